@@ -1,0 +1,3 @@
+#include "core/TaskRunState.h"
+
+TaskRunState gTaskRunState;
