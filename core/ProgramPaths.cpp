@@ -1,0 +1,71 @@
+#include "core/ProgramPaths.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kProgramDirName[] = "zelkbrenvik";
+
+bool IsWritableFolder(const std::string& folder)
+{
+    struct stat st {};
+    return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string UserConfigHome()
+{
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
+        return xdg;
+    const char* home = std::getenv("HOME");
+    return std::string(home && home[0] ? home : "/tmp") + "/.config";
+}
+
+void MakeFolders(const std::string& path, mode_t mode)
+{
+    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
+            return;
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
+}  // namespace
+
+std::string ProgramFolder()
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0)
+        return ".";
+    std::string exe(buffer, static_cast<size_t>(n));
+    const size_t slash = exe.rfind('/');
+    return slash == 0 ? std::string("/") : exe.substr(0, slash);
+}
+
+std::string WritableDataFolder(const std::string& programFolder)
+{
+    const std::string own = programFolder.empty() ? ProgramFolder() : programFolder;
+    if (IsWritableFolder(own))
+        return own;
+    const std::string folder = UserConfigHome() + "/" + kProgramDirName;
+    MakeFolders(folder, 0700);
+    chmod(folder.c_str(), 0700);
+    return folder;
+}
+
+Text IniFileName()
+{
+    return "Zelk·Brenvik.ini"_t;
+}
+
+Text IniFilePath()
+{
+    return Text::FromFsName(WritableDataFolder()) + Text("/") + IniFileName();
+}
