@@ -1,0 +1,11 @@
+#include "core/ExitRoutine.h"
+
+#include "core/TaskRunState.h"
+#include "core/services/Threads.h"
+
+bool StopTasksAndJoinWorkers(std::chrono::milliseconds bound)
+{
+    gTaskRunState.userStopped = true;
+    gTaskRunState.taskRunning = false;
+    return JoinAllWorkers(bound);
+}

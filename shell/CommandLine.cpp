@@ -1,0 +1,23 @@
+#include "shell/CommandLine.h"
+
+std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments, const std::string& currentFolder)
+{
+    std::vector<Text> paths;
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        std::string path = arguments[i];
+        if (path.empty())
+            continue;
+        if (path.front() != '/')
+            path = currentFolder + (currentFolder.ends_with('/') ? "" : "/") + path;
+        while (path.size() > 1 && path.back() == '/')
+            path.pop_back();
+        paths.push_back(Text::FromFsName(path));
+    }
+    return paths;
+}
+
+std::vector<Text>& CommandLineArgs()
+{
+    static std::vector<Text> args;
+    return args;
+}
