@@ -1,0 +1,54 @@
+#pragma once
+// Opening documents and showing items in the file manager.
+//
+// Every program is started with an argument list, never through a shell, so a name with quotes,
+// semicolons or blanks reaches the program as one argument and nothing in it runs. Documents open
+// with `xdg-open`; "locate" asks the file manager over D-Bus (org.freedesktop.FileManager1
+// ShowItems) to show the item selected and, when no file manager answers, opens its folder.
+// The show-mode and new-window choices of the callers have no counterpart here: the desktop
+// decides how the window appears.
+//
+// Paths are UTF-8. Safe to call from worker threads.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProgramStart {
+    std::string program;  // a path, or a name looked up in PATH
+    std::vector<std::string> arguments;
+    bool wait = false;  // wait until the program has ended
+};
+
+// The two ways out to the desktop. Tests replace them to see what would run.
+struct DesktopLaunchers {
+    // Starts a program; returns whether it could be started.
+    std::function<bool(const ProgramStart&)> startProgram;
+    // Asks the file manager to show the item selected; returns whether it accepted.
+    std::function<bool(const std::string& path)> showItem;
+};
+
+// Replaces the launchers (an empty function restores the real one of its kind) and returns the
+// ones that were in place.
+DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers);
+
+// Shows the item in the file manager or opens it:
+// - openItself with a path ending in ".exe" (any letter case): runs the path itself;
+// - openItself otherwise: opens the path (a folder in the file manager, a file in its program);
+// - else: shows the item selected in its folder.
+// Returns whether the program could be started. newWindow and showMode are accepted for the
+// callers' sake and have no effect.
+bool OpenInExplorer(const std::string& path, bool newWindow, bool openItself = false, bool wait = false,
+                    int showMode = 2);
+
+// Opens a document, folder, address or program. Parameters go to a program that is an executable
+// file, split into arguments the way a command line is read (quotes group, no shell); for any
+// other item they are ignored, as its opener takes just the item. The result is not reported.
+void ShellOpen(const std::string& file, const std::string& parameters = std::string());
+
+// The file URI that ShowItems receives for a path (percent-encoded).
+std::string FileUriForPath(const std::string& path);
+
+}  // namespace platform
