@@ -14,10 +14,14 @@
 
 namespace {
 
+// The source tree from ZB_SOURCE_DIR, else from where this file was compiled.
 std::string FixturePath(const std::string& name)
 {
     const char* root = std::getenv("ZB_SOURCE_DIR");
-    return std::string(root ? root : ".") + "/tests/fixtures/coreui/" + name;
+    std::string source = root && *root ? root : __FILE__;
+    if (!(root && *root))
+        source.erase(source.rfind("/tests/"));
+    return source + "/tests/fixtures/coreui/" + name;
 }
 
 QByteArray Fixture(const std::string& name)
