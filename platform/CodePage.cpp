@@ -21,6 +21,26 @@ const char* CodePageName(CodePage page)
     return "UTF-8";
 }
 
+std::optional<CodePage> CodePageFromCharsetName(std::string_view name)
+{
+    std::string upper;
+    for (char c : name)
+        upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    static const std::pair<const char*, CodePage> kNames[] = {
+        {"UTF-8", CodePage::Utf8},         {"UTF8", CodePage::Utf8},
+        {"UTF-16LE", CodePage::Utf16Le},   {"UNICODE", CodePage::Utf16Le},
+        {"UTF-16BE", CodePage::Utf16Be},   {"UNICODEFFFE", CodePage::Utf16Be},
+        {"BIG5", CodePage::Big5},          {"CP950", CodePage::Big5},
+        {"BIG5-HKSCS", CodePage::Big5Hkscs},
+        {"GB18030", CodePage::Gb18030},    {"GBK", CodePage::Gbk},
+        {"GB2312", CodePage::Gbk},         {"CP936", CodePage::Gbk},
+    };
+    for (const auto& [known, page] : kNames)
+        if (upper == known)
+            return page;
+    return std::nullopt;
+}
+
 namespace {
 
 // iconv_open is slow compared with converting a file name, so each thread keeps its descriptors.

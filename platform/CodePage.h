@@ -21,6 +21,11 @@ enum class CodePage {
 // The iconv name of a code page.
 const char* CodePageName(CodePage page);
 
+// The code page of a charset name as texts and settings write it ("UTF-8", "utf-16le", "Big5",
+// "BIG5-HKSCS", "GB18030", "GBK", "GB2312", "CP936"); letter case does not matter. Nothing for a
+// name the program does not know.
+std::optional<CodePage> CodePageFromCharsetName(std::string_view name);
+
 // Converts bytes from one code page to another. Returns nothing when the input holds a sequence
 // that is invalid in `from` or has no counterpart in `to`.
 std::optional<std::string> ConvertExact(std::string_view bytes, CodePage from, CodePage to);

@@ -1,0 +1,31 @@
+#pragma once
+// Counting in characters rather than bytes: a byte of 0x80 or above and the byte after it are one
+// character, and line breaks count by a mode:
+//   0  CR and LF are not counted at all;
+//   1  (default; any value but 0 and 2) a CR LF pair is one character, a lone CR or LF one;
+//   2  every CR and every LF byte is one character.
+// Positions are 1-based characters. Results are cut only between characters as counted here.
+
+#include "core/text/Text.h"
+
+#include <cstdint>
+#include <vector>
+
+int64_t CountTextCharacters(const Text& text, int lineBreakMode = 1);
+
+// The part that starts with character `first` (below 1 reads as 1) and holds `count` characters;
+// empty when count <= 0 or first lies beyond the last character.
+Text MidTextByCharacters(const Text& text, int64_t first, int64_t count, int lineBreakMode = 1);
+
+// The first `count` characters; a negative count means all but the last -count characters.
+Text TextLeftChars(const Text& text, int64_t count, int lineBreakMode = 1);
+
+// The last `count` characters; a negative count means all but the first -count characters.
+Text TextRightChars(const Text& text, int64_t count, int lineBreakMode = 1);
+
+// Every character of the text in order, each as MidTextByCharacters gives it; a trailing half
+// character, which the count leaves out, is left out here too.
+std::vector<Text> SplitIntoCharacters(const Text& text, int lineBreakMode = 1);
+
+// The limit when it is non-zero and smaller than the value, else the value.
+int64_t ClampToLimit(int64_t value, int64_t limit);

@@ -1,0 +1,24 @@
+#pragma once
+// Simplified and traditional Chinese script, and re-encoding between GBK and BIG5.
+//
+// The script conversions replace characters one for one through a table generated from ICU's
+// Hans-Hant and Hant-Hans transliterators (docs/text-sources.md); both characters of every pair
+// are double-byte GBK characters, so a conversion keeps the byte length and leaves ASCII alone.
+
+#include "core/text/Text.h"
+
+Text ToTraditionalChinese(const Text& text);
+Text ToSimplifiedChinese(const Text& text);
+
+// The same characters re-encoded between the program's text and BIG5 bytes (held in a Text).
+// A character the target lacks, or a byte sequence the source cannot read, becomes "?".
+Text GbkToBig5(const Text& text);
+Text Big5ToGbk(const Text& big5);
+
+Text GbkToBig5Traditional(const Text& text);  // ToTraditionalChinese, then GbkToBig5
+Text Big5ToGbkSimplified(const Text& big5);   // Big5ToGbk, then ToSimplifiedChinese
+
+// The script conversion numbers shared by the text previewer and the rename conversions:
+// 1 to traditional, 2 to simplified, 3 GbkToBig5Traditional, 4 GbkToBig5, 5 Big5ToGbkSimplified,
+// 6 Big5ToGbk; any other number leaves the text as it is.
+Text ConvertScript(const Text& text, int number);

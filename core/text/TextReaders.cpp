@@ -1,0 +1,159 @@
+#include "core/text/TextReaders.h"
+
+#include "core/text/CharCount.h"
+#include "core/text/EncodingDetect.h"
+#include "core/text/Gzip.h"
+#include "core/text/PathParts.h"
+#include "core/text/TextDecoders.h"
+#include "core/text/TextFileSearch.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex webPageTypesMutex;
+Text webPageTypes("htm,html,asp,php");
+
+std::optional<std::string> ReadSource(const TextSource& source)
+{
+    if (!source.path.empty())
+        return ReadWholeFile(source.path);
+    if (!source.bytes.empty())
+        return std::string(source.bytes);
+    return source.text.bytes();
+}
+
+// The code to use and where the data start: a given code skips its mark, code 0 detects.
+int ChooseEncoding(std::string_view all, int encoding, size_t& start)
+{
+    start = 0;
+    if (encoding != kEncodingDetect) {
+        if (encoding == kEncodingUtf16Le || encoding == kEncodingUtf16Be)
+            start = std::min<size_t>(2, all.size());
+        else if (encoding == kEncodingUtf8 && StartsWithBytes(all, kUtf8Bom))
+            start = 3;
+        return encoding;
+    }
+    if (StartsWithBytes(all, kUtf8Bom)) {
+        start = 3;
+        return kEncodingUtf8;
+    }
+    if (StartsWithBytes(all, kUtf16LeBom)) {
+        start = 2;
+        return kEncodingUtf16Le;
+    }
+    if (StartsWithBytes(all, kUtf16BeBom)) {
+        start = 2;
+        return kEncodingUtf16Be;
+    }
+    int kind = 0;
+    if (SniffMetaCharset(TextUpToNul(all), kind))
+        return kind == 1 ? kEncodingUtf8 : kind == 2 ? kEncodingBig5 : kEncodingBig5Hkscs;
+    return kEncodingDetect;
+}
+
+}  // namespace
+
+Text ReadTextDetectEncoding(const TextSource& source, int encoding, int* detected)
+{
+    std::optional<std::string> all = ReadSource(source);
+    if (!all)
+        return {};
+    // zlib is always at hand, so gzip data are always decompressed; the file is never written.
+    if (IsGzipData(*all)) {
+        std::string inflated = GzipDecompress(*all);
+        if (!inflated.empty())
+            all = std::move(inflated);
+    }
+    size_t start = 0;
+    int code = ChooseEncoding(*all, encoding, start);
+    const std::string_view data = std::string_view(*all).substr(start);
+    if (code == kEncodingDetect && LooksLikeUtf8(data))
+        code = kEncodingUtf8;
+    Text result;
+    const std::string_view charset = EncodingCharsetName(code);
+    if (!charset.empty() && !data.empty())
+        result = TextUpToNul(ConvertCharset(data, charset, "GB18030"));
+    if (result.empty()) {
+        result = TextUpToNul(*all);
+        code = kEncodingPlain;
+    }
+    if (detected)
+        *detected = code;
+    return result;
+}
+
+Text BomLabelUtf8Signed()
+{
+    return "UTF-8 签名"_t;
+}
+
+Text BomLabelUtf16Le()
+{
+    return Text("Unicode Le");
+}
+
+Text BomLabelUtf16Be()
+{
+    return Text("Unicode Be");
+}
+
+Text BomLabelUtf8()
+{
+    return Text("UTF-8");
+}
+
+Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomReadOptions& options)
+{
+    std::string contents = isFile ? ReadWholeFile(path).value_or(std::string()) : text.bytes();
+    const std::string_view all = contents;
+    Text decoded;
+    Text label;
+    if (StartsWithBytes(all, kUtf8Bom)) {
+        decoded = Utf8BytesToText(all.substr(3));
+        label = BomLabelUtf8Signed();
+    } else if (StartsWithBytes(all, kUtf16LeBom)) {
+        decoded = Utf16BytesToText(all.substr(2));
+        label = BomLabelUtf16Le();
+    } else if (StartsWithBytes(all, kUtf16BeBom)) {
+        decoded = DecodeBytesByCharset(all.substr(2), "UTF-16BE");
+        label = BomLabelUtf16Be();
+    } else {
+        bool declaredUtf8 = false;
+        if (CommaListContains(WebPageTypes(), ExtensionOf(path))) {
+            auto file = std::make_unique<LineFile>(Text::FromBytes(contents));
+            declaredUtf8 = FindTextInFile(file, Text("charset=utf-8"), 0, true) >= 0;
+        }
+        if (declaredUtf8) {
+            decoded = Utf8BytesToText(all);
+            label = BomLabelUtf8();
+        } else {
+            decoded = TextUpToNul(all);
+        }
+    }
+    if (options.label)
+        *options.label = label;
+    if (options.memoryFile) {
+        *options.memoryFile = std::make_unique<LineFile>(decoded);
+        if (!options.wantText)
+            return {};
+        if (options.maxBytes != 0)
+            return decoded.substr(0, static_cast<size_t>(ClampToLimit(static_cast<int64_t>(decoded.size()), options.maxBytes)));
+        return decoded;
+    }
+    if (options.maxBytes > 0)
+        return decoded.substr(0, static_cast<size_t>(options.maxBytes));
+    return decoded;
+}
+
+Text WebPageTypes()
+{
+    std::lock_guard lock(webPageTypesMutex);
+    return webPageTypes;
+}
+
+void SetWebPageTypes(const Text& types)
+{
+    std::lock_guard lock(webPageTypesMutex);
+    webPageTypes = types;
+}

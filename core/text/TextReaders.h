@@ -1,0 +1,48 @@
+#pragma once
+// The two readers that turn a file (or bytes) of unknown encoding into Text.
+//
+// ReadTextDetectEncoding decompresses gzip data and detects the encoding by byte-order mark, the
+// charset of an HTML page's meta tags and a UTF-8 test. ReadTextByBom knows only byte-order marks
+// and, for web page files, a declared UTF-8; it reports a label with which the writers of file
+// contents write the file back in the same form.
+
+#include "core/text/TextFiles.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+// Where ReadTextDetectEncoding takes its data from: a non-empty path names a file; otherwise the
+// bytes when they are non-empty, else the text.
+struct TextSource {
+    Text path;
+    std::string_view bytes;
+    Text text;
+};
+
+// The decoded Text. `encoding` 0 detects; `detected` receives the EncodingCode used (1 when the
+// data were taken as they are). A source that cannot be read gives the empty Text and leaves
+// `detected` alone.
+Text ReadTextDetectEncoding(const TextSource& source, int encoding = 0, int* detected = nullptr);
+
+// The labels of ReadTextByBom.
+Text BomLabelUtf8Signed();  // "UTF-8 签名"
+Text BomLabelUtf16Le();     // "Unicode Le"
+Text BomLabelUtf16Be();     // "Unicode Be"
+Text BomLabelUtf8();        // "UTF-8"
+
+struct BomReadOptions {
+    Text* label = nullptr;                       // out: the encoding label ("" for plain Text)
+    std::unique_ptr<LineFile>* memoryFile = nullptr;  // out: the decoded Text, read from its start
+    bool wantText = false;  // with memoryFile: also return the Text
+    int64_t maxBytes = 0;   // non-zero: return at most this many bytes of the Text
+};
+
+// Reads `path` when isFile is set, else takes `text`, and decodes it by its byte-order mark (or a
+// declared UTF-8 in a web page file). With memoryFile the result is empty unless wantText is set.
+Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomReadOptions& options = {});
+
+// The comma list of extensions (without dots, compared exactly) that count as web page files.
+// Set by the main window's settings; read from any thread.
+Text WebPageTypes();
+void SetWebPageTypes(const Text& types);

@@ -1,0 +1,43 @@
+#include "core/text/Utf16Text.h"
+
+#include "core/text/TextDecoders.h"
+#include "platform/CodePage.h"
+
+#include <bit>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "char16_t units are read as UTF-16LE");
+
+using platform::CodePage;
+
+std::u16string TextToUtf16(const Text& text)
+{
+    const std::string bytes = platform::ConvertLossy(text.view(), CodePage::Gb18030, CodePage::Utf16Le);
+    std::u16string units(bytes.size() / 2, u'\0');
+    std::memcpy(units.data(), bytes.data(), units.size() * 2);
+    return units;
+}
+
+Text Utf16ToText(std::u16string_view units)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+    return Text::FromBytes(platform::ConvertLossy(bytes, CodePage::Utf16Le, CodePage::Gb18030));
+}
+
+std::string GbkToUtf16(const Text& text, bool dropTerminator)
+{
+    std::string bytes = platform::ConvertLossy(text.view(), CodePage::Gb18030, CodePage::Utf16Le);
+    if (!dropTerminator)
+        bytes.append(2, '\0');
+    return bytes;
+}
+
+std::string TextToUtf16Bytes(const Text& text, bool dropTerminator)
+{
+    return GbkToUtf16(text, dropTerminator);
+}
+
+Text Utf16ToGbk(std::string_view utf16le)
+{
+    return Utf16BytesToText(utf16le);
+}
