@@ -85,8 +85,56 @@ bool AsciiCompatible(CodePage page)
     return page != CodePage::Utf16Le && page != CodePage::Utf16Be;
 }
 
+bool InRange(unsigned char c, unsigned char low, unsigned char high)
+{
+    return c >= low && c <= high;
+}
+
+// How many bytes a replacement stands for where iconv stopped: a whole well-formed character that
+// the target lacks becomes one replacement, while a malformed byte is skipped alone so that the
+// bytes after it (a line break, say) are kept.
+size_t BadSequenceLength(CodePage from, const unsigned char* p, size_t left)
+{
+    switch (from) {
+    case CodePage::Gb18030:
+    case CodePage::Gbk:
+        if (left >= 4 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x30, 0x39) && InRange(p[2], 0x81, 0xFE) &&
+            InRange(p[3], 0x30, 0x39))
+            return 4;
+        if (left >= 2 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x40, 0xFE) && p[1] != 0x7F)
+            return 2;
+        return 1;
+    case CodePage::Big5:
+    case CodePage::Big5Hkscs:
+        if (left >= 2 && InRange(p[0], 0x81, 0xFE) && (InRange(p[1], 0x40, 0x7E) || InRange(p[1], 0xA1, 0xFE)))
+            return 2;
+        return 1;
+    case CodePage::Utf8: {
+        const size_t length = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 1;
+        if (length > left)
+            return 1;
+        for (size_t i = 1; i < length; ++i)
+            if ((p[i] & 0xC0) != 0x80)
+                return 1;
+        return length;
+    }
+    case CodePage::Utf16Le:
+    case CodePage::Utf16Be: {
+        if (left < 2)
+            return left;
+        const bool le = from == CodePage::Utf16Le;
+        auto unit = [&](size_t i) { return le ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1]; };
+        if (left >= 4 && InRange(static_cast<unsigned char>(unit(0) >> 8), 0xD8, 0xDB) &&
+            InRange(static_cast<unsigned char>(unit(2) >> 8), 0xDC, 0xDF))
+            return 4;
+        return 2;
+    }
+    }
+    return 1;
+}
+
 // Runs iconv over the whole input. With `replacement` null, the first bad sequence fails the
-// conversion; otherwise it is replaced and skipped (one byte, or one code unit of UTF-16).
+// conversion; otherwise it is replaced and skipped (see BadSequenceLength).
 std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage to,
                                const std::string_view* replacement)
 {
@@ -99,7 +147,6 @@ std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage t
     if (cd == reinterpret_cast<iconv_t>(-1))
         return std::nullopt;
 
-    const size_t skipUnit = (from == CodePage::Utf16Le || from == CodePage::Utf16Be) ? 2 : 1;
     std::string out;
     out.resize(bytes.size() * 2 + 16);
     char* in = const_cast<char*>(bytes.data());
@@ -125,7 +172,7 @@ std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage t
         out.resize(std::max(out.size(), used + replacement->size() + 16));
         out.replace(used, replacement->size(), *replacement);
         used += replacement->size();
-        size_t skip = std::min(skipUnit, inLeft);
+        size_t skip = std::min(BadSequenceLength(from, reinterpret_cast<const unsigned char*>(in), inLeft), inLeft);
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);

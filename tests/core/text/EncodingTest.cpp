@@ -1,0 +1,205 @@
+#include "core/text/EncodingDetect.h"
+#include "core/text/Gzip.h"
+#include "core/text/TextReaders.h"
+
+#include "support/TempDir.h"
+
+#include "TextPrinting.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+namespace {
+
+std::string GzipOf(const std::string& data)
+{
+    z_stream zs{};
+    deflateInit2(&zs, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    std::string out(deflateBound(&zs, data.size()), '\0');
+    zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    zs.avail_in = static_cast<uInt>(data.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = static_cast<uInt>(out.size());
+    deflate(&zs, Z_FINISH);
+    out.resize(zs.total_out);
+    deflateEnd(&zs);
+    return out;
+}
+
+int Detect(const std::string& bytes, Text* decoded = nullptr, int encoding = 0)
+{
+    int detected = -1;
+    const Text text = ReadTextDetectEncoding(TextSource{Text(), bytes, Text()}, encoding, &detected);
+    if (decoded)
+        *decoded = text;
+    return detected;
+}
+
+}  // namespace
+
+TEST(LooksLikeUtf8, NeedsAMultiByteSequenceAndNoStrayByte)
+{
+    EXPECT_FALSE(LooksLikeUtf8(""));
+    EXPECT_FALSE(LooksLikeUtf8("plain ascii"));
+    EXPECT_TRUE(LooksLikeUtf8("a\xC3\xA9" "b"));
+    EXPECT_TRUE(LooksLikeUtf8("\xE4\xB8\xAD"));
+    EXPECT_FALSE(LooksLikeUtf8("\xB0" "A"));
+    EXPECT_FALSE(LooksLikeUtf8("\xF0\x9F\x98\x80"));  // four-byte sequences are not accepted
+    EXPECT_TRUE(LooksLikeUtf8("\xC0\x80"));           // overlong forms are not told apart
+    EXPECT_FALSE(LooksLikeUtf8("\xE4\xB8"));          // cut short at the end
+}
+
+TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
+{
+    struct Case {
+        const char* html;
+        int kind;
+    };
+    const Case cases[] = {
+        {"<head><meta charset=Big5-HKSCS></head>", 3},
+        {"<head><meta charset=\"Big5-HKSCS\"></head>", 3},
+        {"<head><meta charset='big5'></head>", 2},
+        {"<HEAD><meta name=x><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></HEAD>", 1},
+        {"<meta charset=utf-8><body>", 1},                    // no head: the whole page counts
+        {"<head><title>x</title></head><meta charset=utf-8>", 0},  // outside the head
+        {"<head><meta charset=iso-8859-1></head>", 0},
+    };
+    for (const Case& c : cases) {
+        int kind = -1;
+        EXPECT_EQ(SniffMetaCharset(Text::FromBytes(c.html, std::strlen(c.html)), kind), c.kind != 0) << c.html;
+        EXPECT_EQ(kind, c.kind) << c.html;
+    }
+}
+
+TEST(ReadTextDetectEncoding, DetectsByMarkCharsetAndUtf8Test)
+{
+    Text decoded;
+    EXPECT_EQ(Detect("plain ascii", &decoded), kEncodingPlain);
+    EXPECT_EQ(decoded, Text("plain ascii"));
+    EXPECT_EQ(Detect("\xE4\xB8\xAD\xE6\x96\x87", &decoded), kEncodingUtf8);
+    EXPECT_EQ(decoded, "中文"_t);
+    EXPECT_EQ(Detect("\xB0" "A", &decoded), kEncodingPlain);
+    EXPECT_EQ(Detect("\xEF\xBB\xBF" "a", &decoded), kEncodingUtf8);
+    EXPECT_EQ(decoded, Text("a"));
+    EXPECT_EQ(Detect(std::string("\xFF\xFE" "a\0", 4), &decoded), kEncodingUtf16Le);
+    EXPECT_EQ(decoded, Text("a"));
+    EXPECT_EQ(Detect(std::string("\xFE\xFF\0a", 4), &decoded), kEncodingUtf16Be);
+    EXPECT_EQ(Detect("<head><meta charset=big5></head>", &decoded), kEncodingBig5);
+    // Nothing to convert after the mark: the data are taken as they are.
+    EXPECT_EQ(Detect("\xEF\xBB\xBF", &decoded), kEncodingPlain);
+}
+
+TEST(ReadTextDetectEncoding, GivenEncodingSkipsItsMarkBytes)
+{
+    Text decoded;
+    // Code 3 drops the first two bytes whatever they are.
+    EXPECT_EQ(Detect(std::string("x\0a\0b\0", 6), &decoded, kEncodingUtf16Le), kEncodingUtf16Le);
+    EXPECT_EQ(decoded, Text("ab"));
+    EXPECT_EQ(Detect("\xE4\xB8\xAD", &decoded, kEncodingUtf8), kEncodingUtf8);
+    EXPECT_EQ(decoded, "中"_t);
+    EXPECT_EQ(Detect("abc", &decoded, 9), kEncodingPlain);
+}
+
+TEST(ReadTextDetectEncoding, MissingFileGivesEmptyTextAndLeavesTheCode)
+{
+    TempDir dir;
+    int detected = 42;
+    const Text path = Text::FromFsName((dir / "missing.txt").string());
+    EXPECT_EQ(ReadTextDetectEncoding(TextSource{path, {}, Text()}, 0, &detected), Text());
+    EXPECT_EQ(detected, 42);
+}
+
+TEST(Gzip, DecompressesWholeStreamsAndMembers)
+{
+    const std::string page = "<html>\xE4\xB8\xAD</html>";
+    EXPECT_EQ(GzipDecompress(GzipOf(page)), page);
+    EXPECT_EQ(GzipDecompress(GzipOf("ab") + GzipOf("cd")), "abcd");
+    // Larger than one piece in both directions.
+    std::string big;
+    for (int i = 0; i < 50000; ++i)
+        big += std::to_string(i * 7919 % 10007);
+    EXPECT_EQ(GzipDecompress(GzipOf(big)), big);
+    Text decoded;
+    EXPECT_EQ(Detect(GzipOf(page), &decoded), kEncodingUtf8);
+    EXPECT_EQ(decoded, "<html>中</html>"_t);
+}
+
+TEST(Gzip, EndsOnTruncatedOrDamagedInput)
+{
+    std::string big(200000, 'x');
+    for (size_t i = 0; i < big.size(); i += 3)
+        big[i] = static_cast<char>('a' + i % 23);
+    const std::string packed = GzipOf(big);
+    const std::string truncated = GzipDecompress(packed.substr(0, packed.size() / 2));
+    EXPECT_LT(truncated.size(), big.size());
+    EXPECT_EQ(big.compare(0, truncated.size(), truncated), 0);
+    std::string damaged = packed;
+    damaged[20] = static_cast<char>(damaged[20] ^ 0x55);
+    GzipDecompress(damaged);  // must return, whatever came out
+    EXPECT_EQ(GzipDecompress("\x1F\x8B"), "");
+    EXPECT_EQ(GzipDecompress("not gzip"), "");
+}
+
+TEST(Gzip, RefusesOutputBeyondTheLimit)
+{
+    // 64 MB of zeros compress to about 64 KB: a body like this must not be inflated whole.
+    const std::string bomb = GzipOf(std::string(64u << 20, '\0'));
+    EXPECT_EQ(GzipDecompress(bomb, 1u << 20), "");
+    EXPECT_EQ(GzipDecompress(bomb).size(), 64u << 20);
+}
+
+TEST(ReadTextByBom, LabelsByMarkAndDeclaredUtf8InWebPages)
+{
+    struct Case {
+        std::string contents;
+        const char* name;
+        Text expectedText;
+        Text expectedLabel;
+    };
+    const Case cases[] = {
+        {"\xEF\xBB\xBF\xE4\xB8\xAD", "a.txt", "中"_t, BomLabelUtf8Signed()},
+        {std::string("\xFF\xFE\x2D\x4E", 4), "a.txt", "中"_t, BomLabelUtf16Le()},
+        {std::string("\xFE\xFF\x4E\x2D", 4), "a.txt", "中"_t, BomLabelUtf16Be()},
+        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.htm", "<meta charset=UTF-8>中"_t, BomLabelUtf8()},
+        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.HTM", Text::FromBytes("<meta charset=UTF-8>\xE4\xB8\xAD"), Text()},
+        {std::string("ab\0cd", 5), "a.txt", Text("ab"), Text()},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        const auto path = dir / c.name;
+        WriteFileBytes(path, c.contents);
+        Text label("unset");
+        BomReadOptions options;
+        options.label = &label;
+        EXPECT_EQ(ReadTextByBom(Text::FromFsName(path.string()), true, Text(), options), c.expectedText) << c.name;
+        EXPECT_EQ(label, c.expectedLabel) << c.name;
+    }
+    Text label("unset");
+    BomReadOptions options;
+    options.label = &label;
+    EXPECT_EQ(ReadTextByBom(Text::FromFsName((dir / "missing").string()), true, Text(), options), Text());
+    EXPECT_EQ(label, Text());
+}
+
+TEST(ReadTextByBom, MaxBytesAndMemoryFile)
+{
+    const Text chinese = "中文字符测试"_t;
+    BomReadOptions cut;
+    cut.maxBytes = 9;
+    const Text first = ReadTextByBom(Text(), false, chinese, cut);
+    EXPECT_EQ(first.size(), 9u);  // the last byte is half a character
+    EXPECT_EQ(first, chinese.substr(0, 9));
+
+    std::unique_ptr<LineFile> file;
+    BomReadOptions memory;
+    memory.memoryFile = &file;
+    EXPECT_EQ(ReadTextByBom(Text(), false, Text("l1\r\nl2"), memory), Text());
+    ASSERT_NE(file, nullptr);
+    Text line;
+    ASSERT_TRUE(file->ReadLine(line));
+    EXPECT_EQ(line, Text("l1"));
+    memory.wantText = true;
+    memory.maxBytes = 3;
+    EXPECT_EQ(ReadTextByBom(Text(), false, Text("l1\r\nl2"), memory), Text("l1\r"));
+    EXPECT_EQ(file->Offset(), 0);
+}

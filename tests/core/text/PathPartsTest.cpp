@@ -1,0 +1,50 @@
+#include "core/text/PathParts.h"
+
+#include "TextPrinting.h"
+
+#include <gtest/gtest.h>
+
+TEST(PathParts, FolderAndNameParts)
+{
+    EXPECT_EQ(PathFolderPart(Text("/home/a/b.txt")), Text("/home/a"));
+    EXPECT_EQ(PathFolderPart(Text("/a")), Text(""));
+    EXPECT_EQ(PathFolderPart(Text("b.txt")), Text(""));
+    EXPECT_EQ(PathNamePart(Text("/home/a/")), Text(""));
+    EXPECT_EQ(PathNamePart(Text("b.txt")), Text("b.txt"));
+    EXPECT_EQ(PathNamePart(Text("ftp:/host/dir/file.zip"), true), Text("file.zip"));
+    // A backslash is a valid byte of a Linux file name, not a separator.
+    EXPECT_EQ(PathNamePart(Text("/x/a\\b.txt")), Text("a\\b.txt"));
+}
+
+TEST(PathParts, MainNameAndExtension)
+{
+    struct Case {
+        Text path;
+        Text mainName;
+        Text extension;
+    };
+    const Case cases[] = {
+        {Text("/x.y/a.tar.gz"), Text("a.tar"), Text("gz")},
+        {Text("/x.y/readme"), Text("readme"), Text("")},
+        {Text(".profile"), Text(""), Text("profile")},
+        {Text("name."), Text("name"), Text("")},
+        {Text("/d/Report.TXT"), Text("Report"), Text("TXT")},
+        {"/d/說.這"_t, "說"_t, "這"_t},
+    };
+    for (const Case& c : cases) {
+        Text mainName, extension;
+        SplitNameAndExtension(c.path, mainName, extension);
+        EXPECT_EQ(mainName, c.mainName) << c.path.bytes();
+        EXPECT_EQ(extension, c.extension) << c.path.bytes();
+    }
+}
+
+TEST(PathParts, CommaListsAndDirectoryBit)
+{
+    EXPECT_TRUE(CommaListContains(Text("htm,html,asp,php"), Text("html")));
+    EXPECT_FALSE(CommaListContains(Text("htm,html,asp,php"), Text("HTM")));
+    EXPECT_FALSE(CommaListContains(Text("htm,html,asp,php"), Text("ht")));
+    EXPECT_TRUE(IsDirectoryAttribute(16));
+    EXPECT_TRUE(IsDirectoryAttribute(48));
+    EXPECT_FALSE(IsDirectoryAttribute(32));
+}

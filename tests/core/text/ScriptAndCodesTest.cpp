@@ -1,0 +1,55 @@
+#include "core/text/ChineseScript.h"
+#include "core/text/CodeLists.h"
+#include "core/text/Utf16Text.h"
+
+#include "TextPrinting.h"
+
+#include <gtest/gtest.h>
+
+TEST(ChineseScript, ConvertsCharacterForCharacterKeepingLength)
+{
+    EXPECT_EQ(ToTraditionalChinese("简体中文说这个 abc"_t), "簡體中文說這個 abc"_t);
+    EXPECT_EQ(ToSimplifiedChinese("簡體中文說這個 abc"_t), "简体中文说这个 abc"_t);
+    const Text mixed = "发财了，头发abc123"_t;
+    EXPECT_EQ(ToTraditionalChinese(mixed).size(), mixed.size());
+    EXPECT_EQ(ToTraditionalChinese(Text("plain")), Text("plain"));
+}
+
+TEST(ChineseScript, ReencodesBetweenGbkAndBig5)
+{
+    const Text big5 = GbkToBig5("繁體"_t);
+    EXPECT_EQ(big5.bytes(), "\xC1\x63\xC5\xE9");
+    EXPECT_EQ(Big5ToGbk(big5), "繁體"_t);
+    EXPECT_EQ(GbkToBig5Traditional("简体"_t).bytes(), "\xC2\xB2\xC5\xE9");
+    EXPECT_EQ(Big5ToGbkSimplified(big5), "繁体"_t);
+    EXPECT_EQ(GbkToBig5("a说"_t), Text("a?"));  // a simplified character BIG5 lacks
+    EXPECT_EQ(ConvertScript("说"_t, 1), "說"_t);
+    EXPECT_EQ(ConvertScript("说"_t, 0), "说"_t);
+}
+
+TEST(Utf16Text, BytesWithAndWithoutTerminator)
+{
+    EXPECT_EQ(GbkToUtf16(Text("ab")), std::string("a\0b\0\0\0", 6));
+    EXPECT_EQ(TextToUtf16Bytes(Text("ab"), true), std::string("a\0b\0", 4));
+    EXPECT_EQ(Utf16ToGbk(std::string("\x2D\x4E\0\0x\0", 6)), "中"_t);
+    EXPECT_EQ(TextToUtf16("中a"_t), u"中a");
+    EXPECT_EQ(Utf16ToText(u"\U00020000é"), Text::FromUtf8("\U00020000é"));
+}
+
+TEST(CodeLists, DecodesCodesAndRanges)
+{
+    EXPECT_EQ(ConvertCharCodeList(true, Text("176161-176163,65")), "啊阿埃A"_t);
+    EXPECT_EQ(ConvertCharCodeList(true, Text("65-63")), Text());
+    EXPECT_EQ(ConvertCharCodeList(true, Text("213102,22364")), "說這"_t);
+    EXPECT_EQ(ConvertCharCodeList(true, Text("176300")), Text());  // no byte above 255
+    EXPECT_EQ(ConvertCharCodeList(true, Text("999999999-4000000000")), Text());  // ends at once
+}
+
+TEST(CodeLists, EncodingRoundTripsIncludingCrLf)
+{
+    EXPECT_EQ(ConvertCharCodeList(false, "啊A"_t), Text("176161,65"));
+    EXPECT_EQ(ConvertCharCodeList(false, Text("a\r\nb")), Text("97,1310,98"));
+    const Text samples[] = {Text("a\r\nb"), "說這個\r\n第二行"_t, Text("x\ry\nz")};
+    for (const Text& sample : samples)
+        EXPECT_EQ(ConvertCharCodeList(true, ConvertCharCodeList(false, sample)), sample) << sample.bytes();
+}
