@@ -1,0 +1,18 @@
+#include "core/ui/FolderPicker.h"
+
+#include <QFileDialog>
+
+Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title, bool includeFiles,
+                     bool /*editBox*/, bool /*newStyle*/)
+{
+    const Text shownTitle = title ? *title : "请选择一个文件夹"_t;
+    QFileDialog dialog(nullptr, shownTitle.toQString(), initialFolder.toQString());
+    dialog.setObjectName(QStringLiteral("BrowseForFolderDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, !includeFiles);
+    // Last, so that an empty title given on purpose is not replaced by the dialog's own.
+    dialog.setWindowTitle(shownTitle.toQString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return Text();
+    return Text::FromQString(dialog.selectedFiles().first());
+}

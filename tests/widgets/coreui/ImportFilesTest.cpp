@@ -1,0 +1,69 @@
+#include "core/ui/EditBoxText.h"
+#include "core/ui/FileDialogs.h"
+#include "core/ui/InfoInputDialog.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+
+namespace {
+
+QString Q(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
+
+TEST(ImportFiles, PathsAndContentsAreJoinedByLineBreaks)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.txt", "first\r\nline");
+    WriteFileBytes(dir / "b.txt", std::string("zero\0after", 10));
+    const QStringList files{Q(dir / "a.txt"), Q(dir / "b.txt"), Q(dir / "missing.txt")};
+
+    QPlainTextEdit edit;
+    AppendFilesToEditBox(false, &edit, files.mid(0, 2));
+    EXPECT_EQ(EditBoxText(&edit), Text::FromQString(files[0] + QStringLiteral("\r\n") + files[1]));
+
+    edit.setPlainText(QStringLiteral("kept"));
+    AppendFilesToEditBox(true, &edit, files);
+    // An unreadable file adds an empty piece, its line break included.
+    EXPECT_EQ(EditBoxText(&edit), Text("kept\r\nfirst\r\nline\r\nzero\r\n"));
+}
+
+TEST(ImportFiles, AsksWithTheTitleAndFilterOfItsKind)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "c.txt", "content");
+    QStringList titles;
+    QString filterSeen;
+    const OpenFilesChooser saved =
+        SetOpenFilesChooser([&](QWidget*, const QString& title, const QString& filter) {
+            titles << title;
+            filterSeen = filter;
+            return titles.size() == 1 ? QStringList{Q(dir / "c.txt")} : QStringList();
+        });
+    QPlainTextEdit edit;
+    ImportFilesIntoEditBox(true, &edit);
+    ImportFilesIntoEditBox(false, &edit);  // cancelled: nothing added
+    SetOpenFilesChooser(saved);
+
+    EXPECT_EQ(titles, (QStringList{QString::fromUtf8("选择多个文件，将导入其文件内容"),
+                                   QString::fromUtf8("选择多个文件，将导入其文件路径")}));
+    EXPECT_EQ(filterSeen, QString::fromUtf8("文本文本 (*.txt *.text *.ini *.htn *.html);;全部文件 (*)"));
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("content"));
+}
+
+TEST(EditBoxText, LineBreaksConvertAtTheWidget)
+{
+    QPlainTextEdit edit;
+    SetEditBoxText(&edit, "一\r\n二\r\n"_t);
+    EXPECT_EQ(edit.toPlainText(), QString::fromUtf8("一\n二\n"));
+    EXPECT_EQ(EditBoxText(&edit), "一\r\n二\r\n"_t);
+    // A no-break space stays what it is.
+    edit.setPlainText(QString(QChar(0x00A0)));
+    EXPECT_EQ(EditBoxText(&edit), Text::FromQString(QString(QChar(0x00A0))));
+}
+
+}  // namespace
