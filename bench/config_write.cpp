@@ -1,0 +1,48 @@
+// Times 300 single-value writes into an ini of about 1 MB, each of which replaces the whole
+// file on disk. Usage: bench_config_write [folder]  (default: a new folder under /tmp)
+#include "core/config/ConfigStore.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = argc > 1 ? fs::path(argv[1])
+                                     : fs::temp_directory_path() / ("config_write_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path ini = folder / "bench.ini";
+
+    // About 1 MB: 2,000 sections of 25 keys each.
+    std::string text;
+    for (int s = 0; s < 2000; ++s) {
+        if (s > 0)
+            text += "\r\n";
+        text += "[Section" + std::to_string(s) + "]";
+        for (int k = 0; k < 25; ++k)
+            text += "\r\nKey" + std::to_string(k) + "=value of key " + std::to_string(k);
+    }
+    std::ofstream(ini, std::ios::binary) << text;
+
+    ConfigStore store;
+    if (!store.Open(Text::FromFsName(ini.string()), 0)) {
+        std::fprintf(stderr, "cannot open %s\n", ini.c_str());
+        return 1;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 300; ++i) {
+        store.SetSection(Text::FromBytes("Section" + std::to_string(i * 7 % 2000)));
+        store.SetText(Text::FromBytes("NewKey" + std::to_string(i)), Text::FromBytes("new value " + std::to_string(i)));
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write)\n", text.size(), seconds,
+                seconds * 1000 / 300);
+    store.Close();
+    if (argc <= 1)
+        fs::remove_all(folder);
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The advisory lock that marks one running instance as the writer of an ini file. The ini itself
+// is replaced by rename on every write, so the lock is held on a separate file beside it (the
+// ini path + ".lock"), which stays open for as long as the lock is held.
+
+#include <string>
+
+namespace config {
+
+class IniFileLock {
+public:
+    enum class Result {
+        kAcquired,
+        kHeldByOther,  // another open of the lock file holds it (a second instance)
+        kFailed,       // the lock file cannot be created or opened
+    };
+
+    IniFileLock() = default;
+    ~IniFileLock();
+    IniFileLock(const IniFileLock&) = delete;
+    IniFileLock& operator=(const IniFileLock&) = delete;
+
+    // Takes the lock of the ini at iniFsPath without waiting; releases any lock held before.
+    Result TryLock(const std::string& iniFsPath);
+    void Unlock();
+    bool held() const { return fd_ >= 0; }
+
+    // Whether some other open of the lock file holds it now. Creates no lock file.
+    static bool IsHeldByOther(const std::string& iniFsPath);
+
+    static std::string LockPathOf(const std::string& iniFsPath) { return iniFsPath + ".lock"; }
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace config
