@@ -57,7 +57,7 @@ TEST(InfoInputDialog, InputModeScreenshotAndCloseCheck)
         EXPECT_TRUE(Control<QPushButton>(dialog, "按钮确定")->isVisible());
         EXPECT_TRUE(Control<QFrame>(dialog, "外形框")->isVisible());
         EXPECT_FALSE(Control<QPushButton>(dialog, "按钮文件")->isVisible());
-        EXPECT_EQ(QApplication::focusWidget(), Body(dialog));
+        EXPECT_EQ(dialog->focusWidget(), Body(dialog));
 
         const QImage shot = dialog->grab().toImage();
         const QString saveTo = qEnvironmentVariable("ZB_SCREENSHOT_DIR", QDir::tempPath());
