@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Asks an X window to close, as a window manager does when its close button is pressed
 (a WM_DELETE_WINDOW client message). Usage: close_window.py WINDOW_ID"""
 import sys

@@ -7,10 +7,10 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-for tool in xvfb-run xdotool python3; do
+for tool in xvfb-run xdotool /usr/bin/python3; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
 done
-python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,7 +32,7 @@ for _ in \$(seq 1 100); do
 done
 if [ -z "\$window" ]; then echo "no main window appeared"; kill \$pid; cat "$work/program.log"; exit 1; fi
 echo "window: \$(xdotool getwindowname \$window)"
-python3 "$here/close_window.py" "\$window"
+/usr/bin/python3 "$here/close_window.py" "\$window"
 for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 \$pid 2>/dev/null; then echo "still running after close"; kill -9 \$pid; exit 1; fi
 wait \$pid
