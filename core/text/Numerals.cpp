@@ -2,6 +2,7 @@
 
 #include "core/text/RealFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,7 +130,11 @@ Text FormatSequenceNumber(int64_t value, int zeroCount, const SequenceNumberOpti
     std::string digits = std::to_string(value);
     if (negative)
         digits.erase(0, 1);
-    std::string out = (negative ? "-" : "") + std::string(static_cast<size_t>(std::max(zeroCount, 0)), '0') + digits;
+    std::string out;
+    if (negative)
+        out += '-';
+    out.append(static_cast<size_t>(std::max(zeroCount, 0)), '0');
+    out += digits;
     if (options.fixedWidth) {
         const size_t keep = static_cast<size_t>(std::max(zeroCount, 0)) + 1;
         if (out.size() > keep)
