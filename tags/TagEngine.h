@@ -1,0 +1,82 @@
+#pragma once
+// The tag engine: reads and writes song tags and stream properties of music files. One instance,
+// TagEngineObject(), serves the whole program; readers and writers keep no state between calls
+// and may run on any thread. The only state that changes is the genre name list, an immutable
+// list that LoadGenreNames swaps atomically, so a reader always sees a complete list.
+//
+// Readers take a path and a record, fill only the fields they find and return true when the file
+// holds their kind of tag. Writers rewrite the file through a new file renamed over the old one
+// (tags/io/SafeRewrite.h) and leave it untouched when they fail.
+
+#include "tags/GenreTables.h"
+#include "tags/TagRecord.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TagEngine {
+public:
+    TagEngine();
+    TagEngine(const TagEngine&) = delete;
+    TagEngine& operator=(const TagEngine&) = delete;
+
+    // Genre names: language 0 both, 1 Chinese, 2 English; other values count as 0.
+    void LoadGenreNames(int language);
+    static tags::GenreList GenreNameList(int language);
+    // The list of the language last loaded; empty before the first LoadGenreNames.
+    std::shared_ptr<const tags::GenreList> genreNames() const;
+
+    bool ReadId3v2(const Text& path, TagRecord& record) const;
+    bool WriteId3v2(const Text& path, const TagRecord& record) const;
+    // The bytes the ID3v2 tag at the file's start takes (header, frames, padding, footer); 0 without one.
+    static std::int64_t Id3v2TagSize(const Text& path);
+
+    bool ReadId3v1(const Text& path, TagRecord& record) const;
+    // Sets an empty `track` to "0" and an empty `year` to "未知" in the record before writing.
+    bool WriteId3v1(const Text& path, TagRecord& record) const;
+    // 128 when the file ends with an ID3v1 block, else 0.
+    static int Id3v1TagSize(const Text& path);
+
+    // MPEG version and layer, bit rate, sample rate, channel mode and duration of an MP3 file.
+    bool ReadMpegInfo(const Text& path, TagRecord& record) const;
+
+    // The formats of later work; until they exist, readers find nothing and writers fail.
+    bool ReadWma(const Text& path, TagRecord& record) const;
+    bool WriteWma(const Text& path, const TagRecord& record) const;
+    bool ReadApe(const Text& path, TagRecord& record) const;
+    bool WriteApe(const Text& path, const TagRecord& record) const;
+    bool ReadOgg(const Text& path, TagRecord& record) const;
+    bool WriteOgg(const Text& path, const TagRecord& record) const;
+    bool ReadFlac(const Text& path, TagRecord& record) const;
+    bool WriteFlac(const Text& path, const TagRecord& record) const;
+
+    // Empties every field but trackIndex.
+    static void ClearRecord(TagRecord& record);
+    // Removes ASCII and full-width spaces at both ends of every text but trackIndex.
+    static void TrimRecord(TagRecord& record);
+
+    // UTF-16LE up to the first NUL unit, as text.
+    static Text Utf16ToText(std::string_view utf16le);
+    // Text as UTF-16LE with a terminating NUL unit.
+    static std::string TextToUtf16(const Text& text);
+    // UTF-8 up to the first zero byte, as UTF-16LE with a terminating NUL unit.
+    static std::string Utf8ToUtf16(std::string_view utf8);
+    // UTF-16LE up to the first NUL unit, as UTF-8 without a terminator.
+    static std::string Utf16ToUtf8(std::string_view utf16le);
+
+    // The text of an ID3v2 frame's payload (encoding byte first). Comment and lyrics frames
+    // ("COMM", "USLT") carry a language and a description before the text, the user address
+    // frame ("WXXX") a description; other ids are plain text frames.
+    static Text DecodeId3Text(std::string_view payload, std::string_view frameId = {});
+
+    // Whether four bytes form an MPEG audio frame header this engine accepts.
+    static bool IsFrameSync(const unsigned char header[4]);
+
+private:
+    std::atomic<std::shared_ptr<const tags::GenreList>> genreNames_;
+};
+
+// The one tag engine of the program, created on first use.
+TagEngine& TagEngineObject();

@@ -1,0 +1,46 @@
+// The ID3v1 operations of the tag engine.
+#include "tags/TagEngine.h"
+
+#include "tags/id3v1/Id3v1Block.h"
+#include "tags/io/BoundedReader.h"
+#include "tags/io/SafeRewrite.h"
+
+using namespace tags;
+using namespace tags::id3v1;
+
+bool TagEngine::ReadId3v1(const Text& path, TagRecord& record) const
+{
+    BoundedFile file(path);
+    const std::string block = file.ReadTail(kBlockSize);
+    if (!IsBlock(block))
+        return false;
+    ReadBlock(block, *genreNames(), record);
+    return true;
+}
+
+bool TagEngine::WriteId3v1(const Text& path, TagRecord& record) const
+{
+    bool hadBlock = false;
+    {
+        BoundedFile file(path);
+        if (!file.isOpen())
+            return false;
+        hadBlock = IsBlock(file.ReadTail(kBlockSize));
+    }
+    if (record.track.empty())
+        record.track = Text("0");
+    if (record.year.empty())
+        record.year = "未知"_t;
+
+    SafeRewrite rewrite(path);
+    const std::uint64_t keep =
+        rewrite.originalSize() - (hadBlock ? std::min<std::uint64_t>(kBlockSize, rewrite.originalSize()) : 0);
+    return rewrite.ok() && rewrite.AppendFromOriginal(0, keep) && rewrite.Append(BuildBlock(record)) &&
+           rewrite.Commit();
+}
+
+int TagEngine::Id3v1TagSize(const Text& path)
+{
+    BoundedFile file(path);
+    return IsBlock(file.ReadTail(kBlockSize)) ? static_cast<int>(kBlockSize) : 0;
+}

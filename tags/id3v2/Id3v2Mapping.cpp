@@ -1,0 +1,63 @@
+#include "tags/id3v2/Id3v2Mapping.h"
+
+#include "tags/id3v2/Id3v2Picture.h"
+#include "tags/id3v2/Id3v2Text.h"
+
+namespace tags::id3v2 {
+
+const FieldFrame* FieldFrameOf(const Frame& frame)
+{
+    if (frame.opaque)
+        return nullptr;
+    for (const FieldFrame& entry : kFieldFrames) {
+        if (entry.id != frame.id)
+            continue;
+        const TextFrameKind kind = KindOfTextFrame(frame.id);
+        if (kind != TextFrameKind::Plain) {
+            auto description = DescriptionOf(frame.content(), kind);
+            if (!description || !description->empty())
+                return nullptr;
+        }
+        return &entry;
+    }
+    return nullptr;
+}
+
+std::optional<std::size_t> RecordPictureIndex(const std::vector<Frame>& frames)
+{
+    std::optional<std::size_t> first;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        if (frames[i].id != "APIC" || frames[i].opaque)
+            continue;
+        auto picture = ParseApic(frames[i].content());
+        if (!picture)
+            continue;
+        if (picture->pictureType == kFrontCover)
+            return i;
+        if (!first)
+            first = i;
+    }
+    return first;
+}
+
+void FillRecord(const std::vector<Frame>& frames, TagRecord& record)
+{
+    bool sawYear = false;
+    const Frame* recordingTime = nullptr;
+    for (const Frame& frame : frames) {
+        if (const FieldFrame* entry = FieldFrameOf(frame)) {
+            record.*(entry->field) = DecodeTextPayload(frame.content(), KindOfTextFrame(frame.id));
+            sawYear = sawYear || entry->field == &TagRecord::year;
+        } else if (frame.id == kRecordingTimeId && !frame.opaque) {
+            recordingTime = &frame;
+        }
+    }
+    if (!sawYear && recordingTime)
+        record.year = DecodeTextPayload(recordingTime->content(), TextFrameKind::Plain);
+    if (auto index = RecordPictureIndex(frames)) {
+        const std::string_view data = ParseApic(frames[*index].content())->data;
+        record.picture = QByteArray(data.data(), static_cast<qsizetype>(data.size()));
+    }
+}
+
+}  // namespace tags::id3v2

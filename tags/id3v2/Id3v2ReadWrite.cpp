@@ -1,0 +1,81 @@
+// The ID3v2 operations of the tag engine: the tag at the start of an MP3 file is read in any of
+// versions 2.2 to 2.4 and written as version 2.3.
+#include "tags/TagEngine.h"
+
+#include "tags/id3v2/Id3v2Frames.h"
+#include "tags/id3v2/Id3v2Mapping.h"
+#include "tags/id3v2/Id3v2TagBuilder.h"
+#include "tags/io/BoundedReader.h"
+#include "tags/io/SafeRewrite.h"
+
+#include <algorithm>
+
+using namespace tags;
+using namespace tags::id3v2;
+
+namespace {
+
+struct ExistingTag {
+    Header header;
+    ParsedTag parsed;
+    std::uint64_t end = 0;  // where the audio starts, cut to the file's end
+};
+
+// The tag at the start of an open file; nothing when it does not start with "ID3".
+std::optional<ExistingTag> LoadTag(const BoundedFile& file)
+{
+    auto header = ParseHeader(file.ReadAt(0, kHeaderSize));
+    if (!header)
+        return std::nullopt;
+    ExistingTag tag;
+    tag.header = *header;
+    tag.end = std::min<std::uint64_t>(header->totalSize(), file.size());
+    tag.parsed = ParseFrames(*header, file.ReadAt(kHeaderSize, header->size));
+    return tag;
+}
+
+}  // namespace
+
+bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
+{
+    BoundedFile file(path);
+    if (!file.isOpen())
+        return false;
+    auto tag = LoadTag(file);
+    if (!tag || !tag->header.knownVersion())
+        return false;
+    FillRecord(tag->parsed.frames, record);
+    return true;
+}
+
+bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const
+{
+    std::optional<ExistingTag> old;
+    {
+        BoundedFile file(path);
+        if (!file.isOpen())
+            return false;
+        old = LoadTag(file);
+    }
+    // A tag whose frames cannot all be taken over (an unknown version, a compressed 2.2 tag, a
+    // frame 2.3 cannot express) is not replaced: its frames would be lost.
+    if (old && !old->parsed.complete)
+        return false;
+    auto tag = BuildTag(record, old ? old->parsed.frames : std::vector<Frame>());
+    if (!tag)
+        return false;
+
+    SafeRewrite rewrite(path);
+    const std::uint64_t audioStart = old ? old->end : 0;
+    return rewrite.ok() && rewrite.Append(*tag) &&
+           rewrite.AppendFromOriginal(
+               audioStart, rewrite.originalSize() - std::min(audioStart, rewrite.originalSize())) &&
+           rewrite.Commit();
+}
+
+std::int64_t TagEngine::Id3v2TagSize(const Text& path)
+{
+    BoundedFile file(path);
+    auto header = ParseHeader(file.ReadAt(0, kHeaderSize));
+    return header ? static_cast<std::int64_t>(header->totalSize()) : 0;
+}

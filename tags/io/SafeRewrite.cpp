@@ -1,0 +1,165 @@
+#include "tags/io/SafeRewrite.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+namespace tags {
+
+namespace {
+
+bool WriteAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The user namespace holds what the program keeps beside a file (the DOS attributes among them).
+void CopyUserXattrs(int from, int to)
+{
+    ssize_t listSize = ::flistxattr(from, nullptr, 0);
+    if (listSize <= 0)
+        return;
+    std::vector<char> names(static_cast<std::size_t>(listSize));
+    listSize = ::flistxattr(from, names.data(), names.size());
+    if (listSize <= 0)
+        return;
+    for (ssize_t i = 0; i < listSize;) {
+        const char* name = names.data() + i;
+        const std::string_view view(name);
+        i += static_cast<ssize_t>(view.size()) + 1;
+        if (!view.starts_with("user."))
+            continue;
+        ssize_t valueSize = ::fgetxattr(from, name, nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        std::vector<char> value(static_cast<std::size_t>(valueSize) + 1);
+        valueSize = ::fgetxattr(from, name, value.data(), value.size());
+        if (valueSize >= 0)
+            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(valueSize), 0);
+    }
+}
+
+}  // namespace
+
+SafeRewrite::SafeRewrite(const Text& path)
+{
+    char resolved[PATH_MAX];
+    if (!::realpath(path.ToFsName().c_str(), resolved))
+        return;
+    targetPath_ = resolved;
+
+    originalFd_ = ::open(targetPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (originalFd_ < 0)
+        return;
+    struct stat st {};
+    if (::fstat(originalFd_, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+        ::access(targetPath_.c_str(), W_OK) != 0)
+        return;
+    originalSize_ = static_cast<std::uint64_t>(st.st_size);
+
+    const std::size_t slash = targetPath_.rfind('/');
+    std::string pattern = targetPath_.substr(0, slash + 1) + ".zb-rewrite-XXXXXX";
+    newFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    if (newFd_ < 0)
+        return;
+    newPath_ = pattern;
+    ok_ = true;
+}
+
+SafeRewrite::~SafeRewrite()
+{
+    if (!committed_)
+        Abandon();
+    if (originalFd_ >= 0)
+        ::close(originalFd_);
+}
+
+void SafeRewrite::Abandon()
+{
+    if (newFd_ >= 0) {
+        ::close(newFd_);
+        newFd_ = -1;
+    }
+    if (!newPath_.empty()) {
+        ::unlink(newPath_.c_str());
+        newPath_.clear();
+    }
+    ok_ = false;
+}
+
+bool SafeRewrite::Append(std::string_view bytes)
+{
+    if (!ok_)
+        return false;
+    if (!WriteAll(newFd_, bytes.data(), bytes.size()))
+        Abandon();
+    return ok_;
+}
+
+bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
+{
+    if (!ok_)
+        return false;
+    if (offset >= originalSize_)
+        return true;
+    std::uint64_t left = std::min(length, originalSize_ - offset);
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(left, 1 << 20)));
+    while (left > 0) {
+        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+        ssize_t n = ::pread(originalFd_, buffer.data(), chunk, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0 || !WriteAll(newFd_, buffer.data(), static_cast<std::size_t>(n))) {
+            Abandon();  // a short old file or a full disk: the old file stays as it was
+            return false;
+        }
+        offset += static_cast<std::uint64_t>(n);
+        left -= static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+bool SafeRewrite::Commit()
+{
+    if (!ok_)
+        return false;
+    struct stat st {};
+    if (::fstat(originalFd_, &st) != 0) {
+        Abandon();
+        return false;
+    }
+    // The owner can only be kept by a privileged process; failing to keep it is not an error.
+    [[maybe_unused]] const int ownerKept = ::fchown(newFd_, st.st_uid, st.st_gid);
+    CopyUserXattrs(originalFd_, newFd_);
+    if (::fchmod(newFd_, st.st_mode & 07777) != 0 || ::fsync(newFd_) != 0) {
+        Abandon();
+        return false;
+    }
+    const int fd = newFd_;
+    newFd_ = -1;
+    if (::close(fd) != 0 || ::rename(newPath_.c_str(), targetPath_.c_str()) != 0) {
+        Abandon();
+        return false;
+    }
+    newPath_.clear();
+    committed_ = true;
+    ok_ = false;
+    return true;
+}
+
+}  // namespace tags

@@ -1,0 +1,53 @@
+#pragma once
+// The one way a user's file is rewritten: the new content goes into a new file in the same
+// folder, which then takes the old file's mode (and owner and user extended attributes where
+// allowed) and is renamed over it. Until Commit succeeds the old file is untouched; a rewrite
+// that is abandoned or fails removes its new file.
+//
+//     SafeRewrite rewrite(path);
+//     ok = rewrite.ok() && rewrite.Append(header) &&
+//          rewrite.AppendFromOriginal(oldTagEnd, rewrite.originalSize() - oldTagEnd) &&
+//          rewrite.Commit();
+//
+// A symbolic link is followed: its target is rewritten and the link stays. A file without any
+// write bit counts as read-only and is refused, as a write in place would be.
+
+#include "core/text/Text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tags {
+
+class SafeRewrite {
+public:
+    explicit SafeRewrite(const Text& path);
+    ~SafeRewrite();
+    SafeRewrite(const SafeRewrite&) = delete;
+    SafeRewrite& operator=(const SafeRewrite&) = delete;
+
+    // False when the file is missing, not a regular file, read-only, or no new file could be made
+    // beside it; every later call then fails too.
+    bool ok() const { return ok_; }
+    std::uint64_t originalSize() const { return originalSize_; }
+
+    bool Append(std::string_view bytes);
+    // Copies bytes of the old file; a range that reaches past its end is cut at the end.
+    bool AppendFromOriginal(std::uint64_t offset, std::uint64_t length);
+    // Flushes the new file and renames it over the old one.
+    bool Commit();
+
+private:
+    void Abandon();
+
+    bool ok_ = false;
+    bool committed_ = false;
+    int originalFd_ = -1;
+    int newFd_ = -1;
+    std::uint64_t originalSize_ = 0;
+    std::string targetPath_;  // file-system name, links resolved
+    std::string newPath_;
+};
+
+}  // namespace tags

@@ -1,0 +1,101 @@
+// The one rewrite path of users' files: a new file beside the old one, renamed over it.
+#include "TagTestSupport.h"
+#include "tags/io/BoundedReader.h"
+#include "tags/io/SafeRewrite.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+using namespace tagtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::size_t EntriesIn(const fs::path& dir)
+{
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+TEST(SafeRewrite, ReplacesContentKeepingModeAndAttributes)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.mp3", "0123456789");
+    fs::permissions(dir / "a.mp3", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const bool xattrs = ::setxattr((dir / "a.mp3").c_str(), "user.DOSATTRIB", "x", 1, 0) == 0;
+
+    tags::SafeRewrite rewrite(PathText(dir / "a.mp3"));
+    ASSERT_TRUE(rewrite.ok());
+    EXPECT_EQ(rewrite.originalSize(), 10u);
+    ASSERT_TRUE(rewrite.Append("new"));
+    ASSERT_TRUE(rewrite.AppendFromOriginal(7, 100));  // cut at the old file's end
+    ASSERT_TRUE(rewrite.Commit());
+
+    EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "new789");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "a.mp3").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (xattrs) {
+        char value[4] = {};
+        EXPECT_EQ(::getxattr((dir / "a.mp3").c_str(), "user.DOSATTRIB", value, sizeof value), 1);
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+TEST(SafeRewrite, AbandonedOrRefusedRewritesLeaveTheOldFile)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.mp3", "old");
+    {
+        tags::SafeRewrite rewrite(PathText(dir / "a.mp3"));
+        ASSERT_TRUE(rewrite.Append("half a new file"));
+    }  // no commit
+    EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "old");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+    fs::permissions(dir / "a.mp3", fs::perms::owner_read);
+    tags::SafeRewrite readOnly(PathText(dir / "a.mp3"));
+    EXPECT_FALSE(readOnly.ok());
+    EXPECT_FALSE(readOnly.Commit());
+
+    tags::SafeRewrite missing(PathText(dir / "none.mp3"));
+    EXPECT_FALSE(missing.ok());
+    fs::create_directory(dir / "folder.mp3");
+    tags::SafeRewrite folder(PathText(dir / "folder.mp3"));
+    EXPECT_FALSE(folder.ok());
+}
+
+TEST(SafeRewrite, FollowsSymbolicLinks)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "real.mp3", "old");
+    fs::create_symlink(dir / "real.mp3", dir / "link.mp3");
+    tags::SafeRewrite rewrite(PathText(dir / "link.mp3"));
+    ASSERT_TRUE(rewrite.Append("new") && rewrite.Commit());
+    EXPECT_TRUE(fs::is_symlink(dir / "link.mp3"));
+    EXPECT_EQ(ReadFileBytes(dir / "real.mp3"), "new");
+}
+
+TEST(BoundedFile, ReadsNeverReachPastTheEnd)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.bin", "abcdef");
+    tags::BoundedFile file(PathText(dir / "a.bin"));
+    ASSERT_TRUE(file.isOpen());
+    EXPECT_EQ(file.ReadAt(2, 1ull << 40), "cdef");  // a hostile length allocates only what is there
+    EXPECT_EQ(file.ReadAt(6, 10), "");
+    EXPECT_EQ(file.ReadAt(~0ull, 10), "");
+    EXPECT_EQ(file.ReadTail(128), "abcdef");
+    EXPECT_FALSE(tags::BoundedFile(PathText(dir.path())).isOpen());
+
+    tags::BoundedReader in("\x01\x02\x03");
+    EXPECT_FALSE(in.U32Be());
+    EXPECT_EQ(in.position(), 0u);
+    EXPECT_EQ(in.U16Be(), 0x0102u);
+    EXPECT_FALSE(in.Skip(2));
+    EXPECT_EQ(in.U8(), 3);
+    EXPECT_TRUE(in.atEnd());
+}
+
+}  // namespace
