@@ -28,20 +28,25 @@ int main(int argc, char** argv)
     }
     std::ofstream(ini, std::ios::binary) << text;
 
-    ConfigStore store;
-    if (!store.Open(Text::FromFsName(ini.string()), 0)) {
-        std::fprintf(stderr, "cannot open %s\n", ini.c_str());
-        return 1;
+    // The same writes once with the file (mode 0) and once in memory only (mode 1), to show
+    // how much of the time is the disk.
+    for (const int mode : {0, 1}) {
+        ConfigStore store;
+        if (!store.Open(Text::FromFsName(ini.string()), mode)) {
+            std::fprintf(stderr, "cannot open %s\n", ini.c_str());
+            return 1;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 300; ++i) {
+            store.SetSection(Text::FromBytes("Section" + std::to_string(i * 7 % 2000)));
+            store.SetText(Text::FromBytes("NewKey" + std::to_string(i)),
+                          Text::FromBytes("new value " + std::to_string(i)));
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::printf("%s: ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write)\n",
+                    mode == 0 ? "file  " : "memory", text.size(), seconds, seconds * 1000 / 300);
+        std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;  // the same start for both
     }
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 300; ++i) {
-        store.SetSection(Text::FromBytes("Section" + std::to_string(i * 7 % 2000)));
-        store.SetText(Text::FromBytes("NewKey" + std::to_string(i)), Text::FromBytes("new value " + std::to_string(i)));
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write)\n", text.size(), seconds,
-                seconds * 1000 / 300);
-    store.Close();
     if (argc <= 1)
         fs::remove_all(folder);
     return 0;

@@ -115,6 +115,12 @@ int ConfigStore::GetMode() const
     return mode;
 }
 
+Text ConfigStore::GetPath() const
+{
+    Lock lock(mutex);
+    return iniPath;
+}
+
 bool ConfigStore::HoldsFile() const
 {
     Lock lock(mutex);

@@ -78,7 +78,7 @@ public:
     void SetWholeText(const Text& text, bool append = false);
     void SetFlag();
     int GetMode() const;
-    const Text& GetPath() const { return iniPath; }
+    Text GetPath() const;  // the path given to Open
     // Whether changes reach the ini file (mode 0 with the file held).
     bool HoldsFile() const;
 
@@ -92,8 +92,9 @@ public:
     int Delete(const Text& section, const Text& key, bool immediate = false);
     int RenameSection(const Text& oldName, const Text& newName, bool immediate = false);
     int RenameKey(const Text& section, const Text& oldKey, const Text& newKey, bool immediate = false);
-    // Runs the oldest queued change, then everything queued meanwhile; the first one's result,
-    // -1 when the queue was empty.
+    // Runs the oldest queued change, then everything queued meanwhile; the first one's result.
+    // -1 when the queue is empty, or when called from inside a running change (whose loop then
+    // runs what was queued).
     int RunPendingOperation();
 
     // --- Typed values of the current section --------------------------------------------------

@@ -32,6 +32,7 @@ void ExerciseAll(ConfigStore& store)
 
 TEST(ConfigRobustness, DamagedTexts)
 {
+    using namespace std::string_literals;
     const std::string megabyteLine(1 << 20, 'x');
     const std::vector<std::string> texts = {
         "",
@@ -42,7 +43,7 @@ TEST(ConfigRobustness, DamagedTexts)
         "\r\n\r\n\r\n",
         "\r",
         "\n[S]\n k=v\n",
-        std::string("[S]\r\nk=v\0w\r\n[T\0]\r\nx=1", 23),
+        "[S]\r\nk=v\0w\r\n[T\0]\r\nx=1"s,
         "[S]\r\n" + megabyteLine + "\r\nk=v",
         "[" + megabyteLine,
         megabyteLine + "]\r\n[S]",
@@ -75,7 +76,7 @@ TEST(ConfigRobustness, ManyBrokenHeaderLinesStayLinear)
 TEST(ConfigRobustness, RandomBytesAndRandomOperations)
 {
     std::mt19937 random(20201221);
-    const std::string alphabet = std::string("[]=\r\nab\xa3\xa1\0", 11);
+    const std::string alphabet("[]=\r\nab\xa3\xa1\0", 10);
     auto randomText = [&](int maxLength) {
         std::string s(std::uniform_int_distribution<int>(0, maxLength)(random), ' ');
         for (char& c : s)

@@ -155,6 +155,22 @@ TEST(ConfigEdit, RememberedSectionIsForgottenAfterStructuralChanges)
     EXPECT_EQ(store.GetWholeText(), Text("[LongerName]\r\nk=2\r\nj=3"));
 }
 
+TEST(ConfigEdit, KeyThatCannotBeFoundAfterItsInsertionGivesUp)
+{
+    // The inserted line "[y]" + CR LF + "z=" starts with a header line, so the key is never
+    // found in its section; inserting it again and again would never end.
+    RecordingHost host;
+    ConfigStore store;
+    store.SetWholeText(Text("[S]\r\na=1"));
+    EXPECT_EQ(store.WriteValue(Text("S"), Text("[y]\r\nz"), Text("v")), ConfigStore::kFailed);
+    EXPECT_EQ(store.GetWholeText(), Text("[S]\r\na=1\r\n[y]\r\nz="));
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[0].text, U("配置模块出现意外，可能导致无法正常保存！详情请咨询Zelk。"));
+    EXPECT_EQ(host.messages[0].buttons, kButtonsOk | kIconWarning);
+    EXPECT_EQ(host.messages[1].text, store.GetWholeText());
+    EXPECT_EQ(host.messages[1].buttons, kButtonsOk);
+}
+
 TEST(ConfigEdit, SetWholeTextReplacesOrAppends)
 {
     ConfigStore store;

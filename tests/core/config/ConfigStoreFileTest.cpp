@@ -38,6 +38,17 @@ TEST_F(IniFile, ExistingContentIsReadAndModeIsKept)
     EXPECT_EQ(fs::status(iniFile()).permissions(), fs::perms(0640));
 }
 
+TEST_F(IniFile, SymbolicLinkStaysALink)
+{
+    const fs::path target = dir / "real.ini";
+    WriteFileBytes(target, "[S]\r\nk=v");
+    fs::create_symlink(target, iniFile());
+    ASSERT_TRUE(store.Open(iniPath(), 0));
+    EXPECT_TRUE(store.WriteValue(Text("S"), Text("k"), Text("w")) == ConfigStore::kDone);
+    EXPECT_TRUE(fs::is_symlink(iniFile()));
+    EXPECT_EQ(ReadFileBytes(target), "[S]\r\nk=w");
+}
+
 TEST_F(IniFile, MemoryOnlyModeLeavesTheFileAlone)
 {
     RecordingHost host;
