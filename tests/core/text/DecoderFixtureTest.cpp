@@ -14,10 +14,20 @@
 
 namespace {
 
+// CTest gives the source tree in ZB_SOURCE_DIR; run by hand, the program looks upwards from the
+// current folder.
 std::filesystem::path Fixture(const char* name)
 {
-    const char* root = std::getenv("ZB_SOURCE_DIR");
-    return std::filesystem::path(root ? root : ".") / "tests/fixtures/text" / name;
+    const std::filesystem::path relative = std::filesystem::path("tests/fixtures/text") / name;
+    if (const char* root = std::getenv("ZB_SOURCE_DIR"))
+        return std::filesystem::path(root) / relative;
+    for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::exists(dir / relative))
+            return dir / relative;
+        if (dir == dir.parent_path())
+            break;
+    }
+    return relative;
 }
 
 // The output of a shell pipeline that gets only fixture paths and fixed encoding names.
@@ -87,6 +97,7 @@ TEST(DecoderFixtures, GivenEncodingsAgreeWithIconv)
     };
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
         const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "' | iconv -f " +
                                   c.iconvFrom + " -t GB18030");
         ASSERT_TRUE(expected.has_value()) << c.file;
@@ -110,6 +121,7 @@ TEST(DecoderFixtures, ReadTextByBomAgreesWithIconv)
     };
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
         const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "' | iconv -f " +
                                   c.iconvFrom + " -t GB18030");
         ASSERT_TRUE(expected.has_value()) << c.file;
