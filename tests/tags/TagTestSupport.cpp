@@ -110,6 +110,15 @@ std::optional<std::string> Run(const std::string& program, const std::vector<std
     return process.readAllStandardOutput().toStdString();
 }
 
+std::string MutagenPython()
+{
+    // The distribution's interpreter is the one its python3-mutagen package serves.
+    for (const char* candidate : {"/usr/bin/python3", "python3"})
+        if (Run(candidate, {"-c", "import mutagen"}))
+            return candidate;
+    return {};
+}
+
 std::filesystem::path SampleWav()
 {
     static std::unique_ptr<TempDir> dir;

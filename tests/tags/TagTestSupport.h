@@ -39,6 +39,9 @@ bool HasTool(const std::string& name);
 std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& args,
                                int timeoutMs = 60000);
 
+// A Python interpreter that has the mutagen module; empty when there is none.
+std::string MutagenPython();
+
 // A short sine tone as WAV, made with sox once per test program; empty when sox is missing.
 std::filesystem::path SampleWav();
 
