@@ -80,8 +80,12 @@ std::optional<RegexMatch> Pcre16Matcher::Search(std::u16string_view subject, siz
 {
     if (!data_ || start > subject.size())
         return std::nullopt;
-    const int rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK, data_,
-                                  nullptr);
+    int rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK, data_, nullptr);
+    // The JIT's small stack runs out on deeply nested repetition over long texts, where the
+    // interpreter, which keeps its backtracking on the heap, still finds the answer.
+    if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
+        rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT,
+                            data_, nullptr);
     if (rc <= 0)
         return std::nullopt;
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer_16(data_);

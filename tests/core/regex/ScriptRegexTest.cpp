@@ -77,3 +77,13 @@ TEST(ScriptRegex, WildcardPatternsMatchFileNames)
     ASSERT_TRUE(regex.Create(ScriptRegex::WildcardToPattern(Text("a?c"))));
     EXPECT_EQ(regex.Execute(Text("ac")), 1);
 }
+
+TEST(ScriptRegex, DeepRepetitionOverALongTextStillMatches)
+{
+    std::string subject;
+    for (int i = 0; i < 200000; ++i)
+        subject += (i % 2) ? 'a' : 'b';
+    ScriptRegex regex;
+    ASSERT_TRUE(regex.Create(Text("^(a|b)*$"), false, false, false));
+    EXPECT_EQ(regex.Execute(Text::FromBytes(subject)), 1);
+}
