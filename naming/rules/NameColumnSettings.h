@@ -1,0 +1,197 @@
+#pragma once
+// The settings records of the eleven name columns, as the batch engine's panel readers fill
+// them at the start of a rename run and as the rename rules read them. A run creates them all
+// zero-filled, exactly one reader fills the record of the shown column (and sets its inUse),
+// and the run calls the rule of the first record in use, testing in the order common,
+// wildcard, replace, delete, insert, clear, convert, list, tagRename, timeRename, extract.
+//
+// Numbers are the integers typed into the panel's edit boxes (leading number, 0 when none);
+// combo boxes give their selected index.
+
+#include "core/regex/ScriptRegex.h"
+#include "core/text/Text.h"
+#include "core/text/TextFiles.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// The numbering group of the 常用 panel, read by RenameEngine::CommonColumnNumber.
+struct NumberingSettings {
+    bool digitsOrLetters = false;  // digits (or Chinese numerals); else letters
+    bool onLeft = false;           // the number goes left of the main name
+    bool lowerCase = false;        // letters in lower case; with digits: Arabic, else Chinese
+    int64_t start = 0;
+    int64_t step = 0;
+    int64_t current = 0;      // the running value; the reader sets it to start
+    bool atPosition = false;  // take the number from a digit group of the name
+    int64_t position = 0;     // 1 first group, -1 last, 0 the sum of all groups
+    int operation = 0;        // 0 none, 1 add, 2 subtract, 3 multiply, 4 divide
+    int64_t operand = 0;
+    bool replaceAtPosition = false;  // put the number in place of the group it came from
+    int64_t zeroCount = 0;
+    bool autoAlign = false;  // keep only the last zeroCount + 1 characters
+    bool restartPerFolder = false;
+    bool traditional = false;
+    bool money = false;
+    Text appendText;  // empty unless its box is ticked
+    bool appendLeft = false;
+};
+
+// Panel 常用.
+struct CommonRenameSettings {
+    bool inUse = false;
+    bool changeMainName = false;
+    int mainNameMode = 0;  // 0 old main name + number, 1 template + number, 2 template only
+    Text mainNameTemplate;
+    std::optional<NumberingSettings> numbering;  // absent in mode 2
+    bool changeExtension = false;
+    Text newExtension;
+};
+
+// Panel 替换.
+struct ReplaceRenameSettings {
+    bool inUse = false;
+    Text findText;  // items separated by "|", or one pattern with useRegex
+    Text replacement;
+    int64_t count = -1;  // -1: every occurrence
+    bool replacePath = false;
+    bool keepOriginal = false;
+    bool useRegex = false;
+    bool ignoreCase = false;
+    bool global = false;
+    ScriptRegex regex;
+};
+
+// Panel 删除.
+struct DeleteRenameSettings {
+    bool inUse = false;
+    bool forward = false;
+    bool byText = false;
+    Text text;
+    int64_t position = 0;
+    bool deleteLeft = false;
+    bool includeText = false;
+    bool ignoreCase = false;
+    int64_t count = 0;
+    Text replacement;
+    bool textStartsDoubleByte = false;
+};
+
+// Panel 插入.
+struct InsertRenameSettings {
+    bool inUse = false;
+    bool forward = false;
+    int64_t position = 0;
+    Text text;
+    bool skipOutOfRange = false;
+    bool forceLength = false;
+    bool byCharacters = false;
+    int64_t length = 0;
+    bool cutLeft = false;
+};
+
+// Panel 清除.
+struct ClearRenameSettings {
+    bool inUse = false;
+    Text codeSet;
+    bool allSingleByte = false;
+    bool allDoubleByte = false;
+};
+
+// Panel 转换.
+struct ConvertRenameSettings {
+    bool inUse = false;
+    int cutMode = 0;
+    int64_t cutPosition = 0;
+    int64_t cutCount = 0;
+    int spaces = 0;
+    int letterCase = 0;
+    int width = 0;
+    int script = 0;
+    int pinyin = 0;
+    bool initialsOnly = false;
+    Text pinyinSeparator;
+    int digits = 0;
+    bool traditional = false;
+    bool money = false;
+    bool singleDigit = false;
+    bool zeroChar = false;
+};
+
+// Panel 列表.
+struct ListRenameSettings {
+    bool inUse = false;
+    std::shared_ptr<LineFile> listFile;  // positioned at the next name
+    Text templateText;                   // "?" when no recombination template is set
+};
+
+// Panel 曲目.
+struct TagRenameSettings {
+    bool inUse = false;
+    Text templateText;
+    bool preferId3v1 = false;
+    bool completeFromOther = false;
+};
+
+// Panel 时间.
+struct TimeRenameSettings {
+    bool inUse = false;
+    Text templateText;
+    bool padZeros = false;
+    bool toChinese = false;
+    bool singleDigit = false;
+    bool traditional = false;  // the panel has no control for it
+    bool zeroChar = false;
+    int timeSource = 0;  // 0 system, 1 created, 2 modified, 3 accessed
+};
+
+// Panel 提取.
+struct ExtractRenameSettings {
+    bool inUse = false;
+    int mode = 0;  // 0 markers, 1 line number, 2 regex, 3 position
+    Text headText;
+    Text tailText;
+    bool ignoreCase = false;
+    int64_t lineNumber = 0;
+    bool emptyTakesNext = false;
+    bool spacesAreEmpty = false;
+    Text pattern;
+    bool multiline = false;
+    bool global = false;
+    int64_t matchIndex = 0;
+    int subMatchIndex = 0;  // a byte value
+    int positionMode = 0;   // 1 left, 2 middle, 3 right
+    int64_t startPosition = 0;
+    int64_t count = 0;
+    int spaces = 0;
+    int letterCase = 0;
+    int width = 0;
+    int script = 0;
+    int recutMode = 0;
+    int64_t recutPosition = 0;
+    int64_t recutCount = 0;
+    Text templateText;
+};
+
+// Panel 通配.
+struct WildcardRenameSettings {
+    bool inUse = false;
+    Text pattern;
+    Text resultTemplate;
+    ScriptRegex regex;
+};
+
+struct NameColumnSettings {
+    CommonRenameSettings common;
+    ReplaceRenameSettings replace;
+    DeleteRenameSettings deleteRule;  // `delete` is a keyword
+    InsertRenameSettings insert;
+    ClearRenameSettings clear;
+    ConvertRenameSettings convert;
+    ListRenameSettings list;
+    TagRenameSettings tagRename;
+    TimeRenameSettings timeRename;
+    ExtractRenameSettings extract;
+    WildcardRenameSettings wildcard;
+};

@@ -1,0 +1,12 @@
+#include "naming/rules/RenameEngine.h"
+
+RenameEngine::RenameEngine(PlaceholderStore& store, std::shared_ptr<NumberingFolderMemories> memories)
+    : store_(store), memories_(std::move(memories))
+{
+}
+
+RenameEngine& RenameEngineObject()
+{
+    static RenameEngine engine;
+    return engine;
+}

@@ -1,0 +1,99 @@
+#pragma once
+// RenameEngine: turns one file-list row into a new name. It carries the rules of the name
+// columns and the placeholder machinery that every column with a template uses.
+//
+// Use by a batch run (one run at a time per engine; the engine is not for concurrent use):
+//
+//     RenameEngine& engine = RenameEngineObject();
+//     engine.SetRunOptions({.placeholdersOn = on, .nameScope = scope});
+//     if (on) engine.ResetNumberingCounters();          // before the first row
+//     for each row:
+//         Text newName = engine.RenameCommon(path, folder, name, settings.common, isFtp, isFolder);
+//         Text text = engine.ExpandPlaceholders(templateText, path);
+//     engine.ResetPhraseState();                        // after the run
+//
+// The placeholder store may be edited on the UI thread while an engine expands on a worker;
+// every expansion works on a snapshot of the store (see PlaceholderStore.h).
+
+#include "naming/expand/FolderMemory.h"
+#include "naming/expand/PhraseRunState.h"
+#include "naming/rules/NameColumnSettings.h"
+#include "naming/store/PlaceholderStore.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+// The run-wide options a batch run copies from the function panel at its start.
+struct RenameRunOptions {
+    bool placeholdersOn = true;  // toolbar button 元符; off: templates are used as literal text
+    int nameScope = 1;           // 1 main name, 2 extension, 3 whole name
+};
+
+// Name parts a caller of ExpandPlaceholders already knows; what is not given is derived from
+// the path. mainName and extension are taken only when both are given.
+struct KnownNameParts {
+    std::optional<bool> isFtp;
+    std::optional<Text> folder;
+    std::optional<Text> parentName;
+    std::optional<Text> fileName;
+    std::optional<Text> mainName;
+    std::optional<Text> extension;
+    std::optional<bool> isFolder;
+};
+
+class RenameEngine {
+public:
+    explicit RenameEngine(PlaceholderStore& store = PlaceholderStoreObject(),
+                          std::shared_ptr<NumberingFolderMemories> memories = ProgramFolderMemories());
+
+    void SetRunOptions(const RenameRunOptions& options) { options_ = options; }
+    const RenameRunOptions& RunOptions() const { return options_; }
+    PlaceholderStore& Store() const { return store_; }
+
+    // --- Placeholders ---------------------------------------------------------------------------
+
+    // The template with every reference to a definition of the store replaced by its value for
+    // the item at `path` (a local path, or an "ftp:" path). With placeholders switched off, the
+    // template itself.
+    Text ExpandPlaceholders(const Text& templateText, const Text& path, const KnownNameParts& known = {});
+
+    // Sets every numbering counter to its start value; a run does this before its first row when
+    // placeholders are switched on.
+    void ResetNumberingCounters() { store_.ResetNumberingCounters(); }
+
+    // Drops the per-run state of the random phrase placeholders; called after every run.
+    void ResetPhraseState() { phraseState_ = PhraseRunState(); }
+
+    // The value of one numbering definition for a row; advances and writes back its counter.
+    Text NextNumberingValue(const StoredDefinition& definition, const PlaceholderDefinition& items,
+                            const Text& folder, const Text& fileName);
+
+    // The number of the 常用 column for a row; advances settings.current. With atPosition and
+    // replaceAtPosition it rewrites `name` (the number replaces the digit group it came from).
+    Text CommonColumnNumber(NumberingSettings& settings, const Text& folder, Text& name);
+
+    // The hexadecimal digest of bytes: kind 2 MD2, 3 CRC-32, 4 MD4, 5 MD5, any other SHA-1.
+    static Text HashHex(std::string_view bytes, int kind);
+
+    // --- Rules of the name columns --------------------------------------------------------------
+    // Each takes the item's full path, its folder and current name and the column's settings,
+    // and returns the new name; none fails (what a rule cannot do leaves the name as it is).
+    // isFtp and isFolder are derived from the path when not given.
+
+    // Column 常用.
+    Text RenameCommon(const Text& path, const Text& folder, const Text& name, CommonRenameSettings& settings,
+                      std::optional<bool> isFtp = std::nullopt, std::optional<bool> isFolder = std::nullopt);
+
+    PhraseRunState& PhraseState() { return phraseState_; }
+    NumberingFolderMemories& FolderMemories() { return *memories_; }
+
+private:
+    PlaceholderStore& store_;
+    std::shared_ptr<NumberingFolderMemories> memories_;
+    RenameRunOptions options_;
+    PhraseRunState phraseState_;
+};
+
+// The program's one engine, used by every batch executor.
+RenameEngine& RenameEngineObject();
