@@ -3,6 +3,7 @@
 #include "core/config/ConfigStore.h"
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -37,14 +38,16 @@ int main(int argc, char** argv)
             return 1;
         }
         const auto start = std::chrono::steady_clock::now();
+        const std::clock_t cpuStart = std::clock();  // CPU time shows the cost on a busy machine
         for (int i = 0; i < 300; ++i) {
             store.SetSection(Text::FromBytes("Section" + std::to_string(i * 7 % 2000)));
             store.SetText(Text::FromBytes("NewKey" + std::to_string(i)),
                           Text::FromBytes("new value " + std::to_string(i)));
         }
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::printf("%s: ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write)\n",
-                    mode == 0 ? "file  " : "memory", text.size(), seconds, seconds * 1000 / 300);
+        const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::printf("%s: ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write), CPU %.3f s\n",
+                    mode == 0 ? "file  " : "memory", text.size(), seconds, seconds * 1000 / 300, cpuSeconds);
         std::ofstream(ini, std::ios::binary | std::ios::trunc) << text;  // the same start for both
     }
     if (argc <= 1)
