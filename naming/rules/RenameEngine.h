@@ -22,6 +22,8 @@
 
 #include <memory>
 #include <optional>
+
+struct ReferenceTable;
 #include <string_view>
 
 // The run-wide options a batch run copies from the function panel at its start.
@@ -93,6 +95,7 @@ private:
     std::shared_ptr<NumberingFolderMemories> memories_;
     RenameRunOptions options_;
     PhraseRunState phraseState_;
+    std::shared_ptr<const ReferenceTable> references_;  // for the last snapshot and delimiters
 };
 
 // The program's one engine, used by every batch executor.

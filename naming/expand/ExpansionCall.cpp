@@ -1,0 +1,21 @@
+#include "naming/expand/ExpansionCall.h"
+
+#include "core/text/TextReaders.h"
+
+bool ExpansionCall::IsFolder()
+{
+    if (!parts.isFolder)
+        parts.isFolder = PathReadsAsFolder(parts.path, parts.isFtp);
+    return *parts.isFolder;
+}
+
+Text ExpansionCall::OpenOrReadFile(bool wantText, int64_t limit)
+{
+    if (!fileText_)
+        fileText_ = parts.isFtp ? Text() : ReadTextByBom(parts.path, true, Text());
+    if (!wantText)
+        return Text();
+    if (limit > 0 && static_cast<uint64_t>(limit) < fileText_->size())
+        return fileText_->substr(0, static_cast<size_t>(limit));
+    return *fileText_;
+}

@@ -1,0 +1,103 @@
+// The six name-part roots: the full path, the folder, the parent folder's name, the file name,
+// the main name and the extension, optionally of a shortcut's target, optionally case-changed.
+
+#include "core/text/PathParts.h"
+#include "core/text/TextSearch.h"
+#include "naming/expand/PassOrder.h"
+#include "platform/ShellLinkReader.h"
+
+namespace {
+
+// The target of the shortcut at path, or the empty text when it cannot be read as one.
+Text ShortcutTarget(const Text& path)
+{
+    const auto link = platform::ReadShellLinkFile(path.ToFsName());
+    return link ? Text::FromUtf8(link->target) : Text();
+}
+
+// A target may come from either system, so both "\" and "/" separate its elements.
+size_t LastSeparator(const Text& target)
+{
+    const std::string_view s = target.view();
+    size_t found = Text::npos;
+    for (size_t i = 0; i < s.size(); i += static_cast<unsigned char>(s[i]) >= 0x80 ? 2 : 1)
+        if (s[i] == '\\' || s[i] == '/')
+            found = i;
+    return found;
+}
+
+Text TargetPart(const Text& target, int subKind)
+{
+    const size_t separator = LastSeparator(target);
+    const Text folder = separator == Text::npos ? Text() : target.substr(0, separator);
+    const Text name = separator == Text::npos ? target : target.substr(separator + 1);
+    Text mainName, extension;
+    SplitNameAndExtension(name, mainName, extension, true);
+    switch (subKind) {
+        case 0:
+            return target;
+        case 1:
+            return folder;
+        case 2: {
+            const size_t up = LastSeparator(folder);
+            return up == Text::npos ? folder : folder.substr(up + 1);
+        }
+        case 3:
+            return name;
+        case 4:
+            return mainName;
+        default:
+            return extension;
+    }
+}
+
+Text RowPart(const RowNameParts& parts, int subKind)
+{
+    switch (subKind) {
+        case 0:
+            return parts.path;
+        case 1:
+            return parts.folder;
+        case 2:
+            return parts.parentName;
+        case 3:
+            return parts.fileName;
+        case 4:
+            return parts.mainName;
+        default:
+            return parts.extension;
+    }
+}
+
+// Changes only the letters A-Z and a-z; double-byte characters pass as units.
+Text ChangeAsciiCase(const Text& text, bool toLower)
+{
+    std::string out = text.bytes();
+    for (size_t i = 0; i < out.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(out[i]);
+        if (c >= 0x80) {
+            ++i;
+        } else if (toLower && c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c - 'A' + 'a');
+        } else if (!toLower && c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return Text::FromBytes(std::move(out));
+}
+
+}  // namespace
+
+std::optional<Text> EvaluateNamePart(ExpansionCall& call, const StoredDefinition&)
+{
+    const int64_t letterCase = ParameterNumber(call.items, 1);
+    const bool followShortcut = ParameterIsTrue(call.items, 2);
+    Text value;
+    if (followShortcut && EqualsIgnoringCase(call.parts.extension.view(), "lnk"))
+        value = TargetPart(ShortcutTarget(call.parts.path), call.subKind);
+    else
+        value = RowPart(call.parts, call.subKind);
+    if (letterCase > 0)
+        value = ChangeAsciiCase(value, letterCase == 1);
+    return value;
+}
