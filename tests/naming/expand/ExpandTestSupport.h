@@ -1,0 +1,50 @@
+#pragma once
+// An engine over a store loaded with the default definitions, with its own folder memories.
+#include "core/config/ConfigStore.h"
+#include "naming/rules/RenameEngine.h"
+#include "naming/store/PlaceholderPersistence.h"
+#include "naming/store/ReferenceDelimiters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+class ExpandTest : public ::testing::Test {
+protected:
+    ExpandTest() : engine(store, std::make_shared<NumberingFolderMemories>())
+    {
+        ConfigStore empty;
+        empty.Open(Text("unused.ini"), 1);
+        PersistPlaceholderStore(store, empty, 0);
+        SetDelimiters({});
+    }
+    ~ExpandTest() override { SetDelimiters({}); }
+
+    // Replaces the root of a slot with p1.. given as texts (the rest empty).
+    void SetRoot(int slot, std::vector<Text> parameters)
+    {
+        PlaceholderDefinition items(static_cast<size_t>(RootOf(slot).parameterCount + 1));
+        items[0] = RootOf(slot).name;
+        for (size_t k = 0; k < parameters.size(); ++k)
+            items[k + 1] = parameters[k];
+        store.ReplaceDefinition(slot, 0, items);
+    }
+
+    Text Expand(const Text& templateText, const Text& path)
+    {
+        return engine.ExpandPlaceholders(templateText, path);
+    }
+
+    static std::string FixturePath(const std::string& name)
+    {
+        const char* root = std::getenv("ZB_SOURCE_DIR");
+        std::string source = root && *root ? root : __FILE__;
+        if (!(root && *root))
+            source.erase(source.rfind("/tests/"));
+        return source + "/tests/fixtures/naming/" + name;
+    }
+
+    PlaceholderStore store;
+    RenameEngine engine;
+};
