@@ -1,0 +1,54 @@
+#pragma once
+// The duplicate-target prompt: what a copy or move does with a file whose destination exists.
+//
+// The answer and the asking switch are shared by every copy or move: an answer given with
+// "本次不再询问" ticked applies to the later conflicts of the same operation without asking.
+// Every operation (a batch run, a list command) starts with ResetDuplicatePrompt, so asking is
+// on again and nothing is replaced before the user has said so.
+//
+// The window belongs to the window layer, which installs a DuplicatePromptHost; the host is
+// called on the thread that copies and shows the window on the UI thread.
+
+#include "core/text/Text.h"
+
+enum DuplicateAnswer : int {
+    kDuplicateOverwrite = 0,   // 覆盖
+    kDuplicateSkip = 1,        // 跳过
+    kDuplicateAutoRename = 2,  // 自动更名
+    kDuplicateStopAll = 3,     // 停止全部
+};
+
+struct DuplicatePromptReply {
+    int answer = kDuplicateSkip;
+    bool dontAsk = false;  // the state of 选择框不再询问 when the window closed
+};
+
+class DuplicatePromptHost {
+public:
+    virtual ~DuplicatePromptHost() = default;
+    // Shows the window for the two paths and returns the user's answer (closing the window by
+    // its close box answers skip).
+    virtual DuplicatePromptReply AskDuplicateTarget(const Text& sourcePath, const Text& existingPath) = 0;
+};
+
+// Installs the host (nullptr removes it); without one, every conflict that is asked about is
+// skipped.
+void InstallDuplicatePromptHost(DuplicatePromptHost* host);
+
+// The shared state.
+int DuplicatePromptAnswer();
+bool DuplicatePromptDontAsk();
+void SetDuplicatePromptState(int answer, bool dontAsk);
+
+// Asking on, answer 0; called when a copying operation starts.
+void ResetDuplicatePrompt();
+
+// The answer for a conflict: the stored one while asking is off, otherwise the user's (which
+// is then stored, with the state of the don't-ask box).
+int ResolveDuplicateTarget(const Text& sourcePath, const Text& existingPath);
+
+// The text of the window's 标签提示: times and sizes of both files and the existing path.
+Text DuplicateDetailsText(const Text& sourcePath, const Text& existingPath);
+
+// The first free path beside `path`: its main name, "_", a number from 1 and its extension.
+Text UniqueNumberedPath(const Text& path);

@@ -1,0 +1,177 @@
+#include "batch/fileops/MoveOrCopy.h"
+
+#include "batch/fileops/DuplicatePrompt.h"
+#include "core/services/Threads.h"
+#include "platform/FileOps.h"
+
+#include <cerrno>
+
+namespace {
+
+using platform::ItemKind;
+
+struct Transfer {
+    bool move = false;
+    ClashPolicy policy = ClashPolicy::Ask;
+    std::vector<PathChangeEntry> changes;
+    bool stopped = false;
+};
+
+std::string Fs(const Text& path)
+{
+    return path.ToFsName();
+}
+
+Text Child(const Text& folder, const std::string& fsName)
+{
+    return folder + Text("/") + Text::FromFsName(fsName);
+}
+
+// One file; `record` adds it to the changes (false inside a folder that the transfer created,
+// which is recorded as a whole).
+bool TransferFile(Transfer& t, const Text& source, Text destination, bool record, Text* finalPath = nullptr,
+                  bool* skipped = nullptr)
+{
+    bool replace = false;
+    if (platform::ItemExists(Fs(destination))) {
+        if (t.policy == ClashPolicy::Fail)
+            return false;
+        switch (ResolveDuplicateTarget(source, destination)) {
+            case kDuplicateOverwrite:
+                replace = true;
+                break;
+            case kDuplicateSkip:
+                if (skipped)
+                    *skipped = true;
+                return true;
+            case kDuplicateAutoRename:
+                destination = UniqueNumberedPath(destination);
+                break;
+            default:
+                t.stopped = true;
+                return false;
+        }
+    }
+    const int error = t.move ? platform::MoveFileItem(Fs(source), Fs(destination), replace)
+                             : platform::CopyFileItem(Fs(source), Fs(destination), replace);
+    if (error)
+        return false;
+    if (record)
+        t.changes.push_back({source, destination});
+    if (finalPath)
+        *finalPath = destination;
+    return true;
+}
+
+// The contents of a folder, file by file; a folder that the transfer creates is recorded as
+// one change, files that go into an existing folder each on their own.
+bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bool record)
+{
+    bool created = false;
+    if (!platform::ItemExists(Fs(destination))) {
+        // A move within one file system takes the whole tree at once.
+        if (t.move && platform::RenameNoReplace(Fs(source), Fs(destination)) == 0) {
+            if (record)
+                t.changes.push_back({source, destination});
+            return true;
+        }
+        if (platform::MakeFolder(Fs(destination)) != 0)
+            return false;
+        created = true;
+    } else if (platform::KindOfItem(Fs(destination)) != ItemKind::Folder) {
+        return false;
+    }
+    const bool recordInside = record && !created;
+
+    platform::FolderListing listing;
+    bool failed = platform::ListFolder(Fs(source), listing) != 0;
+    for (const std::string& name : listing.files) {
+        if (!TransferFile(t, Child(source, name), Child(destination, name), recordInside))
+            failed = true;
+        if (t.stopped)
+            break;
+        ProcessPendingEvents();
+    }
+    for (const std::string& name : listing.folders) {
+        if (t.stopped)
+            break;
+        if (!TransferFolder(t, Child(source, name), Child(destination, name), recordInside))
+            failed = true;
+        ProcessPendingEvents();
+    }
+    if (created && record)
+        t.changes.push_back({source, destination});
+    if (failed || t.stopped)
+        return false;
+    if (!t.move)
+        return true;
+    // A folder that still holds files the answer 跳过 left behind stays.
+    platform::FolderListing rest;
+    if (platform::ListFolder(Fs(source), rest) == 0 && !rest.files.empty())
+        return true;
+    return platform::RemoveEmptyFolder(Fs(source)) == 0 || !platform::ItemExists(Fs(source));
+}
+
+}  // namespace
+
+Text IntoItselfMark()
+{
+    return "×（不能复制或移动到自身之内）"_t;
+}
+
+bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders)
+{
+    for (Text::size_type slash = path.find('/'); slash != Text::npos; slash = path.find('/', slash + 1)) {
+        const Text prefix = path.substr(0, slash);
+        if (prefix.empty() || platform::ItemExists(Fs(prefix)))
+            continue;
+        const int error = platform::MakeFolder(Fs(prefix));
+        if (error == EEXIST)
+            continue;  // made meanwhile by someone else: not ours to remove
+        if (error)
+            return false;
+        if (createdFolders)
+            createdFolders->push_back(prefix);
+    }
+    return true;
+}
+
+TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool move,
+                               std::optional<bool> isFolder, std::vector<Text>* createdFolders,
+                               ClashPolicy policy)
+{
+    TransferOutcome outcome;
+    outcome.finalPath = destination;
+    const std::string src = Fs(source);
+    const std::string dst = Fs(destination);
+    if (source == destination ||
+        (platform::ItemExists(dst) && platform::ResolvedPath(src) == platform::ResolvedPath(dst))) {
+        outcome.status = TransferStatus::NothingToDo;
+        return outcome;
+    }
+    const bool folder = isFolder ? *isFolder : platform::KindOfItem(src) == ItemKind::Folder;
+    if (folder && platform::IsSameOrBelow(dst, src)) {
+        outcome.status = TransferStatus::IntoItself;
+        return outcome;
+    }
+    if (!CreateMissingFolders(destination, createdFolders))
+        return outcome;
+
+    Transfer t;
+    t.move = move;
+    t.policy = policy;
+    bool ok = false;
+    bool skipped = false;
+    if (folder)
+        ok = TransferFolder(t, source, destination, true);
+    else
+        ok = TransferFile(t, source, destination, true, &outcome.finalPath, &skipped);
+    outcome.changes = std::move(t.changes);
+    if (t.stopped)
+        outcome.status = TransferStatus::Stopped;
+    else if (!ok)
+        outcome.status = TransferStatus::Failed;
+    else
+        outcome.status = skipped ? TransferStatus::Skipped : TransferStatus::Done;
+    return outcome;
+}

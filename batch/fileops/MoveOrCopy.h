@@ -1,0 +1,55 @@
+#pragma once
+// Copy or move of one file or folder tree to a new full path, creating the missing folders on
+// the way and recording them for undo.
+//
+// Nothing that exists is replaced without the duplicate prompt's answer (or, for undo, at all).
+// The outcome lists the path changes that really happened, so that undo reverses exactly those:
+// a copy onto itself and a skipped file record nothing; a folder created by the transfer is one
+// change; into a folder that existed before, every file is a change of its own, so undo never
+// removes what was there before.
+
+#include "batch/undo/UndoRecord.h"
+#include "core/text/Text.h"
+
+#include <optional>
+#include <vector>
+
+enum class TransferStatus {
+    Done,         // the item (or what was asked of it) was copied or moved
+    NothingToDo,  // source and destination are the same item
+    Skipped,      // the destination existed and the answer was 跳过
+    Failed,
+    IntoItself,  // a folder to itself or below itself: refused
+    Stopped,     // the answer was 停止全部
+};
+
+// What to do when a file's destination exists.
+enum class ClashPolicy {
+    Ask,   // the duplicate prompt (its stored answer while asking is off)
+    Fail,  // never replace: the file fails (undo)
+};
+
+struct TransferOutcome {
+    TransferStatus status = TransferStatus::Failed;
+    Text finalPath;                        // where the item went (a numbered path after 自动更名)
+    std::vector<PathChangeEntry> changes;  // what happened, also when the item failed in part
+
+    bool ok() const
+    {
+        return status == TransferStatus::Done || status == TransferStatus::NothingToDo ||
+               status == TransferStatus::Skipped;
+    }
+};
+
+// Copies or moves `source` to `destination` (local paths with "/"). isFolder, when not given,
+// comes from the source. Folders created above the destination are appended to createdFolders.
+TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool move,
+                               std::optional<bool> isFolder, std::vector<Text>* createdFolders,
+                               ClashPolicy policy = ClashPolicy::Ask);
+
+// Creates the folders above the last element of `path` that do not exist, upper ones first,
+// appending each one created to createdFolders (when given). False when one cannot be created.
+bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders);
+
+// The text of the row mark and failure line for a refused folder transfer.
+Text IntoItselfMark();

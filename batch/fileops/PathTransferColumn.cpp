@@ -1,0 +1,82 @@
+#include "batch/fileops/PathTransferColumn.h"
+
+#include "batch/fileops/MoveOrCopy.h"
+#include "batch/run/PathText.h"
+#include "batch/run/RunBatch.h"
+#include "core/ProgramPaths.h"
+#include "core/services/Messages.h"
+#include "core/services/Threads.h"
+#include "platform/FileOps.h"
+
+PathTransferSettings ReadPathTransferPanel(const PanelValues& panel)
+{
+    PathTransferSettings settings;
+    settings.sourcePaths = panel.TextOf("编辑框源路径"_t);
+    settings.targetPaths = panel.TextOf("编辑框目标路径"_t);
+    settings.copy = panel.Checked("单选框复制"_t);
+    return settings;
+}
+
+std::vector<Text> PathLines(const Text& text)
+{
+    std::vector<Text> lines;
+    const std::string& s = text.bytes();
+    size_t start = 0;
+    while (start < s.size()) {
+        size_t end = s.find('\n', start);
+        if (end == std::string::npos)
+            end = s.size();
+        size_t first = start;
+        size_t last = end;
+        while (first < last && (s[first] == ' ' || s[first] == '\t'))
+            ++first;
+        while (last > first && (s[last - 1] == ' ' || s[last - 1] == '\t' || s[last - 1] == '\r'))
+            --last;
+        lines.push_back(WithForwardSlashes(Text::FromBytes(s.substr(first, last - first))));
+        start = end + 1;
+    }
+    return lines;
+}
+
+bool RunPathCopyMove(BatchRun& run)
+{
+    if (run.preview) {
+        if (!run.autoRun &&
+            ShowMessage("此栏目无需预览。确定将执行，否则请取消！"_t, kButtonsOkCancel) == kButtonOk)
+            RequestExecutionAfterPreview(run);
+        return true;
+    }
+    const PathTransferSettings settings = ReadPathTransferPanel(run.request.panel);
+    run.list.ClearRows();
+    ProcessPendingEvents();
+    run.undo.copyMode = settings.copy;
+    run.itemCount = 0;
+
+    const std::vector<Text> sources = PathLines(settings.sourcePaths);
+    const std::vector<Text> targets = PathLines(settings.targetPaths);
+    for (size_t line = 0; line < sources.size(); ++line) {
+        const Text& source = sources[line];
+        if (!platform::ItemExists(source.ToFsName()))
+            continue;
+        ++run.itemCount;
+        Text target = line < targets.size() ? targets[line] : Text();
+        TransferOutcome outcome;
+        if (!target.empty()) {
+            if (!target.startsWith(Text("/")))
+                target = Text::FromFsName(ProgramFolder()) + Text("/") + target;
+            outcome = MoveOrCopyItem(source, target, !settings.copy, std::nullopt, &run.undo.createdFolders);
+        }
+        for (PathChangeEntry& change : outcome.changes)
+            run.undo.pathChanges.push_back(std::move(change));
+        if (outcome.ok())
+            run.list.AddFileRow(outcome.finalPath);
+        else if (outcome.status == TransferStatus::IntoItself)
+            run.RecordFailure(source + Text(" ") + IntoItselfMark());
+        else
+            run.RecordFailure(source);
+        if (outcome.status == TransferStatus::Stopped || !run.KeepGoing())
+            break;
+        ProcessPendingEvents();
+    }
+    return true;
+}

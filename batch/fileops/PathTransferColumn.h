@@ -1,0 +1,21 @@
+#pragma once
+// The column 路径: two lists of absolute paths, sources and targets, paired line by line; each
+// existing source is copied or moved to its target.
+
+#include "batch/run/BatchRun.h"
+
+struct PathTransferSettings {
+    Text sourcePaths;   // 编辑框源路径, one path a line
+    Text targetPaths;   // 编辑框目标路径, paired with the sources by line number
+    bool copy = false;  // 单选框复制; else 单选框移动
+};
+
+PathTransferSettings ReadPathTransferPanel(const PanelValues& panel);
+
+// The executor. It has no preview: a manual preview asks whether to execute and, confirmed,
+// has a real execution follow; an automatic preview does nothing.
+bool RunPathCopyMove(BatchRun& run);
+
+// The lines of an edit box's text (CR LF or LF), each with blanks trimmed at both ends and "\"
+// read as a separator.
+std::vector<Text> PathLines(const Text& text);

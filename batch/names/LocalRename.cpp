@@ -1,0 +1,33 @@
+#include "batch/names/LocalRename.h"
+
+#include "platform/FileOps.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex gFtpMutex;
+FtpRenamer gFtpRenamer;
+
+}  // namespace
+
+bool RenameLocalItem(const Text& path, const Text& newPath)
+{
+    return platform::RenameNoReplace(path.ToFsName(), newPath.ToFsName()) == 0;
+}
+
+void InstallFtpRenamer(FtpRenamer renamer)
+{
+    std::lock_guard lock(gFtpMutex);
+    gFtpRenamer = std::move(renamer);
+}
+
+bool RenameFtpItem(const Text& path, const Text& newName)
+{
+    FtpRenamer renamer;
+    {
+        std::lock_guard lock(gFtpMutex);
+        renamer = gFtpRenamer;
+    }
+    return renamer && renamer(path, newName);
+}

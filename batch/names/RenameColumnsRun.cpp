@@ -1,0 +1,155 @@
+#include "batch/names/RenameColumnsRun.h"
+
+#include "batch/fileops/MoveOrCopy.h"
+#include "batch/names/FileNameText.h"
+#include "batch/names/LocalRename.h"
+#include "batch/names/NameColumnReaders.h"
+#include "batch/names/NameRules.h"
+#include "batch/run/PathText.h"
+#include "core/text/PathParts.h"
+
+namespace {
+
+const Text& DoneMark()
+{
+    static const Text mark = "√"_t;
+    return mark;
+}
+
+const Text& FailedMark()
+{
+    static const Text mark = "×"_t;
+    return mark;
+}
+
+struct RowState {
+    int row = 0;
+    Text folder;
+    Text name;
+    Text path;
+    bool isFolder = false;
+    bool isFtp = false;
+};
+
+// The copy or move branch: a target folder, or the whole path that 替换路径 computed.
+// Returns false when the run must end (停止全部).
+bool TransferRow(BatchRun& run, const RowState& r, Text newName, const Text& movePath, Text& mark)
+{
+    Text newFolder;
+    if (!movePath.empty()) {
+        newFolder = PathFolderPart(movePath, true);
+        newName = PathNamePart(movePath, true);
+        if (run.options.sanitiseNames)
+            newName = SanitiseFileName(newName);
+    } else {
+        if (newName.empty())
+            newName = r.name;
+        newFolder = run.options.targetFolder;
+    }
+    run.resultText = newFolder + Text("/") + newName;
+    if (run.preview)
+        return true;
+    if (!IsSafeFileName(newName)) {
+        run.RecordFailure(r.path);
+        mark = FailedMark();
+        return true;
+    }
+    TransferOutcome outcome =
+        MoveOrCopyItem(r.path, run.resultText, !run.undo.copyMode, r.isFolder, &run.undo.createdFolders);
+    for (PathChangeEntry& change : outcome.changes)
+        run.undo.pathChanges.push_back(std::move(change));
+    run.lastItemOk = outcome.ok();
+    if (outcome.status == TransferStatus::Done) {
+        run.list.SetCellText(r.row, kColumnName, PathNamePart(outcome.finalPath, true));
+        run.list.SetCellText(r.row, kColumnFolder, PathFolderPart(outcome.finalPath, true));
+    }
+    if (!outcome.ok()) {
+        run.RecordFailure(r.path);
+        mark = outcome.status == TransferStatus::IntoItself ? IntoItselfMark() : FailedMark();
+    }
+    return outcome.status != TransferStatus::Stopped;
+}
+
+// The rename branch: the item keeps its folder and gets the new name.
+void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark)
+{
+    run.resultText = newName;
+    const bool unchanged = newName == r.name || newName.empty() || newName.startsWith(Text("."));
+    if (unchanged) {
+        run.lastItemOk = true;
+        return;
+    }
+    if (run.preview)
+        return;
+    if (!IsSafeFileName(newName)) {
+        run.lastItemOk = false;  // a separator or line break would move the item, not rename it
+    } else if (r.isFtp) {
+        run.lastItemOk = RenameFtpItem(r.path, newName);
+    } else {
+        run.lastItemOk = RenameLocalItem(r.path, r.folder + Text("/") + newName);
+    }
+    if (run.lastItemOk) {
+        run.undo.renames.push_back({r.folder, r.name, newName, r.isFolder});
+        run.list.SetCellText(r.row, kColumnName, newName);
+    } else {
+        run.RecordFailure(r.path);
+        mark = FailedMark();
+    }
+}
+
+}  // namespace
+
+bool RunRenameColumns(BatchRun& run)
+{
+    const ColumnId column = run.request.column;
+    if (!IsNameColumn(column) || !HasNameRule(column))
+        return false;
+    NameColumnSettings settings;
+    if (!ReadNameColumnSettings(column, run.request.panel, settings))
+        return false;
+    if (column == ColumnId::Replace && settings.replace.replacePath)
+        run.undo.copyMode = settings.replace.keepOriginal;
+    RenameEngine& engine = RenameEngineObject();
+
+    for (int i = 1; i <= run.itemCount; ++i) {
+        RowState r;
+        r.row = run.RowOfItem(i);
+        r.folder = run.list.CellText(r.row, kColumnFolder);
+        r.name = run.list.CellText(r.row, kColumnName);
+        if (run.IsParentEntry(i, r.row))
+            continue;
+        r.isFolder = run.list.RowIsFolder(r.row);
+        r.isFtp = IsFtpPath(r.folder);
+        r.path = r.folder + Text("/") + r.name;
+
+        Text newName =
+            ApplyNameRule(column, engine, {r.path, r.folder, r.name, r.isFtp, r.isFolder}, settings)
+                .value_or(r.name);
+        Text movePath;
+        if (column == ColumnId::Replace && settings.replace.replacePath && !r.isFtp)
+            movePath = WithForwardSlashes(newName);
+        else if (run.options.sanitiseNames)
+            newName = SanitiseFileName(newName);
+
+        Text mark = DoneMark();
+        bool goOn = true;
+        if (!run.options.targetFolder.empty() || !movePath.empty()) {
+            if (r.isFtp)
+                continue;  // FTP items are never copied into a local folder
+            goOn = TransferRow(run, r, newName, movePath, mark);
+        } else {
+            RenameRow(run, r, newName, mark);
+        }
+
+        if (run.preview) {
+            run.list.SetCellText(r.row, kColumnPreview, run.resultText);
+            if (run.CountPreviewedRow())
+                break;
+        } else {
+            run.list.SetCellText(r.row, kColumnPreview, mark);
+        }
+        if (!goOn || !run.AfterRow(i))
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+#include "batch/run/BatchRunOptions.h"
+
+#include "batch/run/PanelValues.h"
+#include "batch/run/PathText.h"
+
+#include <limits>
+
+BatchRunOptions ReadRunOptions(const FunctionPanelState& state)
+{
+    BatchRunOptions options;
+    if (state.moveButtonChecked && state.moveButtonEnabled && state.targetFolderCaption != "转移目录"_t) {
+        options.targetFolder = WithoutTrailingSlash(WithForwardSlashes(state.targetFolderCaption));
+    }
+    options.nameScope = state.fullNameChecked ? 3 : state.extensionChecked ? 2 : 1;
+    if (state.preview20Checked) {
+        options.previewLimit = 20;
+    } else {
+        const int64_t count = LeadingInteger(state.previewCountCaption);
+        options.previewLimit = count > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                       : static_cast<int>(count);
+    }
+    options.placeholdersOn = state.placeholdersChecked;
+    options.sanitiseNames = state.sanitiseChecked;
+    return options;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The run-wide options of one batch run, read from the function panel's toolbar and menus when
+// the run starts. The UI thread takes the FunctionPanelState; the run turns it into options.
+
+#include "core/text/Text.h"
+
+// The function panel's controls that the options come from.
+struct FunctionPanelState {
+    Text targetFolderCaption;        // menu item 转移目录 (the chosen folder, or "转移目录")
+    bool moveButtonChecked = false;  // toolbar button 4 转移
+    bool moveButtonEnabled = true;
+    bool fullNameChecked = false;           // menu item 全名
+    bool extensionChecked = false;          // menu item 副名 (neither: 主名)
+    bool preview20Checked = true;           // menu item 自动预览 20 条
+    Text previewCountCaption = Text("30");  // the hidden menu item that holds the chosen count
+    bool placeholdersChecked = false;       // toolbar button 5 元符
+    bool sanitiseChecked = false;           // menu item 非法文件名转为合法
+};
+
+struct BatchRunOptions {
+    Text targetFolder;     // non-empty: copy every item into this folder first
+    int nameScope = 1;     // 1 主名, 2 副名, 3 全名
+    int previewLimit = 0;  // rows of an automatic preview; 0 or less: every row
+    bool placeholdersOn = false;
+    bool sanitiseNames = false;
+};
+
+BatchRunOptions ReadRunOptions(const FunctionPanelState& state);

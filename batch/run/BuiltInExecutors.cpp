@@ -1,0 +1,14 @@
+// The executors of the columns built so far. The columns with executors of their own (创建, 分割,
+// 合并, 下载, 图片) and the file-operation columns join here as they are built.
+
+#include "batch/run/BuiltInExecutors.h"
+
+#include "batch/fileops/PathTransferColumn.h"
+#include "batch/names/RenameColumnsRun.h"
+
+void RegisterBuiltInExecutors()
+{
+    AddColumnExecutor(ColumnId::PathTransfer, RunPathCopyMove);
+    for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
+        AddColumnExecutor(static_cast<ColumnId>(i), RunRenameColumns);
+}

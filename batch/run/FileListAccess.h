@@ -1,0 +1,51 @@
+#pragma once
+// What the batch engine sees of the file list 列表框. The list is one model on the UI thread; a
+// manual run works on it directly (on the UI thread), the automatic preview on a snapshot.
+//
+// Rows are numbered from 0. Columns: 0 名称, 1 预览, 2 大小, 3 类型, 4 属性, 5 创建, 6 修改,
+// 7 访问, 8 目录. Local folders use "/"; FTP folders begin with "ftp:".
+
+#include "core/text/Text.h"
+
+#include <optional>
+#include <vector>
+
+enum ListColumn : int {
+    kColumnName = 0,
+    kColumnPreview = 1,
+    kColumnSize = 2,
+    kColumnType = 3,
+    kColumnAttributes = 4,
+    kColumnCreated = 5,
+    kColumnModified = 6,
+    kColumnAccessed = 7,
+    kColumnFolder = 8,
+};
+
+class FileListAccess {
+public:
+    virtual ~FileListAccess() = default;
+
+    virtual int RowCount() const = 0;
+    // The selected rows in the list's order; empty when none is selected.
+    virtual std::vector<int> SelectedRows() const = 0;
+    virtual Text CellText(int row, int column) const = 0;
+    virtual void SetCellText(int row, int column, const Text& text) = 0;
+    // The row shows a folder (its icon is the folder icon).
+    virtual bool RowIsFolder(int row) const = 0;
+
+    // Removes every row.
+    virtual void ClearRows() = 0;
+    // Appends a row for a local item (name, folder, size, type, attributes and times read from
+    // the item; folder or file from the item when not given); returns its index.
+    virtual int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) = 0;
+    // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
+    // 1 名称 .. 9 目录, 0 or less for every column.
+    virtual void FitColumns(int lastRow, int column) = 0;
+};
+
+// Whether a folder (column 8) is an FTP folder: its first four characters are "ftp:" in any case.
+bool IsFtpPath(const Text& path);
+
+// Column 8 + separator + column 0.
+Text RowFullPath(const FileListAccess& list, int row);

@@ -1,0 +1,93 @@
+#include "batch/run/PanelValues.h"
+
+#include <limits>
+
+PanelValues& PanelValues::SetChecked(const Text& control, bool checked)
+{
+    values_[control].checked = checked;
+    return *this;
+}
+
+PanelValues& PanelValues::SetIndex(const Text& control, int index)
+{
+    values_[control].index = index;
+    return *this;
+}
+
+PanelValues& PanelValues::SetText(const Text& control, const Text& text)
+{
+    values_[control].text = text;
+    return *this;
+}
+
+PanelValues& PanelValues::SetEnabled(const Text& control, bool enabled)
+{
+    values_[control].enabled = enabled;
+    return *this;
+}
+
+PanelValues& PanelValues::SetItemChecks(const Text& control, std::vector<bool> ticked)
+{
+    values_[control].items = std::move(ticked);
+    return *this;
+}
+
+const PanelValues::Value* PanelValues::Find(const Text& control) const
+{
+    const auto it = values_.find(control);
+    return it == values_.end() ? nullptr : &it->second;
+}
+
+bool PanelValues::Checked(const Text& control) const
+{
+    const Value* v = Find(control);
+    return v && v->checked;
+}
+
+int PanelValues::Index(const Text& control) const
+{
+    const Value* v = Find(control);
+    return v ? v->index : 0;
+}
+
+Text PanelValues::TextOf(const Text& control) const
+{
+    const Value* v = Find(control);
+    return v ? v->text : Text();
+}
+
+bool PanelValues::Enabled(const Text& control) const
+{
+    const Value* v = Find(control);
+    return !v || v->enabled;
+}
+
+bool PanelValues::ItemChecked(const Text& control, int item) const
+{
+    const Value* v = Find(control);
+    return v && item >= 0 && static_cast<size_t>(item) < v->items.size() &&
+           v->items[static_cast<size_t>(item)];
+}
+
+int64_t PanelValues::Number(const Text& control) const
+{
+    return LeadingInteger(TextOf(control));
+}
+
+int64_t LeadingInteger(const Text& text)
+{
+    const std::string& s = text.bytes();
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+        negative = s[i++] == '-';
+    int64_t value = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (value > (std::numeric_limits<int64_t>::max() - (s[i] - '0')) / 10)
+            break;  // stop before the value overflows
+        value = value * 10 + (s[i] - '0');
+    }
+    return negative ? -value : value;
+}

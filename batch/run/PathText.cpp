@@ -1,0 +1,20 @@
+#include "batch/run/PathText.h"
+
+#include <algorithm>
+
+Text WithForwardSlashes(const Text& path)
+{
+    if (path.find('\\') == Text::npos)
+        return path;
+    std::string utf8 = path.ToUtf8();
+    std::replace(utf8.begin(), utf8.end(), '\\', '/');
+    return Text::FromUtf8(utf8);
+}
+
+Text WithoutTrailingSlash(const Text& path)
+{
+    std::string bytes = path.bytes();
+    while (bytes.size() > 1 && bytes.back() == '/')
+        bytes.pop_back();
+    return Text::FromBytes(std::move(bytes));
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Paths typed by the user or kept in settings may use "\" the Windows way; on this system the
+// separator is "/". The conversion works on characters, never on bytes: a GB18030 trail byte
+// can have the value of "\".
+
+#include "core/text/Text.h"
+
+// Every "\" character turned into "/".
+Text WithForwardSlashes(const Text& path);
+
+// The path without trailing separators (the root "/" stays).
+Text WithoutTrailingSlash(const Text& path);

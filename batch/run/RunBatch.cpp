@@ -1,0 +1,206 @@
+#include "batch/run/RunBatch.h"
+
+#include "batch/fileops/DuplicatePrompt.h"
+#include "batch/run/BatchUi.h"
+#include "batch/run/BuiltInExecutors.h"
+#include "batch/run/FailureSummary.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/TaskClaim.h"
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+#include "core/services/Threads.h"
+#include "core/text/Sizes.h"
+#include "naming/rules/RenameEngine.h"
+
+#include <atomic>
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::atomic<bool> gPanelLoading{false};
+
+struct ExecutorTable {
+    std::mutex mutex;
+    std::map<ColumnId, ColumnExecutor> executors;
+};
+
+ExecutorTable& Executors()
+{
+    static ExecutorTable table;
+    return table;
+}
+
+void EnsureBuiltInExecutors()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { RegisterBuiltInExecutors(); });
+}
+
+ColumnExecutor ExecutorOf(ColumnId column)
+{
+    EnsureBuiltInExecutors();
+    ExecutorTable& table = Executors();
+    std::lock_guard lock(table.mutex);
+    const auto it = table.executors.find(column);
+    return it == table.executors.end() ? ColumnExecutor() : it->second;
+}
+
+// Runs whose executor asked for an execution to follow them.
+std::mutex gFollowMutex;
+std::map<const BatchRun*, bool> gExecuteAfter;
+
+bool TakeExecutionRequest(const BatchRun& run)
+{
+    std::lock_guard lock(gFollowMutex);
+    return gExecuteAfter.erase(&run) > 0;
+}
+
+long long SummaryTotal(const BatchRun& run)
+{
+    // Only the rows that were worked on count; the parent entry was passed over.
+    return run.itemCount - (run.skippedParentEntry ? 1 : 0);
+}
+
+}  // namespace
+
+void RegisterColumnExecutor(ColumnId column, ColumnExecutor executor)
+{
+    EnsureBuiltInExecutors();
+    AddColumnExecutor(column, std::move(executor));
+}
+
+void AddColumnExecutor(ColumnId column, ColumnExecutor executor)
+{
+    ExecutorTable& table = Executors();
+    std::lock_guard lock(table.mutex);
+    table.executors[column] = std::move(executor);
+}
+
+void RequestExecutionAfterPreview(BatchRun& run)
+{
+    std::lock_guard lock(gFollowMutex);
+    gExecuteAfter[&run] = true;
+}
+
+bool PanelLoading()
+{
+    return gPanelLoading.load();
+}
+
+void SetPanelLoading(bool loading)
+{
+    gPanelLoading.store(loading);
+}
+
+void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& list)
+{
+    RunBatch(request, list, mode != BatchMode::Execute, mode == BatchMode::AutoPreview);
+}
+
+void ResetBatchRun(BatchRun& run, bool showProgress)
+{
+    run.failureList.clear();
+    run.failureCount = 0;
+    run.shown = showProgress;
+    if (showProgress) {
+        if (BatchUi* ui = InstalledBatchUi())
+            ui->ShowProgress(run.itemCount);
+        run.startTime = std::chrono::steady_clock::now();
+        SetPanelLoading(true);
+        gTaskRunState.batchRunning = true;
+    }
+    RenameEngine& engine = RenameEngineObject();
+    engine.SetRunOptions({.placeholdersOn = run.options.placeholdersOn, .nameScope = run.options.nameScope});
+    if (run.options.placeholdersOn)
+        engine.ResetNumberingCounters();
+}
+
+bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview)
+{
+    if (show) {
+        const auto elapsed = std::chrono::steady_clock::now() - run.startTime;
+        ShowStatus(message +
+                   FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+        if (BatchUi* ui = InstalledBatchUi())
+            ui->HideProgress();
+        ShowStopButton(false);
+        SetPanelLoading(false);
+        gTaskRunState.batchRunning = false;
+    }
+    if (!ReleaseTaskClaim())
+        return false;
+    run.list.FitColumns(show ? 0 : run.options.previewLimit, 2);
+    if (preview)
+        return true;
+    switch (run.request.column) {
+        case ColumnId::Create:
+        case ColumnId::Split:
+        case ColumnId::Download:
+            run.list.FitColumns(0, 0);
+            return true;
+        case ColumnId::FileTimes:
+            for (int column : {6, 7, 8})
+                run.list.FitColumns(0, column);
+            break;
+        case ColumnId::Attributes:
+            run.list.FitColumns(0, 5);
+            break;
+        default:
+            run.list.FitColumns(0, 1);
+            break;
+    }
+    if (!run.options.targetFolder.empty() || run.request.column == ColumnId::Classify)
+        run.list.FitColumns(0, 9);
+    return true;
+}
+
+void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
+              std::function<bool()> superseded)
+{
+    if (!BeginListTask(autoRun))
+        return;
+    preview = preview || autoRun;
+    UndoRecord scratch;  // a preview records nothing
+    UndoRecord& undo = preview ? scratch : CurrentUndoRecord();
+    BatchRun run(request, list, preview, autoRun, undo);
+    run.superseded = std::move(superseded);
+    run.options = ReadRunOptions(request.functionPanel);
+    undo.copyMode = !run.options.targetFolder.empty();
+    undo.createdFolders.clear();
+    if (!preview)
+        ResetDuplicatePrompt();
+
+    const std::vector<int> selected = list.SelectedRows();
+    if (!selected.empty()) {
+        run.itemCount = static_cast<int>(selected.size());
+        run.selectionOnly = true;
+        run.selectedItems = selected;
+    } else {
+        run.itemCount = list.RowCount();
+    }
+    ResetBatchRun(run, !autoRun);
+    ProcessPendingEvents();
+
+    if (ColumnExecutor executor = ExecutorOf(request.column))
+        executor(run);
+
+    const Text message = "批处理"_t + (preview ? "(预览)"_t : Text()) + "完毕！"_t;
+    const bool ok = FinishBatchRun(run, !autoRun, message, preview);
+    const bool executeNext = TakeExecutionRequest(run);
+    // Changes that were made stay undoable even when another task took the run over.
+    if (!preview) {
+        if (KindOf(undo) != UndoKind::None) {
+            UndoHistory().Push(undo);
+            if (BatchUi* ui = InstalledBatchUi())
+                ui->SetUndoButtonEnabled(true);
+        }
+        ClearUndoRecord(undo);
+        if (!run.failureList.empty())
+            ShowFailureSummary(SummaryTotal(run), run.failureCount, run.failureList, "批量修改失败！"_t,
+                               SummaryOwner::MainWindow);
+    }
+    RenameEngineObject().ResetPhraseState();
+    if (ok && executeNext && !autoRun)
+        RunBatch(request, list, false, false);
+}

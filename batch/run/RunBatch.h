@@ -1,0 +1,43 @@
+#pragma once
+// The batch run driver: every column is previewed and executed through RunBatch. It claims the
+// run, reads the options, prepares progress and numbering, hands the run to the executor of the
+// shown column and closes the run: status text with the elapsed time, release of the run, and
+// for an execution the push of its undo record onto the history and the failure summary.
+
+#include "batch/run/BatchRun.h"
+
+#include <functional>
+
+enum class BatchMode { AutoPreview = 0, Preview = 1, Execute = 2 };
+
+// StartBatch's modes as RunBatch's flags: preview unless Execute, auto for AutoPreview.
+void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& list);
+
+// One run. An automatic run is always a preview and shows nothing (no status, no progress).
+// `superseded` (automatic runs) ends the run after its current row once a newer request exists.
+void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
+              std::function<bool()> superseded = {});
+
+// Prepares the run-wide state: failures emptied; for a shown run the progress bar, the start
+// time and the flags batchRunning and PanelLoading; the numbering counters when placeholders
+// are on.
+void ResetBatchRun(BatchRun& run, bool showProgress);
+
+// Ends a run (the undo ends its runs with it too): for a shown run the status text with the
+// duration, the progress bar and stop button hidden and the flags cleared; the run given back;
+// the list columns fitted. False when another task had taken the run over.
+bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview);
+
+// --- Executors ----------------------------------------------------------------------------------
+// The executor of a column; false when it did nothing for the run (the column is not its own).
+using ColumnExecutor = std::function<bool(BatchRun&)>;
+void RegisterColumnExecutor(ColumnId column, ColumnExecutor executor);
+
+// An executor can ask, from a manual preview, that a real execution follow the run (a column
+// without a preview whose user confirmed).
+void RequestExecutionAfterPreview(BatchRun& run);
+
+// The flag that keeps automatic previews from starting while a panel is being filled or a
+// shown run processes window events.
+bool PanelLoading();
+void SetPanelLoading(bool loading);

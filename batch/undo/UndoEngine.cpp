@@ -1,0 +1,189 @@
+#include "batch/undo/UndoEngine.h"
+
+#include "batch/fileops/MoveOrCopy.h"
+#include "batch/names/LocalRename.h"
+#include "batch/run/BatchUi.h"
+#include "batch/run/FailureSummary.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/TaskClaim.h"
+#include "core/services/Messages.h"
+#include "core/services/Threads.h"
+#include "platform/FileOps.h"
+
+#include <map>
+#include <mutex>
+
+namespace {
+
+std::mutex gReverserMutex;
+std::map<UndoKind, UndoReverser> gReversers;
+
+UndoReverser ReverserOf(UndoKind kind)
+{
+    std::lock_guard lock(gReverserMutex);
+    const auto it = gReversers.find(kind);
+    return it == gReversers.end() ? UndoReverser() : it->second;
+}
+
+bool ReverseRename(const RenameUndoEntry& e, BatchRun& run)
+{
+    const Text current = e.folder + Text("/") + e.newName;
+    const Text original = e.folder + Text("/") + e.oldName;
+    const bool ok =
+        IsFtpPath(e.folder) ? RenameFtpItem(current, e.oldName) : RenameLocalItem(current, original);
+    if (ok)
+        run.list.AddFileRow(original, e.isFolder);
+    else
+        run.RecordFailure(current);
+    return ok;
+}
+
+bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run)
+{
+    bool ok = false;
+    if (copyMode) {
+        const std::string created = e.newPath.ToFsName();
+        ok = !platform::ItemExists(created) || platform::RemoveItemTree(created) == 0;
+    } else {
+        // Moving back never replaces what is at the old path now.
+        ok = MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail).ok();
+    }
+    if (ok && !e.oldPath.empty())
+        run.list.AddFileRow(e.oldPath);
+    if (!ok)
+        run.RecordFailure(e.oldPath.empty() ? e.newPath : e.oldPath);
+    return ok;
+}
+
+bool ReverseElement(const UndoRecord& record, UndoKind kind, std::size_t index, BatchRun& run)
+{
+    switch (kind) {
+        case UndoKind::Renames:
+            return ReverseRename(record.renames[index], run);
+        case UndoKind::PathChanges:
+            return ReversePathChange(record.pathChanges[index], record.copyMode, run);
+        default:
+            if (UndoReverser reverser = ReverserOf(kind))
+                return reverser(record, index, run);
+            return false;
+    }
+}
+
+template <typename Entry>
+void KeepMarked(std::vector<Entry>& entries, const std::vector<bool>& keep)
+{
+    std::vector<Entry> kept;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (keep[i])
+            kept.push_back(std::move(entries[i]));
+    entries = std::move(kept);
+}
+
+// The record reduced to the elements that were not restored.
+void KeepUnrestored(UndoRecord& record, UndoKind kind, const std::vector<bool>& keep)
+{
+    switch (kind) {
+        case UndoKind::Renames:
+            KeepMarked(record.renames, keep);
+            break;
+        case UndoKind::PathChanges:
+            KeepMarked(record.pathChanges, keep);
+            break;
+        case UndoKind::Contents:
+            KeepMarked(record.contents, keep);
+            break;
+        case UndoKind::Times:
+            KeepMarked(record.times, keep);
+            break;
+        case UndoKind::Attributes:
+            KeepMarked(record.attributes, keep);
+            break;
+        case UndoKind::Shortcuts:
+            KeepMarked(record.shortcuts, keep);
+            break;
+        case UndoKind::Splits:
+            KeepMarked(record.splits, keep);
+            break;
+        case UndoKind::Merges:
+            KeepMarked(record.merges, keep);
+            break;
+        case UndoKind::Images:
+            KeepMarked(record.images, keep);
+            break;
+        case UndoKind::None:
+            break;
+    }
+}
+
+// Removes the folders the run created, children before parents, each only when empty; returns
+// those that stay.
+std::vector<Text> RemoveCreatedFolders(const std::vector<Text>& folders)
+{
+    std::vector<Text> remaining;
+    for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
+        const std::string path = it->ToFsName();
+        if (platform::ItemExists(path) && platform::RemoveEmptyFolder(path) != 0)
+            remaining.insert(remaining.begin(), *it);
+        ProcessPendingEvents();
+    }
+    return remaining;
+}
+
+}  // namespace
+
+void RegisterUndoReverser(UndoKind kind, UndoReverser reverser)
+{
+    std::lock_guard lock(gReverserMutex);
+    gReversers[kind] = std::move(reverser);
+}
+
+bool UndoBatchRun(std::size_t entry, FileListAccess& list)
+{
+    if (entry == 0)
+        entry = 1;
+    if (UndoHistory().Empty() || entry > UndoHistory().Size())
+        return false;
+    if (!BeginListTask(false))
+        return true;
+
+    UndoRecord record = UndoHistory().Entry(entry);
+    list.ClearRows();
+    const BatchRequest request;
+    UndoRecord unused;
+    BatchRun run(request, list, false, false, unused);
+    const UndoKind kind = KindOf(record);
+    run.itemCount = static_cast<int>(EntryCountOf(record));
+    ResetBatchRun(run, true);
+
+    // Newest change first: a later change may have taken the name or path an earlier one left.
+    std::vector<bool> keep(static_cast<std::size_t>(run.itemCount), true);
+    for (int i = 1; i <= run.itemCount; ++i) {
+        const std::size_t index = static_cast<std::size_t>(run.itemCount - i);
+        keep[index] = !ReverseElement(record, kind, index, run);
+        if (!run.AfterRow(i))
+            break;
+    }
+    record.createdFolders = RemoveCreatedFolders(record.createdFolders);
+
+    FinishBatchRun(run, true, "撤销"_t + "完毕！"_t, false);
+    ClearUndoRecord(CurrentUndoRecord());
+
+    UndoHistory().Remove(entry);
+    KeepUnrestored(record, kind, keep);
+    if (KindOf(record) != UndoKind::None)
+        UndoHistory().Insert(entry, record);  // what could not be restored stays where it was
+    if (UndoHistory().Empty())
+        if (BatchUi* ui = InstalledBatchUi())
+            ui->SetUndoButtonEnabled(false);
+    if (!run.failureList.empty())
+        ShowFailureSummary(run.itemCount, run.failureCount, run.failureList, "撤销操作失败！"_t,
+                           SummaryOwner::FunctionPanel);
+    return true;
+}
+
+void UndoNewestRun(FileListAccess& list)
+{
+    if (!UndoBatchRun(0, list))
+        ShowMessage("没有可撤销的记录！"_t);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The record of the executed run in progress and the history of past runs, newest first.
+// Both are used on the UI thread only: executed runs, undo and the undo viewer run there.
+
+#include "batch/undo/UndoRecord.h"
+
+#include <cstddef>
+#include <vector>
+
+// The record that the running executed run fills; empty between runs.
+UndoRecord& CurrentUndoRecord();
+
+class UndoHistoryList {
+public:
+    // Entries are numbered from 1, entry 1 being the newest.
+    std::size_t Size() const { return entries_.size(); }
+    bool Empty() const { return entries_.empty(); }
+    const UndoRecord& Entry(std::size_t number) const { return entries_.at(number - 1); }
+    UndoRecord& Entry(std::size_t number) { return entries_.at(number - 1); }
+
+    // Inserts a copy of the record before entry 1.
+    void Push(const UndoRecord& record) { entries_.insert(entries_.begin(), record); }
+    // Inserts a copy of the record so that it becomes entry `number`.
+    void Insert(std::size_t number, const UndoRecord& record)
+    {
+        entries_.insert(entries_.begin() + static_cast<long>(number - 1), record);
+    }
+    // Removes entry `number`; the later entries move up by one.
+    void Remove(std::size_t number) { entries_.erase(entries_.begin() + static_cast<long>(number - 1)); }
+    void Clear() { entries_.clear(); }
+
+private:
+    std::vector<UndoRecord> entries_;
+};
+
+UndoHistoryList& UndoHistory();

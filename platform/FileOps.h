@@ -1,0 +1,56 @@
+#pragma once
+// Renaming, moving, copying and removing items without ever replacing one by accident.
+//
+// Paths are UTF-8. Symbolic links are items of their own: they are never followed, so a link is
+// renamed, moved, copied or removed as the link. Every routine returns 0 on success or the errno
+// value of the failure (EEXIST when the destination exists and replacing was not asked for).
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class ItemKind { None, File, Folder };
+
+// What is at the path, without following a final symbolic link (a link counts as a file).
+ItemKind KindOfItem(const std::string& path);
+inline bool ItemExists(const std::string& path)
+{
+    return KindOfItem(path) != ItemKind::None;
+}
+
+// Renames within one file system; fails with EEXIST instead of replacing an existing item.
+int RenameNoReplace(const std::string& from, const std::string& to);
+
+// Moves a file (or link). Across file systems it copies and then deletes the source. With
+// `replace` an existing file at the destination is replaced; a folder there is never replaced.
+int MoveFileItem(const std::string& from, const std::string& to, bool replace);
+
+// Copies a file's bytes, mode and modification time (a link is copied as a link). With `replace`
+// the destination is written beside it and renamed over it, so a failed copy leaves it as it was.
+int CopyFileItem(const std::string& from, const std::string& to, bool replace);
+
+// Creates one folder (its parent must exist); EEXIST when something is there already.
+int MakeFolder(const std::string& path);
+
+// Removes a folder only when it is empty.
+int RemoveEmptyFolder(const std::string& path);
+
+// Removes a file, or a folder with everything in it.
+int RemoveItemTree(const std::string& path);
+
+// The names directly in a folder ("." and ".." left out): folders apart from everything else.
+struct FolderListing {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+};
+int ListFolder(const std::string& path, FolderListing& listing);
+
+// The path with every existing part resolved (links, ".", ".."); a missing rest stays as written.
+std::string ResolvedPath(const std::string& path);
+
+// Whether `inner` is `outer` itself or lies below it, comparing the real paths of both (the
+// inner path's last element need not exist yet).
+bool IsSameOrBelow(const std::string& inner, const std::string& outer);
+
+}  // namespace platform
