@@ -23,7 +23,7 @@ bool TagEngine::WriteId3v1(const Text& path, TagRecord& record) const
     bool hadBlock = false;
     {
         BoundedFile file(path);
-        if (!file.isOpen())
+        if (!file.isRegular())
             return false;
         hadBlock = IsBlock(file.ReadTail(kBlockSize));
     }

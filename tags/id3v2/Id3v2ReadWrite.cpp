@@ -18,19 +18,24 @@ namespace {
 struct ExistingTag {
     Header header;
     ParsedTag parsed;
-    std::uint64_t end = 0;  // where the audio starts, cut to the file's end
 };
 
 // The tag at the start of an open file; nothing when it does not start with "ID3".
+// One read takes the header and, for most tags, the whole tag; larger tags take a second read.
+constexpr std::uint64_t kFirstRead = 16384;
+
 std::optional<ExistingTag> LoadTag(const BoundedFile& file)
 {
-    auto header = ParseHeader(file.ReadAt(0, kHeaderSize));
+    const std::string head = file.ReadAt(0, kFirstRead);
+    auto header = ParseHeader(head);
     if (!header)
         return std::nullopt;
     ExistingTag tag;
     tag.header = *header;
-    tag.end = std::min<std::uint64_t>(header->totalSize(), file.size());
-    tag.parsed = ParseFrames(*header, file.ReadAt(kHeaderSize, header->size));
+    if (kHeaderSize + header->size <= head.size())
+        tag.parsed = ParseFrames(*header, std::string_view(head).substr(kHeaderSize, header->size));
+    else
+        tag.parsed = ParseFrames(*header, file.ReadAt(kHeaderSize, header->size));
     return tag;
 }
 
@@ -51,11 +56,14 @@ bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
 bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const
 {
     std::optional<ExistingTag> old;
+    std::uint64_t audioStart = 0;  // the old tag's end, cut to the file's end
     {
         BoundedFile file(path);
-        if (!file.isOpen())
+        if (!file.isRegular())
             return false;
         old = LoadTag(file);
+        if (old)
+            audioStart = std::min<std::uint64_t>(old->header.totalSize(), file.size());
     }
     // A tag whose frames cannot all be taken over (an unknown version, a compressed 2.2 tag, a
     // frame 2.3 cannot express) is not replaced: its frames would be lost.
@@ -66,7 +74,6 @@ bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const
         return false;
 
     SafeRewrite rewrite(path);
-    const std::uint64_t audioStart = old ? old->end : 0;
     return rewrite.ok() && rewrite.Append(*tag) &&
            rewrite.AppendFromOriginal(
                audioStart, rewrite.originalSize() - std::min(audioStart, rewrite.originalSize())) &&

@@ -5,23 +5,14 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace tags {
 
 BoundedFile::BoundedFile(const Text& path)
 {
-    // O_NONBLOCK keeps a FIFO that carries a music file's name from blocking the open; only
-    // regular files are read.
-    int fd = ::open(path.ToFsName().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return;
-    }
-    fd_ = fd;
-    size_ = static_cast<std::uint64_t>(st.st_size);
+    // O_NONBLOCK keeps a FIFO or a terminal that carries a music file's name from blocking.
+    fd_ = ::open(path.ToFsName().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 BoundedFile::~BoundedFile()
@@ -30,29 +21,69 @@ BoundedFile::~BoundedFile()
         ::close(fd_);
 }
 
-std::string BoundedFile::ReadAt(std::uint64_t offset, std::uint64_t length) const
+void BoundedFile::Stat() const
 {
-    if (fd_ < 0 || offset >= size_)
-        return {};
-    const std::uint64_t wanted = std::min(length, size_ - offset);
-    std::string out(static_cast<std::size_t>(wanted), '\0');
+    struct stat st {};
+    regular_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    size_ = *regular_ ? static_cast<std::uint64_t>(st.st_size) : 0;
+}
+
+bool BoundedFile::isRegular() const
+{
+    if (!regular_)
+        Stat();
+    return *regular_;
+}
+
+std::uint64_t BoundedFile::size() const
+{
+    if (!size_)
+        Stat();
+    return *size_;
+}
+
+std::string BoundedFile::ReadExactly(std::uint64_t offset, std::size_t length) const
+{
+    std::string out(length, '\0');
     std::size_t got = 0;
     while (got < out.size()) {
         ssize_t n = ::pread(fd_, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            break;  // the file shrank under us, or a read error: keep what arrived
+        if (n < 0) {
+            got = 0;  // a folder, a FIFO, a read error: no content
+            if (!size_)
+                size_ = 0;
+            break;
+        }
+        if (n == 0) {
+            if (!size_)
+                size_ = offset + got;  // the end of a regular file
+            break;
+        }
         got += static_cast<std::size_t>(n);
     }
     out.resize(got);
     return out;
 }
 
+std::string BoundedFile::ReadAt(std::uint64_t offset, std::uint64_t length) const
+{
+    if (fd_ < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - kSmallRead)
+        return {};
+    if (!size_ && length <= kSmallRead)
+        return ReadExactly(offset, static_cast<std::size_t>(length));
+    const std::uint64_t total = size();
+    if (offset >= total)
+        return {};
+    return ReadExactly(offset, static_cast<std::size_t>(std::min(length, total - offset)));
+}
+
 std::string BoundedFile::ReadTail(std::uint64_t length) const
 {
-    const std::uint64_t wanted = std::min(length, size_);
-    return ReadAt(size_ - wanted, wanted);
+    const std::uint64_t total = size();
+    const std::uint64_t wanted = std::min(length, total);
+    return ReadAt(total - wanted, wanted);
 }
 
 bool BoundedReader::Skip(std::size_t count)

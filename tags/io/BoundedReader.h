@@ -12,7 +12,8 @@
 
 namespace tags {
 
-// A regular file opened for reading. Reads past its end come back short, never padded.
+// A file opened for reading. Reads past its end come back short, never padded. Only regular files
+// have content: anything else (a folder, a FIFO, a device) reads as empty.
 class BoundedFile {
 public:
     explicit BoundedFile(const Text& path);
@@ -21,16 +22,26 @@ public:
     BoundedFile& operator=(const BoundedFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    std::uint64_t size() const { return size_; }
+    bool isRegular() const;
+    std::uint64_t size() const;
 
-    // Up to `length` bytes from `offset`; fewer (or none) where the file ends earlier.
+    // Up to `length` bytes from `offset`; fewer (or none) where the file ends earlier. Reads of
+    // at most kSmallRead bytes need no size query: a short read tells where the file ends, which
+    // saves a system call for the many small reads of tag headers.
     std::string ReadAt(std::uint64_t offset, std::uint64_t length) const;
     // The last `length` bytes, or the whole file when it is shorter.
     std::string ReadTail(std::uint64_t length) const;
 
+    static constexpr std::uint64_t kSmallRead = 65536;
+
 private:
+    std::string ReadExactly(std::uint64_t offset, std::size_t length) const;
+
+    void Stat() const;
+
     int fd_ = -1;
-    std::uint64_t size_ = 0;
+    mutable std::optional<std::uint64_t> size_;  // known after a stat or a short read
+    mutable std::optional<bool> regular_;
 };
 
 // A cursor over bytes already in memory. A read that needs more bytes than remain fails and

@@ -11,16 +11,32 @@
 
 using namespace tags;
 
+namespace {
+constexpr std::uint64_t kFirstRead = 16384;
+}  // namespace
+
 bool TagEngine::ReadMpegInfo(const Text& path, TagRecord& record) const
 {
     BoundedFile file(path);
     if (!file.isOpen())
         return false;
-    const auto id3v2 = id3v2::ParseHeader(file.ReadAt(0, id3v2::kHeaderSize));
+    // One read serves the tag header, the frame search and, in a small file, the ID3v1 block.
+    const std::string head = file.ReadAt(0, kFirstRead);
+    if (head.empty() && !file.isRegular())
+        return false;
+    const auto id3v2 = id3v2::ParseHeader(head);
     const std::uint64_t audioStart = id3v2 ? std::min(id3v2->totalSize(), file.size()) : 0;
-    const std::uint64_t id3v1Size = id3v1::IsBlock(file.ReadTail(id3v1::kBlockSize)) ? id3v1::kBlockSize : 0;
+    const bool wholeFile = head.size() == file.size();
+    const std::string tail =
+        wholeFile ? head.substr(head.size() - std::min<std::size_t>(head.size(), id3v1::kBlockSize))
+                  : file.ReadTail(id3v1::kBlockSize);
+    const std::uint64_t id3v1Size = id3v1::IsBlock(tail) ? id3v1::kBlockSize : 0;
 
-    const std::string window = file.ReadAt(audioStart, mpeg::kWindowSize);
+    std::string window;
+    if (wholeFile || audioStart + mpeg::kWindowSize <= head.size())
+        window = head.substr(std::min<std::size_t>(audioStart, head.size()), mpeg::kWindowSize);
+    else
+        window = file.ReadAt(audioStart, mpeg::kWindowSize);
     const mpeg::StreamInfo info = mpeg::AnalyseStream(window, audioStart, file.size(), id3v1Size);
     if (!info.header) {
         record.mpeg = Text(" ");

@@ -87,7 +87,8 @@ TEST(BoundedFile, ReadsNeverReachPastTheEnd)
     EXPECT_EQ(file.ReadAt(6, 10), "");
     EXPECT_EQ(file.ReadAt(~0ull, 10), "");
     EXPECT_EQ(file.ReadTail(128), "abcdef");
-    EXPECT_FALSE(tags::BoundedFile(PathText(dir.path())).isOpen());
+    EXPECT_EQ(tags::BoundedFile(PathText(dir.path())).ReadAt(0, 10), "");  // a folder has no content
+    EXPECT_FALSE(tags::BoundedFile(PathText(dir.path())).isRegular());
 
     tags::BoundedReader in("\x01\x02\x03");
     EXPECT_FALSE(in.U32Be());

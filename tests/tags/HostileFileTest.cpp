@@ -1,0 +1,148 @@
+// Truncated and bit-flipped files: every reader and writer ends, stays in range (the sanitizer
+// build checks that), and a write either keeps the audio after the tag or leaves the file as it was.
+#include "TagTestSupport.h"
+#include "tags/TagEngine.h"
+#include "tags/id3v2/Id3v2Header.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tagtest;
+
+namespace {
+
+const std::string kZero(1, '\0');
+
+std::vector<std::string> Seeds()
+{
+    std::string v1(128, '\0');
+    v1.replace(0, 6, "TAGabc");
+    v1[127] = 5;
+    const std::string xing = Hex("FF FB 90 64") + std::string(32, '\0') + "Xing" + BigEndian32(15) +
+                             BigEndian32(100) + BigEndian32(40000) + std::string(377 - 16, '\0');
+    const std::string vbri = Hex("FF FB 90 64") + std::string(32, '\0') + "VBRI" + std::string(6, '\0') +
+                             BigEndian32(40000) + BigEndian32(100) + std::string(377 - 14, '\0');
+    const std::string apic = kZero + "image/png" + kZero + "\x03" + kZero + "\x89PNG" + std::string(40, 'p');
+    std::vector<std::string> seeds = {
+        Tag(2,
+            FrameV22("TT2", kZero + "t") + FrameV22("COM", kZero + "eng" + kZero + "c") +
+                FrameV22("PIC", kZero + "JPG\x03" + kZero + "jpeg"),
+            0, 8) +
+            xing + SilentFrames(2) + v1,
+        Tag(3,
+            Hex("00 00 00 06 00 00 00 00 00 00") + FrameV23("TIT2", Hex("01 FF FE 41 00")) +
+                FrameV23("COMM", Hex("01") + "eng" + Hex("FF FE 00 00 FF FE 42 00")) +
+                FrameV23("APIC", apic) + FrameV23("TXXX", kZero + "k" + kZero + "v", 0x0020) + "\x01",
+            0x40, 12) +
+            vbri + SilentFrames(2),
+        Tag(4,
+            Hex("00 00 00 0C 01 20 00 00 00 00 00 00") + FrameV24("TIT2", Hex("03") + "abc") +
+                FrameV24("TALB", Synchsafe(5) + Hex("01 FF 00 FE 41 00"), 0x0003) +
+                FrameV24("TPE1", Synchsafe(9) + "compressed", 0x0009) + FrameV24("TDRC", kZero + "2001"),
+            0x50) +
+            std::string(10, '3') + SilentFrames(3) + v1,
+    };
+    seeds.push_back(Tag(3, FrameV23("TIT2", kZero + "x")) + SilentFrames(4));
+    return seeds;
+}
+
+struct Mutations {
+    std::vector<std::string> files;
+};
+
+// Every short prefix and a spread of longer ones, random bit flips, hostile sizes, and damaged
+// prefixes.
+Mutations Mutate(const std::string& seed, std::mt19937& random)
+{
+    Mutations m;
+    for (std::size_t n = 0; n < seed.size(); n += (n < 64 ? 1 : 1 + seed.size() / 40))
+        m.files.push_back(seed.substr(0, n));
+    std::uniform_int_distribution<std::size_t> position(0, seed.size() - 1);
+    std::uniform_int_distribution<int> bit(0, 7), count(1, 8), byte(0, 255);
+    for (int i = 0; i < 150; ++i) {
+        std::string s = seed;
+        for (int k = count(random); k > 0; --k)
+            s[position(random)] ^= static_cast<char>(1 << bit(random));
+        m.files.push_back(s);
+    }
+    // Hostile sizes: the tag size and the first frame's size set to their largest values.
+    for (std::size_t at : {6u, 14u, 15u, 16u, 17u}) {
+        std::string s = seed;
+        if (at + 4 <= s.size()) {
+            s.replace(at, 4, at == 6 ? Hex("7F 7F 7F 7F") : Hex("FF FF FF FF"));
+            m.files.push_back(s);
+        }
+    }
+    for (int i = 0; i < 30; ++i) {
+        std::string s = seed;
+        s[position(random)] = static_cast<char>(byte(random));
+        m.files.push_back(s.substr(0, position(random)));
+    }
+    return m;
+}
+
+TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
+{
+    TempDir dir;
+    const auto path = dir / "f.mp3";
+    const Text name = PathText(path);
+    TagEngine engine;
+    engine.LoadGenreNames(0);
+    std::mt19937 random(20240601);
+    int written = 0, refused = 0, files = 0;
+    for (const std::string& seed : Seeds()) {
+        for (const std::string& content : Mutate(seed, random).files) {
+            ++files;
+            WriteFileBytes(path, content);
+            TagRecord record;
+            engine.ReadId3v2(name, record);
+            engine.ReadId3v1(name, record);
+            ASSERT_TRUE(engine.ReadMpegInfo(name, record));
+            const std::int64_t tagSize = TagEngine::Id3v2TagSize(name);
+            if (files % 4 != 0)
+                continue;
+
+            // The audio after the old tag (cut at the file's end) must follow the new tag.
+            const std::string audio =
+                content.substr(std::min<std::size_t>(static_cast<std::size_t>(tagSize), content.size()));
+            record.title = "新"_t;
+            if (engine.WriteId3v2(name, record)) {
+                ++written;
+                const std::string now = ReadFileBytes(path);
+                const auto newSize = static_cast<std::size_t>(TagEngine::Id3v2TagSize(name));
+                ASSERT_LE(newSize, now.size());
+                EXPECT_EQ(now.substr(newSize), audio);
+                TagRecord back;
+                EXPECT_TRUE(engine.ReadId3v2(name, back));
+                EXPECT_EQ(back.title, "新"_t);
+            } else {
+                ++refused;
+                EXPECT_EQ(ReadFileBytes(path), content);
+            }
+            EXPECT_TRUE(engine.WriteId3v1(name, record));
+        }
+    }
+    EXPECT_GT(files, 800);
+    EXPECT_GT(written, refused);  // most damaged tags can still be replaced
+}
+
+TEST(HostileFiles, RealFileTruncatedAndFlipped)
+{
+    if (!HasTool("sox") || !HasTool("lame"))
+        GTEST_SKIP() << "sox or lame is not installed";
+    TempDir dir;
+    ASSERT_TRUE(EncodeMp3(dir / "real.mp3", {"-V", "5", "--tt", "t", "--tc", "c", "--add-id3v2"}));
+    const std::string seed = ReadFileBytes(dir / "real.mp3");
+    std::mt19937 random(7);
+    TagEngine engine;
+    const Text name = PathText(dir / "f.mp3");
+    for (const std::string& content : Mutate(seed.substr(0, 3000), random).files) {
+        WriteFileBytes(dir / "f.mp3", content);
+        TagRecord record;
+        engine.ReadId3v2(name, record);
+        ASSERT_TRUE(engine.ReadMpegInfo(name, record));
+    }
+}
+
+}  // namespace
