@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds the project.  tools/build.sh BUILD_DIR [cmake options...]
+# Configures and builds the project.  scripts/build.sh BUILD_DIR [cmake options...]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"; shift

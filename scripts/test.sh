@@ -2,11 +2,11 @@
 # Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup/install-packages.sh"
-"$root/tools/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DZB_SANITIZE=ON \
+"$root/scripts/setup/install-packages.sh"
+"$root/scripts/build.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DZB_SANITIZE=ON \
   -DZB_BUILD_BENCH=OFF
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
-export LSAN_OPTIONS="suppressions=$root/tools/lsan-suppressions.txt:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$root/build/test"
 ctest --output-on-failure --parallel "$(nproc)" --timeout 600

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project needs, from tools/setup/debian-packages.txt.
+# Installs every Debian package the project needs, from scripts/setup/debian-packages.txt.
 # Idempotent: installs only what is missing. Works as root or through sudo.
 set -euo pipefail
 
