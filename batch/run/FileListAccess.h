@@ -6,6 +6,7 @@
 // 7 访问, 8 目录. Local folders use "/"; FTP folders begin with "ftp:".
 
 #include "core/text/Text.h"
+#include "naming/expand/RowNameParts.h"  // IsFtpPath
 
 #include <optional>
 #include <vector>
@@ -43,9 +44,6 @@ public:
     // 1 名称 .. 9 目录, 0 or less for every column.
     virtual void FitColumns(int lastRow, int column) = 0;
 };
-
-// Whether a folder (column 8) is an FTP folder: its first four characters are "ftp:" in any case.
-bool IsFtpPath(const Text& path);
 
 // Column 8 + separator + column 0.
 Text RowFullPath(const FileListAccess& list, int row);

@@ -1,7 +1,5 @@
 #include "batch/run/PanelValues.h"
 
-#include <limits>
-
 PanelValues& PanelValues::SetChecked(const Text& control, bool checked)
 {
     values_[control].checked = checked;
@@ -72,22 +70,4 @@ bool PanelValues::ItemChecked(const Text& control, int item) const
 int64_t PanelValues::Number(const Text& control) const
 {
     return LeadingInteger(TextOf(control));
-}
-
-int64_t LeadingInteger(const Text& text)
-{
-    const std::string& s = text.bytes();
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+'))
-        negative = s[i++] == '-';
-    int64_t value = 0;
-    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
-        if (value > (std::numeric_limits<int64_t>::max() - (s[i] - '0')) / 10)
-            break;  // stop before the value overflows
-        value = value * 10 + (s[i] - '0');
-    }
-    return negative ? -value : value;
 }

@@ -9,6 +9,7 @@
 // text, enabled.
 
 #include "core/text/Text.h"
+#include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 
 #include <cstdint>
 #include <map>
@@ -42,6 +43,3 @@ private:
 
     std::map<Text, Value> values_;
 };
-
-// The leading integer of a text (blanks before it skipped, an optional sign); 0 when none.
-int64_t LeadingInteger(const Text& text);

@@ -1,0 +1,139 @@
+#pragma once
+// Shared pieces of the batch engine tests: hosts that record what a run shows, a file list over
+// real temporary files, and a picture of a folder tree to compare before and after.
+
+#include "batch/fileops/DuplicatePrompt.h"
+#include "batch/run/BatchRun.h"
+#include "batch/run/BatchUi.h"
+#include "batch/run/MemoryFileList.h"
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace batchtest {
+
+// Records messages, status texts, progress and summaries; answers messages with `answer`.
+class RecordingHosts : public UiHost, public BatchUi, public DuplicatePromptHost {
+public:
+    RecordingHosts()
+    {
+        InstallUiHost(this);
+        InstallBatchUi(this);
+        InstallDuplicatePromptHost(this);
+        gTaskRunState.batchRunning = false;
+        gTaskRunState.userStopped = false;
+        gTaskRunState.taskRunning = false;
+        gTaskRunState.taskIdle = true;
+    }
+    ~RecordingHosts() override
+    {
+        InstallUiHost(nullptr);
+        InstallBatchUi(nullptr);
+        InstallDuplicatePromptHost(nullptr);
+    }
+
+    int ShowMessage(const Text& text, int, const Text&) override
+    {
+        messages.push_back(text);
+        return messageAnswer;
+    }
+    void ShowStatus(const Text& text) override { statuses.push_back(text); }
+
+    void ShowProgress(int maximum) override { progressMaximum = maximum, progressVisible = true; }
+    void SetProgressPosition(int position) override { progressPosition = position; }
+    void HideProgress() override { progressVisible = false; }
+    void SetUndoButtonEnabled(bool enabled) override { undoEnabled = enabled; }
+    void ShowFailureSummary(const Text& heading, const Text& body, const Text& caption, SummaryOwner) override
+    {
+        summaries.push_back({heading, body, caption});
+    }
+
+    DuplicatePromptReply AskDuplicateTarget(const Text& source, const Text& existing) override
+    {
+        asked.push_back({source, existing});
+        if (duplicateReplies.empty())
+            return {};
+        const DuplicatePromptReply reply = duplicateReplies.front();
+        duplicateReplies.pop_front();
+        return reply;
+    }
+
+    struct Summary {
+        Text heading, body, caption;
+    };
+    int messageAnswer = kButtonOk;
+    std::vector<Text> messages;
+    std::vector<Text> statuses;
+    int progressMaximum = -1;
+    int progressPosition = -1;
+    bool progressVisible = false;
+    bool undoEnabled = false;
+    std::vector<Summary> summaries;
+    std::deque<DuplicatePromptReply> duplicateReplies;
+    std::vector<std::pair<Text, Text>> asked;
+};
+
+inline Text P(const std::filesystem::path& path)
+{
+    return Text::FromFsName(path.string());
+}
+
+inline void Write(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string Read(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every item below root: relative path -> content ("<folder>" for folders).
+inline std::map<std::string, std::string> TreePicture(const std::filesystem::path& root)
+{
+    std::map<std::string, std::string> picture;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string relative = std::filesystem::relative(entry.path(), root).string();
+        picture[relative] = entry.is_directory() ? std::string("<folder>") : Read(entry.path());
+    }
+    return picture;
+}
+
+// A list with one row per existing item, in the order given.
+inline void AddRows(MemoryFileList& list, const std::filesystem::path& folder,
+                    const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        list.AddRow(P(folder), Text::FromFsName(name), std::filesystem::is_directory(folder / name));
+}
+
+// The 常用 panel changing only the extension.
+inline BatchRequest NewExtensionRequest(const Text& extension)
+{
+    BatchRequest request;
+    request.column = ColumnId::Common;
+    request.panel.SetChecked("选择框改副名"_t, true).SetText("编辑框新副名"_t, extension);
+    return request;
+}
+
+// The 常用 panel replacing the main name by a template (mode 新主名自定义; placeholders off).
+inline BatchRequest NewMainNameRequest(const Text& mainName)
+{
+    BatchRequest request;
+    request.column = ColumnId::Common;
+    request.panel.SetChecked("选择框改主名"_t, true)
+        .SetIndex("组合框主名"_t, 2)
+        .SetText("编辑框新主名"_t, mainName);
+    return request;
+}
+
+}  // namespace batchtest

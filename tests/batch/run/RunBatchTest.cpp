@@ -1,0 +1,198 @@
+#include "batch/run/BatchTestKit.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/services/Threads.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The test's main thread is the UI thread of these runs.
+const bool kMainIsUiThread = IsUiThread();
+
+class RunBatchTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kMainIsUiThread);
+        UndoHistory().Clear();
+        for (const char* name : {"a.txt", "b.txt", "c.txt"})
+            Write(dir / name, name);
+        list.AddRow(P(dir.path()), Text(".."), true);
+        AddRows(list, dir.path(), {"a.txt", "b.txt", "c.txt"});
+    }
+
+    TempDir dir;
+    RecordingHosts hosts;
+    MemoryFileList list;
+};
+
+std::vector<std::string> PreviewColumn(const MemoryFileList& list)
+{
+    std::vector<std::string> cells;
+    for (int row = 0; row < list.RowCount(); ++row)
+        cells.push_back(list.CellText(row, kColumnPreview).ToUtf8());
+    return cells;
+}
+
+}  // namespace
+
+TEST_F(RunBatchTest, PreviewFillsTheVisitedRowsOnlyAndChangesNothing)
+{
+    const auto before = TreePicture(dir.path());
+    RunBatch(NewExtensionRequest(Text("md")), list, true, false);
+    EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "a.md", "b.md", "c.md"}));
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    ASSERT_EQ(hosts.statuses.size(), 1u);
+    EXPECT_EQ(hosts.statuses[0].ToUtf8().rfind("批处理(预览)完毕！", 0), 0u) << hosts.statuses[0].ToUtf8();
+    EXPECT_TRUE(UndoHistory().Empty());
+
+    MemoryFileList selected;
+    selected.AddRow(P(dir.path()), Text(".."), true);
+    AddRows(selected, dir.path(), {"a.txt", "b.txt", "c.txt"});
+    selected.SetSelectedRows({2});
+    RunBatch(NewExtensionRequest(Text("md")), selected, true, false);
+    EXPECT_EQ(PreviewColumn(selected), (std::vector<std::string>{"", "", "b.md", ""}));
+    EXPECT_EQ(TreePicture(dir.path()), before);
+}
+
+TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
+{
+    RunBatch(NewExtensionRequest(Text("md")), list, false, false);
+    EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "√", "√"}));
+    for (const char* name : {"a", "b", "c"}) {
+        EXPECT_EQ(Read(dir / (std::string(name) + ".md")), std::string(name) + ".txt");
+        EXPECT_FALSE(fs::exists(dir / (std::string(name) + ".txt")));
+    }
+    EXPECT_EQ(list.CellText(1, kColumnName), Text("a.md"));
+    ASSERT_EQ(hosts.statuses.size(), 1u);
+    const std::string status = hosts.statuses[0].ToUtf8();
+    EXPECT_EQ(status.rfind("批处理完毕！", 0), 0u) << status;
+    EXPECT_GT(status.size(), std::string("批处理完毕！").size()) << "the duration follows";
+    ASSERT_EQ(UndoHistory().Size(), 1u);
+    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 3u);
+    EXPECT_TRUE(CurrentUndoRecord().renames.empty());
+    EXPECT_TRUE(hosts.undoEnabled);
+    EXPECT_TRUE(hosts.summaries.empty());
+    EXPECT_FALSE(hosts.progressVisible);
+    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+    EXPECT_FALSE(gTaskRunState.batchRunning.load());
+    EXPECT_FALSE(PanelLoading());
+}
+
+TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
+{
+    Write(dir / "b.md", "other");
+    RunBatch(NewExtensionRequest(Text("md")), list, false, false);
+    EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "×", "√"}));
+    EXPECT_EQ(Read(dir / "b.txt"), "b.txt");
+    EXPECT_EQ(Read(dir / "b.md"), "other");
+    EXPECT_EQ(list.CellText(2, kColumnName), Text("b.txt"));
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    const RecordingHosts::Summary& summary = hosts.summaries[0];
+    EXPECT_EQ(summary.caption, "批量修改失败！"_t);
+    EXPECT_EQ(summary.heading.ToUtf8().rfind("总共 3 个文件，失败 1 个\r\n\r\n1、请检查文件是否被占用", 0),
+              0u)
+        << summary.heading.ToUtf8();
+    EXPECT_NE(
+        summary.heading.ToUtf8().find("\r\n3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "),
+        std::string::npos);
+    EXPECT_EQ(summary.body, P(dir / "b.txt") + Text("\r\n"));
+    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 2u);
+}
+
+TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
+{
+    for (int i = 0; i < 30; ++i)
+        list.AddRow(P(dir.path()), Text::FromBytes("n" + std::to_string(i) + ".txt"));
+    BatchRequest request = NewExtensionRequest(Text("md"));
+    request.functionPanel.preview20Checked = true;
+    RunBatch(request, list, true, true);
+    int filled = 0;
+    for (const std::string& cell : PreviewColumn(list))
+        filled += !cell.empty();
+    EXPECT_EQ(filled, 20);
+    EXPECT_TRUE(list.CellText(0, kColumnPreview).empty());
+    EXPECT_TRUE(hosts.statuses.empty());
+    EXPECT_EQ(hosts.progressMaximum, -1);
+}
+
+TEST_F(RunBatchTest, UnsafeComputedNameFailsInsteadOfMoving)
+{
+    fs::create_directory(dir / "a.x");
+    list.SetSelectedRows({1});
+    RunBatch(NewExtensionRequest(Text("x/y")), list, false, false);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
+    EXPECT_TRUE(fs::exists(dir / "a.txt"));
+    EXPECT_TRUE(fs::is_empty(dir / "a.x"));
+
+    BatchRequest sanitised = NewExtensionRequest(Text("x/y"));
+    sanitised.functionPanel.sanitiseChecked = true;
+    RunBatch(sanitised, list, false, false);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "√"_t);
+    EXPECT_TRUE(fs::exists(dir / "a.x／y"));
+}
+
+TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
+{
+    BatchRequest request = NewExtensionRequest(Text("md"));
+    request.functionPanel.moveButtonChecked = true;
+    request.functionPanel.targetFolderCaption = P(dir / "out" / "deep");
+    const auto before = TreePicture(dir.path());
+    RunBatch(request, list, true, false);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), P(dir / "out" / "deep" / "a.md"));
+    EXPECT_EQ(TreePicture(dir.path()), before);
+
+    RunBatch(request, list, false, false);
+    EXPECT_EQ(Read(dir / "out" / "deep" / "b.md"), "b.txt");
+    EXPECT_EQ(Read(dir / "b.txt"), "b.txt") << "a target folder copies";
+    EXPECT_EQ(list.CellText(2, kColumnFolder), P(dir / "out" / "deep"));
+    const UndoRecord& entry = UndoHistory().Entry(1);
+    EXPECT_TRUE(entry.copyMode);
+    EXPECT_EQ(entry.pathChanges.size(), 3u);
+    EXPECT_EQ(entry.createdFolders, (std::vector<Text>{P(dir / "out"), P(dir / "out" / "deep")}));
+}
+
+TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)
+{
+    BatchRequest request;
+    request.column = ColumnId::PathTransfer;
+    request.panel.SetText("编辑框源路径"_t, P(dir / "a.txt") + Text("\r\n") + P(dir / "missing") +
+                                                Text("\r\n") + P(dir / "c.txt"));
+    request.panel.SetText("编辑框目标路径"_t,
+                          P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"));
+    request.panel.SetChecked("单选框复制"_t, false);
+    const auto before = TreePicture(dir.path());
+    RunBatch(request, list, true, true);
+    hosts.messageAnswer = kButtonCancel;
+    RunBatch(request, list, true, false);
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_EQ(hosts.messages.size(), 1u) << "only the manual preview asks";
+
+    hosts.messageAnswer = kButtonOk;
+    RunBatch(request, list, true, false);
+    EXPECT_EQ(Read(dir / "p" / "a2.txt"), "a.txt");
+    EXPECT_EQ(Read(dir / "p" / "c2.txt"), "c.txt");
+    EXPECT_FALSE(fs::exists(dir / "a.txt"));
+    EXPECT_EQ(list.RowCount(), 2);
+    ASSERT_EQ(UndoHistory().Size(), 1u) << "the confirmed execution is a run of its own";
+    EXPECT_FALSE(UndoHistory().Entry(1).copyMode);
+}
+
+TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
+{
+    fs::create_directory(dir / "box");
+    MemoryFileList boxes;
+    AddRows(boxes, dir.path(), {"box"});
+    BatchRequest request = NewExtensionRequest(Text("md"));
+    request.functionPanel.moveButtonChecked = true;
+    request.functionPanel.targetFolderCaption = P(dir / "box");
+    RunBatch(request, boxes, false, false);
+    EXPECT_EQ(boxes.CellText(0, kColumnPreview).ToUtf8().rfind("×", 0), 0u);
+    EXPECT_NE(boxes.CellText(0, kColumnPreview), "×"_t) << "the mark says why";
+    EXPECT_TRUE(fs::is_empty(dir / "box"));
+}
