@@ -1,0 +1,178 @@
+#include "batch/run/AutoPreview.h"
+#include "batch/run/BatchTestKit.h"
+#include "batch/run/ExecuteToolbar.h"
+#include "batch/run/RunBatch.h"
+#include "core/TaskClaim.h"
+#include "core/services/Threads.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+using namespace batchtest;
+
+namespace {
+const bool kMainIsUiThread = IsUiThread();
+}
+
+TEST(TaskClaim, AClaimFromInsideAUiTaskIsRefusedInsteadOfWaiting)
+{
+    ASSERT_TRUE(kMainIsUiThread);
+    RecordingHosts hosts;
+    ASSERT_TRUE(BeginListTask(true));
+    StopTask();  // the user pressed stop; the task has not reached its check yet
+    EXPECT_FALSE(BeginListTask(false));
+    ASSERT_EQ(hosts.messages.size(), 1u);
+    EXPECT_EQ(hosts.messages[0], "当前正在执行批处理任务，请先手动暂停或等待完成！"_t);
+    EXPECT_TRUE(ReleaseTaskClaim());
+    EXPECT_FALSE(gTaskRunState.userStopped.load()) << "a stop ends with the task it stopped";
+    EXPECT_TRUE(BeginListTask(true));
+    EXPECT_TRUE(ReleaseTaskClaim());
+}
+
+TEST(TaskClaim, ARunningExecutionRefusesAndAWorkerTaskIsTakenOver)
+{
+    RecordingHosts hosts;
+    gTaskRunState.batchRunning = true;
+    gTaskRunState.taskRunning = true;
+    gTaskRunState.taskIdle = false;
+    EXPECT_FALSE(BeginListTask(true));
+    EXPECT_TRUE(hosts.messages.empty());
+    gTaskRunState.batchRunning = false;
+
+    // A worker task that ends once told to; the UI thread's claim waits for it.
+    std::thread worker([] {
+        while (gTaskRunState.taskRunning)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_FALSE(ReleaseTaskClaim()) << "taken over, not stopped by the user";
+    });
+    EXPECT_TRUE(BeginListTask(true));
+    worker.join();
+    EXPECT_TRUE(gTaskRunState.taskRunning.load());
+    EXPECT_TRUE(ReleaseTaskClaim());
+}
+
+TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
+{
+    RecordingHosts hosts;
+    MemoryFileList list;
+    for (int i = 0; i < 200; ++i)
+        list.AddRow(Text("/nowhere"), Text::FromBytes("n" + std::to_string(i) + ".txt"));
+    std::mutex mutex;
+    std::vector<AutoPreviewResult> delivered;
+    AutoPreviewWorker worker([&](AutoPreviewResult result) {
+        std::lock_guard lock(mutex);
+        delivered.push_back(std::move(result));
+    });
+    std::uint64_t last = 0;
+    for (int i = 0; i < 20; ++i) {
+        BatchRequest request = NewExtensionRequest(Text::FromBytes("e" + std::to_string(i)));
+        request.functionPanel.preview20Checked = false;
+        request.functionPanel.previewCountCaption = Text("0");  // every row
+        last = TriggerAutoPreview(worker, true, request, list);
+    }
+    ASSERT_TRUE(worker.WaitUntilIdle(std::chrono::seconds(10)));
+    ASSERT_FALSE(delivered.empty());
+    EXPECT_EQ(delivered.back().runId, last);
+    EXPECT_TRUE(worker.IsNewest(last));
+    for (const AutoPreviewResult& result : delivered)
+        EXPECT_TRUE(result.runId == last || result.cells.size() == 200u);
+    ASSERT_EQ(delivered.back().cells.size(), 200u);
+    EXPECT_EQ(delivered.back().cells[5].row, 5);
+    EXPECT_EQ(delivered.back().cells[5].text, Text("n5.e19"));
+    for (int row = 0; row < list.RowCount(); ++row)
+        EXPECT_TRUE(list.CellText(row, kColumnPreview).empty()) << "the worker never writes the real list";
+    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+
+    SetPanelLoading(true);
+    EXPECT_EQ(TriggerAutoPreview(worker, true, NewExtensionRequest(Text("x")), list), 0u);
+    SetPanelLoading(false);
+    EXPECT_EQ(TriggerAutoPreview(worker, false, NewExtensionRequest(Text("x")), list), 0u);
+}
+
+TEST(AutoPreviewWorker, SnapshotKeepsSelectionOrderAndLimit)
+{
+    MemoryFileList list;
+    for (int i = 0; i < 50; ++i)
+        list.AddRow(Text("/f"), Text::FromBytes(std::to_string(i)));
+    list.SetSelectedRows({40, 3, 7});
+    auto snapshot = ListSnapshot::Take(list, 2);
+    ASSERT_EQ(snapshot->RowCount(), 3);
+    EXPECT_EQ(snapshot->CellText(0, kColumnName), Text("40"));
+    snapshot->SetCellText(1, kColumnPreview, Text("x"));
+    ASSERT_EQ(snapshot->PreviewCells().size(), 1u);
+    EXPECT_EQ(snapshot->PreviewCells()[0].row, 3);
+    list.SetSelectedRows({});
+    EXPECT_EQ(ListSnapshot::Take(list, 20)->RowCount(), 21);
+    EXPECT_EQ(ListSnapshot::Take(list, 0)->RowCount(), 50);
+}
+
+TEST(RunOptions, ReadFromTheFunctionPanel)
+{
+    FunctionPanelState state;
+    state.targetFolderCaption = Text("/tmp/out/");
+    state.moveButtonChecked = true;
+    state.extensionChecked = true;
+    state.preview20Checked = false;
+    state.previewCountCaption = Text("45");
+    BatchRunOptions options = ReadRunOptions(state);
+    EXPECT_EQ(options.targetFolder, Text("/tmp/out"));
+    EXPECT_EQ(options.nameScope, 2);
+    EXPECT_EQ(options.previewLimit, 45);
+    state.moveButtonEnabled = false;
+    state.previewCountCaption = Text("many");
+    options = ReadRunOptions(state);
+    EXPECT_TRUE(options.targetFolder.empty()) << "a disabled 转移 means no target folder";
+    EXPECT_EQ(options.previewLimit, 0);
+    state.moveButtonEnabled = true;
+    state.targetFolderCaption = Text("C:\\") + "测试\\x"_t;
+    EXPECT_EQ(ReadRunOptions(state).targetFolder, Text("C:/") + "测试/x"_t);
+}
+
+namespace {
+
+class FakePanel : public FunctionPanelControls {
+public:
+    FunctionPanelState State() const override { return state; }
+    bool ButtonChecked(int index) const override { return buttons[static_cast<size_t>(index)]; }
+    void SetButtonChecked(int index, bool checked) override { buttons[static_cast<size_t>(index)] = checked; }
+    void ChooseNameScope(int scope) override
+    {
+        state.extensionChecked = scope == 2;
+        state.fullNameChecked = scope == 3;
+        scopes.push_back(scope);
+    }
+    void ChooseTargetFolder() override { ++folderPickers; }
+    void TriggerAutoPreview() override { ++previews; }
+    void LayoutSchemeBar() override {}
+    void StartBatch(BatchMode mode) override { modes.push_back(mode); }
+    void UndoNewest() override { ++undos; }
+
+    FunctionPanelState state;
+    std::array<bool, 8> buttons{};
+    std::vector<int> scopes;
+    std::vector<BatchMode> modes;
+    int folderPickers = 0, previews = 0, undos = 0;
+};
+
+}  // namespace
+
+TEST(ExecuteToolbar, ButtonsDoWhatTheySay)
+{
+    FakePanel panel;
+    for (int i = 0; i < 3; ++i)
+        OnExecuteToolbarButton(3, panel);
+    EXPECT_EQ(panel.scopes, (std::vector<int>{2, 3, 1}));
+    OnExecuteToolbarButton(4, panel);
+    EXPECT_EQ(panel.folderPickers, 1) << "no folder yet: the picker opens";
+    EXPECT_EQ(panel.previews, 0);
+    panel.state.targetFolderCaption = Text("/tmp");
+    OnExecuteToolbarButton(4, panel);
+    EXPECT_EQ(panel.previews, 1);
+    OnExecuteToolbarButton(0, panel);
+    OnExecuteToolbarButton(1, panel);
+    OnExecuteToolbarButton(2, panel);
+    EXPECT_EQ(panel.modes, (std::vector<BatchMode>{BatchMode::Preview, BatchMode::Execute}));
+    EXPECT_EQ(panel.undos, 1);
+}
