@@ -61,8 +61,9 @@ std::string OsVersionTextFromFile(const std::string& path, int& major, int& mino
     std::string name = value("PRETTY_NAME");
     if (name.empty()) {
         name = value("NAME");
-        if (!name.empty() && !value("VERSION").empty())
-            name += " " + value("VERSION");
+        const std::string version = value("VERSION");
+        if (!name.empty() && !version.empty())
+            name.append(" ").append(version);
     }
     if (name.empty())
         return {};
