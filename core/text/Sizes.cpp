@@ -35,6 +35,8 @@ Text FormatSize(int64_t bytes)
 
 Text FormatSecondsHms(int64_t seconds)
 {
+    if (seconds < 0)
+        seconds = 0;
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
                                      static_cast<long long>((seconds / 60) % 60), static_cast<long long>(seconds % 60));

@@ -5,6 +5,7 @@
 #include "tags/id3v2/Id3v2Header.h"
 #include "tags/io/BoundedReader.h"
 #include "tags/mpeg/MpegStream.h"
+#include "core/text/Sizes.h"
 
 #include <algorithm>
 #include <string>
@@ -50,6 +51,6 @@ bool TagEngine::ReadMpegInfo(const Text& path, TagRecord& record) const
     record.bitrate = Text::FromBytes(std::to_string(info.bitrateKbps));
     record.sampleRate = Text::FromBytes(std::to_string(info.sampleRate));
     record.channels = mpeg::ChannelModeName(info.header->channelModeBits);
-    record.duration = mpeg::FormatSecondsHms(info.seconds);
+    record.duration = ::FormatSecondsHms(info.seconds);
     return true;
 }

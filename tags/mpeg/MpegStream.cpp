@@ -102,14 +102,4 @@ StreamInfo AnalyseStream(std::string_view window, std::uint64_t windowStart, std
     return info;
 }
 
-Text FormatSecondsHms(std::int64_t seconds)
-{
-    if (seconds < 0)
-        seconds = 0;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
-    return Text::FromBytes(buffer, std::char_traits<char>::length(buffer));
-}
-
 }  // namespace tags::mpeg

@@ -30,7 +30,5 @@ struct StreamInfo {
 StreamInfo AnalyseStream(std::string_view window, std::uint64_t windowStart, std::uint64_t fileLength,
                          std::uint64_t id3v1Size);
 
-// Hours, minutes and seconds of two digits each, joined by colons.
-Text FormatSecondsHms(std::int64_t seconds);
 
 }  // namespace tags::mpeg
