@@ -1,0 +1,199 @@
+#include "browser/list/FileListModel.h"
+
+#include "browser/list/RowBuilder.h"
+
+#include <QItemSelectionModel>
+
+#include <algorithm>
+
+namespace {
+
+const char* const kCaptions[FileListModel::kColumnCount] = {"名称", "预览", "大小", "类型", "属性",
+                                                            "创建", "修改", "访问", "目录"};
+
+// Widths are measured in bytes of text, 8 pixels each, plus a margin.
+constexpr int kPixelsPerByte = 8;
+constexpr int kMargin = 12;
+
+}  // namespace
+
+FileListModel::FileListModel(QObject* parent) : QAbstractTableModel(parent)
+{
+    icons_.SetMode(flags_.iconMode);
+}
+
+FileListModel::~FileListModel() = default;
+
+int FileListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : RowCount();
+}
+
+int FileListModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kColumnCount;
+}
+
+QVariant FileListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= RowCount())
+        return QVariant();
+    const FileRow& row = Row(index.row());
+    if (role == Qt::DisplayRole)
+        return row.Cell(index.column()).toQString();
+    if (role == Qt::DecorationRole && index.column() == kColumnName)
+        return icons_.IconFor(row);
+    return QVariant();
+}
+
+QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromUtf8(kCaptions[section]);
+}
+
+void FileListModel::SetSelectionModel(QItemSelectionModel* selection)
+{
+    selection_ = selection;
+}
+
+void FileListModel::SetColumnFlags(const ListColumnFlags& flags)
+{
+    const bool newIcons = flags.iconMode != flags_.iconMode;
+    flags_ = flags;
+    if (newIcons) {
+        icons_.SetMode(flags.iconMode);
+        if (!rows_.empty())
+            emit dataChanged(index(0, kColumnName), index(RowCount() - 1, kColumnName), {Qt::DecorationRole});
+    }
+}
+
+void FileListModel::AppendRows(std::vector<FileRow>&& rows)
+{
+    if (rows.empty())
+        return;
+    const int first = RowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
+    rows_.reserve(rows_.size() + rows.size());
+    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    endInsertRows();
+    rows.clear();
+}
+
+int FileListModel::InsertFileRow(FileRow&& row)
+{
+    const int at = RowCount();
+    beginInsertRows(QModelIndex(), at, at);
+    rows_.push_back(std::move(row));
+    endInsertRows();
+    return at;
+}
+
+void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& fsParentFolder)
+{
+    if (rows_.empty() || rows_.front().name != Text("..")) {
+        FileRow parent;
+        parent.name = Text("..");
+        parent.isFolder = true;
+        parent.isParentEntry = true;
+        beginInsertRows(QModelIndex(), 0, 0);
+        rows_.insert(rows_.begin(), std::move(parent));
+        endInsertRows();
+    }
+    auto folder = std::make_shared<RowFolder>();
+    folder->text = parentFolder;
+    folder->fs = fsParentFolder;
+    rows_.front().folder = std::move(folder);
+    emit dataChanged(index(0, kColumnFolder), index(0, kColumnFolder), {Qt::DisplayRole});
+}
+
+std::string FileListModel::RowFsPath(int row) const
+{
+    return Row(row).FsPath();
+}
+
+std::vector<int> FileListModel::SelectedRows() const
+{
+    std::vector<int> selected;
+    if (!selection_)
+        return selected;
+    for (const QModelIndex& index : selection_->selectedRows())
+        selected.push_back(index.row());
+    std::sort(selected.begin(), selected.end());
+    return selected;
+}
+
+Text FileListModel::CellText(int row, int column) const
+{
+    if (row < 0 || row >= RowCount())
+        return Text();
+    return Row(row).Cell(column);
+}
+
+void FileListModel::SetCellText(int row, int column, const Text& text)
+{
+    if (row < 0 || row >= RowCount() || column < 0 || column >= kColumnCount)
+        return;
+    rows_[static_cast<size_t>(row)].SetCell(column, text);
+    const QModelIndex changed = index(row, column);
+    emit dataChanged(changed, changed,
+                     column == kColumnName ? QList<int>{Qt::DisplayRole, Qt::DecorationRole}
+                                           : QList<int>{Qt::DisplayRole});
+}
+
+bool FileListModel::RowIsFolder(int row) const
+{
+    return row >= 0 && row < RowCount() && Row(row).isFolder;
+}
+
+void FileListModel::ClearRows()
+{
+    if (rows_.empty())
+        return;
+    beginResetModel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    endResetModel();
+}
+
+int FileListModel::AddFileRow(const Text& path, std::optional<bool> isFolder)
+{
+    RowBuilder builder(flags_);
+    return InsertFileRow(builder.BuildPath(path.ToFsName(), isFolder));
+}
+
+QList<int> FileListModel::ComputeColumnWidths(int lastRow, int column) const
+{
+    QList<int> widths(kColumnCount, -1);
+    if (rows_.empty())
+        return widths;
+    const bool shown[kColumnCount] = {
+        true,           flags_.preview,  flags_.size,     flags_.type, flags_.attributes,
+        flags_.created, flags_.modified, flags_.accessed, true};
+    const int rowEnd = lastRow <= 0 ? RowCount() : std::min(lastRow, RowCount());
+    for (int c = 0; c < kColumnCount; ++c) {
+        const bool asked = column <= 0 || column == c + 1;
+        if (!asked)
+            continue;
+        std::size_t longest = 0;
+        if (shown[c] || column == c + 1) {
+            for (int r = 0; r < rowEnd; ++r)
+                longest = std::max(longest, rows_[static_cast<size_t>(r)].CellLength(c));
+        }
+        int width = static_cast<int>(longest) * kPixelsPerByte + kMargin;
+        if (c == kColumnName)
+            width += icons_.IconSize();
+        if (column <= 0 && longest == 0)
+            width = 0;
+        widths[c] = width;
+    }
+    return widths;
+}
+
+void FileListModel::FitColumns(int lastRow, int column)
+{
+    if (rows_.empty())
+        return;
+    emit ColumnWidthsFitted(ComputeColumnWidths(lastRow, column));
+}

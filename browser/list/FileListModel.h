@@ -1,0 +1,79 @@
+#pragma once
+// The file list 列表框 as one model on the UI thread over plain rows: the view, the loader, the
+// batch engine (through FileListAccess) and the list actions all read and write it here.
+// Rows arrive in batches (one insertion per batch), so 100,000 rows load without a signal per row.
+
+#include "batch/run/FileListAccess.h"
+#include "browser/list/FileRow.h"
+#include "browser/list/ListIcons.h"
+#include "browser/list/ListOptions.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class QItemSelectionModel;
+
+class FileListModel : public QAbstractTableModel, public FileListAccess {
+    Q_OBJECT
+public:
+    static constexpr int kColumnCount = 9;
+
+    explicit FileListModel(QObject* parent = nullptr);
+    ~FileListModel() override;
+
+    // --- The view's side --------------------------------------------------------------------
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    // The selection that SelectedRows reports (the view's selection model).
+    void SetSelectionModel(QItemSelectionModel* selection);
+    // The columns shown (menu 显示的列) and the icon mode: rows added one by one compute only the
+    // shown columns, and column fitting measures them.
+    void SetColumnFlags(const ListColumnFlags& flags);
+    const ListColumnFlags& ColumnFlags() const { return flags_; }
+    const ListIcons& Icons() const { return icons_; }
+
+    // --- Rows ----------------------------------------------------------------------------------
+    const FileRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
+    // InsertFileRow for many rows: appends them in one insertion.
+    void AppendRows(std::vector<FileRow>&& rows);
+    int InsertFileRow(FileRow&& row);
+    // The ".." row of a single loaded path: inserted at row 0 unless row 0 already is "..", then
+    // its 目录 cell set to the parent folder.
+    void SetParentEntry(const Text& parentFolder, const std::string& fsParentFolder);
+    // The real path of a row on the file system (the bytes of its folder and name), which an
+    // action must use: the Text path loses bytes of names that do not convert.
+    std::string RowFsPath(int row) const;
+    // The row's item value: the low 32 bits of its size.
+    std::uint32_t ItemValue(int row) const { return Row(row).ItemValue(); }
+
+    // FitListColumns' measure: new widths by the rules of FitColumns (-1: left as it is).
+    QList<int> ComputeColumnWidths(int lastRow, int column) const;
+
+    // --- FileListAccess ------------------------------------------------------------------------
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    std::vector<int> SelectedRows() const override;
+    Text CellText(int row, int column) const override;
+    void SetCellText(int row, int column, const Text& text) override;
+    bool RowIsFolder(int row) const override;
+    void ClearRows() override;
+    int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
+    // Measures (ComputeColumnWidths) and hands the widths to the view through ColumnWidthsFitted.
+    void FitColumns(int lastRow, int column) override;
+
+signals:
+    // Column widths for the view, one per column; -1 leaves a column as it is, 0 hides it.
+    void ColumnWidthsFitted(const QList<int>& widths);
+
+private:
+    std::vector<FileRow> rows_;
+    ListColumnFlags flags_;
+    ListIcons icons_;
+    QPointer<QItemSelectionModel> selection_;
+};

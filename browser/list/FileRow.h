@@ -1,0 +1,66 @@
+#pragma once
+// One row of the file list 列表框: the plain record the list model holds. Columns: 0 名称, 1 预览,
+// 2 大小, 3 类型, 4 属性, 5 创建, 6 修改, 7 访问, 8 目录. A row keeps raw values and formats its
+// cells when they are read, so that 100,000 rows load and sit in memory cheaply; a column that
+// was hidden when the row was built stays empty.
+
+#include "core/text/Text.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+// The folder of a row, shared by all rows of that folder.
+struct RowFolder {
+    Text text;       // the 目录 cell: without a trailing separator ("/" for the root)
+    std::string fs;  // its real bytes; FTP folders: empty
+
+    static std::shared_ptr<const RowFolder> Local(std::string fsFolder);
+    static std::shared_ptr<const RowFolder> Shown(Text folder);  // bytes from the text
+};
+
+// The cells a row computed when it was built (the columns shown at that time).
+enum RowDetail : std::uint8_t {
+    kDetailSize = 1,
+    kDetailType = 2,
+    kDetailAttributes = 4,
+    kDetailCreated = 8,
+    kDetailModified = 16,
+    kDetailAccessed = 32,
+};
+
+struct FileRow {
+    Text name;
+    std::string fsName;  // the real bytes of the name when the Text does not convert back to them
+    std::shared_ptr<const RowFolder> folder;
+    Text preview;
+    std::int64_t size = 0;
+    std::int64_t created = 0;  // seconds since the epoch
+    std::int64_t modified = 0;
+    std::int64_t accessed = 0;
+    const Text* typeName = nullptr;  // interned, lives as long as the program
+    std::uint8_t attributes = 0;     // 1 read-only, 2 hidden, 4 system, 16 directory, 32 archive
+    std::uint8_t details = 0;        // RowDetail bits
+    bool isFolder = false;
+    bool isParentEntry = false;  // the ".." row
+    bool isRemote = false;       // an FTP item
+    // Texts that runs wrote into columns 2 to 7 (rare, so kept apart).
+    std::unique_ptr<std::array<std::optional<Text>, 6>> writtenDetails;
+
+    // The real bytes of the name and of the whole path on the file system.
+    std::string FsName() const { return fsName.empty() ? name.ToFsName() : fsName; }
+    std::string FsPath() const;
+    // The cell text of a column.
+    Text Cell(int column) const;
+    // Its length in bytes, without formatting where the length is known (column fitting).
+    std::size_t CellLength(int column) const;
+    void SetCell(int column, const Text& text);
+    // Low 32 bits of the size (the row's item value).
+    std::uint32_t ItemValue() const { return static_cast<std::uint32_t>(size & 0xffffffff); }
+};
+
+// The 属性 text: the names of the set bits (只读, 隐藏, 系统, 目录, 存档 in that order) joined by the
+// separator ("," when empty).
+Text AttributeText(int attributes, const Text& separator = Text());

@@ -1,0 +1,77 @@
+#include "browser/list/ListIcons.h"
+
+#include "core/text/PathParts.h"
+
+#include <QFile>
+#include <QMimeDatabase>
+
+namespace {
+
+QIcon ThemeIcon(const QString& name, const QString& fallback)
+{
+    QIcon icon = QIcon::fromTheme(name);
+    return icon.isNull() ? QIcon::fromTheme(fallback) : icon;
+}
+
+}  // namespace
+
+void ListIcons::SetMode(ListIconMode mode)
+{
+    mode_ = mode;
+    byExtension_.clear();
+    folder_ = QIcon();
+}
+
+int ListIcons::IconSize() const
+{
+    switch (mode_) {
+        case ListIconMode::System32:
+            return 32;
+        case ListIconMode::BuiltIn24:
+            return 24;
+        default:
+            return 16;
+    }
+}
+
+QIcon ListIcons::FolderIcon() const
+{
+    if (folder_.isNull())
+        folder_ = QIcon::fromTheme(QStringLiteral("folder"));
+    return folder_;
+}
+
+QIcon ListIcons::FileIcon(const QString& extension) const
+{
+    const auto found = byExtension_.constFind(extension);
+    if (found != byExtension_.constEnd())
+        return *found;
+    QIcon icon;
+    if (!extension.isEmpty()) {
+        const QList<QMimeType> types = QMimeDatabase().mimeTypesForFileName(QStringLiteral("x.") + extension);
+        if (!types.isEmpty())
+            icon = ThemeIcon(types.first().iconName(), types.first().genericIconName());
+    }
+    if (icon.isNull())
+        icon = QIcon::fromTheme(QStringLiteral("text-x-generic"));
+    byExtension_.insert(extension, icon);
+    return icon;
+}
+
+QIcon ListIcons::IconFor(const FileRow& row) const
+{
+    if (row.isParentEntry)
+        return QIcon();
+    if (row.isFolder)
+        return FolderIcon();
+    if (mode_ == ListIconMode::BuiltIn24)
+        return FileIcon(QString());
+    const QString extension = ExtensionOf(row.name, true).toQString().toLower();
+    if (!row.isRemote && extension == QStringLiteral("ico")) {
+        const std::string path = row.FsPath();
+        const QIcon own(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+        if (!own.isNull())
+            return own;
+    }
+    return FileIcon(extension);
+}

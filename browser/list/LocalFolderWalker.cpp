@@ -1,0 +1,99 @@
+#include "browser/list/LocalFolderWalker.h"
+
+#include "platform/DirectoryEnumerator.h"
+
+#include <cctype>
+
+namespace {
+
+bool EndsWithHtm(const std::string& text)
+{
+    static const char kSuffix[] = ".htm";
+    if (text.size() < 4)
+        return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - 4 + i])) != kSuffix[i])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+std::string JoinFsPath(const std::string& folder, const std::string& name)
+{
+    if (!folder.empty() && folder.back() == '/')
+        return folder + name;
+    return folder + "/" + name;
+}
+
+LocalFolderWalker::LocalFolderWalker(const FilterState& filter, const ListLoadOptions& options, RowSink& sink,
+                                     const std::atomic<bool>& keepGoing)
+    : filter_(filter),
+      options_(options),
+      sink_(sink),
+      keepGoing_(keepGoing),
+      builder_(options.columns),
+      pattern_(filter.enumPattern)
+{
+    // The system the program came from also matched short names, so "*.htm" found ".html"
+    // files there; its finder dropped them again, and so do we.
+    const std::string pattern = filter.enumPattern.ToFsName();
+    htmOnly_ = pattern.size() >= 5 && pattern[pattern.size() - 5] == '*' && EndsWithHtm(pattern);
+}
+
+bool LocalFolderWalker::NamePasses(const RowFolder& folder, const std::string& fsName) const
+{
+    if (filter_.mode == kFilterNone || filter_.mode == kFilterRawWildcard)
+        return true;
+    bool exact = true;
+    return filter_.Matches(folder.text, NameText(fsName, &exact));
+}
+
+bool LocalFolderWalker::FilePasses(const std::string& fsName) const
+{
+    return pattern_.Matches(fsName) && (!htmOnly_ || EndsWithHtm(fsName));
+}
+
+bool LocalFolderWalker::LoadLocalFolder(const std::string& fsFolder)
+{
+    platform::DirectoryReader reader;
+    if (!reader.Open(fsFolder))
+        return true;
+    const std::vector<platform::DirEntry> entries = reader.ReadAll();
+    const auto folder = RowFolder::Local(fsFolder);
+
+    if (!options_.ignoreFiles) {
+        for (const platform::DirEntry& entry : entries) {
+            if (entry.isDir || !FilePasses(entry.name))
+                continue;
+            if (!keepGoing_)
+                return false;
+            if (NamePasses(*folder, entry.name))
+                sink_.AddRow(builder_.BuildEntry(folder, reader.Handle(), entry));
+        }
+    }
+    if (options_.ignoreFolders && !options_.recurse)
+        return true;
+
+    const bool rawWildcard = !pattern_.MatchesAll();
+    if (rawWildcard && !options_.ignoreFolders) {
+        for (const platform::DirEntry& entry : entries) {
+            if (!entry.isDir || !pattern_.Matches(entry.name))
+                continue;
+            if (!keepGoing_)
+                return false;
+            sink_.AddRow(builder_.BuildEntry(folder, reader.Handle(), entry));
+        }
+    }
+    for (const platform::DirEntry& entry : entries) {
+        if (!entry.isDir)
+            continue;
+        if (!keepGoing_)
+            return false;
+        if (!rawWildcard && !options_.ignoreFolders && NamePasses(*folder, entry.name))
+            sink_.AddRow(builder_.BuildEntry(folder, reader.Handle(), entry));
+        if (options_.recurse && !entry.isLink && !LoadLocalFolder(JoinFsPath(fsFolder, entry.name)))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,96 @@
+#include "browser/list/RowBuilder.h"
+
+#include "browser/list/FileTypeNames.h"
+#include "core/text/PathParts.h"
+#include "platform/FileAttributes.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsAscii(const std::string& bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+Text NameText(const std::string& fsName, bool* exact)
+{
+    if (IsAscii(fsName)) {
+        *exact = true;
+        return Text::FromBytes(fsName);
+    }
+    if (std::optional<Text> text = Text::TryFromUtf8(fsName)) {
+        *exact = text->TryToUtf8() == fsName;
+        return std::move(*text);
+    }
+    *exact = false;
+    return Text::FromFsName(fsName);
+}
+
+std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath)
+{
+    std::string path = fsPath;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,
+                               const platform::DirEntry& entry)
+{
+    const bool wantStatus = columns_.size || columns_.attributes || columns_.anyTime();
+    std::optional<platform::EntryStatus> status;
+    if (wantStatus)
+        status = platform::StatEntry(folderHandle, entry.name);
+    return Build(folder, entry.name, status, entry.isDir);
+}
+
+FileRow RowBuilder::BuildPath(const std::string& fsPath, std::optional<bool> isFolder)
+{
+    auto [fsFolder, fsName] = SplitFsPath(fsPath);
+    if (!lastFolder_ || lastFolder_->fs != fsFolder)
+        lastFolder_ = RowFolder::Local(fsFolder);
+    const std::optional<platform::EntryStatus> status = platform::StatPath(fsPath);
+    return Build(lastFolder_, fsName, status, isFolder.value_or(status && status->isDir));
+}
+
+FileRow RowBuilder::Build(const std::shared_ptr<const RowFolder>& folder, const std::string& fsName,
+                          const std::optional<platform::EntryStatus>& status, bool isFolder)
+{
+    FileRow row;
+    bool exact = true;
+    row.name = NameText(fsName, &exact);
+    if (!exact)
+        row.fsName = fsName;
+    row.folder = folder;
+    row.isFolder = isFolder;
+    if (columns_.size) {
+        row.details |= kDetailSize;
+        row.size = status && !isFolder ? status->size : 0;
+    }
+    if (columns_.type) {
+        row.details |= kDetailType;
+        row.typeName = InternedFileTypeName(isFolder ? Text() : ExtensionOf(row.name, true), isFolder);
+    }
+    if (columns_.attributes && status) {
+        row.details |= kDetailAttributes;
+        row.attributes =
+            static_cast<std::uint8_t>(platform::ReadFileAttributes(row.FsPath(), status->mode, fsName));
+        if (isFolder)
+            row.attributes |= platform::kAttributeDirectory;
+    }
+    if (status) {
+        row.created = status->created;
+        row.modified = status->modified;
+        row.accessed = status->accessed;
+        row.details |= (columns_.created ? kDetailCreated : 0) | (columns_.modified ? kDetailModified : 0) |
+                       (columns_.accessed ? kDetailAccessed : 0);
+    }
+    return row;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Building the row of one local item (AddFileRow without the insertion): only the columns that
+// are shown are computed; all times come from one status call.
+
+#include "browser/list/FileRow.h"
+#include "browser/list/ListOptions.h"
+#include "platform/DirectoryEnumerator.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class RowBuilder {
+public:
+    explicit RowBuilder(const ListColumnFlags& columns) : columns_(columns) {}
+
+    // The row of an entry of an open folder.
+    FileRow BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,
+                       const platform::DirEntry& entry);
+    // The row of a local path (its real bytes); folder or file from the item when not given.
+    FileRow BuildPath(const std::string& fsPath, std::optional<bool> isFolder);
+
+private:
+    FileRow Build(const std::shared_ptr<const RowFolder>& folder, const std::string& fsName,
+                  const std::optional<platform::EntryStatus>& status, bool isFolder);
+
+    ListColumnFlags columns_;
+    std::shared_ptr<const RowFolder> lastFolder_;  // rows added one by one often share a folder
+};
+
+// The Text of a name on the file system; `exact` tells whether it converts back to the bytes.
+Text NameText(const std::string& fsName, bool* exact);
+
+// The folder part and the name part of a local path's bytes ("/a/b" -> "/a", "b"; "/a" -> "/", "a").
+std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath);
