@@ -1,0 +1,83 @@
+#include "net/ftp/EnterFtpFolder.h"
+
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+#include "net/ftp/FtpSession.h"
+#include "net/ftp/FtpSiteLookup.h"
+
+namespace {
+
+Text AttemptMark(int attempt)
+{
+    return attempt == 2 ? "(2 次)"_t : Text();
+}
+
+Text SiteLabel(const FtpSite& site)
+{
+    return site.address + Text("<") + site.name + Text(">");
+}
+
+bool StopRequested(bool honourStop)
+{
+    return honourStop && !gTaskRunState.taskRunning;
+}
+
+bool ConnectAttempt(const FtpSite& site, int attempt)
+{
+    ShowStatus(FtpConnectingStatusPrefix() + AttemptMark(attempt) + SiteLabel(site));
+    if (OpenFtpConnection(site, FtpPasswordOf(site))) {
+        SetConnectedFtpSiteKey(FtpSiteKey(site));
+        return true;
+    }
+    ShowStatus("连接 FTP 服务器失败..."_t + SiteLabel(site));
+    return false;
+}
+
+}  // namespace
+
+Text FtpConnectingStatusPrefix()
+{
+    return "正在连接到..."_t;
+}
+
+bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, int mask,
+                    std::vector<FtpEntry>* entries, bool honourStop)
+{
+    FtpSessionLock lock;
+    if (entries)
+        entries->clear();
+    ShowStatus("检测当前 FTP 连接状态..."_t);
+    if (!IsFtpConnected() || FtpSiteKey(site) != ConnectedFtpSiteKey()) {
+        CloseFtpConnection();
+        bool connected = false;
+        for (int attempt = 1; attempt <= 2 && !connected; ++attempt) {
+            connected = ConnectAttempt(site, attempt);
+            if (!connected && StopRequested(honourStop))
+                return false;
+        }
+        if (!connected)
+            return false;
+    }
+    if (!remotePath) {
+        ShowStatus("就绪"_t);
+        return true;
+    }
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        if (attempt == 2 && !LastFtpFailureWasRefusal() && !ConnectAttempt(site, attempt) &&
+            StopRequested(honourStop))
+            return false;
+        ShowStatus("正在定位 FTP 目录..."_t + AttemptMark(attempt) + *remotePath);
+        if (SetFtpDirectory(*remotePath)) {
+            if (entries) {
+                ShowStatus("正在获取 FTP 列表..."_t + *remotePath);
+                ListFtpEntries(Text("*"), mask, *entries);
+            }
+            ShowStatus("获取 FTP 列表完成..."_t + *remotePath);
+            return true;
+        }
+        ShowStatus("定位 FTP 目录失败..."_t + *remotePath);
+        if (StopRequested(honourStop))
+            return false;
+    }
+    return false;
+}

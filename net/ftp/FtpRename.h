@@ -1,0 +1,11 @@
+#pragma once
+// Renaming one remote item by its FTP path: what the rename run, its undo, the list's in-place
+// rename and the tree's label edit call for FTP items.
+
+#include "core/text/Text.h"
+
+// Renames the item at `ftpPath` to `newName` inside its remote folder. Unless `connected`, the
+// session is first brought to the path's site (FindFtpSite of its host part, EnterFtpFolder with
+// the site alone). Never replaces an existing item (FtpRenameInSession); a new name that is not
+// one path segment is refused.
+bool RenameFtpRemoteItem(const Text& ftpPath, const Text& newName, bool connected = false);

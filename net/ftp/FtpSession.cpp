@@ -1,0 +1,397 @@
+#include "net/ftp/FtpSession.h"
+
+#include "net/CurlGlobal.h"
+#include "net/ftp/FtpListingParser.h"
+#include "net/ftp/FtpWildcard.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <cctype>
+#include <string>
+
+namespace {
+
+struct Session {
+    std::recursive_mutex mutex;
+    CURL* handle = nullptr;
+    std::atomic<bool> closeRequested{false};
+    std::atomic<bool> connected{false};
+    std::atomic<bool> connecting{false};
+    std::mutex keyMutex;
+    Text connectedSiteKey;  // under keyMutex, so that it can be read while a task holds the session
+    // The rest is used only under `mutex`.
+    std::string baseUrl;
+    FtpNameEncoding encoding = FtpNameEncoding::Gb18030;
+    bool mlsd = false;
+    Text currentDirectory = Text("/");
+    bool lastRefusal = false;
+};
+
+Session& TheSession()
+{
+    static Session* session = new Session;  // never freed: a worker may still hold it at exit
+    return *session;
+}
+
+struct Reply {
+    CURLcode code = CURLE_OK;
+    std::string body;
+    std::vector<std::string> lines;  // the server's reply lines on the control connection
+};
+
+std::size_t CollectBody(char* data, std::size_t size, std::size_t count, void* user)
+{
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+std::size_t CollectLine(char* data, std::size_t size, std::size_t count, void* user)
+{
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    static_cast<std::vector<std::string>*>(user)->push_back(std::move(line));
+    return size * count;
+}
+
+int AbortWhenClosing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<Session*>(user)->closeRequested.load() ? 1 : 0;
+}
+
+void CloseLocked(Session& s)
+{
+    if (s.handle)
+        curl_easy_cleanup(s.handle);
+    s.handle = nullptr;
+    s.connected = false;
+    s.closeRequested = false;
+}
+
+bool IsRefusal(CURLcode code)
+{
+    return code == CURLE_REMOTE_ACCESS_DENIED || code == CURLE_REMOTE_FILE_NOT_FOUND ||
+           code == CURLE_QUOTE_ERROR || code == CURLE_FTP_COULDNT_RETR_FILE;
+}
+
+Reply Perform(Session& s, const std::string& url, bool noBody, const std::vector<std::string>& quote,
+              const char* customRequest = nullptr)
+{
+    Reply reply;
+    if (s.closeRequested)
+        CloseLocked(s);
+    if (!s.handle) {
+        reply.code = CURLE_FAILED_INIT;
+        s.lastRefusal = false;
+        return reply;
+    }
+    curl_slist* commands = nullptr;
+    for (const std::string& command : quote)
+        commands = curl_slist_append(commands, command.c_str());
+    CURL* h = s.handle;
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_QUOTE, commands);
+    curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, customRequest);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.body);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &reply.lines);
+    reply.code = curl_easy_perform(h);
+    curl_easy_setopt(h, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(commands);
+    if (s.closeRequested)
+        CloseLocked(s);
+    s.lastRefusal = IsRefusal(reply.code);
+    return reply;
+}
+
+// Every byte but unreserved characters and "/" percent-encoded.
+std::string EncodePath(std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        }
+    }
+    return out;
+}
+
+// The URL that makes curl enter the absolute folder with one CWD ("%2F" keeps the leading "/").
+std::string FolderUrl(const Session& s, const Text& remotePath)
+{
+    std::string path = FtpNameToServer(remotePath, s.encoding);
+    while (!path.empty() && path.front() == '/')
+        path.erase(0, 1);
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    return s.baseUrl + "/%2F" + EncodePath(path) + (path.empty() ? "" : "/");
+}
+
+bool HasLineBreakOrNul(const Text& text)
+{
+    for (const char c : text.view())
+        if (c == '\r' || c == '\n' || c == '\0')
+            return true;
+    return false;
+}
+
+bool IsUsableHost(const Text& address)
+{
+    if (address.empty())
+        return false;
+    for (const char c : address.view())
+        if (static_cast<unsigned char>(c) <= ' ' ||
+            std::string_view("/\\@#?").find(c) != std::string_view::npos)
+            return false;
+    return true;
+}
+
+// One command on a path, on the open session.
+bool RunPathCommand(const char* verb, const Text& remotePath)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected || HasLineBreakOrNul(remotePath))
+        return false;
+    const std::string command = std::string(verb) + " " + FtpNameToServer(remotePath, s.encoding);
+    return Perform(s, FolderUrl(s, Text("/")), true, {command}).code == CURLE_OK;
+}
+
+void ReadFeatures(Session& s, const std::vector<std::string>& lines, bool& utf8)
+{
+    // Feature lines of the FEAT reply begin with a space (RFC 2389).
+    for (const std::string& line : lines) {
+        if (line.empty() || line[0] != ' ')
+            continue;
+        std::string feature;
+        for (std::size_t i = 1; i < line.size() && line[i] != ' '; ++i)
+            feature += static_cast<char>(std::toupper(static_cast<unsigned char>(line[i])));
+        if (feature == "UTF8")
+            utf8 = true;
+        else if (feature == "MLST")
+            s.mlsd = true;
+    }
+}
+
+}  // namespace
+
+FtpSessionLock::FtpSessionLock()
+{
+    TheSession().mutex.lock();
+}
+
+FtpSessionLock::~FtpSessionLock()
+{
+    TheSession().mutex.unlock();
+}
+
+bool IsFtpConnected()
+{
+    return TheSession().connected;
+}
+
+bool OpenFtpConnection(const FtpSite& site, const Text& password)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    CloseLocked(s);
+    if (!IsUsableHost(site.address))
+        return false;
+    EnsureCurlInitialised();
+    s.handle = curl_easy_init();
+    if (!s.handle)
+        return false;
+    s.connecting = true;
+    CURL* h = s.handle;
+    const Text user = site.user.empty() ? Text("anonymous") : site.user;
+    curl_easy_setopt(h, CURLOPT_USERNAME, user.bytes().c_str());
+    curl_easy_setopt(h, CURLOPT_PASSWORD, password.bytes().c_str());
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(h, CURLOPT_PROXY, "");  // no proxy from the environment
+    curl_easy_setopt(h, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(h, CURLOPT_FTPPORT, site.passive ? nullptr : "-");
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXCONNECTS, 1L);
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 60L);
+    curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, AbortWhenClosing);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &s);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, CollectLine);
+
+    std::string host = site.address.ToUtf8();
+    if (host.find(':') != std::string::npos && host.front() != '[')
+        host = "[" + host + "]";
+    const int port = site.port > 0 ? site.port : 21;
+    s.baseUrl = "ftp://" + host + ":" + std::to_string(port);
+    s.encoding = FtpNameEncoding::Gb18030;
+    s.mlsd = false;
+
+    const Reply login = Perform(s, FolderUrl(s, Text("/")), true, {"*FEAT"});
+    bool ok = login.code == CURLE_OK;
+    bool utf8 = false;
+    if (ok)
+        ReadFeatures(s, login.lines, utf8);
+    // Servers that offer UTF-8 may still expect to be asked for it before they use it.
+    if (ok && utf8) {
+        ok = Perform(s, FolderUrl(s, Text("/")), true, {"*OPTS UTF8 ON"}).code == CURLE_OK;
+        s.encoding = FtpNameEncoding::Utf8;
+    }
+    s.connecting = false;
+    if (!ok || !s.handle) {
+        CloseLocked(s);
+        return false;
+    }
+    s.currentDirectory = Text("/");
+    s.connected = true;
+    return true;
+}
+
+void CloseFtpConnection()
+{
+    Session& s = TheSession();
+    s.closeRequested = true;
+    std::unique_lock lock(s.mutex, std::try_to_lock);
+    if (lock.owns_lock())
+        CloseLocked(s);
+}
+
+void CloseFtpConnectionIfConnecting()
+{
+    if (TheSession().connecting)
+        CloseFtpConnection();
+}
+
+Text ConnectedFtpSiteKey()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.keyMutex);
+    return s.connectedSiteKey;
+}
+
+void SetConnectedFtpSiteKey(const Text& key)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.keyMutex);
+    s.connectedSiteKey = key;
+}
+
+bool SetFtpDirectory(const Text& remotePath)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected || HasLineBreakOrNul(remotePath))
+        return false;
+    if (Perform(s, FolderUrl(s, remotePath), true, {}).code != CURLE_OK)
+        return false;
+    s.currentDirectory = remotePath.empty() ? Text("/") : remotePath;
+    return true;
+}
+
+Text CurrentFtpDirectory()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    return s.currentDirectory;
+}
+
+bool LastFtpFailureWasRefusal()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    return s.lastRefusal;
+}
+
+bool ListFtpFolder(const Text& remotePath, std::vector<FtpEntry>& entries)
+{
+    entries.clear();
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected || HasLineBreakOrNul(remotePath))
+        return false;
+    const Reply reply = Perform(s, FolderUrl(s, remotePath), false, {}, s.mlsd ? "MLSD" : nullptr);
+    if (reply.code != CURLE_OK)
+        return false;
+    entries = ParseFtpListing(reply.body, s.mlsd ? FtpListingFormat::Mlsd : FtpListingFormat::List,
+                              s.encoding, QDateTime::currentDateTime());
+    return true;
+}
+
+int ListFtpEntries(const Text& pattern, int mask, std::vector<FtpEntry>& entries)
+{
+    std::vector<FtpEntry> all;
+    entries.clear();
+    if (!ListFtpFolder(CurrentFtpDirectory(), all))
+        return 0;
+    for (FtpEntry& entry : all)
+        if ((entry.attributes & mask) != 0 && MatchesFtpWildcard(entry.name, pattern))
+            entries.push_back(std::move(entry));
+    return static_cast<int>(entries.size());
+}
+
+Text FtpFolderUniqueId(const Text& remotePath)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected || !s.mlsd || HasLineBreakOrNul(remotePath))
+        return Text();
+    const std::string command = "*MLST " + FtpNameToServer(remotePath, s.encoding);
+    const Reply reply = Perform(s, FolderUrl(s, Text("/")), true, {command});
+    for (const std::string& line : reply.lines) {
+        // The fact line of the reply begins with a space: " type=dir;...;unique=...; /path".
+        if (line.empty() || line[0] != ' ')
+            continue;
+        const auto facts = line.substr(1, line.find(' ', 1) - 1);
+        if (const auto entry = ParseMlsdLine(facts + " x", FtpNameEncoding::Gb18030))
+            return entry->uniqueId;
+    }
+    return Text();
+}
+
+bool FtpRenameInSession(const Text& remotePath, const Text& newRemotePath)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected || HasLineBreakOrNul(remotePath) || HasLineBreakOrNul(newRemotePath))
+        return false;
+    if (remotePath == newRemotePath)
+        return true;
+    const auto slash = newRemotePath.rfind('/');
+    const Text folder = slash == Text::npos || slash == 0 ? Text("/") : newRemotePath.substr(0, slash);
+    const Text newName = slash == Text::npos ? newRemotePath : newRemotePath.substr(slash + 1);
+    if (!IsUsableFtpName(newName))
+        return false;
+    // RNTO replaces an existing item on most servers; a rename must never do that.
+    std::vector<FtpEntry> entries;
+    if (!ListFtpFolder(folder, entries))
+        return false;
+    for (const FtpEntry& entry : entries)
+        if (entry.name == newName)
+            return false;
+    const std::vector<std::string> commands = {"RNFR " + FtpNameToServer(remotePath, s.encoding),
+                                               "RNTO " + FtpNameToServer(newRemotePath, s.encoding)};
+    return Perform(s, FolderUrl(s, Text("/")), true, commands).code == CURLE_OK;
+}
+
+bool CreateFtpDirectory(const Text& remotePath)
+{
+    return RunPathCommand("MKD", remotePath);
+}
+
+bool RemoveFtpFolder(const Text& remotePath)
+{
+    return RunPathCommand("RMD", remotePath);
+}
+
+bool DeleteFtpFile(const Text& remotePath)
+{
+    return RunPathCommand("DELE", remotePath);
+}

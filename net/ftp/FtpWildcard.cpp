@@ -1,0 +1,67 @@
+#include "net/ftp/FtpWildcard.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace {
+
+// The length of the GB18030 character at `i`: 1, 2 or 4 bytes.
+std::size_t CharLength(std::string_view s, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x81 || i + 1 >= s.size())
+        return 1;
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    if (second >= 0x30 && second <= 0x39 && i + 3 < s.size())
+        return 4;
+    return 2;
+}
+
+bool SameChar(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.size() == 1)
+        return std::tolower(static_cast<unsigned char>(a[0])) ==
+               std::tolower(static_cast<unsigned char>(b[0]));
+    return a == b;
+}
+
+bool Match(std::string_view name, std::string_view pattern)
+{
+    // Iterative matching with one back-tracking point for the last "*".
+    std::size_t n = 0, p = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = ++p;
+            starN = n;
+            continue;
+        }
+        const std::size_t nLen = CharLength(name, n);
+        if (p < pattern.size()) {
+            const std::size_t pLen = CharLength(pattern, p);
+            if (pattern[p] == '?' || SameChar(name.substr(n, nLen), pattern.substr(p, pLen))) {
+                n += nLen;
+                p += pattern[p] == '?' ? 1 : pLen;
+                continue;
+            }
+        }
+        if (starP == std::string_view::npos)
+            return false;
+        starN += CharLength(name, starN);
+        n = starN;
+        p = starP;
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+}  // namespace
+
+bool MatchesFtpWildcard(const Text& name, const Text& pattern)
+{
+    // "*.*" takes names without a dot too, as it does for local folders.
+    return pattern == Text("*") || pattern == Text("*.*") || Match(name.view(), pattern.view());
+}

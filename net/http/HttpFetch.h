@@ -1,0 +1,28 @@
+#pragma once
+// One HTTP GET or POST on a short-lived worker thread. The caller's thread waits for the worker
+// without a time limit of its own and processes window events meanwhile, so the window stays
+// responsive; the request's own time-out bounds the wait. Every failure (no connection, refused
+// certificate, time-out) gives an empty body; nothing is shown or logged.
+//
+// Certificates are always verified. The request is HTTP/1.1 and carries no header beyond Host,
+// User-Agent, the caller's lines and the defaults of CompleteRequestHeaders. Cookies that a
+// response sets are filed under the request's host and, when the caller passes no cookies of
+// its own, go with the next requests to that host. A gzip body is decompressed (with the size
+// cap of GzipDecompress).
+
+#include "core/text/Text.h"
+
+#include <string>
+
+// `url`: "http://" is put in front (and written back) unless it begins with http:// or
+// https:// in any case; a URL of spaces only returns an empty body at once. `proxy`: host:port
+// or empty for a direct connection. `headerLines`: extra request headers, CR LF separated.
+// `cookies`: the Cookie header to send instead of the filed ones. `timeoutSeconds`: for
+// connecting and for each wait for data; 0 or less means 60. `responseHeaders` receives the raw
+// headers of the final response (status line first, CR LF separated, however long);
+// `responseCookies` the cookies it set as "a=1;b=2;". With `noRedirect` a redirect is returned
+// as it came instead of being followed.
+std::string HttpFetch(Text& url, bool post = false, const Text& proxy = Text(),
+                      const Text& headerLines = Text(), const std::string& postData = std::string(),
+                      const Text& cookies = Text(), int timeoutSeconds = 0, Text* responseHeaders = nullptr,
+                      Text* responseCookies = nullptr, bool noRedirect = false);
