@@ -1,0 +1,102 @@
+#include "FtpTestServer.h"
+
+#include "core/TaskClaim.h"
+#include "net/ftp/EnterFtpFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int CountStartingWith(const std::vector<Text>& texts, const Text& prefix)
+{
+    return static_cast<int>(
+        std::count_if(texts.begin(), texts.end(), [&](const Text& t) { return t.startsWith(prefix); }));
+}
+
+// A port on 127.0.0.1 whose connections the kernel completes but nobody ever answers.
+class SilentPort {
+public:
+    SilentPort()
+    {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd_, 4) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
+    }
+    ~SilentPort() { close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+}  // namespace
+
+TEST_F(FtpServerFixture, StopDuringAConnectEndsItWithItsFailureText)
+{
+    SilentPort silent;
+    ASSERT_NE(silent.port(), 0);
+    InstallUiHost(&recorder_);
+    InstallTaskClaimHooks({nullptr, CloseFtpConnectionIfConnecting});
+    gTaskRunState.taskRunning = true;
+    const FtpSite site{"无声"_t, Text("127.0.0.1"), Text("tester"), silent.port(), true};
+
+    auto attempt = std::async(
+        std::launch::async, [&] { return EnterFtpFolder(site, Text("/"), kFtpDefaultMask, nullptr, true); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(attempt.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+    const auto stoppedAt = Clock::now();
+    StopTask();
+    ASSERT_EQ(attempt.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_LT(Clock::now() - stoppedAt, std::chrono::milliseconds(2500));
+    EXPECT_FALSE(attempt.get());
+    EXPECT_FALSE(IsFtpConnected());
+
+    const std::vector<Text> texts = recorder_.Texts();
+    EXPECT_EQ(CountStartingWith(texts, FtpConnectingStatusPrefix()), 1);  // no second attempt
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.back(), "连接 FTP 服务器失败..."_t + "127.0.0.1<无声>"_t);
+    InstallTaskClaimHooks({});
+}
+
+TEST_F(FtpServerFixture, AWrongPasswordFailsBothAttempts)
+{
+    StartServer({});
+    InstallFtpPasswordSource([](const FtpSite&) { return Text("wrong"); });
+    EXPECT_FALSE(EnterFtpFolder(site_, Text("/"), kFtpDefaultMask, nullptr, true));
+    const std::vector<Text> texts = recorder_.Texts();
+    const Text label = "127.0.0.1<测试站>"_t;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), FtpConnectingStatusPrefix() + label), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), FtpConnectingStatusPrefix() + "(2 次)"_t + label),
+              texts.end());
+    EXPECT_EQ(CountStartingWith(texts, "连接 FTP 服务器失败..."_t), 2);
+}
+
+TEST_F(FtpServerFixture, AConnectionTheServerDroppedIsOpenedAnew)
+{
+    StartServer({QStringLiteral("--idle-timeout"), QStringLiteral("1")});
+    ASSERT_TRUE(EnterFtpFolder(site_, Text("/")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the server hangs up meanwhile
+    std::vector<FtpEntry> entries;
+    ASSERT_TRUE(EnterFtpFolder(site_, "/目录"_t, kFtpDefaultMask, &entries, false));
+    EXPECT_TRUE(
+        std::any_of(entries.begin(), entries.end(), [](const FtpEntry& e) { return e.name == "内.txt"_t; }));
+    EXPECT_TRUE(IsFtpConnected());
+}
