@@ -1,0 +1,247 @@
+#include "net/http/CookieJar.h"
+#include "net/http/HttpFetch.h"
+#include "net/http/HttpRequestHeaders.h"
+#include "net/servers/ServerProcess.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Request {
+    std::string requestLine;
+    std::vector<std::string> headers;  // "Name: value" as received, in order
+    std::string body;
+};
+
+std::string Payload()
+{
+    std::string bytes;
+    for (int round = 0; round < 1000; ++round)
+        for (int b = 0; b < 256; ++b)
+            bytes += static_cast<char>(b);
+    return bytes;
+}
+
+class HttpServer : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+            GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
+        log_ = (dir_ / "requests.log").string();
+        server_ = std::make_unique<ServerProcess>(
+            "http_server.py", QStringList{QStringLiteral("--log"), QString::fromStdString(log_)});
+        ASSERT_NE(server_->port(), 0) << "the HTTP server did not start";
+        base_ = "http://127.0.0.1:" + std::to_string(server_->port());
+        ClearStoredCookies();
+    }
+    void TearDown() override { ClearStoredCookies(); }
+
+    Text Url(const std::string& path) const { return Text::FromBytes(base_ + path); }
+
+    std::vector<Request> Requests() const
+    {
+        std::vector<Request> requests;
+        QFile file(QString::fromStdString(log_));
+        if (!file.open(QIODevice::ReadOnly))
+            return requests;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            if (line.isEmpty())
+                continue;
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            Request request;
+            request.requestLine = entry.value(QStringLiteral("requestline")).toString().toStdString();
+            for (const QJsonValue& header : entry.value(QStringLiteral("headers")).toArray())
+                request.headers.push_back(header.toArray().at(0).toString().toStdString() + ": " +
+                                          header.toArray().at(1).toString().toStdString());
+            request.body =
+                QByteArray::fromHex(entry.value(QStringLiteral("body")).toString().toLatin1()).toStdString();
+            requests.push_back(std::move(request));
+        }
+        return requests;
+    }
+    Request LastRequest() const
+    {
+        const auto requests = Requests();
+        return requests.empty() ? Request() : requests.back();
+    }
+    std::string HostHeader() const { return "Host: 127.0.0.1:" + std::to_string(server_->port()); }
+
+    TempDir dir_;
+    std::string log_;
+    std::unique_ptr<ServerProcess> server_;
+    std::string base_;
+};
+
+const std::string kAccept =
+    "Accept: image/gif, image/bmp, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
+    "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*";
+
+}  // namespace
+
+TEST_F(HttpServer, SendsExactlyTheHeadersOfTheRequest)
+{
+    Text url = Url("/plain").substr(7);  // no scheme: "http://" is put in front and written back
+    EXPECT_EQ(HttpFetch(url), "hello");
+    EXPECT_EQ(url, Url("/plain"));
+    Request request = LastRequest();
+    EXPECT_EQ(request.requestLine, "GET /plain HTTP/1.1");
+    const std::vector<std::string> defaults = {HostHeader(), "User-Agent: " + DefaultUserAgent().bytes(),
+                                               kAccept, "Referer: " + base_ + "/plain",
+                                               "Accept-Language: zh-cn"};
+    EXPECT_EQ(request.headers, defaults);
+
+    // The caller's lines replace the defaults they name; "Referer: -1" sends none.
+    url = Url("/plain");
+    HttpFetch(url, false, Text(), Text("Accept-Language: en\r\nReferer: -1\r\nUser-Agent: Tester/1"));
+    request = LastRequest();
+    EXPECT_EQ(request.headers,
+              (std::vector<std::string>{HostHeader(), "Accept-Language: en", "User-Agent: Tester/1"}));
+
+    // A POST with data carries the form headers and the body; one without data carries neither.
+    url = Url("/echo");
+    EXPECT_EQ(HttpFetch(url, true, Text(), Text(), "k=%E4&v=2"), "k=%E4&v=2");
+    request = LastRequest();
+    EXPECT_EQ(request.requestLine, "POST /echo HTTP/1.1");
+    EXPECT_EQ(request.headers.end()[-2], "Content-Type: application/x-www-form-urlencoded");
+    EXPECT_EQ(request.headers.end()[-1], "Content-Length: 9");
+    HttpFetch(url, true);
+    request = LastRequest();
+    EXPECT_EQ(request.requestLine, "POST /echo HTTP/1.1");
+    EXPECT_EQ(request.headers,
+              (std::vector<std::string>{HostHeader(), defaults[1], kAccept, "Referer: " + base_ + "/echo",
+                                        "Accept-Language: zh-cn"}));
+    EXPECT_EQ(request.body, "");
+
+    // A URL of spaces only makes no request at all.
+    const std::size_t before = Requests().size();
+    Text blank("   ");
+    EXPECT_EQ(HttpFetch(blank), "");
+    EXPECT_EQ(blank, Text("   "));
+    EXPECT_EQ(Requests().size(), before);
+}
+
+TEST_F(HttpServer, CookiesGoBackToTheSameHostOnly)
+{
+    Text url = Url("/cookie/set");
+    Text cookies, headers;
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers, &cookies), "set");
+    EXPECT_EQ(cookies, Text("a=1;;"));
+    EXPECT_NE(headers.find(Text("Set-Cookie: b=2\r\n")), Text::npos);
+
+    url = Url("/plain");
+    HttpFetch(url);
+    const auto& sent = LastRequest().headers;
+    EXPECT_EQ(sent.back(), "Cookie: a=1; b=2");
+
+    // The same server under another host name gets none.
+    Text otherHost = Text::FromBytes("http://127.1:" + std::to_string(server_->port()) + "/plain");
+    EXPECT_EQ(HttpFetch(otherHost), "hello");
+    for (const std::string& header : LastRequest().headers)
+        EXPECT_NE(header.rfind("Cookie:", 0), 0u) << header;
+
+    // The caller's own cookies replace the filed ones.
+    url = Url("/plain");
+    HttpFetch(url, false, Text(), Text(), {}, Text("x=9"));
+    EXPECT_EQ(LastRequest().headers.back(), "Cookie: x=9");
+}
+
+TEST_F(HttpServer, GzipAndChunkedBodiesArriveByteForByte)
+{
+    Text url = Url("/gzip");
+    Text headers;
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers), Payload());
+    EXPECT_NE(headers.find(Text("Content-Encoding: gzip")), Text::npos);
+    url = Url("/chunked");
+    EXPECT_EQ(HttpFetch(url), Payload());
+
+    // Every response header is read, however long the block is.
+    url = Url("/long-headers");
+    HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers);
+    EXPECT_GT(headers.size(), 5000u);
+    EXPECT_NE(headers.find(Text("X-Fill-49: ")), Text::npos);
+    EXPECT_TRUE(headers.startsWith(Text("HTTP/1.1 200")));
+    EXPECT_TRUE(headers.endsWith(Text("\r\n\r\n")));
+}
+
+TEST_F(HttpServer, RedirectsAreFollowedUnlessAskedNotTo)
+{
+    Text url = Url("/redirect");
+    Text headers;
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers), "hello");
+    EXPECT_TRUE(headers.startsWith(Text("HTTP/1.1 200")));
+    EXPECT_EQ(LastRequest().requestLine, "GET /plain HTTP/1.1");
+
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers, nullptr, true), "moved");
+    EXPECT_TRUE(headers.startsWith(Text("HTTP/1.1 302")));
+    EXPECT_NE(headers.find(Text("Location: /plain")), Text::npos);
+}
+
+TEST_F(HttpServer, ATimeOutEndsTheRequestWithAnEmptyBody)
+{
+    Text url = Url("/slow");
+    const auto start = Clock::now();
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 1), "");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(5));
+}
+
+TEST_F(HttpServer, AProxyGetsTheWholeUrl)
+{
+    Text url("http://proxied.invalid/x?y=1");
+    const Text proxy = Text::FromBytes("127.0.0.1:" + std::to_string(server_->port()));
+    EXPECT_EQ(HttpFetch(url, false, proxy), "via proxy");
+    EXPECT_EQ(LastRequest().requestLine, "GET http://proxied.invalid/x?y=1 HTTP/1.1");
+}
+
+TEST_F(HttpServer, TheWindowStaysResponsiveDuringTheWait)
+{
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    QCoreApplication app(argc, argv);
+    bool timerRan = false;
+    QTimer::singleShot(100, &app, [&] { timerRan = true; });
+    Text url = Url("/delay");
+    EXPECT_EQ(HttpFetch(url), "delayed");
+    EXPECT_TRUE(timerRan);
+}
+
+TEST(HttpsServer, CertificatesAreVerifiedOnTheUrlsOwnPort)
+{
+    TempDir dir;
+    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-keyout"), QString::fromStdString(key), QStringLiteral("-out"),
+                   QString::fromStdString(cert)});
+    if (!openssl.waitForStarted(5000) || !openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        GTEST_SKIP() << "openssl is not installed";
+    const std::string log = (dir / "tls.log").string();
+    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log),
+                                            QStringLiteral("--cert"), QString::fromStdString(cert),
+                                            QStringLiteral("--key"), QString::fromStdString(key)});
+    ASSERT_NE(server.port(), 0);
+
+    Text url = Text::FromBytes("https://127.0.0.1:" + std::to_string(server.port()) + "/x");
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 5), "");
+    // The server on the URL's port saw the handshake, and the client refused its certificate.
+    for (int wait = 0; wait < 50 && ReadFileBytes(log).empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadFileBytes(log), "{\"tls\": \"failed\"}\n");
+}

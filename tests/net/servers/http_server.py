@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+"""A throw-away HTTP server for the network tests, on 127.0.0.1 and a free port.
+
+Prints "PORT <n>" once it listens. Every request is appended to the --log file as one JSON line
+(request line, headers in the order and spelling received, body as hex) before it is answered.
+With --cert and --key it speaks TLS and only logs whether the client's handshake succeeded.
+"""
+import argparse
+import gzip
+import json
+import socket
+import ssl
+import sys
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+PAYLOAD = bytes(range(256)) * 1000  # the bodies of /gzip and /chunked, as the tests expect them
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = 'HTTP/1.1'
+    log_path = None
+
+    def log_message(self, *args):
+        pass
+
+    def record(self, body):
+        entry = {'requestline': self.requestline,
+                 'headers': [[k, v] for k, v in self.headers.items()],
+                 'body': body.hex()}
+        with open(self.log_path, 'a') as log:
+            log.write(json.dumps(entry) + '\n')
+
+    def reply(self, status, body=b'', headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def handle_any(self):
+        length = int(self.headers.get('Content-Length') or 0)
+        body = self.rfile.read(length) if length else b''
+        self.record(body)
+        path = self.path
+        if path.startswith('http://'):
+            return self.reply(200, b'via proxy')
+        if path == '/plain':
+            return self.reply(200, b'hello')
+        if path == '/echo':
+            return self.reply(200, body)
+        if path == '/cookie/set':
+            return self.reply(200, b'set', [('Set-Cookie', 'a=1; Path=/'), ('Set-Cookie', 'b=2')])
+        if path == '/gzip':
+            return self.reply(200, gzip.compress(PAYLOAD), [('Content-Encoding', 'gzip')])
+        if path == '/chunked':
+            self.send_response(200)
+            self.send_header('Transfer-Encoding', 'chunked')
+            self.end_headers()
+            for start in range(0, len(PAYLOAD), 7000):
+                piece = PAYLOAD[start:start + 7000]
+                self.wfile.write(b'%x\r\n%s\r\n' % (len(piece), piece))
+            self.wfile.write(b'0\r\n\r\n')
+            return
+        if path == '/redirect':
+            return self.reply(302, b'moved', [('Location', '/plain')])
+        if path == '/slow':
+            time.sleep(30)
+            return self.reply(200, b'late')
+        if path.startswith('/delay'):
+            time.sleep(0.8)
+            return self.reply(200, b'delayed')
+        if path == '/long-headers':
+            return self.reply(200, b'long', [('X-Fill-%02d' % i, 'v' * 100) for i in range(50)])
+        return self.reply(404, b'missing')
+
+    do_GET = do_POST = handle_any
+
+
+def serve_tls(args):
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(args.cert, args.key)
+    listener = socket.socket()
+    listener.bind(('127.0.0.1', 0))
+    listener.listen(8)
+    print('PORT %d' % listener.getsockname()[1], flush=True)
+    while True:
+        connection, _ = listener.accept()
+        try:
+            with context.wrap_socket(connection, server_side=True) as tls:
+                outcome = 'ok'
+                tls.sendall(b'HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecret')
+        except (ssl.SSLError, OSError):
+            outcome = 'failed'
+        with open(args.log, 'a') as log:
+            log.write(json.dumps({'tls': outcome}) + '\n')
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--log', required=True)
+    parser.add_argument('--cert')
+    parser.add_argument('--key')
+    args = parser.parse_args()
+    if args.cert:
+        return serve_tls(args)
+    Handler.log_path = args.log
+    server = ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+    server.daemon_threads = True
+    print('PORT %d' % server.server_address[1], flush=True)
+    server.serve_forever()
+
+
+if __name__ == '__main__':
+    sys.exit(main())
