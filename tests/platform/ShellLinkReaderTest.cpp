@@ -94,10 +94,11 @@ TEST(ShellLinkReader, EveryTruncationIsSafe)
         // Each prefix is copied into its own buffer, so a read past its end is caught by ASan.
         const std::string prefix = bytes->substr(0, n);
         const auto parsed = ParseShellLink(prefix);
-        if (n < 0x4C)
+        if (n < 0x4C) {
             EXPECT_FALSE(parsed) << n;
-        else if (parsed && !parsed->target.empty())
+        } else if (parsed && !parsed->target.empty()) {
             EXPECT_EQ(parsed->target, "/a/b.txt") << n;
+        }
     }
 }
 

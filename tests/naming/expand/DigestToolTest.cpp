@@ -92,7 +92,7 @@ TEST(FileDigests, SmallFilesMatchTheTools)
 {
     TempDir dir;
     std::string binary;
-    for (int i = 0; i < 3 * 1024 * 1024 + 17; ++i)  // spans several read chunks
+    for (uint32_t i = 0; i < 3 * 1024 * 1024 + 17; ++i)  // spans several read chunks
         binary += static_cast<char>((i * 7919) >> 3);
     WriteFileBytes(dir / "binary.bin", binary);
     WriteFileBytes(dir / "text.txt", "Zelk\r\n中文");
