@@ -1,0 +1,192 @@
+#include "browser/list/FileListModel.h"
+#include "browser/list/FileTypeNames.h"
+#include "browser/list/RowBuilder.h"
+#include "core/text/Dates.h"
+#include "support/TempDir.h"
+
+#include <QDateTime>
+#include <QMimeDatabase>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets the modification and access times of a path (local date-times in whole seconds).
+void SetTimes(const fs::path& path, const QDateTime& modified, const QDateTime& accessed)
+{
+    const struct timespec times[2] = {{static_cast<time_t>(accessed.toSecsSinceEpoch()), 0},
+                                      {static_cast<time_t>(modified.toSecsSinceEpoch()), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+const QDateTime kModified(QDate(2021, 3, 4), QTime(5, 6, 7));
+const QDateTime kAccessed(QDate(2022, 11, 12), QTime(13, 14, 15));
+
+}  // namespace
+
+TEST(FileRows, CellsOfFilesAndFolders)
+{
+    TempDir dir;
+    fs::create_directory(dir / "sub");
+    WriteFileBytes(dir / "data.txt", std::string(1536, 'x'));
+    WriteFileBytes(dir / "empty.txt", "");
+    WriteFileBytes(dir / "noext", "abc");
+    SetTimes(dir / "data.txt", kModified, kAccessed);
+    SetTimes(dir / "sub", kModified, kAccessed);
+
+    FileListModel model;
+    const Text folder = Text::FromFsName(dir.path().string());
+    const int file = model.AddFileRow(folder + Text("/data.txt"));
+    const int sub = model.AddFileRow(folder + Text("/sub"));
+    const int empty = model.AddFileRow(folder + Text("/empty.txt"));
+    const int noext = model.AddFileRow(folder + Text("/noext"));
+
+    const Text txtType =
+        Text::FromQString(QMimeDatabase().mimeTypesForFileName(QStringLiteral("x.txt")).first().comment());
+    EXPECT_EQ(model.CellText(file, 0), Text("data.txt"));
+    EXPECT_EQ(model.CellText(file, 1), Text());
+    EXPECT_EQ(model.CellText(file, 2), Text("1.5 KB"));
+    EXPECT_EQ(model.CellText(file, 3), txtType);
+    EXPECT_EQ(model.CellText(file, 4), Text());
+    EXPECT_EQ(model.CellText(file, 6), Text("2021-03-04 05:06:07"));
+    EXPECT_EQ(model.CellText(file, 7), Text("2022-11-12 13:14:15"));
+    EXPECT_EQ(model.CellText(file, 5).size(), 19u);
+    EXPECT_EQ(model.CellText(file, 8), folder);
+    EXPECT_EQ(model.ItemValue(file), 1536u);
+    EXPECT_FALSE(model.RowIsFolder(file));
+
+    EXPECT_TRUE(model.RowIsFolder(sub));
+    EXPECT_EQ(model.CellText(sub, 2), Text()) << "a folder's size is 0, shown empty";
+    EXPECT_EQ(model.CellText(sub, 3), "文件夹"_t);
+    EXPECT_EQ(model.CellText(sub, 4), "目录"_t);
+    EXPECT_EQ(model.CellText(sub, 6), Text("2021-03-04 05:06:07")) << "folders show their own times";
+    EXPECT_EQ(model.ItemValue(sub), 0u);
+
+    EXPECT_EQ(model.CellText(empty, 2), Text());
+    EXPECT_EQ(model.CellText(noext, 3), "未知文件类型"_t);
+    EXPECT_EQ(FileTypeName(Text("zz-unknown-ext"), false), "未知文件类型"_t);
+    EXPECT_EQ(model.CellText(noext, 2), Text("3 B"));
+}
+
+TEST(FileRows, HiddenColumnsAreNotComputed)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.txt", "abc");
+    FileListModel model;
+    ListColumnFlags flags;
+    flags.size = flags.type = flags.attributes = flags.created = flags.modified = flags.accessed = false;
+    model.SetColumnFlags(flags);
+    const int row = model.AddFileRow(Text::FromFsName((dir / "a.txt").string()));
+    for (int column = 2; column <= 7; ++column)
+        EXPECT_EQ(model.CellText(row, column), Text()) << column;
+    EXPECT_EQ(model.ItemValue(row), 0u);
+}
+
+TEST(FileRows, AttributeTextOrderAndSeparator)
+{
+    EXPECT_EQ(AttributeText(1 + 2 + 32), "只读,隐藏,存档"_t);
+    EXPECT_EQ(AttributeText(4 + 16, Text("|")), "系统|目录"_t);
+    EXPECT_EQ(AttributeText(128), Text());
+    EXPECT_EQ(AttributeText(0), Text());
+}
+
+TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
+{
+    TempDir dir;
+    const std::string latin1("caf\xE9.txt");
+    WriteFileBytes(dir / latin1, "x");
+    RowBuilder builder(ListColumnFlags{});
+    FileRow row = builder.BuildPath((dir / latin1).string(), std::nullopt);
+    EXPECT_EQ(row.name, Text("caf?.txt"));
+    EXPECT_EQ(row.FsPath(), (dir / latin1).string());
+    EXPECT_EQ(row.Cell(2), Text("1 B")) << "its details are read through the real bytes";
+
+    FileRow plain = builder.BuildPath((dir.path() / "café☕.txt").string(), false);
+    EXPECT_EQ(plain.name.ToUtf8(), "café☕.txt");
+    EXPECT_TRUE(plain.fsName.empty()) << "an exact name keeps no copy of its bytes";
+}
+
+TEST(FileListModel, ParentEntryIsInsertedOnceAndFollowsTheLoadedFolder)
+{
+    FileListModel model;
+    model.SetParentEntry(Text("/home/me"), "/home/me");
+    model.AppendRows({});
+    ASSERT_EQ(model.RowCount(), 1);
+    EXPECT_EQ(model.CellText(0, 0), Text(".."));
+    EXPECT_EQ(model.CellText(0, 8), Text("/home/me"));
+    model.SetParentEntry(Text("/srv"), "/srv");
+    EXPECT_EQ(model.RowCount(), 1) << "no second \"..\" row";
+    EXPECT_EQ(model.CellText(0, 8), Text("/srv"));
+}
+
+TEST(FileListModel, RunsWriteCellsAndRenamesUpdateTheRealPath)
+{
+    TempDir dir;
+    const std::string latin1("caf\xE9.txt");
+    WriteFileBytes(dir / latin1, "x");
+    FileListModel model;
+    RowBuilder builder(ListColumnFlags{});
+    model.InsertFileRow(builder.BuildPath((dir / latin1).string(), std::nullopt));
+    int changed = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] { ++changed; });
+
+    model.SetCellText(0, kColumnPreview, "新名"_t);
+    EXPECT_EQ(model.CellText(0, kColumnPreview), "新名"_t);
+    EXPECT_EQ(model.RowFsPath(0), (dir / latin1).string());
+    model.SetCellText(0, kColumnAttributes, "只读"_t);
+    EXPECT_EQ(model.CellText(0, kColumnAttributes), "只读"_t);
+
+    // After a rename the row holds the new name; its path converts exactly again.
+    model.SetCellText(0, kColumnName, "新名.txt"_t);
+    EXPECT_EQ(model.RowFsPath(0), (dir / "新名.txt").string());
+    EXPECT_EQ(changed, 3);
+}
+
+TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
+{
+    FileListModel model;
+    ListColumnFlags flags;
+    flags.iconMode = ListIconMode::System16;
+    model.SetColumnFlags(flags);
+    FileRow a;
+    a.name = "中文名.txt"_t;  // 10 bytes
+    a.folder = RowFolder::Shown(Text("/f"));
+    a.size = 2048;
+    a.details = kDetailSize;
+    FileRow b;
+    b.name = Text("b");
+    b.folder = RowFolder::Shown(Text("/folder"));
+    std::vector<FileRow> rows;
+    rows.push_back(std::move(a));
+    rows.push_back(std::move(b));
+    model.AppendRows(std::move(rows));
+
+    std::vector<QList<int>> fitted;
+    QObject::connect(&model, &FileListModel::ColumnWidthsFitted,
+                     [&](const QList<int>& w) { fitted.push_back(w); });
+    model.FitColumns(0, 0);
+    ASSERT_EQ(fitted.size(), 1u);
+    const QList<int> widths = fitted[0];
+    EXPECT_EQ(widths[0], 10 * 8 + 16 + 12);
+    EXPECT_EQ(widths[1], 0) << "no row has a preview text";
+    EXPECT_EQ(widths[2], 4 * 8 + 12) << "\"2 KB\"";
+    EXPECT_EQ(widths[3], 0);
+    EXPECT_EQ(widths[8], 7 * 8 + 12);
+
+    EXPECT_EQ(model.ComputeColumnWidths(0, 1), (QList<int>{10 * 8 + 28, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(model.ComputeColumnWidths(0, 2)[1], 12)
+        << "one column asked for gets its width even when empty";
+    EXPECT_EQ(model.ComputeColumnWidths(1, 1)[0], 10 * 8 + 28);
+    flags.preview = false;
+    model.SetColumnFlags(flags);
+    model.SetCellText(1, kColumnPreview, Text("preview"));
+    EXPECT_EQ(model.ComputeColumnWidths(0, 0)[1], 0) << "a hidden column measures nothing";
+}

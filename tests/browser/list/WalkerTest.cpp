@@ -1,0 +1,120 @@
+#include "browser/list/LocalFolderWalker.h"
+#include "browser/list/ParentEntry.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Rows as "folder-relative path" (a trailing "/" for folder rows).
+class CollectingSink : public RowSink {
+public:
+    explicit CollectingSink(std::string root, int stopAfter = -1, std::atomic<bool>* flag = nullptr)
+        : root_(std::move(root)), stopAfter_(stopAfter), flag_(flag)
+    {
+    }
+    void AddRow(FileRow&& row) override
+    {
+        std::string path = row.FsPath().substr(root_.size() + 1);
+        names.push_back(row.isFolder ? path + "/" : path);
+        if (flag_ && static_cast<int>(names.size()) == stopAfter_)
+            *flag_ = false;
+    }
+    std::vector<std::string> names;
+
+private:
+    std::string root_;
+    int stopAfter_;
+    std::atomic<bool>* flag_;
+};
+
+class WalkerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* folder : {"b", "b/inner", "a.htm", "z"})
+            fs::create_directories(dir / folder);
+        for (const char* file :
+             {"2.txt", "1.htm", "b/x.txt", "b/inner/deep.htm", "a.htm/y.htm", "z/page.html"})
+            WriteFileBytes(dir / file, "data");
+    }
+
+    std::vector<std::string> Walk(ListLoadOptions options, Text wildcard = Text())
+    {
+        options.filter.engine = wildcard.empty() ? kFilterNone : kFilterRawWildcard;
+        options.filter.text = wildcard;
+        const auto filter = BuildFilterState(options.filter, nullptr, nullptr);
+        CollectingSink sink(dir.path().string());
+        std::atomic<bool> keepGoing{true};
+        LocalFolderWalker walker(*filter, options, sink, keepGoing);
+        EXPECT_TRUE(walker.LoadLocalFolder(dir.path().string()));
+        return sink.names;
+    }
+
+    TempDir dir;
+};
+
+}  // namespace
+
+TEST_F(WalkerTest, FilesFirstThenEachFolderBeforeItsContents)
+{
+    ListLoadOptions options;
+    EXPECT_EQ(Walk(options), (std::vector<std::string>{"1.htm", "2.txt", "a.htm/", "b/", "z/"}));
+    options.recurse = true;
+    EXPECT_EQ(Walk(options),
+              (std::vector<std::string>{"1.htm", "2.txt", "a.htm/", "a.htm/y.htm", "b/", "b/x.txt",
+                                        "b/inner/", "b/inner/deep.htm", "z/", "z/page.html"}));
+}
+
+TEST_F(WalkerTest, IgnoringFilesOrFolders)
+{
+    ListLoadOptions options;
+    options.ignoreFolders = true;
+    EXPECT_EQ(Walk(options), (std::vector<std::string>{"1.htm", "2.txt"}));
+    options.recurse = true;
+    EXPECT_EQ(Walk(options), (std::vector<std::string>{"1.htm", "2.txt", "a.htm/y.htm", "b/x.txt",
+                                                       "b/inner/deep.htm", "z/page.html"}));
+    options.ignoreFolders = false;
+    options.ignoreFiles = true;
+    EXPECT_EQ(Walk(options), (std::vector<std::string>{"a.htm/", "b/", "b/inner/", "z/"}));
+}
+
+TEST_F(WalkerTest, RawWildcardListsMatchingFoldersBeforeRecursing)
+{
+    ListLoadOptions options;
+    options.recurse = true;
+    EXPECT_EQ(Walk(options, Text("*.htm")),
+              (std::vector<std::string>{"1.htm", "a.htm/", "a.htm/y.htm", "b/inner/deep.htm"}));
+}
+
+TEST_F(WalkerTest, StopsBeforeTheNextItemAndLinksAreNotEntered)
+{
+    fs::create_directory_symlink(dir / "b", dir / "c-link");
+    ListLoadOptions options;
+    options.recurse = true;
+    const auto filter = BuildFilterState(options.filter, nullptr, nullptr);
+    std::atomic<bool> keepGoing{true};
+    CollectingSink sink(dir.path().string(), 3, &keepGoing);
+    LocalFolderWalker walker(*filter, options, sink, keepGoing);
+    EXPECT_FALSE(walker.LoadLocalFolder(dir.path().string()));
+    EXPECT_EQ(sink.names, (std::vector<std::string>{"1.htm", "2.txt", "a.htm/"}));
+
+    EXPECT_EQ(Walk(options).size(), 11u) << "the link is a folder row, its contents are not listed twice";
+}
+
+TEST(ParentEntry, OnlyForAPathBelowTheRoot)
+{
+    EXPECT_FALSE(ParentEntryOf(ListSource(Text("/"))));
+    EXPECT_EQ(ParentEntryOf(ListSource(Text("/home")))->folder, Text("/"));
+    EXPECT_EQ(ParentEntryOf(ListSource(Text("/home/me/music")))->folder, Text("/home/me"));
+    EXPECT_EQ(ParentEntryOf(ListSource(Text("/home/me/music/")))->folder, Text("/home/me"));
+    EXPECT_FALSE(ParentEntryOf(ListSource(Text("ftp://site"))));
+    EXPECT_EQ(ParentEntryOf(ListSource(Text("FTP://site/pub/docs")))->folder, Text("FTP://site/pub"));
+    EXPECT_EQ(ParentEntryOf(ListSource(Text("ftp://site/pub")))->folder, Text("ftp://site"));
+}
