@@ -1,0 +1,14 @@
+#pragma once
+// Arabic digits to and from Chinese numerals.
+
+#include "core/text/Text.h"
+
+// mode 1: DigitsToChineseNumerals; mode 2: each simple numeral 零 一 二 … 九 becomes its digit
+// (〇, 十, 百 and the financial forms stay); any other mode leaves the text alone.
+Text ConvertDigits(const Text& text, int mode, bool traditional, bool money, bool singleDigit, bool zeroChar);
+
+// Single-digit mode: every digit becomes its numeral where it stands (the financial form with
+// traditional; else 零 with zeroChar or 〇 for 0), each followed by 圆整 or 元整 with money. Run
+// mode: every run of digits becomes the reading of its value (a money amount with money; the
+// financial characters with traditional).
+Text DigitsToChineseNumerals(const Text& text, bool singleDigit, bool traditional, bool money, bool zeroChar);

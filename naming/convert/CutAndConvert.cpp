@@ -1,0 +1,36 @@
+#include "naming/convert/CutAndConvert.h"
+
+#include "core/text/CharCount.h"
+#include "core/text/TextSearch.h"
+
+Text CutText(const Text& text, const TextCut& cut)
+{
+    switch (cut.type) {
+        case 1:
+            return TextLeftChars(text, cut.count);
+        case 2:
+            return MidTextByCharacters(text, cut.start, cut.count);
+        case 3:
+            return TextRightChars(text, cut.count);
+        case 4:
+        case 5: {
+            const int64_t at = FindTextFrom(text, cut.locateText, 1, cut.ignoreCase);
+            if (at < 0 || cut.locateText.empty())
+                return text;
+            const size_t offset = static_cast<size_t>(at - 1);
+            const size_t count = cut.count > 0 ? static_cast<size_t>(cut.count) : Text::npos;
+            if (cut.type == 4) {
+                const Text before = text.substr(0, offset);
+                return count >= before.size() ? before : before.substr(before.size() - count);
+            }
+            return text.substr(offset + cut.locateText.size()).substr(0, count);
+        }
+        default:
+            return text;
+    }
+}
+
+Text CutAndConvertText(const Text& text, const TextCut& cut, const TextConversionOptions& conversions)
+{
+    return ApplyTextConversions(CutText(text, cut), conversions);
+}

@@ -1,0 +1,88 @@
+#include "naming/convert/Pinyin.h"
+
+#include "core/text/TextFiles.h"
+
+#include <string>
+
+namespace {
+
+constexpr unsigned char kFirstLead = 0xB0;
+constexpr unsigned char kLastLead = 0xF7;
+constexpr unsigned char kFirstTrail = 0xA1;
+constexpr unsigned char kLastTrail = 0xFE;
+constexpr int kCellsPerLead = 94;
+
+const char* const kPinyin[] = {
+#include "naming/data/PinyinTable.inc"
+};
+
+static_assert(sizeof(kPinyin) / sizeof(kPinyin[0]) == (kLastLead - kFirstLead + 1) * kCellsPerLead);
+
+char Upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string SyllableForm(std::string_view pinyin, int mode, bool firstOfText, bool initialsOnly)
+{
+    std::string form(pinyin);
+    if (mode == 3) {
+        for (char& c : form)
+            c = Upper(c);
+    } else if (mode == 2 || (mode == 1 && firstOfText)) {
+        form[0] = Upper(form[0]);
+    }
+    if (initialsOnly)
+        form.resize(1);
+    return form;
+}
+
+}  // namespace
+
+std::string_view PinyinOf(unsigned char lead, unsigned char trail)
+{
+    if (lead < kFirstLead || lead > kLastLead || trail < kFirstTrail || trail > kLastTrail)
+        return {};
+    return kPinyin[(lead - kFirstLead) * kCellsPerLead + (trail - kFirstTrail)];
+}
+
+Text ConvertToPinyin(const Text& text, int mode, bool initialsOnly, const Text& separator)
+{
+    if (mode == 0 || text.empty())
+        return text;
+    LineFile lines(text);
+    std::string out;
+    long syllables = 0;  // counted over the whole text, not per line
+    Text line;
+    bool firstLine = true;
+    while (lines.ReadLine(line)) {
+        if (!firstLine)
+            out += "\r\n";
+        firstLine = false;
+        const std::string& s = line.bytes();
+        bool previousHadPinyin = false;
+        for (size_t i = 0; i < s.size();) {
+            const bool doubleByte = static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size();
+            const size_t length = doubleByte ? 2 : 1;
+            const std::string_view pinyin =
+                doubleByte ? PinyinOf(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]))
+                           : std::string_view();
+            const bool lineStart = i == 0;
+            const bool lineEnd = i + length >= s.size();
+            if (pinyin.empty()) {
+                out.append(s, i, length);
+                previousHadPinyin = false;
+            } else {
+                if (!lineStart && !previousHadPinyin)
+                    out += separator.bytes();
+                out += SyllableForm(pinyin, mode, syllables == 0, initialsOnly);
+                if (!lineEnd)
+                    out += separator.bytes();
+                ++syllables;
+                previousHadPinyin = true;
+            }
+            i += length;
+        }
+    }
+    return out.empty() ? text : Text::FromBytes(std::move(out));
+}

@@ -1,0 +1,32 @@
+// Column 转换: the scoped part of the name cut and converted (spaces, letter case, width, script,
+// pinyin, Chinese numerals). No placeholders are expanded.
+
+#include "naming/convert/CutAndConvert.h"
+#include "naming/rules/ColumnRules.h"
+#include "naming/rules/RuleRow.h"
+
+Text RenameByConvert(RenameEngine& engine, const Text& path, const Text&, const Text& name,
+                     ConvertRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+{
+    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const int scope = engine.RunOptions().nameScope;
+    TextCut cut;
+    cut.type = settings.cutMode >= 1 && settings.cutMode <= 3 ? settings.cutMode : 0;
+    cut.start = settings.cutPosition;
+    cut.count = settings.cutCount;
+    TextConversionOptions o;
+    o.spaces = settings.spaces;
+    o.letterCase = settings.letterCase;
+    o.width = settings.width;
+    o.script = settings.script;
+    o.pinyin = settings.pinyin;
+    o.initialsOnly = settings.initialsOnly;
+    o.pinyinSeparator = settings.pinyinSeparator;
+    o.digits = settings.digits;
+    o.traditional = settings.traditional;
+    o.money = settings.money;
+    o.singleDigit = settings.singleDigit;
+    o.zeroChar = settings.zeroChar;
+    return ReassembleByScope(row.split, CutAndConvertText(ScopedSubject(row.split, name, scope), cut, o),
+                             scope);
+}

@@ -1,0 +1,84 @@
+// Column 提取: a piece of the item's text content becomes the new main name, optionally inside a
+// recombination template ("?" stands for the piece) with placeholders.
+
+#include "core/text/TextReaders.h"
+#include "core/text/TextSearch.h"
+#include "naming/expand/TextExtraction.h"
+#include "naming/rules/ColumnRules.h"
+#include "naming/rules/RuleRow.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsReadableFile(const Text& path)
+{
+    struct stat info {};
+    const std::string fsPath = path.ToFsName();
+    if (::stat(fsPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+}  // namespace
+
+Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+                       ExtractRenameSettings& settings, std::optional<bool> isFtp,
+                       std::optional<bool> isFolder)
+{
+    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    if (row.isFtp || !IsReadableFile(path)) {
+        ReportRuleProblem("无法读取文件内容，名称未改："_t + name);
+        return name;
+    }
+    TextOptions options;
+    options.spaces = settings.spaces;
+    options.letterCase = settings.letterCase;
+    options.width = settings.width;
+    options.script = settings.script;
+    options.cutType = settings.recutMode;
+    options.start = settings.recutPosition;
+    options.count = settings.recutCount;
+    Text t;
+    switch (settings.mode) {
+        case 0:
+            t = ExtractBetweenMarkers(ReadTextByBom(path, true, Text()), settings.headText, settings.tailText,
+                                      settings.ignoreCase, options);
+            break;
+        case 1:
+            t = ExtractLineByNumber(ReadTextByBom(path, true, Text()), settings.lineNumber,
+                                    settings.emptyTakesNext, settings.spacesAreEmpty, options);
+            break;
+        case 2: {
+            RegexExtraction regex;
+            regex.pattern = settings.pattern;
+            regex.ignoreCase = settings.ignoreCase;
+            regex.multiline = settings.multiline;
+            regex.global = settings.global;
+            regex.matchIndex = settings.matchIndex;
+            regex.subMatchIndex = settings.subMatchIndex;
+            bool badPattern = false;
+            t = ExtractRegexMatch(ReadTextByBom(path, true, Text(), {.maxBytes = kRegexTextLimit}), regex,
+                                  options, &badPattern);
+            if (badPattern) {
+                ReportRuleProblem("正则表达式有误，名称未改："_t + settings.pattern);
+                return name;
+            }
+            break;
+        }
+        default:
+            t = ExtractTextAtPosition(ReadTextByBom(path, true, Text()), settings.positionMode,
+                                      settings.startPosition, settings.count, options);
+            break;
+    }
+    if (!settings.templateText.empty())
+        t = engine.ExpandPlaceholders(ReplaceText(settings.templateText, Text("?"), t), path,
+                                      row.Known(folder));
+    return JoinMainAndExtension(t, row.split.extension);
+}

@@ -1,0 +1,44 @@
+#include "naming/rules/RuleRow.h"
+
+#include "core/services/Messages.h"
+#include "naming/expand/RowNameParts.h"
+
+#include <chrono>
+#include <mutex>
+
+KnownNameParts RuleRow::Known(const Text& folder) const
+{
+    KnownNameParts known;
+    known.isFtp = isFtp;
+    known.folder = folder;
+    known.mainName = split.main;
+    known.extension = split.extension;
+    known.isFolder = isFolder;
+    return known;
+}
+
+RuleRow PrepareRuleRow(const Text& path, const Text& name, std::optional<bool> isFtp,
+                       std::optional<bool> isFolder)
+{
+    RuleRow row;
+    row.isFtp = isFtp ? *isFtp : IsFtpPath(path);
+    row.isFolder = isFolder ? *isFolder : PathReadsAsFolder(path, row.isFtp);
+    row.split = SplitRuleName(name, row.isFolder);
+    return row;
+}
+
+void ReportRuleProblem(const Text& message)
+{
+    static std::mutex mutex;
+    static Text lastMessage;
+    static std::chrono::steady_clock::time_point lastShown;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard lock(mutex);
+        if (message == lastMessage && now - lastShown < std::chrono::seconds(1))
+            return;
+        lastMessage = message;
+        lastShown = now;
+    }
+    ShowStatus(message);
+}

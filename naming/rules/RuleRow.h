@@ -1,0 +1,23 @@
+#pragma once
+// What every rule of a name column derives from its row first: the flags, the name split at its
+// last dot and the name parts the rule hands to the placeholder expansion.
+
+#include "naming/rules/NameScope.h"
+#include "naming/rules/RenameEngine.h"
+
+struct RuleRow {
+    bool isFtp = false;
+    bool isFolder = false;
+    SplitName split;
+
+    // The parts of the row an expansion would otherwise derive again: isFtp, folder, main name,
+    // extension and isFolder.
+    KnownNameParts Known(const Text& folder) const;
+};
+
+RuleRow PrepareRuleRow(const Text& path, const Text& name, std::optional<bool> isFtp,
+                       std::optional<bool> isFolder);
+
+// Shows a rule's problem on the status line, the same text at most once a second, so a run over
+// many rows does not send it for every row.
+void ReportRuleProblem(const Text& message);

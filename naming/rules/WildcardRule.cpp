@@ -1,0 +1,23 @@
+// Column 通配: the scoped part matched against a pattern of "*" and rebuilt from a template whose
+// "*1", "*2" … (turned into group references by the column's reader) stand for what each "*"
+// matched.
+
+#include "naming/rules/ColumnRules.h"
+#include "naming/rules/RuleRow.h"
+
+Text RenameByWildcard(RenameEngine& engine, const Text& path, const Text&, const Text& name,
+                      WildcardRenameSettings& settings, std::optional<bool> isFtp,
+                      std::optional<bool> isFolder)
+{
+    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    if (!settings.regex.IsCompiled()) {
+        ReportRuleProblem("通配表达式有误，名称未改："_t + settings.pattern);
+        return name;
+    }
+    const int scope = engine.RunOptions().nameScope;
+    KnownNameParts known;
+    known.isFtp = row.isFtp;
+    const Text resultTemplate = engine.ExpandPlaceholders(settings.resultTemplate, path, known);
+    const Text result = settings.regex.Replace(ScopedSubject(row.split, name, scope), resultTemplate);
+    return ReassembleByScope(row.split, result, scope);
+}
