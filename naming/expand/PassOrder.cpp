@@ -1,5 +1,7 @@
 #include "naming/expand/PassOrder.h"
 
+#include "naming/expand/PlaceholderKinds.h"
+
 #include "naming/store/PlaceholderRoots.h"
 
 const std::array<ExpansionPass, 44>& ExpansionPasses()
@@ -26,38 +28,38 @@ const std::array<ExpansionPass, 44>& ExpansionPasses()
         {12, 5, 0, EvaluateContentDigest},
         {17, 6, 0, EvaluateNumbering},
         // Counts, size, attributes.
-        {18, 7, 0, nullptr},
-        {19, 8, 0, nullptr},
-        {20, 9, 0, nullptr},
-        {21, 10, 0, nullptr},
-        {22, 11, 0, nullptr},
-        {23, 12, 0, nullptr},
+        {18, 7, 0, EvaluateTextCount},
+        {19, 8, 0, EvaluateTextCount},
+        {20, 9, 0, EvaluateTextCount},
+        {21, 10, 0, EvaluateTextCount},
+        {22, 11, 0, EvaluateFileSize},
+        {23, 12, 0, EvaluateAttributes},
         // Random texts.
-        {24, 13, 0, nullptr},
-        {25, 14, 0, nullptr},
-        {26, 15, 0, nullptr},
-        {27, 16, 0, nullptr},
-        {28, 17, 0, nullptr},
+        {24, 13, 0, EvaluateRandomText},
+        {25, 14, 0, EvaluateRandomText},
+        {26, 15, 0, EvaluateRandomText},
+        {27, 16, 0, EvaluateRandomText},
+        {28, 17, 0, EvaluateRandomText},
         // Times.
-        {30, 18, 0, nullptr},
-        {31, 19, 0, nullptr},
-        {32, 20, 0, nullptr},
-        {33, 21, 0, nullptr},
+        {30, 18, 0, EvaluateTime},
+        {31, 19, 0, EvaluateTime},
+        {32, 20, 0, EvaluateTime},
+        {33, 21, 0, EvaluateTime},
         // Type and font names.
-        {34, 22, 0, nullptr},
-        {35, 23, 0, nullptr},
+        {34, 22, 0, EvaluateTypeName},
+        {35, 23, 0, EvaluateFontName},
         // Extraction from the file's text.
-        {36, 24, 0, nullptr},
-        {37, 25, 0, nullptr},
-        {39, 26, 0, nullptr},
-        {38, 27, 0, nullptr},
+        {36, 24, 0, EvaluateExtraction},
+        {37, 25, 0, EvaluateExtraction},
+        {39, 26, 0, EvaluateExtraction},
+        {38, 27, 0, EvaluateExtraction},
         // Pictures, media, cut-and-convert, tags, phrases.
-        {40, 28, 0, nullptr},
-        {41, 29, 0, nullptr},
-        {42, 30, 0, nullptr},
-        {6, 31, 0, nullptr},
-        {43, 32, 0, nullptr},
-        {29, 33, 0, nullptr},
+        {40, 28, 0, EvaluatePictureSize},
+        {41, 29, 0, EvaluatePictureSize},
+        {42, 30, 0, EvaluateMediaLength},
+        {6, 31, 0, EvaluateCutConvert},
+        {43, 32, 0, EvaluateTrackTags},
+        {29, 33, 0, EvaluatePhrase},
     }};
     return kPasses;
 }
