@@ -27,11 +27,24 @@ OPENCC_DATA = "/usr/share/opencc"
 OUT = "naming/data"
 
 
+_double_byte = {}
+
+
 def is_gbk_double(ch):
-    try:
-        return len(ch) == 1 and len(ch.encode("gbk")) == 2
-    except UnicodeEncodeError:
-        return False
+    """Whether the program's GB18030 text (glibc iconv, the 2005 mapping) holds ch in two bytes."""
+    if ch not in _double_byte:
+        learn_double_byte([ch])
+    return _double_byte[ch]
+
+
+def learn_double_byte(chars):
+    chars = [c for c in set(chars) if len(c) == 1 and c != "\n" and c not in _double_byte]
+    if not chars:
+        return
+    out = subprocess.run(["iconv", "-f", "UTF-8", "-t", "GB18030"], input="\n".join(chars).encode("utf-8") + b"\n",
+                         stdout=subprocess.PIPE, check=True).stdout.split(b"\n")
+    for ch, encoded in zip(chars, out):
+        _double_byte[ch] = len(encoded) == 2 and encoded[0] >= 0x81
 
 
 def gbk_characters():
@@ -123,7 +136,9 @@ def script_table():
     out = [header("Script pairs {from, to} from OpenCC's character tables, sorted by from.")]
     for name, source in (("kToTraditional", "STCharacters"), ("kToSimplified", "TSCharacters")):
         pairs = []
-        for key, candidates in opencc_characters(source).items():
+        table = opencc_characters(source)
+        learn_double_byte(list(table) + [c for candidates in table.values() for c in candidates])
+        for key, candidates in table.items():
             if not is_gbk_double(key):
                 continue
             target = next((c for c in candidates if is_gbk_double(c)), None)

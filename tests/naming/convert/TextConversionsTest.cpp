@@ -1,0 +1,138 @@
+// The conversions shared by the name columns, placeholders and contents.
+#include "naming/convert/ChineseDigits.h"
+#include "naming/convert/CutAndConvert.h"
+#include "naming/convert/Pinyin.h"
+#include "naming/convert/TextConversions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Text U(const char* utf8)
+{
+    return Text::FromUtf8(utf8);
+}
+
+TEST(TextConversions, LetterCaseSpacesAndNumbers)
+{
+    struct Case {
+        const char* text;
+        TextConversionOptions options;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"hello world", {.letterCase = 3}, "Hello world"},
+        {"hello world", {.letterCase = 4}, "Hello World"},
+        {"hELLO", {.letterCase = 5}, "Hello"},
+        // A word's new form replaces the first place its letters occur, here inside "xab".
+        {"xab ab", {.letterCase = 4}, "XAb ab"},
+        {"中文Ab", {.letterCase = 1}, "中文ab"},
+        {"12 中a", {.letterCase = 3}, "12 中A"},
+        {"  a b  ", {.spaces = 1}, "a b  "},
+        {"  a b  ", {.spaces = 2}, "  a b"},
+        {"  a b  ", {.spaces = 3}, "a b"},
+        {"  a b  ", {.spaces = 4}, "ab"},
+        {"-12.5", {.numberMode = 3}, "12.5"},
+        {"7", {.numberMode = 3}, "7"},
+        {"7", {.numberMode = 4}, "-7"},
+        {"7", {.numberMode = 5}, "-7"},
+        {"0", {.numberMode = 5}, "0"},
+        {"abc", {.numberMode = 2}, "0"},
+        {"12abc", {.numberMode = 1}, "12"},
+        {" 3.25e2x", {.numberMode = 2}, "325"},
+        {"ｈｅｌｌｏ　１２", {.width = 1}, "hello 12"},
+        {"A1 ", {.width = 2}, "Ａ１　"},
+        {"  ab", {.spaces = 1, .letterCase = 2, .width = 2}, "ＡＢ"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyTextConversions(U(c.text), c.options), U(c.expected)) << c.text;
+}
+
+TEST(TextConversions, LongTextsKeepTheirCaseUnderCapitalising)
+{
+    const Text longText = Text::FromBytes(std::string(512000, 'a'));
+    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = 4}), longText);
+    const Text shorter = Text::FromBytes(std::string(511999, 'a'));
+    EXPECT_EQ(ApplyTextConversions(shorter, {.letterCase = 3}).bytes()[0], 'A');
+    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = 2}).bytes()[511999],
+              'A');  // plain modes have no limit
+}
+
+TEST(TextConversions, Pinyin)
+{
+    struct Case {
+        const char* text;
+        int mode;
+        bool initials;
+        const char* separator;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"中国abc", 4, false, "-", "zhong-guo-abc"},
+        {"a中b", 4, false, "-", "a-zhong-b"},
+        {"中国", 2, false, "-", "Zhong-Guo"},
+        {"中国", 1, false, "-", "Zhong-guo"},
+        {"中国", 2, true, "-", "Z-G"},
+        {"中国", 3, false, "", "ZHONGGUO"},
+        {"女绿", 4, false, " ", "nv lv"},
+        // The first syllable of the whole text, not of each line; lines are joined by CR LF.
+        {"中\n国人", 1, false, "", "Zhong\r\nguoren"},
+        {"ab", 1, false, "-", "ab"},
+        {"", 1, false, "-", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConvertToPinyin(U(c.text), c.mode, c.initials, U(c.separator)), U(c.expected)) << c.text;
+    EXPECT_EQ(PinyinOf(0xB0, 0xA1), "a");  // 啊, the first GB2312 character
+    EXPECT_EQ(PinyinOf(0xA1, 0xA1), "");   // punctuation has none
+}
+
+TEST(TextConversions, DigitsAndChineseNumerals)
+{
+    struct Case {
+        const char* text;
+        bool single, traditional, money, zero;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"2021", true, false, false, false, "二〇二一"},
+        {"2021", true, false, false, true, "二零二一"},
+        {"2021", true, true, false, false, "贰零贰壹"},
+        {"12", true, false, true, true, "一元整二元整"},
+        {"12", true, true, true, true, "壹圆整贰圆整"},
+        {"a12b7", false, false, false, false, "a十二b七"},
+        {"a12b7", false, true, false, false, "a壹拾贰b柒"},
+        {"x0012", false, false, false, false, "x十二"},
+        {"123", false, false, true, false, "一百二十三元整"},
+        {"中文", false, false, false, false, "中文"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DigitsToChineseNumerals(U(c.text), c.single, c.traditional, c.money, c.zero), U(c.expected))
+            << c.text;
+    EXPECT_EQ(ConvertDigits(U("二零二一"), 2, false, false, false, false), U("2021"));
+    EXPECT_EQ(ConvertDigits(U("二〇二一"), 2, false, false, false, false), U("2〇21"));
+}
+
+TEST(TextConversions, CutAndConvert)
+{
+    struct Case {
+        const char* text;
+        TextCut cut;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"中文abc", {.type = 1, .count = 3}, "中文a"},
+        {"中文abc", {.type = 2, .start = 2, .count = 2}, "文a"},
+        {"中文abc", {.type = 3, .count = 2}, "bc"},
+        {"Artist - Title", {.type = 4, .locateText = Text("-")}, "Artist "},
+        {"Artist - Title", {.type = 5, .count = 3, .locateText = Text("-")}, " Ti"},
+        {"Artist - Title", {.type = 4, .count = 3, .locateText = Text("-")}, "st "},
+        {"Artist - Title", {.type = 4, .locateText = Text("x")}, "Artist - Title"},
+        {"aXb", {.type = 5, .locateText = Text("x"), .ignoreCase = true}, "b"},
+        {"aXb", {.type = 5, .locateText = Text("x")}, "aXb"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CutText(U(c.text), c.cut), U(c.expected)) << c.text;
+    EXPECT_EQ(CutAndConvertText(U("中文abc"), {.type = 1, .count = 3}, {.letterCase = 2}), U("中文A"));
+}
+
+}  // namespace
