@@ -40,11 +40,13 @@ void CompleteFrom(TagRecord& record, const TagRecord& other)
 
 }  // namespace
 
-bool HasTagTokens(const Text& templateText)
+bool HasSongTagTokens(const Text& templateText)
 {
-    for (const TagToken& t : TagTokens())
-        if (templateText.find(t.token) != Text::npos)
+    for (const TagToken& t : TagTokens()) {
+        const bool streamProperty = t.field >= 14 && t.field <= 18;
+        if (!streamProperty && templateText.find(t.token) != Text::npos)
             return true;
+    }
     return false;
 }
 
@@ -61,7 +63,7 @@ Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool compl
             found |= id3v1First ? engine.ReadId3v2(path, other) : engine.ReadId3v1(path, other);
             CompleteFrom(record, other);
         }
-        found |= engine.ReadMpegInfo(path, record);
+        engine.ReadMpegInfo(path, record);  // stream properties, not tags
     } else if (extension == Text("wma")) {
         found = engine.ReadWma(path, record);
     } else if (extension == Text("ape")) {

@@ -8,10 +8,10 @@
 // are read by the extension, compared exactly in lower case: "mp3" reads ID3v1 (id3v1First) or
 // ID3v2, with `complete` fills title, artist, album, year, comment, track and genre from the other
 // version when empty, and adds the MPEG stream information; "wma", "ape", "ogg" and "flac" read
-// their format's tag; any other extension reads nothing. *foundTags tells whether any tag or
-// stream information was found.
+// their format's tag; any other extension reads nothing. *foundTags tells whether a tag was
+// found (stream properties do not count).
 Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool complete, const Text& path,
                            const Text& extension, bool* foundTags = nullptr);
 
-// Whether the template holds one of the tag tokens.
-bool HasTagTokens(const Text& templateText);
+// Whether the template holds a token of a song tag (any but MPEG, 码率, 频率, 声道 and 时长).
+bool HasSongTagTokens(const Text& templateText);

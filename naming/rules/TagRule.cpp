@@ -12,7 +12,7 @@ Text RenameFromTags(RenameEngine& engine, const Text& path, const Text& folder, 
     Text text =
         ExpandTagPlaceholders(settings.templateText, settings.preferId3v1, settings.completeFromOther,
                               folder + Text("/") + name, row.isFtp ? Text() : row.split.extension, &found);
-    if (!found && HasTagTokens(settings.templateText)) {
+    if (!found && HasSongTagTokens(settings.templateText)) {
         ReportRuleProblem("未能读到曲目标签，名称未改："_t + name);
         return name;
     }
