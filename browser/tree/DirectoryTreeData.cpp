@@ -1,0 +1,28 @@
+#include "browser/tree/DirectoryTreeData.h"
+
+#include "core/secrets/SecretStore.h"
+#include "net/ftp/FtpSiteLookup.h"
+
+std::vector<FtpSite> CopyFtpSites(const DirectoryTreeData& data)
+{
+    std::lock_guard lock(data.sitesMutex);
+    return data.ftpSites;
+}
+
+Text DefaultSiteName(FtpSite& site)
+{
+    site.name = site.user + Text("@") + site.address;
+    return site.name;
+}
+
+DirectoryTreeData& TreeData()
+{
+    static DirectoryTreeData data;
+    return data;
+}
+
+void InstallTreeFtpSources(DirectoryTreeData& data)
+{
+    InstallFtpSitesSource([&data] { return CopyFtpSites(data); });
+    InstallFtpPasswordSource([](const FtpSite& site) { return SecretStoreObject().Read(FtpSiteKey(site)); });
+}

@@ -1,0 +1,174 @@
+// Finding a local path in the tree: the node is found from the selected node when it is near,
+// else from the desktop, the home root or the drive that holds the path; only the nodes on the
+// way down are read.
+#include "browser/tree/DirectoryTree.h"
+
+#include "browser/tree/SpecialFolders.h"
+#include "browser/tree/SubFolders.h"
+#include "browser/tree/TreeNodeKind.h"
+#include "core/services/Messages.h"
+#include "core/text/PathParts.h"
+#include "core/text/TextFiles.h"
+#include "core/text/TextSearch.h"
+
+namespace {
+
+// The non-empty "/"-separated parts of the text.
+std::vector<Text> SplitSegments(const Text& rest)
+{
+    std::vector<Text> segments;
+    size_t from = 0;
+    const std::string& bytes = rest.bytes();
+    while (from <= bytes.size()) {
+        size_t slash = bytes.find('/', from);
+        if (slash == std::string::npos)
+            slash = bytes.size();
+        if (slash > from)
+            segments.push_back(rest.substr(from, slash - from));
+        from = slash + 1;
+    }
+    return segments;
+}
+
+// Whether `path` lies strictly below `folder`; `rest` gets the part after it.
+bool IsBelow(const Text& path, const Text& folder, Text* rest = nullptr)
+{
+    if (folder.empty() || !path.startsWith(folder) || path.size() <= folder.size())
+        return false;
+    const bool rootFolder = folder.bytes().back() == '/';
+    if (!rootFolder && path.at(folder.size()) != '/')
+        return false;
+    if (rest)
+        *rest = path.substr(folder.size());
+    return true;
+}
+
+bool IsSameOrBelow(const Text& path, const Text& folder, Text* rest)
+{
+    if (path == folder) {
+        *rest = Text();
+        return true;
+    }
+    return IsBelow(path, folder, rest);
+}
+
+}  // namespace
+
+int DirectoryTree::FindChildByCaption(int node, const Text& caption)
+{
+    for (const int child : tree_.GetChildItems(node))
+        if (tree_.GetItemText(child) == caption)
+            return child;
+    return -1;
+}
+
+int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Text base)
+{
+    for (const Text& segment : segments) {
+        const Text nodePath = base;
+        base = JoinTreePath(base, segment);
+        if (!PathExists(base)) {
+            host_.Beep();
+            break;
+        }
+        if (FirstChildIsPlaceholder(node)) {
+            tree_.DeleteItem(node + 1);
+            FillSubFolders(node, nodePath);
+        }
+        int child = FindChildByCaption(node, segment);
+        if (child < 0) {
+            ShowStatus("此路径被设置不可见，兹临时显示："_t + base);
+            TreeItemSpec spec{segment, tree_image::kFolder, tree_image::kFolderOpen, 0, HasSubFolders(base)};
+            child = tree_.InsertItem(node, spec);
+        }
+        node = child;
+    }
+    return node;
+}
+
+// The start node for a path that is not near the selected node: the desktop, the home root or
+// the drive that holds it. `base` gets the start node's path; -1 when the path has no place.
+int DirectoryTree::RootOfPath(const Text& path, Text& base)
+{
+    Text rest;
+    const Text desktop = DesktopFolderPath();
+    if (IsSameOrBelow(path, desktop, &rest)) {
+        base = desktop;
+        return FindTreeItemByImage(1, tree_image::kDesktop);
+    }
+    const Text home = MyDocumentsPath();
+    if (!options_.hideHome && IsSameOrBelow(path, home, &rest)) {
+        base = home;
+        return FindTreeItemByImage(1, tree_image::kHome);
+    }
+    // The drive whose mount point is the longest one holding the path.
+    const int computer = FindTreeItemByImage(1, tree_image::kComputer);
+    int best = -1;
+    for (const int drive : tree_.GetChildItems(computer)) {
+        const Text root = DriveRootOfNode(drive);
+        if (PathIsOnDrive(path, root) && (best < 0 || root.size() > base.size())) {
+            best = drive;
+            base = root;
+        }
+    }
+    return best;
+}
+
+bool DirectoryTree::ExpandTreeToPath(Text path, bool noTick)
+{
+    if (path.size() >= 4 && EqualsIgnoringCase(path.view().substr(0, 4), "ftp:"))
+        return false;
+    if (path.size() > 1 && path.bytes().back() == '/')
+        path.bytes().pop_back();
+
+    const int selected = tree_.GetSelectedItem();
+    const Text selectedPath = TreeNodePath(selected);
+    int target = -1;
+    int start = -1;
+    Text base;
+    std::vector<Text> segments;
+    Text rest;
+
+    if (selected >= 0 && path == selectedPath) {
+        target = selected;
+    } else if (selected >= 0 && IsBelow(path, selectedPath, &rest)) {
+        start = selected;
+        base = selectedPath;
+        segments = SplitSegments(rest);
+    } else if (selected >= 0 && IsBelow(selectedPath, path) &&
+               tree_.GetItemImage(selected) != tree_image::kDesktop &&
+               tree_.GetItemImage(selected) != tree_image::kHome) {
+        for (int up = tree_.GetParentItem(selected); up >= 0; up = tree_.GetParentItem(up)) {
+            if (TreeNodePath(up) == path) {
+                target = up;
+                break;
+            }
+        }
+        if (target < 0) {
+            tree_.SelectItem(-1);
+            return ExpandTreeToPath(path, noTick);
+        }
+    } else if (selected >= 0 && tree_.GetIndentLevel(selected) >= 3 &&
+               PathFolderPart(path, true) == TreeNodePath(tree_.GetParentItem(selected))) {
+        start = tree_.GetParentItem(selected);
+        base = PathFolderPart(path, true);
+        segments = {PathNamePart(path, true)};
+    } else {
+        start = RootOfPath(path, base);
+        if (start < 0 || !PathExists(base))
+            return false;
+        Text below;
+        IsSameOrBelow(path, base, &below);
+        segments = SplitSegments(below);
+    }
+
+    if (target < 0)
+        target = segments.empty() ? start : DescendToPath(segments, start, base);
+    if (target < 0)
+        return false;
+    tree_.SelectItem(target);
+    tree_.EnsureVisible(target);
+    if (!noTick)
+        TickSingleTreeNode(target);
+    return true;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The directory tree window 新版目录树: the tree control 树型框 over the node model, its events
+// (selection, ticks, expansion, in-place renames, hover tips) and its settings.
+//
+// The main window creates it inside its left pane, connects SelectedPathChanged to its path box
+// and breadcrumb, installs the load handler (the list loader) and binds 读目录树 to
+// LoadTickedFolders(). The command line must be read before the window is created: paths given
+// there keep the remembered folder from being selected at start.
+
+#include "browser/tree/DirectoryTree.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class ConfigStore;
+class QMenu;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TreeViewDriver;
+
+namespace Ui {
+class DirectoryTreeWindow;
+}
+
+class DirectoryTreeWindow : public QWidget, public DirectoryTreeHost {
+    Q_OBJECT
+public:
+    struct StartOptions {
+        bool commandLineHasPaths = false;
+        ConfigStore* store = nullptr;  // nullptr: ConfigObject()
+        Text programFolder;            // empty: the folder of the executable
+    };
+
+    // Reads the settings, builds the roots and goes to the remembered folder (see above).
+    explicit DirectoryTreeWindow(const StartOptions& options, QWidget* parent = nullptr);
+    // Writes the settings.
+    ~DirectoryTreeWindow() override;
+
+    DirectoryTree& Model() { return *model_; }
+    TreeViewDriver& Driver() { return driver_; }
+    QTreeWidget* TreeControl() const;
+    // The menu 目录树 with the items of the settings (不显示节点, 启动时转到上次路径, 保存配置).
+    QMenu* TreeMenu() const { return menu_; }
+
+    // Where loads go: the list loader's start, given the ticked folders' paths.
+    void SetLoadHandler(std::function<void(const std::vector<Text>&)> handler);
+    // The check of the main window's 选择即读入 (on when no source is set).
+    void SetLoadOnSelectSource(std::function<bool()> source);
+
+    // 读目录树: loads the ticked folders; nothing happens when none is ticked.
+    void LoadTickedFolders();
+    // The path bar's go action for a typed path ("\" counts as "/"): finds and ticks the node,
+    // loads it when the text differed from the selected node's path and 选择即读入 is on, and
+    // returns the selected node's path for the path box.
+    Text GoToTypedPath(const Text& typed);
+    // Writes (true) or reads (false) the tree's settings.
+    void SaveLoadTreeConfig(bool save);
+    // Sets the folder filter mask from the options; unless noRebuild the roots are rebuilt.
+    void ApplyTreeNodeFilters(bool noRebuild);
+
+    // DirectoryTreeHost
+    void StartListLoad(const std::vector<Text>& paths) override;
+    void Beep() override;
+    void FinishRefresh() override;
+
+signals:
+    // The selected node's path, for the path box and the breadcrumb.
+    void SelectedPathChanged(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class TreeLabelDelegate;
+
+    void OnTreeWindowCreated(bool commandLineHasPaths);
+    void BuildTreeMenu();
+    void SyncMenuChecks();
+    void OnSelectionChanged(int cause);
+    void OnItemChanged(QTreeWidgetItem* item);
+    void OnItemExpanded(QTreeWidgetItem* item);
+    bool ShowTreeHoverTip(QEvent* event);
+    bool PressIsOnCheckBox(const QPoint& position) const;
+    // In-place renames (TreeLabelEdit.cpp).
+    bool BeginTreeLabelEdit(int item);
+    bool RenameTreeNode(int item, const Text& edited);
+
+    std::unique_ptr<Ui::DirectoryTreeWindow> ui;
+    TreeViewDriver& driver_;
+    ConfigStore& store_;
+    Text programFolder_;
+    TreeDisplayOptions options_;
+    TreeStartSettings start_;
+    std::unique_ptr<DirectoryTree> model_;
+    QMenu* menu_ = nullptr;
+    std::function<void(const std::vector<Text>&)> loadHandler_;
+    std::function<bool()> loadOnSelect_;
+    const QTreeWidgetItem* boldItem_ = nullptr;  // the last selected node, shown bold
+    int inputCause_ = 0;                         // 1 mouse, 2 keyboard, 3 a press on a check box; 0 code
+    bool settingsSaved_ = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The in-place editor of the directory tree's captions: asks the window whether an item may be
+// edited and lets the window decide whether the edited text becomes the caption.
+
+#include <QStyledItemDelegate>
+
+class DirectoryTreeWindow;
+
+class TreeLabelDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    TreeLabelDelegate(DirectoryTreeWindow& window, QObject* parent);
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+
+private:
+    int ItemNumber(const QModelIndex& index) const;
+
+    DirectoryTreeWindow& window_;
+};

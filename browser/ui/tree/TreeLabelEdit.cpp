@@ -1,0 +1,78 @@
+// In-place renames in the directory tree: folders on disk (or on the server), FTP sites and
+// virtual folders. Drive labels are not edited: Linux has no general unprivileged way to write a
+// volume label.
+#include "batch/names/LocalRename.h"
+#include "browser/tree/SubFolders.h"
+#include "browser/tree/TreeNodeKind.h"
+#include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "browser/ui/tree/TreeViewDriver.h"
+#include "core/text/PathParts.h"
+
+namespace {
+
+// A folder name typed into the tree: not empty, no separator, not "." or "..".
+bool IsPlainFolderName(const Text& name)
+{
+    return !name.empty() && name.bytes().find('/') == std::string::npos &&
+           name.bytes().find('\0') == std::string::npos && name != Text(".") && name != Text("..");
+}
+
+}  // namespace
+
+bool DirectoryTreeWindow::BeginTreeLabelEdit(int item)
+{
+    if (item < 0)
+        return false;
+    const int image = driver_.GetItemImage(item);
+    if (IsFolderImage(image) || image == tree_image::kSite)
+        return driver_.GetItemText(item) != PlaceholderCaption();
+    return image == tree_image::kEntry &&
+           driver_.GetItemImage(driver_.GetParentItem(item)) == tree_image::kVirtualRoot;
+}
+
+bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
+{
+    if (item < 0)
+        return false;
+    DirectoryTreeData& data = TreeData();
+    const int image = driver_.GetItemImage(item);
+
+    if (IsFolderImage(image)) {
+        if (!IsPlainFolderName(edited) || edited == driver_.GetItemText(item))
+            return false;
+        const Text path = model_->TreeNodePath(item);
+        if (path.startsWith(Text("FTP")))
+            return RenameFtpItem(model_->TreeNodePath(item, true), edited);
+        // Never replaces: a rename onto an existing name fails and changes nothing.
+        return RenameLocalItem(path, JoinTreePath(PathFolderPart(path, true), edited));
+    }
+
+    if (image == tree_image::kSite) {
+        const int index = model_->SiteIndexOfTreeNode(item);
+        if (index < 0)
+            return false;
+        std::lock_guard lock(data.sitesMutex);
+        FtpSite& site = data.ftpSites[index];
+        if (!edited.empty()) {
+            site.name = edited;
+            return true;
+        }
+        driver_.SetItemText(item, DefaultSiteName(site));
+        return false;
+    }
+
+    if (image == tree_image::kEntry) {
+        const int value = driver_.GetItemData(item);
+        if (value < 1 || value > static_cast<int>(data.virtualFolders.size()))
+            return false;
+        VirtualFolder& folder = data.virtualFolders[value - 1];
+        if (!edited.empty()) {
+            folder.name = edited;
+            return true;
+        }
+        folder.name = PathNamePart(folder.path, true);
+        driver_.SetItemText(item, folder.name);
+        return false;
+    }
+    return false;
+}
