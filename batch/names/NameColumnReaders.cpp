@@ -2,6 +2,7 @@
 
 #include "batch/run/PathText.h"
 #include "core/text/TextReaders.h"
+#include "naming/rules/ClearCodeSets.h"
 
 #include <string>
 
@@ -129,6 +130,19 @@ void ReadInsertColumnSettings(const PanelValues& p, InsertRenameSettings& s)
     s.byCharacters = p.Index("组合框相等类型"_t) == 0;
     s.length = p.Number("编辑框相等数"_t);
     s.cutLeft = p.Checked("选择框截弃左边"_t);
+}
+
+void ReadClearColumnSettings(const PanelValues& p, ClearRenameSettings& s)
+{
+    ClearPanelChoice choice;
+    choice.presetsOn = p.Checked("选择框预设集"_t);
+    for (int i = 0; i < kClearPresetCount; ++i)
+        choice.presetTicked.push_back(p.ItemChecked("列表框预设集"_t, i));
+    choice.charactersOn = p.Checked("选择框字符集"_t);
+    choice.characters = p.TextOf("编辑框字符集"_t);
+    choice.codesOn = p.Checked("选择框代码集"_t);
+    choice.codes = p.TextOf("编辑框代码集"_t);
+    AssembleClearSettings(choice, s);
 }
 
 void ReadConvertColumnSettings(const PanelValues& p, ConvertRenameSettings& s)

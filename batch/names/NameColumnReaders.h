@@ -11,6 +11,7 @@ void ReadCommonColumnSettings(const PanelValues& panel, CommonRenameSettings& se
 void ReadReplaceColumnSettings(const PanelValues& panel, ReplaceRenameSettings& settings);
 void ReadDeleteColumnSettings(const PanelValues& panel, DeleteRenameSettings& settings);
 void ReadInsertColumnSettings(const PanelValues& panel, InsertRenameSettings& settings);
+void ReadClearColumnSettings(const PanelValues& panel, ClearRenameSettings& settings);
 void ReadConvertColumnSettings(const PanelValues& panel, ConvertRenameSettings& settings);
 void ReadListColumnSettings(const PanelValues& panel, ListRenameSettings& settings);
 void ReadTagRenameColumnSettings(const PanelValues& panel, TagRenameSettings& settings);

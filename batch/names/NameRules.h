@@ -14,7 +14,7 @@ struct NameRuleRow {
     bool isFolder = false;
 };
 
-// Whether the rename rule engine has the column's rule.
+// Whether the rename rule engine has the column's rule (every name column has one).
 bool HasNameRule(ColumnId column);
 
 // The new name of the row by the column's rule (a whole path for 替换 with 替换路径); nothing

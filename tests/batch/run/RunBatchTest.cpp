@@ -196,3 +196,47 @@ TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
     EXPECT_NE(boxes.CellText(0, kColumnPreview), "×"_t) << "the mark says why";
     EXPECT_TRUE(fs::is_empty(dir / "box"));
 }
+
+TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
+{
+    Write(dir / "sub" / "inner.txt", "inner");
+    list.AddRow(P(dir.path()), Text("sub"), true);
+    std::vector<BatchRequest> requests;
+    for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i) {
+        BatchRequest request;
+        request.column = static_cast<ColumnId>(i);
+        request.panel.SetChecked("选择框改主名"_t, true)
+            .SetIndex("组合框主名"_t, 2)
+            .SetText("编辑框新主名"_t, Text("n"));
+        request.panel.SetText("编辑框欲替换"_t, Text("a")).SetText("编辑框替换成"_t, Text("../z"));
+        request.panel.SetText("编辑框字符串"_t, Text("/x")).SetText("编辑框通配"_t, Text("*"));
+        request.panel.SetText("编辑框结果"_t, Text("*1/y")).SetChecked("单选框手动"_t, true);
+        request.panel.SetText("编辑框手动"_t, Text("l1\r\nl2\r\nl3\r\nl4\r\nl5"));
+        request.panel.SetChecked("选择框预设集"_t, true)
+            .SetItemChecks("列表框预设集"_t, std::vector<bool>(36, true));
+        requests.push_back(request);
+        request.panel.SetChecked("选择框替换路径"_t, true);
+        request.functionPanel.placeholdersChecked = true;
+        requests.push_back(request);
+        request.functionPanel.moveButtonChecked = true;
+        request.functionPanel.targetFolderCaption = P(dir / "target");
+        requests.push_back(request);
+    }
+    BatchRequest path;
+    path.column = ColumnId::PathTransfer;
+    path.panel.SetText("编辑框源路径"_t, P(dir / "a.txt")).SetText("编辑框目标路径"_t, P(dir / "moved"));
+    requests.push_back(path);
+
+    const auto before = TreePicture(dir.path());
+    hosts.messageAnswer = kButtonCancel;
+    for (const BatchRequest& request : requests) {
+        for (const bool automatic : {false, true}) {
+            MemoryFileList rows;
+            rows.AddRow(P(dir.path()), Text(".."), true);
+            AddRows(rows, dir.path(), {"a.txt", "b.txt", "c.txt", "sub"});
+            RunBatch(request, rows, true, automatic);
+            EXPECT_EQ(TreePicture(dir.path()), before) << ColumnName(request.column).ToUtf8();
+        }
+    }
+    EXPECT_TRUE(UndoHistory().Empty());
+}
