@@ -1,0 +1,8 @@
+#pragma once
+// One field list per panel; a new panel adds its list here and in FieldListOf.
+
+#include "panels/PanelFields.h"
+
+const PanelFieldList& CommonFieldList();
+const PanelFieldList& WildcardFieldList();
+const PanelFieldList& ReplaceFieldList();
