@@ -1,0 +1,133 @@
+// Tree settings in the ini: defaults of a fresh file, a round trip, and passwords that never
+// stay in the file.
+#include "browser/tree/TreeSettings.h"
+
+#include "core/config/ConfigStore.h"
+#include "core/secrets/SecretStore.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+struct Loaded {
+    DirectoryTreeData data;
+    TreeDisplayOptions options;
+    TreeStartSettings start;
+};
+
+void LoadFrom(ConfigStore& store, SecretStore& secrets, Loaded& loaded,
+              const Text& programFolder = Text("/prog"))
+{
+    LoadTreeConfig(store, secrets, programFolder, loaded.data, loaded.options, loaded.start);
+}
+
+std::string IniText(const std::filesystem::path& ini)
+{
+    return Text::FromBytes(ReadFileBytes(ini)).ToUtf8();
+}
+
+}  // namespace
+
+TEST(TreeSettings, FreshIniGivesProgramFolderAndNoSite)
+{
+    TempDir dir;
+    ConfigStore store;
+    store.Open(Text::FromFsName((dir / "t.ini").string()));
+    MemorySecretStore secrets;
+    Loaded loaded;
+    LoadFrom(store, secrets, loaded);
+    ASSERT_EQ(loaded.data.virtualFolders.size(), 1u);
+    EXPECT_EQ(loaded.data.virtualFolders[0].path, Text("/prog"));
+    EXPECT_EQ(loaded.data.virtualFolders[0].name, "本程序所在目录"_t);
+    EXPECT_TRUE(loaded.data.ftpSites.empty());  // no built-in site, no built-in credentials
+    EXPECT_TRUE(loaded.options.hideHiddenFolders);
+    EXPECT_FALSE(loaded.options.hideHome);
+    EXPECT_TRUE(loaded.options.goToLastPath);
+    EXPECT_EQ(loaded.options.HiddenAttributeMask(), 2);
+    EXPECT_TRUE(loaded.start.startFolder.empty());
+}
+
+TEST(TreeSettings, RoundTripKeepsFoldersSitesAndChecksButNoPassword)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "keep");
+    std::filesystem::create_directory(dir / "gone");
+    const Text keep = Text::FromFsName((dir / "keep").string());
+    const Text gone = Text::FromFsName((dir / "gone").string());
+    const auto ini = dir / "t.ini";
+    MemorySecretStore secrets;
+    {
+        ConfigStore store;
+        store.Open(Text::FromFsName(ini.string()));
+        DirectoryTreeData data;
+        data.virtualFolders = {{keep, "工作"_t}, {Text(), Text("blanked")}, {gone, Text()}};
+        FtpSite site;
+        site.name = "站点"_t;
+        site.address = Text("ftp.example.org");
+        site.user = Text("anna");
+        site.port = 2121;
+        site.passive = true;
+        data.ftpSites = {site};
+        secrets.Write(FtpSiteKey(site), Text("s3cret"));
+        TreeDisplayOptions options;
+        options.hideSystemRoot = true;
+        options.hideHiddenFolders = false;
+        options.hideReadOnlyFolders = true;
+        options.goToLastPath = false;
+        SaveTreeConfig(store, data, options, keep);
+    }
+    std::filesystem::remove(dir / "gone");
+    const std::string text = IniText(ini);
+    EXPECT_EQ(text.find("s3cret"), std::string::npos);
+    EXPECT_EQ(text.find("密码"), std::string::npos);
+
+    ConfigStore store;
+    store.Open(Text::FromFsName(ini.string()));
+    Loaded loaded;
+    LoadFrom(store, secrets, loaded);
+    ASSERT_EQ(loaded.data.virtualFolders.size(), 1u);  // the blanked and the vanished are left out
+    EXPECT_EQ(loaded.data.virtualFolders[0].path, keep);
+    EXPECT_EQ(loaded.data.virtualFolders[0].name, "工作"_t);
+    ASSERT_EQ(loaded.data.ftpSites.size(), 1u);
+    const FtpSite& site = loaded.data.ftpSites[0];
+    EXPECT_EQ(site.name, "站点"_t);
+    EXPECT_EQ(site.address, Text("ftp.example.org"));
+    EXPECT_EQ(site.user, Text("anna"));
+    EXPECT_EQ(site.port, 2121);
+    EXPECT_TRUE(site.passive);
+    EXPECT_EQ(secrets.Read(FtpSiteKey(site)), Text("s3cret"));
+    EXPECT_TRUE(loaded.options.hideSystemRoot);
+    EXPECT_FALSE(loaded.options.hideHiddenFolders);
+    EXPECT_EQ(loaded.options.HiddenAttributeMask(), 1);
+    EXPECT_FALSE(loaded.options.goToLastPath);
+    EXPECT_EQ(loaded.start.startFolder, keep);
+}
+
+TEST(TreeSettings, PasswordOfAnOldIniMovesToTheSecretStore)
+{
+    TempDir dir;
+    const auto ini = dir / "old.ini";
+    const std::string old =
+        "[远程夹]\r\n项目数=2\r\n用户 1=bob\r\n密码 1=hunter2\r\n端口 1=21\r\n被动 1=假\r\n地址 "
+        "1=10.0.0.5\r\n名称 1=\r\n"
+        "用户 2=eve\r\n密码 2=\r\n端口 2=990\r\n被动 2=真\r\n地址 2=\r\n名称 2=旧站";
+    WriteFileBytes(ini, Text::FromUtf8(old).bytes());
+    MemorySecretStore secrets;
+    ConfigStore store;
+    store.Open(Text::FromFsName(ini.string()));
+    Loaded loaded;
+    LoadFrom(store, secrets, loaded);
+
+    ASSERT_EQ(loaded.data.ftpSites.size(), 2u);  // a blanked site is read; the refresh drops it
+    EXPECT_EQ(loaded.data.ftpSites[0].user, Text("bob"));
+    EXPECT_EQ(FtpSiteKey(loaded.data.ftpSites[0]), Text("bob@10.0.0.5"));
+    EXPECT_EQ(secrets.Read(Text("bob@10.0.0.5")), Text("hunter2"));
+    EXPECT_EQ(loaded.data.ftpSites[1].port, 990);
+    EXPECT_TRUE(loaded.data.ftpSites[1].passive);
+    // Moved at once, not only at the next save.
+    EXPECT_EQ(IniText(ini).find("hunter2"), std::string::npos);
+    EXPECT_EQ(IniText(ini).find("密码 1"), std::string::npos);
+}
