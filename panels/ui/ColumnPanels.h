@@ -1,0 +1,9 @@
+#pragma once
+// Creating a column's panel: the one place that knows which class serves which column. Adding
+// a panel means a form in forms/, a field list in panels/fields/, a class here and one case in
+// CreateColumnPanel.
+
+#include "panels/ui/ColumnPanel.h"
+
+// Creates the column's panel and runs its loader; nullptr for a column without a panel yet.
+ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWidget* parent);

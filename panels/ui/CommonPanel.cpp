@@ -1,0 +1,101 @@
+#include "panels/ui/CommonPanel.h"
+
+#include "ui_CommonPanel.h"
+
+#include <QIntValidator>
+
+namespace {
+
+constexpr int kNewNameOnly = 2;  // 组合框主名: 新主名自定义
+
+}  // namespace
+
+CommonPanel::CommonPanel(const PanelContext& context, QWidget* parent)
+    : ColumnPanel(ColumnId::Common, context, parent), ui(std::make_unique<Ui::CommonPanel>())
+{
+    ui->setupUi(this);
+    for (QLineEdit* edit : {ui->编辑框位置, ui->编辑框算值})
+        edit->setValidator(new QIntValidator(edit));
+
+    for (QWidget* w : {ui->选择框数字, ui->选择框小写, ui->选择框附加, ui->选择框指定位置, ui->选择框替换})
+        RefreshAndTriggerOnChange(w);
+    RefreshAndTriggerOnChange(ui->组合框算法);
+    for (QWidget* w :
+         {ui->选择框左边, ui->选择框校准, ui->选择框独立, ui->选择框繁体, ui->选择框金额, ui->选择框附加左边})
+        TriggerOnChange(w);
+    for (QWidget* w :
+         {ui->编辑框初始, ui->编辑框间隔, ui->编辑框零数, ui->编辑框附加内容, ui->编辑框位置, ui->编辑框算值})
+        TriggerOnChange(w);
+    TriggerOnChange(ui->编辑框新主名);
+    TriggerOnChange(ui->编辑框新副名);
+
+    connect(ui->选择框改主名, &QAbstractButton::clicked, this, [this] {
+        if (!Filling())
+            OnChangeMainNameClicked();
+    });
+    connect(ui->选择框改副名, &QAbstractButton::clicked, this, [this] {
+        if (Filling())
+            return;
+        if (ui->选择框改副名->isChecked())
+            ui->编辑框新副名->setFocus();
+        Refresh();
+        TriggerAutoPreview();
+    });
+    connect(ui->组合框主名, &QComboBox::currentIndexChanged, this, [this] {
+        if (!Filling())
+            OnMainNameModeChosen();
+    });
+    ConnectPlaceholderButton(ui->按钮元符, ui->编辑框新主名);
+}
+
+CommonPanel::~CommonPanel() = default;
+
+void CommonPanel::OnChangeMainNameClicked()
+{
+    if (ui->选择框改主名->isChecked() && ui->组合框主名->currentIndex() != 0)
+        ui->编辑框新主名->setFocus();
+    Refresh();
+    TriggerAutoPreview();
+}
+
+void CommonPanel::OnMainNameModeChosen()
+{
+    OnChangeMainNameClicked();
+    // Taking the number from the name only makes sense while the old main name is kept.
+    ui->选择框指定位置->setEnabled(ui->组合框主名->currentIndex() == 0);
+    Refresh();
+}
+
+void CommonPanel::Refresh()
+{
+    // After an apply the box follows the main-name mode too, so a scheme renames as it was saved.
+    ui->选择框指定位置->setEnabled(ui->组合框主名->currentIndex() == 0);
+
+    const bool digits = ui->选择框数字->isChecked();
+    const bool lower = ui->选择框小写->isChecked();
+    ui->选择框校准->setEnabled(digits && lower);
+    ui->编辑框零数->setEnabled(digits && lower);
+    ui->选择框繁体->setEnabled(digits && !lower);
+    ui->选择框金额->setEnabled(digits && !lower);
+
+    const bool append = ui->选择框附加->isChecked();
+    ui->编辑框附加内容->setEnabled(append);
+    ui->选择框附加左边->setEnabled(append);
+
+    const bool atPosition = ui->选择框指定位置->isChecked() && ui->选择框指定位置->isEnabledTo(this);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->编辑框位置, ui->组合框算法, ui->编辑框算值, ui->选择框替换})
+        w->setEnabled(atPosition);
+    if (!ui->组合框算法->isEnabledTo(this) || ui->组合框算法->currentIndex() == 0)
+        ui->编辑框算值->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->编辑框初始, ui->编辑框间隔, ui->选择框独立})
+        w->setEnabled(!atPosition);
+    ui->选择框左边->setEnabled(!(ui->选择框替换->isEnabledTo(this) && ui->选择框替换->isChecked()));
+
+    const bool changeMain = ui->选择框改主名->isChecked();
+    const int mode = ui->组合框主名->currentIndex();
+    ui->分组框编号->setVisible(changeMain && mode != kNewNameOnly);
+    ui->组合框主名->setEnabled(changeMain);
+    ui->编辑框新主名->setEnabled(changeMain && mode != 0);
+    ui->编辑框新副名->setEnabled(ui->选择框改副名->isChecked());
+}

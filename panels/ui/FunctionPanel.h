@@ -1,0 +1,126 @@
+#pragma once
+// The function panel (功能面板): hosts the shown column panel at its top left corner, the scheme
+// bar 方案框 under it and the execute toolbar 工具条执行 along its bottom edge, and keeps the run
+// options of every batch run in its menus (saved in section 面板框).
+//
+// The main window creates it once, gives it the file list (SetFileList), shows a column with
+// ShowColumn when the function tree's choice changes and lays itself out again on LayoutWanted
+// with PreferredHeight. Automatic previews run on one worker that keeps only the newest
+// request; their texts come back to the list on the UI thread.
+
+#include "batch/run/AutoPreview.h"
+#include "batch/run/ExecuteToolbar.h"
+#include "panels/ui/ColumnPanel.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+class FileListAccess;
+class QAction;
+class SchemeBar;
+namespace Ui {
+class FunctionPanel;
+}
+
+class FunctionPanel : public QWidget, public FunctionPanelControls {
+    Q_OBJECT
+public:
+    // The dialogs the panel opens; tests replace them.
+    struct Dialogs {
+        // The folder picker of 转移目录: the chosen folder, or "" when cancelled.
+        std::function<Text(const Text& initialFolder)> pickFolder;
+        // The input of 指定自动预览数..: the entered text, or nullopt when cancelled.
+        std::function<std::optional<Text>(const Text& proposal)> askPreviewCount;
+    };
+
+    // Empties the run's undo record and loads section 面板框.
+    explicit FunctionPanel(const PanelContext& context, QWidget* parent = nullptr);
+    // Saves section 面板框 and every panel created.
+    ~FunctionPanel() override;
+
+    void SetFileList(FileListAccess* list) { fileList_ = list; }
+    void SetDialogs(Dialogs dialogs) { dialogs_ = std::move(dialogs); }
+
+    // Shows the column's panel, creating and loading it the first time; the panel shown before
+    // is hidden (which saves it). Then the toolbar's buttons and the scheme bar follow the
+    // column. False when the column has no panel yet.
+    bool ShowColumn(ColumnId column);
+    ColumnPanel* CurrentPanel() const { return current_; }
+    ColumnPanel* Panel(ColumnId column) const;
+    // The column panel, the scheme bar when shown and the toolbar.
+    int PreferredHeight() const;
+    // Section 面板框 and the settings and schemes of every panel created (at exit).
+    void SaveSettings();
+    // The undo button follows the undo history (the batch engine's window layer calls this).
+    void SetUndoButtonEnabled(bool enabled);
+
+    // The shown panel's settings text; empty with no panel shown.
+    Text CurrentColumnSettingsText() const;
+    // Applies the text to the shown panel without starting a preview, then asks for one when
+    // `trigger` is set.
+    void ApplyColumnSettingsText(const Text& text, bool trigger);
+    void CopyColumnSettingsText();
+    // Applies the clipboard's text; a text that holds no "|*|" is refused with a status message.
+    void PasteColumnSettingsText();
+
+    // Button `index` of 工具条执行 was clicked.
+    void ExecuteToolbarClick(int index);
+    // Buttons 3 (name part) and 4 (move to folder) by the shown column.
+    void UpdateExecuteToolbar();
+    QAction* ToolbarButton(int index) const;
+    SchemeBar& Schemes() const { return *schemeBar_; }
+    AutoPreviewWorker& PreviewWorker() const { return *worker_; }
+
+    // Menu items.
+    void CheckAutoPreview20();
+    void SetAutoPreviewCount();
+    void ShowPlaceholderHelp();
+
+    // FunctionPanelControls (the execute toolbar's handler).
+    FunctionPanelState State() const override;
+    bool ButtonChecked(int index) const override;
+    void SetButtonChecked(int index, bool checked) override;
+    void ChooseNameScope(int scope) override;
+    void ChooseTargetFolder() override;
+    void TriggerAutoPreview() override;
+    void LayoutSchemeBar() override;
+    void StartBatch(BatchMode mode) override;
+    void UndoNewest() override;
+
+signals:
+    // The main window lays itself out again (the panel's height changed).
+    void LayoutWanted();
+    void PlaceholderManagerWanted();
+    void PlaceholderFormatWanted();
+    void UndoViewerWanted();
+    // A column panel's placeholder button: position in that panel's coordinates.
+    void PlaceholderTreeWanted(QPoint position, QWidget* editBox);
+    // An automatic preview's texts were written into the list.
+    void AutoPreviewApplied(quint64 runId);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectToolbar();
+    void ConnectMenus();
+    void LoadPanelSettings();
+    void SavePanelSettings();
+    void PlaceSchemeBar();
+    BatchRequest CurrentRequest() const;
+    void ApplyPreviewResult(const AutoPreviewResult& result);
+
+    std::unique_ptr<Ui::FunctionPanel> ui;
+    PanelContext context_;
+    Dialogs dialogs_;
+    FileListAccess* fileList_ = nullptr;
+    std::map<ColumnId, ColumnPanel*> panels_;
+    ColumnPanel* current_ = nullptr;
+    SchemeBar* schemeBar_ = nullptr;
+    std::unique_ptr<AutoPreviewWorker> worker_;
+};

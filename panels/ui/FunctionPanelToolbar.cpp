@@ -1,0 +1,228 @@
+// The execute toolbar and the menus of the function panel: run commands, the name part, the
+// move target, the automatic preview and its limit, the placeholder windows and help.
+
+#include "batch/run/ExecuteToolbar.h"
+#include "core/services/Messages.h"
+#include "core/ui/InfoInputDialog.h"
+#include "panels/ui/FunctionPanel.h"
+#include "ui_FunctionPanel.h"
+
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+// A limit the automatic preview can use: digits only (blanks around allowed), more than 0.
+std::optional<Text> PositiveCount(const Text& typed)
+{
+    const QString text = typed.toQString().trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0 || text.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return Text::FromQString(text);
+}
+
+Text PlaceholderHelpText()
+{
+    const char* paragraphs[] = {
+        "元符(元变量)，它是一种代表(或引用)了某种动态数据的符号串。",
+        "元符所引用动态数据，由该元符的属性和具体参数决定。",
+        "比如，可以通过元符来引用文件路径中的主名或副名或目录名，或者引用该文件名字串或其内容数据的MD5等摘要"
+        "值，等等",
+        "在本软件里，元符全是中文，其参数、说明均是中文，这点对于懂汉语的人来说很容易应用。",
+        "当然，除了固定的中文元符（根元符），还可以支持英文元符或其他语种元符。因为本软件提供了【衍生元符】，"
+        "也就是以根元符的属性为模板而参数自定义的扩展元符，以属性为模板，即是继承根元符的功能，而参数的具体值"
+        "自定义，比如元符的【名称】参数等，可以精确定义所需引用的数据的格式。",
+        "简单地说，衍生元符所引用的数据与其根元符是同类，只是具体样式不同而已。",
+        "引用元符的方式是，在需要插入元符的地方（如编辑框中），输入元符的名称，并名称左右添加特定元符标识，该"
+        "标志默认是“[]”（即元符引用格式“[元符名称]”），可由用户自行修改为其他样式。",
+    };
+    Text body;
+    for (const char* paragraph : paragraphs) {
+        if (!body.empty())
+            body += Text("\r\n\r\n");
+        body += Text::FromUtf8(paragraph);
+    }
+    return body;
+}
+
+}  // namespace
+
+QAction* FunctionPanel::ToolbarButton(int index) const
+{
+    const std::array<QAction*, 8> buttons = {ui->动作预览, ui->动作执行, ui->动作撤销, ui->动作改名,
+                                             ui->动作转移, ui->动作元符, ui->动作工具, ui->动作方案};
+    return index >= 0 && index < 8 ? buttons[static_cast<size_t>(index)] : nullptr;
+}
+
+void FunctionPanel::ConnectToolbar()
+{
+    for (int i = 0; i < 8; ++i) {
+        QAction* button = ToolbarButton(i);
+        connect(button, &QAction::triggered, this, [this, button, i](bool checked) {
+            // Qt has toggled an option button already; the handler toggles it itself.
+            if (button->isCheckable()) {
+                const QSignalBlocker blocker(button);
+                button->setChecked(!checked);
+            }
+            ExecuteToolbarClick(i);
+        });
+    }
+    const std::pair<int, QMenu*> dropDowns[] = {
+        {0, ui->菜单预览}, {2, ui->菜单撤销}, {3, ui->菜单改名}, {4, ui->菜单转移}, {5, ui->菜单元符}};
+    for (const auto& [index, menu] : dropDowns) {
+        if (auto* tool = qobject_cast<QToolButton*>(ui->工具条执行->widgetForAction(ToolbarButton(index)))) {
+            tool->setMenu(menu);
+            tool->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+    }
+}
+
+void FunctionPanel::ConnectMenus()
+{
+    connect(ui->主名, &QAction::triggered, this, [this] { ChooseNameScope(1); });
+    connect(ui->副名, &QAction::triggered, this, [this] { ChooseNameScope(2); });
+    connect(ui->全名, &QAction::triggered, this, [this] { ChooseNameScope(3); });
+    connect(ui->转移目录, &QAction::triggered, this, [this] { ChooseTargetFolder(); });
+    connect(ui->自动预览20条, &QAction::triggered, this, [this] { CheckAutoPreview20(); });
+    connect(ui->指定自动预览数, &QAction::triggered, this, [this] { SetAutoPreviewCount(); });
+    connect(ui->设置元符参数, &QAction::triggered, this, &FunctionPanel::PlaceholderManagerWanted);
+    connect(ui->设置元符引用格式, &QAction::triggered, this, &FunctionPanel::PlaceholderFormatWanted);
+    connect(ui->元符是什么, &QAction::triggered, this, [this] { ShowPlaceholderHelp(); });
+    connect(ui->查看撤销记录, &QAction::triggered, this, &FunctionPanel::UndoViewerWanted);
+    // 自动预览 and 非法文件名转为合法 only toggle their own check, which Qt does.
+}
+
+void FunctionPanel::ExecuteToolbarClick(int index)
+{
+    OnExecuteToolbarButton(index, *this);
+}
+
+void FunctionPanel::UpdateExecuteToolbar()
+{
+    if (!current_)
+        return;
+    QAction* namePart = ui->动作改名;
+    QAction* move = ui->动作转移;
+    switch (current_->Column()) {
+        case ColumnId::Common:
+        case ColumnId::TextContent:
+        case ColumnId::FileTimes:
+        case ColumnId::Attributes:
+        case ColumnId::Shortcut:
+        case ColumnId::TagWrite:
+        case ColumnId::Cipher:
+            namePart->setEnabled(false);
+            move->setEnabled(true);
+            break;
+        case ColumnId::TagRename:
+            namePart->setEnabled(false);
+            break;
+        case ColumnId::Classify:
+        case ColumnId::Create:
+        case ColumnId::Split:
+        case ColumnId::Merge:
+        case ColumnId::Download:
+        case ColumnId::PathTransfer:
+            namePart->setEnabled(false);
+            move->setEnabled(false);
+            break;
+        default: {
+            const PanelValues values = current_->Snapshot();
+            const bool pathMode =
+                current_->Column() == ColumnId::Replace && values.Checked("选择框替换路径"_t);
+            namePart->setEnabled(!pathMode);
+            move->setEnabled(!pathMode);
+            break;
+        }
+    }
+}
+
+void FunctionPanel::SetUndoButtonEnabled(bool enabled)
+{
+    ui->动作撤销->setEnabled(enabled);
+}
+
+FunctionPanelState FunctionPanel::State() const
+{
+    FunctionPanelState state;
+    state.targetFolderCaption = Text::FromQString(ui->转移目录->text());
+    state.moveButtonChecked = ui->动作转移->isChecked();
+    state.moveButtonEnabled = ui->动作转移->isEnabled();
+    state.fullNameChecked = ui->全名->isChecked();
+    state.extensionChecked = ui->副名->isChecked();
+    state.preview20Checked = ui->自动预览20条->isChecked();
+    state.previewCountCaption = Text::FromQString(ui->自定预览数->text());
+    state.placeholdersChecked = ui->动作元符->isChecked();
+    state.sanitiseChecked = ui->非法文件名转为合法->isChecked();
+    return state;
+}
+
+bool FunctionPanel::ButtonChecked(int index) const
+{
+    const QAction* button = ToolbarButton(index);
+    return button && button->isChecked();
+}
+
+void FunctionPanel::SetButtonChecked(int index, bool checked)
+{
+    if (QAction* button = ToolbarButton(index))
+        button->setChecked(checked);
+}
+
+void FunctionPanel::ChooseNameScope(int scope)
+{
+    ui->主名->setChecked(scope == 1);
+    ui->副名->setChecked(scope == 2);
+    ui->全名->setChecked(scope == 3);
+    ui->动作改名->setText(scope == 2   ? QStringLiteral("副名")
+                          : scope == 3 ? QStringLiteral("全名")
+                                       : QStringLiteral("主名"));
+    TriggerAutoPreview();
+}
+
+void FunctionPanel::ChooseTargetFolder()
+{
+    const Text chosen =
+        dialogs_.pickFolder ? dialogs_.pickFolder(Text::FromQString(ui->转移目录->text())) : Text();
+    if (!chosen.empty())
+        ui->转移目录->setText(chosen.toQString());
+    const QString caption = ui->转移目录->text();
+    if (caption.isEmpty() || caption == QStringLiteral("转移目录"))
+        ui->动作转移->setChecked(false);
+    TriggerAutoPreview();
+}
+
+void FunctionPanel::CheckAutoPreview20()
+{
+    ui->自动预览20条->setChecked(true);
+    ui->指定自动预览数->setChecked(false);
+}
+
+void FunctionPanel::SetAutoPreviewCount()
+{
+    // The menu toggled the item already; it is checked only when a count is set below.
+    ui->指定自动预览数->setChecked(!ui->自动预览20条->isChecked());
+    const Text caption = Text::FromQString(ui->自定预览数->text());
+    const Text proposal = caption.empty() || caption == Text("0") ? Text("30") : caption;
+    const std::optional<Text> typed =
+        dialogs_.askPreviewCount ? dialogs_.askPreviewCount(proposal) : std::nullopt;
+    if (!typed)
+        return;
+    const std::optional<Text> count = PositiveCount(*typed);
+    if (!count) {
+        ShowMessage("自动预览的项目数必须是大于 0 的整数，未作修改。"_t);
+        return;
+    }
+    ui->自定预览数->setText(count->toQString());
+    ui->自动预览20条->setChecked(false);
+    ui->指定自动预览数->setChecked(true);
+}
+
+void FunctionPanel::ShowPlaceholderHelp()
+{
+    ShowInfoInputDialog(PlaceholderHelpText(), "元符是什么？以及它有什么作用？"_t, Text(), this);
+}

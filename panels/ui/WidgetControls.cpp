@@ -1,0 +1,146 @@
+#include "panels/ui/WidgetControls.h"
+
+#include "core/ui/EditBoxText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace {
+
+bool IsEditBox(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w);
+}
+
+bool FitsForm(const QWidget* w, FieldForm form)
+{
+    switch (form) {
+        case FieldForm::Check:
+            return qobject_cast<const QCheckBox*>(w) != nullptr;
+        case FieldForm::Radio:
+        case FieldForm::RadioOfPair:
+            return qobject_cast<const QRadioButton*>(w) != nullptr;
+        case FieldForm::ComboIndex:
+        case FieldForm::ComboIndexWhole:
+            return qobject_cast<const QComboBox*>(w) != nullptr;
+        case FieldForm::ComboText: {
+            const auto* combo = qobject_cast<const QComboBox*>(w);
+            return combo && combo->isEditable();
+        }
+        case FieldForm::Edit:
+        case FieldForm::EditLines:
+        case FieldForm::EditNoBreaks:
+            return IsEditBox(w);
+        case FieldForm::Page:
+            return qobject_cast<const QTabWidget*>(w) != nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+QWidget* WidgetSettingsControls::Find(const Text& control) const
+{
+    return panel_->findChild<QWidget*>(control.toQString());
+}
+
+bool WidgetSettingsControls::Checked(const Text& control) const
+{
+    const auto* button = qobject_cast<QAbstractButton*>(Find(control));
+    return button && button->isChecked();
+}
+
+void WidgetSettingsControls::SetChecked(const Text& control, bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Find(control))) {
+        // An exclusive radio button cannot be unchecked on its own; its pair sets the other one.
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(checked);
+        button->setAutoExclusive(exclusive);
+    }
+}
+
+int WidgetSettingsControls::Index(const Text& control) const
+{
+    QWidget* w = Find(control);
+    if (const auto* combo = qobject_cast<QComboBox*>(w))
+        return combo->currentIndex();
+    if (const auto* pages = qobject_cast<QTabWidget*>(w))
+        return pages->currentIndex();
+    return 0;
+}
+
+void WidgetSettingsControls::SetIndex(const Text& control, int index)
+{
+    QWidget* w = Find(control);
+    if (auto* combo = qobject_cast<QComboBox*>(w))
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    else if (auto* pages = qobject_cast<QTabWidget*>(w); pages && index >= 0 && index < pages->count())
+        pages->setCurrentIndex(index);
+}
+
+Text WidgetSettingsControls::TextOf(const Text& control) const
+{
+    return EditBoxText(Find(control));
+}
+
+void WidgetSettingsControls::SetText(const Text& control, const Text& text)
+{
+    if (QWidget* w = Find(control))
+        SetEditBoxText(w, text);
+}
+
+std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list)
+{
+    std::vector<Text> problems;
+    auto check = [&](const Text& name, FieldForm form) {
+        const QWidget* w = panel->findChild<QWidget*>(name.toQString());
+        if (!w)
+            problems.push_back(name + Text(": missing"));
+        else if (!FitsForm(w, form))
+            problems.push_back(name + Text(": wrong kind ") + Text::FromUtf8(w->metaObject()->className()));
+    };
+    for (const SettingsField& field : list.fields) {
+        check(field.control, field.form);
+        if (field.form == FieldForm::RadioOfPair)
+            check(field.partner, field.form);
+    }
+    return problems;
+}
+
+PanelValues SnapshotPanelValues(QWidget* panel)
+{
+    PanelValues values;
+    for (QWidget* w : panel->findChildren<QWidget*>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const Text name = Text::FromQString(w->objectName());
+        if (const auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
+            values.SetChecked(name, button->isChecked());
+        else if (const auto* combo = qobject_cast<QComboBox*>(w)) {
+            values.SetIndex(name, combo->currentIndex());
+            if (combo->isEditable())
+                values.SetText(name, EditBoxText(combo));
+        } else if (IsEditBox(w))
+            values.SetText(name, EditBoxText(w));
+        else if (const auto* pages = qobject_cast<QTabWidget*>(w))
+            values.SetIndex(name, pages->currentIndex());
+        else if (const auto* list = qobject_cast<QListWidget*>(w)) {
+            std::vector<bool> ticked;
+            for (int i = 0; i < list->count(); ++i)
+                ticked.push_back(list->item(i)->checkState() == Qt::Checked);
+            values.SetItemChecks(name, std::move(ticked));
+        } else
+            continue;
+        values.SetEnabled(name, w->isEnabledTo(panel));
+    }
+    return values;
+}

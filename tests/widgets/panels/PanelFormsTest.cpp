@@ -1,0 +1,191 @@
+#include "PanelTestSupport.h"
+
+#include "panels/ColumnRegistry.h"
+#include "panels/SettingsText.h"
+#include "panels/ui/ColumnPanels.h"
+#include "panels/ui/WidgetControls.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+struct MemoryPanels {
+    ConfigStore store;
+    ColumnSchemeLists schemes;
+    QWidget host;
+    MemoryPanels() { store.Open(Text("/nonexistent/panels.ini"), 1); }
+    ColumnPanel* Create(ColumnId column) { return CreateColumnPanel(column, {&store, &schemes}, &host); }
+};
+
+template <typename T>
+T* Find(QWidget* panel, const char* name)
+{
+    T* control = panel->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
+
+}  // namespace
+
+TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
+{
+    MemoryPanels panels;
+    int built = 0;
+    for (const ColumnInfo& info : AllColumns()) {
+        const PanelFieldList* list = FieldListOf(info.column);
+        ColumnPanel* panel = panels.Create(info.column);
+        ASSERT_EQ(list != nullptr, panel != nullptr) << info.stem;
+        if (!panel)
+            continue;
+        ++built;
+        for (const Text& problem : FieldListProblems(panel, *list))
+            ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
+    }
+    EXPECT_EQ(built, 3);
+}
+
+TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
+{
+    struct Case {
+        ColumnId column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ColumnId::Wildcard, "* - *.mp3|*|*2 - *1.mp3"},
+        {ColumnId::Replace, "假|*|假|*|假|*|真|*|真|*|文本1|文本2|文本3|*|新文本1|新文本2|新文本3|*|-1"},
+        {ColumnId::Common,
+         "真|*|真|*|真|*|1|*|1|*|3|*|真|*|假|*|假|*|假|*|真|*|、|*|假|*|假|*|1|*|0|*||*|真|*|真|*|0|*|假|*||*"
+         "|"},
+    };
+    for (const Case& c : cases) {
+        MemoryPanels panels;
+        EXPECT_EQ(panels.Create(c.column)->GatherSettings(), Text::FromUtf8(c.text));
+    }
+}
+
+TEST(PanelForms, CommonPanelEnablingRules)
+{
+    MemoryPanels panels;
+    ColumnPanel* panel = panels.Create(ColumnId::Common);
+    auto* mode = Find<QComboBox>(panel, "组合框主名");
+    auto* atPosition = Find<QCheckBox>(panel, "选择框指定位置");
+    auto* position = Find<QLineEdit>(panel, "编辑框位置");
+    auto* operation = Find<QComboBox>(panel, "组合框算法");
+    auto* operand = Find<QLineEdit>(panel, "编辑框算值");
+    auto* replace = Find<QCheckBox>(panel, "选择框替换");
+    auto* start = Find<QLineEdit>(panel, "编辑框初始");
+    auto* onLeft = Find<QCheckBox>(panel, "选择框左边");
+    auto* numbering = Find<QGroupBox>(panel, "分组框编号");
+    auto* newMain = Find<QPlainTextEdit>(panel, "编辑框新主名");
+    auto* digits = Find<QCheckBox>(panel, "选择框数字");
+    auto* lower = Find<QCheckBox>(panel, "选择框小写");
+    auto* align = Find<QCheckBox>(panel, "选择框校准");
+    auto* traditional = Find<QCheckBox>(panel, "选择框繁体");
+    auto e = [panel](QWidget* w) { return w->isEnabledTo(panel); };
+
+    // Fresh: the 指定位置 row but its box disabled, 替换 ticked but disabled.
+    EXPECT_FALSE(e(newMain));
+    EXPECT_TRUE(e(atPosition));
+    EXPECT_FALSE(e(position) || e(operation) || e(operand) || e(replace));
+    EXPECT_TRUE(replace->isChecked());
+    EXPECT_TRUE(e(start) && e(onLeft) && e(align));
+    EXPECT_FALSE(e(traditional));
+    EXPECT_FALSE(numbering->isHidden());
+
+    atPosition->click();
+    EXPECT_TRUE(e(position) && e(operation) && e(replace));
+    EXPECT_FALSE(e(operand));  // 不运算
+    EXPECT_FALSE(e(start));
+    EXPECT_FALSE(e(onLeft));  // 替换 ticked and enabled
+    operation->setCurrentIndex(1);
+    EXPECT_TRUE(e(operand));
+
+    mode->setCurrentIndex(1);  // 新主名＋编号
+    EXPECT_FALSE(e(atPosition));
+    EXPECT_FALSE(e(position) || e(operation) || e(operand) || e(replace));
+    EXPECT_TRUE(e(start) && e(newMain));
+
+    mode->setCurrentIndex(2);  // 新主名自定义
+    EXPECT_TRUE(numbering->isHidden());
+    EXPECT_TRUE(e(newMain));
+
+    digits->click();
+    EXPECT_FALSE(e(align) || e(traditional));
+    digits->click();
+    lower->click();
+    EXPECT_TRUE(e(traditional));
+    EXPECT_FALSE(e(align));
+}
+
+TEST(PanelForms, CommonPanelAtPositionFollowsTheModeAfterAnApply)
+{
+    MemoryPanels panels;
+    ColumnPanel* panel = panels.Create(ColumnId::Common);
+    auto* mode = Find<QComboBox>(panel, "组合框主名");
+    auto* atPosition = Find<QCheckBox>(panel, "选择框指定位置");
+    mode->setCurrentIndex(1);
+    ASSERT_FALSE(atPosition->isEnabledTo(panel));
+
+    // A scheme saved in mode 原主名＋编号 with 指定位置 ticked must number from the name again.
+    std::vector<Text> fields = SplitSettingsText(panel->GatherSettings(), 23);
+    fields[13] = "真"_t;
+    fields[19] = Text("0");
+    panel->ApplySettings(JoinSettingsFields(fields));
+    EXPECT_TRUE(atPosition->isEnabledTo(panel));
+    EXPECT_TRUE(panel->Snapshot().Enabled("选择框指定位置"_t));
+    EXPECT_TRUE(Find<QLineEdit>(panel, "编辑框位置")->isEnabledTo(panel));
+}
+
+TEST(PanelForms, ReplacePanelRelabelsForRegularExpressions)
+{
+    MemoryPanels panels;
+    ColumnPanel* panel = panels.Create(ColumnId::Replace);
+    auto* regex = Find<QCheckBox>(panel, "选择框使用正则");
+    auto* find = Find<QLabel>(panel, "标签8");
+    auto* with = Find<QLabel>(panel, "标签11");
+    auto e = [panel](const char* name) { return Find<QWidget>(panel, name)->isEnabledTo(panel); };
+
+    EXPECT_FALSE(e("选择框全局匹配"));
+    EXPECT_FALSE(e("选择框保留原件"));
+    EXPECT_TRUE(e("编辑框替换数"));
+    EXPECT_EQ(find->text(), QStringLiteral("欲替换"));
+
+    regex->click();
+    EXPECT_FALSE(e("编辑框替换数"));
+    EXPECT_TRUE(e("选择框全局匹配"));
+    EXPECT_EQ(find->text(), QStringLiteral("匹配式"));
+    EXPECT_EQ(with->text(), QStringLiteral("替换式"));
+    regex->click();
+    EXPECT_EQ(find->text(), QStringLiteral("欲替换"));
+    EXPECT_EQ(with->text(), QStringLiteral("替换成"));
+
+    Find<QCheckBox>(panel, "选择框替换路径")->click();
+    EXPECT_TRUE(e("选择框保留原件"));
+}
+
+TEST(PanelForms, ReplacePathTakesTheNamePartAndMoveButtonsAway)
+{
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Replace));
+    QAction* namePart = session.panel->ToolbarButton(3);
+    QAction* move = session.panel->ToolbarButton(4);
+    EXPECT_TRUE(namePart->isEnabled() && move->isEnabled());
+    session.Control<QCheckBox>("选择框替换路径")->click();
+    EXPECT_FALSE(namePart->isEnabled() || move->isEnabled());
+    session.Control<QCheckBox>("选择框替换路径")->click();
+    EXPECT_TRUE(namePart->isEnabled() && move->isEnabled());
+
+    session.panel->ShowColumn(ColumnId::Common);
+    EXPECT_FALSE(namePart->isEnabled());
+    EXPECT_TRUE(move->isEnabled());
+}

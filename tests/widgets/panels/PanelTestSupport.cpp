@@ -1,0 +1,67 @@
+#include "PanelTestSupport.h"
+
+#include "batch/names/RenameColumnsRun.h"
+#include "batch/run/RunBatch.h"
+#include "core/TaskRunState.h"
+
+#include <QApplication>
+
+#include <chrono>
+#include <thread>
+
+PanelSession::PanelSession(const std::filesystem::path& ini)
+{
+    store.Open(Text::FromFsName(ini.string()), 0);
+    gTaskRunState.taskIdle = true;
+    panel = std::make_unique<FunctionPanel>(PanelContext{&store, &schemes});
+    panel->resize(871, 259);
+    panel->show();
+}
+
+PanelSession::~PanelSession()
+{
+    panel.reset();
+}
+
+CountingExecutor::CountingExecutor(ColumnId column) : column_(column)
+{
+    RegisterColumnExecutor(column, [this](BatchRun& run) {
+        ++runs;
+        const int now = ++active;
+        for (int seen = mostAtOnce.load(); now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
+        }
+        const Text text = run.request.panel.TextOf("编辑框通配"_t);
+        for (int i = 1; i <= run.itemCount; ++i) {
+            const int row = run.RowOfItem(i);
+            if (run.IsParentEntry(i, row))
+                continue;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            run.list.SetCellText(row, kColumnPreview, text);
+            if (run.CountPreviewedRow() || !run.AfterRow(i))
+                break;
+        }
+        --active;
+        return true;
+    });
+}
+
+CountingExecutor::~CountingExecutor()
+{
+    RegisterColumnExecutor(column_, RunRenameColumns);
+}
+
+std::unique_ptr<MemoryFileList> ListOfFiles(int rows)
+{
+    auto list = std::make_unique<MemoryFileList>();
+    for (int i = 0; i < rows; ++i)
+        list->AddRow(Text("/tmp/list"), Text::FromBytes("a" + std::to_string(i) + ".txt"));
+    return list;
+}
+
+void WaitForPreviews(FunctionPanel& panel)
+{
+    for (int round = 0; round < 3; ++round) {
+        panel.PreviewWorker().WaitUntilIdle(std::chrono::seconds(10));
+        QApplication::processEvents();
+    }
+}
