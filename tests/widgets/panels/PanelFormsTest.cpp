@@ -2,6 +2,7 @@
 
 #include "panels/ColumnRegistry.h"
 #include "panels/SettingsText.h"
+#include "panels/ui/BrowseFolderIntoEditBox.h"
 #include "panels/ui/ColumnPanels.h"
 #include "panels/ui/WidgetControls.h"
 #include "support/TempDir.h"
@@ -188,4 +189,22 @@ TEST(PanelForms, ReplacePathTakesTheNamePartAndMoveButtonsAway)
     session.panel->ShowColumn(ColumnId::Common);
     EXPECT_FALSE(namePart->isEnabled());
     EXPECT_TRUE(move->isEnabled());
+}
+
+TEST(PanelForms, FolderButtonReplacesTheEditBoxOnlyWhenAFolderIsChosen)
+{
+    QLineEdit edit(QStringLiteral("/srv/a"));
+    std::vector<Text> asked;
+    Text answer("/srv/b");
+    const FolderChooser choose = [&](const Text& initial, const Text& title) {
+        asked.push_back(initial);
+        asked.push_back(title);
+        return answer;
+    };
+    BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
+    EXPECT_EQ(edit.text(), QStringLiteral("/srv/b"));
+    answer = Text();
+    BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
+    EXPECT_EQ(edit.text(), QStringLiteral("/srv/b"));
+    EXPECT_EQ(asked, (std::vector<Text>{Text("/srv/a"), "选择目录"_t, Text("/srv/b"), "选择目录"_t}));
 }
