@@ -470,8 +470,10 @@ std::string TreeViewDriver::GetItemDataBytes()
         record.value = item->data(0, kValueRole).toInt();
         record.flags = static_cast<uint8_t>((item->font(0).bold() ? 1 : 0) | (item->isExpanded() ? 2 : 0));
         const QVariant state = item->data(0, Qt::CheckStateRole);
-        if (state.isValid())
-            record.stateByte = static_cast<uint8_t>(16 * (1 + state.toInt()));
+        if (state.isValid()) {
+            const int check = state.toInt();
+            record.stateByte = check == Qt::Checked ? 32 : check == Qt::PartiallyChecked ? 48 : 16;
+        }
         record.level = levels_[i];
         data.AppendRecord(record);
     }
