@@ -43,11 +43,13 @@ int main(int argc, char** argv)
         QtUiHost host;
         InstallUiHost(&host);
 
-        // Start-up: the configuration, then the main window. A missing ini is created empty; a
-        // store that cannot write reports that itself when a change cannot be saved.
+        // Start-up: the configuration, then the main window, whose creation loads the main
+        // settings. A missing ini is created empty; a store that cannot write reports that
+        // itself when a change cannot be saved. The command-line paths are listed when the
+        // window is first shown.
         ConfigObject().Open(IniFilePath(), 0);
 
-        auto window = std::make_unique<MainWindow>();
+        auto window = std::make_unique<MainWindow>(ConfigObject());
         host.SetStatusPane(window->StatusPane(2));
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         gTaskRunState.taskIdle = true;

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
-std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments, const std::string& currentFolder)
+std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments,
+                                   const std::string& currentFolder)
 {
     std::vector<Text> paths;
     for (size_t i = 1; i < arguments.size(); ++i) {

@@ -8,7 +8,8 @@
 
 // Every argument after the program name is a file or folder path; relative paths are taken from
 // the current folder.
-std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments, const std::string& currentFolder);
+std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments,
+                                   const std::string& currentFolder);
 
 // The paths of this run's command line, read when the main window is created.
 std::vector<Text>& CommandLineArgs();

@@ -1,22 +1,63 @@
 #include "shell/ui/MainWindow.h"
 
+#include "batch/ui/DuplicatePromptWindow.h"
+#include "batch/ui/QtBatchUi.h"
+#include "browser/list/FileListModel.h"
+#include "browser/list/ListLoader.h"
+#include "browser/tree/SpecialFolders.h"
 #include "core/TaskRunState.h"
+#include "core/config/ConfigStore.h"
+#include "core/ui/Tooltips.h"
+#include "shell/CommandLine.h"
+#include "shell/FirstStartNotice.h"
+#include "shell/ui/MainTrayIcon.h"
 #include "ui_MainWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QTimer>
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>())
+MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), store_(store)
 {
     ui->setupUi(this);
     CreateStatusPanes();
-    connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
-        gTaskRunState.userStopped = true;
-        gTaskRunState.taskRunning = false;
-    });
+    model_ = new FileListModel(this);
+    ui->列表框->setModel(model_);  // the settings hide list columns
+    model_->SetSelectionModel(ui->列表框->selectionModel());
+    loader_ = new ListLoader(*model_, this);
+    loader_->SetOptionsSource([this] { return ReadListOptions(); });
+
+    // The batch engine's windows: progress, undo button, failure summaries, duplicate prompt.
+    batchUi_ = std::make_unique<QtBatchUi>();
+    batchUi_->SetProgressBar(ui->进度条);
+    batchUi_->SetOwners(this, nullptr);
+    InstallBatchUi(batchUi_.get());
+    duplicateHost_ = std::make_unique<QtDuplicatePromptHost>(this);
+    InstallDuplicatePromptHost(duplicateHost_.get());
+
+    // The creation handler's order: tree pane, tool tips, settings, list, tray icon.
+    CreateStandInTreePane();
+    SetMainWindowTooltips();
+    FillFunctionTree();
+    WireLayoutControls();
+    WireMenus();
+    MainWindowSettings(false);
+    model_->SetColumnFlags(ColumnFlagsFromMenus());
+    gTaskRunState.taskIdle = true;
+    WireFileList();
+    tray_ = new MainTrayIcon(this, ui->帮助);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    OnMainWindowDestroying();
+    if (InstalledBatchUi() == batchUi_.get())
+        InstallBatchUi(nullptr);
+    InstallDuplicatePromptHost(nullptr);
+    // The panel saves its settings as it goes, while the store and the list still exist.
+    delete functionPanel_.data();
+}
 
 QLabel* MainWindow::StatusPane(int index) const
 {
@@ -38,6 +79,16 @@ QToolButton* MainWindow::StopButton() const
     return ui->图形按钮停止;
 }
 
+QTreeWidget* MainWindow::FunctionTree() const
+{
+    return ui->功能树;
+}
+
+QAction* MainWindow::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromUtf8(name));
+}
+
 void MainWindow::CreateStatusPanes()
 {
     static const int kPaneWidths[3] = {120, 120, 0};
@@ -50,31 +101,100 @@ void MainWindow::CreateStatusPanes()
         ui->状态条->addWidget(pane, i == 2 ? 1 : 0);
         statusPanes_[i] = pane;
     }
+    connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
+        gTaskRunState.userStopped = true;
+        gTaskRunState.taskRunning = false;
+    });
 }
 
-// The stop button and the progress bar sit over the start of pane 2 while a task runs.
-void MainWindow::PlaceStatusControls()
+// Until the directory tree window is docked, an empty pane keeps its place and the start folder
+// is the desktop folder.
+void MainWindow::CreateStandInTreePane()
 {
-    QLabel* pane = statusPanes_[2];
-    const int left = pane->x();
-    ui->图形按钮停止->move(left, 2);
-    const int barLeft = left + ui->图形按钮停止->width();
-    ui->进度条->setGeometry(barLeft, 2, std::max(0, ui->状态条->width() - barLeft), 20);
-    ui->图形按钮停止->raise();
-    ui->进度条->raise();
+    auto* pane = new QFrame(ui->客户区);
+    pane->setObjectName(QStringLiteral("新版目录树"));
+    pane->setFrameShape(QFrame::StyledPanel);
+    pane->resize(200, 400);
+    tree_.window = pane;
+    tree_.expandToPath = [](const Text&) {};
+    tree_.loadStartFolder = [this] { loader_->StartLoad(std::vector<Text>{DesktopFolderPath()}, false); };
+}
+
+void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
+{
+    const int width = tree_.window ? tree_.window->width() : 200;
+    if (tree_.window && tree_.window != seam.window)
+        delete tree_.window;
+    tree_ = std::move(seam);
+    tree_.window->setParent(ui->客户区);
+    tree_.window->resize(width, tree_.window->height());
+    LayoutMainWindow();
+}
+
+void MainWindow::SetMainWindowTooltips()
+{
+    AddTooltip(ui->图形按钮后退, "后退到上一个目录节点"_t);
+    AddTooltip(ui->图形按钮前进, "前进到下一个目录节点"_t);
+    AddTooltip(ui->图形按钮上级, "跳到当前节点的父节点"_t);
+    AddTooltip(ui->编辑框路径, "当前选择节点的路径，或输入路径跳转到节点(仅支持我的电脑和桌面项跳转)"_t);
+    AddTooltip(ui->图形转到, "跳转到路径节点"_t);
+    AddTooltip(ui->组合框过滤, "选择一个过滤引擎或禁止过滤"_t);
+    AddTooltip(ui->编辑框过滤, Text());
+    AddTooltip(ui->图形弹出, "弹出过滤选项菜单"_t);
+    AddTooltip(ui->图形按钮停止, "点击停止当前正在执行的项目"_t);
+    AddTooltip(ui->编辑框增强数值,
+               "指定包含多组（被非数字相隔的）数字的文本中某一组数字。\r\n\r\n"
+               "从 1 开始，1 代表第一组 2 代表第二组...\r\n\r\n"
+               "可逆向为负数，如 -1 代表从右往左第一组， -2 代表从右往左第二组...\r\n\r\n"
+               "0 代表相加全部数字串"_t);
+    AddTooltip(ui->功能树, Text());
+    AddTooltip(ui->列表框, Text());
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The first showing stands for the first activation: a window on a display without a window
+    // manager may never be activated.
+    if (!firstActivationDone_)
+        QTimer::singleShot(0, this, [this] { OnMainWindowFirstActivated(); });
+}
+
+void MainWindow::OnMainWindowFirstActivated()
+{
+    if (firstActivationDone_)
+        return;
+    firstActivationDone_ = true;
+    std::vector<Text>& arguments = CommandLineArgs();
+    if (!arguments.empty()) {
+        const std::vector<Text> paths = std::move(arguments);
+        arguments.clear();
+        AddPathsToList(paths, true, true);
+    } else if (tree_.loadStartFolder) {
+        tree_.loadStartFolder();
+    }
+    ShowFirstStartNoticeOnce(store_);
+}
+
+void MainWindow::OnMainWindowDestroying()
+{
+    if (destroyingDone_)
+        return;
+    destroyingDone_ = true;
+    MainWindowSettings(true);
+    delete tray_;
+    tray_ = nullptr;
+    emit Destroying();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    OnMainWindowDestroying();
+    event->accept();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     PlaceStatusControls();
-}
-
-void MainWindow::closeEvent(QCloseEvent* event)
-{
-    if (!destroyingSent_) {
-        destroyingSent_ = true;
-        emit Destroying();
-    }
-    event->accept();
 }

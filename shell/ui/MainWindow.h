@@ -1,24 +1,61 @@
 #pragma once
-// The main window: the file list, the status bar with its three panes, the stop button and the
-// progress bar. The subsystems are hosted here, not implemented here.
+// The main window: hosts the directory tree pane, the file list, the function tree and the
+// function panel, lays them out by code, keeps their settings between runs and owns the tray
+// icon. The subsystems are hosted here, not implemented here.
+//
+// Life: the constructor is the creation handler (tree pane docked, tool tips, settings loaded,
+// list wired, tray icon); the first showing lists the command-line paths or the start folder and
+// shows the first-start notice once; closing saves the settings (Destroying follows).
+
+#include "browser/list/ListOptions.h"
+#include "core/text/Text.h"
+#include "panels/ui/FunctionPanel.h"
+#include "shell/MainLayoutGeometry.h"
+#include "shell/MainTexts.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class ConfigStore;
+class FileListModel;
+class ListLoader;
+class MainTrayIcon;
+class QAction;
+class QComboBox;
+class QFrame;
 class QLabel;
+class QMenu;
 class QProgressBar;
 class QTableView;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QtBatchUi;
+class QtDuplicatePromptHost;
 
 namespace Ui {
 class MainWindow;
 }
 
+// What the window needs of the directory tree pane. Until the tree window is docked through
+// DockDirectoryTree, a plain pane stands in and the start folder is the desktop folder.
+struct DirectoryTreeSeam {
+    QWidget* window = nullptr;  // docked at the left; its width is the pane's width
+    // ExpandTreeToPath: select (and tick) the node of a local path.
+    std::function<void(const Text& path)> expandToPath;
+    // The first showing without command-line paths: select the start folder when none is
+    // selected, tick the selected node and load it.
+    std::function<void()> loadStartFolder;
+};
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(ConfigStore& store, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Pane 0 the current row, pane 1 its size, pane 2 the status text (ShowStatus).
@@ -26,20 +63,120 @@ public:
     QTableView* FileList() const;
     QProgressBar* ProgressBar() const;
     QToolButton* StopButton() const;
+    QTreeWidget* FunctionTree() const;
+    FileListModel& ListModel() const { return *model_; }
+    ListLoader& Loader() const { return *loader_; }
+    // Created on the first column choice; nullptr before.
+    FunctionPanel* Panel() const { return functionPanel_; }
+    QWidget* TreePane() const { return tree_.window; }
+    // A control or menu item of the form by its name.
+    QAction* Action(const char* name) const;
+
+    // Replaces the stand-in pane by the directory tree window (its width is kept).
+    void DockDirectoryTree(DirectoryTreeSeam seam);
+
+    // --- Layout ---------------------------------------------------------------------------------
+    void LayoutMainWindow();
+    void ToggleToolbar();
+    void ToggleLeftExpander();
+    void ToggleRightExpander();
+    void ToggleBottomExpander();
+    void OnTopSplitterMoved(int position);
+    void OnLeftSplitterMoved(int position);
+    void OnRightSplitterMoved(int position);
+    const MainLayout& Layout() const { return layout_; }
+
+    // --- Columns --------------------------------------------------------------------------------
+    // Shows the panel of the function tree's current item (a group item passes to its first
+    // column); nothing while the batch area is off.
+    void ShowColumnPanel(bool relayout = false);
+    void ToggleBatchArea();
+    // The item chosen by the user (mouse or keyboard).
+    void OnFunctionTreeChanged(int reason);
+    int CurrentFunctionItem() const;
+    void SetCurrentFunctionItem(int index);
+
+    // --- Settings ---------------------------------------------------------------------------------
+    // Loads (false) or saves (true) every setting of the main window.
+    void MainWindowSettings(bool save);
+    ListLoadOptions ReadListOptions() const;
+    ListColumnFlags ColumnFlagsFromMenus() const;
+    void ApplyFilterEngineChoice(bool announce);
+    void UpdateFilterControls();
+    void UpdateSendToShortcut();
+    void ListImageList();
+
+    // --- The file list ----------------------------------------------------------------------------
+    // Puts paths into the list on the UI thread (command line, multiple-file choice).
+    void AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter);
+    // One dropped file; the last of a drop (index == count) fills the list.
+    void OnFilesDropped(int count, int index, const Text& path, const Text& extension);
+    // The header's right click: the sort popup for that column.
+    void ShowSortPopup(int column);
+    int SortHeaderColumn() const { return sortHeaderColumn_; }
+
+    // The first showing (done once; also callable by tests).
+    void OnMainWindowFirstActivated();
+    bool FirstActivationDone() const { return firstActivationDone_; }
 
 signals:
-    // Emitted once, right before the window is destroyed, so the owners of settings save them.
+    // Emitted once, right before the window is destroyed, after the settings were saved.
     void Destroying();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Creation, in the order the handler runs it.
     void CreateStatusPanes();
+    void CreateStandInTreePane();
+    void SetMainWindowTooltips();
+    void WireFileList();
+    void WireLayoutControls();
+    void WireMenus();
+    void FillFunctionTree();
+    void EnsureFunctionPanel();
+    void OnMainWindowDestroying();
     void PlaceStatusControls();
+    MainLayoutInput CurrentLayoutInput() const;
+    void ApplyColumnWidths(const QList<int>& widths);
+    void HideSortPopupOnBlur(QWidget* now);
+
+    // Settings by section (MainWindowSettings.cpp).
+    void SaveSettingsSections();
+    void LoadSettingsSections();
+    void LoadFilterSection();
+    void SaveFilterSection();
+    void LoadLayoutSection();
+    void SaveLayoutSection();
+
+    // Menu handlers that change a setting (MainWindowMenus.cpp).
+    void EditTypes(Text MainTexts::*field, const Text& defaultText, const Text& heading);
+    void SelectIconSize(QAction* chosen);
+    void SelectGenreLanguage(QAction* chosen);
+    void SelectMp3Order(QAction* chosen);
+    void OnColumnMenuToggled();
+    int GenreLanguage() const;
 
     std::unique_ptr<Ui::MainWindow> ui;
+    ConfigStore& store_;
     QLabel* statusPanes_[3] = {};
-    bool destroyingSent_ = false;
+    FileListModel* model_ = nullptr;
+    ListLoader* loader_ = nullptr;
+    DirectoryTreeSeam tree_;
+    QPointer<FunctionPanel> functionPanel_;
+    std::vector<QTreeWidgetItem*> treeItems_;  // by item index
+    MainLayout layout_;
+    MainTexts texts_ = MainTexts::Defaults();
+    MainTrayIcon* tray_ = nullptr;
+    std::unique_ptr<QtBatchUi> batchUi_;
+    std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
+    std::vector<Text> droppedPaths_;
+    int sortHeaderColumn_ = 0;
+    bool firstActivationDone_ = false;
+    bool destroyingDone_ = false;
+    bool fillingTree_ = false;  // the program sets the tree's current item (reason 2)
 };

@@ -1,4 +1,5 @@
 // Message boxes and status texts requested by workers appear on the UI thread.
+#include "MainWindowSession.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/ui/QtUiHost.h"
@@ -90,9 +91,8 @@ TEST_F(UiHostTest, WorkerMessageIsShownOnTheUiThreadAndAnswered)
     SeenBox seen;
     AnswerNextBox(&seen, QMessageBox::Yes);
     std::atomic<int> answer{-1};
-    const auto handle = StartThread([&](std::intptr_t) {
-        answer = ShowMessage("来自工作线程"_t, kButtonsYesNo);
-    });
+    const auto handle =
+        StartThread([&](std::intptr_t) { answer = ShowMessage("来自工作线程"_t, kButtonsYesNo); });
     ASSERT_NE(handle, 0u);
     ASSERT_TRUE(WaitForWorker(handle, std::chrono::seconds(10)));
     EXPECT_EQ(answer.load(), kButtonYes);
@@ -102,7 +102,8 @@ TEST_F(UiHostTest, WorkerMessageIsShownOnTheUiThreadAndAnswered)
 
 TEST_F(UiHostTest, WorkerStatusReachesPaneTwoWithItsTip)
 {
-    MainWindow window;
+    MainWindowSession session(false);
+    MainWindow& window = *session.window;
     host_.SetStatusPane(window.StatusPane(2));
     const Text longText = Text::FromUtf8(std::string(300, 'x')) + "正在处理"_t;
     const auto handle = StartThread([&](std::intptr_t) { ShowStatus(longText); });

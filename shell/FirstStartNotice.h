@@ -1,0 +1,15 @@
+#pragma once
+// The one-time notice of the first start: shown once per configuration file, marked as shown
+// (key 首次启动已提示2020年12月21日 of section 全局设置) before the box opens, so a crash while it
+// is open never shows it twice.
+
+#include "core/text/Text.h"
+
+class ConfigStore;
+
+Text FirstStartNoticeTitle();
+Text FirstStartNoticeText();
+
+// Shows the notice through ShowMessage unless the key says it was shown; returns whether it
+// was shown now.
+bool ShowFirstStartNoticeOnce(ConfigStore& store);

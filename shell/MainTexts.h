@@ -1,0 +1,40 @@
+#pragma once
+// The main window's settings that other subsystems read as plain values: the extension lists of
+// the built-in viewers and the import fields (sections 查看 and 导入导出及其他; the placeholder
+// delimiters of that section are the naming engine's own). Loaded once at start-up and saved
+// when the main window goes; the UI thread writes them, readers on workers take a copy.
+
+#include "core/text/Text.h"
+
+class ConfigStore;
+
+struct MainTexts {
+    Text textTypes;         // 文本类型: files the text reader opens
+    Text mediaTypes;        // 媒体类型: files the media player opens
+    Text webTypes;          // 网页类型: web pages (UTF-8 charset honoured, titles on hover)
+    Text importLeftField;   // 导入.左域
+    Text importRightField;  // 导入.右域
+
+    static MainTexts Defaults();
+};
+
+// Each pair selects its section first; missing keys give the defaults. The menu checks of
+// those sections are the window's.
+void LoadImportFields(ConfigStore& store, MainTexts& texts);  // 导入导出及其他
+void SaveImportFields(ConfigStore& store, const MainTexts& texts);
+void LoadViewerTypes(ConfigStore& store, MainTexts& texts);  // 查看
+void SaveViewerTypes(ConfigStore& store, const MainTexts& texts);
+
+// The program's values, copied out under a lock.
+MainTexts CurrentMainTexts();
+void SetCurrentMainTexts(const MainTexts& texts);
+
+// Section names the main window keeps its settings in.
+Text DisplaySection();           // 显示
+Text SettingsSection();          // 设置
+Text ImportSection();            // 导入导出及其他
+Text ViewSection();              // 查看
+Text PreviewSection();           // 预览
+Text FilterSection();            // 过滤
+Text LayoutSection();            // 布局
+Text MainWindowPlacementName();  // 主窗口状态

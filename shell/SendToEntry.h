@@ -1,0 +1,19 @@
+#pragma once
+// The send-to entry: a desktop entry in the user's applications folder that makes the file
+// manager offer this program for selected files and folders ("Open With"); it starts the program
+// with their paths, which fill the list. It replaces the shortcut in the SendTo folder of the
+// original platform.
+
+#include <QString>
+
+// The entry's file in the user's applications folder ($XDG_DATA_HOME/applications).
+QString SendToEntryPath();
+
+// The entry's text for the program at `programPath`; empty when the path cannot be written as
+// an Exec line (a line break in it).
+QString SendToEntryText(const QString& programPath);
+
+// Removes the entry, then writes it again when `wanted`. The result is whether the entry exists
+// afterwards: false when it was wanted but could not be written, true when it was not wanted but
+// could not be removed, so the caller's check follows what is really there.
+bool UpdateSendToEntry(bool wanted, const QString& programPath, const QString& entryPath = SendToEntryPath());

@@ -1,0 +1,123 @@
+// The function tree and the column panels: choosing an item shows that column's panel inside
+// the function panel; the menu 批量任务区 (and the toolbar button 批处) switches the whole batch
+// area on and off.
+
+#include "batch/ui/QtBatchUi.h"
+#include "browser/list/FileListModel.h"
+#include "core/ui/ControlItems.h"
+#include "panels/ColumnRegistry.h"
+#include "panels/ColumnSchemes.h"
+#include "panels/ui/FunctionPanel.h"
+#include "shell/FunctionTreeItems.h"
+#include "shell/ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QTreeWidget>
+
+namespace {
+
+constexpr int kItemIndexRole = Qt::UserRole + 10;
+
+}  // namespace
+
+void MainWindow::FillFunctionTree()
+{
+    fillingTree_ = true;
+    QTreeWidget* tree = ui->功能树;
+    tree->clear();
+    treeItems_.clear();
+    QTreeWidgetItem* group = nullptr;
+    const auto& items = FunctionTreeItems();
+    for (int index = 0; index < static_cast<int>(items.size()); ++index) {
+        const FunctionTreeItem& item = items[static_cast<size_t>(index)];
+        QTreeWidgetItem* node = item.IsGroup() ? new QTreeWidgetItem(tree) : new QTreeWidgetItem(group);
+        if (item.IsGroup())
+            group = node;
+        node->setText(0, item.caption.toQString());
+        node->setData(0, Qt::UserRole, item.value);
+        node->setData(0, kItemIndexRole, index);
+        treeItems_.push_back(node);
+    }
+    tree->expandAll();
+    fillingTree_ = false;
+
+    // Only a choice made by the user switches the panel; the program's own changes do not.
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
+        if (!fillingTree_)
+            OnFunctionTreeChanged(1);
+    });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { ShowColumnPanel(true); });
+    connect(ui->批量任务区, &QAction::triggered, this, [this] {
+        ui->批量任务区->setChecked(!ui->批量任务区->isChecked());
+        ToggleBatchArea();
+    });
+    connect(ui->按钮批处, &QAction::triggered, this, [this] { ToggleBatchArea(); });
+}
+
+int MainWindow::CurrentFunctionItem() const
+{
+    const QTreeWidgetItem* item = ui->功能树->currentItem();
+    return item ? item->data(0, kItemIndexRole).toInt() : -1;
+}
+
+void MainWindow::SetCurrentFunctionItem(int index)
+{
+    fillingTree_ = true;
+    if (index >= 0 && index < static_cast<int>(treeItems_.size()))
+        ui->功能树->setCurrentItem(treeItems_[static_cast<size_t>(index)]);
+    else
+        ui->功能树->setCurrentItem(nullptr);
+    fillingTree_ = false;
+}
+
+void MainWindow::OnFunctionTreeChanged(int reason)
+{
+    if (reason != 2)
+        ShowColumnPanel(true);
+}
+
+void MainWindow::EnsureFunctionPanel()
+{
+    if (functionPanel_)
+        return;
+    auto* panel = new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject()}, ui->客户区);
+    panel->setObjectName(QStringLiteral("功能面板"));
+    panel->SetFileList(model_);
+    connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });
+    batchUi_->SetUndoButton(panel->ToolbarButton(2));
+    batchUi_->SetOwners(this, panel);
+    functionPanel_ = panel;
+}
+
+void MainWindow::ShowColumnPanel(bool relayout)
+{
+    const int index = CurrentFunctionItem();
+    const int columnItem = ColumnItemForChoice(index < 0 ? kDefaultFunctionTreeItem : index);
+    if (columnItem != index) {
+        SetCurrentFunctionItem(columnItem);
+        if (columnItem >= 0)
+            ShowColumnPanel(relayout);
+        return;
+    }
+    if (!ui->批量任务区->isChecked())
+        return;
+    EnsureFunctionPanel();
+    const int value = FunctionTreeItems()[static_cast<size_t>(columnItem)].value;
+    if (const auto column = ColumnFromTreeValue(value))
+        functionPanel_->ShowColumn(*column);  // also hides the panel shown before and sets the toolbar
+    if (relayout)
+        LayoutMainWindow();
+}
+
+void MainWindow::ToggleBatchArea()
+{
+    const bool on = !ui->批量任务区->isChecked();
+    ui->批量任务区->setChecked(on);
+    ui->按钮批处->setChecked(on);
+    if (on) {
+        SetControlTag(ui->伸缩钮下, Text("1"));
+        SetControlTag(ui->伸缩钮右, Text("1"));
+        ShowColumnPanel();
+    }
+    LayoutMainWindow();
+}

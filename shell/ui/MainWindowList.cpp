@@ -1,0 +1,164 @@
+// The file list as the main window hosts it: the model and its view, paths given on the command
+// line, files dropped onto the list and the header's sort popup.
+
+#include "browser/list/FileListModel.h"
+#include "browser/list/ListLoader.h"
+#include "browser/list/RowBuilder.h"
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+#include "core/ui/DropTarget.h"
+#include "core/ui/KeyState.h"
+#include "shell/ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QHeaderView>
+
+namespace {
+
+DropTarget& ListDropTarget()
+{
+    static DropTarget target;
+    return target;
+}
+
+Text BusyMessage()
+{
+    return "有任务在执行，请稍后。。"_t;
+}
+
+// The folder part of a local path ("/a/b" -> "/a").
+Text FolderOf(const Text& path)
+{
+    return Text::FromFsName(SplitFsPath(path.ToFsName()).first);
+}
+
+}  // namespace
+
+void MainWindow::WireFileList()
+{
+    QTableView* view = ui->列表框;
+    view->verticalHeader()->hide();
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    connect(model_, &FileListModel::ColumnWidthsFitted, this, &MainWindow::ApplyColumnWidths);
+
+    // A right click on a column header opens the sort popup for the column under the mouse.
+    QHeaderView* header = view->horizontalHeader();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, [this, header](const QPoint& pos) {
+        const int column = header->logicalIndexAt(pos);
+        if (column >= 0)
+            ShowSortPopup(column);
+    });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old == ui->编辑框增强数值)
+            HideSortPopupOnBlur(now);
+    });
+
+    ListDropTarget().Register(view, [this](int count, int index, const Text& path, const Text& extension) {
+        OnFilesDropped(count, index, path, extension);
+    });
+}
+
+void MainWindow::ApplyColumnWidths(const QList<int>& widths)
+{
+    for (int column = 0; column < widths.size(); ++column) {
+        const int width = widths[column];
+        if (width < 0)
+            continue;
+        ui->列表框->setColumnHidden(column, width == 0);
+        if (width > 0)
+            ui->列表框->setColumnWidth(column, width);
+    }
+}
+
+void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter)
+{
+    // The run is claimed in one step; a running list or batch task keeps it.
+    if (!gTaskRunState.TryClaimIdle()) {
+        ShowMessage(BusyMessage());
+        return;
+    }
+    gTaskRunState.userStopped = false;
+    if (!IsKeyDown(kVirtualKeyControl))
+        model_->ClearRows();
+    if (!keepFilter)
+        loader_->RebuildFilterState();
+    ui->图形按钮停止->show();
+    for (const Text& path : paths) {
+        loader_->AddPathToList(ListSource(path));  // lets window events run: the stop button works
+        if (!gTaskRunState.taskRunning)
+            break;
+    }
+    ui->图形按钮停止->hide();
+    gTaskRunState.taskRunning = false;
+    gTaskRunState.taskIdle = true;
+    model_->FitColumns(0, 0);
+    if (locateFirst && !paths.empty())
+        tree_.expandToPath(FolderOf(paths.front()));
+}
+
+void MainWindow::OnFilesDropped(int count, int index, const Text& path, const Text& /*extension*/)
+{
+    droppedPaths_.push_back(path);
+    if (index != count)
+        return;  // more files of this drop follow
+    std::vector<Text> paths = std::move(droppedPaths_);
+    droppedPaths_.clear();
+    // A running batch or list task walks the rows by index; the list must not change under it.
+    if (gTaskRunState.taskRunning || gTaskRunState.batchRunning || !gTaskRunState.taskIdle) {
+        ShowMessage(BusyMessage());
+        return;
+    }
+    loader_->RebuildFilterState();
+    if (!IsKeyDown(kVirtualKeyControl))
+        model_->ClearRows();
+    const auto filter = loader_->LastFilterState();
+    for (const Text& dropped : paths) {
+        const std::string fsPath = dropped.ToFsName();
+        const auto [folder, name] = SplitFsPath(fsPath);
+        const bool isFolder = QFileInfo(QString::fromUtf8(fsPath.c_str())).isDir();
+        if (filter->Matches(Text::FromFsName(folder), Text::FromFsName(name)))
+            model_->AddFileRow(dropped, isFolder);
+    }
+    model_->FitColumns(0, 0);
+    if (paths.empty())
+        return;
+    const Text folder = FolderOf(paths.front());
+    loader_->History().Push(folder);
+    tree_.expandToPath(folder);
+}
+
+void MainWindow::ShowSortPopup(int column)
+{
+    // Not while a row name is being edited in place (the editor lives on the list's viewport).
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && ui->列表框->viewport()->isAncestorOf(focus))
+        return;
+    sortHeaderColumn_ = column;
+    QWidget* client = ui->客户区;
+    const QPoint mouse = client->mapFromGlobal(QCursor::pos());
+    int x = mouse.x() + 10;
+    const int y = mouse.y() + 20;
+    QFrame* popup = ui->图片框排序;
+    if (x + popup->width() - client->width() > 0)
+        x = client->width() - popup->width();
+    popup->move(x, y);
+    popup->raise();
+    popup->show();
+    ui->编辑框增强数值->setFocus();
+}
+
+void MainWindow::HideSortPopupOnBlur(QWidget* now)
+{
+    if (now != ui->选择列表框排序)
+        ui->图片框排序->hide();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->客户区 && event->type() == QEvent::Resize)
+        LayoutMainWindow();
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,77 @@
+#include "MainWindowSession.h"
+
+#include "browser/list/ListLoader.h"
+#include "core/TaskRunState.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <filesystem>
+
+MainWindowSession::MainWindowSession(bool withHost)
+{
+    if (withHost)
+        host.emplace();
+    // The send-to entry and the desktop folder must never reach the real user's folders.
+    savedXdgData_ = qgetenv("XDG_DATA_HOME");
+    savedHome_ = qgetenv("HOME");
+    std::filesystem::create_directories(dir / "home/Desktop");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((dir / "home/.local/share").string()));
+    qputenv("HOME", QByteArray::fromStdString((dir / "home").string()));
+    Start();
+}
+
+MainWindowSession::~MainWindowSession()
+{
+    Exit();
+    qputenv("XDG_DATA_HOME", savedXdgData_);
+    qputenv("HOME", savedHome_);
+}
+
+void MainWindowSession::Start()
+{
+    store = std::make_unique<ConfigStore>();
+    store->Open(Text::FromFsName((dir / "z.ini").string()), 0);
+    window = std::make_unique<MainWindow>(*store);
+    window->resize(1100, 700);
+}
+
+void MainWindowSession::Exit()
+{
+    if (window) {
+        window->close();
+        WaitUntil([this] { return !window->Loader().IsLoading(); });
+        window.reset();
+    }
+    store.reset();
+    gTaskRunState.taskRunning = false;
+    gTaskRunState.batchRunning = false;
+    gTaskRunState.taskIdle = true;
+}
+
+void MainWindowSession::Restart()
+{
+    Exit();
+    Start();
+}
+
+Text MainWindowSession::IniValue(const Text& section, const Text& key, const Text& missing)
+{
+    ConfigStore reader;
+    reader.Load(Text::FromFsName((dir / "z.ini").string()), true);
+    return reader.ReadValue(section, key, missing);
+}
+
+bool WaitUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > 5000)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A run of the program's main window over an ini file in a temporary folder, with the user's
+// folders (desktop, applications) pointed into that folder, and a message host that records
+// every box and status text. Restart() closes the window (which saves) and opens a new one on
+// the same ini, as a second start of the program would.
+
+#include "../coreui/ModalHelpers.h"
+#include "core/config/ConfigStore.h"
+#include "shell/ui/MainWindow.h"
+#include "support/TempDir.h"
+
+#include <QByteArray>
+
+#include <memory>
+#include <optional>
+
+class MainWindowSession {
+public:
+    // Without a message host the caller installs its own.
+    explicit MainWindowSession(bool withHost = true);
+    ~MainWindowSession();
+
+    // Closes the window as the user would (settings saved) and starts a new one on the same ini.
+    void Restart();
+    // Closes the window and the store; the ini file holds what was saved.
+    void Exit();
+    Text IniValue(const Text& section, const Text& key, const Text& missing = Text("<missing>"));
+
+    TempDir dir;
+    std::optional<ScriptedUiHost> host;
+    std::unique_ptr<ConfigStore> store;
+    std::unique_ptr<MainWindow> window;
+
+private:
+    void Start();
+    QByteArray savedXdgData_, savedHome_;
+};
+
+// A control of the window by its name in the form.
+template <typename T>
+T* Child(const MainWindow& window, const char* name)
+{
+    return window.findChild<T*>(QString::fromUtf8(name));
+}
+
+// Processes events until the condition holds or about five seconds passed.
+bool WaitUntil(const std::function<bool()>& condition);
