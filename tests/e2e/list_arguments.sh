@@ -39,6 +39,16 @@ for _ in \$(seq 1 100); do
 done
 if [ -z "\$window" ]; then echo "no main window appeared"; kill \$pid; cat "$work/program.log"; exit 1; fi
 /usr/bin/python3 "$here/read_file_list.py" "$(basename "$program")" 2 > "$work/rows.txt" || true
+# A new user first answers the one-time notice of the first start.
+notice=""
+for _ in \$(seq 1 50); do
+  notice=\$(xdotool search --name '首次启动知识要点' 2>/dev/null | head -n 1 || true)
+  [ -n "\$notice" ] && break
+  sleep 0.2
+done
+if [ -z "\$notice" ]; then echo "the first-start notice did not appear"; kill \$pid; exit 1; fi
+/usr/bin/python3 "$here/close_window.py" "\$notice"
+sleep 0.3
 if [ -n "${SCREENSHOT:-}" ]; then
   sleep 1
   import -window "\$window" "${SCREENSHOT:-}"

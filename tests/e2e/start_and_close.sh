@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the program as a new user would, from a fresh program folder on a virtual display:
-# the main window must appear, an empty ini must be created beside the executable, and closing
-# the window must end the process with exit code 0.
+# the main window must appear with the one-time notice of the first start, an ini must be created
+# beside the executable, and after the notice is answered closing the window must end the
+# process with exit code 0.
 # Usage: start_and_close.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -32,6 +33,16 @@ for _ in \$(seq 1 100); do
 done
 if [ -z "\$window" ]; then echo "no main window appeared"; kill \$pid; cat "$work/program.log"; exit 1; fi
 echo "window: \$(xdotool getwindowname \$window)"
+# A new user first answers the one-time notice of the first start.
+notice=""
+for _ in \$(seq 1 50); do
+  notice=\$(xdotool search --name '首次启动知识要点' 2>/dev/null | head -n 1 || true)
+  [ -n "\$notice" ] && break
+  sleep 0.2
+done
+if [ -z "\$notice" ]; then echo "the first-start notice did not appear"; kill \$pid; exit 1; fi
+/usr/bin/python3 "$here/close_window.py" "\$notice"
+sleep 0.3
 /usr/bin/python3 "$here/close_window.py" "\$window"
 for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
 if kill -0 \$pid 2>/dev/null; then echo "still running after close"; kill -9 \$pid; exit 1; fi
