@@ -11,7 +11,9 @@ struct ListSource {
     std::string fsPath;  // the real bytes of a local path; empty: path.ToFsName()
 
     ListSource() = default;
-    ListSource(Text shown, std::string real = {}) : path(std::move(shown)), fsPath(std::move(real)) {}
+    explicit ListSource(Text shown, std::string real = {}) : path(std::move(shown)), fsPath(std::move(real))
+    {
+    }
 
     std::string FsPath() const { return fsPath.empty() ? path.ToFsName() : fsPath; }
 };
