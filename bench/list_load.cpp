@@ -151,6 +151,19 @@ int main(int argc, char** argv)
     std::printf("list load, every column:  %.3f s (best of 3), ratio %.2f\n", bestLoad, bestLoad / bestFind);
     std::printf("last status: %s\n", host.last.c_str());
 
+    // Without the 属性 column no extended attribute is read.
+    ListLoadOptions noAttributes;
+    noAttributes.columns.attributes = false;
+    loader.SetOptionsSource([&] { return noAttributes; });
+    double bestNoAttributes = 1e9;
+    bestFind = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        bestFind = std::min(bestFind, FindSeconds(folder));
+        bestNoAttributes = std::min(bestNoAttributes, LoadSeconds(folder, model, loader));
+    }
+    std::printf("find again: %.3f s; list load without 属性: %.3f s, ratio %.2f\n", bestFind, bestNoAttributes,
+                bestNoAttributes / bestFind);
+
     const ScrollFigures scroll = Scroll(view);
     std::printf("scroll: %d repaints, mean %.2f ms, worst %.2f ms\n", scroll.steps, scroll.meanMs,
                 scroll.maxMs);
