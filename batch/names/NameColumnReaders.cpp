@@ -274,6 +274,9 @@ bool ReadNameColumnSettings(ColumnId column, const PanelValues& panel, NameColum
         case ColumnId::Insert:
             ReadInsertColumnSettings(panel, s.insert);
             return true;
+        case ColumnId::Clear:
+            ReadClearColumnSettings(panel, s.clear);
+            return true;
         case ColumnId::Convert:
             ReadConvertColumnSettings(panel, s.convert);
             return true;
@@ -290,6 +293,6 @@ bool ReadNameColumnSettings(ColumnId column, const PanelValues& panel, NameColum
             ReadExtractColumnSettings(panel, s.extract);
             return true;
         default:
-            return false;  // 清除: its reader needs the code lists of the presets (not yet built)
+            return false;
     }
 }
