@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -74,9 +76,24 @@ int main(int argc, char** argv)
     const QString ini = home.path() + QStringLiteral("/bench.ini");
     std::ofstream(ini.toStdString(), std::ios::binary) << FillerText(1 << 20);
     gTaskRunState.taskIdle = true;
+    // What any Qt window costs the first time (platform, fonts, style), apart from ours.
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QMainWindow blank;
+        blank.setWindowTitle(QStringLiteral("中文"));
+        blank.setMenuBar(new QMenuBar);
+        blank.menuBar()->addMenu(QStringLiteral("显示(&X)"));
+        blank.show();
+        QApplication::processEvents();
+        std::printf("first plain Qt window with a Chinese menu (platform, CJK font, style): %.1f ms\n",
+                    timer.nsecsElapsed() / 1e6);
+    }
     const double first = StartOnce(ini, false);  // writes the main sections at its end
     std::printf("ini: %lld bytes\n", static_cast<long long>(QFileInfo(ini).size()));
-    std::printf("first start in this process (fonts, styles, ini without main sections): %.1f ms\n", first);
+    std::printf(
+        "first start of the main window in this process (ini without the main sections yet): %.1f ms\n",
+        first);
 
     std::vector<double> times;
     for (int i = 0; i < runs; ++i)
