@@ -1,6 +1,6 @@
 #pragma once
-// The seam through which the tree lists the sub-folders of an FTP site's folder. The network
-// layer installs the lister; until then no site lists anything and site nodes stay empty.
+// How the tree lists the sub-folders of an FTP site's folder: through the program's one FTP
+// session (the network layer), unless a test or tool installs another lister.
 
 #include "browser/tree/DirectoryTreeData.h"
 #include "core/text/Text.h"
@@ -9,11 +9,11 @@
 #include <vector>
 
 // Lists the folder names in `remoteFolder` ("/" for the site's root) of the site; false when
-// the connection or the listing failed (the lister reports that in the status bar itself).
+// the connection or the listing failed (reported in the status bar).
 using FtpFolderLister =
     std::function<bool(const FtpSite& site, const Text& remoteFolder, std::vector<Text>& folderNames)>;
 
+// Replaces the lister; nullptr goes back to the FTP session's.
 void InstallFtpFolderLister(FtpFolderLister lister);
 
-// Calls the installed lister; false (and no names) when none is installed.
 bool ListFtpSubFolders(const FtpSite& site, const Text& remoteFolder, std::vector<Text>& folderNames);

@@ -3,6 +3,8 @@
 #include "TreeWindowKit.h"
 
 #include "core/text/TextSearch.h"
+#include "net/ftp/FtpSession.h"
+#include "net/servers/ServerProcess.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -284,4 +286,56 @@ TEST(DirectoryTreeWindow, RememberedFolderIsSelectedUnlessTheCommandLineGavePath
 
     f.Open(/*commandLineHasPaths=*/true);
     EXPECT_EQ(f.Driver().GetSelectedItem(), -1);
+}
+
+TEST(DirectoryTreeWindow, SiteNodeListsItsRemoteFoldersWithThePasswordFromTheSecretStore)
+{
+    if (!ServerProcess::HasModule("pyftpdlib"))
+        GTEST_SKIP() << "python3-pyftpdlib is not installed";
+    TreeWindowFixture f;
+    const fs::path served = f.dir / "served";
+    fs::create_directories(served / "远程目录/更深");
+    fs::create_directories(served / "empty");
+    WriteFileBytes(served / "file.txt", "x");
+    ServerProcess server("ftp_server.py", {QStringLiteral("--root"), QString::fromStdString(served.string()),
+                                           QStringLiteral("--user"), QStringLiteral("tester"),
+                                           QStringLiteral("--password"), QStringLiteral("pw-of-tree")});
+    ASSERT_NE(server.port(), 0);
+    CloseFtpConnection();
+
+    f.Open();
+    FtpSite site;
+    site.name = "测试站"_t;
+    site.address = Text("127.0.0.1");
+    site.user = Text("tester");
+    site.port = server.port();
+    site.passive = true;
+    {
+        std::lock_guard lock(TreeData().sitesMutex);
+        TreeData().ftpSites = {site};
+    }
+    SecretStoreObject().Write(FtpSiteKey(site), Text("pw-of-tree"));
+    gTaskRunState.taskRunning = true;
+
+    TreeViewDriver& driver = f.Driver();
+    const int ftpRoot = f.Model().FindTreeItemByImage(1, tree_image::kFtpRoot);
+    f.Model().RefreshTreeNode(ftpRoot);
+    const int siteNode = ChildByCaption(driver, ftpRoot, "测试站");
+    ASSERT_GE(siteNode, 0);
+    EXPECT_TRUE(f.Model().FirstChildIsPlaceholder(siteNode));
+    driver.Expand(siteNode);
+    const int remote = ChildByCaption(driver, siteNode, "远程目录");
+    ASSERT_GE(remote, 0) << "the site's folders were not listed";
+    EXPECT_GE(ChildByCaption(driver, siteNode, "empty"), 0);
+    EXPECT_EQ(ChildByCaption(driver, siteNode, "file.txt"), -1);
+    EXPECT_EQ(f.Model().TreeNodePath(remote, true), "FTP://tester@127.0.0.1/远程目录"_t);
+    driver.Expand(remote);
+    EXPECT_GE(ChildByCaption(driver, remote, "更深"), 0);
+    const auto statuses = f.host.Statuses();
+    EXPECT_TRUE(std::any_of(statuses.begin(), statuses.end(),
+                            [](const std::string& s) { return s == "FTP 列表完成... 1 个子目录"; }));
+    for (const std::string& status : statuses)
+        EXPECT_EQ(status.find("pw-of-tree"), std::string::npos);
+    gTaskRunState.taskRunning = false;
+    CloseFtpConnection();
 }
