@@ -142,7 +142,6 @@ private:
     void OnMainWindowDestroying();
     void PlaceStatusControls();
     MainLayoutInput CurrentLayoutInput() const;
-    void ApplyColumnWidths(const QList<int>& widths);
     void HideSortPopupOnBlur(QWidget* now);
 
     // Settings by section (MainWindowSettings.cpp).

@@ -4,6 +4,8 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/list/RowBuilder.h"
+#include "browser/ui/list/ListColumnFitting.h"
+#include "browser/ui/list/ListRowStatus.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/DropTarget.h"
@@ -41,7 +43,13 @@ void MainWindow::WireFileList()
     QTableView* view = ui->列表框;
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-    connect(model_, &FileListModel::ColumnWidthsFitted, this, &MainWindow::ApplyColumnWidths);
+    AttachColumnFitting(view, model_);
+    // OnFileListSelect: the current row in panes 0 and 1.
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                ShowRowStatus(*model_, current.isValid() ? current.row() : -1, statusPanes_[0],
+                              statusPanes_[1]);
+            });
 
     // A right click on a column header opens the sort popup for the column under the mouse.
     QHeaderView* header = view->horizontalHeader();
@@ -59,18 +67,6 @@ void MainWindow::WireFileList()
     ListDropTarget().Register(view, [this](int count, int index, const Text& path, const Text& extension) {
         OnFilesDropped(count, index, path, extension);
     });
-}
-
-void MainWindow::ApplyColumnWidths(const QList<int>& widths)
-{
-    for (int column = 0; column < widths.size(); ++column) {
-        const int width = widths[column];
-        if (width < 0)
-            continue;
-        ui->列表框->setColumnHidden(column, width == 0);
-        if (width > 0)
-            ui->列表框->setColumnWidth(column, width);
-    }
 }
 
 void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter)

@@ -4,6 +4,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/list/ListLoader.h"
+#include "browser/ui/list/FilterHistoryBox.h"
 #include "core/ProgramPaths.h"
 #include "core/services/Messages.h"
 #include "core/text/TextReaders.h"
@@ -68,15 +69,7 @@ void MainWindow::WireMenus()
     connect(ui->退出, &QAction::triggered, this, &QWidget::close);
 
     // The filter box shows the history followed by two fixed items.
-    connect(&loader_->FilterTexts(), &FilterHistory::Changed, this, [this] {
-        const QString edit = ui->编辑框过滤->currentText();
-        ui->编辑框过滤->clear();
-        for (const Text& text : loader_->FilterTexts().Texts())
-            ui->编辑框过滤->addItem(text.toQString());
-        ui->编辑框过滤->addItem(FilterHistory::SeparatorItem().toQString());
-        ui->编辑框过滤->addItem(FilterHistory::ClearAllItem().toQString());
-        ui->编辑框过滤->setEditText(edit);
-    });
+    new FilterHistoryBox(ui->编辑框过滤, &loader_->FilterTexts());
 }
 
 ListColumnFlags MainWindow::ColumnFlagsFromMenus() const
