@@ -24,6 +24,8 @@ exe="$work/bin/$(basename "$program")"
 cat > "$work/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -u
+# Leaks at exit of the whole program are not what this check is about (unit tests check them).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &

@@ -22,6 +22,8 @@ exe="$work/bin/$(basename "$program")"
 cat > "$work/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -u
+# Leaks at exit of the whole program are not what this check is about (unit tests check them).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
 "$exe" > "$work/program.log" 2>&1 &
 pid=\$!
