@@ -30,6 +30,10 @@ struct LoaderLink {
     std::mutex filterMutex;
     std::shared_ptr<const FilterState> lastFilter = std::make_shared<FilterState>();
     std::atomic<std::uint64_t> nextRun{0};
+    // The loader is gone: a run of it that holds the run stops, one that has not started yet
+    // ends at once.
+    std::atomic<bool> abandoned{false};
+    std::atomic<int> runsHoldingTheRun{0};
 
     void SetLastFilter(std::shared_ptr<const FilterState> filter)
     {
@@ -57,7 +61,9 @@ struct LoaderLink {
     {
         loader.ReceiveBatch(batch);
     }
-    static void End(ListLoader& loader, const LoadEnd& end) { loader.FinishRun(end); }
+    // The end of a run; the run is given back even when the loader is gone, or no later task
+    // could ever claim it.
+    static void End(const std::shared_ptr<LoaderLink>& link, const LoadEnd& end);
 };
 
 // Rows of one run on their way to the list; the first batch of a run also starts it there.
@@ -74,6 +80,21 @@ struct LoadEnd {
     bool claimed = false;
     Clock::time_point started;
 };
+
+void LoaderLink::End(const std::shared_ptr<LoaderLink>& link, const LoadEnd& end)
+{
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [link, end] {
+            if (link->loader) {
+                link->loader->FinishRun(end);
+            } else if (end.claimed) {
+                ShowStopButton(false);
+                ReleaseTaskClaim();
+            }
+        },
+        Qt::QueuedConnection);
+}
 
 namespace {
 
@@ -138,7 +159,14 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
     end.started = Clock::now();
     end.claimed = BeginListTask(false);
     if (!end.claimed) {
-        LoaderLink::OnUiThread(link, [end](ListLoader& loader) { LoaderLink::End(loader, end); });
+        LoaderLink::End(link, end);
+        return;
+    }
+    // Counted until the end is posted, so a loader that goes away stops only its own run.
+    ++link->runsHoldingTheRun;
+    if (link->abandoned) {
+        --link->runsHoldingTheRun;
+        LoaderLink::End(link, end);
         return;
     }
     std::shared_ptr<const FilterState> filter =
@@ -167,7 +195,8 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
             break;
     }
     sink.Flush();
-    LoaderLink::OnUiThread(link, [end](ListLoader& loader) { LoaderLink::End(loader, end); });
+    --link->runsHoldingTheRun;
+    LoaderLink::End(link, end);
 }
 
 }  // namespace
@@ -181,6 +210,9 @@ ListLoader::ListLoader(FileListModel& model, QObject* parent)
 ListLoader::~ListLoader()
 {
     link_->loader = nullptr;
+    link_->abandoned = true;
+    if (link_->runsHoldingTheRun > 0)
+        gTaskRunState.taskRunning = false;  // its list is gone; the run is given back at its end
 }
 
 NavigationHistory& ListLoader::History()

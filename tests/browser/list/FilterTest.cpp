@@ -1,3 +1,4 @@
+#include "browser/list/FilterEngineChoice.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/list/FilterState.h"
 #include "browser/list/NavigationHistory.h"
@@ -170,4 +171,21 @@ TEST(NavigationHistory, BackForwardAndDroppingTheForwardPart)
     EXPECT_EQ(history.VisitedPaths(), (std::vector<Text>{Text("/a"), Text("/new")}));
     EXPECT_EQ(history.Position(), 2);
     EXPECT_FALSE(history.StepForward());
+}
+
+TEST(FilterEngineChoice, ControlsAndTipsPerEngine)
+{
+    const struct {
+        int engine;
+        bool box;
+        bool options;
+        bool tip;
+    } cases[] = {{0, false, false, false}, {1, true, true, true}, {2, true, false, true},
+                 {3, true, true, true},    {4, true, true, true}, {5, false, false, false}};
+    for (const auto& c : cases) {
+        const FilterControlsState state = FilterControlsFor(c.engine);
+        EXPECT_EQ(state.filterBoxEnabled, c.box) << c.engine;
+        EXPECT_EQ(state.optionsEnabled, c.options) << c.engine;
+        EXPECT_EQ(!FilterEngineToolTip(c.engine).empty(), c.tip) << c.engine;
+    }
 }

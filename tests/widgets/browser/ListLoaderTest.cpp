@@ -238,3 +238,26 @@ TEST_F(ListLoaderTest, AddPathToListUsesTheLastFilter)
     EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"b.txt", "inner.txt"}));
     EXPECT_EQ(model.CellText(1, 8).ToUtf8(), Utf8(dir / "root/sub"));
 }
+
+TEST_F(ListLoaderTest, ALoaderGoneDuringItsLoadGivesTheRunBack)
+{
+    const fs::path big = dir / "big";
+    for (int folder = 0; folder < 10; ++folder) {
+        fs::create_directories(big / std::to_string(folder));
+        for (int file = 0; file < 300; ++file)
+            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
+    }
+    {
+        FileListModel otherModel;
+        ListLoader other(otherModel);
+        ListLoadOptions recursive;
+        recursive.recurse = true;
+        other.SetOptionsSource([&] { return recursive; });
+        other.StartLoad({Text::FromFsName(big.string())}, false);
+        ASSERT_TRUE(WaitUntil([&] { return otherModel.RowCount() > 1; }));
+    }
+    ASSERT_TRUE(WaitUntil([] { return gTaskRunState.taskIdle.load(); }));
+    loader.StartLoad({Text::FromFsName((dir / "root").string())}, false);
+    ASSERT_TRUE(WaitForLoads(loader));
+    EXPECT_EQ(model.RowCount(), 4);
+}
