@@ -72,7 +72,8 @@ public:
     // A control or menu item of the form by its name.
     QAction* Action(const char* name) const;
 
-    // Replaces the stand-in pane by the directory tree window (its width is kept).
+    // Replaces the stand-in pane by the directory tree window (its width is kept); the window
+    // becomes a child of the main window and lives as long as it.
     void DockDirectoryTree(DirectoryTreeSeam seam);
 
     // --- Layout ---------------------------------------------------------------------------------

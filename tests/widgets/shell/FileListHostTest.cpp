@@ -42,13 +42,12 @@ std::set<std::string> Names(const FileListModel& model)
     return names;
 }
 
-// A tree pane that records where the window asked it to go.
+// A tree pane that records where the window asked it to go; the window owns the pane.
 struct RecordingTree {
-    QWidget pane;
     std::vector<Text> expanded;
     DirectoryTreeSeam Seam()
     {
-        return {&pane, [this](const Text& path) { expanded.push_back(path); }, [] {}};
+        return {new QWidget, [this](const Text& path) { expanded.push_back(path); }, [] {}};
     }
 };
 
@@ -56,9 +55,9 @@ struct RecordingTree {
 
 TEST(FileListHost, CommandLinePathsBecomeRowsAndTheTreeGoesToTheFirst)
 {
+    RecordingTree tree;  // outlives the window, which may call it until it is gone
     MainWindowSession session;
     MainWindow& window = *session.window;
-    RecordingTree tree;
     window.DockDirectoryTree(tree.Seam());
     window.ListModel().AddFileRow(PathText(FixturePath("shell/folder-a/b.txt")));
 
@@ -89,9 +88,9 @@ TEST(FileListHost, PathsAreRefusedWhileATaskRuns)
 
 TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)
 {
+    RecordingTree tree;  // outlives the window, which may call it until it is gone
     MainWindowSession session;
     MainWindow& window = *session.window;
-    RecordingTree tree;
     window.DockDirectoryTree(tree.Seam());
     Child<QComboBox>(window, "组合框过滤")->setCurrentIndex(1);  // plain text search
     Child<QComboBox>(window, "编辑框过滤")->setEditText(QStringLiteral(".txt"));
