@@ -5,6 +5,7 @@
 // Run: build/bench/bench_tree_expand [count]   (offscreen; prints the time of each round)
 
 #include "browser/tree/DirectoryTree.h"
+#include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 
@@ -73,8 +74,18 @@ int main(int argc, char** argv)
         driver.EnsureVisible(driver.GetChildItems(entry).back());
         QApplication::processEvents();
         const qint64 ms = clock.elapsed();
-        std::printf("round %d: %lld ms, %d items in the tree\n", round, static_cast<long long>(ms),
-                    driver.GetCount());
+
+        // The file-system part alone: the listing and the sub-folder test of every child.
+        clock.restart();
+        int withPlus = 0;
+        const Text rootText = Text::FromFsName(root);
+        for (const Text& name : ListSubFolders(rootText, options.HiddenAttributeMask()))
+            withPlus += HasSubFolders(JoinTreePath(rootText, name)) ? 1 : 0;
+        const qint64 readMs = clock.elapsed();
+        std::printf(
+            "round %d: %lld ms (of which reading the folders %lld ms; %d with a \"+\"), %d items in the "
+            "tree\n",
+            round, static_cast<long long>(ms), static_cast<long long>(readMs), withPlus, driver.GetCount());
     }
     return 0;
 }
