@@ -1,16 +1,23 @@
 // The program's spine: start-up in a fixed order, the event loop, and the exit routine.
 
+#include "batch/names/NetworkFtpRenamer.h"
+#include "browser/list/NetworkFtpLister.h"
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/QtUiHost.h"
+#include "naming/store/PlaceholderPersistence.h"
+#include "naming/store/PlaceholderStore.h"
+#include "net/ftp/FtpSession.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QToolButton>
 
 #include <memory>
 
@@ -48,9 +55,22 @@ int main(int argc, char** argv)
         // itself when a change cannot be saved. The command-line paths are listed when the
         // window is first shown.
         ConfigObject().Open(IniFilePath(), 0);
+        // The placeholders are loaded before any window exists, so every panel finds all roots.
+        PersistPlaceholderStore(PlaceholderStoreObject(), ConfigObject(), 0);
+        // FTP folders in the list and FTP renames in the batch run go through the network layer.
+        InstallNetworkFtpLister();
+        InstallNetworkFtpRenamer();
 
         auto window = std::make_unique<MainWindow>(ConfigObject());
         host.SetStatusPane(window->StatusPane(2));
+        // A claimed run shows the stop button; a new claim aborts a pending FTP connect.
+        QToolButton* stopButton = window->StopButton();
+        InstallTaskClaimHooks({[stopButton](bool shown) {
+                                   QMetaObject::invokeMethod(stopButton, [stopButton, shown] {
+                                       stopButton->setVisible(shown);
+                                   });
+                               },
+                               CloseFtpConnectionIfConnecting});
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         gTaskRunState.taskIdle = true;
         window->show();
@@ -60,6 +80,7 @@ int main(int argc, char** argv)
         // Exit routine: stop the tasks, then let no worker reach the message host or the globals
         // after they are gone.
         InstallUiHost(nullptr);
+        InstallTaskClaimHooks({});
         const bool workersEnded = StopTasksAndJoinWorkers(std::chrono::seconds(2));
         window.reset();
         if (workersEnded)
