@@ -68,6 +68,9 @@ double FindSeconds(const fs::path& folder)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The longest time the UI thread spent in one round of event processing during a load.
+double gWorstUiBlockMs = 0;
+
 double LoadSeconds(const fs::path& folder, FileListModel& model, ListLoader& loader)
 {
     bool finished = false;
@@ -75,8 +78,12 @@ double LoadSeconds(const fs::path& folder, FileListModel& model, ListLoader& loa
     QElapsedTimer timer;
     timer.start();
     loader.StartLoad({Text::FromFsName(folder.string())}, false);
-    while (!finished)
+    while (!finished) {
+        QElapsedTimer round;
+        round.start();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        gWorstUiBlockMs = std::max(gWorstUiBlockMs, round.nsecsElapsed() / 1e6);
+    }
     const double seconds = timer.nsecsElapsed() / 1e9;
     QObject::disconnect(connection);
     if (model.RowCount() < kFiles)
@@ -150,6 +157,7 @@ int main(int argc, char** argv)
     std::printf("find -maxdepth 1 -printf: %.3f s (best of 3)\n", bestFind);
     std::printf("list load, every column:  %.3f s (best of 3), ratio %.2f\n", bestLoad, bestLoad / bestFind);
     std::printf("last status: %s\n", host.last.c_str());
+    std::printf("longest event round on the UI thread while loading: %.1f ms\n", gWorstUiBlockMs);
 
     // Without the 属性 column no extended attribute is read.
     ListLoadOptions noAttributes;
@@ -161,8 +169,8 @@ int main(int argc, char** argv)
         bestFind = std::min(bestFind, FindSeconds(folder));
         bestNoAttributes = std::min(bestNoAttributes, LoadSeconds(folder, model, loader));
     }
-    std::printf("find again: %.3f s; list load without 属性: %.3f s, ratio %.2f\n", bestFind, bestNoAttributes,
-                bestNoAttributes / bestFind);
+    std::printf("find again: %.3f s; list load without 属性: %.3f s, ratio %.2f\n", bestFind,
+                bestNoAttributes, bestNoAttributes / bestFind);
 
     const ScrollFigures scroll = Scroll(view);
     std::printf("scroll: %d repaints, mean %.2f ms, worst %.2f ms\n", scroll.steps, scroll.meanMs,

@@ -75,7 +75,6 @@ void FileListModel::AppendRows(std::vector<FileRow>&& rows)
         return;
     const int first = RowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    rows_.reserve(rows_.size() + rows.size());
     std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
     endInsertRows();
     rows.clear();
@@ -153,7 +152,6 @@ void FileListModel::ClearRows()
         return;
     beginResetModel();
     rows_.clear();
-    rows_.shrink_to_fit();
     endResetModel();
 }
 

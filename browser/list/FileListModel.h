@@ -12,6 +12,8 @@
 #include <QList>
 #include <QPointer>
 
+#include <deque>
+
 #include <string>
 #include <vector>
 
@@ -72,7 +74,7 @@ signals:
     void ColumnWidthsFitted(const QList<int>& widths);
 
 private:
-    std::vector<FileRow> rows_;
+    std::deque<FileRow> rows_;  // a deque: appending never moves the rows already there
     ListColumnFlags flags_;
     ListIcons icons_;
     QPointer<QItemSelectionModel> selection_;

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <bit>
+
 namespace {
 
 constexpr int kFirstDetailColumn = 2;
@@ -99,6 +101,15 @@ std::size_t FileRow::CellLength(int column) const
                 return name.size();
             case 1:
                 return preview.size();
+            case 3:
+                return (details & kDetailType) && typeName ? typeName->size() : 0;
+            case 4: {
+                if (!(details & kDetailAttributes))
+                    return 0;
+                // Each name is two double-byte characters; names are joined by ",".
+                const int names = std::popcount(static_cast<unsigned>(attributes & (1 | 2 | 4 | 16 | 32)));
+                return names == 0 ? 0 : static_cast<std::size_t>(names * 4 + names - 1);
+            }
             case 5:
                 return (details & kDetailCreated) ? kTimeTextLength : 0;
             case 6:

@@ -15,12 +15,21 @@
 #include "platform/DirectoryEnumerator.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
 #include <mutex>
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// How long one round of inserting rows may keep the UI thread.
+constexpr qint64 kDrainBudgetMs = 20;
+
+}  // namespace
 
 // What the workers share with the loader; outlives it, so a late worker never reaches a freed
 // loader: its deliveries run on the UI thread and find `loader` cleared.
@@ -59,7 +68,7 @@ struct LoaderLink {
     }
     static void Deliver(ListLoader& loader, const std::shared_ptr<LoadBatch>& batch)
     {
-        loader.ReceiveBatch(batch);
+        loader.Enqueue({batch, nullptr});
     }
     // The end of a run; the run is given back even when the loader is gone, or no later task
     // could ever claim it.
@@ -87,7 +96,7 @@ void LoaderLink::End(const std::shared_ptr<LoaderLink>& link, const LoadEnd& end
         QCoreApplication::instance(),
         [link, end] {
             if (link->loader) {
-                link->loader->FinishRun(end);
+                link->loader->Enqueue({nullptr, std::make_shared<LoadEnd>(end)});
             } else if (end.claimed) {
                 ShowStopButton(false);
                 ReleaseTaskClaim();
@@ -135,7 +144,7 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxRows = 4096;
+    static constexpr size_t kMaxRows = 1024;
     static constexpr Clock::duration kMaxDelay = std::chrono::milliseconds(40);
 
     std::shared_ptr<LoaderLink> link_;
@@ -211,6 +220,12 @@ ListLoader::~ListLoader()
 {
     link_->loader = nullptr;
     link_->abandoned = true;
+    for (const Step& step : steps_) {
+        if (step.end && step.end->claimed) {
+            ShowStopButton(false);
+            ReleaseTaskClaim();
+        }
+    }
     if (link_->runsHoldingTheRun > 0)
         gTaskRunState.taskRunning = false;  // its list is gone; the run is given back at its end
 }
@@ -258,18 +273,44 @@ void ListLoader::StartLoad(std::vector<ListSource> sources, bool append)
     }
 }
 
-void ListLoader::ReceiveBatch(const std::shared_ptr<LoadBatch>& batch)
+void ListLoader::Enqueue(Step step)
 {
-    if (batch->starts) {
-        shownRun_ = batch->run;
-        if (batch->clearList)
-            model_.ClearRows();
-        if (batch->parentEntry)
-            model_.SetParentEntry(batch->parentEntry->folder, batch->parentEntry->fsFolder);
+    steps_.push_back(std::move(step));
+    if (!drainScheduled_)
+        Drain();
+}
+
+void ListLoader::Drain()
+{
+    drainScheduled_ = false;
+    QElapsedTimer spent;
+    spent.start();
+    while (!steps_.empty() && spent.elapsed() < kDrainBudgetMs) {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        if (step.batch)
+            InsertBatch(*step.batch);
+        if (step.end)
+            FinishRun(*step.end);
     }
-    if (batch->run != shownRun_)
+    if (!steps_.empty()) {
+        drainScheduled_ = true;
+        QTimer::singleShot(0, this, &ListLoader::Drain);
+    }
+}
+
+void ListLoader::InsertBatch(LoadBatch& batch)
+{
+    if (batch.starts) {
+        shownRun_ = batch.run;
+        if (batch.clearList)
+            model_.ClearRows();
+        if (batch.parentEntry)
+            model_.SetParentEntry(batch.parentEntry->folder, batch.parentEntry->fsFolder);
+    }
+    if (batch.run != shownRun_)
         return;  // rows of a run that another one has replaced
-    model_.AppendRows(std::move(batch->rows));
+    model_.AppendRows(std::move(batch.rows));
 }
 
 void ListLoader::FinishRun(const LoadEnd& end)

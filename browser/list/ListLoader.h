@@ -20,6 +20,7 @@
 #include <QObject>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,7 +67,15 @@ signals:
 
 private:
     friend struct LoaderLink;
-    void ReceiveBatch(const std::shared_ptr<LoadBatch>& batch);
+    // What arrives from the workers waits in one queue, in arrival order, and is worked off a
+    // few milliseconds at a time, so that a fast worker never blocks painting and input.
+    struct Step {
+        std::shared_ptr<LoadBatch> batch;
+        std::shared_ptr<LoadEnd> end;
+    };
+    void Enqueue(Step step);
+    void Drain();
+    void InsertBatch(LoadBatch& batch);
     void FinishRun(const LoadEnd& end);
     ListLoadOptions CurrentOptions() const;
 
@@ -76,4 +85,6 @@ private:
     std::shared_ptr<LoaderLink> link_;
     std::uint64_t shownRun_ = 0;  // the run whose rows the list shows now
     int activeWorkers_ = 0;
+    std::deque<Step> steps_;
+    bool drainScheduled_ = false;
 };

@@ -96,6 +96,17 @@ TEST(FileRows, AttributeTextOrderAndSeparator)
     EXPECT_EQ(AttributeText(4 + 16, Text("|")), "系统|目录"_t);
     EXPECT_EQ(AttributeText(128), Text());
     EXPECT_EQ(AttributeText(0), Text());
+
+    // Column fitting measures without formatting; the measure must match the text.
+    FileRow row;
+    row.details = kDetailAttributes | kDetailType;
+    const Text type = "文本文档"_t;
+    row.typeName = &type;
+    for (int bits : {0, 1, 1 + 2 + 32, 1 + 2 + 4 + 16 + 32, 128}) {
+        row.attributes = static_cast<std::uint8_t>(bits);
+        EXPECT_EQ(row.CellLength(4), row.Cell(4).size()) << bits;
+    }
+    EXPECT_EQ(row.CellLength(3), type.size());
 }
 
 TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
