@@ -1,6 +1,7 @@
 #include "platform/ShellLinkReader.h"
 
 #include "platform/CodePage.h"
+#include "platform/ShellLinkFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,23 +11,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint32_t kHeaderSize = 0x4C;
-constexpr std::uint32_t kHasIdList = 0x01;
-constexpr std::uint32_t kHasLinkInfo = 0x02;
-constexpr std::uint32_t kHasName = 0x04;
-constexpr std::uint32_t kHasRelativePath = 0x08;
-constexpr std::uint32_t kHasWorkingDir = 0x10;
-constexpr std::uint32_t kHasArguments = 0x20;
-constexpr std::uint32_t kHasIconLocation = 0x40;
-constexpr std::uint32_t kIsUnicode = 0x80;
-
-constexpr std::uint32_t kVolumeIdAndLocalBasePath = 0x01;
-constexpr std::uint32_t kCommonNetworkRelativeLink = 0x02;
+using namespace shell_link;
 
 constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
-
-constexpr unsigned char kLinkClsid[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                          0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
 // A bounded view: every read says whether the bytes were there.
 class Bytes {

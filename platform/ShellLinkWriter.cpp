@@ -1,5 +1,7 @@
 #include "platform/ShellLinkWriter.h"
 
+#include "platform/ShellLinkFormat.h"
+
 #include "platform/CodePage.h"
 
 #include <QByteArray>
@@ -16,26 +18,14 @@ namespace platform {
 
 namespace {
 
-// LinkFlags bits.
-constexpr std::uint32_t kHasLinkInfo = 0x02;
-constexpr std::uint32_t kHasName = 0x04;
-constexpr std::uint32_t kHasRelativePath = 0x08;
-constexpr std::uint32_t kHasWorkingDir = 0x10;
-constexpr std::uint32_t kHasArguments = 0x20;
-constexpr std::uint32_t kHasIconLocation = 0x40;
-constexpr std::uint32_t kIsUnicode = 0x80;
+using namespace shell_link;
 
 constexpr std::uint32_t kAttributeDirectory = 0x10;
 constexpr std::uint32_t kAttributeArchive = 0x20;
 constexpr std::uint32_t kDriveFixed = 3;
-constexpr std::uint32_t kVolumeIdAndLocalBasePath = 0x01;
 
 // 100-nanosecond intervals between 1601-01-01 and 1970-01-01.
 constexpr std::uint64_t kFileTimeUnixEpoch = 116444736000000000ULL;
-
-// The shell link class identifier 00021401-0000-0000-C000-000000000046 in its stored byte order.
-constexpr unsigned char kLinkClsid[16] = {0x01, 0x14, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
-                                          0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
 class LittleEndianWriter {
 public:
