@@ -8,6 +8,7 @@
 #include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
+#include "core/secrets/SecretStore.h"
 #include "core/ui/QtUiHost.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
@@ -57,6 +58,11 @@ int main(int argc, char** argv)
         ConfigObject().Open(IniFilePath(), 0);
         // The placeholders are loaded before any window exists, so every panel finds all roots.
         PersistPlaceholderStore(PlaceholderStoreObject(), ConfigObject(), 0);
+        // FTP passwords live in the desktop keyring (in memory when none answers).
+        InstallSecretStore(std::make_unique<KeychainSecretStore>(Text("zelkbrenvik")));
+        // The command line is read before the windows exist, so its paths win over the
+        // remembered folder.
+        CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         // FTP folders in the list and FTP renames in the batch run go through the network layer.
         InstallNetworkFtpLister();
         InstallNetworkFtpRenamer();
@@ -71,7 +77,6 @@ int main(int argc, char** argv)
                                    });
                                },
                                CloseFtpConnectionIfConnecting});
-        CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         gTaskRunState.taskIdle = true;
         window->show();
 
