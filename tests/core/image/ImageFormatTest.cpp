@@ -1,3 +1,4 @@
+#include "support/SourceTree.h"
 #include "core/image/ImageFormat.h"
 
 #include "support/TempDir.h"
@@ -14,14 +15,9 @@
 
 namespace {
 
-// The source tree from ZB_SOURCE_DIR, else from where this file was compiled.
 std::string FixturePath(const std::string& name)
 {
-    const char* root = std::getenv("ZB_SOURCE_DIR");
-    std::string source = root && *root ? root : __FILE__;
-    if (!(root && *root))
-        source.erase(source.rfind("/tests/"));
-    return source + "/tests/fixtures/coreui/" + name;
+    return ::FixturePath(std::filesystem::path("coreui") / name).string();
 }
 
 QByteArray Fixture(const std::string& name)

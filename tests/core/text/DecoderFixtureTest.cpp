@@ -1,4 +1,5 @@
 // Every decoder against iconv on small files in each supported encoding.
+#include "support/SourceTree.h"
 #include "core/text/TextReaders.h"
 #include "core/text/EncodingDetect.h"
 
@@ -14,20 +15,9 @@
 
 namespace {
 
-// CTest gives the source tree in ZB_SOURCE_DIR; run by hand, the program looks upwards from the
-// current folder.
 std::filesystem::path Fixture(const char* name)
 {
-    const std::filesystem::path relative = std::filesystem::path("tests/fixtures/text") / name;
-    if (const char* root = std::getenv("ZB_SOURCE_DIR"))
-        return std::filesystem::path(root) / relative;
-    for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / relative))
-            return dir / relative;
-        if (dir == dir.parent_path())
-            break;
-    }
-    return relative;
+    return FixturePath(std::filesystem::path("text") / name);
 }
 
 // The output of a shell pipeline that gets only fixture paths and fixed encoding names.

@@ -1,5 +1,7 @@
 #pragma once
 // An engine over a store loaded with the default definitions, with its own folder memories.
+
+#include "support/SourceTree.h"
 #include "core/config/ConfigStore.h"
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
@@ -38,11 +40,7 @@ protected:
 
     static std::string FixturePath(const std::string& name)
     {
-        const char* root = std::getenv("ZB_SOURCE_DIR");
-        std::string source = root && *root ? root : __FILE__;
-        if (!(root && *root))
-            source.erase(source.rfind("/tests/"));
-        return source + "/tests/fixtures/naming/" + name;
+        return ::FixturePath(std::filesystem::path("naming") / name).string();
     }
 
     PlaceholderStore store;

@@ -1,5 +1,6 @@
 // The placeholder store: its stored form in section 元符 (against a golden section written by
 // hand), loading with defaults and damaged keys, and edits that keep numbering counters.
+#include "support/SourceTree.h"
 #include "core/config/ConfigStore.h"
 #include "naming/store/ParameterCatalogue.h"
 #include "naming/store/PlaceholderPersistence.h"
@@ -15,14 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The source tree from ZB_SOURCE_DIR, else from where this file was compiled.
 std::string FixturePath(const std::string& name)
 {
-    const char* root = std::getenv("ZB_SOURCE_DIR");
-    std::string source = root && *root ? root : __FILE__;
-    if (!(root && *root))
-        source.erase(source.rfind("/tests/"));
-    return source + "/tests/fixtures/naming/" + name;
+    return ::FixturePath(fs::path("naming") / name).string();
 }
 
 class StoredForm : public ::testing::Test {
