@@ -19,15 +19,15 @@ bool ListThroughSession(const FtpSite& site, const Text& remoteFolder, std::vect
     return true;
 }
 
-FtpFolderLister& Lister()
+FtpTreeFolderLister& Lister()
 {
-    static FtpFolderLister lister;
+    static FtpTreeFolderLister lister;
     return lister;
 }
 
 }  // namespace
 
-void InstallFtpFolderLister(FtpFolderLister lister)
+void InstallFtpTreeFolderLister(FtpTreeFolderLister lister)
 {
     Lister() = std::move(lister);
 }

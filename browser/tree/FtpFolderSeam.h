@@ -10,10 +10,10 @@
 
 // Lists the folder names in `remoteFolder` ("/" for the site's root) of the site; false when
 // the connection or the listing failed (reported in the status bar).
-using FtpFolderLister =
+using FtpTreeFolderLister =
     std::function<bool(const FtpSite& site, const Text& remoteFolder, std::vector<Text>& folderNames)>;
 
 // Replaces the lister; nullptr goes back to the FTP session's.
-void InstallFtpFolderLister(FtpFolderLister lister);
+void InstallFtpTreeFolderLister(FtpTreeFolderLister lister);
 
 bool ListFtpSubFolders(const FtpSite& site, const Text& remoteFolder, std::vector<Text>& folderNames);
