@@ -4,7 +4,6 @@
 #include "batch/ui/QtBatchUi.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "browser/tree/SpecialFolders.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/Tooltips.h"
@@ -15,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
@@ -37,7 +37,7 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     InstallDuplicatePromptHost(duplicateHost_.get());
 
     // The creation handler's order: tree pane, tool tips, settings, list, tray icon.
-    CreateStandInTreePane();
+    CreateDirectoryTreePane();
     SetMainWindowTooltips();
     FillFunctionTree();
     WireLayoutControls();
@@ -107,29 +107,6 @@ void MainWindow::CreateStatusPanes()
     });
 }
 
-// Until the directory tree window is docked, an empty pane keeps its place and the start folder
-// is the desktop folder.
-void MainWindow::CreateStandInTreePane()
-{
-    auto* pane = new QFrame(ui->客户区);
-    pane->setObjectName(QStringLiteral("新版目录树"));
-    pane->setFrameShape(QFrame::StyledPanel);
-    pane->resize(200, 400);
-    tree_.window = pane;
-    tree_.expandToPath = [](const Text&) {};
-    tree_.loadStartFolder = [this] { loader_->StartLoad(std::vector<Text>{DesktopFolderPath()}, false); };
-}
-
-void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
-{
-    const int width = tree_.window ? tree_.window->width() : 200;
-    if (tree_.window && tree_.window != seam.window)
-        delete tree_.window;
-    tree_ = std::move(seam);
-    tree_.window->setParent(ui->客户区);
-    tree_.window->resize(width, tree_.window->height());
-    LayoutMainWindow();
-}
 
 void MainWindow::SetMainWindowTooltips()
 {

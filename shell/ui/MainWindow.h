@@ -21,6 +21,7 @@
 #include <vector>
 
 class ConfigStore;
+class DirectoryTreeWindow;
 class FileListModel;
 class ListLoader;
 class MainTrayIcon;
@@ -41,8 +42,8 @@ namespace Ui {
 class MainWindow;
 }
 
-// What the window needs of the directory tree pane. Until the tree window is docked through
-// DockDirectoryTree, a plain pane stands in and the start folder is the desktop folder.
+// What the window needs of the directory tree pane: the directory tree window, docked at creation;
+// tests may dock a stand-in through DockDirectoryTree.
 struct DirectoryTreeSeam {
     QWidget* window = nullptr;  // docked at the left; its width is the pane's width
     // ExpandTreeToPath: select (and tick) the node of a local path.
@@ -69,11 +70,13 @@ public:
     // Created on the first column choice; nullptr before.
     FunctionPanel* Panel() const { return functionPanel_; }
     QWidget* TreePane() const { return tree_.window; }
+    // The docked directory tree window; nullptr once a stand-in replaced it.
+    DirectoryTreeWindow* DirectoryTree() const { return directoryTree_; }
     // A control or menu item of the form by its name.
     QAction* Action(const char* name) const;
 
-    // Replaces the stand-in pane by the directory tree window (its width is kept); the window
-    // becomes a child of the main window and lives as long as it.
+    // Replaces the tree pane by another (its width is kept); the pane becomes a child of the main
+    // window and lives as long as it.
     void DockDirectoryTree(DirectoryTreeSeam seam);
 
     // --- Layout ---------------------------------------------------------------------------------
@@ -133,7 +136,8 @@ protected:
 private:
     // Creation, in the order the handler runs it.
     void CreateStatusPanes();
-    void CreateStandInTreePane();
+    void CreateDirectoryTreePane();
+    void GoToTypedPath();
     void SetMainWindowTooltips();
     void WireFileList();
     void WireLayoutControls();
@@ -167,6 +171,7 @@ private:
     FileListModel* model_ = nullptr;
     ListLoader* loader_ = nullptr;
     DirectoryTreeSeam tree_;
+    DirectoryTreeWindow* directoryTree_ = nullptr;  // owned by the client area as the tree pane
     QPointer<FunctionPanel> functionPanel_;
     std::vector<QTreeWidgetItem*> treeItems_;  // by item index
     MainLayout layout_;
