@@ -38,7 +38,8 @@ public:
     // Removes every row.
     virtual void ClearRows() = 0;
     // Appends a row for a local item (name, folder, size, type, attributes and times read from
-    // the item; folder or file from the item when not given); returns its index.
+    // the item; folder or file from the item when not given), or for an FTP path a remote row
+    // of its name and folder only; returns its index.
     virtual int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) = 0;
     // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
     // 1 名称 .. 9 目录, 0 or less for every column.

@@ -1,5 +1,6 @@
 #include "browser/list/FileListModel.h"
 
+#include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
 
 #include <QItemSelectionModel>
@@ -157,6 +158,9 @@ void FileListModel::ClearRows()
 
 int FileListModel::AddFileRow(const Text& path, std::optional<bool> isFolder)
 {
+    // An FTP path names no local item: reading it from the disk would list a stranger.
+    if (IsFtpPath(path))
+        return InsertFileRow(FtpItemRow(path, isFolder.value_or(false)));
     RowBuilder builder(flags_);
     return InsertFileRow(builder.BuildPath(path.ToFsName(), isFolder));
 }

@@ -1,5 +1,6 @@
 #include "browser/list/FtpListSource.h"
 
+#include "core/text/PathParts.h"
 #include "naming/expand/RowNameParts.h"
 
 #include <mutex>
@@ -21,6 +22,16 @@ FtpFolderLister InstalledFtpFolderLister()
 {
     std::lock_guard lock(gMutex);
     return gLister;
+}
+
+FileRow FtpItemRow(const Text& ftpPath, bool isFolder)
+{
+    FileRow row;
+    row.name = PathNamePart(ftpPath, true);
+    row.folder = RowFolder::Shown(PathFolderPart(ftpPath, true));
+    row.isFolder = isFolder;
+    row.isRemote = true;
+    return row;
 }
 
 Text PathForStatus(const Text& path)

@@ -1,0 +1,185 @@
+#include "FtpRoadKit.h"
+
+#include "batch/names/LocalRename.h"
+#include "batch/names/NetworkFtpRenamer.h"
+#include "batch/undo/UndoHistory.h"
+#include "browser/list/FtpListSource.h"
+#include "browser/list/ListLoader.h"
+#include "browser/list/NetworkFtpLister.h"
+#include "browser/tree/TreeSettings.h"
+#include "core/TaskRunState.h"
+#include "core/secrets/SecretStore.h"
+#include "net/ftp/FtpSession.h"
+#include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpUrl.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QThread>
+
+namespace fs = std::filesystem;
+
+namespace ftproad {
+
+int RecordingHost::ShowMessage(const Text& text, int, const Text& title)
+{
+    QMutexLocker lock(&mutex_);
+    messages_.push_back(title);
+    messages_.push_back(text);
+    return kButtonOk;
+}
+
+void RecordingHost::ShowStatus(const Text& text)
+{
+    {
+        QMutexLocker lock(&mutex_);
+        statuses_.push_back(text);
+    }
+    QtUiHost::ShowStatus(text);
+}
+
+std::vector<Text> RecordingHost::Statuses()
+{
+    QMutexLocker lock(&mutex_);
+    return statuses_;
+}
+
+std::vector<Text> RecordingHost::Messages()
+{
+    QMutexLocker lock(&mutex_);
+    return messages_;
+}
+
+ServedTree ReadServedTree(const fs::path& root)
+{
+    ServedTree tree;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string relative = fs::relative(entry.path(), root).string();
+        tree[relative] = entry.is_directory() ? std::string("<folder>") : ReadFileBytes(entry.path());
+    }
+    return tree;
+}
+
+std::vector<Text> TextsOfDialog(QWidget* dialog)
+{
+    std::vector<Text> texts = {Text::FromQString(dialog->windowTitle())};
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        texts.push_back(Text::FromQString(label->text()));
+    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+        texts.push_back(Text::FromQString(edit->toPlainText()));
+    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+        texts.push_back(Text::FromQString(edit->text()));
+    return texts;
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return condition();
+}
+
+void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
+{
+    if (!ServerProcess::HasModule("pyftpdlib"))
+        GTEST_SKIP() << "python3-pyftpdlib is not installed";
+    served_ = std::make_unique<TempDir>();
+    const fs::path root = served_->path();
+    WriteFileBytes(root / u8"说明.txt", "hello");
+    WriteFileBytes(root / "a.txt", "alpha");
+    fs::create_directory(root / u8"目录");
+    WriteFileBytes(root / u8"目录" / u8"内.txt", "inner");
+    server_ = std::make_unique<ServerProcess>(
+        "ftp_server.py",
+        QStringList{QStringLiteral("--root"), QString::fromStdString(root.string()), QStringLiteral("--user"),
+                    QStringLiteral("tester"), QStringLiteral("--password"), kPassword.toQString()} +
+            serverArguments);
+    ASSERT_NE(server_->port(), 0) << "the FTP server did not start";
+
+    // The user's folders point into a temporary home, as in the other main-window tests.
+    home_ = std::make_unique<TempDir>();
+    fs::create_directories(home_->path() / "home/Desktop");
+    savedXdgData_ = qgetenv("XDG_DATA_HOME");
+    savedHome_ = qgetenv("HOME");
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home_->path() / "home/.local/share").string()));
+    qputenv("HOME", QByteArray::fromStdString((home_->path() / "home").string()));
+
+    // An ini of an older version, which kept the password beside the site.
+    const std::string ini = "[远程夹]\r\n项目数=1\r\n用户 1=tester\r\n密码 1=" + kPassword.ToUtf8() +
+                            "\r\n端口 1=" + std::to_string(server_->port()) +
+                            "\r\n被动 1=真\r\n地址 1=127.0.0.1\r\n名称 1=测试站\r\n";
+    WriteFileBytes(home_->path() / "z.ini", Text::FromUtf8(ini).bytes());
+
+    InstallSecretStore(nullptr);  // a fresh in-memory store
+    CloseFtpConnection();         // the session outlives a test
+    InstallNetworkFtpLister();
+    InstallNetworkFtpRenamer();
+    UndoHistory().Clear();
+    host_ = std::make_unique<RecordingHost>();
+
+    store_ = std::make_unique<ConfigStore>();
+    store_->Open(Text::FromFsName((home_->path() / "z.ini").string()), 0);
+    window_ = std::make_unique<MainWindow>(*store_);
+    window_->resize(1100, 700);
+    host_->SetStatusPane(window_->StatusPane(2));
+    // The tree's settings as the tree window reads them: the sites, and the password moved into
+    // the secret store; the network layer reads both from there.
+    TreeDisplayOptions options;
+    TreeStartSettings start;
+    LoadTreeConfig(*store_, SecretStoreObject(), Text::FromFsName(home_->path().string()), TreeData(),
+                   options, start);
+    InstallTreeFtpSources(TreeData());
+}
+
+Text FtpRoadFixture::SiteRoot() const
+{
+    return FtpPathOf(FtpSite{Text(), Text("127.0.0.1"), Text("tester")}, Text("/"));
+}
+
+std::string FtpRoadFixture::ExitAndReadIni()
+{
+    if (window_) {
+        // The tree writes its settings when it goes; written here too, whoever docks the tree.
+        SaveTreeConfig(*store_, TreeData(), TreeDisplayOptions(), Text());
+        window_->close();
+        WaitFor([this] { return !window_->Loader().IsLoading(); });
+        window_.reset();
+    }
+    store_.reset();
+    return ReadFileBytes(home_->path() / "z.ini");
+}
+
+void FtpRoadFixture::TearDown()
+{
+    if (home_)
+        ExitAndReadIni();
+    gTaskRunState.taskRunning = false;
+    gTaskRunState.batchRunning = false;
+    gTaskRunState.taskIdle = true;
+    host_.reset();
+    CloseFtpConnection();
+    InstallFtpFolderLister(nullptr);
+    InstallFtpRenamer(nullptr);
+    InstallFtpSitesSource(nullptr);
+    InstallFtpPasswordSource(nullptr);
+    {
+        std::lock_guard lock(TreeData().sitesMutex);
+        TreeData().ftpSites.clear();
+    }
+    InstallSecretStore(nullptr);
+    UndoHistory().Clear();
+    server_.reset();
+    if (home_) {
+        qputenv("XDG_DATA_HOME", savedXdgData_);
+        qputenv("HOME", savedHome_);
+    }
+}
+
+}  // namespace ftproad

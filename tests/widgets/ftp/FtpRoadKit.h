@@ -1,0 +1,86 @@
+#pragma once
+// The program's main window over a served FTP folder: a pyftpdlib server on 127.0.0.1 serving a
+// temporary folder, an ini written by an older version that still holds the site's password (the
+// program moves it into the in-memory secret store), the FTP lister and renamer installed as
+// start-up installs them, and a message host that records every status and message text while
+// the status pane shows them as in the program.
+
+#include "../coreui/ModalHelpers.h"
+#include "core/config/ConfigStore.h"
+#include "core/ui/QtUiHost.h"
+#include "net/servers/ServerProcess.h"
+#include "shell/ui/MainWindow.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QMutex>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Readable texts in failure messages.
+inline void PrintTo(const Text& text, std::ostream* out)
+{
+    *out << '"' << text.ToUtf8() << '"';
+}
+
+namespace ftproad {
+
+// Distinctive, so that a search for it finds nothing by chance.
+inline const Text kPassword("Pw-7731-secret");
+
+// Records what engines show, then lets the status pane show it as the program does; messages
+// are answered with OK without a box.
+class RecordingHost : public QtUiHost {
+public:
+    RecordingHost() { InstallUiHost(this); }
+    int ShowMessage(const Text& text, int, const Text& title) override;
+    void ShowStatus(const Text& text) override;
+    std::vector<Text> Statuses();
+    std::vector<Text> Messages();  // titles and texts
+
+private:
+    QMutex mutex_;
+    std::vector<Text> statuses_;
+    std::vector<Text> messages_;
+};
+
+// The served folder as relative path -> content ("<folder>" for folders).
+using ServedTree = std::map<std::string, std::string>;
+ServedTree ReadServedTree(const std::filesystem::path& root);
+
+// Every text of a modal dialog: its title and the texts of its labels and edit boxes.
+std::vector<Text> TextsOfDialog(QWidget* dialog);
+
+// Processes events until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition, int milliseconds = 20000);
+
+class FtpRoadFixture : public ::testing::Test {
+protected:
+    // Serves a new temporary folder (extra server arguments choose the name encoding and the
+    // listing command) and starts the main window on an ini that names the site.
+    void StartRoad(const QStringList& serverArguments);
+    void TearDown() override;
+
+    // The FTP path of the site's root, as the list's 目录 cells show it.
+    Text SiteRoot() const;
+    // Closes the window (it saves its settings) and the store; returns the ini file's bytes.
+    std::string ExitAndReadIni();
+
+    std::unique_ptr<TempDir> served_;
+    std::unique_ptr<ServerProcess> server_;
+    std::unique_ptr<TempDir> home_;
+    std::unique_ptr<RecordingHost> host_;
+    std::unique_ptr<ConfigStore> store_;
+    std::unique_ptr<MainWindow> window_;
+
+private:
+    QByteArray savedXdgData_, savedHome_;
+};
+
+}  // namespace ftproad
