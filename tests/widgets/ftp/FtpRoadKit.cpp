@@ -13,7 +13,9 @@
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,15 +65,41 @@ ServedTree ReadServedTree(const fs::path& root)
     return tree;
 }
 
-std::vector<Text> TextsOfDialog(QWidget* dialog)
+namespace {
+
+void AddModelTexts(const QAbstractItemModel& model, const QModelIndex& parent, std::vector<Text>& texts)
 {
-    std::vector<Text> texts = {Text::FromQString(dialog->windowTitle())};
-    for (const QLabel* label : dialog->findChildren<QLabel*>())
-        texts.push_back(Text::FromQString(label->text()));
-    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
-        texts.push_back(Text::FromQString(edit->toPlainText()));
-    for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
-        texts.push_back(Text::FromQString(edit->text()));
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QModelIndex index = model.index(row, column, parent);
+            for (const int role : {Qt::DisplayRole, Qt::ToolTipRole})
+                texts.push_back(Text::FromQString(model.data(index, role).toString()));
+            if (column == 0)
+                AddModelTexts(model, index, texts);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Text> TextsOfWidget(QWidget* widget)
+{
+    std::vector<Text> texts = {Text::FromQString(widget->windowTitle())};
+    const auto add = [&](const QString& text) { texts.push_back(Text::FromQString(text)); };
+    for (const QWidget* child : widget->findChildren<QWidget*>())
+        add(child->toolTip());
+    for (const QLabel* label : widget->findChildren<QLabel*>())
+        add(label->text());
+    for (const QPlainTextEdit* edit : widget->findChildren<QPlainTextEdit*>())
+        add(edit->toPlainText());
+    for (const QLineEdit* edit : widget->findChildren<QLineEdit*>())
+        add(edit->text());
+    for (const QComboBox* box : widget->findChildren<QComboBox*>())
+        for (int i = 0; i < box->count(); ++i)
+            add(box->itemText(i));
+    for (const QAbstractItemView* view : widget->findChildren<QAbstractItemView*>())
+        if (view->model())
+            AddModelTexts(*view->model(), QModelIndex(), texts);
     return texts;
 }
 

@@ -54,8 +54,9 @@ private:
 using ServedTree = std::map<std::string, std::string>;
 ServedTree ReadServedTree(const std::filesystem::path& root);
 
-// Every text of a modal dialog: its title and the texts of its labels and edit boxes.
-std::vector<Text> TextsOfDialog(QWidget* dialog);
+// Every text a window shows: its title, the tool tips of its controls, the texts of its labels,
+// edit boxes and combo boxes, and the texts and tips of every item of its views.
+std::vector<Text> TextsOfWidget(QWidget* widget);
 
 // Processes events until the condition holds or the time is up.
 bool WaitFor(const std::function<bool()>& condition, int milliseconds = 20000);

@@ -15,8 +15,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTreeWidget>
 
@@ -98,15 +96,10 @@ protected:
             for (const RenameUndoEntry& rename : UndoHistory().Entry(e).renames)
                 Gather({rename.folder, rename.oldName, rename.newName});
     }
+    // The status panes, the path bar, the list, the trees and the history of visited folders.
     void GatherWindowTexts()
     {
-        for (int pane = 0; pane < 3; ++pane) {
-            const QLabel* label = window_->StatusPane(pane);
-            Gather({Text::FromQString(label->text()), Text::FromQString(label->toolTip())});
-        }
-        if (auto* pathBar = window_->findChild<QLineEdit*>(QStringLiteral("编辑框路径")))
-            Gather({Text::FromQString(pathBar->text()), Text::FromQString(pathBar->toolTip())});
-        Gather({Text::FromQString(window_->windowTitle())});
+        Gather(TextsOfWidget(window_.get()));
         Gather(window_->Loader().History().VisitedPaths());
     }
 
@@ -251,7 +244,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     const ServedTree beforeClash = ReadServedTree(root);
     std::vector<Text> summary;
     WhenModalOpens([&](QWidget* dialog) {
-        summary = TextsOfDialog(dialog);
+        summary = TextsOfWidget(dialog);
         dialog->close();
     });
     ASSERT_NO_FATAL_FAILURE(Click(1));
@@ -281,6 +274,10 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     EXPECT_EQ(ReadServedTree(root), expected);
 
     // The password search.
+    const std::vector<Text> windowTexts = TextsOfWidget(window_.get());
+    EXPECT_TRUE(std::any_of(windowTexts.begin(), windowTexts.end(), [&](const Text& text) {
+        return text.startsWith(site);
+    })) << "the window's texts include the list's FTP paths";
     GatherWindowTexts();
     Gather(host_->Statuses());
     Gather(host_->Messages());
