@@ -2,6 +2,8 @@
 
 #include "core/TaskClaim.h"
 #include "net/ftp/EnterFtpFolder.h"
+#include "net/ftp/FtpRename.h"
+#include "net/ftp/FtpUrl.h"
 
 #include <gtest/gtest.h>
 
@@ -99,4 +101,18 @@ TEST_F(FtpServerFixture, AConnectionTheServerDroppedIsOpenedAnew)
     EXPECT_TRUE(
         std::any_of(entries.begin(), entries.end(), [](const FtpEntry& e) { return e.name == "内.txt"_t; }));
     EXPECT_TRUE(IsFtpConnected());
+}
+
+// A run or its undo often starts long after the list was loaded, when the server has hung up.
+TEST_F(FtpServerFixture, ARenameAfterTheServerDroppedTheConnectionConnectsAnew)
+{
+    StartServer({QStringLiteral("--idle-timeout"), QStringLiteral("1")});
+    ASSERT_TRUE(EnterFtpFolder(site_, Text("/")));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the server hangs up meanwhile
+    const Text folder = FtpPathOf(site_, Text("/"));
+    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/说明.txt"_t, Text("x.txt")));
+    EXPECT_EQ(ReadFileBytes(root_->path() / "x.txt"), "hello");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/x.txt"_t, "说明.txt"_t));
+    EXPECT_EQ(ReadFileBytes(root_->path() / u8"说明.txt"), "hello");
 }
