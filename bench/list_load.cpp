@@ -4,10 +4,8 @@
 //
 //     bench_list_load [folder]   (default: a folder of 100,000 files made under /tmp once)
 
-#include "browser/list/FileListModel.h"
-#include "browser/list/ListLoader.h"
+#include "BenchKit.h"
 #include "core/TaskRunState.h"
-#include "core/services/Messages.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,17 +28,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kFiles = 100000;
-
-class QuietHost : public UiHost {
-public:
-    int ShowMessage(const Text& text, int, const Text&) override
-    {
-        std::fprintf(stderr, "message: %s\n", text.ToUtf8().c_str());
-        return kButtonOk;
-    }
-    void ShowStatus(const Text& text) override { last = text.ToUtf8(); }
-    std::string last;
-};
 
 fs::path MakeFolder()
 {
@@ -73,22 +60,11 @@ double gWorstUiBlockMs = 0;
 
 double LoadSeconds(const fs::path& folder, FileListModel& model, ListLoader& loader)
 {
-    bool finished = false;
-    const auto connection = QObject::connect(&loader, &ListLoader::LoadFinished, [&] { finished = true; });
-    QElapsedTimer timer;
-    timer.start();
-    loader.StartLoad({Text::FromFsName(folder.string())}, false);
-    while (!finished) {
-        QElapsedTimer round;
-        round.start();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        gWorstUiBlockMs = std::max(gWorstUiBlockMs, round.nsecsElapsed() / 1e6);
-    }
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    QObject::disconnect(connection);
+    const bench::LoadFigures figures = bench::LoadFolder(folder.string(), loader, true);
+    gWorstUiBlockMs = std::max(gWorstUiBlockMs, figures.worstEventRoundMs);
     if (model.RowCount() < kFiles)
         std::fprintf(stderr, "only %d rows\n", model.RowCount());
-    return seconds;
+    return figures.seconds;
 }
 
 struct ScrollFigures {
@@ -134,7 +110,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QuietHost host;
+    bench::QuietHost host;
     InstallUiHost(&host);
     gTaskRunState.taskIdle = true;
 

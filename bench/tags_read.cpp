@@ -4,12 +4,8 @@
 //     bench_tags_read [file count]
 //
 // Needs sox and lame to make the sample, and python3 with mutagen for the comparison.
+#include "Mp3Fixture.h"
 #include "tags/TagEngine.h"
-#include "tags/id3v2/Id3v2TagBuilder.h"
-
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStringList>
 
 #include <chrono>
 #include <cstdio>
@@ -23,47 +19,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Output(const QString& program, const QStringList& args)
-{
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(600000) || process.exitCode() != 0)
-        return {};
-    return process.readAllStandardOutput().toStdString();
-}
-
-bool Has(const char* tool)
-{
-    return !QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty();
-}
-
-std::string ReadAll(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// Ten thousand files of one encoded sample, each behind a tag of its own.
-std::vector<fs::path> MakeFiles(const fs::path& dir, const std::string& audio, int count)
-{
-    std::vector<fs::path> files;
-    for (int i = 0; i < count; ++i) {
-        TagRecord record;
-        record.title = Text::FromBytes("Song " + std::to_string(i));
-        record.artist = (i % 2 ? "歌手"_t : Text("Artist ")) + Text::FromBytes(std::to_string(i % 37));
-        record.album = Text::FromBytes("Album " + std::to_string(i % 101));
-        record.track = Text::FromBytes(std::to_string(i % 20 + 1));
-        record.year = Text::FromBytes(std::to_string(1980 + i % 40));
-        record.comment = i % 3 ? "备注"_t : Text("comment");
-        const auto tag = tags::id3v2::BuildTag(record, {});
-        const fs::path path = dir / ("song" + std::to_string(i) + ".mp3");
-        std::ofstream out(path, std::ios::binary);
-        out << *tag << audio;
-        files.push_back(path);
-    }
-    return files;
-}
 
 double TimeEngine(const std::vector<Text>& paths, std::size_t& checksum)
 {
@@ -96,7 +51,7 @@ print(time.perf_counter() - start, len(names))
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (!Has("sox") || !Has("lame")) {
+    if (!bench::HasTool("sox") || !bench::HasTool("lame")) {
         std::printf("sox and lame are needed to make the sample; nothing timed\n");
         return 0;
     }
@@ -104,20 +59,13 @@ int main(int argc, char** argv)
     if (!mkdtemp(pattern))
         return 1;
     const fs::path dir = pattern;
-    const QString wav = QString::fromStdString((dir / "tone.wav").string());
-    const QString mp3 = QString::fromStdString((dir / "tone.mp3.raw").string());
-    Output(QStringLiteral("sox"), {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                                   QStringLiteral("-c"), QStringLiteral("2"), wav, QStringLiteral("synth"),
-                                   QStringLiteral("0.5"), QStringLiteral("sine"), QStringLiteral("440")});
-    Output(QStringLiteral("lame"),
-           {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("5"), wav, mp3});
-    const std::string audio = ReadAll(mp3.toStdString());
+    const std::string audio = bench::EncodeToneMp3(dir);
     if (audio.empty()) {
         std::printf("the sample could not be encoded\n");
         return 1;
     }
 
-    const auto files = MakeFiles(dir, audio, count);
+    const auto files = bench::WriteTaggedMp3s(dir, audio, count);
     std::vector<Text> paths;
     for (const auto& f : files)
         paths.push_back(Text::FromFsName(f.string()));
@@ -137,8 +85,9 @@ int main(int argc, char** argv)
     if (python.isEmpty()) {
         std::printf("python3 with mutagen is not installed; no comparison\n");
     } else {
-        const std::string result = Output(python, {QStringLiteral("-c"), QString::fromUtf8(kMutagenScript),
-                                                   QString::fromStdString(dir.string())});
+        const std::string result = bench::ProgramOutput(
+            python,
+            {QStringLiteral("-c"), QString::fromUtf8(kMutagenScript), QString::fromStdString(dir.string())});
         const double theirs = std::atof(result.c_str());
         std::printf("mutagen:    %d files in %.3f s (%.1f us a file)\n", count, theirs, theirs * 1e6 / count);
         if (ours > 0)

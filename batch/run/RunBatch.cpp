@@ -191,7 +191,7 @@ void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
         if (KindOf(undo) != UndoKind::None) {
-            UndoHistory().Push(undo);
+            UndoHistory().Push(std::move(undo));
             if (BatchUi* ui = InstalledBatchUi())
                 ui->SetUndoButtonEnabled(true);
         }

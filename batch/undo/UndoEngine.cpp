@@ -172,7 +172,7 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
     UndoHistory().Remove(entry);
     KeepUnrestored(record, kind, keep);
     if (KindOf(record) != UndoKind::None)
-        UndoHistory().Insert(entry, record);  // what could not be restored stays where it was
+        UndoHistory().Insert(entry, std::move(record));  // what could not be restored stays where it was
     if (UndoHistory().Empty())
         if (BatchUi* ui = InstalledBatchUi())
             ui->SetUndoButtonEnabled(false);

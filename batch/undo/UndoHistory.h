@@ -5,6 +5,7 @@
 #include "batch/undo/UndoRecord.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 // The record that the running executed run fills; empty between runs.
@@ -18,12 +19,12 @@ public:
     const UndoRecord& Entry(std::size_t number) const { return entries_.at(number - 1); }
     UndoRecord& Entry(std::size_t number) { return entries_.at(number - 1); }
 
-    // Inserts a copy of the record before entry 1.
-    void Push(const UndoRecord& record) { entries_.insert(entries_.begin(), record); }
-    // Inserts a copy of the record so that it becomes entry `number`.
-    void Insert(std::size_t number, const UndoRecord& record)
+    // Inserts the record before entry 1 (a run of 100,000 renames is moved, not copied).
+    void Push(UndoRecord record) { entries_.insert(entries_.begin(), std::move(record)); }
+    // Inserts the record so that it becomes entry `number`.
+    void Insert(std::size_t number, UndoRecord record)
     {
-        entries_.insert(entries_.begin() + static_cast<long>(number - 1), record);
+        entries_.insert(entries_.begin() + static_cast<long>(number - 1), std::move(record));
     }
     // Removes entry `number`; the later entries move up by one.
     void Remove(std::size_t number) { entries_.erase(entries_.begin() + static_cast<long>(number - 1)); }

@@ -54,8 +54,14 @@ FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, i
 FileRow RowBuilder::BuildPath(const std::string& fsPath, std::optional<bool> isFolder)
 {
     auto [fsFolder, fsName] = SplitFsPath(fsPath);
-    if (!lastFolder_ || lastFolder_->fs != fsFolder)
-        lastFolder_ = RowFolder::Local(fsFolder);
+    // Rows added one at a time (undo, the path adders) come through a new builder each and
+    // mostly share a folder: one folder record serves them all.
+    thread_local std::shared_ptr<const RowFolder> recentFolder;
+    if (!lastFolder_ || lastFolder_->fs != fsFolder) {
+        if (!recentFolder || recentFolder->fs != fsFolder)
+            recentFolder = RowFolder::Local(fsFolder);
+        lastFolder_ = recentFolder;
+    }
     const std::optional<platform::EntryStatus> status = platform::StatPath(fsPath);
     return Build(lastFolder_, fsName, status, isFolder.value_or(status && status->isDir));
 }

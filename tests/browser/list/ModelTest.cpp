@@ -161,6 +161,31 @@ TEST(FileListModel, RunsWriteCellsAndRenamesUpdateTheRealPath)
     EXPECT_EQ(changed, 3);
 }
 
+// Undo adds 100,000 restored rows one at a time: consecutive rows of one folder share one folder
+// record, a row of another folder gets its own, and a row whose folder changes leaves the others.
+TEST(FileListModel, RowsAddedOneByOneShareTheirFolderRecord)
+{
+    TempDir dir;
+    fs::create_directory(dir / "x");
+    for (const char* name : {"a.txt", "b.txt", "x/c.txt"})
+        WriteFileBytes(dir / name, "1");
+    const Text top = Text::FromFsName(dir.path().string());
+    FileListModel model;
+    model.AddFileRow(top + Text("/a.txt"));
+    model.AddFileRow(top + Text("/b.txt"));
+    model.AddFileRow(top + Text("/x/c.txt"));
+    model.AddFileRow(top + Text("/a.txt"));
+    EXPECT_EQ(model.Row(0).folder.get(), model.Row(1).folder.get());
+    EXPECT_EQ(model.CellText(2, kColumnFolder), top + Text("/x"));
+    EXPECT_EQ(model.RowFsPath(2), (dir / "x/c.txt").string());
+    EXPECT_EQ(model.CellText(3, kColumnFolder), top);
+
+    model.SetCellText(0, kColumnFolder, top + Text("/x"));  // a moved item: its row alone follows
+    EXPECT_EQ(model.CellText(1, kColumnFolder), top);
+    EXPECT_EQ(model.RowFsPath(1), (dir / "b.txt").string());
+    EXPECT_EQ(model.RowFsPath(0), (dir / "x/a.txt").string());
+}
+
 TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
 {
     FileListModel model;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 TEST(ChineseScript, ConvertsCharacterForCharacterKeepingLength)
 {
     EXPECT_EQ(ToTraditionalChinese("简体中文说这个 abc"_t), "簡體中文說這個 abc"_t);
@@ -34,6 +36,23 @@ TEST(Utf16Text, BytesWithAndWithoutTerminator)
     EXPECT_EQ(Utf16ToGbk(std::string("\x2D\x4E\0\0x\0", 6)), "中"_t);
     EXPECT_EQ(TextToUtf16("中a"_t), u"中a");
     EXPECT_EQ(Utf16ToText(u"\U00020000é"), Text::FromUtf8("\U00020000é"));
+}
+
+// ASCII texts take a shortcut past the converter; a text with one wide character anywhere must not.
+TEST(Utf16Text, UnitsBothWaysForAsciiAndMixedTexts)
+{
+    const std::pair<Text, std::u16string> cases[] = {
+        {Text(), u""},
+        {Text("file 1.txt"), u"file 1.txt"},
+        {Text::FromBytes(std::string("a\0~\x7F", 4)), std::u16string(u"a\0~\x7F", 4)},
+        {"中a"_t, u"中a"},
+        {"file 1中"_t, u"file 1中"},
+        {Text::FromUtf8("x\U00020000"), u"x\U00020000"},
+    };
+    for (const auto& [text, units] : cases) {
+        EXPECT_EQ(TextToUtf16(text), units) << text.ToUtf8();
+        EXPECT_EQ(Utf16ToText(units), text) << text.ToUtf8();
+    }
 }
 
 TEST(CodeLists, DecodesCodesAndRanges)

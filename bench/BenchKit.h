@@ -1,0 +1,81 @@
+#pragma once
+// Pieces the timing programs share: a message host that prints, a stopwatch, the peak resident
+// memory of the process, and loading a folder into the list model while the event loop runs.
+
+#include "browser/list/FileListModel.h"
+#include "browser/list/ListLoader.h"
+#include "core/services/Messages.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+// Messages go to stderr (a benchmark answers none); the last status text is kept.
+class QuietHost : public UiHost {
+public:
+    int ShowMessage(const Text& text, int, const Text&) override
+    {
+        std::fprintf(stderr, "message: %s\n", text.ToUtf8().c_str());
+        return kButtonOk;
+    }
+    void ShowStatus(const Text& text) override { last = text.ToUtf8(); }
+    std::string last;
+};
+
+inline double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// VmHWM of this process in kB: the most memory it ever held resident.
+inline long PeakResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+struct LoadFigures {
+    double seconds = 0;
+    double worstEventRoundMs = 0;  // the longest the UI thread was held by one round of events
+};
+
+// Loads the folder (recursion off) and returns when the loader says it ended. The UI thread waits
+// in an event loop as the program's does; with `timeRounds` it spins instead, timing each round
+// of event processing (the longest tells how long a load holds the UI thread at a time).
+inline LoadFigures LoadFolder(const std::string& folder, ListLoader& loader, bool timeRounds = false)
+{
+    bool finished = false;
+    QEventLoop waiting;
+    const auto connection = QObject::connect(&loader, &ListLoader::LoadFinished, [&] {
+        finished = true;
+        waiting.quit();
+    });
+    LoadFigures figures;
+    QElapsedTimer timer;
+    timer.start();
+    loader.StartLoad({Text::FromFsName(folder)}, false);
+    while (timeRounds && !finished) {
+        QElapsedTimer round;
+        round.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        figures.worstEventRoundMs = std::max(figures.worstEventRoundMs, round.nsecsElapsed() / 1e6);
+    }
+    if (!finished)
+        waiting.exec();
+    figures.seconds = timer.nsecsElapsed() / 1e9;
+    QObject::disconnect(connection);
+    return figures;
+}
+
+}  // namespace bench

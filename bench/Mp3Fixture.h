@@ -1,0 +1,78 @@
+#pragma once
+// MP3 files for the tag benchmarks: one short tone encoded once (sox and lame), then written many
+// times, each copy behind an ID3v2 tag of its own.
+
+#include "tags/id3v2/Id3v2TagBuilder.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+inline bool HasTool(const char* tool)
+{
+    return !QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty();
+}
+
+// The standard output of a program that ended well; empty otherwise.
+inline std::string ProgramOutput(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(600000) || process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput().toStdString();
+}
+
+// Half a second of a 440 Hz tone as VBR MPEG audio without a tag; empty when sox or lame is
+// missing or fails. Scratch files go into `dir`.
+inline std::string EncodeToneMp3(const std::filesystem::path& dir)
+{
+    if (!HasTool("sox") || !HasTool("lame"))
+        return {};
+    const QString wav = QString::fromStdString((dir / "tone.wav").string());
+    const QString mp3 = QString::fromStdString((dir / "tone.mp3.raw").string());
+    ProgramOutput(QStringLiteral("sox"),
+                  {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                   QStringLiteral("2"), wav, QStringLiteral("synth"), QStringLiteral("0.5"),
+                   QStringLiteral("sine"), QStringLiteral("440")});
+    ProgramOutput(QStringLiteral("lame"),
+                  {QStringLiteral("--quiet"), QStringLiteral("-V"), QStringLiteral("5"), wav, mp3});
+    std::ifstream in(mp3.toStdString(), std::ios::binary);
+    std::string audio{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::error_code ignored;
+    std::filesystem::remove(wav.toStdString(), ignored);
+    std::filesystem::remove(mp3.toStdString(), ignored);
+    return audio;
+}
+
+// `count` files song<i>.mp3 of the audio, each behind a tag of its own.
+inline std::vector<std::filesystem::path> WriteTaggedMp3s(const std::filesystem::path& dir,
+                                                          const std::string& audio, int count)
+{
+    std::vector<std::filesystem::path> files;
+    for (int i = 0; i < count; ++i) {
+        TagRecord record;
+        record.title = Text::FromBytes("Song " + std::to_string(i));
+        record.artist = (i % 2 ? "歌手"_t : Text("Artist ")) + Text::FromBytes(std::to_string(i % 37));
+        record.album = Text::FromBytes("Album " + std::to_string(i % 101));
+        record.track = Text::FromBytes(std::to_string(i % 20 + 1));
+        record.year = Text::FromBytes(std::to_string(1980 + i % 40));
+        record.comment = i % 3 ? "备注"_t : Text("comment");
+        const auto tag = tags::id3v2::BuildTag(record, {});
+        const std::filesystem::path path = dir / ("song" + std::to_string(i) + ".mp3");
+        std::ofstream out(path, std::ios::binary);
+        out << *tag << audio;
+        files.push_back(path);
+    }
+    return files;
+}
+
+}  // namespace bench

@@ -1,0 +1,96 @@
+// A rename run of the 替换 column with a regular expression over every file of a folder, the way
+// the program does it: the folder is loaded into the list model (not timed), then the run is
+// previewed, executed and undone, each timed. The folder ends with the names it began with.
+// Prints one line:
+//
+//     preview=<s> execute=<s> undo=<s> renamed=<files> restored=<files>
+//
+//     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX
+//
+// PREFIX is what every new name begins with (the check counts those files after each step).
+
+#include "BenchKit.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/TaskRunState.h"
+
+#include <dirent.h>
+
+#include <cstring>
+
+namespace {
+
+int CountNamesStartingWith(const char* folder, const std::string& prefix)
+{
+    DIR* dir = opendir(folder);
+    if (!dir)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = readdir(dir))
+        count += std::strncmp(entry->d_name, prefix.c_str(), prefix.size()) == 0;
+    closedir(dir);
+    return count;
+}
+
+// Rows of the list whose preview cell begins with the prefix.
+int CountPreviewsStartingWith(const FileListModel& model, const std::string& prefix)
+{
+    int count = 0;
+    for (int row = 0; row < model.RowCount(); ++row)
+        count += model.CellText(row, kColumnPreview).bytes().rfind(prefix, 0) == 0;
+    return count;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX\n");
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    bench::QuietHost host;
+    InstallUiHost(&host);
+    gTaskRunState.taskIdle = true;
+    const char* folder = argv[1];
+    const std::string prefix = argv[4];
+
+    FileListModel model;
+    ListLoader loader(model);
+    bench::LoadFolder(folder, loader);
+    const int files = model.RowCount() - 1;  // the ".." row is passed over
+
+    BatchRequest request;
+    request.column = ColumnId::Replace;
+    request.panel.SetText("编辑框欲替换"_t, Text::FromUtf8(argv[2]))
+        .SetText("编辑框替换成"_t, Text::FromUtf8(argv[3]))
+        .SetChecked("选择框使用正则"_t, true);
+
+    auto start = std::chrono::steady_clock::now();
+    RunBatch(request, model, true, false);
+    const double preview = bench::SecondsSince(start);
+    const int previewed = CountPreviewsStartingWith(model, prefix);
+
+    start = std::chrono::steady_clock::now();
+    RunBatch(request, model, false, false);
+    const double execute = bench::SecondsSince(start);
+    const int renamed = CountNamesStartingWith(folder, prefix);
+    const bool recorded = UndoHistory().Size() == 1 && UndoHistory().Entry(1).renames.size() == size_t(files);
+
+    start = std::chrono::steady_clock::now();
+    UndoBatchRun(0, model);
+    const double undo = bench::SecondsSince(start);
+    const int left = CountNamesStartingWith(folder, prefix);
+
+    std::printf(
+        "preview=%.6f execute=%.6f undo=%.6f files=%d previewed=%d renamed=%d undo_record=%d "
+        "left_after_undo=%d rows_after_undo=%d\n",
+        preview, execute, undo, files, previewed, renamed, recorded ? 1 : 0, left, model.RowCount());
+    InstallUiHost(nullptr);
+    const bool complete = previewed == files && renamed == files && recorded && left == 0;
+    if (!complete)
+        std::fprintf(stderr, "the run did not rename and restore every file\n");
+    return complete ? 0 : 1;
+}
