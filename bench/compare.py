@@ -119,13 +119,14 @@ def main():
     run(find)  # both read a warm folder
     run([prog("road_load"), listing])
 
-    t = {k: [] for k in ["load", "find", "peak", "preview", "rename_n", "execute", "undo", "loop_fwd",
+    t = {k: [] for k in ["load", "find", "peak", "before", "preview", "rename_n", "execute", "undo", "loop_fwd",
                          "loop_back", "perl_fwd", "perl_back", "tags", "mutagen", "kid3"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         load = fields(run([prog("road_load"), listing])[1])
         t["load"].append(load["seconds"])
         t["peak"].append(load["peak_kb"] / 1024)
+        t["before"].append(load["before_kb"] / 1024)
         t["find"].append(run(find)[0])
 
         say("renames")
@@ -162,6 +163,9 @@ def main():
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     view = fields(run([prog("road_load"), listing, "--view"], env=env)[1])
 
+    for key, values in t.items():
+        if values:
+            say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
     n = f"{LIST_FILES // 1000},000"
     table = Table()
     table.add(f"load {n} files into the list model (engines, no window)", t["load"], "find -printf", t["find"],
@@ -177,9 +181,10 @@ def main():
               ("ratio", 0.1))
     if kid3:
         table.add(f"read tags + MPEG info of {MP3_FILES // 1000},000 MP3", t["tags"], "kid3-cli", t["kid3"])
-    table.add(f"peak resident, list of {n} rows (engines)", t["peak"], "", [], ("below", 150), "MB")
-    table.add(f"peak resident, list of {n} rows under a view (once)", [view["peak_kb"] / 1024], "", [],
-              ("below", 150), "MB")
+    table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
+              t["peak"], "", [], ("below", 150), "MB")
+    table.add(f"peak resident, list of {n} rows under a view (once; {view['before_kb'] / 1024:.0f} MB before)",
+              [view["peak_kb"] / 1024], "", [], ("below", 150), "MB")
     print()
     table.print()
     missing = [name for name, there in (("perl rename (package rename)", perl_rename),

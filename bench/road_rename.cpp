@@ -5,8 +5,9 @@
 //
 //     preview=<s> execute=<s> undo=<s> renamed=<files> restored=<files>
 //
-//     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX
+//     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX [--view]
 //
+// With --view the list model sits under a shown table view (run it with QT_QPA_PLATFORM=offscreen).
 // PREFIX is what every new name begins with (the check counts those files after each step).
 
 #include "BenchKit.h"
@@ -15,9 +16,13 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskRunState.h"
 
+#include <QApplication>
+#include <QTableView>
+
 #include <dirent.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -50,7 +55,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX\n");
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    const bool withView = argc > 5 && std::strcmp(argv[5], "--view") == 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (withView)
+        app = std::make_unique<QApplication>(argc, argv);
+    else
+        app = std::make_unique<QCoreApplication>(argc, argv);
     bench::QuietHost host;
     InstallUiHost(&host);
     gTaskRunState.taskIdle = true;
@@ -58,6 +68,13 @@ int main(int argc, char** argv)
     const std::string prefix = argv[4];
 
     FileListModel model;
+    std::unique_ptr<QTableView> view;
+    if (withView) {
+        view = std::make_unique<QTableView>();
+        view->resize(1200, 800);
+        view->setModel(&model);
+        view->show();
+    }
     ListLoader loader(model);
     bench::LoadFolder(folder, loader);
     const int files = model.RowCount() - 1;  // the ".." row is passed over
