@@ -4,6 +4,7 @@
 // site's password in none of the ini, the list's cells, the status texts, the messages, the path
 // bar, the history or the undo records.
 
+#include "../shell/ChooseFunctionItem.h"
 #include "FtpRoadKit.h"
 
 #include "batch/undo/UndoHistory.h"
@@ -66,15 +67,6 @@ std::string ServedPath(const Text& siteRoot, const Text& folder, const Text& nam
     if (relative.startsWith(Text("/")))
         relative = relative.substr(1);
     return (relative.empty() ? name : relative + Text("/") + name).ToUtf8();
-}
-
-void ChooseTreeItem(MainWindow& window, int index)
-{
-    QTreeWidget* tree = window.FunctionTree();
-    QTreeWidgetItemIterator it(tree);
-    for (int i = 0; i < index; ++i)
-        ++it;
-    tree->setCurrentItem(*it);
 }
 
 class FtpMainRoad : public FtpRoadFixture, public ::testing::WithParamInterface<Variant> {

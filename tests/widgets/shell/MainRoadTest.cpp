@@ -2,6 +2,7 @@
 // automatic preview fills 预览, execute renames the files, undo restores every name; the ini
 // holds the main settings after exit and a restart restores view, layout and column.
 
+#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
 
 #include "browser/list/FileListModel.h"
@@ -42,16 +43,6 @@ std::vector<std::pair<std::string, std::string>> FileRows(const FileListModel& m
             rows.emplace_back(name.ToUtf8(), model.CellText(row, kColumnPreview).ToUtf8());
     }
     return rows;
-}
-
-void ChooseTreeItem(MainWindow& window, int index)
-{
-    // As a click does: the current item changes for a user's reason.
-    QTreeWidget* tree = window.FunctionTree();
-    QTreeWidgetItemIterator it(tree);
-    for (int i = 0; i < index; ++i)
-        ++it;
-    tree->setCurrentItem(*it);
 }
 
 }  // namespace
