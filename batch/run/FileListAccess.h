@@ -41,6 +41,12 @@ public:
     // the item; folder or file from the item when not given), or for an FTP path a remote row
     // of its name and folder only; returns its index.
     virtual int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) = 0;
+    // AddFileRow for many items, in their order: a shown list takes them in one insertion.
+    struct ItemToAdd {
+        Text path;
+        std::optional<bool> isFolder;
+    };
+    virtual void AddFileRows(const std::vector<ItemToAdd>& items);
     // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
     // 1 名称 .. 9 目录, 0 or less for every column.
     virtual void FitColumns(int lastRow, int column) = 0;

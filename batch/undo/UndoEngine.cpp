@@ -5,6 +5,7 @@
 #include "batch/run/BatchUi.h"
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/RestoredRows.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
 #include "core/services/Messages.h"
@@ -26,20 +27,20 @@ UndoReverser ReverserOf(UndoKind kind)
     return it == gReversers.end() ? UndoReverser() : it->second;
 }
 
-bool ReverseRename(const RenameUndoEntry& e, BatchRun& run)
+bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
 {
     const Text current = e.folder + Text("/") + e.newName;
     const Text original = e.folder + Text("/") + e.oldName;
     const bool ok =
         IsFtpPath(e.folder) ? RenameFtpItem(current, e.oldName) : RenameLocalItem(current, original);
     if (ok)
-        run.list.AddFileRow(original, e.isFolder);
+        rows.Add(original, e.isFolder);
     else
         run.RecordFailure(current);
     return ok;
 }
 
-bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run)
+bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, RestoredRows& rows)
 {
     bool ok = false;
     if (copyMode) {
@@ -50,19 +51,20 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run)
         ok = MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail).ok();
     }
     if (ok && !e.oldPath.empty())
-        run.list.AddFileRow(e.oldPath);
+        rows.Add(e.oldPath);
     if (!ok)
         run.RecordFailure(e.oldPath.empty() ? e.newPath : e.oldPath);
     return ok;
 }
 
-bool ReverseElement(const UndoRecord& record, UndoKind kind, std::size_t index, BatchRun& run)
+bool ReverseElement(const UndoRecord& record, UndoKind kind, std::size_t index, BatchRun& run,
+                    RestoredRows& rows)
 {
     switch (kind) {
         case UndoKind::Renames:
-            return ReverseRename(record.renames[index], run);
+            return ReverseRename(record.renames[index], run, rows);
         case UndoKind::PathChanges:
-            return ReversePathChange(record.pathChanges[index], record.copyMode, run);
+            return ReversePathChange(record.pathChanges[index], record.copyMode, run, rows);
         default:
             if (UndoReverser reverser = ReverserOf(kind))
                 return reverser(record, index, run);
@@ -158,12 +160,14 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
 
     // Newest change first: a later change may have taken the name or path an earlier one left.
     std::vector<bool> keep(static_cast<std::size_t>(run.itemCount), true);
+    RestoredRows rows(list);
     for (int i = 1; i <= run.itemCount; ++i) {
         const std::size_t index = static_cast<std::size_t>(run.itemCount - i);
-        keep[index] = !ReverseElement(record, kind, index, run);
+        keep[index] = !ReverseElement(record, kind, index, run, rows);
         if (!run.AfterRow(i))
             break;
     }
+    rows.Flush();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 
     FinishBatchRun(run, true, "撤销"_t + "完毕！"_t, false);

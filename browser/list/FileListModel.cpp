@@ -165,6 +165,18 @@ int FileListModel::AddFileRow(const Text& path, std::optional<bool> isFolder)
     return InsertFileRow(builder.BuildPath(path.ToFsName(), isFolder));
 }
 
+void FileListModel::AddFileRows(const std::vector<ItemToAdd>& items)
+{
+    std::vector<FileRow> rows;
+    rows.reserve(items.size());
+    RowBuilder builder(flags_);
+    for (const ItemToAdd& item : items) {
+        rows.push_back(IsFtpPath(item.path) ? FtpItemRow(item.path, item.isFolder.value_or(false))
+                                            : builder.BuildPath(item.path.ToFsName(), item.isFolder));
+    }
+    AppendRows(std::move(rows));
+}
+
 QList<int> FileListModel::ComputeColumnWidths(int lastRow, int column) const
 {
     QList<int> widths(kColumnCount, -1);

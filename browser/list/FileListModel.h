@@ -66,6 +66,7 @@ public:
     bool RowIsFolder(int row) const override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
+    void AddFileRows(const std::vector<ItemToAdd>& items) override;
     // Measures (ComputeColumnWidths) and hands the widths to the view through ColumnWidthsFitted.
     void FitColumns(int lastRow, int column) override;
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace batchtest;
 namespace fs = std::filesystem;
 
@@ -154,6 +156,35 @@ TEST_F(UndoTest, PathColumnMoveComesBackAndCopyIsDeleted)
         EXPECT_TRUE(UndoBatchRun(0, undoList));
         EXPECT_EQ(TreePicture(dir.path()), before) << (copy ? "copy" : "move");
     }
+}
+
+// A list that records the size of each batch of rows it is handed.
+class BatchCountingList : public MemoryFileList {
+public:
+    void AddFileRows(const std::vector<ItemToAdd>& items) override
+    {
+        batches.push_back(items.size());
+        MemoryFileList::AddFileRows(items);
+    }
+    std::vector<std::size_t> batches;
+};
+
+TEST_F(UndoTest, RestoredItemsAreListedNewestFirstInFewBatches)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 600; ++i) {
+        names.push_back("n" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), "x");
+    }
+    Execute(NewExtensionRequest(Text("md")), names);
+    BatchCountingList list;
+    EXPECT_TRUE(UndoBatchRun(0, list));
+    ASSERT_EQ(list.RowCount(), 600);
+    EXPECT_EQ(list.CellText(0, kColumnName), Text("n599.txt")) << "the newest change is undone first";
+    EXPECT_EQ(list.CellText(599, kColumnName), Text("n0.txt"));
+    EXPECT_EQ(list.CellText(0, kColumnFolder), P(dir.path()));
+    EXPECT_EQ(std::accumulate(list.batches.begin(), list.batches.end(), std::size_t{0}), 600u);
+    EXPECT_LE(list.batches.size(), 2u) << "a shown list takes a few insertions, not one per item";
 }
 
 TEST_F(UndoTest, EmptyHistorySaysSo)

@@ -186,6 +186,37 @@ TEST(FileListModel, RowsAddedOneByOneShareTheirFolderRecord)
     EXPECT_EQ(model.RowFsPath(0), (dir / "x/a.txt").string());
 }
 
+// Undo hands its restored items over in batches: the rows must be those AddFileRow makes, in
+// order, and a shown view must see one insertion.
+TEST(FileListModel, ManyRowsAddedAtOnceAreTheRowsAddedOneByOne)
+{
+    TempDir dir;
+    fs::create_directory(dir / "sub");
+    WriteFileBytes(dir / "a.txt", std::string(2048, 'x'));
+    const Text top = Text::FromFsName(dir.path().string());
+    const std::vector<FileListAccess::ItemToAdd> items = {
+        {top + Text("/sub"), std::nullopt},
+        {top + Text("/a.txt"), false},
+        {"FTP://tester@site/remote.txt"_t, false},
+    };
+    FileListModel single;
+    for (const auto& item : items)
+        single.AddFileRow(item.path, item.isFolder);
+    FileListModel batched;
+    int insertions = 0;
+    QObject::connect(&batched, &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    batched.AddFileRows(items);
+
+    EXPECT_EQ(insertions, 1);
+    ASSERT_EQ(batched.RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(batched.RowIsFolder(row), single.RowIsFolder(row)) << row;
+        for (int column = 0; column < FileListModel::kColumnCount; ++column)
+            EXPECT_EQ(batched.CellText(row, column), single.CellText(row, column)) << row << "," << column;
+    }
+    EXPECT_EQ(batched.CellText(1, kColumnSize), Text("2 KB"));
+}
+
 TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
 {
     FileListModel model;
