@@ -98,75 +98,69 @@ class Table:
             print("| " + " | ".join(row) + " |")
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("bench_dir")
-    parser.add_argument("work_dir")
-    parser.add_argument("--rounds", type=int, default=5)
-    a = parser.parse_args()
-    prog = lambda name: os.path.join(a.bench_dir, "bench_" + name)
-    listing = os.path.join(a.work_dir, "list")
-    mp3s = os.path.join(a.work_dir, "mp3")
-    perl_rename = shutil.which("file-rename")
-    kid3 = shutil.which("kid3-cli")
-    python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-    has_mutagen = subprocess.run([python, "-c", "import mutagen"], capture_output=True).returncode == 0
+class Tools:
+    """The programs of one run: ours from the build, the peers where installed."""
 
-    say(f"fixtures: {LIST_FILES:,} files and {MP3_FILES:,} MP3 files under {a.work_dir}")
-    run([prog("road_fixtures"), "list", listing, str(LIST_FILES)])
-    run([prog("road_fixtures"), "mp3", mp3s, str(MP3_FILES)])
-    find = ["find", listing, "-maxdepth", "1", "-printf", r"%s %T@ %p\n"]
-    run(find)  # both read a warm folder
-    run([prog("road_load"), listing])
+    def __init__(self, bench_dir):
+        self.bench_dir = bench_dir
+        self.perl_rename = shutil.which("file-rename")
+        self.kid3 = shutil.which("kid3-cli")
+        self.python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+        self.mutagen = subprocess.run([self.python, "-c", "import mutagen"], capture_output=True).returncode == 0
 
-    t = {k: [] for k in ["load", "find", "peak", "before", "preview", "rename_n", "execute", "undo", "loop_fwd",
-                         "loop_back", "perl_fwd", "perl_back", "tags", "mutagen", "kid3"]}
-    for r in range(1, a.rounds + 1):
-        say(f"round {r} of {a.rounds}")
-        load = fields(run([prog("road_load"), listing])[1])
-        t["load"].append(load["seconds"])
-        t["peak"].append(load["peak_kb"] / 1024)
-        t["before"].append(load["before_kb"] / 1024)
-        t["find"].append(run(find)[0])
+    def ours(self, name):
+        return os.path.join(self.bench_dir, "bench_" + name)
 
-        say("renames")
-        ours = fields(run([prog("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
-        for key in ("preview", "execute", "undo"):
-            t[key].append(ours[key])
-        t["loop_fwd"].append(fields(run([prog("rename_loop"), listing, FORWARD[2], FORWARD[3]])[1])["seconds"])
-        t["loop_back"].append(fields(run([prog("rename_loop"), listing, BACKWARD[2], BACKWARD[3]])[1])["seconds"])
-        if perl_rename:
-            perl = lambda expr, names, *flags: run([perl_rename, *flags, expr], cwd=listing,
-                                                   stdin_text="\n".join(names) + "\n")[0]
-            old = names_starting(listing, FORWARD[2])
-            t["rename_n"].append(perl(f"s/{FORWARD[0]}/{FORWARD[1]}/", old, "-n"))
-            t["perl_fwd"].append(perl(f"s/{FORWARD[0]}/{FORWARD[1]}/", old))
-            new = names_starting(listing, BACKWARD[2])
-            t["perl_back"].append(perl(f"s/{BACKWARD[0]}/{BACKWARD[1]}/", new))
-        if len(names_starting(listing, FORWARD[2])) != LIST_FILES:
-            fail("the rename fixture lost its names")
+    def missing(self):
+        return [name for name, there in (("perl rename (package rename)", self.perl_rename),
+                                         ("mutagen (python3-mutagen)", self.mutagen), ("kid3-cli", self.kid3))
+                if not there]
 
-        say("tags")
-        t["tags"].append(fields(run([prog("road_tags"), mp3s])[1])["seconds"])
-        if has_mutagen:
-            t["mutagen"].append(float(run([python, "-c", MUTAGEN, mp3s])[1].split()[0]))
-        if kid3:
-            args = [kid3, "-c", "select first", "-c", "get"]
-            for _ in range(MP3_FILES - 1):
-                args += ["-c", "select next", "-c", "get"]
-            seconds, out = run(args + [mp3s])
-            if out.count("File: MPEG") != MP3_FILES:
-                fail("kid3-cli did not read every file")
-            t["kid3"].append(seconds)
 
-    say("load under a view")
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    view = fields(run([prog("road_load"), listing, "--view"], env=env)[1])
+def find_command(listing):
+    return ["find", listing, "-maxdepth", "1", "-printf", r"%s %T@ %p\n"]
 
-    for key, values in t.items():
-        if values:
-            say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
+
+def measure_round(tools, t, listing, mp3s):
+    load = fields(run([tools.ours("road_load"), listing])[1])
+    t["load"].append(load["seconds"])
+    t["peak"].append(load["peak_kb"] / 1024)
+    t["before"].append(load["before_kb"] / 1024)
+    t["find"].append(run(find_command(listing))[0])
+
+    say("renames")
+    ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
+    for key in ("preview", "execute", "undo"):
+        t[key].append(ours[key])
+    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
+    t["loop_fwd"].append(loop(FORWARD))
+    t["loop_back"].append(loop(BACKWARD))
+    if tools.perl_rename:
+        perl = lambda way, *flags: run([tools.perl_rename, *flags, f"s/{way[0]}/{way[1]}/"], cwd=listing,
+                                       stdin_text="\n".join(names_starting(listing, way[2])) + "\n")[0]
+        t["rename_n"].append(perl(FORWARD, "-n"))
+        t["perl_fwd"].append(perl(FORWARD))
+        t["perl_back"].append(perl(BACKWARD))
+    if len(names_starting(listing, FORWARD[2])) != LIST_FILES:
+        fail("the rename fixture lost its names")
+
+    say("tags")
+    t["tags"].append(fields(run([tools.ours("road_tags"), mp3s])[1])["seconds"])
+    if tools.mutagen:
+        t["mutagen"].append(float(run([tools.python, "-c", MUTAGEN, mp3s])[1].split()[0]))
+    if tools.kid3:
+        args = [tools.kid3, "-c", "select first", "-c", "get"]
+        for _ in range(MP3_FILES - 1):
+            args += ["-c", "select next", "-c", "get"]
+        seconds, out = run(args + [mp3s])
+        if out.count("File: MPEG") != MP3_FILES:
+            fail("kid3-cli did not read every file")
+        t["kid3"].append(seconds)
+
+
+def build_table(t, view, tools):
     n = f"{LIST_FILES // 1000},000"
+    mp3 = f"{MP3_FILES // 1000},000 MP3"
     table = Table()
     table.add(f"load {n} files into the list model (engines, no window)", t["load"], "find -printf", t["find"],
               ("ratio", 2))
@@ -177,21 +171,52 @@ def main():
     table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"])
     table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.5))
     table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"])
-    table.add(f"read tags + MPEG info of {MP3_FILES // 1000},000 MP3", t["tags"], "mutagen", t["mutagen"],
-              ("ratio", 0.1))
-    if kid3:
-        table.add(f"read tags + MPEG info of {MP3_FILES // 1000},000 MP3", t["tags"], "kid3-cli", t["kid3"])
+    table.add(f"read tags + MPEG info of {mp3}", t["tags"], "mutagen", t["mutagen"], ("ratio", 0.1))
+    if tools.kid3:
+        table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"])
     table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
               t["peak"], "", [], ("below", 150), "MB")
     table.add(f"peak resident, list of {n} rows under a view (once; {view['before_kb'] / 1024:.0f} MB before)",
               [view["peak_kb"] / 1024], "", [], ("below", 150), "MB")
+    return table
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("bench_dir")
+    parser.add_argument("work_dir")
+    parser.add_argument("--rounds", type=int, default=5)
+    a = parser.parse_args()
+    tools = Tools(a.bench_dir)
+    listing = os.path.join(a.work_dir, "list")
+    mp3s = os.path.join(a.work_dir, "mp3")
+
+    say(f"fixtures: {LIST_FILES:,} files and {MP3_FILES:,} MP3 files under {a.work_dir}")
+    run([tools.ours("road_fixtures"), "list", listing, str(LIST_FILES)])
+    run([tools.ours("road_fixtures"), "mp3", mp3s, str(MP3_FILES)])
+    run(find_command(listing))  # both read a warm folder
+    run([tools.ours("road_load"), listing])
+
+    t = {k: [] for k in ["load", "find", "peak", "before", "preview", "rename_n", "execute", "undo", "loop_fwd",
+                         "loop_back", "perl_fwd", "perl_back", "tags", "mutagen", "kid3"]}
+    for r in range(1, a.rounds + 1):
+        say(f"round {r} of {a.rounds}")
+        measure_round(tools, t, listing, mp3s)
+    say("load under a view")
+    view = fields(run([tools.ours("road_load"), listing, "--view"],
+                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
+    for key, values in t.items():
+        if values:
+            say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
+
     print()
-    table.print()
-    missing = [name for name, there in (("perl rename (package rename)", perl_rename),
-                                        ("mutagen (python3-mutagen)", has_mutagen), ("kid3-cli", kid3)) if not there]
-    print(f"\n{a.rounds} rounds, {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f} at the end"
-          + (f"; not installed, so not compared: {', '.join(missing)}" if missing else "")
-          + ". kid3-cli is timed as a whole command (start-up and folder reading included).")
+    build_table(t, view, tools).print()
+    missing = tools.missing()
+    print(f"\n{a.rounds} rounds, {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f} at the end. "
+          "Ours is timed inside the program, the peers as the whole command"
+          + (" (kid3-cli's start-up and folder reading included)" if tools.kid3 else "")
+          + ", mutagen's loop inside Python."
+          + (f" Not installed, so not compared: {', '.join(missing)}." if missing else ""))
 
 
 if __name__ == "__main__":
