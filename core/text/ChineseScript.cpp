@@ -1,10 +1,13 @@
 #include "core/text/ChineseScript.h"
 
-#include "core/text/Utf16Text.h"
 #include "platform/CodePage.h"
 
-#include <algorithm>
-#include <span>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -15,33 +18,63 @@ struct ScriptPair {
 
 #include "core/text/ChineseScriptTable.inc"
 
-Text MapCharacters(const Text& text, std::span<const ScriptPair> table)
+// Every double-byte character's target, indexed by its two bytes less the lead bit; 0 where the
+// character stays. The text is converted in place byte pair by byte pair, so bytes the table
+// does not know (four-byte characters, damaged sequences) are never decoded and stay as they are.
+using ByteTable = std::array<uint16_t, 0x8000>;
+
+uint16_t DoubleByteCode(char16_t unit)
 {
-    bool ascii = true;
-    for (unsigned char c : text.view())
-        ascii = ascii && c < 0x80;
-    if (ascii)
-        return text;
-    std::u16string units = TextToUtf16(text);
-    for (char16_t& unit : units) {
-        auto it = std::lower_bound(table.begin(), table.end(), unit,
-                                   [](const ScriptPair& pair, char16_t key) { return pair.from < key; });
-        if (it != table.end() && it->from == unit)
-            unit = it->to;
+    const std::string bytes = Text::FromQString(QString(QChar(unit))).bytes();
+    if (bytes.size() != 2)
+        return 0;  // the generator keeps double-byte pairs only; never map into another length
+    return static_cast<uint16_t>((static_cast<unsigned char>(bytes[0]) << 8) |
+                                 static_cast<unsigned char>(bytes[1]));
+}
+
+template <size_t N>
+std::unique_ptr<const ByteTable> BuildByteTable(const ScriptPair (&pairs)[N])
+{
+    auto table = std::make_unique<ByteTable>();
+    for (const ScriptPair& pair : pairs) {
+        const uint16_t from = DoubleByteCode(pair.from);
+        const uint16_t to = DoubleByteCode(pair.to);
+        if (from != 0 && to != 0)
+            (*table)[from & 0x7FFF] = to;
     }
-    return Utf16ToText(units);
+    return table;
+}
+
+Text MapCharacters(const Text& text, const ByteTable& table)
+{
+    std::string out = text.bytes();
+    for (size_t i = 0; i + 1 < out.size(); ++i) {
+        // 0x80 and 0xFF lead nothing: taking them as a lead byte would pair the wrong bytes after.
+        const unsigned char lead = static_cast<unsigned char>(out[i]);
+        if (lead < 0x81 || lead == 0xFF)
+            continue;
+        const unsigned char trail = static_cast<unsigned char>(out[i + 1]);
+        if (const uint16_t to = table[((lead << 8) | trail) & 0x7FFF]) {
+            out[i] = static_cast<char>(to >> 8);
+            out[i + 1] = static_cast<char>(to & 0xFF);
+        }
+        ++i;
+    }
+    return Text::FromBytes(std::move(out));
 }
 
 }  // namespace
 
 Text ToTraditionalChinese(const Text& text)
 {
-    return MapCharacters(text, kSimplifiedToTraditional);
+    static const std::unique_ptr<const ByteTable> table = BuildByteTable(kSimplifiedToTraditional);
+    return MapCharacters(text, *table);
 }
 
 Text ToSimplifiedChinese(const Text& text)
 {
-    return MapCharacters(text, kTraditionalToSimplified);
+    static const std::unique_ptr<const ByteTable> table = BuildByteTable(kTraditionalToSimplified);
+    return MapCharacters(text, *table);
 }
 
 Text GbkToBig5(const Text& text)
@@ -69,12 +102,19 @@ Text Big5ToGbkSimplified(const Text& big5)
 Text ConvertScript(const Text& text, int number)
 {
     switch (number) {
-    case 1: return ToTraditionalChinese(text);
-    case 2: return ToSimplifiedChinese(text);
-    case 3: return GbkToBig5Traditional(text);
-    case 4: return GbkToBig5(text);
-    case 5: return Big5ToGbkSimplified(text);
-    case 6: return Big5ToGbk(text);
-    default: return text;
+        case 1:
+            return ToTraditionalChinese(text);
+        case 2:
+            return ToSimplifiedChinese(text);
+        case 3:
+            return GbkToBig5Traditional(text);
+        case 4:
+            return GbkToBig5(text);
+        case 5:
+            return Big5ToGbkSimplified(text);
+        case 6:
+            return Big5ToGbk(text);
+        default:
+            return text;
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Simplified and traditional Chinese script, and re-encoding between GBK and BIG5.
 //
-// The script conversions replace characters one for one through a table generated from ICU's
-// Hans-Hant and Hant-Hans transliterators (docs/text-sources.md); both characters of every pair
-// are double-byte GBK characters, so a conversion keeps the byte length and leaves ASCII alone.
+// The script conversions replace characters one for one through a table generated from OpenCC's
+// character tables (docs/text-sources.md), the one table of the program's previewer, filters and
+// name conversions. Both characters of every pair are double-byte GBK characters, so a conversion
+// keeps the byte length and leaves ASCII, four-byte characters and unreadable bytes alone.
 
 #include "core/text/Text.h"
 

@@ -1,9 +1,9 @@
 #include "naming/convert/TextConversions.h"
 
+#include "core/text/ChineseScript.h"
 #include "naming/convert/CharacterWidth.h"
 #include "naming/convert/ChineseDigits.h"
 #include "naming/convert/Pinyin.h"
-#include "naming/convert/ScriptTables.h"
 
 #include <string>
 
@@ -50,7 +50,7 @@ Text ApplyTextConversions(const Text& text, const TextConversionOptions& o)
     else if (o.width == 2)
         out = ToFullWidth(out);
     if (o.script != 0)
-        out = ConvertScriptNumber(out, o.script);
+        out = ConvertScript(out, o.script);
     if (o.numberMode >= 1 && o.numberMode <= 5)
         out = ApplyNumberMode(out, o.numberMode);
     if (o.pinyin != 0)

@@ -9,7 +9,7 @@ struct TextConversionOptions {
     int spaces = 0;      // 1 leading, 2 trailing, 3 both, 4 every space removed
     int letterCase = 0;  // 1 lower, 2 upper, 3 first letter, 4 words, 5 words with the rest lowered
     int width = 0;       // 1 to half width, 2 to full width
-    int script = 0;      // ConvertScriptNumber: 1..6
+    int script = 0;      // ConvertScript (core/text/ChineseScript): 1..6
     int numberMode = 0;  // 1 integer, 2 real, 3 not negative, 4 not positive, 5 negated
     int pinyin = 0;      // 1 only the text's first syllable capitalised, 2 every one, 3 upper, 4 lower
     bool initialsOnly = false;

@@ -1,9 +1,9 @@
 #include "naming/expand/RandomChineseText.h"
 
 #include "core/text/CharCount.h"
+#include "core/text/ChineseScript.h"
 #include "core/text/RandomText.h"
 #include "naming/convert/CharacterWidth.h"
-#include "naming/convert/ScriptTables.h"
 
 #include <algorithm>
 #include <string>
@@ -106,5 +106,5 @@ Text RandomChineseText(int64_t count, int64_t type, int64_t range1, int64_t rang
     } else {
         out = DrawFrom(SplitIntoCharacters(charset), count);
     }
-    return traditional ? ToTraditionalScript(out) : out;
+    return traditional ? ToTraditionalChinese(out) : out;
 }

@@ -7,44 +7,21 @@
 - WidthTable.inc: full-width <-> half-width pairs from ICU's transliterators
   "Fullwidth-Halfwidth" and "Halfwidth-Fullwidth", over ASCII, every double-byte GBK character and
   the half-width forms block.
-- ScriptTable.inc: simplified <-> traditional pairs from OpenCC's character tables
-  STCharacters and TSCharacters (Debian packages opencc and libopencc-data; dumped as text with
-  opencc_dict). A character maps to the first candidate that is a double-byte GBK character.
 - CharacterLists.inc: the character lists of the random Chinese text: the 498 most used
   characters as the program has always listed them (kept in naming/data/frequent-498.txt), and
   the lists of shared/data (see its README.md for where they come from).
+
+The simplified <-> traditional script table is the core's: scripts/gen/chinese_script_table.py.
 
 Run from the repository root:  python3 scripts/gen/naming_tables.py [path of shared/data]
 """
 import os
 import subprocess
 import sys
-import tempfile
 import unicodedata
 
 UCONV = "/usr/bin/uconv"
-OPENCC_DATA = "/usr/share/opencc"
 OUT = "naming/data"
-
-
-_double_byte = {}
-
-
-def is_gbk_double(ch):
-    """Whether the program's GB18030 text (glibc iconv, the 2005 mapping) holds ch in two bytes."""
-    if ch not in _double_byte:
-        learn_double_byte([ch])
-    return _double_byte[ch]
-
-
-def learn_double_byte(chars):
-    chars = [c for c in set(chars) if len(c) == 1 and c != "\n" and c not in _double_byte]
-    if not chars:
-        return
-    out = subprocess.run(["iconv", "-f", "UTF-8", "-t", "GB18030"], input="\n".join(chars).encode("utf-8") + b"\n",
-                         stdout=subprocess.PIPE, check=True).stdout.split(b"\n")
-    for ch, encoded in zip(chars, out):
-        _double_byte[ch] = len(encoded) == 2 and encoded[0] >= 0x81
 
 
 def gbk_characters():
@@ -119,37 +96,6 @@ def width_table():
     return "\n".join(out) + "\n"
 
 
-def opencc_characters(name):
-    with tempfile.TemporaryDirectory() as folder:
-        dumped = os.path.join(folder, name + ".txt")
-        subprocess.run(["opencc_dict", "-i", os.path.join(OPENCC_DATA, name + ".ocd2"), "-o", dumped,
-                        "-f", "ocd2", "-t", "text"], check=True)
-        table = {}
-        with open(dumped, encoding="utf-8") as lines:
-            for line in lines:
-                key, candidates = line.rstrip("\n").split("\t")
-                table[key] = candidates.split(" ")
-        return table
-
-
-def script_table():
-    out = [header("Script pairs {from, to} from OpenCC's character tables, sorted by from.")]
-    for name, source in (("kToTraditional", "STCharacters"), ("kToSimplified", "TSCharacters")):
-        pairs = []
-        table = opencc_characters(source)
-        learn_double_byte(list(table) + [c for candidates in table.values() for c in candidates])
-        for key, candidates in table.items():
-            if not is_gbk_double(key):
-                continue
-            target = next((c for c in candidates if is_gbk_double(c)), None)
-            if target and target != key:
-                pairs.append((ord(key), ord(target)))
-        out.append("static const ScriptPair %s[] = {" % name)
-        out.extend("    {0x%04X, 0x%04X}," % pair for pair in sorted(pairs))
-        out.append("};")
-    return "\n".join(out) + "\n"
-
-
 def character_lists(data):
     out = [header("The character lists of the random Chinese text (UTF-8).")]
     with open(os.path.join(OUT, "frequent-498.txt"), encoding="utf-8") as f:
@@ -171,7 +117,6 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "../shared/data"
     write("PinyinTable.inc", pinyin_table())
     write("WidthTable.inc", width_table())
-    write("ScriptTable.inc", script_table())
     write("CharacterLists.inc", character_lists(data))
 
 

@@ -17,6 +17,67 @@ TEST(ChineseScript, ConvertsCharacterForCharacterKeepingLength)
     EXPECT_EQ(ToTraditionalChinese(Text("plain")), Text("plain"));
 }
 
+// The characters where the table's source matters: OpenCC prefers 爲 and 衆, and has no pair for
+// 沉, where other tables write 為, 眾 and 沈. The tool comparison checks the rest against OpenCC.
+TEST(ChineseScript, FollowsOpenccPreferredCandidates)
+{
+    const std::pair<Text, Text> toTraditional[] = {
+        {"为众说"_t, "爲衆說"_t}, {"发后里"_t, "發後裏"_t}, {"沉"_t, "沉"_t}, {"為眾"_t, "為眾"_t}};
+    for (const auto& [in, out] : toTraditional)
+        EXPECT_EQ(ToTraditionalChinese(in), out) << in.ToUtf8();
+    EXPECT_EQ(ToSimplifiedChinese("為眾爲衆說"_t), "为众为众说"_t);
+}
+
+// Every double-byte character becomes a double-byte character both ways, and every ASCII byte
+// stays: a rename conversion never changes a name's byte length.
+TEST(ChineseScript, EveryDoubleByteCharacterKeepsTwoBytesAndAsciiStays)
+{
+    std::string ascii;
+    for (int c = 1; c < 0x80; ++c)
+        ascii += static_cast<char>(c);
+    EXPECT_EQ(ToTraditionalChinese(Text::FromBytes(ascii)).bytes(), ascii);
+    EXPECT_EQ(ToSimplifiedChinese(Text::FromBytes(ascii)).bytes(), ascii);
+
+    int changedToTraditional = 0;
+    int changedToSimplified = 0;
+    for (int lead = 0x81; lead <= 0xFE; ++lead) {
+        for (int trail = 0x40; trail <= 0xFE; ++trail) {
+            if (trail == 0x7F)
+                continue;
+            const Text in = Text::FromBytes(std::string{static_cast<char>(lead), static_cast<char>(trail)});
+            for (const auto& [out, changed] : {std::pair{ToTraditionalChinese(in), &changedToTraditional},
+                                               std::pair{ToSimplifiedChinese(in), &changedToSimplified}}) {
+                ASSERT_EQ(out.size(), 2u) << lead << ' ' << trail;
+                EXPECT_TRUE(out.at(0) >= 0x81 && out.at(0) <= 0xFE && out.at(1) >= 0x40 &&
+                            out.at(1) != 0x7F && out.at(1) <= 0xFE)
+                    << lead << ' ' << trail;
+                *changed += out != in;
+            }
+        }
+    }
+    // The whole table is in use, not a handful of pairs.
+    EXPECT_GT(changedToTraditional, 2500);
+    EXPECT_GT(changedToSimplified, 2500);
+}
+
+// Only whole double-byte characters change; four-byte characters, stray bytes that lead nothing
+// (0x80, 0xFF) and a lead byte cut off at the end stay byte for byte, and do not shift the pairs
+// after them.
+TEST(ChineseScript, LeavesBytesOutsideTheTableAsTheyAre)
+{
+    const std::string jian = "简"_t.bytes();
+    const std::string jianTraditional = "簡"_t.bytes();
+    const std::pair<std::string, std::string> cases[] = {
+        {Text::FromUtf8("é简").bytes(), Text::FromUtf8("é簡").bytes()},
+        {Text::FromUtf8("\U00020000说").bytes(), Text::FromUtf8("\U00020000說").bytes()},
+        {"\x80" + jian, "\x80" + jianTraditional},
+        {"\xFF" + jian, "\xFF" + jianTraditional},
+        {jian + "\xBC", jianTraditional + "\xBC"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(ToTraditionalChinese(Text::FromBytes(in)).bytes(), out) << Text::FromBytes(in).ToUtf8();
+}
+
 TEST(ChineseScript, ReencodesBetweenGbkAndBig5)
 {
     const Text big5 = GbkToBig5("繁體"_t);

@@ -48,6 +48,29 @@ TEST(TextConversions, LetterCaseSpacesAndNumbers)
         EXPECT_EQ(ApplyTextConversions(U(c.text), c.options), U(c.expected)) << c.text;
 }
 
+// The script step takes the core's numbers 1 to 6 and runs after width and before pinyin, so a
+// traditional character outside GB2312 gets its pinyin through its simplified form.
+TEST(TextConversions, ScriptStep)
+{
+    struct Case {
+        Text text;
+        TextConversionOptions options;
+        std::string expected;  // bytes: the BIG5 numbers give another code page's bytes
+    };
+    const Text big5 = Text::FromBytes("\xC2\xB2\xC5\xE9");  // 簡體
+    const Case cases[] = {
+        {U("为众 说"), {.script = 1}, U("爲衆 說").bytes()},
+        {U("為眾 說"), {.script = 2}, U("为众 说").bytes()},
+        {U("ａｂ为"), {.width = 1, .script = 1}, U("ab爲").bytes()},
+        {U("發展"), {.script = 2, .pinyin = 4, .pinyinSeparator = U("-")}, "fa-zhan"},
+        {U("简体"), {.script = 3}, big5.bytes()},
+        {big5, {.script = 5}, U("简体").bytes()},
+        {U("为"), {.script = 7}, U("为").bytes()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ApplyTextConversions(c.text, c.options).bytes(), c.expected) << c.text.bytes();
+}
+
 TEST(TextConversions, LongTextsKeepTheirCaseUnderCapitalising)
 {
     const Text longText = Text::FromBytes(std::string(512000, 'a'));

@@ -1,8 +1,8 @@
 // Width, script and pinyin tables against the tools whose data they come from: ICU's uconv and
 // OpenCC's own character tables. Skipped when a tool is missing.
 #include "ToolRun.h"
+#include "core/text/ChineseScript.h"
 #include "naming/convert/CharacterWidth.h"
-#include "naming/convert/ScriptTables.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +94,7 @@ TEST(ToolComparison, ScriptAgreesWithOpenccCharacterTables)
                 }
             const Text in = Text::FromUtf8(from);
             const std::string got =
-                (toTraditional ? ToTraditionalScript(in) : ToSimplifiedScript(in)).ToUtf8();
+                (toTraditional ? ToTraditionalChinese(in) : ToSimplifiedChinese(in)).ToUtf8();
             ++checked;
             if (got != expected && ++differences <= 10)
                 ADD_FAILURE() << name << ": " << from << " gives " << got << ", OpenCC " << expected;
@@ -102,8 +102,8 @@ TEST(ToolComparison, ScriptAgreesWithOpenccCharacterTables)
         EXPECT_GT(checked, 2000) << name;
         EXPECT_EQ(differences, 0) << name;
     }
-    EXPECT_EQ(ToTraditionalScript(Text::FromUtf8("中国发展ab")), Text::FromUtf8("中國發展ab"));
-    EXPECT_EQ(ToSimplifiedScript(Text::FromUtf8("中國發展ab")), Text::FromUtf8("中国发展ab"));
+    EXPECT_EQ(ToTraditionalChinese(Text::FromUtf8("中国发展ab")), Text::FromUtf8("中國發展ab"));
+    EXPECT_EQ(ToSimplifiedChinese(Text::FromUtf8("中國發展ab")), Text::FromUtf8("中国发展ab"));
 }
 
 }  // namespace
