@@ -1,6 +1,6 @@
 // Reads the ID3v2 tag and the MPEG stream information of every .mp3 file of a folder with the tag
-// engine, in name order, for the comparison table of scripts/bench.sh. The names are listed
-// first; only the reading is timed. Prints one line: seconds=<s> files=<n> checksum=<n>
+// engine, in name order, as the tag placeholders do, for the comparison table of scripts/bench.sh. The names
+// are listed first; only the reading is timed. Prints one line: seconds=<s> files=<n> checksum=<n>
 //
 //     bench_road_tags FOLDER
 
@@ -35,8 +35,7 @@ int main(int argc, char** argv)
     const auto start = std::chrono::steady_clock::now();
     for (const Text& path : paths) {
         TagRecord record;
-        engine.ReadId3v2(path, record);
-        engine.ReadMpegInfo(path, record);
+        engine.ReadId3v2AndMpegInfo(path, record);
         checksum += record.title.size() + record.duration.size() + record.bitrate.size();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -41,6 +41,8 @@ public:
 
     // MPEG version and layer, bit rate, sample rate, channel mode and duration of an MP3 file.
     bool ReadMpegInfo(const Text& path, TagRecord& record) const;
+    // ReadId3v2 and then ReadMpegInfo through one opening of the file; ReadId3v2's answer.
+    bool ReadId3v2AndMpegInfo(const Text& path, TagRecord& record) const;
 
     // The formats of later work; until they exist, readers find nothing and writers fail.
     bool ReadWma(const Text& path, TagRecord& record) const;

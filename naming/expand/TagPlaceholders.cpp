@@ -58,12 +58,17 @@ Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool compl
     bool found = false;
     if (extension == Text("mp3")) {
         TagRecord other;
-        found = id3v1First ? engine.ReadId3v1(path, record) : engine.ReadId3v2(path, record);
+        // The stream properties are not tags; with ID3v2 first one opening of the file reads both.
+        if (id3v1First) {
+            found = engine.ReadId3v1(path, record);
+            engine.ReadMpegInfo(path, record);
+        } else {
+            found = engine.ReadId3v2AndMpegInfo(path, record);
+        }
         if (complete) {
             found |= id3v1First ? engine.ReadId3v2(path, other) : engine.ReadId3v1(path, other);
             CompleteFrom(record, other);
         }
-        engine.ReadMpegInfo(path, record);  // stream properties, not tags
     } else if (extension == Text("wma")) {
         found = engine.ReadWma(path, record);
     } else if (extension == Text("ape")) {

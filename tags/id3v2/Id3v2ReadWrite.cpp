@@ -2,6 +2,7 @@
 // versions 2.2 to 2.4 and written as version 2.3.
 #include "tags/TagEngine.h"
 
+#include "tags/OpenFileReads.h"
 #include "tags/id3v2/Id3v2Frames.h"
 #include "tags/id3v2/Id3v2Mapping.h"
 #include "tags/id3v2/Id3v2TagBuilder.h"
@@ -21,12 +22,10 @@ struct ExistingTag {
 };
 
 // The tag at the start of an open file; nothing when it does not start with "ID3".
-// One read takes the header and, for most tags, the whole tag; larger tags take a second read.
-constexpr std::uint64_t kFirstRead = 16384;
-
+// The file's head holds the header and, for most tags, the whole tag; larger tags take a second read.
 std::optional<ExistingTag> LoadTag(const BoundedFile& file)
 {
-    const std::string head = file.ReadAt(0, kFirstRead);
+    const std::string& head = file.Head();
     auto header = ParseHeader(head);
     if (!header)
         return std::nullopt;
@@ -41,9 +40,8 @@ std::optional<ExistingTag> LoadTag(const BoundedFile& file)
 
 }  // namespace
 
-bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
+bool tags::ReadId3v2From(const BoundedFile& file, TagRecord& record)
 {
-    BoundedFile file(path);
     if (!file.isOpen())
         return false;
     auto tag = LoadTag(file);
@@ -51,6 +49,11 @@ bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
         return false;
     FillRecord(tag->parsed.frames, record);
     return true;
+}
+
+bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
+{
+    return ReadId3v2From(BoundedFile(path), record);
 }
 
 bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const

@@ -79,6 +79,13 @@ std::string BoundedFile::ReadAt(std::uint64_t offset, std::uint64_t length) cons
     return ReadExactly(offset, static_cast<std::size_t>(std::min(length, total - offset)));
 }
 
+const std::string& BoundedFile::Head() const
+{
+    if (!head_)
+        head_ = ReadAt(0, kHeadSize);
+    return *head_;
+}
+
 std::string BoundedFile::ReadTail(std::uint64_t length) const
 {
     const std::uint64_t total = size();

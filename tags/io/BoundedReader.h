@@ -31,8 +31,13 @@ public:
     std::string ReadAt(std::uint64_t offset, std::uint64_t length) const;
     // The last `length` bytes, or the whole file when it is shorter.
     std::string ReadTail(std::uint64_t length) const;
+    // The first kHeadSize bytes (fewer in a shorter file), read once: the tag reader and the
+    // stream reader of one file share them.
+    const std::string& Head() const;
 
     static constexpr std::uint64_t kSmallRead = 65536;
+    // One read takes the ID3v2 header and most whole tags, and the first audio frames after them.
+    static constexpr std::uint64_t kHeadSize = 16384;
 
 private:
     std::string ReadExactly(std::uint64_t offset, std::size_t length) const;
@@ -42,6 +47,7 @@ private:
     int fd_ = -1;
     mutable std::optional<std::uint64_t> size_;  // known after a stat or a short read
     mutable std::optional<bool> regular_;
+    mutable std::optional<std::string> head_;
 };
 
 // A cursor over bytes already in memory. A read that needs more bytes than remain fails and

@@ -1,28 +1,37 @@
 // The MPEG stream information operation of the tag engine.
 #include "tags/TagEngine.h"
 
+#include "core/text/Sizes.h"
+#include "tags/OpenFileReads.h"
 #include "tags/id3v1/Id3v1Block.h"
 #include "tags/id3v2/Id3v2Header.h"
 #include "tags/io/BoundedReader.h"
 #include "tags/mpeg/MpegStream.h"
-#include "core/text/Sizes.h"
 
 #include <algorithm>
 #include <string>
 
 using namespace tags;
 
-namespace {
-constexpr std::uint64_t kFirstRead = 16384;
-}  // namespace
-
 bool TagEngine::ReadMpegInfo(const Text& path, TagRecord& record) const
 {
-    BoundedFile file(path);
+    return ReadMpegInfoFrom(BoundedFile(path), record);
+}
+
+bool TagEngine::ReadId3v2AndMpegInfo(const Text& path, TagRecord& record) const
+{
+    const BoundedFile file(path);
+    const bool found = ReadId3v2From(file, record);
+    ReadMpegInfoFrom(file, record);
+    return found;
+}
+
+bool tags::ReadMpegInfoFrom(const BoundedFile& file, TagRecord& record)
+{
     if (!file.isOpen())
         return false;
     // One read serves the tag header, the frame search and, in a small file, the ID3v1 block.
-    const std::string head = file.ReadAt(0, kFirstRead);
+    const std::string& head = file.Head();
     if (head.empty() && !file.isRegular())
         return false;
     const auto id3v2 = id3v2::ParseHeader(head);

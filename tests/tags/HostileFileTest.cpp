@@ -127,6 +127,41 @@ TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
     EXPECT_GT(written, refused);  // most damaged tags can still be replaced
 }
 
+// The tag placeholders read tag and stream through one opening and one read of the file's head:
+// over every damaged file, and for a tag larger than the head, that finds what the two reads find.
+TEST(HostileFiles, OneOpeningReadsWhatTheTwoReadsFind)
+{
+    TempDir dir;
+    const auto path = dir / "f.mp3";
+    const Text name = PathText(path);
+    TagEngine engine;
+    std::mt19937 random(99);
+    std::vector<std::string> contents;
+    for (const std::string& seed : Seeds())
+        for (std::string& content : Mutate(seed, random).files)
+            contents.push_back(std::move(content));
+    contents.push_back(Tag(3, FrameV23("TIT2", kZero + "big") +
+                                  FrameV23("TXXX", kZero + "k" + kZero + std::string(40000, 'v'))) +
+                       SilentFrames(3));
+    for (const std::string& content : contents) {
+        WriteFileBytes(path, content);
+        TagRecord apart, together;
+        const bool foundApart = engine.ReadId3v2(name, apart);
+        engine.ReadMpegInfo(name, apart);
+        ASSERT_EQ(engine.ReadId3v2AndMpegInfo(name, together), foundApart);
+        ASSERT_EQ(together, apart);
+    }
+    TagRecord big;
+    EXPECT_TRUE(engine.ReadId3v2AndMpegInfo(name, big));
+    EXPECT_EQ(big.title, Text("big"));
+    EXPECT_FALSE(big.bitrate.empty());
+
+    TagRecord none;
+    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(PathText(dir / "missing.mp3"), none));
+    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(PathText(dir.path()), none));  // a folder
+    EXPECT_EQ(none, TagRecord());
+}
+
 TEST(HostileFiles, RealFileTruncatedAndFlipped)
 {
     if (!HasTool("sox") || !HasTool("lame"))

@@ -208,6 +208,11 @@ TEST_F(ExpandTest, TrackTagsCompleteFromTheOtherVersion)
     // The extension is compared exactly: SONG.MP3 reads no tag.
     std::filesystem::copy_file(song, dir / "SONG.MP3");
     EXPECT_EQ(Expand("[曲目标签]"_t, P(dir / "SONG.MP3")), Text("||"));
+    // The stream properties come with either version read first (no audio frame: bit rate 0).
+    SetRoot(43, {"<码率>|<歌名>"_t, "真"_t, "假"_t});
+    EXPECT_EQ(Expand("[曲目标签]"_t, P(song)), Text("0|"));
+    SetRoot(43, {"<码率>|<歌名>"_t, "假"_t, "假"_t});
+    EXPECT_EQ(Expand("[曲目标签]"_t, P(song)), "0|标题"_t);
 }
 
 }  // namespace
