@@ -7,9 +7,9 @@
 //     bench_road_load FOLDER [--view]
 
 #include "BenchKit.h"
+#include "RoadApplication.h"
 #include "core/TaskRunState.h"
 
-#include <QApplication>
 #include <QTableView>
 
 #include <cstring>
@@ -22,11 +22,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool withView = argc > 2 && std::strcmp(argv[2], "--view") == 0;
-    std::unique_ptr<QCoreApplication> app;
-    if (withView)
-        app = std::make_unique<QApplication>(argc, argv);
-    else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeRoadApplication(argc, argv, withView);
     bench::QuietHost host;
     InstallUiHost(&host);
     gTaskRunState.taskIdle = true;

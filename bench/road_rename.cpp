@@ -11,12 +11,12 @@
 // PREFIX is what every new name begins with (the check counts those files after each step).
 
 #include "BenchKit.h"
+#include "RoadApplication.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskRunState.h"
 
-#include <QApplication>
 #include <QTableView>
 
 #include <dirent.h>
@@ -56,11 +56,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const bool withView = argc > 5 && std::strcmp(argv[5], "--view") == 0;
-    std::unique_ptr<QCoreApplication> app;
-    if (withView)
-        app = std::make_unique<QApplication>(argc, argv);
-    else
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = MakeRoadApplication(argc, argv, withView);
     bench::QuietHost host;
     InstallUiHost(&host);
     gTaskRunState.taskIdle = true;
