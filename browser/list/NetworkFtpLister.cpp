@@ -1,6 +1,6 @@
 #include "browser/list/NetworkFtpLister.h"
 
-#include "browser/list/FileTypeNames.h"
+#include "core/files/FileTypeNames.h"
 #include "browser/list/FtpListSource.h"
 #include "core/text/PathParts.h"
 #include "net/ftp/EnterFtpFolder.h"

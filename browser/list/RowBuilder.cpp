@@ -1,6 +1,6 @@
 #include "browser/list/RowBuilder.h"
 
-#include "browser/list/FileTypeNames.h"
+#include "core/files/FileTypeNames.h"
 #include "core/text/PathParts.h"
 #include "platform/FileAttributes.h"
 

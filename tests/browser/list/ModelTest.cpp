@@ -1,5 +1,5 @@
 #include "browser/list/FileListModel.h"
-#include "browser/list/FileTypeNames.h"
+#include "core/files/FileTypeNames.h"
 #include "browser/list/RowBuilder.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The 类型 column: the description of a file's type from the shared MIME database, by extension.
+// The description of a file's type from the shared MIME database, by extension.
 // Looked up once per extension and kept for the life of the program; any thread may ask.
 
 #include "core/text/Text.h"

@@ -1,4 +1,4 @@
-#include "browser/list/FileTypeNames.h"
+#include "core/files/FileTypeNames.h"
 
 #include <QMimeDatabase>
 
