@@ -4,6 +4,7 @@
 #include "batch/ui/QtBatchUi.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/ui/tree/TreeViewDriver.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/Tooltips.h"
@@ -47,6 +48,9 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     gTaskRunState.taskIdle = true;
     WireFileList();
     tray_ = new MainTrayIcon(this, ui->帮助);
+    // The function tree highlights the item under the mouse.
+    FunctionTreeDriver().AttachEx(ui->功能树);
+    FunctionTreeDriver().EnableTrackSelect();
 }
 
 MainWindow::~MainWindow()

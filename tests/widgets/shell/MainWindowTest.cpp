@@ -2,6 +2,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/ui/tree/TreeViewDriver.h"
 #include "core/TaskRunState.h"
 #include "support/SourceTree.h"
 
@@ -33,6 +34,8 @@ TEST(MainWindow, LoadsItsFormWithCaptionAndStatusControls)
     EXPECT_FALSE(window.ProgressBar()->isVisible());
     EXPECT_EQ(window.StopButton()->parentWidget(), window.statusBar());
     EXPECT_EQ(window.FunctionTree()->topLevelItemCount(), 4);
+    EXPECT_EQ(FunctionTreeDriver().Tree(), window.FunctionTree());
+    EXPECT_TRUE(window.FunctionTree()->viewport()->testAttribute(Qt::WA_Hover)) << "items light up under the mouse";
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
