@@ -1,6 +1,7 @@
 #include "batch/fileops/MoveOrCopy.h"
 
 #include "batch/fileops/DuplicatePrompt.h"
+#include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 
@@ -15,6 +16,8 @@ struct Transfer {
     ClashPolicy policy = ClashPolicy::Ask;
     std::vector<PathChangeEntry> changes;
     bool stopped = false;
+    // While a copy fills a folder it created: what it puts there (see PathChangeEntry).
+    std::vector<Text>* copiedInto = nullptr;
 };
 
 std::string Fs(const Text& path)
@@ -33,11 +36,16 @@ bool TransferFile(Transfer& t, const Text& source, Text destination, bool record
                   bool* skipped = nullptr)
 {
     bool replace = false;
+    std::optional<std::string> replacedBytes;
     if (platform::ItemExists(Fs(destination))) {
         if (t.policy == ClashPolicy::Fail)
             return false;
         switch (ResolveDuplicateTarget(source, destination)) {
             case kDuplicateOverwrite:
+                // Kept for undo; a file whose content cannot be kept is not replaced.
+                replacedBytes = config::ReadWholeFile(Fs(destination));
+                if (!replacedBytes)
+                    return false;
                 replace = true;
                 break;
             case kDuplicateSkip:
@@ -57,7 +65,9 @@ bool TransferFile(Transfer& t, const Text& source, Text destination, bool record
     if (error)
         return false;
     if (record)
-        t.changes.push_back({source, destination});
+        t.changes.push_back({source, destination, std::move(replacedBytes)});
+    else if (t.copiedInto)
+        t.copiedInto->push_back(destination);
     if (finalPath)
         *finalPath = destination;
     return true;
@@ -78,10 +88,16 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
         if (platform::MakeFolder(Fs(destination)) != 0)
             return false;
         created = true;
+        if (!record && t.copiedInto)
+            t.copiedInto->push_back(destination);
     } else if (platform::KindOfItem(Fs(destination)) != ItemKind::Folder) {
         return false;
     }
     const bool recordInside = record && !created;
+    std::vector<Text> copied;
+    std::vector<Text>* const outerCopied = t.copiedInto;
+    if (created && record && !t.move)
+        t.copiedInto = &copied;  // a move is undone by moving back, which needs no list
 
     platform::FolderListing listing;
     bool failed = platform::ListFolder(Fs(source), listing) != 0;
@@ -99,8 +115,9 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
             failed = true;
         ProcessPendingEvents();
     }
+    t.copiedInto = outerCopied;
     if (created && record)
-        t.changes.push_back({source, destination});
+        t.changes.push_back({source, destination, std::nullopt, std::move(copied)});
     if (failed || t.stopped)
         return false;
     if (!t.move)

@@ -7,6 +7,10 @@
 #include "batch/names/NameRules.h"
 #include "batch/run/PathText.h"
 #include "core/text/PathParts.h"
+#include "naming/rules/RuleRow.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -33,12 +37,22 @@ struct RowState {
 
 // The copy or move branch: a target folder, or the whole path that 替换路径 computed.
 // Returns false when the run must end (停止全部).
-bool TransferRow(BatchRun& run, const RowState& r, Text newName, const Text& movePath, Text& mark)
+bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::optional<Text>& movePath,
+                 Text& mark)
 {
     Text newFolder;
-    if (!movePath.empty()) {
-        newFolder = PathFolderPart(movePath, true);
-        newName = PathNamePart(movePath, true);
+    if (movePath) {
+        if (!movePath->startsWith(Text("/"))) {
+            // Only a whole path names a place: a relative one would land in the working folder.
+            run.resultText = *movePath;
+            if (!run.preview) {
+                run.RecordFailure(r.path, "新路径不是绝对路径"_t);
+                mark = FailedMark();
+            }
+            return true;
+        }
+        newFolder = PathFolderPart(*movePath, true);
+        newName = PathNamePart(*movePath, true);
         if (run.options.sanitiseNames)
             newName = SanitiseFileName(newName);
     } else {
@@ -63,6 +77,8 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const Text& mov
         run.list.SetCellText(r.row, kColumnName, PathNamePart(outcome.finalPath, true));
         run.list.SetCellText(r.row, kColumnFolder, PathFolderPart(outcome.finalPath, true));
     }
+    if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
+        mark = Text();  // left alone
     if (!outcome.ok()) {
         run.RecordFailure(r.path);
         mark = outcome.status == TransferStatus::IntoItself ? IntoItselfMark() : FailedMark();
@@ -74,9 +90,14 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const Text& mov
 void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark)
 {
     run.resultText = newName;
-    const bool unchanged = newName == r.name || newName.empty() || newName.startsWith(Text("."));
-    if (unchanged) {
+    // A name that begins with "." has an empty main name: the item keeps its name, as it does for
+    // an empty or the same name, and execute leaves it unmarked.
+    const bool emptyMainName = newName.startsWith(Text("."));
+    if (newName == r.name || newName.empty() || emptyMainName) {
+        if (emptyMainName)
+            run.resultText = r.name;
         run.lastItemOk = true;
+        mark = Text();
         return;
     }
     if (run.preview)
@@ -89,7 +110,8 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
         run.lastItemOk = RenameLocalItem(r.path, r.folder + Text("/") + newName);
     }
     if (run.lastItemOk) {
-        run.undo.renames.push_back({r.folder, r.name, newName, r.isFolder});
+        const std::optional<std::int64_t> size = r.isFtp ? run.list.RowSize(r.row) : std::nullopt;
+        run.undo.renames.push_back({r.folder, r.name, newName, r.isFolder, size});
         run.list.SetCellText(r.row, kColumnName, newName);
     } else {
         run.RecordFailure(r.path);
@@ -107,35 +129,47 @@ bool RunRenameColumns(BatchRun& run)
     NameColumnSettings settings;
     if (!ReadNameColumnSettings(column, run.request.panel, settings))
         return false;
-    if (column == ColumnId::Replace && settings.replace.replacePath)
+    const bool replacesPaths = column == ColumnId::Replace && settings.replace.replacePath;
+    if (replacesPaths)
         run.undo.copyMode = settings.replace.keepOriginal;
+    const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     RenameEngine& engine = RenameEngineObject();
 
     for (int i = 1; i <= run.itemCount; ++i) {
         RowState r;
         r.row = run.RowOfItem(i);
         r.folder = run.list.CellText(r.row, kColumnFolder);
-        r.name = run.list.CellText(r.row, kColumnName);
+        r.name = RowName(run.list, r.row);
         if (run.IsParentEntry(i, r.row))
             continue;
         r.isFolder = run.list.RowIsFolder(r.row);
         r.isFtp = IsFtpPath(r.folder);
         r.path = r.folder + Text("/") + r.name;
+        // FTP items are never copied or moved into a local folder, nor given a path: passed over
+        // before the rule, so that they take no line of a list.
+        if (transfers && r.isFtp)
+            continue;
 
+        TakeRuleProblem();  // one left from an earlier call is not this row's
         Text newName =
             ApplyNameRule(column, engine, {r.path, r.folder, r.name, r.isFtp, r.isFolder}, settings)
                 .value_or(r.name);
-        Text movePath;
-        if (column == ColumnId::Replace && settings.replace.replacePath && !r.isFtp)
+        const std::optional<Text> problem = TakeRuleProblem();
+        std::optional<Text> movePath;
+        if (replacesPaths)
             movePath = WithForwardSlashes(newName);
         else if (run.options.sanitiseNames)
             newName = SanitiseFileName(newName);
 
         Text mark = DoneMark();
         bool goOn = true;
-        if (!run.options.targetFolder.empty() || !movePath.empty()) {
-            if (r.isFtp)
-                continue;  // FTP items are never copied into a local folder
+        if (problem) {
+            run.resultText = r.name;  // the rule could not name it: it stays as it is
+            if (!run.preview) {
+                run.RecordFailure(r.path, *problem);
+                mark = FailedMark();
+            }
+        } else if (transfers) {
             goOn = TransferRow(run, r, newName, movePath, mark);
         } else {
             RenameRow(run, r, newName, mark);

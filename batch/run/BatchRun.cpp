@@ -10,9 +10,11 @@ BatchRun::BatchRun(const BatchRequest& request_, FileListAccess& list_, bool pre
 {
 }
 
-void BatchRun::RecordFailure(const Text& path)
+void BatchRun::RecordFailure(const Text& path, const Text& reason)
 {
     failureList += path;
+    if (!reason.empty())
+        failureList += "（"_t + reason + "）"_t;
     failureList += Text("\r\n");
     ++failureCount;
     lastItemOk = false;

@@ -48,8 +48,8 @@ public:
     // The automatic preview's test for a newer request; the run then ends after its row.
     std::function<bool()> superseded;
 
-    // Appends the path to the failure list and marks the item failed.
-    void RecordFailure(const Text& path);
+    // Appends the path (and the reason, when given) to the failure list and marks the item failed.
+    void RecordFailure(const Text& path, const Text& reason = Text());
 
     // --- The per-row protocol -----------------------------------------------------------------
     // The list row of item i (i from 1).

@@ -1,5 +1,10 @@
 #include "batch/run/FileListAccess.h"
 
+Text RowName(const FileListAccess& list, int row)
+{
+    return list.CellText(row, kColumnName);
+}
+
 Text RowFullPath(const FileListAccess& list, int row)
 {
     // Local and FTP paths both use "/" here.
@@ -10,4 +15,14 @@ void FileListAccess::AddFileRows(const std::vector<ItemToAdd>& items)
 {
     for (const ItemToAdd& item : items)
         AddFileRow(item.path, item.isFolder);
+}
+
+std::optional<std::int64_t> FileListAccess::RowSize(int) const
+{
+    return std::nullopt;
+}
+
+std::string FileListAccess::RowFsPath(int row) const
+{
+    return RowFullPath(*this, row).ToFsName();
 }

@@ -8,7 +8,9 @@
 #include "core/text/Text.h"
 #include "naming/expand/RowNameParts.h"  // IsFtpPath
 
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 enum ListColumn : int {
@@ -34,6 +36,10 @@ public:
     virtual void SetCellText(int row, int column, const Text& text) = 0;
     // The row shows a folder (its icon is the folder icon).
     virtual bool RowIsFolder(int row) const = 0;
+    // The size in bytes the row holds for its item; nothing when the row has none.
+    virtual std::optional<std::int64_t> RowSize(int row) const;
+    // The real path of the row's item on the file system, which an action must use.
+    virtual std::string RowFsPath(int row) const;
 
     // Removes every row.
     virtual void ClearRows() = 0;
@@ -45,12 +51,16 @@ public:
     struct ItemToAdd {
         Text path;
         std::optional<bool> isFolder;
+        std::optional<std::int64_t> remoteSize = std::nullopt;  // an FTP item's size, when known
     };
     virtual void AddFileRows(const std::vector<ItemToAdd>& items);
     // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
     // 1 名称 .. 9 目录, 0 or less for every column.
     virtual void FitColumns(int lastRow, int column) = 0;
 };
+
+// Column 0 (名称).
+Text RowName(const FileListAccess& list, int row);
 
 // Column 8 + separator + column 0.
 Text RowFullPath(const FileListAccess& list, int row);

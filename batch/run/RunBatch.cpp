@@ -185,6 +185,9 @@ void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     if (ColumnExecutor executor = ExecutorOf(request.column))
         executor(run);
 
+    // The per-run phrase state goes while the run is still held: a preview waiting for the run
+    // starts with a fresh one instead of racing this reset.
+    RenameEngineObject().ResetPhraseState();
     const Text message = "批处理"_t + (preview ? "(预览)"_t : Text()) + "完毕！"_t;
     const bool ok = FinishBatchRun(run, !autoRun, message, preview);
     const bool executeNext = TakeExecutionRequest(run);
@@ -200,7 +203,6 @@ void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
             ShowFailureSummary(SummaryTotal(run), run.failureCount, run.failureList, "批量修改失败！"_t,
                                SummaryOwner::MainWindow);
     }
-    RenameEngineObject().ResetPhraseState();
     if (ok && executeNext && !autoRun)
         RunBatch(request, list, false, false);
 }

@@ -1,16 +1,17 @@
 #include "batch/undo/RestoredRows.h"
 
-void RestoredRows::Add(const Text& path, std::optional<bool> isFolder)
+#include <algorithm>
+
+void RestoredRows::Add(const Text& path, std::optional<bool> isFolder, std::optional<std::int64_t> remoteSize)
 {
-    pending_.push_back({path, isFolder});
-    if (pending_.size() >= kBatchSize)
-        Flush();
+    pending_.push_back({path, isFolder, remoteSize});
 }
 
 void RestoredRows::Flush()
 {
     if (pending_.empty())
         return;
+    std::reverse(pending_.begin(), pending_.end());
     list_.AddFileRows(pending_);
     pending_.clear();
 }

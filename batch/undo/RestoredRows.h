@@ -1,10 +1,11 @@
 #pragma once
-// The rows of items that an undo restored, on their way back into the list: added a few hundred
-// at a time, so a shown list takes one insertion per batch instead of one per item (100,000
-// single insertions cost a shown view about as much as the renames themselves).
+// The rows of items that an undo restored, on their way back into the list. The undo replays a
+// run newest first; the rows are listed in the order of the run, in one insertion at the end
+// (100,000 single insertions cost a shown view about as much as the renames themselves).
 
 #include "batch/run/FileListAccess.h"
 
+#include <cstdint>
 #include <vector>
 
 class RestoredRows {
@@ -14,13 +15,13 @@ public:
     RestoredRows(const RestoredRows&) = delete;
     RestoredRows& operator=(const RestoredRows&) = delete;
 
-    void Add(const Text& path, std::optional<bool> isFolder = std::nullopt);
-    // Adds what is waiting; the list then holds a row for every item restored so far.
+    // Items are added in the order of the undo, newest change first.
+    void Add(const Text& path, std::optional<bool> isFolder = std::nullopt,
+             std::optional<std::int64_t> remoteSize = std::nullopt);
+    // Lists what is waiting, in the order of the run.
     void Flush();
 
 private:
-    static constexpr std::size_t kBatchSize = 512;
-
     FileListAccess& list_;
     std::vector<FileListAccess::ItemToAdd> pending_;
 };

@@ -8,6 +8,7 @@
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
+#include "core/config/AtomicFile.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
@@ -34,9 +35,31 @@ bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
     const bool ok =
         IsFtpPath(e.folder) ? RenameFtpItem(current, e.oldName) : RenameLocalItem(current, original);
     if (ok)
-        rows.Add(original, e.isFolder);
+        rows.Add(original, e.isFolder, e.remoteSize);
     else
         run.RecordFailure(current);
+    return ok;
+}
+
+// Removes what a copy made at newPath: a file, or in a folder the copy created only the items it
+// put there (the folder goes when nothing else has come into it); a file that replaced another
+// gets the old content back.
+bool RemoveCopy(const PathChangeEntry& e)
+{
+    const std::string created = e.newPath.ToFsName();
+    if (e.replacedBytes)
+        return config::WriteFileAtomically(created, *e.replacedBytes, false) == 0;
+    if (platform::KindOfItem(created) != platform::ItemKind::Folder)
+        return !platform::ItemExists(created) || platform::RemoveItemTree(created) == 0;
+    bool ok = true;
+    for (auto it = e.copiedItems.rbegin(); it != e.copiedItems.rend(); ++it) {
+        const std::string item = it->ToFsName();
+        if (platform::KindOfItem(item) == platform::ItemKind::Folder)
+            platform::RemoveEmptyFolder(item);
+        else if (platform::ItemExists(item) && platform::RemoveItemTree(item) != 0)
+            ok = false;
+    }
+    platform::RemoveEmptyFolder(created);
     return ok;
 }
 
@@ -44,11 +67,12 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, R
 {
     bool ok = false;
     if (copyMode) {
-        const std::string created = e.newPath.ToFsName();
-        ok = !platform::ItemExists(created) || platform::RemoveItemTree(created) == 0;
+        ok = RemoveCopy(e);
     } else {
         // Moving back never replaces what is at the old path now.
         ok = MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail).ok();
+        if (ok && e.replacedBytes)
+            ok = config::WriteFileAtomically(e.newPath.ToFsName(), *e.replacedBytes, false) == 0;
     }
     if (ok && !e.oldPath.empty())
         rows.Add(e.oldPath);

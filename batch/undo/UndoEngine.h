@@ -1,8 +1,9 @@
 #pragma once
 // Reversing one entry of the undo history. The undo runs like a shown batch run on the UI
 // thread: it claims the run, shows progress, replays the entry's changes newest first (so that
-// chains such as a->b, b->c and swaps come back), lists every restored item in the file list,
-// removes the folders the run created when they are empty, and summarises failures.
+// chains such as a->b, b->c and swaps come back), lists every restored item in the file list in
+// the order of the run, removes the folders the run created when they are empty, and summarises
+// failures.
 //
 // The entry leaves the history; what could not be restored (failed, or not reached after the
 // stop button) stays in it as an entry of its own, so it can be undone later.

@@ -13,6 +13,7 @@
 #include <QDateTime>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,11 +22,20 @@ struct RenameUndoEntry {
     Text oldName;
     Text newName;
     bool isFolder = false;
+    // An FTP item's size as its row showed it; undo lists the item again with it, since nothing
+    // is read from the server (local items are read from the disk).
+    std::optional<std::int64_t> remoteSize = std::nullopt;
 };
 
 struct PathChangeEntry {
     Text oldPath;  // empty for an item that the run created
     Text newPath;
+    // The content of the file that was at newPath before the run and that the answer 覆盖
+    // replaced: undo writes it back instead of leaving the place empty.
+    std::optional<std::string> replacedBytes = std::nullopt;
+    // A folder that a copy created: the files and folders the run put into it, parents before
+    // their children. Undo removes these alone, so what came into the folder later stays.
+    std::vector<Text> copiedItems = {};
 };
 
 struct ContentUndoEntry {

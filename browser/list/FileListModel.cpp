@@ -147,6 +147,13 @@ bool FileListModel::RowIsFolder(int row) const
     return row >= 0 && row < RowCount() && Row(row).isFolder;
 }
 
+std::optional<std::int64_t> FileListModel::RowSize(int row) const
+{
+    if (row < 0 || row >= RowCount() || !(Row(row).details & kDetailSize))
+        return std::nullopt;
+    return Row(row).size;
+}
+
 void FileListModel::ClearRows()
 {
     if (rows_.empty())
@@ -171,8 +178,16 @@ void FileListModel::AddFileRows(const std::vector<ItemToAdd>& items)
     rows.reserve(items.size());
     RowBuilder builder(flags_);
     for (const ItemToAdd& item : items) {
-        rows.push_back(IsFtpPath(item.path) ? FtpItemRow(item.path, item.isFolder.value_or(false))
-                                            : builder.BuildPath(item.path.ToFsName(), item.isFolder));
+        if (!IsFtpPath(item.path)) {
+            rows.push_back(builder.BuildPath(item.path.ToFsName(), item.isFolder));
+            continue;
+        }
+        FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));
+        if (item.remoteSize) {
+            row.size = *item.remoteSize;
+            row.details |= kDetailSize;
+        }
+        rows.push_back(std::move(row));
     }
     AppendRows(std::move(rows));
 }

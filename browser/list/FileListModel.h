@@ -51,7 +51,7 @@ public:
     void SetParentEntry(const Text& parentFolder, const std::string& fsParentFolder);
     // The real path of a row on the file system (the bytes of its folder and name), which an
     // action must use: the Text path loses bytes of names that do not convert.
-    std::string RowFsPath(int row) const;
+    std::string RowFsPath(int row) const override;
     // The row's item value: the low 32 bits of its size.
     std::uint32_t ItemValue(int row) const { return Row(row).ItemValue(); }
 
@@ -64,6 +64,7 @@ public:
     Text CellText(int row, int column) const override;
     void SetCellText(int row, int column, const Text& text) override;
     bool RowIsFolder(int row) const override;
+    std::optional<std::int64_t> RowSize(int row) const override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;

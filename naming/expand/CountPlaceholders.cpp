@@ -104,10 +104,10 @@ std::optional<Text> EvaluateTextCount(ExpansionCall& call, const StoredDefinitio
 std::optional<Text> EvaluateFileSize(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.number) {
+        // -1 only for a path that cannot be found; a folder has no size of its own, as in the list.
         struct stat info {};
-        const bool regular = !call.parts.isFtp && ::stat(call.parts.path.ToFsName().c_str(), &info) == 0 &&
-                             S_ISREG(info.st_mode);
-        call.pass.number = regular ? static_cast<int64_t>(info.st_size) : -1;
+        const bool found = !call.parts.isFtp && ::stat(call.parts.path.ToFsName().c_str(), &info) == 0;
+        call.pass.number = !found ? -1 : S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
     }
     const int64_t size = *call.pass.number;
     switch (ParameterNumber(call.items, 1)) {

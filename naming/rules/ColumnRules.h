@@ -1,9 +1,10 @@
 #pragma once
 // The rules of the name columns other than 常用, as functions over the rename engine: each takes
 // the item's full path, its folder and current name and the column's settings record, and
-// returns the new name. None fails: what a rule cannot do (a pattern that does not compile, a
-// list that is used up or cannot be read, a file whose text or tags cannot be read) leaves the
-// name as it is and is reported on the status line; the extension is never lost that way.
+// returns the new name. What a rule cannot do (a pattern that does not compile, a list that is
+// used up or cannot be read, a file whose text, tags or times cannot be read) leaves the name as
+// it is and is reported (ReportRuleProblem; the rename run takes it with TakeRuleProblem and
+// fails the row); the extension is never lost that way.
 // isFtp and isFolder are derived from the path when not given.
 //
 // Scope-following rules (the engine's run options say which part: 1 main name, 2 extension,

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <mutex>
+#include <utility>
 
 KnownNameParts RuleRow::Known(const Text& folder) const
 {
@@ -27,8 +28,21 @@ RuleRow PrepareRuleRow(const Text& path, const Text& name, std::optional<bool> i
     return row;
 }
 
+namespace {
+
+// Per thread: the automatic preview's worker and the UI thread run rules at the same time.
+thread_local std::optional<Text> tLastProblem;
+
+}  // namespace
+
+std::optional<Text> TakeRuleProblem()
+{
+    return std::exchange(tLastProblem, std::nullopt);
+}
+
 void ReportRuleProblem(const Text& message)
 {
+    tLastProblem = message;
     static std::mutex mutex;
     static Text lastMessage;
     static std::chrono::steady_clock::time_point lastShown;

@@ -1,5 +1,6 @@
 // Runs of the name columns on real files through the batch engine: the panel's values go through
 // the column's reader, the rule names each row, and the run renames on disk.
+#include "batch/names/LocalRename.h"
 #include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoHistory.h"
@@ -65,7 +66,8 @@ TEST_F(NameColumnRunsTest, ListNamesFilesInOrderAndStopsWhenUsedUp)
     EXPECT_EQ(Names(), (std::vector<std::string>{"4.txt", "first.txt", "names", "second.txt", "third.txt"}));
     EXPECT_EQ(Read(dir / "first.txt"), "1.txt");
     EXPECT_EQ(Read(dir / "third.txt"), "3.txt");
-    EXPECT_TRUE(hosts.summaries.empty());  // the fourth file is left alone, not failed
+    ASSERT_EQ(hosts.summaries.size(), 1u) << "the fourth file keeps its name and fails: the list is used up";
+    EXPECT_EQ(hosts.summaries[0].body.ToUtf8().rfind((dir / "4.txt").string() + "（名称列表已用完", 0), 0u);
 }
 
 TEST_F(NameColumnRunsTest, ListFileThatCannotBeReadLeavesNamesAndExtensions)
@@ -104,17 +106,158 @@ TEST_F(NameColumnRunsTest, ValueWithASeparatorFailsItsRow)
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.htm"), std::string::npos);
 }
 
-TEST_F(NameColumnRunsTest, PatternThatDoesNotCompileChangesNothing)
+// A rule that cannot name its rows: every name stays, the preview shows it, and execute fails
+// every row, each line of the summary with the rule's reason.
+TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
 {
-    Write(dir / "a1.txt", "x");
+    struct Case {
+        const char* label;
+        ColumnId column;
+        PanelValues panel;
+        const char* reason;
+        bool onDisk = true;  // the rows' files exist
+    };
+    const Case cases[] = {
+        {"regex", ColumnId::Replace,
+         PanelValues().SetText("编辑框欲替换"_t, Text("(\\d")).SetChecked("选择框使用正则"_t, true),
+         "正则表达式有误"},
+        {"regex-path", ColumnId::Replace,
+         PanelValues()
+             .SetText("编辑框欲替换"_t, Text("(\\d"))
+             .SetChecked("选择框使用正则"_t, true)
+             .SetChecked("选择框替换路径"_t, true),
+         "正则表达式有误"},
+        {"wildcard", ColumnId::Wildcard,
+         PanelValues().SetText("编辑框通配"_t, Text("?x")).SetText("编辑框结果"_t, Text("y")),
+         "通配表达式有误"},
+        {"list", ColumnId::List, PanelValues().SetText("编辑框路径"_t, Text("/nowhere/list.txt")),
+         "名称列表已用完或无法读取"},
+        {"extract-regex", ColumnId::Extract,
+         PanelValues().SetIndex("选择夹"_t, 2).SetText("编辑框表达式"_t, Text("(")), "正则表达式有误"},
+        {"content", ColumnId::Extract, PanelValues().SetText("编辑框头元素"_t, Text("<")), "无法读取文件内容",
+         false},
+        {"tags", ColumnId::TagRename, PanelValues().SetText("编辑框组合表达式"_t, "<歌手>"_t),
+         "未能读到曲目标签"},
+        {"time", ColumnId::TimeRename,
+         PanelValues().SetIndex("组合框对象"_t, 2).SetText("编辑框表达式"_t, Text("x")), "无法读取文件时间",
+         false},
+    };
+    const std::vector<std::string> names = {"a1.mp3", "b2.mp3", "c3.mp3"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path folder = dir / c.label;
+        fs::create_directory(folder);
+        if (c.onDisk)
+            for (const std::string& name : names)
+                Write(folder / name, "x");
+        const auto before = TreePicture(dir.path());
+        BatchRequest request;
+        request.column = c.column;
+        request.panel = c.panel;
+        MemoryFileList list;
+        AddRows(list, folder, names);
+        hosts.summaries.clear();
+
+        RunBatch(request, list, true, false);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(list.CellText(row, kColumnPreview), list.CellText(row, kColumnName))
+                << "the name stays";
+
+        RunBatch(request, list, false, false);
+        EXPECT_EQ(TreePicture(dir.path()), before);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(list.CellText(row, kColumnPreview), "×"_t) << row;
+        ASSERT_EQ(hosts.summaries.size(), 1u);
+        EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 3 个文件，失败 3 个", 0), 0u);
+        // One line per row: its path, then the reason in brackets.
+        const std::string body = hosts.summaries[0].body.ToUtf8();
+        size_t start = 0;
+        for (const std::string& name : names) {
+            const std::string head = (folder / name).string() + "（" + c.reason;
+            EXPECT_EQ(body.compare(start, head.size(), head), 0) << body;
+            start = std::min(body.find("\r\n", start), body.size() - 2) + 2;
+        }
+        EXPECT_EQ(start, body.size()) << body;
+        EXPECT_TRUE(UndoHistory().Empty());
+    }
+}
+
+// 替换路径 gives a whole path; a result that is not one is refused, never read against the
+// working folder, and the preview shows it as it is.
+TEST_F(NameColumnRunsTest, PathRuleResultThatIsNoWholePathIsRefused)
+{
+    Write(dir / "a.txt", "a");
+    ASSERT_FALSE(fs::exists(fs::current_path() / "a.txt"));
     BatchRequest request;
     request.column = ColumnId::Replace;
-    request.panel.SetText("编辑框欲替换"_t, Text("(\\d")).SetChecked("选择框使用正则"_t, true);
-    request.functionPanel.extensionChecked = true;
-    Execute(request, {"a1.txt"});
-    EXPECT_EQ(Names(), (std::vector<std::string>{"a1.txt"}));
+    request.panel.SetText("编辑框欲替换"_t, Text("^.*/"))
+        .SetChecked("选择框使用正则"_t, true)
+        .SetChecked("选择框替换路径"_t, true);
+    MemoryFileList list;
+    AddRows(list, dir.path(), {"a.txt"});
+    RunBatch(request, list, true, false);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text("a.txt"));
+    RunBatch(request, list, false, false);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt"}));
+    EXPECT_FALSE(fs::exists(fs::current_path() / "a.txt"));
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（新路径不是绝对路径）\r\n"_t);
+    EXPECT_TRUE(UndoHistory().Empty());
+}
+
+TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
+{
+    std::vector<Text> renamed;
+    InstallFtpRenamer([&](const Text& path, const Text&) {
+        renamed.push_back(path);
+        return true;
+    });
+    MemoryFileList list;
+    list.AddRow(Text("ftp://127.0.0.1/docs"), Text("a.txt"));
+    list.SetCellText(0, kColumnPreview, Text("before"));
+    BatchRequest request;
+    request.column = ColumnId::Replace;
+    request.panel.SetText("编辑框欲替换"_t, Text("a")).SetText("编辑框替换成"_t, Text("b"));
+    request.panel.SetChecked("选择框替换路径"_t, true);
+    for (const bool preview : {true, false})
+        RunBatch(request, list, preview, false);
+    InstallFtpRenamer({});
+    EXPECT_TRUE(renamed.empty());
+    EXPECT_EQ(list.CellText(0, kColumnName), Text("a.txt"));
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text("before"));
     EXPECT_TRUE(hosts.summaries.empty());
-    EXPECT_FALSE(hosts.statuses.empty());
+    EXPECT_TRUE(UndoHistory().Empty());
+}
+
+// The preview shows what execute will do; a row that execute leaves alone is not marked √.
+TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
+{
+    struct Case {
+        const char* mainName;
+        const char* preview;
+        const char* mark;
+        const char* nameAfter;
+    };
+    const Case cases[] = {
+        {"", "a.txt", "", "a.txt"},  // ".txt": an empty main name
+        {"a", "a.txt", "", "a.txt"},
+        {"b", "b.txt", "√", "b.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainName);
+        TempDir here;
+        Write(here / "a.txt", "a");
+        MemoryFileList list;
+        AddRows(list, here.path(), {"a.txt"});
+        const BatchRequest request = NewMainNameRequest(Text::FromBytes(c.mainName));
+        RunBatch(request, list, true, false);
+        EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.preview);
+        RunBatch(request, list, false, false);
+        EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.mark);
+        EXPECT_TRUE(fs::exists(here / c.nameAfter));
+    }
+    EXPECT_TRUE(hosts.summaries.empty());
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
+#include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
+#include "core/TaskClaim.h"
 #include "core/services/Threads.h"
+#include "core/text/Sizes.h"
+#include "naming/rules/RenameEngine.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -239,4 +243,57 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
         }
     }
     EXPECT_TRUE(UndoHistory().Empty());
+}
+
+// The per-run phrase state is dropped while the run still holds the task flags, so a preview
+// that waits for them never sees it: at the last step before the run is given back (hiding the
+// stop button) the state is already empty.
+TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
+{
+    RegisterColumnExecutor(ColumnId::Merge, [](BatchRun&) {
+        RenameEngineObject().PhraseState().lists.resize(3);
+        return true;
+    });
+    struct AtRelease {
+        bool seen = false;
+        bool phraseStateEmpty = false;
+        bool runHeld = false;
+    } atRelease;
+    InstallTaskClaimHooks({.showStopButton =
+                               [&](bool shown) {
+                                   if (shown)
+                                       return;
+                                   atRelease.seen = true;
+                                   atRelease.phraseStateEmpty =
+                                       RenameEngineObject().PhraseState().lists.empty();
+                                   atRelease.runHeld = gTaskRunState.taskRunning;
+                               },
+                           .closePendingConnection = {}});
+    BatchRequest request;
+    request.column = ColumnId::Merge;
+    RunBatch(request, list, false, false);
+    InstallTaskClaimHooks({});
+    ASSERT_TRUE(atRelease.seen);
+    EXPECT_TRUE(atRelease.runHeld);
+    EXPECT_TRUE(atRelease.phraseStateEmpty);
+}
+
+TEST(SizeColumn, RefreshWritesTheCurrentSizeOfLocalFilesOnly)
+{
+    TempDir dir;
+    Write(dir / "a.bin", "12345");
+    fs::create_directory(dir / "sub");
+    MemoryFileList list;
+    AddRows(list, dir.path(), {"a.bin", "sub"});
+    list.AddRow(Text("ftp://127.0.0.1/x"), Text("r.bin"));
+    list.AddRow(P(dir.path()), Text("gone.bin"));
+    for (int row = 0; row < list.RowCount(); ++row)
+        list.SetCellText(row, kColumnSize, Text("old"));
+    EXPECT_EQ(RowName(list, 2), Text("r.bin"));
+
+    Write(dir / "a.bin", std::string(2048, 'x'));
+    RefreshSizeColumn(list);
+    EXPECT_EQ(list.CellText(0, kColumnSize), FormatSize(2048));
+    for (int row = 1; row < list.RowCount(); ++row)
+        EXPECT_EQ(list.CellText(row, kColumnSize), Text("old")) << RowName(list, row).ToUtf8();
 }

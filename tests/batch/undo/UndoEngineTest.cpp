@@ -169,7 +169,7 @@ public:
     std::vector<std::size_t> batches;
 };
 
-TEST_F(UndoTest, RestoredItemsAreListedNewestFirstInFewBatches)
+TEST_F(UndoTest, RestoredItemsAreListedInTheOrderOfTheRunInOneInsertion)
 {
     std::vector<std::string> names;
     for (int i = 0; i < 600; ++i) {
@@ -180,11 +180,66 @@ TEST_F(UndoTest, RestoredItemsAreListedNewestFirstInFewBatches)
     BatchCountingList list;
     EXPECT_TRUE(UndoBatchRun(0, list));
     ASSERT_EQ(list.RowCount(), 600);
-    EXPECT_EQ(list.CellText(0, kColumnName), Text("n599.txt")) << "the newest change is undone first";
-    EXPECT_EQ(list.CellText(599, kColumnName), Text("n0.txt"));
+    for (int row = 0; row < 600; ++row)
+        ASSERT_EQ(list.CellText(row, kColumnName).ToUtf8(), names[static_cast<std::size_t>(row)]) << row;
     EXPECT_EQ(list.CellText(0, kColumnFolder), P(dir.path()));
-    EXPECT_EQ(std::accumulate(list.batches.begin(), list.batches.end(), std::size_t{0}), 600u);
-    EXPECT_LE(list.batches.size(), 2u) << "a shown list takes a few insertions, not one per item";
+    EXPECT_EQ(list.batches, std::vector<std::size_t>{600}) << "a shown list takes one insertion";
+}
+
+// A file copied or moved onto an existing one with the answer 覆盖: undo gives the file that was
+// there its bytes back.
+TEST_F(UndoTest, ReplacedTargetGetsItsBytesBack)
+{
+    for (const bool copy : {true, false}) {
+        SCOPED_TRACE(copy ? "copy" : "move");
+        TempDir here;
+        Write(here / "src.txt", "new");
+        Write(here / "dst" / "t.txt", "old");
+        const auto before = TreePicture(here.path());
+        BatchRequest request;
+        request.column = ColumnId::PathTransfer;
+        request.panel.SetText("编辑框源路径"_t, P(here / "src.txt"))
+            .SetText("编辑框目标路径"_t, P(here / "dst" / "t.txt"))
+            .SetChecked("单选框复制"_t, copy);
+        hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
+        MemoryFileList list;
+        RunBatch(request, list, false, false);
+        ASSERT_EQ(Read(here / "dst" / "t.txt"), "new");
+        ASSERT_EQ(fs::exists(here / "src.txt"), copy);
+
+        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_EQ(TreePicture(here.path()), before);
+        EXPECT_TRUE(hosts.summaries.empty());
+    }
+}
+
+// Undo of a copied folder removes what the copy put there; what came into it afterwards stays,
+// and so do the folders that hold it.
+TEST_F(UndoTest, UndoOfACopiedFolderKeepsWhatCameLater)
+{
+    Write(dir / "src" / "f", "F");
+    Write(dir / "src" / "sub" / "g", "G");
+    Write(dir / "src" / "other" / "h", "H");
+    fs::create_directory(dir / "src" / "empty");
+    BatchRequest request;
+    request.column = ColumnId::PathTransfer;
+    request.panel.SetText("编辑框源路径"_t, P(dir / "src"))
+        .SetText("编辑框目标路径"_t, P(dir / "dst" / "copy"))
+        .SetChecked("单选框复制"_t, true);
+    MemoryFileList list;
+    RunBatch(request, list, false, false);
+    ASSERT_EQ(Read(dir / "dst" / "copy" / "sub" / "g"), "G");
+    Write(dir / "dst" / "copy" / "later.txt", "L");
+    Write(dir / "dst" / "copy" / "sub" / "later", "M");
+    const auto source = TreePicture(dir / "src");
+
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(TreePicture(dir / "dst"), (std::map<std::string, std::string>{{"copy", "<folder>"},
+                                                                            {"copy/later.txt", "L"},
+                                                                            {"copy/sub", "<folder>"},
+                                                                            {"copy/sub/later", "M"}}));
+    EXPECT_EQ(TreePicture(dir / "src"), source);
+    EXPECT_TRUE(hosts.summaries.empty());
 }
 
 TEST_F(UndoTest, EmptyHistorySaysSo)

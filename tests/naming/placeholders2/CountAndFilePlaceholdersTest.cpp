@@ -26,6 +26,7 @@ TEST_F(ExpandTest, CountsOfTheDecodedText)
                    "\xD6\xD0\xCE\xC4"
                    "ab\r\nx");
     WriteFileBytes(dir / "spaces.txt", "a b\r\nabab aaa");
+    WriteFileBytes(dir / "many.txt", std::string(1234, ' '));
     WriteFileBytes(dir / "utf8.txt",
                    "\xEF\xBB\xBF"
                    "\xE4\xB8\xAD"
@@ -51,6 +52,10 @@ TEST_F(ExpandTest, CountsOfTheDecodedText)
         {21, {"0", ""}, "spaces.txt", "0"},
         {18, {"2", "真", "真"}, "a.txt", "六"},
         {18, {"1", "真", "真"}, "missing.txt", "0"},
+        // 处理 is read as a byte: 258 is 2 and -254 is 2 (Chinese numerals), 257 is 1.
+        {18, {"258", "真", "真"}, "a.txt", "六"},
+        {18, {"-254", "真", "真"}, "a.txt", "六"},
+        {20, {"257"}, "many.txt", "1,234"},
     };
     for (const Case& c : cases) {
         std::vector<Text> parameters;
@@ -79,6 +84,7 @@ TEST_F(ExpandTest, SizeAttributesAndTypeName)
     EXPECT_EQ(Expand("[大小]"_t, P(big)), Text("4.66 GB"));
     SetRoot(22, {Text("0")});
     EXPECT_EQ(Expand("[大小]"_t, P(dir / "missing")), Text("-1"));
+    EXPECT_EQ(Expand("[大小]"_t, P(dir / "sub.d")), Text("0")) << "a folder is found, and has no size";
 
     // The default definition describes the bits, separated by one space.
     EXPECT_EQ(Expand("[属性值]"_t, P(dir / "ro.txt")), "只读"_t);

@@ -44,6 +44,7 @@ struct ListedRow {
     Text preview;
     bool remote = false;
     bool folderRow = false;
+    Text size;
     friend bool operator<(const ListedRow& a, const ListedRow& b)
     {
         return std::tie(a.folder, a.name) < std::tie(b.folder, b.name);
@@ -55,7 +56,8 @@ std::vector<ListedRow> RowsOf(const FileListModel& model)
     std::vector<ListedRow> rows;
     for (int r = 0; r < model.RowCount(); ++r)
         rows.push_back({model.CellText(r, kColumnFolder), model.CellText(r, kColumnName),
-                        model.CellText(r, kColumnPreview), model.Row(r).isRemote, model.RowIsFolder(r)});
+                        model.CellText(r, kColumnPreview), model.Row(r).isRemote, model.RowIsFolder(r),
+                        model.CellText(r, kColumnSize)});
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -221,6 +223,8 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
         EXPECT_EQ(restored[i].folder, rows[i].folder);
         EXPECT_EQ(restored[i].name, rows[i].name);
         EXPECT_TRUE(restored[i].remote) << "a restored FTP item is listed as a remote row";
+        EXPECT_FALSE(rows[i].size.empty());
+        EXPECT_EQ(restored[i].size, rows[i].size) << "and shows its size";
         EXPECT_FALSE(restored[i].folderRow);
     }
     EXPECT_TRUE(UndoHistory().Empty());

@@ -1,0 +1,175 @@
+// What the main window shows after its 执行 and 撤销 buttons are clicked: a rule that fails marks
+// every row × and the summary counts them with the reason; rows that execute leaves alone are
+// previewed as they stay and not marked; undo lists the restored items in the order of the run.
+
+#include "ChooseFunctionItem.h"
+#include "MainWindowSession.h"
+
+#include "browser/list/FileListModel.h"
+#include "browser/list/ListLoader.h"
+#include "core/TaskRunState.h"
+#include "panels/ui/FunctionPanel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::set<std::string> NamesIn(const fs::path& folder)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+// Each row's 名称 and 预览 cells in the list's order, the ".." row left out.
+std::vector<std::pair<std::string, std::string>> Rows(const FileListModel& model)
+{
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int row = 0; row < model.RowCount(); ++row) {
+        const std::string name = model.CellText(row, kColumnName).ToUtf8();
+        if (name != "..")
+            rows.emplace_back(name, model.CellText(row, kColumnPreview).ToUtf8());
+    }
+    return rows;
+}
+
+// Every text a dialog shows in its labels and edit boxes.
+std::string TextsOf(QWidget* dialog)
+{
+    std::string texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        texts += label->text().toStdString() + "\n";
+    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+        texts += edit->toPlainText().toStdString() + "\n";
+    return texts;
+}
+
+class RunMarksRoad : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = session.dir / "work";
+        fs::create_directory(folder);
+        for (const char* name : {"a1.txt", "b2.txt", "c3.txt"})
+            std::ofstream(folder / name) << name;
+        window().show();
+        ASSERT_TRUE(
+            WaitUntil([&] { return !window().Loader().IsLoading() && !session.host->asked.empty(); }));
+        window().Loader().StartLoad({Text::FromFsName(folder.string())}, false);
+        ASSERT_TRUE(WaitUntil([&] { return !window().Loader().IsLoading() && Rows(model()).size() == 3; }));
+    }
+
+    MainWindow& window() { return *session.window; }
+    const FileListModel& model() { return window().ListModel(); }
+    FunctionPanel& panel() { return *window().Panel(); }
+    template <typename T>
+    T* Control(const char* name)
+    {
+        return panel().CurrentPanel()->findChild<T*>(QString::fromUtf8(name));
+    }
+
+    // Waits until the automatic preview shows `cell` (from the row's name) in every row.
+    void WaitForPreview(const std::function<std::string(const std::string&)>& cell)
+    {
+        ASSERT_TRUE(WaitUntil([&] {
+            if (!gTaskRunState.taskIdle)
+                return false;
+            for (const auto& [name, preview] : Rows(model()))
+                if (preview != cell(name))
+                    return false;
+            return true;
+        })) << "the automatic preview";
+    }
+
+    // Clicks a button of 工具条执行 and waits for its run to end.
+    void ClickToolbar(const char* action)
+    {
+        auto* bar = panel().findChild<QToolBar*>(QStringLiteral("工具条执行"));
+        auto* button = panel().findChild<QAction*>(QString::fromUtf8(action));
+        ASSERT_TRUE(bar && button);
+        QWidget* widget = bar->widgetForAction(button);
+        ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << action;
+        QTest::mouseClick(widget, Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
+    }
+
+    MainWindowSession session;
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(RunMarksRoad, RuleThatFailsMarksEveryRowAndTheSummaryCountsThemWithTheReason)
+{
+    ChooseTreeItem(window(), 3);  // 替换
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Replace);
+    Control<QCheckBox>("选择框使用正则")->setChecked(true);
+    Control<QLineEdit>("编辑框欲替换")->setText(QStringLiteral("(\\d"));
+    ASSERT_NO_FATAL_FAILURE(WaitForPreview([](const std::string& name) { return name; }));
+
+    std::string summary;
+    WhenModalOpens([&](QWidget* dialog) {
+        summary = TextsOf(dialog);
+        dialog->close();
+    });
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"a1.txt", "b2.txt", "c3.txt"}));
+    for (const auto& [name, mark] : Rows(model()))
+        EXPECT_EQ(mark, "×") << name;
+    EXPECT_NE(summary.find("总共 3 个文件，失败 3 个"), std::string::npos) << summary;
+    for (const char* name : {"a1.txt", "b2.txt", "c3.txt"})
+        EXPECT_NE(summary.find((folder / name).string() + "（正则表达式有误"), std::string::npos) << summary;
+}
+
+TEST_F(RunMarksRoad, RowsLeftAloneAreNotMarkedAndUndoListsTheRunInItsOrder)
+{
+    ChooseTreeItem(window(), 1);  // 常用
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Common);
+    Control<QCheckBox>("选择框改主名")->setChecked(true);
+    Control<QComboBox>("组合框主名")->setCurrentIndex(2);  // 新主名自定义
+    Control<QPlainTextEdit>("编辑框新主名")->setPlainText(QStringLiteral("x"));
+    ASSERT_NO_FATAL_FAILURE(WaitForPreview([](const std::string&) { return "x.txt"; }));
+    // An empty main name: every new name would begin with ".", so every item stays as it is.
+    Control<QPlainTextEdit>("编辑框新主名")->clear();
+    ASSERT_NO_FATAL_FAILURE(WaitForPreview([](const std::string& name) { return name; }));
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"a1.txt", "b2.txt", "c3.txt"}));
+    for (const auto& [name, mark] : Rows(model()))
+        EXPECT_EQ(mark, "") << name;
+
+    // A real rename of every row in the list's order, then undo.
+    Control<QComboBox>("组合框主名")->setCurrentIndex(1);  // 新主名＋编号
+    Control<QPlainTextEdit>("编辑框新主名")->setPlainText(QStringLiteral("照片"));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return gTaskRunState.taskIdle && Rows(model())[0].second.find("照片") != std::string::npos; }));
+    std::vector<std::string> runOrder;
+    for (const auto& [name, preview] : Rows(model()))
+        runOrder.push_back(name);
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    for (const auto& [name, mark] : Rows(model()))
+        EXPECT_EQ(mark, "√") << name;
+    ASSERT_NE(NamesIn(folder), (std::set<std::string>(runOrder.begin(), runOrder.end())));
+
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>(runOrder.begin(), runOrder.end())));
+    std::vector<std::string> listed;
+    for (const auto& [name, preview] : Rows(model()))
+        listed.push_back(name);
+    EXPECT_EQ(listed, runOrder) << "the restored items in the order of the run";
+}
