@@ -258,6 +258,21 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
         EXPECT_TRUE(fs::exists(here / c.nameAfter));
     }
     EXPECT_TRUE(hosts.summaries.empty());
+
+    // A copy into a target folder that the answer 跳过 leaves alone.
+    Write(dir / "a.txt", "a");
+    Write(dir / "out" / "a.txt", "there");
+    BatchRequest request = NewMainNameRequest(Text("a"));
+    request.functionPanel.moveButtonChecked = true;
+    request.functionPanel.targetFolderCaption = P(dir / "out");
+    hosts.duplicateReplies.push_back({kDuplicateSkip, false});
+    MemoryFileList list;
+    AddRows(list, dir.path(), {"a.txt"});
+    RunBatch(request, list, false, false);
+    EXPECT_EQ(hosts.asked.size(), 1u);
+    EXPECT_EQ(Read(dir / "out" / "a.txt"), "there");
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text());
+    EXPECT_TRUE(hosts.summaries.empty());
 }
 
 }  // namespace
