@@ -4,22 +4,6 @@
 // (tags/asf/, tags/ape/, tags/ogg/, tags/flac/).
 #include "tags/TagEngine.h"
 
-bool TagEngine::ReadWma(const Text&, TagRecord&) const
-{
-    return false;
-}
-bool TagEngine::WriteWma(const Text&, const TagRecord&) const
-{
-    return false;
-}
-bool TagEngine::ReadApe(const Text&, TagRecord&) const
-{
-    return false;
-}
-bool TagEngine::WriteApe(const Text&, const TagRecord&) const
-{
-    return false;
-}
 bool TagEngine::ReadOgg(const Text&, TagRecord&) const
 {
     return false;

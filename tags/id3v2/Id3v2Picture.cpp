@@ -1,6 +1,7 @@
 #include "tags/id3v2/Id3v2Picture.h"
 
 #include "tags/io/BoundedReader.h"
+#include "tags/io/PictureMime.h"
 
 namespace tags::id3v2 {
 
@@ -33,17 +34,6 @@ std::optional<AttachedPicture> ParseApic(std::string_view payload)
     }
     picture.data = rest;
     return picture;
-}
-
-const char* PictureMimeType(std::string_view b)
-{
-    if (b.starts_with("\x89PNG"))
-        return "image/png";
-    if (b.starts_with("GIF8"))
-        return "image/gif";
-    if (b.starts_with("BM"))
-        return "image/bmp";
-    return "image/jpeg";
 }
 
 std::string BuildApicPayload(const QByteArray& picture)

@@ -19,9 +19,6 @@ struct AttachedPicture {
 // Nothing when the payload is too short for its fields.
 std::optional<AttachedPicture> ParseApic(std::string_view payload);
 
-// The MIME type by the picture's signature; JPEG when it is none of PNG, GIF or BMP.
-const char* PictureMimeType(std::string_view bytes);
-
 // A front cover with an empty description.
 std::string BuildApicPayload(const QByteArray& picture);
 

@@ -133,6 +133,36 @@ std::optional<std::uint32_t> BoundedReader::U32Be()
     return BigEndian(4);
 }
 
+std::optional<std::uint64_t> BoundedReader::LittleEndian(std::size_t width)
+{
+    if (width > remaining())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (std::size_t i = width; i > 0; --i)
+        value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + i - 1]);
+    pos_ += width;
+    return value;
+}
+
+std::optional<std::uint32_t> BoundedReader::U16Le()
+{
+    auto v = LittleEndian(2);
+    if (!v)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*v);
+}
+std::optional<std::uint32_t> BoundedReader::U32Le()
+{
+    auto v = LittleEndian(4);
+    if (!v)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*v);
+}
+std::optional<std::uint64_t> BoundedReader::U64Le()
+{
+    return LittleEndian(8);
+}
+
 std::optional<std::string_view> BoundedReader::Bytes(std::size_t count)
 {
     if (count > remaining())

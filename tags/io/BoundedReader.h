@@ -65,12 +65,16 @@ public:
     std::optional<std::uint32_t> U16Be();
     std::optional<std::uint32_t> U24Be();
     std::optional<std::uint32_t> U32Be();
+    std::optional<std::uint32_t> U16Le();
+    std::optional<std::uint32_t> U32Le();
+    std::optional<std::uint64_t> U64Le();
     std::optional<std::string_view> Bytes(std::size_t count);
     // Everything from the position to the end; the cursor moves to the end.
     std::string_view Rest();
 
 private:
     std::optional<std::uint32_t> BigEndian(std::size_t width);
+    std::optional<std::uint64_t> LittleEndian(std::size_t width);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;

@@ -1,0 +1,94 @@
+// The APEv2 operations of the tag engine: the tag of Monkey's Audio files and the third tag of
+// MP3 files, at the end of the file and before an ID3v1 block. Reading also takes the stream
+// properties from a Monkey's Audio header.
+#include "tags/TagEngine.h"
+
+#include "tags/ape/ApeFields.h"
+#include "tags/ape/ApeTag.h"
+#include "tags/ape/MonkeysAudioHeader.h"
+#include "tags/id3v1/Id3v1Block.h"
+#include "tags/id3v2/Id3v2Header.h"
+#include "tags/io/SafeRewrite.h"
+
+using namespace tags;
+using namespace tags::ape;
+
+namespace {
+
+// Where an APEv2 tag ends: before the ID3v1 block, or at the end of the file.
+std::uint64_t TagEnd(const BoundedFile& file)
+{
+    const bool hasId3v1 = id3v1::IsBlock(file.ReadTail(id3v1::kBlockSize));
+    return file.size() - (hasId3v1 ? id3v1::kBlockSize : 0);
+}
+
+void ReadMonkeysAudioStream(const BoundedFile& file, TagRecord& record)
+{
+    const auto id3v2 = id3v2::ParseHeader(file.Head());
+    const std::uint64_t start = id3v2 ? id3v2->totalSize() : 0;
+    ReadMonkeysAudioHeader(file.ReadAt(start, kMonkeysHeaderSize), record);
+}
+
+std::string ItemBlock(const BoundedFile& file, const TagLocation& tag)
+{
+    return file.ReadAt(tag.itemsStart, tag.footerStart - tag.itemsStart);
+}
+
+}  // namespace
+
+bool TagEngine::ReadApe(const Text& path, TagRecord& record) const
+{
+    BoundedFile file(path);
+    if (!file.isRegular())
+        return false;
+    ReadMonkeysAudioStream(file, record);
+    const TagLocation tag = LocateTag(file, TagEnd(file));
+    if (tag.state != TagState::Found)
+        return false;
+    const std::string block = ItemBlock(file, tag);
+    FillRecord(ParseItems(block, tag.itemCount).items, record);
+    return true;
+}
+
+bool TagEngine::WriteApe(const Text& path, const TagRecord& record) const
+{
+    std::vector<std::string> items;
+    for (const ApeField& entry : kApeFields) {
+        const Text& text = record.*(entry.field);
+        if (!text.empty())
+            items.push_back(BuildItem(entry.key, Utf16ToUtf8(TextToUtf16(text))));
+    }
+
+    std::uint64_t removeStart = 0, tagEnd = 0;
+    {
+        BoundedFile file(path);
+        if (!file.isRegular())
+            return false;
+        tagEnd = TagEnd(file);
+        removeStart = tagEnd;
+        const TagLocation old = LocateTag(file, tagEnd);
+        if (old.state == TagState::Damaged)
+            return false;
+        if (old.state == TagState::Found) {
+            // Items of other keys (pictures, replay gain, album artist ...) are carried over; a tag
+            // that cannot be walked whole is not replaced, as they would be lost.
+            const std::string block = ItemBlock(file, old);
+            const ItemList list = ParseItems(block, old.itemCount);
+            if (!list.complete)
+                return false;
+            for (const Item& item : list.items)
+                if (!FieldOfKey(item.key))
+                    items.emplace_back(item.stored);
+            removeStart = old.start;
+        }
+    }
+    auto tag = BuildTag(items);
+    if (!tag)
+        return false;
+
+    SafeRewrite rewrite(path);
+    return rewrite.ok() && rewrite.AppendFromOriginal(0, removeStart) && rewrite.Append(*tag) &&
+           rewrite.AppendFromOriginal(tagEnd,
+                                      rewrite.originalSize() - std::min(tagEnd, rewrite.originalSize())) &&
+           rewrite.Commit();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The stream properties of a Monkey's Audio file from the header that starts with "MAC " (right
+// after an ID3v2 tag, when there is one). Version 3980 and later put a 52-byte descriptor before
+// the header fields; older versions have their own layout and no bits per sample.
+
+#include "tags/TagRecord.h"
+
+#include <string_view>
+
+namespace tags::ape {
+
+// The bytes a header takes at most (from "MAC " on).
+inline constexpr std::size_t kMonkeysHeaderSize = 76;
+
+// Fills duration, channels (1 and 2 only), sample rate, bits per sample as the bit rate ("0" for
+// the old versions) and the encoder ("Monkey's Audio 3.99"). False, with the record unchanged,
+// when `bytes` do not start with "MAC" or are too short for their version's fields.
+bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record);
+
+}  // namespace tags::ape

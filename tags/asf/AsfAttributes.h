@@ -1,0 +1,56 @@
+#pragma once
+// The WM attributes that carry fields of the record, in the order a write lists them, and the
+// value forms they take.
+
+#include "tags/TagRecord.h"
+#include "tags/asf/AsfDescriptors.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tags::asf {
+
+struct WmAttribute {
+    std::string_view name;
+    Text TagRecord::*field;  // null for the picture
+};
+
+inline constexpr std::string_view kPictureAttribute = "WM/Picture";
+
+// The composer travels in "WM/UserWebURL", the second track attribute "WM/Track" in trackIndex.
+inline constexpr std::array<WmAttribute, 11> wmAttributeNames = {{
+    {"WM/AlbumTitle", &TagRecord::album},
+    {"WM/EncodedBy", &TagRecord::encoder},
+    {"WM/Genre", &TagRecord::genre},
+    {"WM/Lyrics", &TagRecord::lyrics},
+    {"WM/Track", &TagRecord::trackIndex},
+    {"WM/Year", &TagRecord::year},
+    {"WM/URL", &TagRecord::url},
+    {"WM/UserWebURL", &TagRecord::composer},
+    {"WMFSDKVersion", &TagRecord::version},
+    {"WM/TrackNumber", &TagRecord::track},
+    {kPictureAttribute, nullptr},
+}};
+
+// Fills the fields the descriptors carry, in their order (a later attribute wins); descriptors
+// with an empty value and names not listed above are passed over.
+void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record);
+
+// The entry of an attribute name (compared exactly, with case); null for other names.
+const WmAttribute* FindWmAttribute(const Text& name);
+
+// A text field's value: numbers in decimal, every other type read as a UTF-16LE string.
+Text AttributeText(const Descriptor& descriptor);
+
+// The picture bytes of a "WM/Picture" value: picture type (1 byte), data size (32-bit), MIME type
+// and description (UTF-16LE strings), then the data, which ends the value. Nothing when the
+// stated data size does not fit in the value.
+std::optional<std::string_view> PictureData(std::string_view value);
+
+// A front cover labelled with the MIME type of its format, with an empty description.
+std::string BuildPictureValue(std::string_view picture);
+
+}  // namespace tags::asf

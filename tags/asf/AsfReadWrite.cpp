@@ -1,0 +1,88 @@
+// The WMA operations of the tag engine: song texts, the picture and the stream properties from
+// the ASF header at the start of the file. Only the header is read or rewritten; the media data
+// after it moves as a whole.
+#include "tags/TagEngine.h"
+
+#include "tags/asf/AsfAttributes.h"
+#include "tags/asf/AsfContentDescription.h"
+#include "tags/asf/AsfHeaderRewrite.h"
+#include "tags/asf/AsfObjects.h"
+#include "tags/asf/AsfStreamInfo.h"
+#include "tags/io/LittleEndian.h"
+#include "tags/io/SafeRewrite.h"
+
+#include <algorithm>
+
+using namespace tags;
+using namespace tags::asf;
+
+namespace {
+
+void ReadContentDescription(std::string_view body, TagRecord& record)
+{
+    const ContentDescription description = ParseContentDescription(body);
+    Text* fields[] = {&record.title, &record.artist, &record.copyright, &record.comment};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        if (description.strings[i] && !description.strings[i]->empty())
+            *fields[i] = TagEngine::Utf16ToText(*description.strings[i]);
+}
+
+}  // namespace
+
+bool TagEngine::ReadWma(const Text& path, TagRecord& record) const
+{
+    BoundedFile file(path);
+    auto layout = ReadHeaderLayout(file);
+    if (!layout)
+        return false;
+    // A header that announces fewer objects than it holds is read as far as it announces.
+    const std::size_t count = std::min<std::size_t>(layout->objects.size(), layout->announcedCount);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ObjectRef& object = layout->objects[i];
+        const bool known = object.guid == contentDescriptionGuid ||
+                           object.guid == extendedContentDescriptionGuid || object.guid == codecListGuid ||
+                           object.guid == filePropertiesGuid;
+        if (!known)
+            continue;
+        const std::string body = file.ReadAt(object.offset + kObjectHeadSize, object.size - kObjectHeadSize);
+        if (object.guid == contentDescriptionGuid)
+            ReadContentDescription(body, record);
+        else if (object.guid == extendedContentDescriptionGuid)
+            FillRecord(ParseDescriptors(body).items, record);
+        else if (object.guid == codecListGuid)
+            ReadCodecList(body, record);
+        else
+            ReadFileProperties(body, record);
+    }
+    return true;
+}
+
+bool TagEngine::WriteWma(const Text& path, const TagRecord& record) const
+{
+    std::optional<RewrittenHeader> header;
+    std::string head;
+    std::uint64_t oldHeaderSize = 0;
+    {
+        BoundedFile file(path);
+        if (!file.isRegular())
+            return false;
+        auto layout = ReadHeaderLayout(file);
+        if (!layout)
+            return false;  // not an ASF file: nothing is written, and the caller must not count it
+        header = RewriteHeader(file, *layout, record);
+        if (!header)
+            return false;
+        head = file.ReadAt(0, kHeaderHeadSize);
+        oldHeaderSize = layout->size;
+    }
+    PutLe(head, 16, header->size, 8);
+    PutLe(head, 24, header->objects.size(), 4);
+
+    SafeRewrite rewrite(path);
+    bool ok = rewrite.ok() && rewrite.Append(head);
+    for (const HeaderPiece& piece : header->objects)
+        ok = ok && (piece.bytes.empty() ? rewrite.AppendFromOriginal(piece.copyOffset, piece.copyLength)
+                                        : rewrite.Append(piece.bytes));
+    const std::uint64_t dataSize = rewrite.originalSize() - std::min(oldHeaderSize, rewrite.originalSize());
+    return ok && rewrite.AppendFromOriginal(oldHeaderSize, dataSize) && rewrite.Commit();
+}
