@@ -56,17 +56,24 @@ TEST_F(Dispatch, Mp3WriteIsTheAndOfTheEnabledWriters)
     EXPECT_EQ(r1.title, Text("one"));
     EXPECT_EQ(r2.title, Text("two"));
 
-    // The APEv2 writer is not there yet: the file counts as failed, the other versions are written.
+    // A damaged APEv2 tag is not replaced: the file counts as failed, the other versions are written.
+    std::string damaged = ReadFileBytes(dir / "a.mp3");
+    damaged.insert(damaged.size() - 128,
+                   std::string("APETAGEX\xD0\x07\0\0\xFF\xFF\xFF\x7F", 16) + std::string(16, '\0'));
+    WriteFileBytes(dir / "a.mp3", damaged);
     v2.title = Text("three");
+    ape.title = Text("ape");
     EXPECT_FALSE(WriteTagsByExtension(engine, path(), {0, 1, 1}, Text("mp3"), v1, v2, ape));
-    ReadTagsByExtension(engine, path(), {0, 1, 0}, Text("mp3"), r1, r2, r3);
+    ReadTagsByExtension(engine, path(), {0, 1, 1}, Text("mp3"), r1, r2, r3);
     EXPECT_EQ(r2.title, Text("three"));
+    EXPECT_EQ(r3, TagRecord());
 }
 
 TEST_F(Dispatch, OtherExtensions)
 {
     TagRecord r;
-    for (const char* ext : {"wma", "ape", "ogg", "flac", "wav", "MP3", ""})
+    // An MP3 file is no ASF file: the WMA writer writes nothing and says so.
+    for (const char* ext : {"wma", "ogg", "flac", "wav", "MP3", ""})
         EXPECT_FALSE(
             WriteTagsByExtension(engine, path(), {1, 1, 1}, Text::FromBytes(ext, strlen(ext)), r, r, r))
             << ext;
