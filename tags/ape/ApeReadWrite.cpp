@@ -15,9 +15,13 @@ using namespace tags::ape;
 
 namespace {
 
-// Where an APEv2 tag ends: before the ID3v1 block, or at the end of the file.
+// Where an APEv2 tag ends: before the ID3v1 block, or at the end of the file. A footer at the very
+// end wins over "TAG" 128 bytes before it, which may be bytes of the tag itself (a value holding
+// "TAG" at that place, or a cut ID3v1 block before a tag written after it).
 std::uint64_t TagEnd(const BoundedFile& file)
 {
+    if (file.ReadTail(kFooterSize).starts_with(kPreamble))
+        return file.size();
     const bool hasId3v1 = id3v1::IsBlock(file.ReadTail(id3v1::kBlockSize));
     return file.size() - (hasId3v1 ? id3v1::kBlockSize : 0);
 }

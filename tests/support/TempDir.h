@@ -8,6 +8,8 @@
 class TempDir {
 public:
     TempDir();
+    // A folder under `base` (a RAM-backed folder for tests that rewrite many files, say).
+    explicit TempDir(const std::filesystem::path& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

@@ -135,8 +135,7 @@ ParsedHeader ParseHeader(const std::string& file)
         at += objectSize;
     }
     parsed.after = file.substr(std::min<std::size_t>(size, file.size()));
-    parsed.consistent = at == size && count == parsed.objects.size() && file[28] == '\x01' &&
-                        file[29] == '\x02' && parsed.after.starts_with(std::string_view(kDataGuid));
+    parsed.consistent = at == size && count == parsed.objects.size();
     return parsed;
 }
 

@@ -33,7 +33,7 @@ const std::string& DataObject();
 std::string File(const std::vector<std::string>& objects, int announcedCount = -1);
 
 // The child objects of the header at the file's start, as (GUID, whole object); also checks that
-// the header's size and count agree with them and that the data object follows.
+// the header's size and count agree with them.
 struct ParsedHeader {
     std::vector<std::pair<std::string, std::string>> objects;
     bool consistent = false;

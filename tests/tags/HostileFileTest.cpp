@@ -1,5 +1,6 @@
 // Truncated and bit-flipped files: every reader and writer ends, stays in range (the sanitizer
 // build checks that), and a write either keeps the audio after the tag or leaves the file as it was.
+#include "Mutations.h"
 #include "TagTestSupport.h"
 #include "tags/TagEngine.h"
 #include "tags/id3v2/Id3v2Header.h"
@@ -47,44 +48,18 @@ std::vector<std::string> Seeds()
     return seeds;
 }
 
-struct Mutations {
-    std::vector<std::string> files;
-};
-
-// Every short prefix and a spread of longer ones, random bit flips, hostile sizes, and damaged
-// prefixes.
-Mutations Mutate(const std::string& seed, std::mt19937& random)
+// Hostile sizes: the tag size and the first frame's size set to their largest values.
+std::vector<std::string> Mutate(const std::string& seed, std::mt19937& random)
 {
-    Mutations m;
-    for (std::size_t n = 0; n < seed.size(); n += (n < 64 ? 1 : 1 + seed.size() / 40))
-        m.files.push_back(seed.substr(0, n));
-    std::uniform_int_distribution<std::size_t> position(0, seed.size() - 1);
-    std::uniform_int_distribution<int> bit(0, 7), count(1, 8), byte(0, 255);
-    for (int i = 0; i < 150; ++i) {
-        std::string s = seed;
-        for (int k = count(random); k > 0; --k)
-            s[position(random)] ^= static_cast<char>(1 << bit(random));
-        m.files.push_back(s);
-    }
-    // Hostile sizes: the tag size and the first frame's size set to their largest values.
-    for (std::size_t at : {6u, 14u, 15u, 16u, 17u}) {
-        std::string s = seed;
-        if (at + 4 <= s.size()) {
-            s.replace(at, 4, at == 6 ? Hex("7F 7F 7F 7F") : Hex("FF FF FF FF"));
-            m.files.push_back(s);
-        }
-    }
-    for (int i = 0; i < 30; ++i) {
-        std::string s = seed;
-        s[position(random)] = static_cast<char>(byte(random));
-        m.files.push_back(s.substr(0, position(random)));
-    }
-    return m;
+    std::vector<HostileEdit> edits = {{6, Hex("7F 7F 7F 7F")}};
+    for (std::size_t at : {14u, 15u, 16u, 17u})
+        edits.push_back({at, Hex("FF FF FF FF")});
+    return tagtest::Mutate(seed, random, edits);
 }
 
 TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
 {
-    TempDir dir;
+    TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.mp3";
     const Text name = PathText(path);
     TagEngine engine;
@@ -92,7 +67,7 @@ TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
     std::mt19937 random(20240601);
     int written = 0, refused = 0, files = 0;
     for (const std::string& seed : Seeds()) {
-        for (const std::string& content : Mutate(seed, random).files) {
+        for (const std::string& content : Mutate(seed, random)) {
             ++files;
             WriteFileBytes(path, content);
             TagRecord record;
@@ -131,14 +106,14 @@ TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
 // over every damaged file, and for a tag larger than the head, that finds what the two reads find.
 TEST(HostileFiles, OneOpeningReadsWhatTheTwoReadsFind)
 {
-    TempDir dir;
+    TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.mp3";
     const Text name = PathText(path);
     TagEngine engine;
     std::mt19937 random(99);
     std::vector<std::string> contents;
     for (const std::string& seed : Seeds())
-        for (std::string& content : Mutate(seed, random).files)
+        for (std::string& content : Mutate(seed, random))
             contents.push_back(std::move(content));
     contents.push_back(Tag(3, FrameV23("TIT2", kZero + "big") +
                                   FrameV23("TXXX", kZero + "k" + kZero + std::string(40000, 'v'))) +
@@ -172,7 +147,7 @@ TEST(HostileFiles, RealFileTruncatedAndFlipped)
     std::mt19937 random(7);
     TagEngine engine;
     const Text name = PathText(dir / "f.mp3");
-    for (const std::string& content : Mutate(seed.substr(0, 3000), random).files) {
+    for (const std::string& content : Mutate(seed.substr(0, 3000), random)) {
         WriteFileBytes(dir / "f.mp3", content);
         TagRecord record;
         engine.ReadId3v2(name, record);

@@ -119,6 +119,13 @@ std::string MutagenPython()
     return {};
 }
 
+std::filesystem::path ScratchFolderBase()
+{
+    std::error_code error;
+    return std::filesystem::is_directory("/dev/shm", error) ? std::filesystem::path("/dev/shm")
+                                                            : std::filesystem::temp_directory_path();
+}
+
 std::filesystem::path SampleWav()
 {
     static std::unique_ptr<TempDir> dir;

@@ -42,6 +42,10 @@ std::optional<std::string> Run(const std::string& program, const std::vector<std
 // A Python interpreter that has the mutagen module; empty when there is none.
 std::string MutagenPython();
 
+// Where tests that rewrite many files make their folder: a RAM-backed one where there is one, so
+// the fsync that ends every rewrite costs nothing.
+std::filesystem::path ScratchFolderBase();
+
 // A short sine tone as WAV, made with sox once per test program; empty when sox is missing.
 std::filesystem::path SampleWav();
 

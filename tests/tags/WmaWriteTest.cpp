@@ -62,8 +62,9 @@ TEST_F(WmaWrite, RecordFirstThenEverythingItDoesNotCarry)
 
     const std::string bytes = Bytes();
     const ParsedHeader header = ParseHeader(bytes);
-    ASSERT_TRUE(header.consistent);  // size at 16 and count at 24 agree, the data object follows
+    ASSERT_TRUE(header.consistent);  // size at 16 and count at 24 agree
     EXPECT_EQ(header.after, DataObject());
+    EXPECT_EQ(bytes.substr(28, 2), "\x01\x02");  // the reserved bytes
     ASSERT_EQ(header.objects.size(), 5u);
     EXPECT_EQ(header.objects[0].first, filePropertiesGuid);
     EXPECT_EQ(header.objects[1].first, contentDescriptionGuid);
