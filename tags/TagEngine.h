@@ -44,11 +44,20 @@ public:
     // ReadId3v2 and then ReadMpegInfo through one opening of the file; ReadId3v2's answer.
     bool ReadId3v2AndMpegInfo(const Text& path, TagRecord& record) const;
 
-    // The formats of later work; until they exist, readers find nothing and writers fail.
+    // WMA: the tags and stream properties of the ASF header. The writer rebuilds the content
+    // description and the record's attributes and keeps every other attribute (and the old
+    // pictures, unless the record brings a different one); it writes nothing and returns false
+    // for a file that is not ASF, a header it cannot take over whole, or a value too long for its
+    // 16-bit length.
     bool ReadWma(const Text& path, TagRecord& record) const;
     bool WriteWma(const Text& path, const TagRecord& record) const;
+    // APEv2 at the end of an APE or MP3 file, before an ID3v1 block; the reader also takes the
+    // stream properties of a Monkey's Audio header (true only when the tag is found). The writer
+    // carries every item of other keys over and refuses a tag it cannot walk whole.
     bool ReadApe(const Text& path, TagRecord& record) const;
     bool WriteApe(const Text& path, const TagRecord& record) const;
+
+    // The formats of later work; until they exist, readers find nothing and writers fail.
     bool ReadOgg(const Text& path, TagRecord& record) const;
     bool WriteOgg(const Text& path, const TagRecord& record) const;
     bool ReadFlac(const Text& path, TagRecord& record) const;

@@ -92,6 +92,31 @@ TEST(HostileAsfApe, WmaReadersAndWritersStayInsideTheFile)
     EXPECT_GT(written, 200);
 }
 
+TEST(HostileAsfApe, RealWmaTruncatedAndFlipped)
+{
+    if (!HasTool("ffmpeg"))
+        GTEST_SKIP() << "ffmpeg is not installed";
+    TempDir dir(ScratchFolderBase());
+    const auto path = dir / "f.wma";
+    ASSERT_TRUE(
+        tagtest::Run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=duration=0.5", "-c:a", "wmav2",
+                                "-metadata", "title=T", "-metadata", "album=A", path.string()}));
+    const std::string seed = ReadFileBytes(path).substr(0, 6000);
+    const Text name = PathText(path);
+    TagEngine engine;
+    std::mt19937 random(27);
+    for (const std::string& content : Mutate(seed, random, WmaEdits(seed))) {
+        WriteFileBytes(path, content);
+        TagRecord record;
+        engine.ReadWma(name, record);
+        record.artist = Text("a");
+        if (engine.WriteWma(name, record))
+            ASSERT_TRUE(ParseHeader(ReadFileBytes(path)).consistent);
+        else
+            ASSERT_EQ(ReadFileBytes(path), content);
+    }
+}
+
 std::vector<std::string> ApeSeeds()
 {
     const std::string items = ApeTag({Item("Title", "t"), Item("Artist", "歌手"_t.ToUtf8()),
