@@ -31,6 +31,16 @@ inline std::string ProgramOutput(const QString& program, const QStringList& args
     return process.readAllStandardOutput().toStdString();
 }
 
+// The distribution's interpreter, which its mutagen package serves; empty without mutagen.
+inline QString MutagenPython()
+{
+    for (const char* candidate : {"/usr/bin/python3", "python3"})
+        if (QProcess::execute(QString::fromUtf8(candidate),
+                              {QStringLiteral("-c"), QStringLiteral("import mutagen")}) == 0)
+            return QString::fromUtf8(candidate);
+    return {};
+}
+
 // Half a second of a 440 Hz tone as VBR MPEG audio without a tag; empty when sox or lame is
 // missing or fails. Scratch files go into `dir`.
 inline std::string EncodeToneMp3(const std::filesystem::path& dir)

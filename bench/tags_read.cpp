@@ -75,13 +75,7 @@ int main(int argc, char** argv)
     const double ours = TimeEngine(paths, checksum);
     std::printf("tag engine: %d files in %.3f s (%.1f us a file)\n", count, ours, ours * 1e6 / count);
 
-    QString python;  // the distribution's interpreter is the one its mutagen package serves
-    for (const char* candidate : {"/usr/bin/python3", "python3"})
-        if (QProcess::execute(QString::fromUtf8(candidate),
-                              {QStringLiteral("-c"), QStringLiteral("import mutagen")}) == 0) {
-            python = QString::fromUtf8(candidate);
-            break;
-        }
+    const QString python = bench::MutagenPython();
     if (python.isEmpty()) {
         std::printf("python3 with mutagen is not installed; no comparison\n");
     } else {
