@@ -4,10 +4,15 @@
 
 #include "tags/id3v2/Id3v2TagBuilder.h"
 
+#include "tags/TagEngine.h"
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +88,60 @@ inline std::vector<std::filesystem::path> WriteTaggedMp3s(const std::filesystem:
         files.push_back(path);
     }
     return files;
+}
+
+// Runs `read` (path, record) over every path: once to warm the page cache, then timed. Prints and
+// returns the seconds of the timed run; `checksum` grows by what was read, so nothing is optimised away.
+template <typename Read>
+double TimeReads(const std::vector<Text>& paths, Read read, std::size_t& checksum)
+{
+    double seconds = 0;
+    for (int run = 0; run < 2; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const Text& path : paths) {
+            TagRecord record;
+            read(path, record);
+            checksum +=
+                record.title.size() + record.artist.size() + record.duration.size() + record.bitrate.size();
+        }
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::printf("tag engine: %zu files in %.3f s (%.1f us a file)\n", paths.size(), seconds,
+                seconds * 1e6 / static_cast<double>(paths.size()));
+    return seconds;
+}
+
+// Times mutagen over the .mp3 files of `dir` and prints its time beside ours. `module` and
+// `reader` name what mutagen reads with (say "mutagen.apev2", "APEv2"); `use` is a Python
+// expression over the object `f` whose length is summed, so every value is really read.
+inline void CompareWithMutagen(const char* module, const char* reader, const char* use,
+                               const std::filesystem::path& dir, double ours, int count)
+{
+    const QString python = MutagenPython();
+    if (python.isEmpty()) {
+        std::printf("python3 with mutagen is not installed; no comparison\n");
+        return;
+    }
+    const QString script =
+        QStringLiteral(R"(
+import os, sys, time
+from %1 import %2
+folder = sys.argv[1]
+names = sorted(n for n in os.listdir(folder) if n.endswith('.mp3'))
+start = time.perf_counter()
+total = 0
+for n in names:
+    f = %2(os.path.join(folder, n))
+    total += len(%3)
+print(time.perf_counter() - start, len(names))
+)")
+            .arg(QString::fromUtf8(module), QString::fromUtf8(reader), QString::fromUtf8(use));
+    const std::string result =
+        ProgramOutput(python, {QStringLiteral("-c"), script, QString::fromStdString(dir.string())});
+    const double theirs = std::atof(result.c_str());
+    std::printf("mutagen:    %d files in %.3f s (%.1f us a file)\n", count, theirs, theirs * 1e6 / count);
+    if (ours > 0)
+        std::printf("ratio:      %.1f times faster\n", theirs / ours);
 }
 
 }  // namespace bench

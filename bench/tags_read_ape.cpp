@@ -5,9 +5,7 @@
 //
 // Needs sox and lame to make the sample, and python3 with mutagen for the comparison.
 #include "Mp3Fixture.h"
-#include "tags/TagEngine.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,35 +13,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-double TimeEngine(const std::vector<Text>& paths, std::size_t& checksum)
-{
-    const TagEngine& engine = TagEngineObject();
-    const auto start = std::chrono::steady_clock::now();
-    for (const Text& path : paths) {
-        TagRecord record;
-        engine.ReadApe(path, record);
-        checksum += record.title.size() + record.artist.size() + record.picture.size();
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-const char* kMutagenScript = R"(
-import os, sys, time
-from mutagen.apev2 import APEv2
-folder = sys.argv[1]
-names = sorted(n for n in os.listdir(folder) if n.endswith('.mp3'))
-start = time.perf_counter()
-total = 0
-for n in names:
-    t = APEv2(os.path.join(folder, n))
-    total += len(str(t.get('Title', ''))) + len(str(t.get('Artist', '')))
-print(time.perf_counter() - start, len(names))
-)";
-
-}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,22 +43,10 @@ int main(int argc, char** argv)
     }
 
     std::size_t checksum = 0;
-    TimeEngine(paths, checksum);  // warms the page cache for both readers
-    const double ours = TimeEngine(paths, checksum);
-    std::printf("tag engine: %d files in %.3f s (%.1f us a file)\n", count, ours, ours * 1e6 / count);
-
-    const QString python = bench::MutagenPython();
-    if (python.isEmpty()) {
-        std::printf("python3 with mutagen is not installed; no comparison\n");
-    } else {
-        const std::string result = bench::ProgramOutput(
-            python,
-            {QStringLiteral("-c"), QString::fromUtf8(kMutagenScript), QString::fromStdString(dir.string())});
-        const double theirs = std::atof(result.c_str());
-        std::printf("mutagen:    %d files in %.3f s (%.1f us a file)\n", count, theirs, theirs * 1e6 / count);
-        if (ours > 0)
-            std::printf("ratio:      %.1f times faster\n", theirs / ours);
-    }
+    const double ours = bench::TimeReads(
+        paths, [&](const Text& path, TagRecord& record) { engine.ReadApe(path, record); }, checksum);
+    bench::CompareWithMutagen("mutagen.apev2", "APEv2", "str(f.get('Title', '')) + str(f.get('Artist', ''))",
+                              dir, ours, count);
     std::error_code ignored;
     fs::remove_all(dir, ignored);
     return checksum == 0;

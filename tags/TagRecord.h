@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 
+#include <string_view>
+
 struct TagRecord {
     Text artist;         // 歌手
     Text title;          // 歌名
@@ -38,4 +40,11 @@ struct TagRecord {
     const Text* TextFieldAt(int position) const;
 
     friend bool operator==(const TagRecord&, const TagRecord&) = default;
+};
+
+// A name under which a tag format stores a field of the record (an ID3v2 frame id, a WM attribute,
+// an APEv2 item key), in the tables that map each format's names to the fields.
+struct TagFieldKey {
+    std::string_view key;
+    Text TagRecord::*field;  // null where the name carries the picture
 };

@@ -12,10 +12,7 @@
 
 namespace tags::ape {
 
-struct ApeField {
-    std::string_view key;
-    Text TagRecord::*field;
-};
+using ApeField = TagFieldKey;
 
 inline constexpr std::array<ApeField, 9> kApeFields = {{
     {"Title", &TagRecord::title},

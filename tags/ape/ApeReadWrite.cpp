@@ -28,9 +28,10 @@ std::uint64_t TagEnd(const BoundedFile& file)
 
 void ReadMonkeysAudioStream(const BoundedFile& file, TagRecord& record)
 {
-    const auto id3v2 = id3v2::ParseHeader(file.Head());
-    const std::uint64_t start = id3v2 ? id3v2->totalSize() : 0;
-    ReadMonkeysAudioHeader(file.ReadAt(start, kMonkeysHeaderSize), record);
+    // One small read serves a file without an ID3v2 tag; behind a tag the header is read after it.
+    const std::string head = file.ReadAt(0, kMonkeysHeaderSize);
+    const auto id3v2 = id3v2::ParseHeader(head);
+    ReadMonkeysAudioHeader(id3v2 ? file.ReadAt(id3v2->totalSize(), kMonkeysHeaderSize) : head, record);
 }
 
 std::string ItemBlock(const BoundedFile& file, const TagLocation& tag)

@@ -11,41 +11,36 @@ namespace {
 
 constexpr char kFrontCover = 3;
 
-// The width of a number type's value; 0 for the other types.
-std::size_t NumberWidth(std::uint16_t type)
-{
-    switch (type) {
-        case kBool:
-        case kDword:
-            return 4;
-        case kQword:
-            return 8;
-        case kWord:
-            return 2;
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 const WmAttribute* FindWmAttribute(const Text& name)
 {
     for (const WmAttribute& attribute : wmAttributeNames)
-        if (name.view() == attribute.name)
+        if (name.view() == attribute.key)
             return &attribute;
     return nullptr;
 }
 
 Text AttributeText(const Descriptor& descriptor)
 {
-    const std::size_t width = NumberWidth(descriptor.type);
-    if (width != 0 && descriptor.value.size() >= width) {
-        std::uint64_t number = 0;
-        for (std::size_t i = width; i > 0; --i)
-            number = (number << 8) | static_cast<unsigned char>(descriptor.value[i - 1]);
-        return Text::FromBytes(std::to_string(number));
+    BoundedReader in(descriptor.value);
+    std::optional<std::uint64_t> number;
+    switch (descriptor.type) {
+        case kBool:
+        case kDword:
+            number = in.U32Le();
+            break;
+        case kQword:
+            number = in.U64Le();
+            break;
+        case kWord:
+            number = in.U16Le();
+            break;
+        default:
+            break;
     }
+    if (number)
+        return Text::FromBytes(std::to_string(*number));
     return TagEngine::Utf16ToText(descriptor.value);
 }
 

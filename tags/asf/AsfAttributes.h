@@ -13,10 +13,7 @@
 
 namespace tags::asf {
 
-struct WmAttribute {
-    std::string_view name;
-    Text TagRecord::*field;  // null for the picture
-};
+using WmAttribute = TagFieldKey;  // the key is the attribute name
 
 inline constexpr std::string_view kPictureAttribute = "WM/Picture";
 

@@ -78,7 +78,7 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
     for (const WmAttribute& attribute : wmAttributeNames) {
         if (!attribute.field || (record.*(attribute.field)).empty())
             continue;
-        auto descriptor = BuildDescriptor(Utf16Name(attribute.name), kUnicode,
+        auto descriptor = BuildDescriptor(Utf16Name(attribute.key), kUnicode,
                                           TagEngine::TextToUtf16(record.*(attribute.field)));
         if (!descriptor)
             return std::nullopt;

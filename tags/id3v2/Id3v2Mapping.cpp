@@ -10,7 +10,7 @@ const FieldFrame* FieldFrameOf(const Frame& frame)
     if (frame.opaque)
         return nullptr;
     for (const FieldFrame& entry : kFieldFrames) {
-        if (entry.id != frame.id)
+        if (entry.key != frame.id)
             continue;
         const TextFrameKind kind = KindOfTextFrame(frame.id);
         if (kind != TextFrameKind::Plain) {

@@ -12,10 +12,7 @@
 
 namespace tags::id3v2 {
 
-struct FieldFrame {
-    std::string_view id;
-    Text TagRecord::*field;
-};
+using FieldFrame = TagFieldKey;  // the key is the frame id
 
 inline constexpr std::array<FieldFrame, 12> kFieldFrames = {{
     {"TYER", &TagRecord::year},

@@ -51,8 +51,8 @@ std::optional<std::string> BuildTag(const TagRecord& record, const std::vector<F
         if (text.empty())
             continue;
         Frame frame;
-        frame.id = std::string(entry.id);
-        frame.body = EncodeTextPayload(text, KindOfTextFrame(entry.id));
+        frame.id = std::string(entry.key);
+        frame.body = EncodeTextPayload(text, KindOfTextFrame(entry.key));
         frames += SerializeFrame(frame);
     }
 

@@ -101,66 +101,56 @@ bool BoundedReader::Skip(std::size_t count)
     return true;
 }
 
-std::optional<std::uint32_t> BoundedReader::BigEndian(std::size_t width)
-{
-    if (width > remaining())
-        return std::nullopt;
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + i]);
-    pos_ += width;
-    return value;
-}
-
-std::optional<std::uint8_t> BoundedReader::U8()
-{
-    auto v = BigEndian(1);
-    if (!v)
-        return std::nullopt;
-    return static_cast<std::uint8_t>(*v);
-}
-
-std::optional<std::uint32_t> BoundedReader::U16Be()
-{
-    return BigEndian(2);
-}
-std::optional<std::uint32_t> BoundedReader::U24Be()
-{
-    return BigEndian(3);
-}
-std::optional<std::uint32_t> BoundedReader::U32Be()
-{
-    return BigEndian(4);
-}
-
-std::optional<std::uint64_t> BoundedReader::LittleEndian(std::size_t width)
+std::optional<std::uint64_t> BoundedReader::Number(std::size_t width, bool bigEndian)
 {
     if (width > remaining())
         return std::nullopt;
     std::uint64_t value = 0;
-    for (std::size_t i = width; i > 0; --i)
-        value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + i - 1]);
+    for (std::size_t i = 0; i < width; ++i)
+        value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + (bigEndian ? i : width - 1 - i)]);
     pos_ += width;
     return value;
 }
 
+namespace {
+
+template <typename T>
+std::optional<T> Narrow(std::optional<std::uint64_t> value)
+{
+    if (!value)
+        return std::nullopt;
+    return static_cast<T>(*value);
+}
+
+}  // namespace
+
+std::optional<std::uint8_t> BoundedReader::U8()
+{
+    return Narrow<std::uint8_t>(Number(1, true));
+}
+std::optional<std::uint32_t> BoundedReader::U16Be()
+{
+    return Narrow<std::uint32_t>(Number(2, true));
+}
+std::optional<std::uint32_t> BoundedReader::U24Be()
+{
+    return Narrow<std::uint32_t>(Number(3, true));
+}
+std::optional<std::uint32_t> BoundedReader::U32Be()
+{
+    return Narrow<std::uint32_t>(Number(4, true));
+}
 std::optional<std::uint32_t> BoundedReader::U16Le()
 {
-    auto v = LittleEndian(2);
-    if (!v)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(*v);
+    return Narrow<std::uint32_t>(Number(2, false));
 }
 std::optional<std::uint32_t> BoundedReader::U32Le()
 {
-    auto v = LittleEndian(4);
-    if (!v)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(*v);
+    return Narrow<std::uint32_t>(Number(4, false));
 }
 std::optional<std::uint64_t> BoundedReader::U64Le()
 {
-    return LittleEndian(8);
+    return Number(8, false);
 }
 
 std::optional<std::string_view> BoundedReader::Bytes(std::size_t count)

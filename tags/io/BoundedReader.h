@@ -73,8 +73,7 @@ public:
     std::string_view Rest();
 
 private:
-    std::optional<std::uint32_t> BigEndian(std::size_t width);
-    std::optional<std::uint64_t> LittleEndian(std::size_t width);
+    std::optional<std::uint64_t> Number(std::size_t width, bool bigEndian);
 
     std::string_view bytes_;
     std::size_t pos_ = 0;

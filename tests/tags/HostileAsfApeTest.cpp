@@ -16,6 +16,23 @@ using namespace apetest;
 
 namespace {
 
+// Puts the content in place, reads it and writes the record back with a new title. False when the
+// writer refused, after checking that it left the file as it was.
+template <typename Read, typename Write>
+bool ReadThenWrite(const std::filesystem::path& path, const std::string& content, Read read, Write write)
+{
+    WriteFileBytes(path, content);
+    const Text name = PathText(path);
+    TagRecord record;
+    read(name, record);
+    record.title = "新"_t;
+    record.picture = QByteArray("NEW");
+    if (write(name, record))
+        return true;
+    EXPECT_EQ(ReadFileBytes(path), content);
+    return false;
+}
+
 std::vector<std::string> WmaSeeds()
 {
     return {
@@ -57,23 +74,16 @@ TEST(HostileAsfApe, WmaReadersAndWritersStayInsideTheFile)
     const auto path = dir / "f.wma";
     const Text name = PathText(path);
     TagEngine engine;
+    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadWma(file, record); };
+    const auto write = [&](const Text& file, const TagRecord& record) {
+        return engine.WriteWma(file, record);
+    };
     std::mt19937 random(20261214);
-    std::vector<std::string> contents;
-    for (const std::string& seed : WmaSeeds())
-        for (int round = 0; round < 2; ++round)
-            for (std::string& content : Mutate(seed, random, WmaEdits(seed)))
-                contents.push_back(std::move(content));
+    const std::vector<std::string> contents = MutateAll(WmaSeeds(), random, WmaEdits, false, 2);
     int written = 0;
     for (const std::string& content : contents) {
-        WriteFileBytes(path, content);
-        TagRecord record;
-        engine.ReadWma(name, record);
-        record.title = "新"_t;
-        record.picture = QByteArray("NEW");
-        if (!engine.WriteWma(name, record)) {
-            ASSERT_EQ(ReadFileBytes(path), content);
+        if (!ReadThenWrite(path, content, read, write))
             continue;
-        }
         ++written;
         // A valid header whose sizes are true, followed by the old media data.
         const std::string now = ReadFileBytes(path);
@@ -102,18 +112,16 @@ TEST(HostileAsfApe, RealWmaTruncatedAndFlipped)
         tagtest::Run("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "sine=duration=0.5", "-c:a", "wmav2",
                                 "-metadata", "title=T", "-metadata", "album=A", path.string()}));
     const std::string seed = ReadFileBytes(path).substr(0, 6000);
-    const Text name = PathText(path);
     TagEngine engine;
+    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadWma(file, record); };
+    const auto write = [&](const Text& file, const TagRecord& record) {
+        return engine.WriteWma(file, record);
+    };
     std::mt19937 random(27);
     for (const std::string& content : Mutate(seed, random, WmaEdits(seed))) {
-        WriteFileBytes(path, content);
-        TagRecord record;
-        engine.ReadWma(name, record);
-        record.artist = Text("a");
-        if (engine.WriteWma(name, record))
+        if (ReadThenWrite(path, content, read, write)) {
             ASSERT_TRUE(ParseHeader(ReadFileBytes(path)).consistent);
-        else
-            ASSERT_EQ(ReadFileBytes(path), content);
+        }
     }
 }
 
@@ -151,22 +159,18 @@ TEST(HostileAsfApe, ApeReadersAndWritersStayInsideTheFile)
     const auto path = dir / "f.ape";
     const Text name = PathText(path);
     TagEngine engine;
+    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadApe(file, record); };
+    const auto write = [&](const Text& file, const TagRecord& record) {
+        return engine.WriteApe(file, record);
+    };
     std::mt19937 random(1214);
-    std::vector<std::string> contents;
-    for (const std::string& seed : ApeSeeds())
-        for (std::string& content : Mutate(seed, random, ApeEdits(seed), true))
-            contents.push_back(std::move(content));
+    const std::vector<std::string> contents = MutateAll(ApeSeeds(), random, ApeEdits, true);
     int written = 0;
     for (const std::string& content : contents) {
-        WriteFileBytes(path, content);
-        TagRecord record;
-        engine.ReadApe(name, record);
-        const std::size_t v1 = static_cast<std::size_t>(TagEngine::Id3v1TagSize(name));
-        record.title = "新"_t;
-        if (!engine.WriteApe(name, record)) {
-            ASSERT_EQ(ReadFileBytes(path), content);
+        const std::size_t v1 =
+            content.size() >= 128 && content.compare(content.size() - 128, 3, "TAG") == 0 ? 128 : 0;
+        if (!ReadThenWrite(path, content, read, write))
             continue;
-        }
         ++written;
         // The new tag stands before the old ID3v1 block, after bytes of the old file.
         const std::string now = ReadFileBytes(path);

@@ -49,12 +49,12 @@ std::vector<std::string> Seeds()
 }
 
 // Hostile sizes: the tag size and the first frame's size set to their largest values.
-std::vector<std::string> Mutate(const std::string& seed, std::mt19937& random)
+std::vector<HostileEdit> Id3Edits(const std::string&)
 {
     std::vector<HostileEdit> edits = {{6, Hex("7F 7F 7F 7F")}};
     for (std::size_t at : {14u, 15u, 16u, 17u})
         edits.push_back({at, Hex("FF FF FF FF")});
-    return tagtest::Mutate(seed, random, edits);
+    return edits;
 }
 
 TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
@@ -66,37 +66,35 @@ TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
     engine.LoadGenreNames(0);
     std::mt19937 random(20240601);
     int written = 0, refused = 0, files = 0;
-    for (const std::string& seed : Seeds()) {
-        for (const std::string& content : Mutate(seed, random)) {
-            ++files;
-            WriteFileBytes(path, content);
-            TagRecord record;
-            engine.ReadId3v2(name, record);
-            engine.ReadId3v1(name, record);
-            ASSERT_TRUE(engine.ReadMpegInfo(name, record));
-            const std::int64_t tagSize = TagEngine::Id3v2TagSize(name);
-            if (files % 4 != 0)
-                continue;
+    for (const std::string& content : MutateAll(Seeds(), random, Id3Edits)) {
+        ++files;
+        WriteFileBytes(path, content);
+        TagRecord record;
+        engine.ReadId3v2(name, record);
+        engine.ReadId3v1(name, record);
+        ASSERT_TRUE(engine.ReadMpegInfo(name, record));
+        const std::int64_t tagSize = TagEngine::Id3v2TagSize(name);
+        if (files % 4 != 0)
+            continue;
 
-            // The audio after the old tag (cut at the file's end) must follow the new tag.
-            const std::string audio =
-                content.substr(std::min<std::size_t>(static_cast<std::size_t>(tagSize), content.size()));
-            record.title = "新"_t;
-            if (engine.WriteId3v2(name, record)) {
-                ++written;
-                const std::string now = ReadFileBytes(path);
-                const auto newSize = static_cast<std::size_t>(TagEngine::Id3v2TagSize(name));
-                ASSERT_LE(newSize, now.size());
-                EXPECT_EQ(now.substr(newSize), audio);
-                TagRecord back;
-                EXPECT_TRUE(engine.ReadId3v2(name, back));
-                EXPECT_EQ(back.title, "新"_t);
-            } else {
-                ++refused;
-                EXPECT_EQ(ReadFileBytes(path), content);
-            }
-            EXPECT_TRUE(engine.WriteId3v1(name, record));
+        // The audio after the old tag (cut at the file's end) must follow the new tag.
+        const std::string audio =
+            content.substr(std::min<std::size_t>(static_cast<std::size_t>(tagSize), content.size()));
+        record.title = "新"_t;
+        if (engine.WriteId3v2(name, record)) {
+            ++written;
+            const std::string now = ReadFileBytes(path);
+            const auto newSize = static_cast<std::size_t>(TagEngine::Id3v2TagSize(name));
+            ASSERT_LE(newSize, now.size());
+            EXPECT_EQ(now.substr(newSize), audio);
+            TagRecord back;
+            EXPECT_TRUE(engine.ReadId3v2(name, back));
+            EXPECT_EQ(back.title, "新"_t);
+        } else {
+            ++refused;
+            EXPECT_EQ(ReadFileBytes(path), content);
         }
+        EXPECT_TRUE(engine.WriteId3v1(name, record));
     }
     EXPECT_GT(files, 800);
     EXPECT_GT(written, refused);  // most damaged tags can still be replaced
@@ -111,10 +109,7 @@ TEST(HostileFiles, OneOpeningReadsWhatTheTwoReadsFind)
     const Text name = PathText(path);
     TagEngine engine;
     std::mt19937 random(99);
-    std::vector<std::string> contents;
-    for (const std::string& seed : Seeds())
-        for (std::string& content : Mutate(seed, random))
-            contents.push_back(std::move(content));
+    std::vector<std::string> contents = MutateAll(Seeds(), random, Id3Edits);
     contents.push_back(Tag(3, FrameV23("TIT2", kZero + "big") +
                                   FrameV23("TXXX", kZero + "k" + kZero + std::string(40000, 'v'))) +
                        SilentFrames(3));
@@ -147,7 +142,7 @@ TEST(HostileFiles, RealFileTruncatedAndFlipped)
     std::mt19937 random(7);
     TagEngine engine;
     const Text name = PathText(dir / "f.mp3");
-    for (const std::string& content : Mutate(seed.substr(0, 3000), random)) {
+    for (const std::string& content : Mutate(seed.substr(0, 3000), random, Id3Edits(seed))) {
         WriteFileBytes(dir / "f.mp3", content);
         TagRecord record;
         engine.ReadId3v2(name, record);

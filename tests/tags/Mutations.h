@@ -20,4 +20,17 @@ struct HostileEdit {
 std::vector<std::string> Mutate(const std::string& seed, std::mt19937& random,
                                 const std::vector<HostileEdit>& edits, bool cutFront = false);
 
+// Mutate over several seeds (each `rounds` times), with the hostile edits each seed is given.
+template <typename EditsOf>
+std::vector<std::string> MutateAll(const std::vector<std::string>& seeds, std::mt19937& random,
+                                   EditsOf editsOf, bool cutFront = false, int rounds = 1)
+{
+    std::vector<std::string> files;
+    for (const std::string& seed : seeds)
+        for (int round = 0; round < rounds; ++round)
+            for (std::string& file : Mutate(seed, random, editsOf(seed), cutFront))
+                files.push_back(std::move(file));
+    return files;
+}
+
 }  // namespace tagtest
