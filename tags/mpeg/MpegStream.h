@@ -30,4 +30,5 @@ struct StreamInfo {
 StreamInfo AnalyseStream(std::string_view window, std::uint64_t windowStart, std::uint64_t fileLength,
                          std::uint64_t id3v1Size);
 
+
 }  // namespace tags::mpeg
