@@ -8,10 +8,12 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -41,54 +43,50 @@ bool HaveTool(const char* name)
 }
 
 struct Tool {
+    const char* label;
     int kind;
     const char* program;
     std::string command;  // the file's path is appended
 };
 
-std::vector<Tool> Tools()
-{
-    return {
-        {5, "md5sum", "md5sum "},
-        {1, "sha1sum", "sha1sum "},
-        {4, "openssl", "openssl dgst -md4 -provider legacy -provider default "},
-        {5, "rhash", "rhash --md5 --simple "},
-        {2, "rhash", "rhash --md2 --simple "},  // not every rhash knows MD2; a failure skips
-        {3, "rhash", "rhash --crc32 --simple "},
-        // zlib's CRC-32 through Python, read in chunks.
-        {3, "python3",
-         "python3 -c 'import sys, zlib\nc = 0\nf = open(sys.argv[1], \"rb\")\nwhile True:\n b = f.read(1 << "
-         "20)\n"
-         " if not b: break\n c = zlib.crc32(b, c)\nprint(\"%08x\" % c)' "},
-    };
-}
+const Tool kTools[] = {
+    {"Md5sum", 5, "md5sum", "md5sum "},
+    {"Sha1sum", 1, "sha1sum", "sha1sum "},
+    {"OpensslMd4", 4, "openssl", "openssl dgst -md4 -provider legacy -provider default "},
+    {"RhashMd5", 5, "rhash", "rhash --md5 --simple "},
+    {"RhashMd2", 2, "rhash", "rhash --md2 --simple "},  // not every rhash knows MD2
+    {"RhashCrc32", 3, "rhash", "rhash --crc32 --simple "},
+    // zlib's CRC-32 through Python, read in chunks.
+    {"PythonCrc32", 3, "python3",
+     "python3 -c 'import sys, zlib\nc = 0\nf = open(sys.argv[1], \"rb\")\nwhile True:\n b = f.read(1 << "
+     "20)\n"
+     " if not b: break\n c = zlib.crc32(b, c)\nprint(\"%08x\" % c)' "},
+};
 
-void CompareWithTools(const std::string& path, const std::vector<int>& kinds)
+// The tool's digest of the file, in our form (CRC-32 without leading zeros, in upper case); a
+// reason to skip when the tool is missing or cannot compute the kind.
+std::optional<std::string> ToolDigest(const Tool& tool, const std::string& path, std::string& skipReason)
 {
-    for (const Tool& tool : Tools()) {
-        if (std::find(kinds.begin(), kinds.end(), tool.kind) == kinds.end())
-            continue;
-        if (!HaveTool(tool.program)) {
-            std::printf("skipped: %s is not installed\n", tool.program);
-            continue;
-        }
-        const auto expected = FirstWordOf(tool.command + "'" + path + "'");
-        if (!expected) {
-            std::printf("skipped: %s cannot compute kind %d\n", tool.program, tool.kind);
-            continue;
-        }
-        Text ours = FileDigestHex(Text::FromFsName(path), tool.kind);
-        std::string theirs = *expected;
-        if (tool.kind == 3) {  // ours has no leading zeros, in upper case
-            for (char& c : theirs)
-                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            theirs.erase(0, std::min(theirs.find_first_not_of('0'), theirs.size() - 1));
-        }
-        EXPECT_EQ(ours.bytes(), theirs) << tool.command << path;
+    if (!HaveTool(tool.program)) {
+        skipReason = std::string(tool.program) + " is not installed";
+        return std::nullopt;
     }
+    auto digest = FirstWordOf(tool.command + "'" + path + "'");
+    if (!digest) {
+        skipReason = std::string(tool.program) + " cannot compute this digest";
+        return std::nullopt;
+    }
+    if (tool.kind == 3) {
+        for (char& c : *digest)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        digest->erase(0, std::min(digest->find_first_not_of('0'), digest->size() - 1));
+    }
+    return digest;
 }
 
-TEST(FileDigests, SmallFilesMatchTheTools)
+class ToolDigests : public ::testing::TestWithParam<Tool> {};
+
+TEST_P(ToolDigests, SmallFilesMatchTheTool)
 {
     TempDir dir;
     std::string binary;
@@ -96,9 +94,19 @@ TEST(FileDigests, SmallFilesMatchTheTools)
         binary += static_cast<char>((i * 7919) >> 3);
     WriteFileBytes(dir / "binary.bin", binary);
     WriteFileBytes(dir / "text.txt", "Zelk\r\n中文");
-    for (const char* name : {"binary.bin", "text.txt"})
-        CompareWithTools((dir / name).string(), {1, 2, 3, 4, 5});
+    for (const char* name : {"binary.bin", "text.txt"}) {
+        const std::string path = (dir / name).string();
+        std::string skipReason;
+        const auto theirs = ToolDigest(GetParam(), path, skipReason);
+        if (!theirs)
+            GTEST_SKIP() << skipReason;
+        EXPECT_EQ(FileDigestHex(Text::FromFsName(path), GetParam().kind).bytes(), *theirs)
+            << GetParam().command << path;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Tools, ToolDigests, ::testing::ValuesIn(kTools),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(FileDigests, Md2MatchesItsPublishedVectors)
 {
@@ -142,7 +150,13 @@ TEST(FileDigests, SparseFileOverFourGigabytes)
     }
     // SHA-1 and CRC-32 only: the slower MD5 tool would double the time; MD5 streams through the
     // same reader and is compared on the smaller files.
-    CompareWithTools(path, {1, 3});
+    for (const Tool& tool : {kTools[1], kTools[6]}) {
+        std::string skipReason;
+        const auto theirs = ToolDigest(tool, path, skipReason);
+        if (!theirs)
+            GTEST_SKIP() << skipReason;
+        EXPECT_EQ(FileDigestHex(Text::FromFsName(path), tool.kind).bytes(), *theirs) << tool.command;
+    }
 }
 
 }  // namespace
