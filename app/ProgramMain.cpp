@@ -8,7 +8,9 @@
 #include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
-#include "core/secrets/SecretStore.h"
+#include "core/secrets/KeychainBackend.h"
+#include "core/secrets/KeyringGivenUpNotice.h"
+#include "core/secrets/KeyringSecretStore.h"
 #include "core/ui/QtUiHost.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
@@ -58,8 +60,11 @@ int main(int argc, char** argv)
         ConfigObject().Open(IniFilePath(), 0);
         // The placeholders are loaded before any window exists, so every panel finds all roots.
         PersistPlaceholderStore(PlaceholderStoreObject(), ConfigObject(), 0);
-        // FTP passwords live in the desktop keyring (in memory when none answers).
-        InstallSecretStore(std::make_unique<KeychainSecretStore>(Text("zelkbrenvik")));
+        // FTP passwords live in the desktop keyring; one that does not answer within a few
+        // seconds (locked, absent) gives way to memory for this run, and says so once.
+        InstallSecretStore(
+            std::make_unique<KeyringSecretStore>(std::make_shared<KeychainBackend>(Text("zelkbrenvik")),
+                                                 std::chrono::seconds(3), ShowKeyringGivenUpNotice));
         // The command line is read before the windows exist, so its paths win over the
         // remembered folder.
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
@@ -72,9 +77,8 @@ int main(int argc, char** argv)
         // A claimed run shows the stop button; a new claim aborts a pending FTP connect.
         QToolButton* stopButton = window->StopButton();
         InstallTaskClaimHooks({[stopButton](bool shown) {
-                                   QMetaObject::invokeMethod(stopButton, [stopButton, shown] {
-                                       stopButton->setVisible(shown);
-                                   });
+                                   QMetaObject::invokeMethod(
+                                       stopButton, [stopButton, shown] { stopButton->setVisible(shown); });
                                },
                                CloseFtpConnectionIfConnecting});
         gTaskRunState.taskIdle = true;
@@ -88,8 +92,10 @@ int main(int argc, char** argv)
         InstallTaskClaimHooks({});
         const bool workersEnded = StopTasksAndJoinWorkers(std::chrono::seconds(2));
         window.reset();
-        if (workersEnded)
+        if (workersEnded) {
+            InstallSecretStore(nullptr);  // ends the keyring's thread while the application exists
             FreeGlobals();
+        }
     }
     return 0;
 }

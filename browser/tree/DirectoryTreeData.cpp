@@ -2,6 +2,7 @@
 
 #include "core/secrets/SecretStore.h"
 #include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpSitePassword.h"
 
 std::vector<FtpSite> CopyFtpSites(const DirectoryTreeData& data)
 {
@@ -24,5 +25,13 @@ DirectoryTreeData& TreeData()
 void InstallTreeFtpSources(DirectoryTreeData& data)
 {
     InstallFtpSitesSource([&data] { return CopyFtpSites(data); });
-    InstallFtpPasswordSource([](const FtpSite& site) { return SecretStoreObject().Read(FtpSiteKey(site)); });
+    InstallFtpPasswordSource([&data](const FtpSite& site) -> std::optional<Text> {
+        {
+            std::lock_guard lock(data.sitesMutex);
+            const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
+            if (inIni != data.iniPasswords.end())
+                return inIni->second;
+        }
+        return ReadFtpSitePassword(SecretStoreObject(), site);
+    });
 }

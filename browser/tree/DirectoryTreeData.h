@@ -9,6 +9,7 @@
 #include "core/text/Text.h"
 #include "net/ftp/FtpSite.h"
 
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -23,6 +24,10 @@ struct DirectoryTreeData {
     // The sites are edited on the UI thread only, under sitesMutex, because the network layer
     // reads copies of them from the thread that connects (CopyFtpSites).
     std::vector<FtpSite> ftpSites;
+    // Passwords that an ini of an older version kept beside its sites, by site key, until the
+    // secret store keeps them for good (IniPasswordMove.h); until then they stay in the ini.
+    // Under sitesMutex too.
+    std::map<Text, Text> iniPasswords;
     mutable std::mutex sitesMutex;
 };
 
@@ -35,5 +40,6 @@ Text DefaultSiteName(FtpSite& site);
 // The tree's one instance, from start-up to exit.
 DirectoryTreeData& TreeData();
 
-// Lets the network layer read the tree's sites and the sites' passwords from the secret store.
+// Lets the network layer read the tree's sites and the sites' passwords: a password still kept
+// in the ini first, else the secret store's.
 void InstallTreeFtpSources(DirectoryTreeData& data);

@@ -1,7 +1,6 @@
 #include "browser/tree/TreeSettings.h"
 
 #include "core/config/ConfigStore.h"
-#include "core/secrets/SecretStore.h"
 #include "core/text/TextFiles.h"
 
 #include <string>
@@ -47,12 +46,13 @@ void LoadVirtualFolders(ConfigStore& store, const Text& programFolder, Directory
     }
 }
 
-void LoadFtpSites(ConfigStore& store, SecretStore& secrets, DirectoryTreeData& data)
+void LoadFtpSites(ConfigStore& store, DirectoryTreeData& data)
 {
     const Text section = "远程夹"_t;
     store.SetSection(section);
     const auto count = static_cast<long long>(store.GetNumber("项目数"_t, 0));
     std::vector<FtpSite> sites;
+    std::map<Text, Text> iniPasswords;
     for (long long i = 1; i <= count; ++i) {
         FtpSite site;
         site.user = store.GetText(Numbered("用户"_t, i));
@@ -60,14 +60,14 @@ void LoadFtpSites(ConfigStore& store, SecretStore& secrets, DirectoryTreeData& d
         site.passive = store.GetBool(Numbered("被动"_t, i), false);
         site.address = store.GetText(Numbered("地址"_t, i));
         site.name = store.GetText(Numbered("名称"_t, i));
-        const Text passwordKey = Numbered("密码"_t, i);
-        const Text oldPassword = store.GetText(passwordKey);
-        if (!oldPassword.empty() && !site.address.empty() && secrets.Write(FtpSiteKey(site), oldPassword))
-            store.Delete(section, passwordKey);
+        const Text oldPassword = store.GetText(Numbered("密码"_t, i));
+        if (!oldPassword.empty() && !site.address.empty())
+            iniPasswords.emplace(FtpSiteKey(site), oldPassword);
         sites.push_back(std::move(site));
     }
     std::lock_guard lock(data.sitesMutex);
     data.ftpSites = std::move(sites);
+    data.iniPasswords = std::move(iniPasswords);
 }
 
 }  // namespace
@@ -77,11 +77,11 @@ int TreeDisplayOptions::HiddenAttributeMask() const
     return (hideReadOnlyFolders ? 1 : 0) + (hideHiddenFolders ? 2 : 0) + (hideSystemFolders ? 4 : 0);
 }
 
-void LoadTreeConfig(ConfigStore& store, SecretStore& secrets, const Text& programFolder,
-                    DirectoryTreeData& data, TreeDisplayOptions& options, TreeStartSettings& start)
+void LoadTreeConfig(ConfigStore& store, const Text& programFolder, DirectoryTreeData& data,
+                    TreeDisplayOptions& options, TreeStartSettings& start)
 {
     LoadVirtualFolders(store, programFolder, data);
-    LoadFtpSites(store, secrets, data);
+    LoadFtpSites(store, data);
     store.SetSection("不显示节点"_t);
     for (const HideItem& item : kHideItems)
         options.*item.flag = store.GetBool(Text::FromUtf8(item.caption), options.*item.flag);
@@ -100,14 +100,19 @@ void SaveTreeConfig(ConfigStore& store, const DirectoryTreeData& data, const Tre
         store.SetText(Numbered("名称"_t, i), data.virtualFolders[i - 1].name);
     }
 
-    // The section is written afresh so that no password key of an older file survives in it.
+    // The section is written afresh, so that a password key stays only beside a site whose
+    // password the secret store does not keep for good yet.
     const Text ftpSection = "远程夹"_t;
     store.Delete(ftpSection, Text());
     store.SetSection(ftpSection);
+    std::lock_guard lock(data.sitesMutex);
     store.SetNumber("项目数"_t, static_cast<double>(data.ftpSites.size()));
     for (size_t i = 1; i <= data.ftpSites.size(); ++i) {
         const FtpSite& site = data.ftpSites[i - 1];
         store.SetText(Numbered("用户"_t, i), site.user);
+        const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
+        if (inIni != data.iniPasswords.end())
+            store.SetText(Numbered("密码"_t, i), inIni->second);
         store.SetNumber(Numbered("端口"_t, i), site.port);
         store.SetBool(Numbered("被动"_t, i), site.passive);
         store.SetText(Numbered("地址"_t, i), site.address);

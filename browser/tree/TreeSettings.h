@@ -3,13 +3,13 @@
 // FTP sites (远程夹), the hidden roots and folder filters (不显示节点) and the start folder (其他).
 //
 // Site passwords are never written to the ini file. A password found there (an ini written by
-// an older version) moves to the secret store under the site's key and its key is removed.
+// an older version) is kept in DirectoryTreeData::iniPasswords, and stays in the ini, until the
+// secret store keeps it for good (IniPasswordMove.h).
 
 #include "browser/tree/DirectoryTreeData.h"
 #include "core/text/Text.h"
 
 class ConfigStore;
-class SecretStore;
 
 // The checks of the menu 不显示节点 and of 启动时转到上次路径.
 struct TreeDisplayOptions {
@@ -33,8 +33,8 @@ struct TreeStartSettings {
 
 // Reads every tree setting. A fresh ini gives one virtual folder (the program's folder, named
 // "本程序所在目录") and no FTP site.
-void LoadTreeConfig(ConfigStore& store, SecretStore& secrets, const Text& programFolder,
-                    DirectoryTreeData& data, TreeDisplayOptions& options, TreeStartSettings& start);
+void LoadTreeConfig(ConfigStore& store, const Text& programFolder, DirectoryTreeData& data,
+                    TreeDisplayOptions& options, TreeStartSettings& start);
 
 // Writes every tree setting; `selectedPath` becomes 启动目录.
 void SaveTreeConfig(ConfigStore& store, const DirectoryTreeData& data, const TreeDisplayOptions& options,

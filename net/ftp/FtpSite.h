@@ -19,9 +19,17 @@ struct FtpSite {
     friend bool operator==(const FtpSite&, const FtpSite&) = default;
 };
 
-// The host part of the site's FTP paths: user + "@" + address ("@" + address for an empty user).
+// The host part of the site's FTP paths and the name of its password in the secret store:
+// user + "@" + address, then ":" + port unless the port is the default (0 or 21). An address
+// holding ":" (IPv6) is put in brackets before a port, so that two sites that differ only in
+// their port never share a key.
 Text FtpSiteKey(const FtpSite& site);
 
-// The first site in `sites` whose key equals `hostPart` byte for byte; an empty site (all texts
-// empty, port 0, not passive) when none does.
+// The key older versions gave every site, whatever its port: user + "@" + address. Paths and
+// keyring entries written by them carry it.
+Text FtpLegacySiteKey(const FtpSite& site);
+
+// The first site in `sites` whose key equals `hostPart` byte for byte; when none does, the first
+// whose legacy key does (a path written by an older version); an empty site (all texts empty,
+// port 0, not passive) when neither finds one.
 FtpSite FindFtpSite(const Text& hostPart, const std::vector<FtpSite>& sites);

@@ -1,5 +1,6 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 
+#include "browser/tree/IniPasswordMove.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/TreeImages.h"
 #include "browser/ui/tree/TreeLabelDelegate.h"
@@ -9,6 +10,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Messages.h"
+#include "core/services/Threads.h"
 #include "core/text/TextFiles.h"
 #include "core/text/TextSearch.h"
 #include "ui_DirectoryTreeWindow.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QTreeWidget>
 
 namespace {
@@ -92,9 +95,31 @@ void DirectoryTreeWindow::SaveLoadTreeConfig(bool save)
         SaveTreeConfig(store_, TreeData(), options_, model_->SelectedPath());
         return;
     }
-    LoadTreeConfig(store_, SecretStoreObject(), programFolder_, TreeData(), options_, start_);
+    LoadTreeConfig(store_, programFolder_, TreeData(), options_, start_);
+    MoveIniPasswordsToStore();
     ApplyTreeNodeFilters(true);
     SyncMenuChecks();
+}
+
+void DirectoryTreeWindow::MoveIniPasswordsToStore()
+{
+    std::map<Text, Text> passwords = CopyIniPasswords(TreeData());
+    if (passwords.empty())
+        return;
+    QPointer<DirectoryTreeWindow> window(this);
+    StartThread([window, passwords = std::move(passwords)](std::intptr_t) {
+        std::vector<Text> kept = WriteIniPasswordsToStore(passwords, SecretStoreObject());
+        QCoreApplication* app = QCoreApplication::instance();
+        if (kept.empty() || !app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [window, kept = std::move(kept)] {
+                if (window)
+                    ForgetMovedIniPasswords(window->store_, TreeData(), kept);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void DirectoryTreeWindow::ApplyTreeNodeFilters(bool noRebuild)

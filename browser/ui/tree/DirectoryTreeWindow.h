@@ -76,6 +76,9 @@ private:
     friend class TreeLabelDelegate;
 
     void OnTreeWindowCreated(bool commandLineHasPaths);
+    // Moves the passwords an old ini kept into the secret store on a worker, so that a keyring
+    // that takes its time never holds up the window; the ini keeps each until the store does.
+    void MoveIniPasswordsToStore();
     void BuildTreeMenu();
     void SyncMenuChecks();
     void OnSelectionChanged(int cause);

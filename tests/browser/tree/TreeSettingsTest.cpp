@@ -2,9 +2,15 @@
 // stay in the file.
 #include "browser/tree/TreeSettings.h"
 
+#include "browser/tree/IniPasswordMove.h"
 #include "core/config/ConfigStore.h"
-#include "core/secrets/SecretStore.h"
+#include "core/secrets/KeychainBackend.h"
+#include "core/secrets/KeyringSecretStore.h"
+#include "net/ftp/FtpSiteLookup.h"
+#include "support/FakeKeyrings.h"
 #include "support/TempDir.h"
+
+#include <QCoreApplication>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +24,9 @@ struct Loaded {
     TreeStartSettings start;
 };
 
-void LoadFrom(ConfigStore& store, SecretStore& secrets, Loaded& loaded,
-              const Text& programFolder = Text("/prog"))
+void LoadFrom(ConfigStore& store, Loaded& loaded, const Text& programFolder = Text("/prog"))
 {
-    LoadTreeConfig(store, secrets, programFolder, loaded.data, loaded.options, loaded.start);
+    LoadTreeConfig(store, programFolder, loaded.data, loaded.options, loaded.start);
 }
 
 std::string IniText(const std::filesystem::path& ini)
@@ -36,9 +41,8 @@ TEST(TreeSettings, FreshIniGivesProgramFolderAndNoSite)
     TempDir dir;
     ConfigStore store;
     store.Open(Text::FromFsName((dir / "t.ini").string()));
-    MemorySecretStore secrets;
     Loaded loaded;
-    LoadFrom(store, secrets, loaded);
+    LoadFrom(store, loaded);
     ASSERT_EQ(loaded.data.virtualFolders.size(), 1u);
     EXPECT_EQ(loaded.data.virtualFolders[0].path, Text("/prog"));
     EXPECT_EQ(loaded.data.virtualFolders[0].name, "本程序所在目录"_t);
@@ -87,7 +91,7 @@ TEST(TreeSettings, RoundTripKeepsFoldersSitesAndChecksButNoPassword)
     ConfigStore store;
     store.Open(Text::FromFsName(ini.string()));
     Loaded loaded;
-    LoadFrom(store, secrets, loaded);
+    LoadFrom(store, loaded);
     ASSERT_EQ(loaded.data.virtualFolders.size(), 1u);  // the blanked and the vanished are left out
     EXPECT_EQ(loaded.data.virtualFolders[0].path, keep);
     EXPECT_EQ(loaded.data.virtualFolders[0].name, "工作"_t);
@@ -106,28 +110,71 @@ TEST(TreeSettings, RoundTripKeepsFoldersSitesAndChecksButNoPassword)
     EXPECT_EQ(loaded.start.startFolder, keep);
 }
 
-TEST(TreeSettings, PasswordOfAnOldIniMovesToTheSecretStore)
+// An ini of an older version kept passwords beside its sites. Each stays there until the secret
+// store keeps it for good: a run without a keyring (no D-Bus session) loses none, and a later
+// run with a keyring moves it and removes it from the file.
+TEST(TreeSettings, PasswordOfAnOldIniStaysUntilTheSecretStoreKeepsIt)
 {
     TempDir dir;
     const auto ini = dir / "old.ini";
     const std::string old =
         "[远程夹]\r\n项目数=2\r\n用户 1=bob\r\n密码 1=hunter2\r\n端口 1=21\r\n被动 1=假\r\n地址 "
         "1=10.0.0.5\r\n名称 1=\r\n"
-        "用户 2=eve\r\n密码 2=\r\n端口 2=990\r\n被动 2=真\r\n地址 2=\r\n名称 2=旧站";
+        "用户 2=eve\r\n密码 2=pw-of-eve\r\n端口 2=990\r\n被动 2=真\r\n地址 2=10.0.0.5\r\n名称 2=旧站";
     WriteFileBytes(ini, Text::FromUtf8(old).bytes());
-    MemorySecretStore secrets;
-    ConfigStore store;
-    store.Open(Text::FromFsName(ini.string()));
-    Loaded loaded;
-    LoadFrom(store, secrets, loaded);
 
-    ASSERT_EQ(loaded.data.ftpSites.size(), 2u);  // a blanked site is read; the refresh drops it
-    EXPECT_EQ(loaded.data.ftpSites[0].user, Text("bob"));
-    EXPECT_EQ(FtpSiteKey(loaded.data.ftpSites[0]), Text("bob@10.0.0.5"));
-    EXPECT_EQ(secrets.Read(Text("bob@10.0.0.5")), Text("hunter2"));
-    EXPECT_EQ(loaded.data.ftpSites[1].port, 990);
-    EXPECT_TRUE(loaded.data.ftpSites[1].passive);
-    // Moved at once, not only at the next save.
+    // A run without a D-Bus session: the desktop keyring cannot keep anything.
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelkbrenvik-test-bus");
+    {
+        int argc = 1;
+        char name[] = "test";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        InstallSecretStore(std::make_unique<KeyringSecretStore>(
+            std::make_shared<KeychainBackend>(Text("zelkbrenvik-test")), std::chrono::seconds(3)));
+        ConfigStore store;
+        store.Open(Text::FromFsName(ini.string()));
+        Loaded loaded;
+        LoadFrom(store, loaded);
+        ASSERT_EQ(loaded.data.ftpSites.size(), 2u);
+        EXPECT_EQ(loaded.data.ftpSites[1].port, 990);
+        EXPECT_TRUE(loaded.data.ftpSites[1].passive);
+        const std::vector<Text> kept =
+            WriteIniPasswordsToStore(CopyIniPasswords(loaded.data), SecretStoreObject());
+        EXPECT_TRUE(kept.empty());
+        ForgetMovedIniPasswords(store, loaded.data, kept);
+        // The connection still gets the password, and saving keeps it beside its site.
+        InstallTreeFtpSources(loaded.data);
+        EXPECT_EQ(FtpPasswordOf(loaded.data.ftpSites[0]), Text("hunter2"));
+        EXPECT_EQ(FtpPasswordOf(loaded.data.ftpSites[1]), Text("pw-of-eve"));
+        SaveTreeConfig(store, loaded.data, loaded.options, Text());
+        InstallFtpPasswordSource(nullptr);
+        InstallFtpSitesSource(nullptr);
+        InstallSecretStore(nullptr);
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+    EXPECT_NE(IniText(ini).find("密码 1=hunter2"), std::string::npos);
+    EXPECT_NE(IniText(ini).find("密码 2=pw-of-eve"), std::string::npos);
+
+    // A later run whose keyring keeps them: both move, under keys that tell the ports apart, and
+    // leave the file at once, not only at the next save.
+    auto keyring = std::make_shared<AnsweringKeyring>();
+    InstallSecretStore(LastingTestStore(keyring));
+    {
+        ConfigStore store;
+        store.Open(Text::FromFsName(ini.string()));
+        Loaded loaded;
+        LoadFrom(store, loaded);
+        const std::vector<Text> kept =
+            WriteIniPasswordsToStore(CopyIniPasswords(loaded.data), SecretStoreObject());
+        EXPECT_EQ(kept, (std::vector<Text>{Text("bob@10.0.0.5"), Text("eve@10.0.0.5:990")}));
+        ForgetMovedIniPasswords(store, loaded.data, kept);
+        EXPECT_TRUE(loaded.data.iniPasswords.empty());
+    }
+    EXPECT_EQ(keyring->Entries(), (std::map<Text, Text>{{Text("bob@10.0.0.5"), Text("hunter2")},
+                                                        {Text("eve@10.0.0.5:990"), Text("pw-of-eve")}}));
     EXPECT_EQ(IniText(ini).find("hunter2"), std::string::npos);
-    EXPECT_EQ(IniText(ini).find("密码 1"), std::string::npos);
+    EXPECT_EQ(IniText(ini).find("密码"), std::string::npos);
+    InstallSecretStore(nullptr);
 }

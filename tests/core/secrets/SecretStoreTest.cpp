@@ -1,19 +1,27 @@
-// The secret store: the session store, the installed store, and the keyring store falling back
-// to memory when no keyring answers (the test machine runs none).
-#include "core/secrets/SecretStore.h"
+// The secret store: the session store, the installed store, and the keyring store, which gives
+// way to memory once, and says so once, when its keyring does not answer in time or fails.
+#include "core/secrets/KeychainBackend.h"
+#include "core/secrets/KeyringSecretStore.h"
+#include "support/FakeKeyrings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
+#include <thread>
+
+using namespace std::chrono_literals;
+
 TEST(MemorySecretStore, WritesReplacesAndRemoves)
 {
     MemorySecretStore store;
     EXPECT_FALSE(store.Read(Text("anna@ftp.example")).has_value());
-    ASSERT_TRUE(store.Write(Text("anna@ftp.example"), "密码一"_t));
-    ASSERT_TRUE(store.Write(Text("bob@ftp.example"), Text("b")));
-    ASSERT_TRUE(store.Write(Text("anna@ftp.example"), "密码二"_t));
+    EXPECT_EQ(store.Write(Text("anna@ftp.example"), "密码一"_t), SecretKeeping::ThisRunOnly);
+    store.Write(Text("bob@ftp.example"), Text("b"));
+    store.Write(Text("anna@ftp.example"), "密码二"_t);
     EXPECT_EQ(store.Read(Text("anna@ftp.example")), "密码二"_t);
     EXPECT_EQ(store.Read(Text("bob@ftp.example")), Text("b"));
     EXPECT_TRUE(store.Remove(Text("anna@ftp.example")));
@@ -33,31 +41,80 @@ TEST(SecretStoreObject, InstalledStoreServesEveryCaller)
     EXPECT_FALSE(SecretStoreObject().Read(Text("k")).has_value());
 }
 
-TEST(KeychainSecretStore, WithoutApplicationKeepsSecretsInMemory)
+TEST(KeyringSecretStore, AnAnsweringKeyringKeepsSecretsForALaterRun)
 {
-    KeychainSecretStore store(Text("zelkbrenvik-test"), 200);
-    ASSERT_TRUE(store.Write(Text("u@h"), Text("pw")));
-    EXPECT_EQ(store.Read(Text("u@h")), Text("pw"));
-    EXPECT_TRUE(store.Remove(Text("u@h")));
-    EXPECT_FALSE(store.Read(Text("u@h")).has_value());
+    auto keyring = std::make_shared<AnsweringKeyring>();
+    std::atomic<int> notices = 0;
+    {
+        KeyringSecretStore store(keyring, 5s, [&] { ++notices; });
+        EXPECT_EQ(store.Write(Text("u@h:2121"), "秘密"_t), SecretKeeping::Lasting);
+        EXPECT_EQ(store.Read(Text("u@h:2121")), "秘密"_t);
+        EXPECT_FALSE(store.Read(Text("other@h")).has_value());
+    }
+    KeyringSecretStore later(keyring, 5s, [&] { ++notices; });
+    EXPECT_EQ(later.Read(Text("u@h:2121")), "秘密"_t);
+    EXPECT_TRUE(later.Remove(Text("u@h:2121")));
+    EXPECT_FALSE(later.Read(Text("u@h:2121")).has_value());
+    EXPECT_TRUE(later.KeyringAnswers());
+    EXPECT_EQ(notices, 0);
 }
 
-TEST(KeychainSecretStore, FallsBackToMemoryWhenNoKeyringAnswers)
+TEST(KeyringSecretStore, ASilentKeyringGivesWayToMemoryAndIsToldOnce)
 {
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        GTEST_SKIP() << "a session bus runs here; the fallback needs a machine without a keyring";
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
-    QCoreApplication app(argc, argv);
+    auto keyring = std::make_shared<SilentKeyring>();
+    std::atomic<int> notices = 0;
+    KeyringSecretStore store(keyring, 300ms, [&] { ++notices; });
 
-    KeychainSecretStore store(Text("zelkbrenvik-test"), 300);
+    // Two requests from two threads wait together; neither waits much longer than the time-out.
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(store.Write(Text("u@h"), "秘密"_t));
-    EXPECT_FALSE(store.KeyringAvailable());
-    EXPECT_EQ(store.Read(Text("u@h")), "秘密"_t);
-    EXPECT_FALSE(store.Read(Text("other@h")).has_value());
-    // Once the keyring failed it is not asked again, so later requests do not wait.
+    auto writing = std::async(std::launch::async, [&] { return store.Write(Text("a@h"), Text("pa")); });
+    // While the keyring is asked, the written secret is already found without waiting.
+    while (keyring->Requests() == 0)
+        std::this_thread::yield();
+    QElapsedTimer quick;
+    quick.start();
+    EXPECT_EQ(store.Read(Text("a@h")), Text("pa"));
+    EXPECT_LT(quick.elapsed(), 100);
+    auto reading = std::async(std::launch::async, [&] { return store.Read(Text("b@h")); });
+    EXPECT_EQ(writing.get(), SecretKeeping::ThisRunOnly);
+    EXPECT_FALSE(reading.get().has_value());
     EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_FALSE(store.KeyringAnswers());
+    EXPECT_EQ(notices, 1);
+
+    // Given up: the keyring is not asked again, nothing waits, and nothing more is said.
+    const int asked = keyring->Requests();
+    clock.restart();
+    EXPECT_EQ(store.Write(Text("c@h"), Text("pc")), SecretKeeping::ThisRunOnly);
+    EXPECT_EQ(store.Read(Text("c@h")), Text("pc"));
+    EXPECT_FALSE(store.Read(Text("d@h")).has_value());
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_EQ(keyring->Requests(), asked);
+    EXPECT_EQ(notices, 1);
+
+    // A late answer after the time-out reaches nobody.
+    keyring->Release();
+    EXPECT_EQ(store.Read(Text("a@h")), Text("pa"));
+}
+
+TEST(KeyringSecretStore, WithoutASessionBusTheDesktopKeyringGivesWay)
+{
+    // A bus address that leads nowhere: a run without a D-Bus session, whatever this machine has.
+    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelkbrenvik-test-bus");
+    {
+        int argc = 1;
+        char name[] = "test";
+        char* argv[] = {name, nullptr};
+        QCoreApplication app(argc, argv);
+        std::atomic<int> notices = 0;
+        KeyringSecretStore store(std::make_shared<KeychainBackend>(Text("zelkbrenvik-test")), 3s,
+                                 [&] { ++notices; });
+        EXPECT_EQ(store.Write(Text("u@h"), "秘密"_t), SecretKeeping::ThisRunOnly);
+        EXPECT_EQ(store.Read(Text("u@h")), "秘密"_t);
+        EXPECT_FALSE(store.Read(Text("other@h")).has_value());
+        EXPECT_EQ(notices, 1);
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
 }

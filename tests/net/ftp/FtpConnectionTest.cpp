@@ -116,3 +116,42 @@ TEST_F(FtpServerFixture, ARenameAfterTheServerDroppedTheConnectionConnectsAnew)
     ASSERT_TRUE(RenameFtpRemoteItem(folder + "/x.txt"_t, "说明.txt"_t));
     EXPECT_EQ(ReadFileBytes(root_->path() / u8"说明.txt"), "hello");
 }
+
+// Two sites on one user and host that differ only in their port are two servers: each path
+// reaches its own, in turn, and neither reuses the other's connection.
+TEST_F(FtpServerFixture, TwoSitesOnOneHostWithDifferentPortsListTheirOwnFolders)
+{
+    StartServer({});
+    TempDir otherRoot;
+    WriteFileBytes(otherRoot / "other.txt", "other");
+    ServerProcess other("ftp_server.py",
+                        {QStringLiteral("--root"), QString::fromStdString(otherRoot.path().string()),
+                         QStringLiteral("--user"), QStringLiteral("tester"), QStringLiteral("--password"),
+                         kTestPassword.toQString()});
+    ASSERT_NE(other.port(), 0);
+    FtpSite otherSite = site_;
+    otherSite.name = "另一站"_t;
+    otherSite.port = other.port();
+    const std::vector<FtpSite> sites = {site_, otherSite};
+    InstallFtpSitesSource([sites] { return sites; });
+    InstallFtpPasswordSource([](const FtpSite&) { return kTestPassword; });
+
+    const auto namesAt = [](const Text& ftpPath) {
+        std::vector<FtpEntry> entries;
+        FtpSessionLock lock;
+        EXPECT_TRUE(EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath)), FtpUrlPath(ftpPath), kFtpDefaultMask,
+                                   &entries, true));
+        std::vector<Text> names;
+        for (const FtpEntry& entry : entries)
+            names.push_back(entry.name);
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const Text first = FtpPathOf(site_, Text("/"));
+    const Text second = FtpPathOf(otherSite, Text("/"));
+    ASSERT_NE(first, second);
+    const std::vector<Text> firstNames = {Text("big.bin"), "目录"_t, "说明.txt"_t};
+    EXPECT_EQ(namesAt(first), firstNames);
+    EXPECT_EQ(namesAt(second), std::vector<Text>{Text("other.txt")});
+    EXPECT_EQ(namesAt(first), firstNames);
+}

@@ -1,4 +1,6 @@
+#include "core/secrets/SecretStore.h"
 #include "net/ftp/FtpSite.h"
+#include "net/ftp/FtpSitePassword.h"
 #include "net/ftp/FtpUrl.h"
 #include "net/ftp/FtpWildcard.h"
 
@@ -36,6 +38,50 @@ TEST(FtpPath, SiteKeyCarriesNoPasswordAndFirstEqualKeyWins)
     EXPECT_TRUE(none.address.empty());
     EXPECT_EQ(none.port, 0);
     EXPECT_FALSE(none.passive);
+}
+
+TEST(FtpPath, SiteKeysTellPortsApartAndPathsOfOlderVersionsStillFindTheirSite)
+{
+    const FtpSite standard{Text("one"), Text("host"), Text("me"), 21, false};
+    const FtpSite unset{Text("zero"), Text("host"), Text("me"), 0, false};
+    const FtpSite other{Text("two"), Text("host"), Text("me"), 2121, true};
+    const FtpSite v6{Text("six"), Text("fe80::1"), Text("me"), 2121, false};
+    struct Case {
+        FtpSite site;
+        Text key;
+    };
+    const Case cases[] = {
+        {standard, Text("me@host")},
+        {unset, Text("me@host")},
+        {other, Text("me@host:2121")},
+        {v6, Text("me@[fe80::1]:2121")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FtpSiteKey(c.site), c.key) << c.site.name.ToUtf8();
+        EXPECT_EQ(FtpLegacySiteKey(c.site), c.site.user + Text("@") + c.site.address);
+    }
+    EXPECT_EQ(FtpPathOf(other, Text("/a")), Text("FTP://me@host:2121/a"));
+    EXPECT_EQ(FtpUrlHost(FtpPathOf(v6, Text("/a"))), Text("me@[fe80::1]:2121"));
+
+    EXPECT_EQ(FindFtpSite(Text("me@host:2121"), {standard, other}).name, Text("two"));
+    // The site's own key wins over an older path's key, whatever the stored order ...
+    EXPECT_EQ(FindFtpSite(Text("me@host"), {other, standard}).name, Text("one"));
+    // ... and a path written before ports were part of the key still finds its site.
+    EXPECT_EQ(FindFtpSite(Text("me@host"), {other}).name, Text("two"));
+}
+
+TEST(FtpSitePassword, APasswordFiledUnderTheOlderKeyIsStillFound)
+{
+    const FtpSite standard{Text("one"), Text("host"), Text("me"), 21, false};
+    const FtpSite other{Text("two"), Text("host"), Text("me"), 2121, true};
+    MemorySecretStore store;
+    EXPECT_FALSE(ReadFtpSitePassword(store, other).has_value());
+    store.Write(Text("me@host"), Text("filed-before"));
+    EXPECT_EQ(ReadFtpSitePassword(store, other), Text("filed-before"));
+    EXPECT_EQ(ReadFtpSitePassword(store, standard), Text("filed-before"));
+    store.Write(Text("me@host:2121"), Text("own"));
+    EXPECT_EQ(ReadFtpSitePassword(store, other), Text("own"));
+    EXPECT_EQ(ReadFtpSitePassword(store, standard), Text("filed-before"));
 }
 
 TEST(FtpPath, WildcardPattern)

@@ -98,7 +98,7 @@ TEST_P(FtpServer, ListsNamesSizesDatesAndFolderBit)
 TEST_P(FtpServer, RecursiveLoadFillsFolderPathsWithoutFollowingLinksUp)
 {
     const Text rootPath = FtpPathOf(site_, Text("/"));
-    EXPECT_EQ(rootPath, Text("FTP://tester@127.0.0.1"));
+    EXPECT_EQ(rootPath, Text::FromBytes("FTP://tester@127.0.0.1:" + std::to_string(server_->port())));
     std::multiset<std::pair<Text, Text>> rows;  // (folder, name)
     std::set<Text> folderRows;
     FtpLoadOptions options;

@@ -9,9 +9,11 @@
 #include "browser/tree/TreeSettings.h"
 #include "core/TaskRunState.h"
 #include "core/secrets/SecretStore.h"
+#include "core/services/Threads.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
+#include "support/FakeKeyrings.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -145,8 +147,11 @@ void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
                             "\r\n被动 1=真\r\n地址 1=127.0.0.1\r\n名称 1=测试站\r\n";
     WriteFileBytes(home_->path() / "z.ini", Text::FromUtf8(ini).bytes());
 
-    InstallSecretStore(nullptr);  // a fresh in-memory store
-    CloseFtpConnection();         // the session outlives a test
+    if (!keepInstalledSecretStore_) {
+        keyring_ = std::make_shared<AnsweringKeyring>();  // a keyring that keeps secrets for good
+        InstallSecretStore(LastingTestStore(keyring_));
+    }
+    CloseFtpConnection();  // the session outlives a test
     InstallNetworkFtpLister();
     InstallNetworkFtpRenamer();
     UndoHistory().Clear();
@@ -157,18 +162,16 @@ void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
     window_ = std::make_unique<MainWindow>(*store_);
     window_->resize(1100, 700);
     host_->SetStatusPane(window_->StatusPane(2));
-    // The tree's settings as the tree window reads them: the sites, and the password moved into
-    // the secret store; the network layer reads both from there.
-    TreeDisplayOptions options;
-    TreeStartSettings start;
-    LoadTreeConfig(*store_, SecretStoreObject(), Text::FromFsName(home_->path().string()), TreeData(),
-                   options, start);
-    InstallTreeFtpSources(TreeData());
+}
+
+FtpSite FtpRoadFixture::Site() const
+{
+    return FtpSite{"测试站"_t, Text("127.0.0.1"), Text("tester"), server_->port(), true};
 }
 
 Text FtpRoadFixture::SiteRoot() const
 {
-    return FtpPathOf(FtpSite{Text(), Text("127.0.0.1"), Text("tester")}, Text("/"));
+    return FtpPathOf(Site(), Text("/"));
 }
 
 std::string FtpRoadFixture::ExitAndReadIni()
@@ -200,7 +203,10 @@ void FtpRoadFixture::TearDown()
     {
         std::lock_guard lock(TreeData().sitesMutex);
         TreeData().ftpSites.clear();
+        TreeData().iniPasswords.clear();
     }
+    // No worker may still use the store (the tree moves an old ini's passwords on one).
+    WaitFor([] { return RunningWorkerCount() == 0; }, 10000);
     InstallSecretStore(nullptr);
     UndoHistory().Clear();
     server_.reset();

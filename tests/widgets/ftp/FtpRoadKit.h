@@ -1,15 +1,18 @@
 #pragma once
 // The program's main window over a served FTP folder: a pyftpdlib server on 127.0.0.1 serving a
 // temporary folder, an ini written by an older version that still holds the site's password (the
-// program moves it into the in-memory secret store), the FTP lister and renamer installed as
-// start-up installs them, and a message host that records every status and message text while
-// the status pane shows them as in the program.
+// program moves it into the secret store, over a keyring that keeps it unless a test installs
+// its own store), the FTP lister and renamer installed as start-up installs them, and a message
+// host that records every status and message text while the status pane shows them as in the
+// program.
 
 #include "../coreui/ModalHelpers.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/QtUiHost.h"
+#include "net/ftp/FtpSite.h"
 #include "net/servers/ServerProcess.h"
 #include "shell/ui/MainWindow.h"
+#include "support/FakeKeyrings.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +71,9 @@ protected:
     void StartRoad(const QStringList& serverArguments);
     void TearDown() override;
 
-    // The FTP path of the site's root, as the list's 目录 cells show it.
+    // The served site as the ini names it, and the FTP path of its root, as the list's 目录
+    // cells show it.
+    FtpSite Site() const;
     Text SiteRoot() const;
     // Closes the window (it saves its settings) and the store; returns the ini file's bytes.
     std::string ExitAndReadIni();
@@ -79,6 +84,9 @@ protected:
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<ConfigStore> store_;
     std::unique_ptr<MainWindow> window_;
+    // The keyring behind the secret store, unless the test installed its own store first.
+    bool keepInstalledSecretStore_ = false;
+    std::shared_ptr<AnsweringKeyring> keyring_;
 
 private:
     QByteArray savedXdgData_, savedHome_;

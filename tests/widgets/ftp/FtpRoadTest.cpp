@@ -164,8 +164,9 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     window.show();
     ASSERT_TRUE(WaitFor([&] { return !window.Loader().IsLoading() && !host_->Messages().empty(); }))
         << "the first-start notice";
-    EXPECT_EQ(SecretStoreObject().Read(Text("tester@127.0.0.1")), kPassword)
-        << "the old ini's password is in the secret store";
+    ASSERT_TRUE(WaitFor([&] { return keyring_->Entries().count(FtpSiteKey(Site())) == 1; }))
+        << "the old ini's password moves to the keyring";
+    EXPECT_EQ(keyring_->Entries().at(FtpSiteKey(Site())), kPassword);
 
     // Every column shown, the files of the site and its sub-folder listed without folder rows.
     for (const char* column : {"预览列", "大小列", "类型列", "属性列", "创建列", "修改列", "访问列"})

@@ -328,7 +328,8 @@ TEST(DirectoryTreeWindow, SiteNodeListsItsRemoteFoldersWithThePasswordFromTheSec
     ASSERT_GE(remote, 0) << "the site's folders were not listed";
     EXPECT_GE(ChildByCaption(driver, siteNode, "empty"), 0);
     EXPECT_EQ(ChildByCaption(driver, siteNode, "file.txt"), -1);
-    EXPECT_EQ(f.Model().TreeNodePath(remote, true), "FTP://tester@127.0.0.1/远程目录"_t);
+    EXPECT_EQ(f.Model().TreeNodePath(remote, true),
+              Text::FromBytes("FTP://tester@127.0.0.1:" + std::to_string(server.port())) + "/远程目录"_t);
     driver.Expand(remote);
     EXPECT_GE(ChildByCaption(driver, remote, "更深"), 0);
     const auto statuses = f.host.Statuses();
