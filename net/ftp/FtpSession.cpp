@@ -180,6 +180,78 @@ void ReadFeatures(Session& s, const std::vector<std::string>& lines, bool& utf8)
     }
 }
 
+// The code of the server's final reply to `command`, sent on the open session; 0 when it cannot
+// be told. A NOOP follows the command so that its reply can be found among the lines curl passes
+// on (a CWD of curl's own may come before or after).
+int ReplyCodeOf(Session& s, const std::string& command)
+{
+    const Reply reply = Perform(s, FolderUrl(s, Text("/")), true, {"*" + command, "*NOOP"});
+    const auto isFinal = [](const std::string& line) {
+        return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+               std::isdigit(static_cast<unsigned char>(line[1])) &&
+               std::isdigit(static_cast<unsigned char>(line[2])) && (line.size() == 3 || line[3] == ' ');
+    };
+    std::size_t noop = reply.lines.size();
+    while (noop > 0 && !(isFinal(reply.lines[noop - 1]) && reply.lines[noop - 1].starts_with("200")))
+        --noop;
+    for (std::size_t i = noop == 0 ? 0 : noop - 1; i > 0; --i)
+        if (isFinal(reply.lines[i - 1]))
+            return std::stoi(reply.lines[i - 1].substr(0, 3));
+    return 0;
+}
+
+enum class TargetState { Taken, Free, Unknown };
+
+// Whether a "LIST -a" of the folder names `name`; Unknown when the server ignored "-a" (then
+// the listing has no "." entry, which an honoured "-a" always shows).
+TargetState ProbeWithListAll(Session& s, const Text& folder, const Text& name)
+{
+    const Reply reply = Perform(s, FolderUrl(s, folder), false, {}, "LIST -a");
+    if (reply.code != CURLE_OK)
+        return TargetState::Unknown;
+    bool honoured = false;
+    std::size_t start = 0;
+    while (start < reply.body.size()) {
+        std::size_t end = reply.body.find('\n', start);
+        if (end == std::string::npos)
+            end = reply.body.size();
+        std::string_view line(reply.body.data() + start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        honoured = honoured || line.ends_with(" .") || line.ends_with(" ..");
+        start = end + 1;
+    }
+    if (!honoured)
+        return TargetState::Unknown;
+    for (const FtpEntry& entry :
+         ParseFtpListing(reply.body, FtpListingFormat::List, s.encoding, QDateTime::currentDateTime()))
+        if (entry.name == name)
+            return TargetState::Taken;
+    return TargetState::Free;
+}
+
+// Asks the server about the rename target itself: its folder's listing may leave it out (most
+// servers hide names that begin with "." from LIST and MLSD).
+TargetState ProbeRenameTarget(Session& s, const Text& folder, const Text& remotePath, const Text& name)
+{
+    const std::string serverPath = FtpNameToServer(remotePath, s.encoding);
+    if (s.mlsd) {
+        const int code = ReplyCodeOf(s, "MLST " + serverPath);
+        if (code >= 200 && code < 300)
+            return TargetState::Taken;
+        if (code == 550)
+            return TargetState::Free;
+    }
+    const TargetState listed = ProbeWithListAll(s, folder, name);
+    if (listed != TargetState::Unknown)
+        return listed;
+    // MDTM answers for a file whatever the transfer type; a folder gets 550 like a free name.
+    if (ReplyCodeOf(s, "MDTM " + serverPath) == 213)
+        return TargetState::Taken;
+    // A listing leaves out only names that begin with "."; any other name it would have shown.
+    return name.startsWith(Text(".")) ? TargetState::Unknown : TargetState::Free;
+}
+
 }  // namespace
 
 FtpSessionLock::FtpSessionLock()
@@ -369,13 +441,16 @@ bool FtpRenameInSession(const Text& remotePath, const Text& newRemotePath)
     const Text newName = slash == Text::npos ? newRemotePath : newRemotePath.substr(slash + 1);
     if (!IsUsableFtpName(newName))
         return false;
-    // RNTO replaces an existing item on most servers; a rename must never do that.
+    // RNTO replaces an existing item on most servers; a rename must never do that, so it goes
+    // ahead only when the target is known to be free.
     std::vector<FtpEntry> entries;
     if (!ListFtpFolder(folder, entries))
         return false;
     for (const FtpEntry& entry : entries)
         if (entry.name == newName)
             return false;
+    if (ProbeRenameTarget(s, folder, newRemotePath, newName) != TargetState::Free)
+        return false;
     const std::vector<std::string> commands = {"RNFR " + FtpNameToServer(remotePath, s.encoding),
                                                "RNTO " + FtpNameToServer(newRemotePath, s.encoding)};
     return Perform(s, FolderUrl(s, Text("/")), true, commands).code == CURLE_OK;

@@ -66,7 +66,10 @@ Text FtpFolderUniqueId(const Text& remotePath);
 
 // Renames `remotePath` to `newRemotePath` (absolute paths) with RNFR/RNTO. Refuses (false)
 // without a command when the target's name is taken in its folder, when the folder cannot be
-// listed to check that, or when either path holds CR, LF or NUL.
+// listed to check that, or when either path holds CR, LF or NUL. Because listings may leave
+// names out (dot-files), the target is also asked for directly: with MLST, else by a "LIST -a"
+// that the server honours, else MDTM; a name that begins with "." and that none of these can
+// tell apart from a free one is refused.
 bool FtpRenameInSession(const Text& remotePath, const Text& newRemotePath);
 
 // Remote folder and file commands on the open session; false when none is open.

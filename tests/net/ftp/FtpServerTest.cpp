@@ -169,3 +169,58 @@ TEST_P(FtpServer, RenamesOnTheServerNeverOverAnExistingItemAndBack)
 
 INSTANTIATE_TEST_SUITE_P(Servers, FtpServer, ::testing::ValuesIn(kVariants),
                          [](const auto& info) { return std::string(info.param.label); });
+
+namespace {
+
+struct HidingVariant {
+    const char* label;
+    QStringList arguments;
+    bool tellsFreeDotNames;  // whether the server can tell that a hidden name is free
+};
+
+const HidingVariant kHidingVariants[] = {
+    {"Mlsd", {QStringLiteral("--hide-dot-files"), QStringLiteral("unless-a")}, true},
+    {"ListAllHonoured",
+     {QStringLiteral("--no-mlsd"), QStringLiteral("--hide-dot-files"), QStringLiteral("unless-a")},
+     true},
+    {"ListHidesAlways",
+     {QStringLiteral("--no-mlsd"), QStringLiteral("--hide-dot-files"), QStringLiteral("always")},
+     false},
+};
+
+class HiddenDotFiles : public FtpServerFixture, public ::testing::WithParamInterface<HidingVariant> {
+protected:
+    void SetUp() override { StartServer(GetParam().arguments); }
+};
+
+}  // namespace
+
+// Servers that leave dot-files out of their listings: a rename never replaces one, and a free
+// name that begins with "." is renamed to only where the server can tell that it is free.
+TEST_P(HiddenDotFiles, ARenameNeverReplacesAnItemTheListingHides)
+{
+    const fs::path root = root_->path();
+    WriteFileBytes(root / ".keep", "kept");
+    fs::create_directory(root / ".hidden");
+    std::vector<FtpEntry> entries;
+    ASSERT_TRUE(EnterFtpFolder(site_, Text("/"), kFtpDefaultMask, &entries, true));
+    EXPECT_FALSE(Find(entries, Text(".keep"))) << "the server hides dot-files in its listing";
+
+    const Text folder = FtpPathOf(site_, Text("/"));
+    const Text original = folder + "/说明.txt"_t;
+    EXPECT_FALSE(RenameFtpRemoteItem(original, Text(".keep")));
+    EXPECT_FALSE(RenameFtpRemoteItem(original, Text(".hidden")));
+    EXPECT_EQ(ReadFileBytes(root / ".keep"), "kept");
+    EXPECT_TRUE(fs::is_directory(root / ".hidden"));
+    EXPECT_EQ(ReadFileBytes(root / u8"说明.txt"), "hello");
+
+    const bool tells = GetParam().tellsFreeDotNames;
+    EXPECT_EQ(RenameFtpRemoteItem(original, Text(".new")), tells);
+    EXPECT_EQ(fs::exists(root / ".new"), tells);
+    // A free name that no listing hides is renamed to on every server.
+    ASSERT_TRUE(RenameFtpRemoteItem(tells ? folder + Text("/.new") : original, "普通.txt"_t));
+    EXPECT_EQ(ReadFileBytes(root / u8"普通.txt"), "hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(Servers, HiddenDotFiles, ::testing::ValuesIn(kHidingVariants),
+                         [](const auto& info) { return std::string(info.param.label); });

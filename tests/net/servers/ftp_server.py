@@ -7,6 +7,9 @@ Prints "PORT <n>" once it listens. Options:
   --encoding gbk      names travel in GBK and FEAT does not offer UTF8
   --no-mlsd           no MLST/MLSD: listings come from LIST only
   --idle-timeout S    drop a control connection idle for S seconds
+  --hide-dot-files M  listings leave out names that begin with "."; with M "unless-a" a
+                      "LIST -a" shows them (as common servers do), with "always" nothing does;
+                      MLST, SIZE and MDTM still answer for them
 """
 import argparse
 import sys
@@ -45,6 +48,25 @@ class GbkHandler(FTPHandler):
         self.respond('211 End FEAT.')
 
 
+def hiding(handler_class, mode):
+    """The handler class with listings that leave out dot-files."""
+    class HidingFS(handler_class.abstracted_fs):
+        def listdir(self, path):
+            names = super().listdir(path)
+            if mode == 'unless-a' and getattr(self.cmd_channel, 'list_all', False):
+                return ['.', '..'] + names  # as "ls -a" shows them
+            return [name for name in names if not name.startswith('.')]
+
+    class HidingHandler(handler_class):
+        abstracted_fs = HidingFS
+
+        def pre_process_command(self, line, cmd, arg):
+            self.list_all = cmd == 'LIST' and arg.lower() in ('-a', '-al', '-la')
+            return super().pre_process_command(line, cmd, arg)
+
+    return HidingHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--root', required=True)
@@ -53,12 +75,15 @@ def main():
     parser.add_argument('--encoding', default='utf8')
     parser.add_argument('--no-mlsd', action='store_true')
     parser.add_argument('--idle-timeout', type=int, default=300)
+    parser.add_argument('--hide-dot-files', choices=['unless-a', 'always'])
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm='elradfmwMT')
     authorizer.add_anonymous(args.root)
     handler = GbkHandler if args.encoding == 'gbk' else FTPHandler
+    if args.hide_dot_files:
+        handler = hiding(handler, args.hide_dot_files)
     handler.authorizer = authorizer
     handler.timeout = args.idle_timeout
     if args.no_mlsd:
