@@ -6,9 +6,9 @@
 //
 // Certificates are always verified. The request is HTTP/1.1 and carries no header beyond Host,
 // User-Agent, the caller's lines and the defaults of CompleteRequestHeaders. Cookies that a
-// response sets are filed under the request's host and, when the caller passes no cookies of
-// its own, go with the next requests to that host. A gzip body is decompressed (with the size
-// cap of GzipDecompress).
+// response sets, a redirecting one included, are filed in the jar (CookieJar.h) and, when the
+// caller passes no cookies of its own, go with every later request they apply to, the next hop
+// of a redirect included. A gzip body is decompressed (with the size cap of GzipDecompress).
 
 #include "core/text/Text.h"
 
@@ -17,11 +17,14 @@
 // `url`: "http://" is put in front (and written back) unless it begins with http:// or
 // https:// in any case; a URL of spaces only returns an empty body at once. `proxy`: host:port
 // or empty for a direct connection. `headerLines`: extra request headers, CR LF separated.
-// `cookies`: the Cookie header to send instead of the filed ones. `timeoutSeconds`: for
+// `cookies`: the Cookie header to send instead of the filed ones (to the URL's own scheme, host
+// and port only, also along redirects). `timeoutSeconds`: for
 // connecting and for each wait for data; 0 or less means 60. `responseHeaders` receives the raw
 // headers of the final response (status line first, CR LF separated, however long);
-// `responseCookies` the cookies it set as "a=1;b=2;". With `noRedirect` a redirect is returned
-// as it came instead of being followed.
+// `responseCookies` the cookies the responses set, redirects included, as "a=1;b=2;". With
+// `noRedirect` a redirect is returned as it came instead of being followed; otherwise up to 20
+// are followed (a 303, and a 301 or 302 after a POST, continue with a GET; an https request is
+// never sent on to plain http).
 std::string HttpFetch(Text& url, bool post = false, const Text& proxy = Text(),
                       const Text& headerLines = Text(), const std::string& postData = std::string(),
                       const Text& cookies = Text(), int timeoutSeconds = 0, Text* responseHeaders = nullptr,

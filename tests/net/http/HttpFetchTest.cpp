@@ -142,10 +142,13 @@ TEST_F(HttpServer, CookiesGoBackToTheSameHostOnly)
     EXPECT_EQ(cookies, Text("a=1;;"));
     EXPECT_NE(headers.find(Text("Set-Cookie: b=2\r\n")), Text::npos);
 
+    // b=2 came without a Path, so it belongs to the folder of /cookie/set.
     url = Url("/plain");
     HttpFetch(url);
-    const auto& sent = LastRequest().headers;
-    EXPECT_EQ(sent.back(), "Cookie: a=1; b=2");
+    EXPECT_EQ(LastRequest().headers.back(), "Cookie: a=1");
+    url = Url("/cookie/other");
+    HttpFetch(url);
+    EXPECT_EQ(LastRequest().headers.back(), "Cookie: b=2; a=1");
 
     // The same server under another host name gets none.
     Text otherHost = Text::FromBytes("http://127.1:" + std::to_string(server_->port()) + "/plain");
@@ -188,6 +191,30 @@ TEST_F(HttpServer, RedirectsAreFollowedUnlessAskedNotTo)
     EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, &headers, nullptr, true), "moved");
     EXPECT_TRUE(headers.startsWith(Text("HTTP/1.1 302")));
     EXPECT_NE(headers.find(Text("Location: /plain")), Text::npos);
+
+    // A POST redirected by a 302 goes on as a GET without the form.
+    EXPECT_EQ(HttpFetch(url, true, Text(), Text(), "k=v"), "hello");
+    const Request followed = LastRequest();
+    EXPECT_EQ(followed.requestLine, "GET /plain HTTP/1.1");
+    EXPECT_EQ(followed.body, "");
+    for (const std::string& header : followed.headers)
+        EXPECT_NE(header.rfind("Content-", 0), 0u) << header;
+}
+
+TEST_F(HttpServer, ACookieSetByARedirectReachesTheNextRequest)
+{
+    Text url = Url("/cookie/redirect");
+    Text cookies;
+    EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 0, nullptr, &cookies), "hello");
+    EXPECT_EQ(cookies, Text("r=7;"));
+    const std::vector<Request> requests = Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1].requestLine, "GET /plain HTTP/1.1");
+    EXPECT_EQ(requests[1].headers.back(), "Cookie: r=7");
+
+    url = Url("/plain");
+    HttpFetch(url);
+    EXPECT_EQ(LastRequest().headers.back(), "Cookie: r=7");
 }
 
 TEST_F(HttpServer, ATimeOutEndsTheRequestWithAnEmptyBody)

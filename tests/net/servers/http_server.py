@@ -66,6 +66,8 @@ class Handler(BaseHTTPRequestHandler):
             return
         if path == '/redirect':
             return self.reply(302, b'moved', [('Location', '/plain')])
+        if path == '/cookie/redirect':
+            return self.reply(302, b'moved', [('Set-Cookie', 'r=7; Path=/'), ('Location', '/plain')])
         if path == '/slow':
             time.sleep(30)
             return self.reply(200, b'late')
