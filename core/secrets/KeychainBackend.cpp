@@ -5,11 +5,20 @@
 #include <QCoreApplication>
 #include <QThread>
 
-KeychainBackend::KeychainBackend(Text serviceName) : service_(std::move(serviceName)) {}
+KeychainBackend::KeychainBackend(Text serviceName) : service_(std::move(serviceName))
+{
+    // QtKeychain needs the application object; without one every request fails at once.
+    if (!QCoreApplication::instance())
+        return;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("keyring"));
+    context_ = new QObject;
+    context_->moveToThread(thread_);
+    thread_->start();
+}
 
 KeychainBackend::~KeychainBackend()
 {
-    std::lock_guard lock(mutex_);
     if (!thread_)
         return;
     context_->deleteLater();  // deleted when the thread ends
@@ -20,29 +29,15 @@ KeychainBackend::~KeychainBackend()
         delete thread_;
 }
 
-QObject* KeychainBackend::JobContext()
-{
-    std::lock_guard lock(mutex_);
-    if (!thread_ && QCoreApplication::instance()) {
-        thread_ = new QThread;
-        thread_->setObjectName(QStringLiteral("keyring"));
-        context_ = new QObject;
-        context_->moveToThread(thread_);
-        thread_->start();
-    }
-    return context_;
-}
-
 void KeychainBackend::Start(Kind kind, const Text& key, const Text& secret, Answer answer)
 {
-    QObject* context = JobContext();
-    if (!context) {
+    if (!context_) {
         answer(SecretAnswer::Failed, Text());
         return;
     }
     const QString service = service_.toQString();
     QMetaObject::invokeMethod(
-        context,
+        context_,
         [kind, service, key = key.toQString(), secret = secret.toQString(), answer = std::move(answer)] {
             QKeychain::Job* job = nullptr;
             switch (kind) {

@@ -1,12 +1,10 @@
 #pragma once
 // The desktop keyring (Secret Service, KWallet) through QtKeychain. The jobs run on a thread of
-// their own with its own event loop, so no caller's event loop has to turn for an answer to
-// arrive, and closing the program never waits for a keyring that does not answer.
+// their own with its own event loop (started when the backend is made, on the UI thread), so no
+// caller's event loop has to turn for an answer to arrive, and closing the program never waits
+// for a keyring that does not answer.
 
 #include "core/secrets/SecretBackend.h"
-
-#include <memory>
-#include <mutex>
 
 class QObject;
 class QThread;
@@ -23,12 +21,9 @@ public:
 private:
     enum class Kind { Read, Write, Remove };
     void Start(Kind kind, const Text& key, const Text& secret, Answer answer);
-    // The object that lives on the keyring thread (started on the first request); nullptr
-    // without an application object, which QtKeychain needs.
-    QObject* JobContext();
 
     Text service_;
-    std::mutex mutex_;
+    // The keyring thread and the object that lives on it; none without an application object.
     QThread* thread_ = nullptr;
     QObject* context_ = nullptr;
 };
