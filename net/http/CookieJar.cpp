@@ -33,11 +33,7 @@ RequestParts PartsOf(const Text& url)
 
 Text Trim(const Text& text)
 {
-    const auto first = text.view().find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return Text();
-    const auto last = text.view().find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
+    return TrimSpaces(text, " \t");
 }
 
 bool IsIpAddress(const Text& host)

@@ -47,15 +47,6 @@ std::size_t AppendHeader(char* data, std::size_t size, std::size_t count, void* 
     return size * count;
 }
 
-Text TrimSpaces(const Text& text)
-{
-    const auto first = text.view().find_first_not_of(' ');
-    if (first == std::string_view::npos)
-        return Text();
-    const auto last = text.view().find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
-
 bool IsGzipEncoded(const Text& rawHeaders)
 {
     for (const Text& line : HeaderLinesOf(rawHeaders))

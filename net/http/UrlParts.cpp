@@ -28,6 +28,15 @@ Text AsciiLower(const Text& text)
     return Text::FromBytes(std::move(bytes));
 }
 
+Text TrimSpaces(const Text& text, std::string_view blanks)
+{
+    const auto first = text.view().find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return Text();
+    const auto last = text.view().find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
 bool ContainsIgnoringCase(const Text& text, const Text& what)
 {
     return FindTextFrom(text, what, 1, true) > 0;

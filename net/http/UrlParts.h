@@ -4,6 +4,8 @@
 
 #include "core/text/Text.h"
 
+#include <string_view>
+
 // The host of the URL in lower case, without its ":port" unless `keepPort`. A URL without a
 // scheme is read as http.
 Text UrlDomain(const Text& url, bool keepPort = false);
@@ -26,6 +28,9 @@ Text TextBefore(const Text& text, const Text& marker, int startPos = 0, bool ign
 
 // Whether `text` holds `what`, ASCII letters compared without regard to case.
 bool ContainsIgnoringCase(const Text& text, const Text& what);
+
+// The text without the `blanks` at either end.
+Text TrimSpaces(const Text& text, std::string_view blanks = " ");
 
 // ASCII letters in lower case.
 Text AsciiLower(const Text& text);

@@ -58,3 +58,15 @@ std::unique_ptr<SecretStore> LastingTestStore(std::shared_ptr<AnsweringKeyring> 
         keyring = std::make_shared<AnsweringKeyring>();
     return std::make_unique<KeyringSecretStore>(keyring, std::chrono::seconds(5));
 }
+
+AppWithoutSessionBus::AppWithoutSessionBus() : savedBus_(qgetenv("DBUS_SESSION_BUS_ADDRESS"))
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelkbrenvik-test-bus");
+    app_ = std::make_unique<QCoreApplication>(argc_, argv_);
+}
+
+AppWithoutSessionBus::~AppWithoutSessionBus()
+{
+    app_.reset();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus_);
+}

@@ -5,6 +5,9 @@
 
 #include "core/secrets/KeyringSecretStore.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+
 #include <atomic>
 #include <map>
 #include <memory>
@@ -38,6 +41,21 @@ private:
     std::mutex mutex_;
     std::vector<Answer> held_;
     std::atomic<int> requests_ = 0;
+};
+
+// An application object in a run without a D-Bus session: the session bus address leads
+// nowhere while it lives, whatever this machine runs.
+class AppWithoutSessionBus {
+public:
+    AppWithoutSessionBus();
+    ~AppWithoutSessionBus();
+
+private:
+    QByteArray savedBus_;
+    int argc_ = 1;
+    char name_[5] = "test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<QCoreApplication> app_;
 };
 
 // A store that keeps secrets for good, as with a working keyring.

@@ -124,13 +124,8 @@ TEST(TreeSettings, PasswordOfAnOldIniStaysUntilTheSecretStoreKeepsIt)
     WriteFileBytes(ini, Text::FromUtf8(old).bytes());
 
     // A run without a D-Bus session: the desktop keyring cannot keep anything.
-    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelkbrenvik-test-bus");
     {
-        int argc = 1;
-        char name[] = "test";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
+        AppWithoutSessionBus app;
         InstallSecretStore(std::make_unique<KeyringSecretStore>(
             std::make_shared<KeychainBackend>(Text("zelkbrenvik-test")), std::chrono::seconds(3)));
         ConfigStore store;
@@ -153,7 +148,6 @@ TEST(TreeSettings, PasswordOfAnOldIniStaysUntilTheSecretStoreKeepsIt)
         InstallFtpSitesSource(nullptr);
         InstallSecretStore(nullptr);
     }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
     EXPECT_NE(IniText(ini).find("密码 1=hunter2"), std::string::npos);
     EXPECT_NE(IniText(ini).find("密码 2=pw-of-eve"), std::string::npos);
 

@@ -100,21 +100,12 @@ TEST(KeyringSecretStore, ASilentKeyringGivesWayToMemoryAndIsToldOnce)
 
 TEST(KeyringSecretStore, WithoutASessionBusTheDesktopKeyringGivesWay)
 {
-    // A bus address that leads nowhere: a run without a D-Bus session, whatever this machine has.
-    const QByteArray savedBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
-    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/zelkbrenvik-test-bus");
-    {
-        int argc = 1;
-        char name[] = "test";
-        char* argv[] = {name, nullptr};
-        QCoreApplication app(argc, argv);
-        std::atomic<int> notices = 0;
-        KeyringSecretStore store(std::make_shared<KeychainBackend>(Text("zelkbrenvik-test")), 3s,
-                                 [&] { ++notices; });
-        EXPECT_EQ(store.Write(Text("u@h"), "秘密"_t), SecretKeeping::ThisRunOnly);
-        EXPECT_EQ(store.Read(Text("u@h")), "秘密"_t);
-        EXPECT_FALSE(store.Read(Text("other@h")).has_value());
-        EXPECT_EQ(notices, 1);
-    }
-    qputenv("DBUS_SESSION_BUS_ADDRESS", savedBus);
+    AppWithoutSessionBus app;
+    std::atomic<int> notices = 0;
+    KeyringSecretStore store(std::make_shared<KeychainBackend>(Text("zelkbrenvik-test")), 3s,
+                             [&] { ++notices; });
+    EXPECT_EQ(store.Write(Text("u@h"), "秘密"_t), SecretKeeping::ThisRunOnly);
+    EXPECT_EQ(store.Read(Text("u@h")), "秘密"_t);
+    EXPECT_FALSE(store.Read(Text("other@h")).has_value());
+    EXPECT_EQ(notices, 1);
 }
