@@ -141,10 +141,18 @@ void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
     qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home_->path() / "home/.local/share").string()));
     qputenv("HOME", QByteArray::fromStdString((home_->path() / "home").string()));
 
-    // An ini of an older version, which kept the password beside the site.
-    const std::string ini = "[远程夹]\r\n项目数=1\r\n用户 1=tester\r\n密码 1=" + kPassword.ToUtf8() +
-                            "\r\n端口 1=" + std::to_string(server_->port()) +
-                            "\r\n被动 1=真\r\n地址 1=127.0.0.1\r\n名称 1=测试站\r\n";
+    // An ini of an older version, which kept the password beside the site (and beside a second
+    // site on the same host when a test asked for one).
+    const auto siteLines = [](int i, int port, const char* name) {
+        const std::string n = std::to_string(i);
+        return "用户 " + n + "=tester\r\n密码 " + n + "=" + kPassword.ToUtf8() + "\r\n端口 " + n + "=" +
+               std::to_string(port) + "\r\n被动 " + n + "=真\r\n地址 " + n + "=127.0.0.1\r\n名称 " + n + "=" +
+               name + "\r\n";
+    };
+    std::string ini = "[远程夹]\r\n项目数=" + std::string(secondSitePort_ ? "2" : "1") + "\r\n" +
+                      siteLines(1, server_->port(), "测试站");
+    if (secondSitePort_)
+        ini += siteLines(2, secondSitePort_, "另一站");
     WriteFileBytes(home_->path() / "z.ini", Text::FromUtf8(ini).bytes());
 
     if (!keepInstalledSecretStore_) {

@@ -84,6 +84,8 @@ protected:
     std::unique_ptr<RecordingHost> host_;
     std::unique_ptr<ConfigStore> store_;
     std::unique_ptr<MainWindow> window_;
+    // The port of a second site of the same user and host in the ini; 0 for none.
+    int secondSitePort_ = 0;
     // The keyring behind the secret store, unless the test installed its own store first.
     bool keepInstalledSecretStore_ = false;
     std::shared_ptr<AnsweringKeyring> keyring_;
