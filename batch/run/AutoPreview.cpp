@@ -4,6 +4,10 @@
 #include "core/services/Threads.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <unordered_map>
 
 std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int previewLimit)
 {
@@ -20,7 +24,7 @@ std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int
     for (int row : rows) {
         snapshot->AddRow(list.CellText(row, kColumnFolder), list.CellText(row, kColumnName),
                          list.RowIsFolder(row));
-        snapshot->originRows_.push_back(row);
+        snapshot->origins_.push_back({row, list.RowKey(row)});
     }
     if (selection) {
         std::vector<int> all(rows.size());
@@ -34,61 +38,135 @@ std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int
 void ListSnapshot::SetCellText(int row, int column, const Text& text)
 {
     MemoryFileList::SetCellText(row, column, text);
-    if (column == kColumnPreview && row >= 0 && static_cast<size_t>(row) < originRows_.size())
-        cells_.push_back({originRows_[static_cast<size_t>(row)], text});
+    if (column == kColumnPreview && row >= 0 && static_cast<size_t>(row) < origins_.size()) {
+        const Origin& origin = origins_[static_cast<size_t>(row)];
+        cells_.push_back({origin.row, origin.key, text});
+    }
 }
 
-AutoPreviewWorker::AutoPreviewWorker(Deliver deliver) : deliver_(std::move(deliver)) {}
+void ApplyAutoPreview(const AutoPreviewResult& result, FileListAccess& list)
+{
+    const int rowCount = list.RowCount();
+    // Usually nothing moved and each row is where it was; the index is built only when not.
+    std::unordered_map<std::uint64_t, int> rowOfKey;
+    auto currentRow = [&](const ListSnapshot::Cell& cell) {
+        if (cell.row >= 0 && cell.row < rowCount && list.RowKey(cell.row) == cell.rowKey)
+            return cell.row;
+        if (rowOfKey.empty()) {
+            rowOfKey.reserve(static_cast<size_t>(rowCount));
+            for (int row = 0; row < rowCount; ++row)
+                rowOfKey.emplace(list.RowKey(row), row);
+        }
+        const auto it = rowOfKey.find(cell.rowKey);
+        return it == rowOfKey.end() ? -1 : it->second;
+    };
+    std::vector<bool> written(static_cast<size_t>(rowCount), false);
+    for (const ListSnapshot::Cell& cell : result.cells) {
+        const int row = currentRow(cell);
+        if (row < 0)
+            continue;
+        list.SetCellText(row, kColumnPreview, cell.text);
+        written[static_cast<size_t>(row)] = true;
+    }
+    for (int row = 0; row < rowCount; ++row)
+        if (!written[static_cast<size_t>(row)] && !list.CellText(row, kColumnPreview).empty())
+            list.SetCellText(row, kColumnPreview, Text());
+    // The rows a preview fills need not be the first ones (a selection), so all rows are measured.
+    list.FitColumns(0, kColumnPreview + 1);
+}
+
+void ClearPreviewTexts(FileListAccess& list)
+{
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (!list.CellText(row, kColumnPreview).empty())
+            list.SetCellText(row, kColumnPreview, Text());
+}
+
+struct AutoPreviewWorker::State {
+    struct Job {
+        std::uint64_t runId;
+        BatchRequest request;
+        std::shared_ptr<ListSnapshot> rows;
+    };
+
+    Deliver deliver;
+    std::atomic<std::uint64_t> newest{0};
+    std::mutex mutex;
+    std::condition_variable idle;
+    std::optional<Job> waiting;
+    bool working = false;
+    bool closed = false;  // the owner is gone: deliver nothing
+};
+
+AutoPreviewWorker::AutoPreviewWorker(Deliver deliver) : state_(std::make_shared<State>())
+{
+    state_->deliver = std::move(deliver);
+}
 
 AutoPreviewWorker::~AutoPreviewWorker()
 {
-    {
-        std::lock_guard lock(mutex_);
-        waiting_.reset();
-        ++newest_;  // the running preview is outdated now
-    }
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return !working_; });
+    std::unique_lock lock(state_->mutex);
+    state_->closed = true;
+    state_->waiting.reset();
+    ++state_->newest;  // the running preview is outdated now
+    // A row that hangs (a slow or dead network folder) must not hold up the exit.
+    state_->idle.wait_for(lock, kStopBound, [this] { return !state_->working; });
 }
 
 std::uint64_t AutoPreviewWorker::Request(BatchRequest request, std::shared_ptr<ListSnapshot> rows)
 {
-    std::lock_guard lock(mutex_);
-    const std::uint64_t runId = ++newest_;
-    waiting_ = Job{runId, std::move(request), std::move(rows)};
-    if (!working_) {
-        working_ = true;
-        if (StartThread([this](std::intptr_t) { Work(); }) == 0) {
-            working_ = false;
-            waiting_.reset();
+    std::lock_guard lock(state_->mutex);
+    const std::uint64_t runId = ++state_->newest;
+    state_->waiting = State::Job{runId, std::move(request), std::move(rows)};
+    if (!state_->working) {
+        state_->working = true;
+        if (StartThread([state = state_](std::intptr_t) { Work(state); }) == 0) {
+            state_->working = false;
+            state_->waiting.reset();
         }
     }
     return runId;
 }
 
-bool AutoPreviewWorker::WaitUntilIdle(std::chrono::milliseconds bound)
+void AutoPreviewWorker::Cancel()
 {
-    std::unique_lock lock(mutex_);
-    return idle_.wait_for(lock, bound, [this] { return !working_; });
+    std::lock_guard lock(state_->mutex);
+    state_->waiting.reset();
+    ++state_->newest;
 }
 
-void AutoPreviewWorker::Work()
+bool AutoPreviewWorker::IsNewest(std::uint64_t runId) const
+{
+    return state_->newest.load() == runId;
+}
+
+bool AutoPreviewWorker::WaitUntilIdle(std::chrono::milliseconds bound)
+{
+    std::unique_lock lock(state_->mutex);
+    return state_->idle.wait_for(lock, bound, [this] { return !state_->working; });
+}
+
+void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
 {
     for (;;) {
-        std::optional<Job> job;
+        std::optional<State::Job> job;
         {
-            std::lock_guard lock(mutex_);
-            if (!waiting_) {
-                working_ = false;
-                idle_.notify_all();
+            std::lock_guard lock(state->mutex);
+            if (!state->waiting) {
+                state->working = false;
+                state->idle.notify_all();
                 return;
             }
-            job.swap(waiting_);
+            job.swap(state->waiting);
         }
         const std::uint64_t runId = job->runId;
-        RunBatch(job->request, *job->rows, true, true, [this, runId] { return !IsNewest(runId); });
-        if (IsNewest(runId) && !job->rows->PreviewCells().empty() && deliver_)
-            deliver_({runId, job->rows->PreviewCells()});
+        const bool ran = RunBatch(job->request, *job->rows, true, true,
+                                  [&state, runId] { return state->newest.load() != runId; });
+        // Under the lock: the owner cannot go away between the test and the delivery. A run that
+        // was refused or taken over has no texts to show and must not empty the column.
+        std::lock_guard lock(state->mutex);
+        if (ran && !state->closed && state->newest.load() == runId && state->deliver)
+            state->deliver({runId, job->rows->PreviewCells()});
     }
 }
 

@@ -3,6 +3,8 @@
 #include "batch/run/PanelValues.h"
 #include "batch/run/PathText.h"
 
+#include <QString>
+
 #include <limits>
 
 BatchRunOptions ReadRunOptions(const FunctionPanelState& state)
@@ -22,4 +24,14 @@ BatchRunOptions ReadRunOptions(const FunctionPanelState& state)
     options.placeholdersOn = state.placeholdersChecked;
     options.sanitiseNames = state.sanitiseChecked;
     return options;
+}
+
+std::optional<Text> PreviewCountCaption(const Text& typed)
+{
+    const QString text = typed.toQString().trimmed();
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value <= 0 || text.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return Text::FromQString(text);
 }

@@ -4,6 +4,8 @@
 
 #include "core/text/Text.h"
 
+#include <optional>
+
 // The function panel's controls that the options come from.
 struct FunctionPanelState {
     Text targetFolderCaption;        // menu item 转移目录 (the chosen folder, or "转移目录")
@@ -26,3 +28,7 @@ struct BatchRunOptions {
 };
 
 BatchRunOptions ReadRunOptions(const FunctionPanelState& state);
+
+// The caption of a custom preview limit the automatic preview can use: digits only (blanks
+// around them dropped) and more than 0. Anything else would make the limit 0 (every row).
+std::optional<Text> PreviewCountCaption(const Text& typed);

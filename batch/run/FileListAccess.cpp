@@ -1,8 +1,16 @@
 #include "batch/run/FileListAccess.h"
 
+#include <atomic>
+
 Text RowName(const FileListAccess& list, int row)
 {
     return list.CellText(row, kColumnName);
+}
+
+std::uint64_t NewRowKey()
+{
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 Text RowFullPath(const FileListAccess& list, int row)

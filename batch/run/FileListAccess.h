@@ -40,6 +40,10 @@ public:
     virtual std::optional<std::int64_t> RowSize(int row) const;
     // The real path of the row's item on the file system, which an action must use.
     virtual std::string RowFsPath(int row) const;
+    // The row's key: given when the row enters the list and renewed when its name or folder
+    // changes; no other row of any list ever gets it. A text computed for a row finds that row
+    // again by its key after a reload or a sort, or finds it gone.
+    virtual std::uint64_t RowKey(int row) const = 0;
 
     // Removes every row.
     virtual void ClearRows() = 0;
@@ -61,6 +65,9 @@ public:
 
 // Column 0 (名称).
 Text RowName(const FileListAccess& list, int row);
+
+// A key that was never given before (RowKey).
+std::uint64_t NewRowKey();
 
 // Column 8 + separator + column 0.
 Text RowFullPath(const FileListAccess& list, int row);

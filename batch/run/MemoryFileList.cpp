@@ -31,13 +31,22 @@ Text MemoryFileList::CellText(int row, int column) const
 
 void MemoryFileList::SetCellText(int row, int column, const Text& text)
 {
-    if (ValidCell(RowCount(), row, column))
-        rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(column)] = text;
+    if (!ValidCell(RowCount(), row, column))
+        return;
+    Row& changed = rows_[static_cast<size_t>(row)];
+    changed.cells[static_cast<size_t>(column)] = text;
+    if (column == kColumnName || column == kColumnFolder)
+        changed.key = NewRowKey();  // another item now
 }
 
 bool MemoryFileList::RowIsFolder(int row) const
 {
     return row >= 0 && row < RowCount() && rows_[static_cast<size_t>(row)].isFolder;
+}
+
+std::uint64_t MemoryFileList::RowKey(int row) const
+{
+    return row >= 0 && row < RowCount() ? rows_[static_cast<size_t>(row)].key : 0;
 }
 
 void MemoryFileList::ClearRows()

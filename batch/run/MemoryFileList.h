@@ -12,6 +12,7 @@ public:
     struct Row {
         std::array<Text, 9> cells;
         bool isFolder = false;
+        std::uint64_t key = NewRowKey();
     };
 
     // Appends a row by name and folder without looking at the disk.
@@ -24,6 +25,7 @@ public:
     Text CellText(int row, int column) const override;
     void SetCellText(int row, int column, const Text& text) override;
     bool RowIsFolder(int row) const override;
+    std::uint64_t RowKey(int row) const override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void FitColumns(int, int) override {}

@@ -155,11 +155,11 @@ bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview)
     return true;
 }
 
-void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
+bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
               std::function<bool()> superseded)
 {
     if (!BeginListTask(autoRun))
-        return;
+        return false;
     preview = preview || autoRun;
     UndoRecord scratch;  // a preview records nothing
     UndoRecord& undo = preview ? scratch : CurrentUndoRecord();
@@ -205,4 +205,5 @@ void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     }
     if (ok && executeNext && !autoRun)
         RunBatch(request, list, false, false);
+    return ok;
 }

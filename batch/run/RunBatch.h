@@ -15,7 +15,8 @@ void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& lis
 
 // One run. An automatic run is always a preview and shows nothing (no status, no progress).
 // `superseded` (automatic runs) ends the run after its current row once a newer request exists.
-void RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
+// False when the run was refused or another task took it over.
+bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
               std::function<bool()> superseded = {});
 
 // Prepares the run-wide state: failures emptied; for a shown run the progress bar, the start

@@ -40,7 +40,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= RowCount())
         return QVariant();
     const FileRow& row = Row(index.row());
-    if (role == Qt::DisplayRole)
+    // The tip shows the whole text where a capped column cuts it.
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
         return row.Cell(index.column()).toQString();
     if (role == Qt::DecorationRole && index.column() == kColumnName)
         return icons_.IconFor(row);
@@ -105,6 +106,7 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
     folder->text = parentFolder;
     folder->fs = fsParentFolder;
     rows_.front().folder = std::move(folder);
+    rows_.front().key = NewRowKey();
     emit dataChanged(index(0, kColumnFolder), index(0, kColumnFolder), {Qt::DisplayRole});
 }
 
@@ -152,6 +154,11 @@ std::optional<std::int64_t> FileListModel::RowSize(int row) const
     if (row < 0 || row >= RowCount() || !(Row(row).details & kDetailSize))
         return std::nullopt;
     return Row(row).size;
+}
+
+std::uint64_t FileListModel::RowKey(int row) const
+{
+    return row >= 0 && row < RowCount() ? Row(row).key : 0;
 }
 
 void FileListModel::ClearRows()

@@ -65,6 +65,7 @@ public:
     void SetCellText(int row, int column, const Text& text) override;
     bool RowIsFolder(int row) const override;
     std::optional<std::int64_t> RowSize(int row) const override;
+    std::uint64_t RowKey(int row) const override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;

@@ -131,12 +131,14 @@ void FileRow::SetCell(int column, const Text& text)
         case 0:
             name = text;
             fsName.clear();
+            key = NewRowKey();
             return;
         case 1:
             preview = text;
             return;
         case 8:
             folder = RowFolder::Shown(text);
+            key = NewRowKey();
             return;
         default:
             break;

@@ -4,6 +4,7 @@
 // cells when they are read, so that 100,000 rows load and sit in memory cheaply; a column that
 // was hidden when the row was built stays empty.
 
+#include "batch/run/FileListAccess.h"
 #include "core/text/Text.h"
 
 #include <array>
@@ -44,8 +45,9 @@ struct FileRow {
     std::uint8_t attributes = 0;     // 1 read-only, 2 hidden, 4 system, 16 directory, 32 archive
     std::uint8_t details = 0;        // RowDetail bits
     bool isFolder = false;
-    bool isParentEntry = false;  // the ".." row
-    bool isRemote = false;       // an FTP item
+    bool isParentEntry = false;       // the ".." row
+    bool isRemote = false;            // an FTP item
+    std::uint64_t key = NewRowKey();  // the list's RowKey; a new name or folder renews it
     // Texts that runs wrote into columns 2 to 7 (rare, so kept apart).
     std::unique_ptr<std::array<std::optional<Text>, 6>> writtenDetails;
 

@@ -92,7 +92,11 @@ void ColumnPanel::OnChange(QWidget* control, std::function<void()> handler)
         if (!filling_)
             handler();
     };
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
+    // A check box reacts to its state, however it changed (mouse, key, a screen reader's toggle).
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (button && button->isCheckable())
+        connect(button, &QAbstractButton::toggled, this, guarded);
+    else if (button)
         connect(button, &QAbstractButton::clicked, this, guarded);
     else if (auto* combo = qobject_cast<QComboBox*>(control))
         connect(combo, &QComboBox::currentIndexChanged, this, guarded);

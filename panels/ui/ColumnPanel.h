@@ -73,7 +73,8 @@ protected:
     void TriggerAutoPreview();
 
     // Handler shapes: the automatic preview only, or the rules first and then the preview. Check
-    // boxes react to clicks, combo boxes to selection changes, edit boxes to text changes.
+    // boxes react to state changes, buttons to clicks, combo boxes to selection changes, edit
+    // boxes to text changes.
     void TriggerOnChange(QWidget* control);
     void RefreshAndTriggerOnChange(QWidget* control);
     void ConnectPlaceholderButton(QAbstractButton* button, QWidget* editBox);

@@ -29,11 +29,11 @@ CommonPanel::CommonPanel(const PanelContext& context, QWidget* parent)
     TriggerOnChange(ui->编辑框新主名);
     TriggerOnChange(ui->编辑框新副名);
 
-    connect(ui->选择框改主名, &QAbstractButton::clicked, this, [this] {
+    connect(ui->选择框改主名, &QAbstractButton::toggled, this, [this] {
         if (!Filling())
             OnChangeMainNameClicked();
     });
-    connect(ui->选择框改副名, &QAbstractButton::clicked, this, [this] {
+    connect(ui->选择框改副名, &QAbstractButton::toggled, this, [this] {
         if (Filling())
             return;
         if (ui->选择框改副名->isChecked())

@@ -70,13 +70,20 @@ bool FunctionPanel::ShowColumn(ColumnId column)
     ColumnPanel* panel = Panel(column);
     if (!panel) {
         panel = CreateColumnPanel(column, context_, this);
-        if (!panel)
-            return false;
-        panel->hide();
-        panels_[column] = panel;
-        connect(panel, &ColumnPanel::AutoPreviewWanted, this, &FunctionPanel::TriggerAutoPreview);
-        connect(panel, &ColumnPanel::ExecuteToolbarStateChanged, this, &FunctionPanel::UpdateExecuteToolbar);
-        connect(panel, &ColumnPanel::PlaceholderTreeWanted, this, &FunctionPanel::PlaceholderTreeWanted);
+        if (panel) {
+            panel->hide();
+            panels_[column] = panel;
+            connect(panel, &ColumnPanel::AutoPreviewWanted, this, &FunctionPanel::TriggerAutoPreview);
+            connect(panel, &ColumnPanel::ExecuteToolbarStateChanged, this,
+                    &FunctionPanel::UpdateExecuteToolbar);
+            connect(panel, &ColumnPanel::PlaceholderTreeWanted, this, &FunctionPanel::PlaceholderTreeWanted);
+        }
+    }
+    if (shownColumn_ && *shownColumn_ != column) {
+        // The texts of the column before would pass for this column's preview.
+        worker_->Cancel();
+        if (fileList_)
+            ClearPreviewTexts(*fileList_);
     }
     if (current_ && current_ != panel) {
         const bool wasVisible = current_->isVisible();
@@ -84,19 +91,25 @@ bool FunctionPanel::ShowColumn(ColumnId column)
         if (!wasVisible)  // hiding an unseen panel sends no hide event, so save it here
             current_->Save();
     }
+    shownColumn_ = column;
     current_ = panel;
-    panel->move(0, 0);
-    panel->show();
+    ui->标签无面板->setVisible(!panel);
+    ui->动作预览->setEnabled(panel != nullptr);
+    ui->动作执行->setEnabled(panel != nullptr);
+    if (panel) {
+        panel->move(0, 0);
+        panel->show();
+    }
     UpdateExecuteToolbar();
     schemeBar_->ShowColumn(panel);
     PlaceSchemeBar();
-    return true;
+    return panel != nullptr;
 }
 
 int FunctionPanel::PreferredHeight() const
 {
-    const int panelHeight = current_ ? current_->height() : 0;
-    const int schemeHeight = ui->动作方案->isChecked() ? ui->方案框->height() : 0;
+    const int panelHeight = current_ ? current_->height() : shownColumn_ ? ui->标签无面板->height() : 0;
+    const int schemeHeight = current_ && ui->动作方案->isChecked() ? ui->方案框->height() : 0;
     return panelHeight + schemeHeight + ui->工具条执行->height();
 }
 
@@ -159,17 +172,17 @@ void FunctionPanel::ApplyPreviewResult(const AutoPreviewResult& result)
 {
     if (!worker_ || !fileList_ || !worker_->IsNewest(result.runId))
         return;
-    const int rows = fileList_->RowCount();
-    for (const ListSnapshot::Cell& cell : result.cells)
-        if (cell.row >= 0 && cell.row < rows)
-            fileList_->SetCellText(cell.row, kColumnPreview, cell.text);
+    ApplyAutoPreview(result, *fileList_);
     emit AutoPreviewApplied(result.runId);
 }
 
 void FunctionPanel::StartBatch(BatchMode mode)
 {
-    if (current_ && fileList_)
-        ::StartBatch(mode, CurrentRequest(), *fileList_);
+    if (!current_ || !fileList_)
+        return;
+    // A preview that arrives during or after this run would write over what the run shows.
+    worker_->Cancel();
+    ::StartBatch(mode, CurrentRequest(), *fileList_);
 }
 
 void FunctionPanel::UndoNewest()
@@ -183,13 +196,16 @@ void FunctionPanel::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const int barHeight = ui->工具条执行->height();
     ui->工具条执行->setGeometry(0, height() - barHeight, width(), barHeight);
+    ui->标签无面板->resize(width(), ui->标签无面板->height());
     PlaceSchemeBar();
 }
 
 void FunctionPanel::PlaceSchemeBar()
 {
-    if (!current_)
+    if (!current_) {
+        ui->方案框->hide();  // no settings to keep in schemes
         return;
+    }
     ui->方案框->setVisible(ui->动作方案->isChecked());
     ui->方案框->setGeometry(0, current_->height(), width(), ui->方案框->height());
     const int comboLeft = ui->组合框方案->x();

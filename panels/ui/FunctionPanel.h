@@ -47,7 +47,8 @@ public:
 
     // Shows the column's panel, creating and loading it the first time; the panel shown before
     // is hidden (which saves it). Then the toolbar's buttons and the scheme bar follow the
-    // column. False when the column has no panel yet.
+    // column. Another column empties the 预览 texts of the one before. A column without a panel
+    // yet shows a notice in its place, with 预览 and 执行 disabled; false then.
     bool ShowColumn(ColumnId column);
     ColumnPanel* CurrentPanel() const { return current_; }
     ColumnPanel* Panel(ColumnId column) const;
@@ -120,7 +121,8 @@ private:
     Dialogs dialogs_;
     FileListAccess* fileList_ = nullptr;
     std::map<ColumnId, ColumnPanel*> panels_;
-    ColumnPanel* current_ = nullptr;
+    std::optional<ColumnId> shownColumn_;
+    ColumnPanel* current_ = nullptr;  // nullptr while the shown column has no panel
     SchemeBar* schemeBar_ = nullptr;
     std::unique_ptr<AutoPreviewWorker> worker_;
 };

@@ -21,7 +21,12 @@ void FunctionPanel::LoadPanelSettings()
     LoadMenuCheck(store, ui->自动预览);
     LoadMenuCheck(store, ui->自动预览20条);
     LoadMenuCheck(store, ui->指定自动预览数);
-    ui->自定预览数->setText(store.GetText("指定预览数"_t).toQString());
+    // A stored limit gets the check a typed one gets: "", "0" or "abc" would preview every row on
+    // every keystroke. It is dropped, and a custom limit that was chosen gives way to 20.
+    const std::optional<Text> count = PreviewCountCaption(store.GetText("指定预览数"_t));
+    ui->自定预览数->setText(count ? count->toQString() : QString());
+    if (!count && !ui->自动预览20条->isChecked())
+        CheckAutoPreview20();
     for (QAction* item : {ui->主名, ui->副名, ui->全名, ui->非法文件名转为合法})
         LoadMenuCheck(store, item);
     ui->动作转移->setChecked(store.GetBool("转移"_t, ui->动作转移->isChecked()));

@@ -14,17 +14,6 @@
 
 namespace {
 
-// A limit the automatic preview can use: digits only (blanks around allowed), more than 0.
-std::optional<Text> PositiveCount(const Text& typed)
-{
-    const QString text = typed.toQString().trimmed();
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value <= 0 || text.startsWith(QLatin1Char('+')))
-        return std::nullopt;
-    return Text::FromQString(text);
-}
-
 Text PlaceholderHelpText()
 {
     const char* paragraphs[] = {
@@ -103,11 +92,11 @@ void FunctionPanel::ExecuteToolbarClick(int index)
 
 void FunctionPanel::UpdateExecuteToolbar()
 {
-    if (!current_)
+    if (!shownColumn_)
         return;
     QAction* namePart = ui->动作改名;
     QAction* move = ui->动作转移;
-    switch (current_->Column()) {
+    switch (*shownColumn_) {
         case ColumnId::Common:
         case ColumnId::TextContent:
         case ColumnId::FileTimes:
@@ -131,9 +120,8 @@ void FunctionPanel::UpdateExecuteToolbar()
             move->setEnabled(false);
             break;
         default: {
-            const PanelValues values = current_->Snapshot();
-            const bool pathMode =
-                current_->Column() == ColumnId::Replace && values.Checked("选择框替换路径"_t);
+            const bool pathMode = current_ && current_->Column() == ColumnId::Replace &&
+                                  current_->Snapshot().Checked("选择框替换路径"_t);
             namePart->setEnabled(!pathMode);
             move->setEnabled(!pathMode);
             break;
@@ -212,7 +200,7 @@ void FunctionPanel::SetAutoPreviewCount()
         dialogs_.askPreviewCount ? dialogs_.askPreviewCount(proposal) : std::nullopt;
     if (!typed)
         return;
-    const std::optional<Text> count = PositiveCount(*typed);
+    const std::optional<Text> count = PreviewCountCaption(*typed);
     if (!count) {
         ShowMessage("自动预览的项目数必须是大于 0 的整数，未作修改。"_t);
         return;

@@ -10,7 +10,7 @@ ReplacePanel::ReplacePanel(const PanelContext& context, QWidget* parent)
     ui->setupUi(this);
     ui->编辑框替换数->setValidator(new QIntValidator(ui->编辑框替换数));
 
-    connect(ui->选择框替换路径, &QAbstractButton::clicked, this, [this] {
+    connect(ui->选择框替换路径, &QAbstractButton::toggled, this, [this] {
         if (Filling())
             return;
         Refresh();

@@ -44,12 +44,8 @@ void MainWindow::WireFileList()
     view->verticalHeader()->hide();
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     AttachColumnFitting(view, model_);
-    // OnFileListSelect: the current row in panes 0 and 1.
-    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                ShowRowStatus(*model_, current.isValid() ? current.row() : -1, statusPanes_[0],
-                              statusPanes_[1]);
-            });
+    // OnFileListSelect: the current row in panes 0 and 1, following the list too.
+    AttachRowStatus(view, model_, statusPanes_[0], statusPanes_[1]);
 
     // A right click on a column header opens the sort popup for the column under the mouse.
     QHeaderView* header = view->horizontalHeader();

@@ -1,8 +1,12 @@
 #pragma once
 // Applies the list model's fitted column widths to the view's header: width 0 hides a column,
-// any other width shows it at that size.
+// any other width shows it at that size, but no wider than half the list, so that one long name
+// never pushes 预览 and the other columns out of sight (the cell's tip shows the whole text).
 
 class FileListModel;
 class QTableView;
 
 void AttachColumnFitting(QTableView* view, FileListModel* model);
+
+// The widest a fitted column gets in this view.
+int FittedColumnCap(const QTableView* view);

@@ -3,6 +3,8 @@
 #include "browser/list/FileListModel.h"
 
 #include <QLabel>
+#include <QTableView>
+#include <QTimer>
 
 #include <string>
 
@@ -26,4 +28,23 @@ void ShowRowStatus(const FileListModel& model, int currentRow, QLabel* positionP
         positionPane->setText(RowPositionText(valid ? currentRow : -1, model.RowCount()).toQString());
     if (valuePane)
         valuePane->setText(ThousandsText(valid ? model.ItemValue(currentRow) : 0).toQString());
+}
+
+void AttachRowStatus(QTableView* view, FileListModel* model, QLabel* positionPane, QLabel* valuePane)
+{
+    auto show = [view, model, positionPane, valuePane] {
+        const QModelIndex current = view->selectionModel()->currentIndex();
+        ShowRowStatus(*model, current.isValid() ? current.row() : -1, positionPane, valuePane);
+    };
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, view, show);
+    auto* pending = new QTimer(view);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    QObject::connect(pending, &QTimer::timeout, view, show);
+    auto later = [pending] { pending->start(); };
+    QObject::connect(model, &QAbstractItemModel::modelReset, pending, later);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, pending, later);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, pending, later);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, pending, later);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, pending, later);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -207,4 +212,45 @@ TEST(PanelForms, FolderButtonReplacesTheEditBoxOnlyWhenAFolderIsChosen)
     BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
     EXPECT_EQ(edit.text(), QStringLiteral("/srv/b"));
     EXPECT_EQ(asked, (std::vector<Text>{Text("/srv/a"), "选择目录"_t, Text("/srv/b"), "选择目录"_t}));
+}
+
+TEST(PanelForms, CheckBoxesRunTheRulesHoweverTheyChange)
+{
+    // A key press and a screen reader's toggle must act like the mouse.
+    const std::function<void(QCheckBox*)> ways[] = {
+        [](QCheckBox* box) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_Space);
+        },
+        [](QCheckBox* box) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+            ASSERT_NE(accessible, nullptr);
+            ASSERT_NE(accessible->actionInterface(), nullptr);
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        },
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        TempDir dir;
+        PanelSession session(dir / "z.ini");
+        auto list = ListOfFiles(3);
+        session.panel->SetFileList(list.get());
+        CountingExecutor counting(ColumnId::Common);
+        ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Common));
+        QWidget* panel = session.panel->CurrentPanel();
+        auto enabled = [panel](const char* name) { return Find<QWidget>(panel, name)->isEnabledTo(panel); };
+
+        ASSERT_TRUE(enabled("编辑框附加内容"));
+        ways[way](session.Control<QCheckBox>("选择框附加"));
+        EXPECT_FALSE(enabled("编辑框附加内容")) << way;
+        ASSERT_TRUE(enabled("组合框主名"));
+        ways[way](session.Control<QCheckBox>("选择框改主名"));
+        EXPECT_FALSE(enabled("组合框主名")) << way;
+        WaitForPreviews(*session.panel);
+        EXPECT_GE(counting.runs.load(), 1) << way << ": the change asks for a preview";
+
+        ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Replace));
+        ways[way](session.Control<QCheckBox>("选择框替换路径"));
+        EXPECT_FALSE(session.panel->ToolbarButton(4)->isEnabled()) << way;
+        EXPECT_TRUE(session.Control<QCheckBox>("选择框保留原件")->isEnabledTo(session.panel->CurrentPanel()));
+    }
 }

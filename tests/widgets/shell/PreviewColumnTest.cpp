@@ -1,0 +1,220 @@
+// The 预览 column as the main window shows it: filled and seen after a folder load without
+// pressing 预览, never showing a stale text, never pushed out of sight by a long name; the
+// function tree's columns that have no panel yet; the status panes following the list.
+
+#include "ChooseFunctionItem.h"
+#include "MainWindowSession.h"
+
+#include "batch/names/RenameColumnsRun.h"
+#include "batch/run/RunBatch.h"
+#include "browser/list/FileListModel.h"
+#include "browser/list/ListLoader.h"
+#include "panels/ui/FunctionPanel.h"
+#include "support/SourceTree.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+namespace {
+
+// The window shown, the first-start notice answered and the folder loaded.
+void ShowWithFolder(MainWindowSession& session, const std::filesystem::path& folder)
+{
+    MainWindow& window = *session.window;
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading() && !session.host->asked.empty(); }));
+    window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
+}
+
+// A click on the function tree's item at `index`, as the user makes it.
+void ClickTreeItem(MainWindow& window, int index)
+{
+    QTreeWidget* tree = window.FunctionTree();
+    QTreeWidgetItemIterator it(tree);
+    for (int i = 0; i < index; ++i)
+        ++it;
+    tree->scrollToItem(*it);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+}
+
+QWidget* ToolbarButtonWidget(FunctionPanel& panel, int index)
+{
+    return panel.findChild<QToolBar*>(QStringLiteral("工具条执行"))
+        ->widgetForAction(panel.ToolbarButton(index));
+}
+
+// The 预览 texts of the rows other than "..".
+std::vector<Text> PreviewTexts(const FileListModel& model)
+{
+    std::vector<Text> texts;
+    for (int row = 0; row < model.RowCount(); ++row)
+        if (model.CellText(row, kColumnName) != Text(".."))
+            texts.push_back(model.CellText(row, kColumnPreview));
+    return texts;
+}
+
+bool AllFilled(const FileListModel& model)
+{
+    const auto texts = PreviewTexts(model);
+    return !texts.empty() &&
+           std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.empty(); });
+}
+
+// Types into the 常用 panel's box 编辑框附加内容, key by key.
+void TypeAppendText(FunctionPanel& panel, const QString& text)
+{
+    auto* edit = panel.CurrentPanel()->findChild<QLineEdit*>(QStringLiteral("编辑框附加内容"));
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+TEST(PreviewColumn, AfterALoadTheAutomaticPreviewFillsTheColumnAndShowsIt)
+{
+    MainWindowSession session;
+    const std::filesystem::path folder = session.dir / "work";
+    std::filesystem::copy(FixturePath("shell/folder-a"), folder);
+    ShowWithFolder(session, folder);
+    MainWindow& window = *session.window;
+    QHeaderView* header = window.FileList()->horizontalHeader();
+    EXPECT_TRUE(header->isSectionHidden(kColumnPreview)) << "no preview yet: the column is hidden";
+
+    ClickTreeItem(window, 1);  // 常用
+    ASSERT_NE(window.Panel(), nullptr);
+    ASSERT_NE(window.Panel()->CurrentPanel(), nullptr);
+    TypeAppendText(*window.Panel(), QStringLiteral("-"));
+    ASSERT_TRUE(WaitUntil([&] { return AllFilled(window.ListModel()); }));
+    EXPECT_FALSE(header->isSectionHidden(kColumnPreview));
+    EXPECT_GT(header->sectionSize(kColumnPreview), 30);
+    EXPECT_LT(header->sectionViewportPosition(kColumnPreview), window.FileList()->viewport()->width());
+}
+
+TEST(PreviewColumn, ALongNameIsCutAtHalfTheListAndItsTipShowsItWhole)
+{
+    MainWindowSession session;
+    const std::filesystem::path folder = session.dir / "long";
+    std::filesystem::create_directories(folder);
+    const std::string longName = std::string(250, 'n') + ".txt";
+    WriteFileBytes(folder / longName, "x");
+    ShowWithFolder(session, folder);
+    MainWindow& window = *session.window;
+    ClickTreeItem(window, 1);
+    TypeAppendText(*window.Panel(), QStringLiteral("-"));
+    ASSERT_TRUE(WaitUntil([&] { return AllFilled(window.ListModel()); }));
+
+    QTableView* list = window.FileList();
+    QHeaderView* header = list->horizontalHeader();
+    const int half = list->viewport()->width() / 2;
+    EXPECT_LE(header->sectionSize(kColumnName), half);
+    EXPECT_LE(header->sectionSize(kColumnPreview), half);
+    EXPECT_LT(header->sectionViewportPosition(kColumnPreview) + 20, list->viewport()->width())
+        << "预览 stays in sight";
+    const FileListModel& model = window.ListModel();
+    int row = 0;
+    while (row < model.RowCount() && model.CellText(row, kColumnName).ToUtf8() != longName)
+        ++row;
+    ASSERT_LT(row, model.RowCount());
+    EXPECT_EQ(model.data(model.index(row, kColumnName), Qt::ToolTipRole).toString().toStdString(), longName);
+}
+
+TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
+{
+    MainWindowSession session;
+    const std::filesystem::path folder = session.dir / "work";
+    std::filesystem::copy(FixturePath("shell/folder-a"), folder);
+    ShowWithFolder(session, folder);
+    MainWindow& window = *session.window;
+    ClickTreeItem(window, 1);
+    TypeAppendText(*window.Panel(), QStringLiteral("-"));
+    const FileListModel& model = window.ListModel();
+    ASSERT_TRUE(WaitUntil([&] { return AllFilled(model); }));
+
+    int row = 0;
+    while (model.CellText(row, kColumnName) != Text("b.txt"))
+        ++row;
+    QTableView* list = window.FileList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(model.index(row, 0)).center());
+    ASSERT_TRUE(WaitUntil([&] {
+        int filled = 0;
+        for (int r = 0; r < model.RowCount(); ++r)
+            filled += !model.CellText(r, kColumnPreview).empty();
+        return filled == 1 && !model.CellText(row, kColumnPreview).empty();
+    })) << "only the selected row keeps a preview";
+}
+
+TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
+{
+    std::atomic<int> runs{0};
+    for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
+        RegisterColumnExecutor(column, [&runs](BatchRun&) {
+            ++runs;
+            return true;
+        });
+    {
+        MainWindowSession session;
+        const std::filesystem::path folder = session.dir / "work";
+        std::filesystem::copy(FixturePath("shell/folder-a"), folder);
+        ShowWithFolder(session, folder);
+        MainWindow& window = *session.window;
+        ClickTreeItem(window, 1);  // 常用
+        FunctionPanel& panel = *window.Panel();
+        ASSERT_TRUE(ToolbarButtonWidget(panel, 1)->isEnabled());
+
+        ClickTreeItem(window, 4);  // 删除: no panel yet
+        EXPECT_EQ(window.CurrentFunctionItem(), 4);
+        EXPECT_EQ(panel.CurrentPanel(), nullptr);
+        EXPECT_TRUE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
+        EXPECT_FALSE(ToolbarButtonWidget(panel, 0)->isEnabled());
+        EXPECT_FALSE(ToolbarButtonWidget(panel, 1)->isEnabled());
+        runs = 0;
+        QTest::mouseClick(ToolbarButtonWidget(panel, 1), Qt::LeftButton);  // a run would happen here
+        EXPECT_EQ(runs.load(), 0) << "执行 does nothing";
+
+        ClickTreeItem(window, 1);
+        EXPECT_TRUE(ToolbarButtonWidget(panel, 0)->isEnabled());
+        EXPECT_TRUE(ToolbarButtonWidget(panel, 1)->isEnabled());
+        EXPECT_FALSE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
+    }
+    for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
+        RegisterColumnExecutor(column, RunRenameColumns);
+}
+
+TEST(PreviewColumn, TheStatusPanesFollowTheList)
+{
+    MainWindowSession session;
+    const std::filesystem::path first = session.dir / "a";
+    const std::filesystem::path second = session.dir / "b";
+    std::filesystem::copy(FixturePath("shell/folder-a"), first);
+    std::filesystem::copy(FixturePath("shell/folder-b"), second);
+    ShowWithFolder(session, first);
+    MainWindow& window = *session.window;
+    const FileListModel& model = window.ListModel();
+    QTableView* list = window.FileList();
+    const int rows = model.RowCount();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(model.index(rows - 1, 0)).center());
+    EXPECT_EQ(window.StatusPane(0)->text().toStdString(), std::to_string(rows) + ":" + std::to_string(rows));
+
+    window.Loader().StartLoad({Text::FromFsName(second.string())}, false);
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading() && model.RowCount() != rows; }));
+    const std::string expected = "0:" + std::to_string(model.RowCount());
+    EXPECT_TRUE(WaitUntil([&] { return window.StatusPane(0)->text().toStdString() == expected; }))
+        << window.StatusPane(0)->text().toStdString();
+    EXPECT_EQ(window.StatusPane(1)->text(), QStringLiteral("0"));
+}
