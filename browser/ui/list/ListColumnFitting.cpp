@@ -7,12 +7,17 @@
 
 #include <algorithm>
 
+namespace {
+
+// The widest a fitted column gets. A list that is not laid out yet is narrow; half of it would
+// cut every name.
 int FittedColumnCap(const QTableView* view)
 {
-    // A list that is not laid out yet is narrow; its cap would cut every name.
     constexpr int kLeastCap = 150;
     return std::max(kLeastCap, view->viewport()->width() / 2);
 }
+
+}  // namespace
 
 void AttachColumnFitting(QTableView* view, FileListModel* model)
 {

@@ -7,6 +7,3 @@ class FileListModel;
 class QTableView;
 
 void AttachColumnFitting(QTableView* view, FileListModel* model);
-
-// The widest a fitted column gets in this view.
-int FittedColumnCap(const QTableView* view);
