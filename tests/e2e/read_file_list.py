@@ -7,25 +7,11 @@ import time
 
 import pyatspi
 
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 40:
-        return None
-    try:
-        if predicate(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
+from atspi_kit import application, find
 
 
 def names_in_list(app_name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = find(desktop, lambda n: n.getRole() == pyatspi.ROLE_APPLICATION and app_name in (n.name or ""))
+    app = application(app_name)
     table = find(app, lambda n: n.getRole() == pyatspi.ROLE_TABLE)
     if table is None:
         return []

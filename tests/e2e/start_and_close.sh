@@ -8,16 +8,9 @@ set -euo pipefail
 program="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 
-for tool in xvfb-run xdotool /usr/bin/python3; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is missing"; exit 77; }
-done
-/usr/bin/python3 -c 'import Xlib' 2>/dev/null || { echo "SKIP: python3-xlib is missing"; exit 77; }
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/bin" "$work/home"
-cp "$program" "$work/bin/"
-exe="$work/bin/$(basename "$program")"
+. "$here/session_kit.sh"
+need_desktop_tools
+copy_program "$program"
 
 cat > "$work/session.sh" <<SESSION
 #!/usr/bin/env bash
@@ -25,30 +18,14 @@ set -u
 # Leaks at exit of the whole program are not what this check is about (unit tests check them).
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb
+. "$here/session_kit.sh"
 "$exe" > "$work/program.log" 2>&1 &
 pid=\$!
-window=""
-for _ in \$(seq 1 100); do
-  window=\$(xdotool search --name 'Zelk·Brenvik' 2>/dev/null | head -n 1 || true)
-  [ -n "\$window" ] && break
-  sleep 0.2
-done
+window=\$(wait_for_window 'Zelk·Brenvik')
 if [ -z "\$window" ]; then echo "no main window appeared"; kill \$pid; cat "$work/program.log"; exit 1; fi
 echo "window: \$(xdotool getwindowname \$window)"
-# A new user first answers the one-time notice of the first start.
-notice=""
-for _ in \$(seq 1 50); do
-  notice=\$(xdotool search --name '首次启动知识要点' 2>/dev/null | head -n 1 || true)
-  [ -n "\$notice" ] && break
-  sleep 0.2
-done
-if [ -z "\$notice" ]; then echo "the first-start notice did not appear"; kill \$pid; exit 1; fi
-/usr/bin/python3 "$here/close_window.py" "\$notice"
-sleep 0.3
-/usr/bin/python3 "$here/close_window.py" "\$window"
-for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
-if kill -0 \$pid 2>/dev/null; then echo "still running after close"; kill -9 \$pid; exit 1; fi
-wait \$pid
+answer_first_start_notice \$pid || exit 1
+close_and_wait \$pid \$window
 rc=\$?
 echo "exit code: \$rc"
 cat "$work/program.log"

@@ -12,25 +12,7 @@ import time
 
 import pyatspi
 
-
-def find(node, predicate, depth=0):
-    if node is None or depth > 40:
-        return None
-    try:
-        if predicate(node):
-            return node
-        for i in range(node.childCount):
-            found = find(node.getChildAtIndex(i), predicate, depth + 1)
-            if found is not None:
-                return found
-    except Exception:
-        return None
-    return None
-
-
-def application(app_name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    return find(desktop, lambda n: n.getRole() == pyatspi.ROLE_APPLICATION and app_name in (n.name or ""))
+from atspi_kit import application, find
 
 
 def click(node):

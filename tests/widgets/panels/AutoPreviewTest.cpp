@@ -25,25 +25,36 @@ int PreviewedRows(const MemoryFileList& list)
     return rows;
 }
 
+// The function panel over a list of files with 通配 shown; its runs are counted, and each writes
+// the text of the box 编辑框通配 as the preview.
+struct WildcardOverFiles {
+    explicit WildcardOverFiles(int rows) : list(ListOfFiles(rows))
+    {
+        session.panel->SetFileList(list.get());
+        session.panel->ShowColumn(ColumnId::Wildcard);
+    }
+    QLineEdit* Edit() const { return session.Control<QLineEdit>("编辑框通配"); }
+
+    TempDir dir;
+    CountingExecutor counting{ColumnId::Wildcard};
+    std::unique_ptr<MemoryFileList> list;
+    PanelSession session{dir / "z.ini"};  // the first to go, with its preview worker
+};
+
 }  // namespace
 
 TEST(AutoPreview, OneChangeStartsOnePreviewOfAtMostTheLimit)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(50);
-    session.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Wildcard);
-    session.panel->ShowColumn(ColumnId::Wildcard);
-    WaitForPreviews(*session.panel);
-    ASSERT_EQ(counting.runs.load(), 0);  // showing a panel is no change
+    WildcardOverFiles f(50);
+    WaitForPreviews(*f.session.panel);
+    ASSERT_EQ(f.counting.runs.load(), 0);  // showing a panel is no change
 
-    session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.txt"));
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(counting.runs.load(), 1);
-    EXPECT_EQ(PreviewedRows(*list), 20);
-    EXPECT_EQ(list->CellText(19, kColumnPreview), Text("*.txt"));
-    EXPECT_TRUE(list->CellText(20, kColumnPreview).empty());
+    f.Edit()->setText(QStringLiteral("*.txt"));
+    WaitForPreviews(*f.session.panel);
+    EXPECT_EQ(f.counting.runs.load(), 1);
+    EXPECT_EQ(PreviewedRows(*f.list), 20);
+    EXPECT_EQ(f.list->CellText(19, kColumnPreview), Text("*.txt"));
+    EXPECT_TRUE(f.list->CellText(20, kColumnPreview).empty());
 }
 
 TEST(AutoPreview, TheRealRenameRunPreviewsTheLimitOfRows)
@@ -62,57 +73,47 @@ TEST(AutoPreview, TheRealRenameRunPreviewsTheLimitOfRows)
 
 TEST(AutoPreview, ABurstOfKeystrokesRunsOneAtATimeAndTheLastWins)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(40);
-    session.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Wildcard);
-    session.panel->ShowColumn(ColumnId::Wildcard);
-    auto* edit = session.Control<QLineEdit>("编辑框通配");
+    WildcardOverFiles f(40);
+    QLineEdit* edit = f.Edit();
     edit->clear();
-    WaitForPreviews(*session.panel);
-    const int before = counting.runs.load();
+    WaitForPreviews(*f.session.panel);
+    const int before = f.counting.runs.load();
 
     for (int i = 0; i < 20; ++i)
         edit->insert(QStringLiteral("k"));
-    WaitForPreviews(*session.panel);
+    WaitForPreviews(*f.session.panel);
 
-    EXPECT_EQ(counting.mostAtOnce.load(), 1);
-    EXPECT_GE(counting.runs.load() - before, 1);
-    EXPECT_LE(counting.runs.load() - before, 20);
+    EXPECT_EQ(f.counting.mostAtOnce.load(), 1);
+    EXPECT_GE(f.counting.runs.load() - before, 1);
+    EXPECT_LE(f.counting.runs.load() - before, 20);
     const Text last = Text::FromQString(QString(20, QLatin1Char('k')));
     for (int row = 0; row < 20; ++row)
-        EXPECT_EQ(list->CellText(row, kColumnPreview), last) << row;
-    EXPECT_TRUE(list->CellText(20, kColumnPreview).empty());
+        EXPECT_EQ(f.list->CellText(row, kColumnPreview), last) << row;
+    EXPECT_TRUE(f.list->CellText(20, kColumnPreview).empty());
 }
 
 TEST(AutoPreview, NothingStartsWhileLoadingOrWhenSwitchedOff)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(5);
-    session.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Wildcard);
-    session.panel->ShowColumn(ColumnId::Wildcard);
-    auto* edit = session.Control<QLineEdit>("编辑框通配");
+    WildcardOverFiles f(5);
+    FunctionPanel& panel = *f.session.panel;
 
     SetPanelLoading(true);  // a manual run is going
-    edit->setText(QStringLiteral("a*"));
+    f.Edit()->setText(QStringLiteral("a*"));
     SetPanelLoading(false);
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(counting.runs.load(), 0);
+    WaitForPreviews(panel);
+    EXPECT_EQ(f.counting.runs.load(), 0);
 
-    auto* autoPreview = session.panel->findChild<QAction*>(QStringLiteral("自动预览"));
+    auto* autoPreview = panel.findChild<QAction*>(QStringLiteral("自动预览"));
     autoPreview->trigger();  // off
-    edit->setText(QStringLiteral("b*"));
-    session.panel->ExecuteToolbarClick(3);
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(counting.runs.load(), 0);
+    f.Edit()->setText(QStringLiteral("b*"));
+    panel.ExecuteToolbarClick(3);
+    WaitForPreviews(panel);
+    EXPECT_EQ(f.counting.runs.load(), 0);
 
     // The toolbar's 预览 still previews every row.
-    session.panel->ExecuteToolbarClick(0);
-    EXPECT_EQ(counting.runs.load(), 1);
-    EXPECT_EQ(PreviewedRows(*list), 5);
+    panel.ExecuteToolbarClick(0);
+    EXPECT_EQ(f.counting.runs.load(), 1);
+    EXPECT_EQ(PreviewedRows(*f.list), 5);
 }
 
 TEST(AutoPreview, TheCustomLimitMustBeAPositiveNumber)
@@ -164,56 +165,46 @@ TEST(AutoPreview, NamePartButtonCyclesAndMoveButtonNeedsAFolder)
 
 TEST(AutoPreview, AnotherColumnEmptiesThePreviewsOfTheColumnBefore)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(10);
-    session.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Wildcard);
-    session.panel->ShowColumn(ColumnId::Wildcard);
-    session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.old"));
-    WaitForPreviews(*session.panel);
-    ASSERT_EQ(PreviewedRows(*list), 10);
+    WildcardOverFiles f(10);
+    f.Edit()->setText(QStringLiteral("*.old"));
+    WaitForPreviews(*f.session.panel);
+    ASSERT_EQ(PreviewedRows(*f.list), 10);
 
     // A preview still on its way when the column changes must not come back either.
-    session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.late"));
-    session.panel->ShowColumn(ColumnId::Replace);
-    EXPECT_EQ(PreviewedRows(*list), 0);
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(PreviewedRows(*list), 0);
+    f.Edit()->setText(QStringLiteral("*.late"));
+    f.session.panel->ShowColumn(ColumnId::Replace);
+    EXPECT_EQ(PreviewedRows(*f.list), 0);
+    WaitForPreviews(*f.session.panel);
+    EXPECT_EQ(PreviewedRows(*f.list), 0);
 }
 
 TEST(AutoPreview, RowsPastTheLimitLoseTheirOlderPreview)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(30);
-    session.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Wildcard);
-    session.panel->ShowColumn(ColumnId::Wildcard);
-    session.panel->ExecuteToolbarClick(0);  // the manual preview fills every row
-    ASSERT_EQ(PreviewedRows(*list), 30);
+    WildcardOverFiles f(30);
+    f.session.panel->ExecuteToolbarClick(0);  // the manual preview fills every row
+    ASSERT_EQ(PreviewedRows(*f.list), 30);
 
-    session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.new"));
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(PreviewedRows(*list), 20);
-    EXPECT_EQ(list->CellText(19, kColumnPreview), Text("*.new"));
-    EXPECT_TRUE(list->CellText(20, kColumnPreview).empty());
+    f.Edit()->setText(QStringLiteral("*.new"));
+    WaitForPreviews(*f.session.panel);
+    EXPECT_EQ(PreviewedRows(*f.list), 20);
+    EXPECT_EQ(f.list->CellText(19, kColumnPreview), Text("*.new"));
+    EXPECT_TRUE(f.list->CellText(20, kColumnPreview).empty());
 
-    list->SetSelectedRows({25});  // the preview works on the selection now
-    session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.one"));
-    WaitForPreviews(*session.panel);
-    EXPECT_EQ(PreviewedRows(*list), 1);
-    EXPECT_EQ(list->CellText(25, kColumnPreview), Text("*.one"));
+    f.list->SetSelectedRows({25});  // the preview works on the selection now
+    f.Edit()->setText(QStringLiteral("*.one"));
+    WaitForPreviews(*f.session.panel);
+    EXPECT_EQ(PreviewedRows(*f.list), 1);
+    EXPECT_EQ(f.list->CellText(25, kColumnPreview), Text("*.one"));
 }
 
 TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
 {
-    TempDir dir;
-    PanelSession session(dir / "z.ini");
-    auto list = ListOfFiles(5);
-    session.panel->SetFileList(list.get());
     CountingExecutor common(ColumnId::Common);
     CountingExecutor deleting(ColumnId::Delete);
+    TempDir dir;
+    auto list = ListOfFiles(5);
+    PanelSession session(dir / "z.ini");
+    session.panel->SetFileList(list.get());
     session.panel->ShowColumn(ColumnId::Common);
     auto* notice = session.panel->findChild<QLabel*>(QStringLiteral("标签无面板"));
     ASSERT_NE(notice, nullptr);
@@ -255,14 +246,14 @@ TEST(AutoPreview, AnUnusableLimitFromTheIniIsRefused)
             store.SetSection("面板框"_t);
             store.SetText("指定预览数"_t, Text::FromBytes(stored));
         }
+        CountingExecutor counting(ColumnId::Wildcard);
+        auto list = ListOfFiles(40);
         PanelSession session(dir / "z.ini");
         EXPECT_EQ(ReadRunOptions(session.panel->State()).previewLimit, 20) << stored;
         auto* limit20 = session.panel->findChild<QAction*>(QStringLiteral("自动预览20条"));
         EXPECT_TRUE(limit20->isChecked()) << stored;
 
-        auto list = ListOfFiles(40);
         session.panel->SetFileList(list.get());
-        CountingExecutor counting(ColumnId::Wildcard);
         session.panel->ShowColumn(ColumnId::Wildcard);
         session.Control<QLineEdit>("编辑框通配")->setText(QStringLiteral("*.x"));
         WaitForPreviews(*session.panel);

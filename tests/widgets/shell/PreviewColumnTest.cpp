@@ -73,14 +73,28 @@ bool AllFilled(const FileListModel& model)
            std::none_of(texts.begin(), texts.end(), [](const Text& t) { return t.empty(); });
 }
 
-// Types into the 常用 panel's box 编辑框附加内容, key by key.
-void TypeAppendText(FunctionPanel& panel, const QString& text)
+// A copy of the fixture folder-a in the session's folder, loaded into the shown window.
+void ShowWithFolderA(MainWindowSession& session)
 {
-    auto* edit = panel.CurrentPanel()->findChild<QLineEdit*>(QStringLiteral("编辑框附加内容"));
-    ASSERT_NE(edit, nullptr);
+    const std::filesystem::path folder = session.dir / "work";
+    std::filesystem::copy(FixturePath("shell/folder-a"), folder);
+    ShowWithFolder(session, folder);
+}
+
+// The user chooses 常用 and types into its box 编辑框附加内容, key by key; true once the automatic
+// preview has filled every file row.
+bool PreviewByTyping(MainWindow& window)
+{
+    ClickTreeItem(window, 1);
+    if (!window.Panel() || !window.Panel()->CurrentPanel())
+        return false;
+    auto* edit = window.Panel()->CurrentPanel()->findChild<QLineEdit*>(QStringLiteral("编辑框附加内容"));
+    if (!edit)
+        return false;
     edit->setFocus();
     edit->selectAll();
-    QTest::keyClicks(edit, text);
+    QTest::keyClicks(edit, QStringLiteral("-"));
+    return WaitUntil([&] { return AllFilled(window.ListModel()); });
 }
 
 }  // namespace
@@ -88,18 +102,12 @@ void TypeAppendText(FunctionPanel& panel, const QString& text)
 TEST(PreviewColumn, AfterALoadTheAutomaticPreviewFillsTheColumnAndShowsIt)
 {
     MainWindowSession session;
-    const std::filesystem::path folder = session.dir / "work";
-    std::filesystem::copy(FixturePath("shell/folder-a"), folder);
-    ShowWithFolder(session, folder);
+    ShowWithFolderA(session);
     MainWindow& window = *session.window;
     QHeaderView* header = window.FileList()->horizontalHeader();
     EXPECT_TRUE(header->isSectionHidden(kColumnPreview)) << "no preview yet: the column is hidden";
 
-    ClickTreeItem(window, 1);  // 常用
-    ASSERT_NE(window.Panel(), nullptr);
-    ASSERT_NE(window.Panel()->CurrentPanel(), nullptr);
-    TypeAppendText(*window.Panel(), QStringLiteral("-"));
-    ASSERT_TRUE(WaitUntil([&] { return AllFilled(window.ListModel()); }));
+    ASSERT_TRUE(PreviewByTyping(window));
     EXPECT_FALSE(header->isSectionHidden(kColumnPreview));
     EXPECT_GT(header->sectionSize(kColumnPreview), 30);
     EXPECT_LT(header->sectionViewportPosition(kColumnPreview), window.FileList()->viewport()->width());
@@ -114,9 +122,7 @@ TEST(PreviewColumn, ALongNameIsCutAtHalfTheListAndItsTipShowsItWhole)
     WriteFileBytes(folder / longName, "x");
     ShowWithFolder(session, folder);
     MainWindow& window = *session.window;
-    ClickTreeItem(window, 1);
-    TypeAppendText(*window.Panel(), QStringLiteral("-"));
-    ASSERT_TRUE(WaitUntil([&] { return AllFilled(window.ListModel()); }));
+    ASSERT_TRUE(PreviewByTyping(window));
 
     QTableView* list = window.FileList();
     QHeaderView* header = list->horizontalHeader();
@@ -136,14 +142,10 @@ TEST(PreviewColumn, ALongNameIsCutAtHalfTheListAndItsTipShowsItWhole)
 TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
 {
     MainWindowSession session;
-    const std::filesystem::path folder = session.dir / "work";
-    std::filesystem::copy(FixturePath("shell/folder-a"), folder);
-    ShowWithFolder(session, folder);
+    ShowWithFolderA(session);
     MainWindow& window = *session.window;
-    ClickTreeItem(window, 1);
-    TypeAppendText(*window.Panel(), QStringLiteral("-"));
+    ASSERT_TRUE(PreviewByTyping(window));
     const FileListModel& model = window.ListModel();
-    ASSERT_TRUE(WaitUntil([&] { return AllFilled(model); }));
 
     int row = 0;
     while (model.CellText(row, kColumnName) != Text("b.txt"))
@@ -168,9 +170,7 @@ TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
         });
     {
         MainWindowSession session;
-        const std::filesystem::path folder = session.dir / "work";
-        std::filesystem::copy(FixturePath("shell/folder-a"), folder);
-        ShowWithFolder(session, folder);
+        ShowWithFolderA(session);
         MainWindow& window = *session.window;
         ClickTreeItem(window, 1);  // 常用
         FunctionPanel& panel = *window.Panel();
