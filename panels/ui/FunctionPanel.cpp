@@ -4,6 +4,7 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
+#include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/FolderPicker.h"
 #include "core/ui/InfoInputDialog.h"
@@ -166,6 +167,14 @@ void FunctionPanel::TriggerAutoPreview()
     if (PanelLoading() || !ui->自动预览->isChecked())
         return;
     ::TriggerAutoPreview(*worker_, true, CurrentRequest(), *fileList_);
+}
+
+void FunctionPanel::OnListSelectionChanged()
+{
+    const bool previewRunning = !worker_->WaitUntilIdle(std::chrono::milliseconds(0));
+    if (gTaskRunState.taskRunning && !previewRunning)
+        return;
+    TriggerAutoPreview();
 }
 
 void FunctionPanel::ApplyPreviewResult(const AutoPreviewResult& result)

@@ -68,6 +68,10 @@ public:
     // Applies the clipboard's text; a text that holds no "|*|" is refused with a status message.
     void PasteColumnSettingsText();
 
+    // The list's selection changed: the automatic preview works on the selected rows. Not while
+    // another task (a folder load) holds the run, which the preview would stop.
+    void OnListSelectionChanged();
+
     // Button `index` of 工具条执行 was clicked.
     void ExecuteToolbarClick(int index);
     // Buttons 3 (name part) and 4 (move to folder) by the shown column.

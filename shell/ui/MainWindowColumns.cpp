@@ -84,9 +84,8 @@ void MainWindow::EnsureFunctionPanel()
     panel->setObjectName(QStringLiteral("功能面板"));
     panel->SetFileList(model_);
     connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });
-    // The automatic preview works on the selected rows: another selection needs a new one.
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::selectionChanged, panel,
-            &FunctionPanel::TriggerAutoPreview);
+            &FunctionPanel::OnListSelectionChanged);
     batchUi_->SetUndoButton(panel->ToolbarButton(2));
     batchUi_->SetOwners(this, panel);
     functionPanel_ = panel;

@@ -9,9 +9,11 @@
 #include "batch/run/RunBatch.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -158,6 +160,17 @@ TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
             filled += !model.CellText(r, kColumnPreview).empty();
         return filled == 1 && !model.CellText(row, kColumnPreview).empty();
     })) << "only the selected row keeps a preview";
+
+    // While a folder loads, a click on a row must not stop the load for a preview.
+    gTaskRunState.taskRunning = true;
+    gTaskRunState.taskIdle = false;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(model.index((row + 1) % model.RowCount(), 0)).center());
+    QApplication::processEvents();
+    EXPECT_TRUE(window.Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(5)));
+    EXPECT_TRUE(gTaskRunState.taskRunning.load()) << "the load goes on";
+    gTaskRunState.taskRunning = false;
+    gTaskRunState.taskIdle = true;
 }
 
 TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
