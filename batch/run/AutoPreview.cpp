@@ -4,6 +4,7 @@
 #include "core/services/Threads.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>

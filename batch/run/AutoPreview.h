@@ -12,7 +12,6 @@
 #include "batch/run/BatchRun.h"
 #include "batch/run/MemoryFileList.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
