@@ -1,6 +1,7 @@
 // The program's spine: start-up in a fixed order, the event loop, and the exit routine.
 
 #include "batch/names/NetworkFtpRenamer.h"
+#include "batch/undo/UndoHistory.h"
 #include "browser/list/NetworkFtpLister.h"
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
@@ -92,6 +93,9 @@ int main(int argc, char** argv)
         InstallTaskClaimHooks({});
         const bool workersEnded = StopTasksAndJoinWorkers(std::chrono::seconds(2));
         window.reset();
+        // The items that the answer 覆盖 kept aside for undo go with the history (after a crash
+        // they stay where they are, under their hidden names).
+        UndoHistory().Clear();
         if (workersEnded) {
             InstallSecretStore(nullptr);  // ends the keyring's thread while the application exists
             FreeGlobals();

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -155,6 +156,21 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     if (ItemExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : ErrnoOr(EIO);
+}
+
+int RenameAside(const std::string& path, std::string& keptPath)
+{
+    static std::atomic<unsigned> counter{0};
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        keptPath =
+            folder + "/.zb-kept-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        const int error = RenameNoReplace(path, keptPath);
+        if (error != EEXIST)
+            return error;
+    }
+    return EEXIST;
 }
 
 int MoveFileItem(const std::string& from, const std::string& to, bool replace)

@@ -22,6 +22,10 @@ inline bool ItemExists(const std::string& path)
 // Renames within one file system; fails with EEXIST instead of replacing an existing item.
 int RenameNoReplace(const std::string& from, const std::string& to);
 
+// Renames the item to a fresh hidden name in its own folder, never replacing anything, so that
+// it can be renamed back later; keptPath receives the new path. No content is copied.
+int RenameAside(const std::string& path, std::string& keptPath);
+
 // Moves a file (or link). Across file systems it copies and then deletes the source. With
 // `replace` an existing file at the destination is replaced; a folder there is never replaced.
 int MoveFileItem(const std::string& from, const std::string& to, bool replace);

@@ -1,7 +1,7 @@
 #include "batch/fileops/MoveOrCopy.h"
 
 #include "batch/fileops/DuplicatePrompt.h"
-#include "core/config/AtomicFile.h"
+#include "batch/run/FailureReason.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 
@@ -16,6 +16,7 @@ struct Transfer {
     ClashPolicy policy = ClashPolicy::Ask;
     std::vector<PathChangeEntry> changes;
     bool stopped = false;
+    int error = 0;  // errno of the first failure
     // While a copy fills a folder it created: what it puts there (see PathChangeEntry).
     std::vector<Text>* copiedInto = nullptr;
 };
@@ -30,23 +31,42 @@ Text Child(const Text& folder, const std::string& fsName)
     return folder + Text("/") + Text::FromFsName(fsName);
 }
 
+// Notes the first failure's errno; returns false for the caller to pass on.
+bool Fail(Transfer& t, int error)
+{
+    if (!t.error)
+        t.error = error;
+    return false;
+}
+
+// The answer 覆盖: the existing item is renamed aside in its own folder, so that undo can put it
+// back as it was (content, mode, times, owner, a link as a link) and nothing is held in memory.
+// A folder is never replaced by a file.
+int KeepReplacedItem(const Text& destination, Text& keptPath)
+{
+    if (platform::KindOfItem(Fs(destination)) == ItemKind::Folder)
+        return EISDIR;
+    std::string kept;
+    const int error = platform::RenameAside(Fs(destination), kept);
+    if (!error)
+        keptPath = Text::FromFsName(kept);
+    return error;
+}
+
 // One file; `record` adds it to the changes (false inside a folder that the transfer created,
 // which is recorded as a whole).
 bool TransferFile(Transfer& t, const Text& source, Text destination, bool record, Text* finalPath = nullptr,
                   bool* skipped = nullptr)
 {
-    bool replace = false;
-    std::optional<std::string> replacedBytes;
+    Text keptPath;
     if (platform::ItemExists(Fs(destination))) {
-        if (t.policy == ClashPolicy::Fail)
-            return false;
+        // Inside a folder that the transfer created nothing was there: a clash is not replaced.
+        if (t.policy == ClashPolicy::Fail || !record)
+            return Fail(t, EEXIST);
         switch (ResolveDuplicateTarget(source, destination)) {
             case kDuplicateOverwrite:
-                // Kept for undo; a file whose content cannot be kept is not replaced.
-                replacedBytes = config::ReadWholeFile(Fs(destination));
-                if (!replacedBytes)
-                    return false;
-                replace = true;
+                if (const int error = KeepReplacedItem(destination, keptPath))
+                    return Fail(t, error);
                 break;
             case kDuplicateSkip:
                 if (skipped)
@@ -60,12 +80,15 @@ bool TransferFile(Transfer& t, const Text& source, Text destination, bool record
                 return false;
         }
     }
-    const int error = t.move ? platform::MoveFileItem(Fs(source), Fs(destination), replace)
-                             : platform::CopyFileItem(Fs(source), Fs(destination), replace);
-    if (error)
-        return false;
+    const int error = t.move ? platform::MoveFileItem(Fs(source), Fs(destination), false)
+                             : platform::CopyFileItem(Fs(source), Fs(destination), false);
+    if (error) {
+        if (!keptPath.empty())
+            platform::RenameNoReplace(Fs(keptPath), Fs(destination));  // nothing is lost
+        return Fail(t, error);
+    }
     if (record)
-        t.changes.push_back({source, destination, std::move(replacedBytes)});
+        t.changes.push_back({source, destination, keptPath});
     else if (t.copiedInto)
         t.copiedInto->push_back(destination);
     if (finalPath)
@@ -85,13 +108,13 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
                 t.changes.push_back({source, destination});
             return true;
         }
-        if (platform::MakeFolder(Fs(destination)) != 0)
-            return false;
+        if (const int error = platform::MakeFolder(Fs(destination)))
+            return Fail(t, error);
         created = true;
         if (!record && t.copiedInto)
             t.copiedInto->push_back(destination);
     } else if (platform::KindOfItem(Fs(destination)) != ItemKind::Folder) {
-        return false;
+        return Fail(t, EEXIST);
     }
     const bool recordInside = record && !created;
     std::vector<Text> copied;
@@ -100,7 +123,11 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
         t.copiedInto = &copied;  // a move is undone by moving back, which needs no list
 
     platform::FolderListing listing;
-    bool failed = platform::ListFolder(Fs(source), listing) != 0;
+    bool failed = false;
+    if (const int error = platform::ListFolder(Fs(source), listing)) {
+        Fail(t, error);
+        failed = true;
+    }
     for (const std::string& name : listing.files) {
         if (!TransferFile(t, Child(source, name), Child(destination, name), recordInside))
             failed = true;
@@ -117,7 +144,7 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
     }
     t.copiedInto = outerCopied;
     if (created && record)
-        t.changes.push_back({source, destination, std::nullopt, std::move(copied)});
+        t.changes.push_back({source, destination, Text(), std::move(copied)});
     if (failed || t.stopped)
         return false;
     if (!t.move)
@@ -126,17 +153,40 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
     platform::FolderListing rest;
     if (platform::ListFolder(Fs(source), rest) == 0 && !rest.files.empty())
         return true;
-    return platform::RemoveEmptyFolder(Fs(source)) == 0 || !platform::ItemExists(Fs(source));
+    const int error = platform::RemoveEmptyFolder(Fs(source));
+    return error == 0 || !platform::ItemExists(Fs(source)) || Fail(t, error);
 }
 
 }  // namespace
 
 Text IntoItselfMark()
 {
-    return "×（不能复制或移动到自身之内）"_t;
+    return "×（"_t + IntoItselfReason() + "）"_t;
+}
+
+Text IntoItselfReason()
+{
+    return "不能复制或移动到自身之内"_t;
+}
+
+Text TransferFailureReason(const TransferOutcome& outcome)
+{
+    switch (outcome.status) {
+        case TransferStatus::IntoItself:
+            return IntoItselfReason();
+        case TransferStatus::Stopped:
+            return "已停止全部"_t;
+        default:
+            return outcome.error ? FailureReasonOf(outcome.error) : "复制或移动失败"_t;
+    }
 }
 
 bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders)
+{
+    return MakeMissingFolders(path, createdFolders) == 0;
+}
+
+int MakeMissingFolders(const Text& path, std::vector<Text>* createdFolders)
 {
     for (Text::size_type slash = path.find('/'); slash != Text::npos; slash = path.find('/', slash + 1)) {
         const Text prefix = path.substr(0, slash);
@@ -146,11 +196,11 @@ bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders)
         if (error == EEXIST)
             continue;  // made meanwhile by someone else: not ours to remove
         if (error)
-            return false;
+            return error;
         if (createdFolders)
             createdFolders->push_back(prefix);
     }
-    return true;
+    return 0;
 }
 
 TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool move,
@@ -171,7 +221,7 @@ TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool
         outcome.status = TransferStatus::IntoItself;
         return outcome;
     }
-    if (!CreateMissingFolders(destination, createdFolders))
+    if ((outcome.error = MakeMissingFolders(destination, createdFolders)))
         return outcome;
 
     Transfer t;
@@ -184,6 +234,7 @@ TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool
     else
         ok = TransferFile(t, source, destination, true, &outcome.finalPath, &skipped);
     outcome.changes = std::move(t.changes);
+    outcome.error = t.error;
     if (t.stopped)
         outcome.status = TransferStatus::Stopped;
     else if (!ok)

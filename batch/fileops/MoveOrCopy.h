@@ -6,7 +6,9 @@
 // The outcome lists the path changes that really happened, so that undo reverses exactly those:
 // a copy onto itself and a skipped file record nothing; a folder created by the transfer is one
 // change; into a folder that existed before, every file is a change of its own, so undo never
-// removes what was there before.
+// removes what was there before. A file replaced by the answer 覆盖 is renamed aside, not
+// deleted: its change's keptPath names it, and whoever takes the changes owns it (the undo
+// record, which removes it when it is dropped; a caller that keeps no undo calls DiscardKeptItems).
 
 #include "batch/undo/UndoRecord.h"
 #include "core/text/Text.h"
@@ -33,6 +35,7 @@ struct TransferOutcome {
     TransferStatus status = TransferStatus::Failed;
     Text finalPath;                        // where the item went (a numbered path after 自动更名)
     std::vector<PathChangeEntry> changes;  // what happened, also when the item failed in part
+    int error = 0;                         // errno of the first failure, when one is known
 
     bool ok() const
     {
@@ -50,6 +53,12 @@ TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool
 // Creates the folders above the last element of `path` that do not exist, upper ones first,
 // appending each one created to createdFolders (when given). False when one cannot be created.
 bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders);
+// The same, returning 0 or the errno of the folder that could not be created.
+int MakeMissingFolders(const Text& path, std::vector<Text>* createdFolders);
 
-// The text of the row mark and failure line for a refused folder transfer.
+// The row mark of a refused folder transfer, and its reason alone.
 Text IntoItselfMark();
+Text IntoItselfReason();
+
+// Why a transfer that is not ok failed, for the failure summary.
+Text TransferFailureReason(const TransferOutcome& outcome);

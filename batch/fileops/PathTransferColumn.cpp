@@ -70,10 +70,10 @@ bool RunPathCopyMove(BatchRun& run)
             run.undo.pathChanges.push_back(std::move(change));
         if (outcome.ok())
             run.list.AddFileRow(outcome.finalPath);
-        else if (outcome.status == TransferStatus::IntoItself)
-            run.RecordFailure(source + Text(" ") + IntoItselfMark());
+        else if (target.empty())
+            run.RecordFailure(source, "没有目标路径"_t);
         else
-            run.RecordFailure(source);
+            run.RecordFailure(source, TransferFailureReason(outcome));
         if (outcome.status == TransferStatus::Stopped || !run.KeepGoing())
             break;
         ProcessPendingEvents();

@@ -64,7 +64,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     if (run.preview)
         return true;
     if (!IsSafeFileName(newName)) {
-        run.RecordFailure(r.path);
+        run.RecordFailure(r.path, "新名称不合法"_t);
         mark = FailedMark();
         return true;
     }
@@ -80,7 +80,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
         mark = Text();  // left alone
     if (!outcome.ok()) {
-        run.RecordFailure(r.path);
+        run.RecordFailure(r.path, TransferFailureReason(outcome));
         mark = outcome.status == TransferStatus::IntoItself ? IntoItselfMark() : FailedMark();
     }
     return outcome.status != TransferStatus::Stopped;

@@ -3,16 +3,17 @@
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/LocalRename.h"
 #include "batch/run/BatchUi.h"
+#include "batch/run/FailureReason.h"
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
-#include "core/config/AtomicFile.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 
+#include <cerrno>
 #include <map>
 #include <mutex>
 
@@ -41,43 +42,63 @@ bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
     return ok;
 }
 
-// Removes what a copy made at newPath: a file, or in a folder the copy created only the items it
-// put there (the folder goes when nothing else has come into it); a file that replaced another
-// gets the old content back.
-bool RemoveCopy(const PathChangeEntry& e)
+// Renames the item that the answer 覆盖 replaced back to newPath, never over an item that has
+// taken the name since (it then stays aside, the change fails and can be undone later).
+int PutBackKeptItem(const PathChangeEntry& e)
+{
+    if (e.keptPath.empty())
+        return 0;
+    return platform::RenameNoReplace(e.keptPath.ToFsName(), e.newPath.ToFsName());
+}
+
+// Removes what a copy made at newPath: a file (putting back the one it replaced), or in a folder
+// the copy created only the items it put there (the folder goes when nothing else has come into
+// it). Returns 0 or the errno of the failure.
+int RemoveCopy(const PathChangeEntry& e)
 {
     const std::string created = e.newPath.ToFsName();
-    if (e.replacedBytes)
-        return config::WriteFileAtomically(created, *e.replacedBytes, false) == 0;
-    if (platform::KindOfItem(created) != platform::ItemKind::Folder)
-        return !platform::ItemExists(created) || platform::RemoveItemTree(created) == 0;
-    bool ok = true;
+    const platform::ItemKind kind = platform::KindOfItem(created);
+    if (kind != platform::ItemKind::Folder) {
+        if (kind != platform::ItemKind::None)
+            if (const int error = platform::RemoveItemTree(created))
+                return error;
+        return PutBackKeptItem(e);
+    }
+    if (!e.keptPath.empty())
+        return EEXIST;  // a folder has taken the name of the copied file
+    int firstError = 0;
     for (auto it = e.copiedItems.rbegin(); it != e.copiedItems.rend(); ++it) {
         const std::string item = it->ToFsName();
         if (platform::KindOfItem(item) == platform::ItemKind::Folder)
             platform::RemoveEmptyFolder(item);
-        else if (platform::ItemExists(item) && platform::RemoveItemTree(item) != 0)
-            ok = false;
+        else if (platform::ItemExists(item))
+            if (const int error = platform::RemoveItemTree(item); error && !firstError)
+                firstError = error;
     }
     platform::RemoveEmptyFolder(created);
-    return ok;
+    return firstError;
 }
 
 bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, RestoredRows& rows)
 {
-    bool ok = false;
+    Text reason;
     if (copyMode) {
-        ok = RemoveCopy(e);
+        if (const int error = RemoveCopy(e))
+            reason = FailureReasonOf(error);
     } else {
         // Moving back never replaces what is at the old path now.
-        ok = MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail).ok();
-        if (ok && e.replacedBytes)
-            ok = config::WriteFileAtomically(e.newPath.ToFsName(), *e.replacedBytes, false) == 0;
+        const TransferOutcome back =
+            MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail);
+        if (!back.ok())
+            reason = TransferFailureReason(back);
+        else if (const int error = PutBackKeptItem(e))
+            reason = FailureReasonOf(error);
     }
+    const bool ok = reason.empty();
     if (ok && !e.oldPath.empty())
         rows.Add(e.oldPath);
     if (!ok)
-        run.RecordFailure(e.oldPath.empty() ? e.newPath : e.oldPath);
+        run.RecordFailure(e.oldPath.empty() ? e.newPath : e.oldPath, reason);
     return ok;
 }
 
@@ -197,7 +218,7 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
     FinishBatchRun(run, true, "撤销"_t + "完毕！"_t, false);
     ClearUndoRecord(CurrentUndoRecord());
 
-    UndoHistory().Remove(entry);
+    UndoHistory().Take(entry);  // the items it keeps aside belong to `record` now
     KeepUnrestored(record, kind, keep);
     if (KindOf(record) != UndoKind::None)
         UndoHistory().Insert(entry, std::move(record));  // what could not be restored stays where it was

@@ -26,9 +26,23 @@ public:
     {
         entries_.insert(entries_.begin() + static_cast<long>(number - 1), std::move(record));
     }
-    // Removes entry `number`; the later entries move up by one.
-    void Remove(std::size_t number) { entries_.erase(entries_.begin() + static_cast<long>(number - 1)); }
-    void Clear() { entries_.clear(); }
+    // Takes entry `number` out to be undone; the later entries move up by one. The items it keeps
+    // aside stay on the disk: they belong to the returned record.
+    UndoRecord Take(std::size_t number)
+    {
+        UndoRecord record = std::move(Entry(number));
+        entries_.erase(entries_.begin() + static_cast<long>(number - 1));
+        return record;
+    }
+    // Drops entry `number`, removing the items it keeps aside; the later entries move up by one.
+    void Remove(std::size_t number) { DiscardKeptItems(Take(number).pathChanges); }
+    // Drops every entry (also at exit).
+    void Clear()
+    {
+        for (const UndoRecord& record : entries_)
+            DiscardKeptItems(record.pathChanges);
+        entries_.clear();
+    }
 
 private:
     std::vector<UndoRecord> entries_;

@@ -1,5 +1,7 @@
 #include "batch/undo/UndoRecord.h"
 
+#include "platform/FileOps.h"
+
 UndoKind KindOf(const UndoRecord& r)
 {
     if (!r.renames.empty())
@@ -55,4 +57,11 @@ void ClearUndoRecord(UndoRecord& r)
     const bool copyMode = r.copyMode;
     r = UndoRecord();
     r.copyMode = copyMode;
+}
+
+void DiscardKeptItems(const std::vector<PathChangeEntry>& changes)
+{
+    for (const PathChangeEntry& change : changes)
+        if (!change.keptPath.empty())
+            platform::RemoveItemTree(change.keptPath.ToFsName());
 }

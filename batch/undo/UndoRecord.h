@@ -30,9 +30,10 @@ struct RenameUndoEntry {
 struct PathChangeEntry {
     Text oldPath;  // empty for an item that the run created
     Text newPath;
-    // The content of the file that was at newPath before the run and that the answer 覆盖
-    // replaced: undo writes it back instead of leaving the place empty.
-    std::optional<std::string> replacedBytes = std::nullopt;
+    // Where the item that was at newPath before the run and that the answer 覆盖 replaced waits
+    // for undo, renamed aside under a hidden name in the same folder; empty when nothing was
+    // replaced. Undo renames it back; dropping the record removes it (DiscardKeptItems).
+    Text keptPath = {};
     // A folder that a copy created: the files and folders the run put into it, parents before
     // their children. Undo removes these alone, so what came into the folder later stays.
     std::vector<Text> copiedItems = {};
@@ -124,3 +125,7 @@ std::size_t EntryCountOf(const UndoRecord& record);
 
 // Empties the change lists and the created folders; copyMode keeps its value.
 void ClearUndoRecord(UndoRecord& record);
+
+// Removes from the disk the replaced items that path changes keep for undo: called when a record
+// leaves the history without being undone, and for the whole history at exit.
+void DiscardKeptItems(const std::vector<PathChangeEntry>& changes);
