@@ -3,6 +3,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/services/Threads.h"
+#include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -186,31 +187,144 @@ TEST_F(UndoTest, RestoredItemsAreListedInTheOrderOfTheRunInOneInsertion)
     EXPECT_EQ(list.batches, std::vector<std::size_t>{600}) << "a shown list takes one insertion";
 }
 
-// A file copied or moved onto an existing one with the answer 覆盖: undo gives the file that was
-// there its bytes back.
-TEST_F(UndoTest, ReplacedTargetGetsItsBytesBack)
+namespace {
+
+// 路径 from each source line to the target line of the same number.
+BatchRequest PathRequest(const std::vector<fs::path>& sources, const std::vector<fs::path>& targets,
+                         bool copy)
+{
+    Text sourceLines, targetLines;
+    for (const fs::path& source : sources)
+        sourceLines += P(source) + Text("\n");
+    for (const fs::path& target : targets)
+        targetLines += P(target) + Text("\n");
+    BatchRequest request;
+    request.column = ColumnId::PathTransfer;
+    request.panel.SetText("编辑框源路径"_t, sourceLines)
+        .SetText("编辑框目标路径"_t, targetLines)
+        .SetChecked("单选框复制"_t, copy);
+    return request;
+}
+
+std::vector<std::string> HiddenNamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().front() == '.')
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+}  // namespace
+
+// Files copied or moved onto existing items with the answer 覆盖: undo gives back the items that
+// were there as themselves (the same inode, so content, mode, time and owner), a link as a link,
+// and leaves nothing hidden behind.
+TEST_F(UndoTest, ReplacedItemsComeBackAsThemselves)
 {
     for (const bool copy : {true, false}) {
         SCOPED_TRACE(copy ? "copy" : "move");
         TempDir here;
-        Write(here / "src.txt", "new");
-        Write(here / "dst" / "t.txt", "old");
-        const auto before = TreePicture(here.path());
-        BatchRequest request;
-        request.column = ColumnId::PathTransfer;
-        request.panel.SetText("编辑框源路径"_t, P(here / "src.txt"))
-            .SetText("编辑框目标路径"_t, P(here / "dst" / "t.txt"))
-            .SetChecked("单选框复制"_t, copy);
-        hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
+        Write(here / "src" / "file.txt", "new");
+        Write(here / "src" / "link", "new link");
+        Write(here / "dst" / "file.txt", "old");
+        AgeFile(here / "dst" / "file.txt", 0640);
+        fs::create_symlink("elsewhere", here / "dst" / "link");
+        const auto sources = FolderFacts(here / "src");
+        const auto targets = FolderFacts(here / "dst");
+        hosts.duplicateReplies = {{kDuplicateOverwrite, false}, {kDuplicateOverwrite, false}};
         MemoryFileList list;
-        RunBatch(request, list, false, false);
-        ASSERT_EQ(Read(here / "dst" / "t.txt"), "new");
-        ASSERT_EQ(fs::exists(here / "src.txt"), copy);
+        RunBatch(PathRequest({here / "src" / "file.txt", here / "src" / "link"},
+                             {here / "dst" / "file.txt", here / "dst" / "link"}, copy),
+                 list, false, false);
+        ASSERT_EQ(Read(here / "dst" / "file.txt"), "new");
+        ASSERT_EQ(Read(here / "dst" / "link"), "new link");
+        ASSERT_FALSE(fs::is_symlink(here / "dst" / "link"));
+        ASSERT_EQ(fs::exists(here / "src" / "file.txt"), copy);
 
         EXPECT_TRUE(UndoBatchRun(0, undoList));
-        EXPECT_EQ(TreePicture(here.path()), before);
+        EXPECT_EQ(FolderFacts(here / "dst"), targets);
+        if (copy)
+            EXPECT_EQ(FolderFacts(here / "src"), sources);
+        else
+            EXPECT_EQ(TreePicture(here / "src"),
+                      (std::map<std::string, std::string>{{"file.txt", "new"}, {"link", "new link"}}));
         EXPECT_TRUE(hosts.summaries.empty());
+        EXPECT_TRUE(UndoHistory().Empty());
     }
+}
+
+// When the new file cannot be put in place, the item it was to replace is back at once.
+TEST_F(UndoTest, FailedReplacementLeavesTheOldFileWhereItWas)
+{
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // a pipe has no content to copy
+    Write(dir / "dst" / "pipe", "old");
+    AgeFile(dir / "dst" / "pipe", 0600);
+    const auto targets = FolderFacts(dir / "dst");
+    hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
+    MemoryFileList list;
+    RunBatch(PathRequest({dir / "pipe"}, {dir / "dst" / "pipe"}, true), list, false, false);
+    EXPECT_EQ(hosts.asked.size(), 1u);
+    EXPECT_EQ(FolderFacts(dir / "dst"), targets);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "pipe") + "（不支持此类文件）\r\n"_t);
+    EXPECT_TRUE(UndoHistory().Empty());
+}
+
+// A move back that finds its old place taken fails; the replaced item stays aside with the
+// entry, and the entry can be undone once the place is free.
+TEST_F(UndoTest, UndoThatCannotMoveBackKeepsTheReplacedItemForLater)
+{
+    Write(dir / "a.txt", "new");
+    Write(dir / "dst" / "a.txt", "old");
+    const auto targets = FolderFacts(dir / "dst");
+    hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
+    MemoryFileList list;
+    RunBatch(PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, false), list, false, false);
+    Write(dir / "a.txt", "came later");
+
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(Read(dir / "dst" / "a.txt"), "new");
+    EXPECT_EQ(Read(dir / "a.txt"), "came later");
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（目标已存在）\r\n"_t);
+    ASSERT_EQ(UndoHistory().Size(), 1u);
+
+    fs::remove(dir / "a.txt");
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(Read(dir / "a.txt"), "new");
+    EXPECT_EQ(FolderFacts(dir / "dst"), targets);
+    EXPECT_TRUE(UndoHistory().Empty());
+}
+
+// An entry that leaves the history without being undone removes the items it kept aside; the
+// other entries keep theirs.
+TEST_F(UndoTest, DroppedEntriesRemoveTheirKeptItems)
+{
+    for (const char* name : {"1", "2", "3"}) {
+        Write(dir / "src" / name, "new");
+        Write(dir / "dst" / name, "old");
+        hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
+        MemoryFileList list;
+        RunBatch(PathRequest({dir / "src" / name}, {dir / "dst" / name}, true), list, false, false);
+    }
+    ASSERT_EQ(UndoHistory().Size(), 3u);
+    ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 3u);
+
+    UndoHistory().Remove(2);  // the run that replaced "2"
+    EXPECT_EQ(HiddenNamesIn(dir / "dst").size(), 2u);
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(TreePicture(dir / "dst"),
+              (std::map<std::string, std::string>{{"1", "old"}, {"2", "new"}, {"3", "old"}}));
+
+    hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
+    MemoryFileList list;
+    RunBatch(PathRequest({dir / "src" / "1"}, {dir / "dst" / "3"}, true), list, false, false);
+    ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 1u);
+    UndoHistory().Clear();  // as at exit
+    EXPECT_TRUE(HiddenNamesIn(dir / "dst").empty());
+    EXPECT_EQ(Read(dir / "dst" / "3"), "new");
 }
 
 // Undo of a copied folder removes what the copy put there; what came into it afterwards stays,
