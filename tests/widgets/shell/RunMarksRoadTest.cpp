@@ -1,6 +1,7 @@
 // What the main window shows after its 执行 and 撤销 buttons are clicked: a rule that fails marks
 // every row × and the summary counts them with the reason; rows that execute leaves alone are
-// previewed as they stay and not marked; undo lists the restored items in the order of the run.
+// previewed as they stay and not marked; undo lists the restored items in the order of the run and
+// gives items that 覆盖 replaced back as themselves.
 
 #include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
@@ -9,14 +10,18 @@
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
+#include "support/ItemFacts.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -172,4 +177,60 @@ TEST_F(RunMarksRoad, RowsLeftAloneAreNotMarkedAndUndoListsTheRunInItsOrder)
     for (const auto& [name, preview] : Rows(model()))
         listed.push_back(name);
     EXPECT_EQ(listed, runOrder) << "the restored items in the order of the run";
+}
+
+// Copies into a target folder where two of the names are taken (a file of its own mode and time,
+// and a symbolic link), answered 覆盖 in the duplicate prompt; 撤销 gives both back as they were
+// and leaves nothing else in the folder.
+TEST_F(RunMarksRoad, OverwriteInATargetFolderAndUndoGiveTheReplacedItemsBack)
+{
+    const fs::path out = session.dir / "out";
+    fs::create_directory(out);
+    std::ofstream(out / "b2.txt") << "old";
+    AgeFile(out / "b2.txt", 0640);
+    fs::create_symlink("elsewhere", out / "c3.txt");
+    const auto before = FolderFacts(out);
+
+    ChooseTreeItem(window(), 1);  // 常用
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Common);
+    Control<QCheckBox>("选择框改主名")->setChecked(false);  // each item is copied as it is named
+    WhenModalOpens([&](QWidget* dialog) {
+        auto* picker = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(picker, nullptr);
+        picker->selectFile(QString::fromStdString(out.string()));
+        QMetaObject::invokeMethod(picker, "accept");
+    });
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作转移"));  // the folder picker opens on first use
+    ASSERT_NO_FATAL_FAILURE(WaitForPreview([&](const std::string& name) { return (out / name).string(); }));
+
+    // Every duplicate prompt is answered 覆盖 with its button; any other box is kept and closed.
+    int overwrites = 0;
+    std::string otherBoxes;
+    QTimer answering;
+    answering.setInterval(5);
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        if (auto* overwrite = modal->findChild<QPushButton*>(QStringLiteral("按钮覆盖"))) {
+            ++overwrites;
+            overwrite->click();
+        } else {
+            otherBoxes += TextsOf(modal);
+            modal->close();
+        }
+    });
+    answering.start();
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    EXPECT_EQ(overwrites, 2);
+    for (const auto& [name, mark] : Rows(model()))
+        EXPECT_EQ(mark, "√") << name;
+    for (const char* name : {"a1.txt", "b2.txt", "c3.txt"})
+        EXPECT_EQ(ReadFileBytes(out / name), name);
+
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
+    answering.stop();
+    EXPECT_EQ(FolderFacts(out), before);
+    EXPECT_EQ(otherBoxes, "");
+    EXPECT_EQ(NamesIn(folder), (std::set<std::string>{"a1.txt", "b2.txt", "c3.txt"}));
 }
