@@ -59,6 +59,8 @@ int RemoveCopy(const PathChangeEntry& e)
     const std::string created = e.newPath.ToFsName();
     const platform::ItemKind kind = platform::KindOfItem(created);
     if (kind != platform::ItemKind::Folder) {
+        if (!e.keptPath.empty() && !platform::ItemExists(e.keptPath.ToFsName()))
+            return ENOENT;  // the replaced item is gone: the copy is all there is, so it stays
         if (kind != platform::ItemKind::None)
             if (const int error = platform::RemoveItemTree(created))
                 return error;

@@ -297,6 +297,24 @@ TEST_F(UndoTest, UndoThatCannotMoveBackKeepsTheReplacedItemForLater)
     EXPECT_TRUE(UndoHistory().Empty());
 }
 
+// A copy whose replaced item has gone meanwhile is all that is left at its place: undo keeps it.
+TEST_F(UndoTest, CopyWhoseReplacedItemIsGoneStays)
+{
+    Write(dir / "a.txt", "new");
+    Write(dir / "dst" / "a.txt", "old");
+    hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
+    MemoryFileList list;
+    RunBatch(PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, true), list, false, false);
+    const std::vector<std::string> kept = HiddenNamesIn(dir / "dst");
+    ASSERT_EQ(kept.size(), 1u);
+    fs::remove(dir / "dst" / kept[0]);
+
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(TreePicture(dir / "dst"), (std::map<std::string, std::string>{{"a.txt", "new"}}));
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（文件或文件夹不存在）\r\n"_t);
+}
+
 // An entry that leaves the history without being undone removes the items it kept aside; the
 // other entries keep theirs.
 TEST_F(UndoTest, DroppedEntriesRemoveTheirKeptItems)
