@@ -104,3 +104,27 @@ TEST(TransferFailures, RowIsMarkedAndTheSummarySaysWhy)
         EXPECT_TRUE(UndoHistory().Empty());
     }
 }
+
+// 路径 has no marks: its summary alone names each failed source line and why.
+TEST(TransferFailures, PathColumnLinesSayWhy)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    UndoHistory().Clear();
+    Write(root / "a.txt", "a");
+    Write(root / "b.txt", "b");
+    fs::create_directory(root / "taken");
+    const auto before = TreePicture(root.path());
+    BatchRequest request;
+    request.column = ColumnId::PathTransfer;
+    request.panel.SetText("编辑框源路径"_t, P(root / "a.txt") + Text("\n") + P(root / "b.txt"))
+        .SetText("编辑框目标路径"_t, P(root / "taken"))
+        .SetChecked("单选框复制"_t, true);
+    hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
+    MemoryFileList list;
+    RunBatch(request, list, false, false);
+    EXPECT_EQ(TreePicture(root.path()), before);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body.ToUtf8(), (root / "a.txt").string() + "（目标是文件夹）\r\n" +
+                                                    (root / "b.txt").string() + "（没有目标路径）\r\n");
+}
