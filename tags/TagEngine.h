@@ -57,11 +57,21 @@ public:
     bool ReadApe(const Text& path, TagRecord& record) const;
     bool WriteApe(const Text& path, const TagRecord& record) const;
 
-    // The formats of later work; until they exist, readers find nothing and writers fail.
+    // Ogg Vorbis: the comment header's fields, channels and sample rate, play time and average bit
+    // rate. The writer keeps every comment it does not set, lays the comment and setup headers on
+    // new pages and renumbers the later pages when their count changes; it takes plain Vorbis
+    // streams only and refuses Opus, FLAC, Speex or Theora in Ogg and damaged pages.
     bool ReadOgg(const Text& path, TagRecord& record) const;
     bool WriteOgg(const Text& path, const TagRecord& record) const;
+    // FLAC: the VORBIS_COMMENT block's fields and the STREAMINFO properties. The writer puts the
+    // comment block after STREAMINFO, keeps every other block and every comment it does not set,
+    // lets a PADDING block take up the change of size, and refuses a file whose first block is not
+    // STREAMINFO or whose blocks do not end in a flagged last block inside the file.
     bool ReadFlac(const Text& path, TagRecord& record) const;
     bool WriteFlac(const Text& path, const TagRecord& record) const;
+
+    // The Ogg page checksum over more bytes (CRC-32 of 0x04C11DB7, no reflection, no final XOR).
+    static std::uint32_t OggCrcUpdate(std::uint32_t crc, std::string_view bytes);
 
     // Empties every field but trackIndex.
     static void ClearRecord(TagRecord& record);
