@@ -30,6 +30,31 @@ std::string LacingOf(std::size_t size)
     return std::string(size / 255, '\xFF') + static_cast<char>(size % 255);
 }
 
+std::string OggPagesOf(const std::vector<std::string>& packets, std::size_t segmentsPerPage,
+                       std::uint32_t serial, std::uint32_t firstSequence)
+{
+    std::string lacing, body, file;
+    bool continued = false;
+    const auto flush = [&] {
+        file += OggPage(continued ? 1 : 0, 0, serial, firstSequence++, lacing, body);
+        continued = static_cast<unsigned char>(lacing.back()) == 255;
+        lacing.clear();
+        body.clear();
+    };
+    for (const std::string& packet : packets) {
+        const std::string values = LacingOf(packet.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            lacing += values[i];
+            body += packet.substr(i * 255, static_cast<unsigned char>(values[i]));
+            if (lacing.size() == segmentsPerPage)
+                flush();
+        }
+    }
+    if (!lacing.empty())
+        flush();
+    return file;
+}
+
 std::string VorbisIdPacket(unsigned channels, std::uint32_t sampleRate)
 {
     std::string p = "\x01vorbis" + std::string(4, '\0');
@@ -83,25 +108,58 @@ std::string OggVorbisFile(const std::vector<std::string>& comments, const OggVor
     return file;
 }
 
-std::vector<std::string> SplitOggPages(const std::string& file)
+std::vector<std::string> LeadingOggPages(const std::string& file)
 {
     std::vector<std::string> pages;
     std::size_t at = 0;
-    while (at < file.size()) {
-        if (file.size() - at < 27 || file.compare(at, 4, "OggS") != 0)
-            return {};
+    while (file.size() - at >= 27 && file.compare(at, 4, "OggS") == 0) {
         const std::size_t segments = static_cast<unsigned char>(file[at + 26]);
         if (file.size() - at < 27 + segments)
-            return {};
+            break;
         std::size_t size = 27 + segments;
         for (std::size_t i = 0; i < segments; ++i)
             size += static_cast<unsigned char>(file[at + 27 + i]);
         if (file.size() - at < size)
-            return {};
+            break;
         pages.push_back(file.substr(at, size));
         at += size;
     }
     return pages;
+}
+
+std::vector<std::string> SplitOggPages(const std::string& file)
+{
+    auto pages = LeadingOggPages(file);
+    std::size_t total = 0;
+    for (const auto& page : pages)
+        total += page.size();
+    return total == file.size() ? pages : std::vector<std::string>();
+}
+
+std::size_t OggHeadersEnd(const std::string& file)
+{
+    std::size_t at = 0;
+    int packetsEnded = 0;
+    for (const std::string& page : LeadingOggPages(file)) {
+        at += page.size();
+        const std::size_t segments = static_cast<unsigned char>(page[26]);
+        for (std::size_t i = 0; i < segments; ++i)
+            packetsEnded += static_cast<unsigned char>(page[27 + i]) < 255;
+        if (packetsEnded >= 3)
+            return at;
+    }
+    return 0;
+}
+
+std::string WithoutPageNumbers(const std::string& file, std::size_t offset)
+{
+    std::string rest = file.substr(offset);
+    std::size_t at = 0;
+    for (const std::string& page : LeadingOggPages(rest)) {
+        rest.replace(at + 18, 8, std::string(8, '\0'));
+        at += page.size();
+    }
+    return rest;
 }
 
 bool PagesAreConsistent(const std::string& file)
@@ -154,6 +212,23 @@ std::string FlacComments(const std::string& vendor, const std::vector<std::strin
     for (const auto& c : comments)
         d += LittleEndian32(static_cast<std::uint32_t>(c.size())) + c;
     return d;
+}
+
+bool FlacMetadataEnd(const std::string& file, std::size_t& end)
+{
+    std::size_t at = 4;
+    while (at + 4 <= file.size()) {
+        const auto b = [&](std::size_t i) { return static_cast<unsigned char>(file[at + i]); };
+        const std::size_t next = at + 4 + (b(1) << 16 | b(2) << 8 | b(3));
+        if (next > file.size())
+            return false;
+        if (b(0) & 0x80) {
+            end = next;
+            return true;
+        }
+        at = next;
+    }
+    return false;
 }
 
 std::string FlacAudio(std::size_t size)
