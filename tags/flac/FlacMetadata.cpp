@@ -1,5 +1,7 @@
 #include "tags/flac/FlacMetadata.h"
 
+#include <algorithm>
+
 namespace tags::flac {
 
 namespace {

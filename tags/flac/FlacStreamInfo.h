@@ -4,6 +4,7 @@
 #include "tags/TagRecord.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tags::flac {

@@ -4,6 +4,7 @@
 #include "tags/ogg/OggPacketReader.h"
 #include "tags/ogg/VorbisStream.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 

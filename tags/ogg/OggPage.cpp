@@ -3,6 +3,8 @@
 #include "tags/io/LittleEndian.h"
 #include "tags/ogg/OggCrc.h"
 
+#include <algorithm>
+
 namespace tags::ogg {
 
 std::uint64_t PageHeader::bodySize() const
