@@ -59,49 +59,93 @@ std::vector<std::string> OggSeeds()
     return seeds;
 }
 
+// One format's reader and writer, and what a sound write must have kept.
+struct HostileFormat {
+    const char* fileName;
+    const char* magic;
+    bool (TagEngine::*read)(const Text&, TagRecord&) const;
+    bool (TagEngine::*write)(const Text&, const TagRecord&) const;
+    // A second field, large every other time, so some writes change the size of the tag a lot.
+    Text TagRecord::*filler;
+    std::size_t largeFiller;
+    // Checks a written file against the file before the write.
+    void (*expectKept)(const std::string& before, const std::string& after);
+};
+
+struct Counts {
+    int files = 0, written = 0, refused = 0;
+};
+
+Counts ThroughReaderAndWriter(const HostileFormat& format, const std::vector<std::string>& seeds,
+                              std::vector<HostileEdit> (*hostileEdits)(const std::string&),
+                              std::mt19937& random)
+{
+    TempDir dir;
+    const auto path = dir / format.fileName;
+    const Text name = PathText(path);
+    TagEngine engine;
+    Counts counts;
+    for (const std::string& seed : seeds) {
+        for (const std::string& content : Mutate(seed, random, hostileEdits(seed))) {
+            ++counts.files;
+            WriteFileBytes(path, content);
+            TagRecord record;
+            EXPECT_EQ((engine.*format.read)(name, record), content.starts_with(format.magic));
+            if (counts.files % 2 != 0)
+                continue;
+            record.title = "新"_t;
+            record.*format.filler =
+                Text::FromBytes(std::string(counts.files % 4 == 0 ? format.largeFiller : 3, 'f'));
+            if (!(engine.*format.write)(name, record)) {
+                ++counts.refused;
+                EXPECT_EQ(ReadFileBytes(path), content);
+                continue;
+            }
+            ++counts.written;
+            format.expectKept(content, ReadFileBytes(path));
+            TagRecord back;
+            EXPECT_TRUE((engine.*format.read)(name, back));
+            EXPECT_EQ(back.title, "新"_t);
+        }
+    }
+    return counts;
+}
+
+// The new header pages are sound, and the audio pages are the old ones, renumbered at most.
+void ExpectOggAudioKept(const std::string& before, const std::string& after)
+{
+    const std::size_t newEnd = OggHeadersEnd(after);
+    ASSERT_GT(newEnd, 0u);
+    EXPECT_TRUE(PagesAreConsistent(after.substr(0, newEnd)));
+    EXPECT_EQ(WithoutPageNumbers(after, newEnd), WithoutPageNumbers(before, OggHeadersEnd(before)));
+}
+
+// The new metadata ends with a flagged last block, and the audio after it is the old audio.
+void ExpectFlacAudioKept(const std::string& before, const std::string& after)
+{
+    std::size_t oldEnd = 4, newEnd = 4;
+    ASSERT_TRUE(FlacMetadataEnd(before, oldEnd));
+    ASSERT_TRUE(FlacMetadataEnd(after, newEnd));
+    EXPECT_EQ(after.substr(newEnd), before.substr(oldEnd));
+}
+
 TEST(HostileOggFiles, ReadersAndWritersStayInsideTheFile)
 {
     TempDir dir;
-    const auto path = dir / "f.ogg";
-    const Text name = PathText(path);
-    TagEngine engine;
-    std::mt19937 random(20261214);
     std::vector<std::string> seeds = OggSeeds();
     if (HasTool("oggenc") && !SampleWav().empty() &&
         tagtest::Run("oggenc", {"-Q", "-q", "0", "-c", "TITLE=t", "-o", (dir / "real.ogg").string(),
                                 SampleWav().string()}))
         seeds.push_back(ReadFileBytes(dir / "real.ogg"));
-    int files = 0, written = 0, refused = 0;
-    for (const std::string& seed : seeds) {
-        for (const std::string& content : Mutate(seed, random, OggHostileEdits(seed))) {
-            ++files;
-            WriteFileBytes(path, content);
-            TagRecord record;
-            ASSERT_EQ(engine.ReadOgg(name, record), content.starts_with("OggS"));
-            if (files % 2 != 0)
-                continue;
-            record.title = "新"_t;
-            record.lyrics = Text::FromBytes(std::string(files % 4 == 0 ? 70000 : 10, 'L'));
-            if (!engine.WriteOgg(name, record)) {
-                ++refused;
-                ASSERT_EQ(ReadFileBytes(path), content);
-                continue;
-            }
-            ++written;
-            const std::string now = ReadFileBytes(path);
-            const std::size_t newEnd = OggHeadersEnd(now);
-            ASSERT_GT(newEnd, 0u);
-            EXPECT_TRUE(PagesAreConsistent(now.substr(0, newEnd)));
-            EXPECT_EQ(WithoutPageNumbers(now, newEnd), WithoutPageNumbers(content, OggHeadersEnd(content)));
-            TagRecord back;
-            EXPECT_TRUE(engine.ReadOgg(name, back));
-            EXPECT_EQ(back.title, "新"_t);
-        }
-    }
-    EXPECT_GT(files, 1000);
+    std::mt19937 random(20261214);
+    const HostileFormat ogg{
+        "f.ogg",           "OggS", &TagEngine::ReadOgg, &TagEngine::WriteOgg, &TagRecord::lyrics, 70000,
+        ExpectOggAudioKept};
+    const Counts counts = ThroughReaderAndWriter(ogg, seeds, OggHostileEdits, random);
+    EXPECT_GT(counts.files, 1000);
     // A damaged header page, or any damaged audio page when the pages are renumbered, is refused.
-    EXPECT_GT(written, 15);
-    EXPECT_GT(refused, 200);
+    EXPECT_GT(counts.written, 15);
+    EXPECT_GT(counts.refused, 200);
 }
 
 std::vector<std::string> FlacSeeds()
@@ -132,47 +176,19 @@ std::vector<HostileEdit> FlacHostileEdits(const std::string& seed)
 TEST(HostileFlacFiles, ReadersAndWritersStayInsideTheFile)
 {
     TempDir dir;
-    const auto path = dir / "f.flac";
-    const Text name = PathText(path);
-    TagEngine engine;
-    std::mt19937 random(1214);
     std::vector<std::string> seeds = FlacSeeds();
     if (HasTool("flac") && !SampleWav().empty() &&
         tagtest::Run("flac", {"-s", "-f", "--padding=100", "-T", "TITLE=t", "-o",
-                              (dir / "real.flac").string(), SampleWav().string()})) {
-        const std::string real = ReadFileBytes(dir / "real.flac");
-        seeds.push_back(real.substr(0, 3000));
-    }
-    int files = 0, written = 0, refused = 0;
-    for (const std::string& seed : seeds) {
-        for (const std::string& content : Mutate(seed, random, FlacHostileEdits(seed))) {
-            ++files;
-            WriteFileBytes(path, content);
-            TagRecord record;
-            ASSERT_EQ(engine.ReadFlac(name, record), content.starts_with("fLaC"));
-            if (files % 2 != 0)
-                continue;
-            record.title = "新"_t;
-            record.comment = Text::FromBytes(std::string(files % 4 == 0 ? 300 : 3, 'c'));
-            if (!engine.WriteFlac(name, record)) {
-                ++refused;
-                ASSERT_EQ(ReadFileBytes(path), content);
-                continue;
-            }
-            ++written;
-            const std::string now = ReadFileBytes(path);
-            std::size_t oldEnd = 4, newEnd = 4;
-            ASSERT_TRUE(FlacMetadataEnd(content, oldEnd));
-            ASSERT_TRUE(FlacMetadataEnd(now, newEnd));
-            EXPECT_EQ(now.substr(newEnd), content.substr(oldEnd));
-            TagRecord back;
-            EXPECT_TRUE(engine.ReadFlac(name, back));
-            EXPECT_EQ(back.title, "新"_t);
-        }
-    }
-    EXPECT_GT(files, 1000);
-    EXPECT_GT(written, 50);
-    EXPECT_GT(refused, 50);
+                              (dir / "real.flac").string(), SampleWav().string()}))
+        seeds.push_back(ReadFileBytes(dir / "real.flac").substr(0, 3000));
+    std::mt19937 random(1214);
+    const HostileFormat flac{
+        "f.flac",           "fLaC", &TagEngine::ReadFlac, &TagEngine::WriteFlac, &TagRecord::comment, 300,
+        ExpectFlacAudioKept};
+    const Counts counts = ThroughReaderAndWriter(flac, seeds, FlacHostileEdits, random);
+    EXPECT_GT(counts.files, 1000);
+    EXPECT_GT(counts.written, 50);
+    EXPECT_GT(counts.refused, 50);
 }
 
 }  // namespace
