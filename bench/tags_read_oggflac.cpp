@@ -1,12 +1,13 @@
 // Times reading the tags and stream information of 10,000 small FLAC and 10,000 small Ogg Vorbis
 // files with the tag engine, against mutagen reading the same files in the same run.
 //
-//     bench_tags_read_oggflac [file count]
+//     bench_tags_read_oggflac [file count] [seconds of audio a file, 0.5 when not given]
 //
 // Needs sox, flac and oggenc to make the samples, and python3 with mutagen for the comparison.
 #include "Mp3Fixture.h"
 #include "tags/TagEngine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -30,15 +31,16 @@ const Format kFormats[] = {
     {"ogg", &TagEngine::ReadOgg, "mutagen.oggvorbis.OggVorbis"},
 };
 
-// Half a second of a tone, tagged as a tagger would leave it, encoded by the format's own tool.
-std::string EncodeSample(const fs::path& dir, const char* extension)
+// A tone of the given seconds, tagged as a tagger would leave it, encoded by the format's own tool.
+std::string EncodeSample(const fs::path& dir, const char* extension, const QString& seconds)
 {
     const QString wav = QString::fromStdString((dir / "tone.wav").string());
     const QString out = QString::fromStdString((dir / "sample.").string() + extension);
-    bench::ProgramOutput(QStringLiteral("sox"),
-                         {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"),
-                          QStringLiteral("-c"), QStringLiteral("2"), wav, QStringLiteral("synth"),
-                          QStringLiteral("0.5"), QStringLiteral("sine"), QStringLiteral("440")});
+    bench::ProgramOutput(
+        QStringLiteral("sox"),
+        {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+         QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), wav, QStringLiteral("synth"),
+         seconds, QStringLiteral("sine"), QStringLiteral("440")});
     QStringList tags;
     for (const char* tag : {"TITLE=Song", "ARTIST=歌手", "ALBUM=Album", "DATE=2001", "TRACKNUMBER=3",
                             "GENRE=Pop", "COMMENT=备注", "ALBUMARTIST=Band"})
@@ -72,12 +74,16 @@ module, name = sys.argv[2].rsplit('.', 1)
 cls = getattr(importlib.import_module(module), name)
 folder = sys.argv[1]
 names = sorted(n for n in os.listdir(folder) if n.endswith(sys.argv[3]))
-start = time.perf_counter()
-total = 0
-for n in names:
-    f = cls(os.path.join(folder, n))
-    total += len(f.get('TITLE', [''])[0]) + int(f.info.length * 1000) + f.info.sample_rate
-print(time.perf_counter() - start, len(names))
+best = None
+for round in range(3):
+    start = time.perf_counter()
+    total = 0
+    for n in names:
+        f = cls(os.path.join(folder, n))
+        total += len(f.get('TITLE', [''])[0]) + int(f.info.length * 1000) + f.info.sample_rate
+    elapsed = time.perf_counter() - start
+    best = elapsed if best is None else min(best, elapsed)
+print(best, len(names))
 )";
 
 QString MutagenPython()
@@ -94,6 +100,7 @@ QString MutagenPython()
 int main(int argc, char** argv)
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
+    const QString seconds = QString::fromUtf8(argc > 2 ? argv[2] : "0.5");
     for (const char* tool : {"sox", "flac", "oggenc"})
         if (!bench::HasTool(tool)) {
             std::printf("%s is needed to make the samples; nothing timed\n", tool);
@@ -106,7 +113,7 @@ int main(int argc, char** argv)
     const QString python = MutagenPython();
     std::size_t checksum = 0;
     for (const Format& format : kFormats) {
-        const std::string sample = EncodeSample(dir, format.extension);
+        const std::string sample = EncodeSample(dir, format.extension, seconds);
         if (sample.empty()) {
             std::printf("the %s sample could not be encoded\n", format.extension);
             return 1;
@@ -119,8 +126,10 @@ int main(int argc, char** argv)
             std::ofstream(path, std::ios::binary) << sample;
             paths.push_back(Text::FromFsName(path.string()));
         }
-        TimeEngine(format, paths, checksum);  // warms the page cache for both readers
-        const double ours = TimeEngine(format, paths, checksum);
+        // The best of a few rounds, on a warm page cache, for both readers.
+        double ours = TimeEngine(format, paths, checksum);
+        for (int round = 0; round < 4; ++round)
+            ours = std::min(ours, TimeEngine(format, paths, checksum));
         std::printf("%-5s tag engine: %d files in %.3f s (%.1f us a file)\n", format.extension, count, ours,
                     ours * 1e6 / count);
         if (python.isEmpty()) {

@@ -26,12 +26,13 @@ struct Block {
 };
 
 struct WalkEnd {
+    bool marker = false;  // the file starts with "fLaC"; nothing else was read when not
     // True when the walk ended at a block with the last-block flag whose data lies inside the file.
     bool complete = false;
     std::uint64_t end = 0;  // where the audio frames start, when complete
 };
 
-// Walks the blocks after the marker until the flagged last block or the end of the file, and
+// Checks the marker and walks the blocks after it until the flagged last block or the end of the file, and
 // hands each to `visit`, with its data when `load` says so for its type. The walk stops early when
 // `visit` returns false.
 WalkEnd WalkMetadata(const BoundedFile& file, const std::function<bool(std::uint8_t type)>& load,

@@ -18,11 +18,6 @@ using namespace tags::flac;
 
 namespace {
 
-bool StartsWithMarker(const BoundedFile& file)
-{
-    return file.isOpen() && file.Head().compare(0, kMarker.size(), kMarker) == 0;
-}
-
 bool IsTagOrStreamInfo(std::uint8_t type)
 {
     return type == kStreamInfo || type == kVorbisComment;
@@ -63,7 +58,7 @@ std::optional<OldMetadata> ReadOldMetadata(const BoundedFile& file)
         old.blocks.push_back(std::move(block));
         return old.blocks.size() <= kMaxBlocks;
     });
-    if (!walk.complete || old.blocks.empty() || old.blocks[0].type != kStreamInfo ||
+    if (!walk.marker || !walk.complete || old.blocks.empty() || old.blocks[0].type != kStreamInfo ||
         old.blocks[0].length != kStreamInfoLength || !AudioStartsAt(file, walk.end))
         return std::nullopt;
     old.end = walk.end;
@@ -121,27 +116,26 @@ void AbsorbInPadding(std::vector<NewBlock>& blocks, std::uint64_t oldSize)
 bool TagEngine::ReadFlac(const Text& path, TagRecord& record) const
 {
     const BoundedFile file(path);
-    if (!StartsWithMarker(file))
-        return false;
-    WalkMetadata(file, IsTagOrStreamInfo, [&](Block&& block) {
-        if (block.type == kVorbisComment) {
-            const auto parsed = vorbis::ParseComments(block.data);
-            record.encoder =
-                Text("Free Lossless Audio Codec(") + vorbis::DecodeValue(parsed.list.vendor) + Text(")");
-            vorbis::FillRecord(parsed.list, kFlacFieldNames, record);
-        } else if (block.type == kStreamInfo) {
-            if (const auto info = ParseStreamInfo(block.data))
-                FillStreamFields(*info, file.size(), record);
-        }
-        return true;
-    });
-    return true;
+    return WalkMetadata(file, IsTagOrStreamInfo,
+                        [&](Block&& block) {
+                            if (block.type == kVorbisComment) {
+                                const auto parsed = vorbis::ParseComments(block.data);
+                                record.encoder = Text("Free Lossless Audio Codec(") +
+                                                 vorbis::DecodeValue(parsed.list.vendor) + Text(")");
+                                vorbis::FillRecord(parsed.list, kFlacFieldNames, record);
+                            } else if (block.type == kStreamInfo) {
+                                if (const auto info = ParseStreamInfo(block.data))
+                                    FillStreamFields(*info, file.size(), record);
+                            }
+                            return true;
+                        })
+        .marker;
 }
 
 bool TagEngine::WriteFlac(const Text& path, const TagRecord& record) const
 {
     const BoundedFile file(path);
-    if (!file.isRegular() || !StartsWithMarker(file))
+    if (!file.isRegular())
         return false;
     const auto old = ReadOldMetadata(file);
     if (!old)

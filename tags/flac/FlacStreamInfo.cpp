@@ -26,7 +26,9 @@ std::optional<StreamInfo> ParseStreamInfo(std::string_view data)
 void FillStreamFields(const StreamInfo& info, std::uint64_t fileSize, TagRecord& record)
 {
     record.sampleRate = Text::FromBytes(std::to_string(info.sampleRate));
-    record.channels = info.channels == 1 ? "单声道"_t : info.channels == 2 ? "立体声"_t : "多声道"_t;
+    // Converted once: the names are shown for every file read.
+    static const Text kMono = "单声道"_t, kStereo = "立体声"_t, kMore = "多声道"_t;
+    record.channels = info.channels == 1 ? kMono : info.channels == 2 ? kStereo : kMore;
     if (info.sampleRate == 0 || info.totalSamples == 0)
         return;
     record.duration = ::FormatSecondsHms(static_cast<std::int64_t>(info.totalSamples / info.sampleRate));

@@ -2,34 +2,54 @@
 
 namespace tags::ogg {
 
+bool OggPacketReader::CheckPage(const Page& page, bool continuingPacket) const
+{
+    const PageHeader& header = page.header;
+    const bool continued = (header.type & kContinuedPacket) != 0;
+    const bool first = (header.type & kFirstPage) != 0;
+    if (firstPage_ ? header.sequence != header_.sequence + 1 || continued != continuingPacket || first
+                   : !first || continued)
+        return false;
+    return ChecksumMatches(page);
+}
+
 bool OggPacketReader::LoadNextPage(bool continuingPacket)
 {
-    auto page = ReadPage(file_, offset_);
-    if (!page)
-        return false;
-    const PageHeader& header = page->header;
-    if (firstPage_) {
-        if (header.serial != firstPage_->serial)
+    std::optional<PageHeader> header;
+    std::uint64_t pageSize = 0;
+    if (mode_ == Mode::Checked) {
+        auto page = ReadPage(file_, offset_);
+        if (!page || !CheckPage(*page, continuingPacket))
             return false;
-        if (mode_ == Mode::Checked &&
-            (header.sequence != page_.header.sequence + 1 ||
-             ((header.type & kContinuedPacket) != 0) != continuingPacket || (header.type & kFirstPage)))
+        header = page->header;
+        pageSize = page->bytes.size();
+        checkedPage_ = std::move(page->bytes);
+    } else {
+        header = ParsePageHeader(window_.Read(offset_, kFixedHeaderSize + kMaxLacingValues));
+        if (!header)
             return false;
-    } else if (mode_ == Mode::Checked && (!(header.type & kFirstPage) || (header.type & kContinuedPacket))) {
-        return false;
+        pageSize = header->headerSize() + header->bodySize();
     }
-    if (mode_ == Mode::Checked && !ChecksumMatches(*page))
+    if (firstPage_ && header->serial != firstPage_->serial)
         return false;
     if (!firstPage_) {
         firstPage_ = header;
-        firstPageSize_ = page->bytes.size();
+        firstPageSize_ = pageSize;
     }
-    offset_ += page->bytes.size();
+    bodyStart_ = offset_ + header->headerSize();
+    offset_ += pageSize;
     ++pagesRead_;
-    page_ = std::move(*page);
+    header_ = std::move(*header);
     segment_ = 0;
     bodyOffset_ = 0;
     return true;
+}
+
+std::string_view OggPacketReader::BodyBytes(std::size_t from, std::size_t length)
+{
+    if (mode_ == Mode::Checked)
+        return std::string_view(checkedPage_).substr(header_.headerSize() + from, length);
+    return window_.Read(bodyStart_ + from, length);
 }
 
 std::optional<std::string> OggPacketReader::NextPacket()
@@ -39,22 +59,31 @@ std::optional<std::string> OggPacketReader::NextPacket()
     std::string packet;
     bool continuing = false;
     for (;;) {
-        if (pagesRead_ == 0 || segment_ >= page_.header.lacing.size()) {
-            // A packet cannot be larger than the file, and each page read moves forward, so the
-            // walk ends with the file.
+        if (pagesRead_ == 0 || segment_ >= header_.lacing.size()) {
+            // Each page read moves forward, so the walk ends with the file.
             if (!LoadNextPage(continuing)) {
                 failed_ = true;
                 return std::nullopt;
             }
-            if (page_.header.lacing.empty())
-                continue;
+            continue;
         }
-        const std::string_view body = page_.body();
-        const auto value = static_cast<unsigned char>(page_.header.lacing[segment_++]);
-        packet.append(body.substr(bodyOffset_, value));
-        bodyOffset_ += value;
+        // The packet's segments on this page: up to its end or the page's end.
+        std::size_t length = 0;
+        bool ends = false;
+        while (!ends && segment_ < header_.lacing.size()) {
+            const auto value = static_cast<unsigned char>(header_.lacing[segment_++]);
+            length += value;
+            ends = value < 255;
+        }
+        const std::string_view bytes = BodyBytes(bodyOffset_, length);
+        if (bytes.size() != length) {
+            failed_ = true;  // the file ends inside the page
+            return std::nullopt;
+        }
+        packet.append(bytes);
+        bodyOffset_ += length;
         continuing = true;
-        if (value < 255)
+        if (ends)
             return packet;
     }
 }

@@ -29,9 +29,9 @@ Text EncoderName(std::string_view vendor)
 bool TagEngine::ReadOgg(const Text& path, TagRecord& record) const
 {
     const BoundedFile file(path);
-    if (!file.isOpen() || file.Head().compare(0, kCapturePattern.size(), kCapturePattern) != 0)
-        return false;
     OggPacketReader packets(file, OggPacketReader::Mode::Lenient);
+    if (!packets.StartsWithCapturePattern())
+        return false;
     const auto first = packets.NextPacket();
     std::uint32_t sampleRate = 0;
     if (const auto id = first ? ParseIdentification(*first) : std::nullopt) {
@@ -47,7 +47,7 @@ bool TagEngine::ReadOgg(const Text& path, TagRecord& record) const
     }
     if (!packets.firstPage())
         return true;
-    const auto granule = LastGranule(file, packets.firstPage()->serial);
+    const auto granule = LastGranule(file, packets.window(), packets.firstPage()->serial);
     if (const auto shown = granule ? ComputeTimeAndRate(*granule, sampleRate, file.size()) : std::nullopt) {
         record.duration = shown->duration;
         if (!shown->bitrate.empty())

@@ -3,7 +3,10 @@
 #include "core/text/Sizes.h"
 #include "tags/ogg/OggPage.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 namespace tags::ogg {
@@ -28,36 +31,49 @@ std::optional<Identification> ParseIdentification(std::string_view packet)
 
 Text ChannelsName(unsigned channels)
 {
-    switch (channels) {
-        case 1:
-            return "单声道"_t;
-        case 2:
-            return "立体声"_t;
-        case 3:
-            return "3通道"_t;
-        case 4:
-            return "4通道"_t;
-        case 5:
-            return "5.1通道"_t;
-        default:
-            return "未知"_t;
-    }
+    // Converted once: the names are shown for every file read.
+    static const Text kNames[] = {"未知"_t, "单声道"_t, "立体声"_t, "3通道"_t, "4通道"_t, "5.1通道"_t};
+    return channels < std::size(kNames) ? kNames[channels] : kNames[0];
 }
 
-std::optional<std::int64_t> LastGranule(const BoundedFile& file, std::uint32_t serial)
+namespace {
+
+std::optional<std::int64_t> FindLastGranule(std::string_view tail, std::uint32_t serial)
 {
-    // The window reaches back from the file's end to the last place a page may start.
-    const std::string tail = file.ReadTail(kLastPageSearch + 4);
-    for (std::size_t start = tail.size(); start-- > 0;) {
-        if (tail[start] != 'O' || tail.compare(start, 4, kCapturePattern) != 0 ||
-            tail.size() - start < kFixedHeaderSize)
+    for (std::size_t end = tail.size(); end > 0;) {
+        // memrchr finds the candidates far faster than comparing the pattern at every place.
+        const void* found = ::memrchr(tail.data(), kCapturePattern[0], end);
+        if (!found)
+            break;
+        const auto start = static_cast<std::size_t>(static_cast<const char*>(found) - tail.data());
+        end = start;
+        if (tail.size() - start < kFixedHeaderSize ||
+            tail.compare(start, kCapturePattern.size(), kCapturePattern) != 0)
             continue;
-        BoundedReader reader(std::string_view(tail).substr(start + 5));
+        BoundedReader reader(tail.substr(start + 5));
         const auto type = reader.U8();
         const auto granule = reader.U64Le();
         const auto pageSerial = reader.U32Le();
         if (type && (*type & kLastPage) && pageSerial == serial)
             return static_cast<std::int64_t>(*granule);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> LastGranule(const BoundedFile& file, FileWindow& window, std::uint32_t serial)
+{
+    // The window reaches back from the file's end to the last place a page may start. The last
+    // page mostly starts less than 8 KiB before it, so a read of that much is tried first; the search runs
+    // from the end, so what it finds there is what the whole window would give.
+    const std::uint64_t size = file.size();
+    for (const std::uint64_t length : {std::uint64_t{8192}, kLastPageSearch + 4}) {
+        const std::uint64_t from = size - std::min(size, length);
+        if (auto granule = FindLastGranule(window.Read(from, static_cast<std::size_t>(size - from)), serial))
+            return granule;
+        if (from == 0)
+            break;
     }
     return std::nullopt;
 }

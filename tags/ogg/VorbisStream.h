@@ -3,7 +3,7 @@
 // recognised by their signatures, channels and sample rate, and the play time.
 
 #include "core/text/Text.h"
-#include "tags/io/BoundedReader.h"
+#include "tags/io/FileWindow.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,7 +29,7 @@ Text ChannelsName(unsigned channels);
 // The granule position of the stream's last page (the one flagged last) when that page starts
 // within the search window before the file's end; nothing otherwise.
 inline constexpr std::uint64_t kLastPageSearch = 12500;
-std::optional<std::int64_t> LastGranule(const BoundedFile& file, std::uint32_t serial);
+std::optional<std::int64_t> LastGranule(const BoundedFile& file, FileWindow& window, std::uint32_t serial);
 
 // Play time and average bit rate (kbit/s) as the record shows them; nothing when the granule
 // position is not above 0.

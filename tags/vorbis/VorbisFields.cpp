@@ -1,6 +1,7 @@
 #include "tags/vorbis/VorbisFields.h"
 
 #include "tags/TagEngine.h"
+#include "tags/io/TagText.h"
 
 #include <algorithm>
 
@@ -20,13 +21,23 @@ bool NameOf(const FieldNames& names, std::string_view name)
 
 }  // namespace
 
+// ASCII is the same in UTF-8 and GB18030; most values are ASCII, and this spares them the
+// conversion. A value ends at its first zero byte, as the conversion through UTF-16 ends it.
 Text DecodeValue(std::string_view utf8)
 {
+    utf8 = utf8.substr(0, utf8.find('\0'));
+    if (IsAsciiOnly(utf8))
+        return Text::FromBytes(utf8.data(), utf8.size());
+    // Valid UTF-8 converts in one step to the same text; only damaged bytes take the lossy road.
+    if (auto text = Text::TryFromUtf8(utf8))
+        return std::move(*text);
     return TagEngine::Utf16ToText(TagEngine::Utf8ToUtf16(utf8));
 }
 
 std::string EncodeValue(const Text& text)
 {
+    if (IsAsciiOnly(text.view()) && text.find('\0') == Text::npos)
+        return text.bytes();
     return TagEngine::Utf16ToUtf8(TagEngine::TextToUtf16(text));
 }
 
