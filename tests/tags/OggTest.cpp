@@ -2,6 +2,7 @@
 // headers are laid out on new pages, and which streams the writer refuses.
 #include "OggFlacFiles.h"
 #include "TagTestSupport.h"
+#include "tags/TagDispatch.h"
 #include "tags/TagEngine.h"
 #include "tags/ogg/OggPage.h"
 
@@ -266,6 +267,37 @@ TEST(OggWrite, RenumberingRefusesADamagedAudioPage)
     EXPECT_EQ(ReadFileBytes(path), file);
     record.comment = Text("fits");  // no renumbering: the audio pages are copied as they are
     EXPECT_TRUE(TagEngine().WriteOgg(PathText(path), record));
+}
+
+// Both formats are reached through their lower-case extensions, into and from the first record.
+TEST(OggFlacDispatch, ReadAndWriteByExtension)
+{
+    TempDir dir;
+    const std::string flac = "fLaC" + FlacBlock(0, false, FlacStreamInfo(44100, 2, 16, 44100)) +
+                             FlacBlock(4, true, FlacComments("v", {"TITLE=flac"})) + FlacAudio(100);
+    const struct {
+        const char* extension;
+        std::string content;
+    } cases[] = {{"ogg", OggVorbisFile({"TITLE=ogg"})}, {"flac", flac}};
+    TagEngine engine;
+    for (const auto& c : cases) {
+        const auto path = dir / (std::string("a.") + c.extension);
+        WriteFileBytes(path, c.content);
+        const Text extension = Text::FromBytes(c.extension, strlen(c.extension));
+        TagRecord r1, r2, r3;
+        ReadTagsByExtension(engine, PathText(path), {1, 1, 1}, extension, r1, r2, r3);
+        EXPECT_EQ(r1.title.ToUtf8(), c.extension);
+        EXPECT_EQ(r2, TagRecord());
+        r1.title = Text("new");
+        EXPECT_TRUE(WriteTagsByExtension(engine, PathText(path), {0, 0, 0}, extension, r1, r2, r3));
+        TagRecord back, unused;
+        ReadTagsByExtension(engine, PathText(path), {0, 0, 0}, extension, back, unused, unused);
+        EXPECT_EQ(back.title, Text("new"));
+        const std::string upper = c.extension == std::string("ogg") ? "OGG" : "FLAC";
+        TagRecord none;
+        ReadTagsByExtension(engine, PathText(path), {1, 1, 1}, Text::FromBytes(upper), none, unused, unused);
+        EXPECT_EQ(none, TagRecord());
+    }
 }
 
 }  // namespace
