@@ -64,15 +64,19 @@ std::optional<std::int64_t> FindLastGranule(std::string_view tail, std::uint32_t
 
 std::optional<std::int64_t> LastGranule(const BoundedFile& file, FileWindow& window, std::uint32_t serial)
 {
-    // The window reaches back from the file's end to the last place a page may start. The last
-    // page mostly starts less than 8 KiB before it, so a read of that much is tried first; the search runs
-    // from the end, so what it finds there is what the whole window would give.
+    // The search window reaches back from the file's end to the last place a page may start.
+    // The last page mostly starts within the file's last two 4 KiB blocks, so those are read first
+    // (a read along block edges touches the fewest pages of the cache); the search runs from the
+    // end, so what it finds there is what the whole window would give.
+    constexpr std::uint64_t kBlock = 4096;
     const std::uint64_t size = file.size();
-    for (const std::uint64_t length : {std::uint64_t{8192}, kLastPageSearch + 4}) {
-        const std::uint64_t from = size - std::min(size, length);
+    const std::uint64_t lastBlock = size == 0 ? 0 : (size - 1) / kBlock * kBlock;
+    const std::uint64_t windowStart = size - std::min(size, kLastPageSearch + 4);
+    for (const std::uint64_t from :
+         {std::max(windowStart, lastBlock - std::min(lastBlock, kBlock)), windowStart}) {
         if (auto granule = FindLastGranule(window.Read(from, static_cast<std::size_t>(size - from)), serial))
             return granule;
-        if (from == 0)
+        if (from == windowStart)
             break;
     }
     return std::nullopt;

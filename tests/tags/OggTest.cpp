@@ -98,6 +98,14 @@ TEST(OggRead, ChannelNamesAndTheLastPageWindow)
         EXPECT_EQ(record.channels, name);
     }
 
+    // A last page that starts between 8 and 12.5 KiB before the end is found by the longer search.
+    OggVorbisLayout longPage;
+    longPage.audioPageSize = 10000;
+    WriteFileBytes(path, OggVorbisFile({}, longPage));
+    TagRecord found;
+    ASSERT_TRUE(engine.ReadOgg(PathText(path), found));
+    EXPECT_EQ(found.duration, Text("00:03:30"));
+
     // A last page that starts more than 12504 bytes before the end is not searched for.
     OggVorbisLayout big;
     big.audioPageSize = 12600;
