@@ -111,23 +111,23 @@ double TimeReads(const std::vector<Text>& paths, Read read, std::size_t& checksu
     return seconds;
 }
 
-// Times mutagen over the .mp3 files of `dir` and prints its time beside ours. `module` and
-// `reader` name what mutagen reads with (say "mutagen.apev2", "APEv2"); `use` is a Python
-// expression over the object `f` whose length is summed, so every value is really read.
+// Times mutagen over the files of `dir` whose names end in `extension` and prints its time beside
+// ours. `module` and `reader` name what mutagen reads with (say "mutagen.apev2", "APEv2"); `use`
+// is a Python expression over the object `f` whose length is summed, so every value is really read.
 inline void CompareWithMutagen(const char* module, const char* reader, const char* use,
-                               const std::filesystem::path& dir, double ours, int count)
+                               const std::filesystem::path& dir, double ours, int count,
+                               const char* extension = ".mp3")
 {
     const QString python = MutagenPython();
     if (python.isEmpty()) {
         std::printf("python3 with mutagen is not installed; no comparison\n");
         return;
     }
-    const QString script =
-        QStringLiteral(R"(
+    const QString script = QStringLiteral(R"(
 import os, sys, time
 from %1 import %2
 folder = sys.argv[1]
-names = sorted(n for n in os.listdir(folder) if n.endswith('.mp3'))
+names = sorted(n for n in os.listdir(folder) if n.endswith('%4'))
 start = time.perf_counter()
 total = 0
 for n in names:
@@ -135,7 +135,8 @@ for n in names:
     total += len(%3)
 print(time.perf_counter() - start, len(names))
 )")
-            .arg(QString::fromUtf8(module), QString::fromUtf8(reader), QString::fromUtf8(use));
+                               .arg(QString::fromUtf8(module), QString::fromUtf8(reader),
+                                    QString::fromUtf8(use), QString::fromUtf8(extension));
     const std::string result =
         ProgramOutput(python, {QStringLiteral("-c"), script, QString::fromStdString(dir.string())});
     const double theirs = std::atof(result.c_str());

@@ -122,7 +122,7 @@ bool TagEngine::ReadFlac(const Text& path, TagRecord& record) const
                                 const auto parsed = vorbis::ParseComments(block.data);
                                 record.encoder = Text("Free Lossless Audio Codec(") +
                                                  vorbis::DecodeValue(parsed.list.vendor) + Text(")");
-                                vorbis::FillRecord(parsed.list, kFlacFieldNames, record);
+                                vorbis::FillRecord(parsed.list, kFlacFields, record);
                             } else if (block.type == kStreamInfo) {
                                 if (const auto info = ParseStreamInfo(block.data))
                                     FillStreamFields(*info, file.size(), record);
@@ -143,7 +143,7 @@ bool TagEngine::WriteFlac(const Text& path, const TagRecord& record) const
     auto comments = OldComments(old->blocks);
     if (!comments)
         return false;
-    vorbis::UpdateComments(*comments, kFlacFieldNames, record);
+    vorbis::UpdateComments(*comments, kFlacFields, record);
     std::string commentData = vorbis::SerializeComments(*comments);
     if (commentData.size() > kMaxBlockLength)
         return false;

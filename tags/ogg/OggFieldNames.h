@@ -1,24 +1,34 @@
 #pragma once
-// The comment names of Ogg Vorbis files, in the order a write lists them. Names are read in upper
-// case only; COPYRIGHT and ENCODER are written but not read, PERFORMER is read but not written.
+// The comment names of Ogg Vorbis files. Names are read in upper case only; COPYRIGHT and ENCODER
+// are written but not read, PERFORMER is read but not written.
 
 #include "tags/vorbis/VorbisFields.h"
 
 namespace tags::ogg {
 
-inline constexpr vorbis::FieldNames kOggFieldNames[] = {
-    {&TagRecord::title, "TITLE", {"TITLE", {}}},
-    {&TagRecord::artist, "ARTIST", {"ARTIST", {}}},
-    {&TagRecord::album, "ALBUM", {"ALBUM", {}}},
-    {&TagRecord::year, "DATE", {"DATE", {}}},
-    {&TagRecord::track, "TRACKNUMBER", {"TRACKNUMBER", {}}},
-    {&TagRecord::genre, "GENRE", {"GENRE", {}}},
-    {&TagRecord::comment, "COMMENT", {"COMMENT", {}}},
-    {&TagRecord::copyright, "COPYRIGHT", {}},
-    {&TagRecord::description, "DESCRIPTION", {"DESCRIPTION", {}}},
-    {&TagRecord::encoder, "ENCODER", {}},
-    {&TagRecord::lyrics, "LYRICS", {"LYRICS", {}}},
-    {&TagRecord::performer, {}, {"PERFORMER", {}}},
+inline constexpr TagFieldKey kOggReadNames[] = {
+    {"TITLE", &TagRecord::title},       {"ARTIST", &TagRecord::artist},
+    {"ALBUM", &TagRecord::album},       {"DATE", &TagRecord::year},
+    {"TRACKNUMBER", &TagRecord::track}, {"GENRE", &TagRecord::genre},
+    {"COMMENT", &TagRecord::comment},   {"DESCRIPTION", &TagRecord::description},
+    {"LYRICS", &TagRecord::lyrics},     {"PERFORMER", &TagRecord::performer},
 };
+
+// In the order a write lists them.
+inline constexpr TagFieldKey kOggWrittenNames[] = {
+    {"TITLE", &TagRecord::title},
+    {"ARTIST", &TagRecord::artist},
+    {"ALBUM", &TagRecord::album},
+    {"DATE", &TagRecord::year},
+    {"TRACKNUMBER", &TagRecord::track},
+    {"GENRE", &TagRecord::genre},
+    {"COMMENT", &TagRecord::comment},
+    {"COPYRIGHT", &TagRecord::copyright},
+    {"DESCRIPTION", &TagRecord::description},
+    {"ENCODER", &TagRecord::encoder},
+    {"LYRICS", &TagRecord::lyrics},
+};
+
+inline constexpr vorbis::FieldTables kOggFields{kOggReadNames, kOggWrittenNames};
 
 }  // namespace tags::ogg

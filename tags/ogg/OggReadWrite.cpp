@@ -42,7 +42,7 @@ bool TagEngine::ReadOgg(const Text& path, TagRecord& record) const
         if (comment && IsVorbisHeader(*comment, kComment)) {
             const auto parsed = vorbis::ParseComments(std::string_view(*comment).substr(kSignatureSize));
             record.encoder = EncoderName(parsed.list.vendor);
-            vorbis::FillRecord(parsed.list, kOggFieldNames, record);
+            vorbis::FillRecord(parsed.list, kOggFields, record);
         }
     }
     if (!packets.firstPage())
@@ -64,6 +64,6 @@ bool TagEngine::WriteOgg(const Text& path, const TagRecord& record) const
     return RewriteVorbisComments(path, [&](vorbis::CommentList& list) {
         if (toWrite.encoder == EncoderName(list.vendor))
             toWrite.encoder.clear();
-        vorbis::UpdateComments(list, kOggFieldNames, toWrite);
+        vorbis::UpdateComments(list, kOggFields, toWrite);
     });
 }

@@ -9,14 +9,20 @@ namespace tags::vorbis {
 
 namespace {
 
-bool IsRead(const FieldNames& names)
+bool IsReadName(const FieldTables& tables, Text TagRecord::*field, std::string_view name)
 {
-    return !names.read[0].empty();
+    for (const TagFieldKey& read : tables.read)
+        if (read.field == field && read.key == name)
+            return true;
+    return false;
 }
 
-bool NameOf(const FieldNames& names, std::string_view name)
+bool IsRead(const FieldTables& tables, Text TagRecord::*field)
 {
-    return name == names.written || (!name.empty() && (name == names.read[0] || name == names.read[1]));
+    for (const TagFieldKey& read : tables.read)
+        if (read.field == field)
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -41,35 +47,34 @@ std::string EncodeValue(const Text& text)
     return TagEngine::Utf16ToUtf8(TagEngine::TextToUtf16(text));
 }
 
-void FillRecord(const CommentList& list, std::span<const FieldNames> table, TagRecord& record)
+void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& record)
 {
     for (const std::string& comment : list.comments) {
         const NameValue split = SplitComment(comment);
         if (!split.hasSeparator || split.name.empty())
             continue;
-        for (const FieldNames& names : table) {
-            if (IsRead(names) && (split.name == names.read[0] || split.name == names.read[1])) {
-                record.*names.field = DecodeValue(split.value);
+        for (const TagFieldKey& read : tables.read) {
+            if (split.name == read.key) {
+                record.*read.field = DecodeValue(split.value);
                 break;
             }
         }
     }
 }
 
-void UpdateComments(CommentList& list, std::span<const FieldNames> table, const TagRecord& record)
+void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecord& record)
 {
-    for (const FieldNames& names : table) {
-        if (names.written.empty())
-            continue;
-        const Text& value = record.*names.field;
-        if (value.empty() && !IsRead(names))
+    for (const TagFieldKey& written : tables.written) {
+        const Text& value = record.*written.field;
+        if (value.empty() && !IsRead(tables, written.field))
             continue;
         std::erase_if(list.comments, [&](const std::string& comment) {
             const NameValue split = SplitComment(comment);
-            return split.hasSeparator && NameOf(names, split.name);
+            return split.hasSeparator &&
+                   (split.name == written.key || IsReadName(tables, written.field, split.name));
         });
         if (!value.empty())
-            list.comments.push_back(std::string(names.written) + "=" + EncodeValue(value));
+            list.comments.push_back(std::string(written.key) + "=" + EncodeValue(value));
     }
 }
 

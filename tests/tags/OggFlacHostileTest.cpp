@@ -80,7 +80,7 @@ Counts ThroughReaderAndWriter(const HostileFormat& format, const std::vector<std
                               std::vector<HostileEdit> (*hostileEdits)(const std::string&),
                               std::mt19937& random)
 {
-    TempDir dir;
+    TempDir dir(ScratchFolderBase());
     const auto path = dir / format.fileName;
     const Text name = PathText(path);
     TagEngine engine;

@@ -16,21 +16,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#define REQUIRE_TOOLS(...)                 \
-    for (const char* tool : {__VA_ARGS__}) \
-        if (!HasTool(tool))                \
-            GTEST_SKIP() << "the tool " << tool << " is not installed";
-
 #define REQUIRE_MUTAGEN(python)                 \
     const std::string python = MutagenPython(); \
     if (python.empty())                         \
         GTEST_SKIP() << "python3 with mutagen is not installed";
-
-// A 1x1 PNG.
-const std::string kPng = Hex(
-    "89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52 00 00 00 01 00 00 00 01 08 02 00 00 00 90 77 53 de 00 "
-    "00 00 0c 49 44 41 54 78 9c 63 f8 cf c0 00 00 03 01 01 00 c9 fe 92 ef 00 00 00 00 49 45 4e 44 ae 42 60 "
-    "82");
 
 // What mutagen makes of a file: its comments as "name=value" lines, and the stream.
 struct MutagenView {
@@ -67,13 +56,6 @@ std::optional<MutagenView> InspectWithMutagen(const std::string& python, const f
         view.first.emplace(name, line.substr(equals + 1));
     }
     return view;
-}
-
-void ExpectContainsAll(const std::string& output, const std::vector<std::string>& parts, const char* tool)
-{
-    for (const auto& part : parts)
-        EXPECT_NE(output.find(part), std::string::npos) << tool << " lacks \"" << part << "\" in:\n"
-                                                        << output.substr(0, 4000);
 }
 
 int Seconds(const Text& hms)
@@ -121,7 +103,7 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
         SCOPED_TRACE(lyricsSize > 1000 ? "comment header grows past one page" : "small comment header");
         TempDir dir;
         const fs::path ogg = dir / "song.ogg";
-        WriteFileBytes(dir / "cover.png", kPng);
+        WriteFileBytes(dir / "cover.png", kOnePixelPng);
         ASSERT_TRUE(tagtest::Run("oggenc", {"-Q",
                                             "-q",
                                             "1",
@@ -223,7 +205,7 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
         SCOPED_TRACE(padding == Padding::Kept ? "with a PADDING block" : "without padding");
         TempDir dir;
         const fs::path flac = dir / "song.flac";
-        WriteFileBytes(dir / "cover.png", kPng);
+        WriteFileBytes(dir / "cover.png", kOnePixelPng);
         ASSERT_TRUE(tagtest::Run("flac", {"-s",
                                           "-f",
                                           padding == Padding::Kept ? "--padding=8192" : "--no-padding",

@@ -1,5 +1,7 @@
 #include "TagTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
@@ -84,6 +86,18 @@ std::string SilentFrames(int count)
     for (int i = 0; i < count; ++i)
         out += frame;
     return out;
+}
+
+const std::string kOnePixelPng = Hex(
+    "89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52 00 00 00 01 00 00 00 01 08 02 00 00 00 90 77 53 de 00 "
+    "00 00 0c 49 44 41 54 78 9c 63 f8 cf c0 00 00 03 01 01 00 c9 fe 92 ef 00 00 00 00 49 45 4e 44 ae 42 60 "
+    "82");
+
+void ExpectContainsAll(const std::string& output, const std::vector<std::string>& parts, const char* tool)
+{
+    for (const auto& part : parts)
+        EXPECT_NE(output.find(part), std::string::npos) << tool << " lacks \"" << part << "\" in:\n"
+                                                        << output.substr(0, 4000);
 }
 
 bool HasTool(const std::string& name)

@@ -34,6 +34,18 @@ std::string SilentFrames(int count);
 // True when the command can be found on PATH.
 bool HasTool(const std::string& name);
 
+// Skips the test when one of the named command-line tools is missing.
+#define REQUIRE_TOOLS(...)                 \
+    for (const char* tool : {__VA_ARGS__}) \
+        if (!tagtest::HasTool(tool))       \
+            GTEST_SKIP() << "the tool " << tool << " is not installed";
+
+// A 1x1 PNG picture.
+extern const std::string kOnePixelPng;
+
+// Expects every part in a tool's output, and shows the output where one is missing.
+void ExpectContainsAll(const std::string& output, const std::vector<std::string>& parts, const char* tool);
+
 // Runs a program with arguments (no shell); the standard output, or nothing when it could not
 // run or ended with a failure.
 std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& args,

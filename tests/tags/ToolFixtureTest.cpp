@@ -14,23 +14,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A 1x1 PNG.
-const std::string kPng = Hex(
-    "89 50 4e 47 0d 0a 1a 0a 00 00 00 0d 49 48 44 52 00 00 00 01 00 00 00 01 08 02 00 00 00 90 77 53 de 00 "
-    "00 00"
-    " 0c 49 44 41 54 78 9c 63 f8 cf c0 00 00 03 01 01 00 c9 fe 92 ef 00 00 00 00 49 45 4e 44 ae 42 60 82");
-
-#define REQUIRE_TOOLS(...)                 \
-    for (const char* tool : {__VA_ARGS__}) \
-        if (!HasTool(tool))                \
-            GTEST_SKIP() << "the tool " << tool << " is not installed";
-
 // A tagged file as other programs leave it: lame's tags, eyeD3's extra frames (a picture, a user
 // text, a described comment, a band, a user address) and mutagen's private and rating frames,
 // saved as ID3v2 version `major`.
 bool MakeTaggedFixture(const fs::path& mp3, const fs::path& dir, int major, const std::string& python)
 {
-    WriteFileBytes(dir / "cover.png", kPng);
+    WriteFileBytes(dir / "cover.png", kOnePixelPng);
     return EncodeMp3(mp3, {"-b", "128", "--tt", "Title", "--ta", "Artist", "--tc", "lame comment", "--tg",
                            "Pop", "--tn", "3", "--add-id3v2"}) &&
            tagtest::Run("eyeD3", {"-Q", "--user-text-frame", "mood:calm", "--add-image",
@@ -45,13 +34,6 @@ bool MakeTaggedFixture(const fs::path& mp3, const fs::path& dir, int major, cons
                         "t.add(POPM(email='a@b', rating=200, count=5))\n"
                         "t.save(v2_version=int(sys.argv[2]))\n",
                         mp3.string(), std::to_string(major)});
-}
-
-void ExpectContainsAll(const std::string& output, const std::vector<std::string>& parts, const char* tool)
-{
-    for (const auto& part : parts)
-        EXPECT_NE(output.find(part), std::string::npos) << tool << " lacks \"" << part << "\" in:\n"
-                                                        << output;
 }
 
 TEST(ToolFixtures, OurWriteIsReadByOtherProgramsAndKeepsTheirFrames)
@@ -75,7 +57,7 @@ TEST(ToolFixtures, OurWriteIsReadByOtherProgramsAndKeepsTheirFrames)
         ReadTagsByExtension(engine, PathText(mp3), {1, 1, 0}, Text("mp3"), v1, v2, ape);
         EXPECT_EQ(v2.title, Text("Title"));
         EXPECT_EQ(v2.comment, Text("lame comment"));
-        EXPECT_EQ(v2.picture.toStdString(), kPng);
+        EXPECT_EQ(v2.picture.toStdString(), kOnePixelPng);
         EXPECT_EQ(v1.genre, "流行(Pop)"_t);
         v2.title = "新标题"_t;
         v2.artist = "歌手甲"_t;
@@ -122,7 +104,7 @@ TEST(ToolFixtures, ANewPictureIsLabelledByItsFormat)
     const auto pcmBefore = DecodedPcm(mp3);
     TagEngine engine;
     TagRecord record;
-    record.picture = QByteArray(kPng.data(), static_cast<qsizetype>(kPng.size()));
+    record.picture = QByteArray(kOnePixelPng.data(), static_cast<qsizetype>(kOnePixelPng.size()));
     record.album = "专辑"_t;
     ASSERT_TRUE(engine.WriteId3v2(PathText(mp3), record));
     const auto inspected = tagtest::Run("mutagen-inspect", {mp3.string()});

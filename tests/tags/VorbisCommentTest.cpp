@@ -53,7 +53,7 @@ TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
         {"Title=flac only", "artist=lower case", "COMMENT=a=b", "ALBUM", "DATE=1999", "DATE=2001",
          "PERFORMER=p", "URL=u", "COPYRIGHT=c", "DESCRIPTION=d"}};
     TagRecord ogg;
-    vorbis::FillRecord(list, ogg::kOggFieldNames, ogg);
+    vorbis::FillRecord(list, ogg::kOggFields, ogg);
     EXPECT_EQ(ogg.title, Text());
     EXPECT_EQ(ogg.artist, Text());
     EXPECT_EQ(ogg.comment, Text("a=b"));
@@ -65,7 +65,7 @@ TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
     EXPECT_EQ(ogg.copyright, Text());  // written, never read
 
     TagRecord flac;
-    vorbis::FillRecord(list, flac::kFlacFieldNames, flac);
+    vorbis::FillRecord(list, flac::kFlacFields, flac);
     EXPECT_EQ(flac.title, Text("flac only"));
     EXPECT_EQ(flac.artist, Text());
     EXPECT_EQ(flac.url, Text("u"));
@@ -83,7 +83,7 @@ TEST(VorbisComments, UpdateSetsRecordFieldsAndKeepsTheRest)
     TagRecord record;
     record.title = "新标题"_t;
     record.album = Text("Album");
-    vorbis::UpdateComments(list, flac::kFlacFieldNames, record);
+    vorbis::UpdateComments(list, flac::kFlacFields, record);
     EXPECT_EQ(list.comments,
               (std::vector<std::string>{"title=lower", "ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-3 dB",
                                         "METADATA_BLOCK_PICTURE=xyz", "ALBUM=Album", "TITLE=新标题"}));
@@ -93,14 +93,14 @@ TEST(VorbisComments, UpdateSetsRecordFieldsAndKeepsTheRest)
 TEST(VorbisComments, OggKeepsWhatItNeverReads)
 {
     vorbis::CommentList list{"v", {"COPYRIGHT=c", "ENCODER=e", "PERFORMER=p", "TITLE=t"}};
-    vorbis::UpdateComments(list, ogg::kOggFieldNames, TagRecord());
+    vorbis::UpdateComments(list, ogg::kOggFields, TagRecord());
     EXPECT_EQ(list.comments, (std::vector<std::string>{"COPYRIGHT=c", "ENCODER=e", "PERFORMER=p"}));
 
     TagRecord record;
     record.copyright = Text("new c");
     record.encoder = Text("new e");
     record.performer = Text("not written");
-    vorbis::UpdateComments(list, ogg::kOggFieldNames, record);
+    vorbis::UpdateComments(list, ogg::kOggFields, record);
     EXPECT_EQ(list.comments, (std::vector<std::string>{"PERFORMER=p", "COPYRIGHT=new c", "ENCODER=new e"}));
 }
 

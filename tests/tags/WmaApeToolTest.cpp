@@ -21,11 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#define REQUIRE_TOOLS(...)                 \
-    for (const char* tool : {__VA_ARGS__}) \
-        if (!HasTool(tool))                \
-            GTEST_SKIP() << "the tool " << tool << " is not installed";
-
 const std::string kPng = "\x89PNG\r\n\x1a\n a small picture";
 
 // Runs a short Python program with mutagen on a file and parses what it prints as JSON.
