@@ -8,6 +8,7 @@
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "platform/FsPath.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -23,7 +24,7 @@ namespace {
 
 class QuietHost : public DirectoryTreeHost {
 public:
-    void StartListLoad(const std::vector<Text>&) override {}
+    void StartListLoad(const std::vector<ListSource>&) override {}
 };
 
 }  // namespace
@@ -78,9 +79,8 @@ int main(int argc, char** argv)
         // The file-system part alone: the listing and the sub-folder test of every child.
         clock.restart();
         int withPlus = 0;
-        const Text rootText = Text::FromFsName(root);
-        for (const Text& name : ListSubFolders(rootText, options.HiddenAttributeMask()))
-            withPlus += HasSubFolders(JoinTreePath(rootText, name)) ? 1 : 0;
+        for (const std::string& name : ListSubFolders(root, options.HiddenAttributeMask()))
+            withPlus += HasSubFolders(JoinFsPath(root, name)) ? 1 : 0;
         const qint64 readMs = clock.elapsed();
         std::printf(
             "round %d: %lld ms (of which reading the folders %lld ms; %d with a \"+\"), %d items in the "

@@ -1,11 +1,13 @@
 #include "batch/fileops/DuplicatePrompt.h"
 
 #include "core/text/Dates.h"
-#include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 
-#include <QFileInfo>
+#include "platform/DirectoryEnumerator.h"
+
+#include <QDateTime>
 
 #include <atomic>
 #include <mutex>
@@ -27,10 +29,12 @@ PromptState& State()
     return state;
 }
 
-Text TimeAndSize(const Text& path)
+Text TimeAndSize(const std::string& path)
 {
-    const QFileInfo info(path.toQString());
-    return FormatDateTime(0, Text(), info.lastModified()) + "  大小："_t + FormatSize(info.size());
+    const std::optional<platform::EntryStatus> status = platform::StatPath(path);
+    const QDateTime modified =
+        status ? QDateTime::fromSecsSinceEpoch(status->modified, Qt::LocalTime) : QDateTime();
+    return FormatDateTime(0, Text(), modified) + "  大小："_t + FormatSize(status ? status->size : 0);
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ void ResetDuplicatePrompt()
     SetDuplicatePromptState(kDuplicateOverwrite, false);
 }
 
-int ResolveDuplicateTarget(const Text& sourcePath, const Text& existingPath)
+int ResolveDuplicateTarget(const std::string& sourcePath, const std::string& existingPath)
 {
     {
         std::lock_guard lock(State().mutex);
@@ -80,24 +84,22 @@ int ResolveDuplicateTarget(const Text& sourcePath, const Text& existingPath)
     return reply.answer;
 }
 
-Text DuplicateDetailsText(const Text& sourcePath, const Text& existingPath)
+Text DuplicateDetailsText(const std::string& sourcePath, const std::string& existingPath)
 {
     return "已有文件 时间 "_t + TimeAndSize(existingPath) + "\r\n\r\n新文件 时间 "_t +
-           TimeAndSize(sourcePath) + "\r\n\r\n路径："_t + existingPath;
+           TimeAndSize(sourcePath) + "\r\n\r\n路径："_t + Text::FromFsName(existingPath);
 }
 
-Text UniqueNumberedPath(const Text& path)
+std::string UniqueNumberedPath(const std::string& path)
 {
-    const Text folder = PathFolderPart(path, true);
-    const Text element = PathNamePart(path, true);
-    const Text main = PathMainName(element, true);
-    const Text extension = ExtensionOf(element, true);
-    const Text dotExtension =
-        extension.empty() && element.find('.') == Text::npos ? Text() : Text(".") + extension;
+    // Works on the real bytes: "." and "/" are never a byte of a multi-byte character.
+    const auto [folder, element] = SplitFsPath(path);
+    const size_t dot = element.rfind('.');
+    const std::string main = dot == std::string::npos ? element : element.substr(0, dot);
+    const std::string dotExtension = dot == std::string::npos ? std::string() : element.substr(dot);
     for (long n = 1;; ++n) {
-        const Text candidate =
-            folder + Text("/") + main + Text("_") + Text::FromBytes(std::to_string(n)) + dotExtension;
-        if (!platform::ItemExists(candidate.ToFsName()))
+        const std::string candidate = JoinFsPath(folder, main + "_" + std::to_string(n) + dotExtension);
+        if (!platform::ItemExists(candidate))
             return candidate;
     }
 }

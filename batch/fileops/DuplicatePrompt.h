@@ -11,6 +11,8 @@
 
 #include "core/text/Text.h"
 
+#include <string>
+
 enum DuplicateAnswer : int {
     kDuplicateOverwrite = 0,   // 覆盖
     kDuplicateSkip = 1,        // 跳过
@@ -26,9 +28,10 @@ struct DuplicatePromptReply {
 class DuplicatePromptHost {
 public:
     virtual ~DuplicatePromptHost() = default;
-    // Shows the window for the two paths and returns the user's answer (closing the window by
-    // its close box answers skip).
-    virtual DuplicatePromptReply AskDuplicateTarget(const Text& sourcePath, const Text& existingPath) = 0;
+    // Shows the window for the two paths (their real bytes) and returns the user's answer
+    // (closing the window by its close box answers skip).
+    virtual DuplicatePromptReply AskDuplicateTarget(const std::string& sourcePath,
+                                                    const std::string& existingPath) = 0;
 };
 
 // Installs the host (nullptr removes it); without one, every conflict that is asked about is
@@ -45,10 +48,11 @@ void ResetDuplicatePrompt();
 
 // The answer for a conflict: the stored one while asking is off, otherwise the user's (which
 // is then stored, with the state of the don't-ask box).
-int ResolveDuplicateTarget(const Text& sourcePath, const Text& existingPath);
+// Paths are local paths by their real bytes.
+int ResolveDuplicateTarget(const std::string& sourcePath, const std::string& existingPath);
 
 // The text of the window's 标签提示: times and sizes of both files and the existing path.
-Text DuplicateDetailsText(const Text& sourcePath, const Text& existingPath);
+Text DuplicateDetailsText(const std::string& sourcePath, const std::string& existingPath);
 
 // The first free path beside `path`: its main name, "_", a number from 1 and its extension.
-Text UniqueNumberedPath(const Text& path);
+std::string UniqueNumberedPath(const std::string& path);

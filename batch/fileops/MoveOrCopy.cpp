@@ -4,6 +4,7 @@
 #include "batch/run/FailureReason.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 
 #include <cerrno>
 
@@ -18,18 +19,8 @@ struct Transfer {
     bool stopped = false;
     int error = 0;  // errno of the first failure
     // While a copy fills a folder it created: what it puts there (see PathChangeEntry).
-    std::vector<Text>* copiedInto = nullptr;
+    std::vector<std::string>* copiedInto = nullptr;
 };
-
-std::string Fs(const Text& path)
-{
-    return path.ToFsName();
-}
-
-Text Child(const Text& folder, const std::string& fsName)
-{
-    return folder + Text("/") + Text::FromFsName(fsName);
-}
 
 // Notes the first failure's errno; returns false for the caller to pass on.
 bool Fail(Transfer& t, int error)
@@ -42,24 +33,20 @@ bool Fail(Transfer& t, int error)
 // The answer 覆盖: the existing item is renamed aside in its own folder, so that undo can put it
 // back as it was (content, mode, times, owner, a link as a link) and nothing is held in memory.
 // A folder is never replaced by a file.
-int KeepReplacedItem(const Text& destination, Text& keptPath)
+int KeepReplacedItem(const std::string& destination, std::string& keptPath)
 {
-    if (platform::KindOfItem(Fs(destination)) == ItemKind::Folder)
+    if (platform::KindOfItem(destination) == ItemKind::Folder)
         return EISDIR;
-    std::string kept;
-    const int error = platform::RenameAside(Fs(destination), kept);
-    if (!error)
-        keptPath = Text::FromFsName(kept);
-    return error;
+    return platform::RenameAside(destination, keptPath);
 }
 
 // One file; `record` adds it to the changes (false inside a folder that the transfer created,
 // which is recorded as a whole).
-bool TransferFile(Transfer& t, const Text& source, Text destination, bool record, Text* finalPath = nullptr,
-                  bool* skipped = nullptr)
+bool TransferFile(Transfer& t, const std::string& source, std::string destination, bool record,
+                  std::string* finalPath = nullptr, bool* skipped = nullptr)
 {
-    Text keptPath;
-    if (platform::ItemExists(Fs(destination))) {
+    std::string keptPath;
+    if (platform::ItemExists(destination)) {
         // Inside a folder that the transfer created nothing was there: a clash is not replaced.
         if (t.policy == ClashPolicy::Fail || !record)
             return Fail(t, EEXIST);
@@ -80,11 +67,11 @@ bool TransferFile(Transfer& t, const Text& source, Text destination, bool record
                 return false;
         }
     }
-    const int error = t.move ? platform::MoveFileItem(Fs(source), Fs(destination), false)
-                             : platform::CopyFileItem(Fs(source), Fs(destination), false);
+    const int error = t.move ? platform::MoveFileItem(source, destination, false)
+                             : platform::CopyFileItem(source, destination, false);
     if (error) {
         if (!keptPath.empty())
-            platform::RenameNoReplace(Fs(keptPath), Fs(destination));  // nothing is lost
+            platform::RenameNoReplace(keptPath, destination);  // nothing is lost
         return Fail(t, error);
     }
     if (record)
@@ -98,38 +85,38 @@ bool TransferFile(Transfer& t, const Text& source, Text destination, bool record
 
 // The contents of a folder, file by file; a folder that the transfer creates is recorded as
 // one change, files that go into an existing folder each on their own.
-bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bool record)
+bool TransferFolder(Transfer& t, const std::string& source, const std::string& destination, bool record)
 {
     bool created = false;
-    if (!platform::ItemExists(Fs(destination))) {
+    if (!platform::ItemExists(destination)) {
         // A move within one file system takes the whole tree at once.
-        if (t.move && platform::RenameNoReplace(Fs(source), Fs(destination)) == 0) {
+        if (t.move && platform::RenameNoReplace(source, destination) == 0) {
             if (record)
                 t.changes.push_back({source, destination});
             return true;
         }
-        if (const int error = platform::MakeFolder(Fs(destination)))
+        if (const int error = platform::MakeFolder(destination))
             return Fail(t, error);
         created = true;
         if (!record && t.copiedInto)
             t.copiedInto->push_back(destination);
-    } else if (platform::KindOfItem(Fs(destination)) != ItemKind::Folder) {
+    } else if (platform::KindOfItem(destination) != ItemKind::Folder) {
         return Fail(t, EEXIST);
     }
     const bool recordInside = record && !created;
-    std::vector<Text> copied;
-    std::vector<Text>* const outerCopied = t.copiedInto;
+    std::vector<std::string> copied;
+    std::vector<std::string>* const outerCopied = t.copiedInto;
     if (created && record && !t.move)
         t.copiedInto = &copied;  // a move is undone by moving back, which needs no list
 
     platform::FolderListing listing;
     bool failed = false;
-    if (const int error = platform::ListFolder(Fs(source), listing)) {
+    if (const int error = platform::ListFolder(source, listing)) {
         Fail(t, error);
         failed = true;
     }
     for (const std::string& name : listing.files) {
-        if (!TransferFile(t, Child(source, name), Child(destination, name), recordInside))
+        if (!TransferFile(t, JoinFsPath(source, name), JoinFsPath(destination, name), recordInside))
             failed = true;
         if (t.stopped)
             break;
@@ -138,23 +125,23 @@ bool TransferFolder(Transfer& t, const Text& source, const Text& destination, bo
     for (const std::string& name : listing.folders) {
         if (t.stopped)
             break;
-        if (!TransferFolder(t, Child(source, name), Child(destination, name), recordInside))
+        if (!TransferFolder(t, JoinFsPath(source, name), JoinFsPath(destination, name), recordInside))
             failed = true;
         ProcessPendingEvents();
     }
     t.copiedInto = outerCopied;
     if (created && record)
-        t.changes.push_back({source, destination, Text(), std::move(copied)});
+        t.changes.push_back({source, destination, std::string(), std::move(copied)});
     if (failed || t.stopped)
         return false;
     if (!t.move)
         return true;
     // A folder that still holds files the answer 跳过 left behind stays.
     platform::FolderListing rest;
-    if (platform::ListFolder(Fs(source), rest) == 0 && !rest.files.empty())
+    if (platform::ListFolder(source, rest) == 0 && !rest.files.empty())
         return true;
-    const int error = platform::RemoveEmptyFolder(Fs(source));
-    return error == 0 || !platform::ItemExists(Fs(source)) || Fail(t, error);
+    const int error = platform::RemoveEmptyFolder(source);
+    return error == 0 || !platform::ItemExists(source) || Fail(t, error);
 }
 
 }  // namespace
@@ -181,18 +168,18 @@ Text TransferFailureReason(const TransferOutcome& outcome)
     }
 }
 
-bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders)
+bool CreateMissingFolders(const std::string& path, std::vector<std::string>* createdFolders)
 {
     return MakeMissingFolders(path, createdFolders) == 0;
 }
 
-int MakeMissingFolders(const Text& path, std::vector<Text>* createdFolders)
+int MakeMissingFolders(const std::string& path, std::vector<std::string>* createdFolders)
 {
-    for (Text::size_type slash = path.find('/'); slash != Text::npos; slash = path.find('/', slash + 1)) {
-        const Text prefix = path.substr(0, slash);
-        if (prefix.empty() || platform::ItemExists(Fs(prefix)))
+    for (size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        const std::string prefix = path.substr(0, slash);
+        if (prefix.empty() || platform::ItemExists(prefix))
             continue;
-        const int error = platform::MakeFolder(Fs(prefix));
+        const int error = platform::MakeFolder(prefix);
         if (error == EEXIST)
             continue;  // made meanwhile by someone else: not ours to remove
         if (error)
@@ -203,14 +190,14 @@ int MakeMissingFolders(const Text& path, std::vector<Text>* createdFolders)
     return 0;
 }
 
-TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool move,
-                               std::optional<bool> isFolder, std::vector<Text>* createdFolders,
+TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
+                               std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
                                ClashPolicy policy)
 {
     TransferOutcome outcome;
     outcome.finalPath = destination;
-    const std::string src = Fs(source);
-    const std::string dst = Fs(destination);
+    const std::string& src = source;
+    const std::string& dst = destination;
     if (source == destination ||
         (platform::ItemExists(dst) && platform::ResolvedPath(src) == platform::ResolvedPath(dst))) {
         outcome.status = TransferStatus::NothingToDo;

@@ -14,6 +14,7 @@
 #include "core/text/Text.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 enum class TransferStatus {
@@ -33,7 +34,7 @@ enum class ClashPolicy {
 
 struct TransferOutcome {
     TransferStatus status = TransferStatus::Failed;
-    Text finalPath;                        // where the item went (a numbered path after 自动更名)
+    std::string finalPath;                 // where the item went (a numbered path after 自动更名)
     std::vector<PathChangeEntry> changes;  // what happened, also when the item failed in part
     int error = 0;                         // errno of the first failure, when one is known
 
@@ -44,17 +45,18 @@ struct TransferOutcome {
     }
 };
 
-// Copies or moves `source` to `destination` (local paths with "/"). isFolder, when not given,
-// comes from the source. Folders created above the destination are appended to createdFolders.
-TransferOutcome MoveOrCopyItem(const Text& source, const Text& destination, bool move,
-                               std::optional<bool> isFolder, std::vector<Text>* createdFolders,
+// Copies or moves `source` to `destination` (local paths by their real bytes, with "/"). isFolder,
+// when not given, comes from the source. Folders created above the destination are appended to
+// createdFolders.
+TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
+                               std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
                                ClashPolicy policy = ClashPolicy::Ask);
 
 // Creates the folders above the last element of `path` that do not exist, upper ones first,
 // appending each one created to createdFolders (when given). False when one cannot be created.
-bool CreateMissingFolders(const Text& path, std::vector<Text>* createdFolders);
+bool CreateMissingFolders(const std::string& path, std::vector<std::string>* createdFolders);
 // The same, returning 0 or the errno of the folder that could not be created.
-int MakeMissingFolders(const Text& path, std::vector<Text>* createdFolders);
+int MakeMissingFolders(const std::string& path, std::vector<std::string>* createdFolders);
 
 // The row mark of a refused folder transfer, and its reason alone.
 Text IntoItselfMark();

@@ -64,12 +64,13 @@ bool RunPathCopyMove(BatchRun& run)
         if (!target.empty()) {
             if (!target.startsWith(Text("/")))
                 target = Text::FromFsName(ProgramFolder()) + Text("/") + target;
-            outcome = MoveOrCopyItem(source, target, !settings.copy, std::nullopt, &run.undo.createdFolders);
+            outcome = MoveOrCopyItem(source.ToFsName(), target.ToFsName(), !settings.copy, std::nullopt,
+                                     &run.undo.createdFolders);
         }
         for (PathChangeEntry& change : outcome.changes)
             run.undo.pathChanges.push_back(std::move(change));
         if (outcome.ok())
-            run.list.AddFileRow(outcome.finalPath);
+            run.list.AddLocalRow(outcome.finalPath);
         else if (target.empty())
             run.RecordFailure(source, "没有目标路径"_t);
         else

@@ -11,9 +11,9 @@ FtpRenamer gFtpRenamer;
 
 }  // namespace
 
-bool RenameLocalItem(const Text& path, const Text& newPath)
+bool RenameLocalItem(const std::string& path, const std::string& newPath)
 {
-    return platform::RenameNoReplace(path.ToFsName(), newPath.ToFsName()) == 0;
+    return platform::RenameNoReplace(path, newPath) == 0;
 }
 
 void InstallFtpRenamer(FtpRenamer renamer)

@@ -5,10 +5,11 @@
 #include "core/text/Text.h"
 
 #include <functional>
+#include <string>
 
-// Renames `path` to `newPath` without ever replacing an existing item (a read-only item keeps
-// its mode: renaming needs no write permission on the item itself).
-bool RenameLocalItem(const Text& path, const Text& newPath);
+// Renames `path` to `newPath` (real bytes) without ever replacing an existing item (a read-only
+// item keeps its mode: renaming needs no write permission on the item itself).
+bool RenameLocalItem(const std::string& path, const std::string& newPath);
 
 // Renames the FTP item at `path` ("ftp:" path) to `newName` in the same remote folder.
 using FtpRenamer = std::function<bool(const Text& path, const Text& newName)>;

@@ -10,7 +10,7 @@ bool HasNameRule(ColumnId column)
 std::optional<Text> ApplyNameRule(ColumnId column, RenameEngine& engine, const NameRuleRow& row,
                                   NameColumnSettings& s)
 {
-    const Text& p = row.path;
+    const RowPath p(row.path, row.fsPath);
     const Text& f = row.folder;
     const Text& n = row.name;
     switch (column) {

@@ -5,6 +5,7 @@
 #include "naming/rules/RenameEngine.h"
 
 #include <optional>
+#include <string>
 
 struct NameRuleRow {
     Text path;    // folder + "/" + name
@@ -12,6 +13,7 @@ struct NameRuleRow {
     Text name;    // list column 名称
     bool isFtp = false;
     bool isFolder = false;
+    std::string fsPath;  // a local item's real bytes, by which its content is read
 };
 
 // Whether the rename rule engine has the column's rule (every name column has one).

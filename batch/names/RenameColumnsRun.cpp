@@ -8,6 +8,7 @@
 #include "batch/run/PathText.h"
 #include "core/text/PathParts.h"
 #include "naming/rules/RuleRow.h"
+#include "platform/FsPath.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,14 +27,36 @@ const Text& FailedMark()
     return mark;
 }
 
+// The rules see the texts; the item is named by its real bytes (fs fields), which the texts of a
+// name that is not valid UTF-8 do not give back.
 struct RowState {
     int row = 0;
     Text folder;
     Text name;
     Text path;
+    std::string fsFolder;
+    std::string fsName;
+    std::string fsPath;
     bool isFolder = false;
     bool isFtp = false;
 };
+
+// The real bytes of a name the rule computed: the row's own when the rule left it as it was.
+std::string FsNameOf(const Text& newName, const RowState& r)
+{
+    return newName == r.name ? r.fsName : newName.ToFsName();
+}
+
+// The real bytes of a folder that a rule computed from the row's path: the row's folder, or a
+// folder below it, keeps the bytes of the row's folder.
+std::string FsFolderOf(const Text& newFolder, const RowState& r)
+{
+    if (newFolder == r.folder)
+        return r.fsFolder;
+    if (newFolder.startsWith(r.folder + Text("/")))
+        return JoinFsPath(r.fsFolder, newFolder.substr(r.folder.size() + 1).ToFsName());
+    return newFolder.ToFsName();
+}
 
 // The copy or move branch: a target folder, or the whole path that 替换路径 computed.
 // Returns false when the run must end (停止全部).
@@ -68,15 +91,17 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
         mark = FailedMark();
         return true;
     }
+    // A typed target folder is taken as typed; a path the rule computed from the row's path
+    // keeps the bytes of the row's folder.
+    const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
+    const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
     TransferOutcome outcome =
-        MoveOrCopyItem(r.path, run.resultText, !run.undo.copyMode, r.isFolder, &run.undo.createdFolders);
+        MoveOrCopyItem(r.fsPath, destination, !run.undo.copyMode, r.isFolder, &run.undo.createdFolders);
     for (PathChangeEntry& change : outcome.changes)
         run.undo.pathChanges.push_back(std::move(change));
     run.lastItemOk = outcome.ok();
-    if (outcome.status == TransferStatus::Done) {
-        run.list.SetCellText(r.row, kColumnName, PathNamePart(outcome.finalPath, true));
-        run.list.SetCellText(r.row, kColumnFolder, PathFolderPart(outcome.finalPath, true));
-    }
+    if (outcome.status == TransferStatus::Done)
+        run.list.SetRowFsPath(r.row, outcome.finalPath);
     if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
         mark = Text();  // left alone
     if (!outcome.ok()) {
@@ -107,11 +132,18 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
     } else if (r.isFtp) {
         run.lastItemOk = RenameFtpItem(r.path, newName);
     } else {
-        run.lastItemOk = RenameLocalItem(r.path, r.folder + Text("/") + newName);
+        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, newName.ToFsName()));
     }
     if (run.lastItemOk) {
-        const std::optional<std::int64_t> size = r.isFtp ? run.list.RowSize(r.row) : std::nullopt;
-        run.undo.renames.push_back({r.folder, r.name, newName, r.isFolder, size});
+        RenameUndoEntry entry{r.folder, r.name, newName, r.isFolder};
+        if (r.isFtp) {
+            entry.remoteSize = run.list.RowSize(r.row);
+        } else {
+            entry.fsFolder = r.fsFolder;
+            entry.fsOldName = r.fsName;
+            entry.fsNewName = newName.ToFsName();
+        }
+        run.undo.renames.push_back(std::move(entry));
         run.list.SetCellText(r.row, kColumnName, newName);
     } else {
         run.RecordFailure(r.path);
@@ -149,10 +181,13 @@ bool RunRenameColumns(BatchRun& run)
         // before the rule, so that they take no line of a list.
         if (transfers && r.isFtp)
             continue;
+        r.fsFolder = run.list.RowFsFolder(r.row);
+        r.fsName = run.list.RowFsName(r.row);
+        r.fsPath = JoinFsPath(r.fsFolder, r.fsName);
 
         TakeRuleProblem();  // one left from an earlier call is not this row's
         Text newName =
-            ApplyNameRule(column, engine, {r.path, r.folder, r.name, r.isFtp, r.isFolder}, settings)
+            ApplyNameRule(column, engine, {r.path, r.folder, r.name, r.isFtp, r.isFolder, r.fsPath}, settings)
                 .value_or(r.name);
         const std::optional<Text> problem = TakeRuleProblem();
         std::optional<Text> movePath;

@@ -24,7 +24,7 @@ std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int
         rows.resize(static_cast<size_t>(previewLimit) + 1);
     for (int row : rows) {
         snapshot->AddRow(list.CellText(row, kColumnFolder), list.CellText(row, kColumnName),
-                         list.RowIsFolder(row));
+                         list.RowIsFolder(row), list.RowFsFolder(row), list.RowFsName(row));
         snapshot->origins_.push_back({row, list.RowKey(row)});
     }
     if (selection) {

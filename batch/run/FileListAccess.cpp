@@ -1,5 +1,7 @@
 #include "batch/run/FileListAccess.h"
 
+#include "platform/FsPath.h"
+
 #include <atomic>
 
 Text RowName(const FileListAccess& list, int row)
@@ -19,18 +21,46 @@ Text RowFullPath(const FileListAccess& list, int row)
     return list.CellText(row, kColumnFolder) + Text("/") + list.CellText(row, kColumnName);
 }
 
+std::string FileListAccess::RowFsFolder(int row) const
+{
+    return CellText(row, kColumnFolder).ToFsName();
+}
+
+std::string FileListAccess::RowFsName(int row) const
+{
+    return CellText(row, kColumnName).ToFsName();
+}
+
+std::string FileListAccess::RowFsPath(int row) const
+{
+    return JoinFsPath(RowFsFolder(row), RowFsName(row));
+}
+
+void FileListAccess::SetRowFsPath(int row, const std::string& fsPath)
+{
+    const auto [folder, name] = SplitFsPath(fsPath);
+    SetCellText(row, kColumnName, Text::FromFsName(name));
+    SetCellText(row, kColumnFolder, Text::FromFsName(folder));
+}
+
+void FileListAccess::AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder)
+{
+    AddFileRows({{Text::FromFsName(fsPath), isFolder, std::nullopt, fsPath}});
+}
+
 void FileListAccess::AddFileRows(const std::vector<ItemToAdd>& items)
 {
-    for (const ItemToAdd& item : items)
-        AddFileRow(item.path, item.isFolder);
+    for (const ItemToAdd& item : items) {
+        if (item.fsPath.empty()) {
+            AddFileRow(item.path, item.isFolder);
+            continue;
+        }
+        const int row = AddFileRow(Text::FromFsName(item.fsPath), item.isFolder);
+        SetRowFsPath(row, item.fsPath);
+    }
 }
 
 std::optional<std::int64_t> FileListAccess::RowSize(int) const
 {
     return std::nullopt;
-}
-
-std::string FileListAccess::RowFsPath(int row) const
-{
-    return RowFullPath(*this, row).ToFsName();
 }

@@ -38,12 +38,19 @@ public:
     virtual bool RowIsFolder(int row) const = 0;
     // The size in bytes the row holds for its item; nothing when the row has none.
     virtual std::optional<std::int64_t> RowSize(int row) const;
-    // The real path of the row's item on the file system, which an action must use.
-    virtual std::string RowFsPath(int row) const;
     // The row's key: given when the row enters the list and renewed when its name or folder
     // changes; no other row of any list ever gets it. A text computed for a row finds that row
     // again by its key after a reload or a sort, or finds it gone.
     virtual std::uint64_t RowKey(int row) const = 0;
+
+    // The real bytes of a local row's folder and name on the file system. An action on the item
+    // uses them: the cell texts lose the bytes of names that are not valid UTF-8. By default (and
+    // for FTP rows) the bytes of the cell texts.
+    virtual std::string RowFsFolder(int row) const;
+    virtual std::string RowFsName(int row) const;
+    std::string RowFsPath(int row) const;
+    // Points the row at a local item by its real bytes; the name and 目录 cells show their text.
+    virtual void SetRowFsPath(int row, const std::string& fsPath);
 
     // Removes every row.
     virtual void ClearRows() = 0;
@@ -56,8 +63,11 @@ public:
         Text path;
         std::optional<bool> isFolder;
         std::optional<std::int64_t> remoteSize = std::nullopt;  // an FTP item's size, when known
+        std::string fsPath = {};  // a local item's real bytes; when set, they name the item, not path
     };
     virtual void AddFileRows(const std::vector<ItemToAdd>& items);
+    // AddFileRow for a local item named by its real bytes.
+    void AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder = std::nullopt);
     // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
     // 1 名称 .. 9 目录, 0 or less for every column.
     virtual void FitColumns(int lastRow, int column) = 0;

@@ -2,6 +2,7 @@
 
 #include "core/text/PathParts.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 
 namespace {
 
@@ -12,14 +13,22 @@ bool ValidCell(int rowCount, int row, int column)
 
 }  // namespace
 
-int MemoryFileList::AddRow(const Text& folder, const Text& name, bool isFolder)
+int MemoryFileList::AddRow(const Text& folder, const Text& name, bool isFolder, std::string fsFolder,
+                           std::string fsName)
 {
     Row row;
     row.cells[kColumnName] = name;
     row.cells[kColumnFolder] = folder;
     row.isFolder = isFolder;
+    row.fsFolder = std::move(fsFolder);
+    row.fsName = std::move(fsName);
     rows_.push_back(std::move(row));
     return RowCount() - 1;
+}
+
+int MemoryFileList::AddFsRow(const std::string& fsFolder, const std::string& fsName, bool isFolder)
+{
+    return AddRow(Text::FromFsName(fsFolder), Text::FromFsName(fsName), isFolder, fsFolder, fsName);
 }
 
 Text MemoryFileList::CellText(int row, int column) const
@@ -37,6 +46,34 @@ void MemoryFileList::SetCellText(int row, int column, const Text& text)
     changed.cells[static_cast<size_t>(column)] = text;
     if (column == kColumnName || column == kColumnFolder)
         changed.key = NewRowKey();  // another item now
+    if (column == kColumnName)
+        changed.fsName.clear();
+    else if (column == kColumnFolder)
+        changed.fsFolder.clear();
+}
+
+std::string MemoryFileList::RowFsFolder(int row) const
+{
+    if (row < 0 || row >= RowCount() || rows_[static_cast<size_t>(row)].fsFolder.empty())
+        return FileListAccess::RowFsFolder(row);
+    return rows_[static_cast<size_t>(row)].fsFolder;
+}
+
+std::string MemoryFileList::RowFsName(int row) const
+{
+    if (row < 0 || row >= RowCount() || rows_[static_cast<size_t>(row)].fsName.empty())
+        return FileListAccess::RowFsName(row);
+    return rows_[static_cast<size_t>(row)].fsName;
+}
+
+void MemoryFileList::SetRowFsPath(int row, const std::string& fsPath)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    FileListAccess::SetRowFsPath(row, fsPath);
+    const auto [folder, name] = SplitFsPath(fsPath);
+    rows_[static_cast<size_t>(row)].fsFolder = folder;
+    rows_[static_cast<size_t>(row)].fsName = name;
 }
 
 bool MemoryFileList::RowIsFolder(int row) const
@@ -60,4 +97,18 @@ int MemoryFileList::AddFileRow(const Text& path, std::optional<bool> isFolder)
     const bool folder =
         isFolder ? *isFolder : platform::KindOfItem(path.ToFsName()) == platform::ItemKind::Folder;
     return AddRow(PathFolderPart(path, true), PathNamePart(path, true), folder);
+}
+
+void MemoryFileList::AddFileRows(const std::vector<ItemToAdd>& items)
+{
+    for (const ItemToAdd& item : items) {
+        if (item.fsPath.empty()) {
+            AddFileRow(item.path, item.isFolder);
+            continue;
+        }
+        const auto [fsFolder, fsName] = SplitFsPath(item.fsPath);
+        AddFsRow(
+            fsFolder, fsName,
+            item.isFolder ? *item.isFolder : platform::KindOfItem(item.fsPath) == platform::ItemKind::Folder);
+    }
 }

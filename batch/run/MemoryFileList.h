@@ -13,10 +13,16 @@ public:
         std::array<Text, 9> cells;
         bool isFolder = false;
         std::uint64_t key = NewRowKey();
+        std::string fsFolder = {};  // the real bytes of folder and name; empty: those of the cell
+        std::string fsName = {};
     };
 
-    // Appends a row by name and folder without looking at the disk.
-    int AddRow(const Text& folder, const Text& name, bool isFolder = false);
+    // Appends a row by name and folder without looking at the disk; the real bytes of a local
+    // row's folder and name when they differ from those of the texts.
+    int AddRow(const Text& folder, const Text& name, bool isFolder = false, std::string fsFolder = {},
+               std::string fsName = {});
+    // Appends a row of a local item by the real bytes of its folder and name.
+    int AddFsRow(const std::string& fsFolder, const std::string& fsName, bool isFolder = false);
     void SetSelectedRows(std::vector<int> rows) { selected_ = std::move(rows); }
     const Row& RowAt(int row) const { return rows_.at(static_cast<size_t>(row)); }
 
@@ -26,8 +32,12 @@ public:
     void SetCellText(int row, int column, const Text& text) override;
     bool RowIsFolder(int row) const override;
     std::uint64_t RowKey(int row) const override;
+    std::string RowFsFolder(int row) const override;
+    std::string RowFsName(int row) const override;
+    void SetRowFsPath(int row, const std::string& fsPath) override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
+    void AddFileRows(const std::vector<ItemToAdd>& items) override;
     void FitColumns(int, int) override {}
 
 private:

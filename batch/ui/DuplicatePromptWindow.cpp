@@ -5,7 +5,8 @@
 #include <QPushButton>
 #include <QThread>
 
-DuplicatePromptWindow::DuplicatePromptWindow(const Text& sourcePath, const Text& existingPath, QWidget* owner)
+DuplicatePromptWindow::DuplicatePromptWindow(const std::string& sourcePath, const std::string& existingPath,
+                                             QWidget* owner)
     : QDialog(owner), ui(std::make_unique<Ui::DuplicatePromptWindow>())
 {
     ui->setupUi(this);
@@ -42,8 +43,8 @@ QtDuplicatePromptHost::~QtDuplicatePromptHost()
     InstallDuplicatePromptHost(nullptr);
 }
 
-DuplicatePromptReply QtDuplicatePromptHost::AskDuplicateTarget(const Text& sourcePath,
-                                                               const Text& existingPath)
+DuplicatePromptReply QtDuplicatePromptHost::AskDuplicateTarget(const std::string& sourcePath,
+                                                               const std::string& existingPath)
 {
     DuplicatePromptReply reply;
     const auto ask = [&] {

@@ -15,7 +15,8 @@ class DuplicatePromptWindow;
 class DuplicatePromptWindow : public QDialog {
     Q_OBJECT
 public:
-    DuplicatePromptWindow(const Text& sourcePath, const Text& existingPath, QWidget* owner);
+    // The paths are the files' real bytes.
+    DuplicatePromptWindow(const std::string& sourcePath, const std::string& existingPath, QWidget* owner);
     ~DuplicatePromptWindow() override;
 
     // The answer and the state of 本次不再询问 once the window has closed.
@@ -36,7 +37,8 @@ public:
     // Must be constructed on the UI thread.
     explicit QtDuplicatePromptHost(QWidget* owner = nullptr);
     ~QtDuplicatePromptHost() override;
-    DuplicatePromptReply AskDuplicateTarget(const Text& sourcePath, const Text& existingPath) override;
+    DuplicatePromptReply AskDuplicateTarget(const std::string& sourcePath,
+                                            const std::string& existingPath) override;
 
 private:
     QWidget* owner_;

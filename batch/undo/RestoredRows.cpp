@@ -7,6 +7,11 @@ void RestoredRows::Add(const Text& path, std::optional<bool> isFolder, std::opti
     pending_.push_back({path, isFolder, remoteSize});
 }
 
+void RestoredRows::AddLocal(const std::string& fsPath, std::optional<bool> isFolder)
+{
+    pending_.push_back({Text::FromFsName(fsPath), isFolder, std::nullopt, fsPath});
+}
+
 void RestoredRows::Flush()
 {
     if (pending_.empty())

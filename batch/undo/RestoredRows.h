@@ -18,6 +18,8 @@ public:
     // Items are added in the order of the undo, newest change first.
     void Add(const Text& path, std::optional<bool> isFolder = std::nullopt,
              std::optional<std::int64_t> remoteSize = std::nullopt);
+    // A local item by its real bytes.
+    void AddLocal(const std::string& fsPath, std::optional<bool> isFolder = std::nullopt);
     // Lists what is waiting, in the order of the run.
     void Flush();
 

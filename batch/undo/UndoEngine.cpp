@@ -32,12 +32,18 @@ UndoReverser ReverserOf(UndoKind kind)
 bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
 {
     const Text current = e.folder + Text("/") + e.newName;
-    const Text original = e.folder + Text("/") + e.oldName;
-    const bool ok =
-        IsFtpPath(e.folder) ? RenameFtpItem(current, e.oldName) : RenameLocalItem(current, original);
-    if (ok)
-        rows.Add(original, e.isFolder, e.remoteSize);
-    else
+    bool ok = false;
+    if (IsFtpPath(e.folder)) {
+        ok = RenameFtpItem(current, e.oldName);
+        if (ok)
+            rows.Add(e.folder + Text("/") + e.oldName, e.isFolder, e.remoteSize);
+    } else {
+        const std::string original = e.FsOldPath();
+        ok = RenameLocalItem(e.FsNewPath(), original);
+        if (ok)
+            rows.AddLocal(original, e.isFolder);
+    }
+    if (!ok)
         run.RecordFailure(current);
     return ok;
 }
@@ -48,7 +54,7 @@ int PutBackKeptItem(const PathChangeEntry& e)
 {
     if (e.keptPath.empty())
         return 0;
-    return platform::RenameNoReplace(e.keptPath.ToFsName(), e.newPath.ToFsName());
+    return platform::RenameNoReplace(e.keptPath, e.newPath);
 }
 
 // Removes what a copy made at newPath: a file (putting back the one it replaced), or in a folder
@@ -56,10 +62,10 @@ int PutBackKeptItem(const PathChangeEntry& e)
 // it). Returns 0 or the errno of the failure.
 int RemoveCopy(const PathChangeEntry& e)
 {
-    const std::string created = e.newPath.ToFsName();
+    const std::string& created = e.newPath;
     const platform::ItemKind kind = platform::KindOfItem(created);
     if (kind != platform::ItemKind::Folder) {
-        if (!e.keptPath.empty() && !platform::ItemExists(e.keptPath.ToFsName()))
+        if (!e.keptPath.empty() && !platform::ItemExists(e.keptPath))
             return ENOENT;  // the replaced item is gone: the copy is all there is, so it stays
         if (kind != platform::ItemKind::None)
             if (const int error = platform::RemoveItemTree(created))
@@ -70,7 +76,7 @@ int RemoveCopy(const PathChangeEntry& e)
         return EEXIST;  // a folder has taken the name of the copied file
     int firstError = 0;
     for (auto it = e.copiedItems.rbegin(); it != e.copiedItems.rend(); ++it) {
-        const std::string item = it->ToFsName();
+        const std::string& item = *it;
         if (platform::KindOfItem(item) == platform::ItemKind::Folder)
             platform::RemoveEmptyFolder(item);
         else if (platform::ItemExists(item))
@@ -98,9 +104,9 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, R
     }
     const bool ok = reason.empty();
     if (ok && !e.oldPath.empty())
-        rows.Add(e.oldPath);
+        rows.AddLocal(e.oldPath);
     if (!ok)
-        run.RecordFailure(e.oldPath.empty() ? e.newPath : e.oldPath, reason);
+        run.RecordFailure(Text::FromFsName(e.oldPath.empty() ? e.newPath : e.oldPath), reason);
     return ok;
 }
 
@@ -167,11 +173,11 @@ void KeepUnrestored(UndoRecord& record, UndoKind kind, const std::vector<bool>& 
 
 // Removes the folders the run created, children before parents, each only when empty; returns
 // those that stay.
-std::vector<Text> RemoveCreatedFolders(const std::vector<Text>& folders)
+std::vector<std::string> RemoveCreatedFolders(const std::vector<std::string>& folders)
 {
-    std::vector<Text> remaining;
+    std::vector<std::string> remaining;
     for (auto it = folders.rbegin(); it != folders.rend(); ++it) {
-        const std::string path = it->ToFsName();
+        const std::string& path = *it;
         if (platform::ItemExists(path) && platform::RemoveEmptyFolder(path) != 0)
             remaining.insert(remaining.begin(), *it);
         ProcessPendingEvents();

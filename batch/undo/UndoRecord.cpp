@@ -1,6 +1,26 @@
 #include "batch/undo/UndoRecord.h"
 
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
+
+namespace {
+
+std::string FsOf(const std::string& bytes, const Text& text)
+{
+    return bytes.empty() ? text.ToFsName() : bytes;
+}
+
+}  // namespace
+
+std::string RenameUndoEntry::FsOldPath() const
+{
+    return JoinFsPath(FsOf(fsFolder, folder), FsOf(fsOldName, oldName));
+}
+
+std::string RenameUndoEntry::FsNewPath() const
+{
+    return JoinFsPath(FsOf(fsFolder, folder), FsOf(fsNewName, newName));
+}
 
 UndoKind KindOf(const UndoRecord& r)
 {
@@ -63,5 +83,5 @@ void DiscardKeptItems(const std::vector<PathChangeEntry>& changes)
 {
     for (const PathChangeEntry& change : changes)
         if (!change.keptPath.empty())
-            platform::RemoveItemTree(change.keptPath.ToFsName());
+            platform::RemoveItemTree(change.keptPath);
 }

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+// Local items are named by their real bytes (fs fields), which the texts may not give back;
+// FTP items by their texts.
 struct RenameUndoEntry {
     Text folder;  // the item's folder; an "ftp:" path for FTP items
     Text oldName;
@@ -25,18 +27,25 @@ struct RenameUndoEntry {
     // An FTP item's size as its row showed it; undo lists the item again with it, since nothing
     // is read from the server (local items are read from the disk).
     std::optional<std::int64_t> remoteSize = std::nullopt;
+    std::string fsFolder = {};  // a local item's real bytes; empty: those of the texts
+    std::string fsOldName = {};
+    std::string fsNewName = {};
+
+    std::string FsOldPath() const;
+    std::string FsNewPath() const;
 };
 
+// Local paths by their real bytes.
 struct PathChangeEntry {
-    Text oldPath;  // empty for an item that the run created
-    Text newPath;
+    std::string oldPath;  // empty for an item that the run created
+    std::string newPath;
     // Where the item that was at newPath before the run and that the answer 覆盖 replaced waits
     // for undo, renamed aside under a hidden name in the same folder; empty when nothing was
     // replaced. Undo renames it back; dropping the record removes it (DiscardKeptItems).
-    Text keptPath = {};
+    std::string keptPath = {};
     // A folder that a copy created: the files and folders the run put into it, parents before
     // their children. Undo removes these alone, so what came into the folder later stays.
-    std::vector<Text> copiedItems = {};
+    std::vector<std::string> copiedItems = {};
 };
 
 struct ContentUndoEntry {
@@ -112,8 +121,8 @@ struct UndoRecord {
     // True: the run's path changes made copies or new items, so undo deletes the new paths;
     // false: the items were moved, so undo moves them back.
     bool copyMode = false;
-    // Folders the run created on the way to new paths, parents before their children.
-    std::vector<Text> createdFolders;
+    // Folders the run created on the way to new paths (real bytes), parents before their children.
+    std::vector<std::string> createdFolders;
 };
 
 // The first kind whose list is not empty; None when every list is empty (created folders alone

@@ -110,9 +110,32 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
     emit dataChanged(index(0, kColumnFolder), index(0, kColumnFolder), {Qt::DisplayRole});
 }
 
-std::string FileListModel::RowFsPath(int row) const
+std::string FileListModel::RowFsFolder(int row) const
 {
-    return Row(row).FsPath();
+    if (row < 0 || row >= RowCount())
+        return std::string();
+    return Row(row).FsFolder();
+}
+
+std::string FileListModel::RowFsName(int row) const
+{
+    return row < 0 || row >= RowCount() ? std::string() : Row(row).FsName();
+}
+
+void FileListModel::SetRowFsPath(int row, const std::string& fsPath)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    const auto [folder, name] = SplitFsPath(fsPath);
+    FileRow& r = rows_[static_cast<size_t>(row)];
+    bool exact = true;
+    r.name = NameText(name, &exact);
+    r.fsName = exact ? std::string() : name;
+    if (!r.folder || r.folder->fs != folder)
+        r.folder = RowFolder::Local(folder);
+    r.key = NewRowKey();  // another item now
+    emit dataChanged(index(row, kColumnName), index(row, kColumnFolder),
+                     {Qt::DisplayRole, Qt::DecorationRole});
 }
 
 std::vector<int> FileListModel::SelectedRows() const
@@ -185,8 +208,9 @@ void FileListModel::AddFileRows(const std::vector<ItemToAdd>& items)
     rows.reserve(items.size());
     RowBuilder builder(flags_);
     for (const ItemToAdd& item : items) {
-        if (!IsFtpPath(item.path)) {
-            rows.push_back(builder.BuildPath(item.path.ToFsName(), item.isFolder));
+        if (!item.fsPath.empty() || !IsFtpPath(item.path)) {
+            rows.push_back(
+                builder.BuildPath(item.fsPath.empty() ? item.path.ToFsName() : item.fsPath, item.isFolder));
             continue;
         }
         FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));

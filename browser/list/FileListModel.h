@@ -49,9 +49,6 @@ public:
     // The ".." row of a single loaded path: inserted at row 0 unless row 0 already is "..", then
     // its 目录 cell set to the parent folder.
     void SetParentEntry(const Text& parentFolder, const std::string& fsParentFolder);
-    // The real path of a row on the file system (the bytes of its folder and name), which an
-    // action must use: the Text path loses bytes of names that do not convert.
-    std::string RowFsPath(int row) const override;
     // The row's item value: the low 32 bits of its size.
     std::uint32_t ItemValue(int row) const { return Row(row).ItemValue(); }
 
@@ -66,6 +63,9 @@ public:
     bool RowIsFolder(int row) const override;
     std::optional<std::int64_t> RowSize(int row) const override;
     std::uint64_t RowKey(int row) const override;
+    std::string RowFsFolder(int row) const override;
+    std::string RowFsName(int row) const override;
+    void SetRowFsPath(int row, const std::string& fsPath) override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;

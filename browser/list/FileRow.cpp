@@ -35,10 +35,14 @@ std::shared_ptr<const RowFolder> RowFolder::Shown(Text text)
     return folder;
 }
 
+std::string FileRow::FsFolder() const
+{
+    return folder ? (folder->fs.empty() ? folder->text.ToFsName() : folder->fs) : std::string();
+}
+
 std::string FileRow::FsPath() const
 {
-    const std::string base =
-        folder ? (folder->fs.empty() ? folder->text.ToFsName() : folder->fs) : std::string();
+    const std::string base = FsFolder();
     if (base.empty() || base.back() == '/')
         return base + FsName();
     return base + "/" + FsName();

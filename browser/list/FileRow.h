@@ -53,6 +53,7 @@ struct FileRow {
 
     // The real bytes of the name and of the whole path on the file system.
     std::string FsName() const { return fsName.empty() ? name.ToFsName() : fsName; }
+    std::string FsFolder() const;
     std::string FsPath() const;
     // The cell text of a column.
     Text Cell(int column) const;

@@ -19,13 +19,6 @@ bool EndsWithHtm(const std::string& text)
 
 }  // namespace
 
-std::string JoinFsPath(const std::string& folder, const std::string& name)
-{
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
-}
-
 LocalFolderWalker::LocalFolderWalker(const FilterState& filter, const ListLoadOptions& options, RowSink& sink,
                                      const std::atomic<bool>& keepGoing)
     : filter_(filter),

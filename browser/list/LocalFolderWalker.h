@@ -43,6 +43,3 @@ private:
     DosWildcard pattern_;
     bool htmOnly_ = false;
 };
-
-// A child's path: folder "/" name, without doubling the root's "/".
-std::string JoinFsPath(const std::string& folder, const std::string& name);

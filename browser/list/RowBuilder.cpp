@@ -30,17 +30,6 @@ Text NameText(const std::string& fsName, bool* exact)
     return Text::FromFsName(fsName);
 }
 
-std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath)
-{
-    std::string path = fsPath;
-    while (path.size() > 1 && path.back() == '/')
-        path.pop_back();
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {std::string(), path};
-    return {slash == 0 ? std::string("/") : path.substr(0, slash), path.substr(slash + 1)};
-}
-
 FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,
                                const platform::DirEntry& entry)
 {

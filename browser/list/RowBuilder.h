@@ -5,6 +5,7 @@
 #include "browser/list/FileRow.h"
 #include "browser/list/ListOptions.h"
 #include "platform/DirectoryEnumerator.h"
+#include "platform/FsPath.h"
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,3 @@ private:
 
 // The Text of a name on the file system; `exact` tells whether it converts back to the bytes.
 Text NameText(const std::string& fsName, bool* exact);
-
-// The folder part and the name part of a local path's bytes ("/a/b" -> "/a", "b"; "/a" -> "/", "a").
-std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath);

@@ -5,6 +5,7 @@
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeItemData.h"
 #include "browser/tree/TreeNodeKind.h"
+#include "platform/FsPath.h"
 
 Text DesktopCaption()
 {
@@ -96,6 +97,21 @@ Text DirectoryTree::TreeNodePath(int item, bool withCredentials)
     return JoinTreePath(TreeNodePath(parent, withCredentials), relative);
 }
 
+std::string DirectoryTree::TreeNodeFsPath(int item)
+{
+    if (item < 0 || !IsFolderImage(tree_.GetItemImage(item)))
+        return TreeNodePath(item).ToFsName();
+    std::string relative = tree_.GetItemFsName(item);
+    int parent = tree_.GetParentItem(item);
+    while (parent >= 0 && IsFolderImage(tree_.GetItemImage(parent))) {
+        relative = tree_.GetItemFsName(parent) + "/" + relative;
+        parent = tree_.GetParentItem(parent);
+    }
+    if (parent < 0)
+        return relative;
+    return JoinFsPath(TreeNodePath(parent).ToFsName(), relative);
+}
+
 void DirectoryTree::AddDriveNodes(int computerItem)
 {
     driveRoots_.clear();
@@ -107,7 +123,7 @@ void DirectoryTree::AddDriveNodes(int computerItem)
         spec.image = spec.selectedImage =
             drive.root == Text("/") ? tree_image::kSystemDrive : tree_image::kDrive;
         spec.value = static_cast<int>(driveRoots_.size());
-        spec.placeholder = HasSubFolders(drive.root);
+        spec.placeholder = HasSubFolders(drive.root.ToFsName());
         specs.push_back(std::move(spec));
     }
     tree_.InsertItems(computerItem, specs);
@@ -125,9 +141,9 @@ void DirectoryTree::BuildTreeRoots(bool noRestore)
         TreeItemSpec spec{caption, image, image, 0, placeholder};
         return tree_.InsertItem(-1, spec);
     };
-    addRoot(DesktopCaption(), tree_image::kDesktop, HasSubFolders(DesktopFolderPath()));
+    addRoot(DesktopCaption(), tree_image::kDesktop, HasSubFolders(DesktopFolderPath().ToFsName()));
     if (!options_.hideHome)
-        addRoot(HomeCaption(), tree_image::kHome, HasSubFolders(MyDocumentsPath()));
+        addRoot(HomeCaption(), tree_image::kHome, HasSubFolders(MyDocumentsPath().ToFsName()));
     AddDriveNodes(addRoot(ComputerCaption(), tree_image::kComputer, false));
     if (!options_.hideSystemRoot)
         addRoot(SystemRootCaption(), tree_image::kSystemRoot, true);
@@ -156,7 +172,7 @@ void DirectoryTree::TickSingleTreeNode(int item, bool startLoad, bool ensureVisi
     if (ensureVisible)
         tree_.EnsureVisible(item);
     if (startLoad)
-        host_.StartListLoad(TickedFolderPaths());
+        host_.StartListLoad(TickedFolderSources());
 }
 
 std::vector<Text> DirectoryTree::TickedFolderPaths()
@@ -168,6 +184,19 @@ std::vector<Text> DirectoryTree::TickedFolderPaths()
             paths.push_back(std::move(path));
     }
     return paths;
+}
+
+std::vector<ListSource> DirectoryTree::TickedFolderSources()
+{
+    std::vector<ListSource> sources;
+    for (const int position : tree_.GetCheckedItems()) {
+        Text path = TreeNodePath(position - 1, true);
+        if (path.empty())
+            continue;
+        std::string fsPath = path.startsWith(Text("FTP")) ? std::string() : TreeNodeFsPath(position - 1);
+        sources.emplace_back(std::move(path), std::move(fsPath));
+    }
+    return sources;
 }
 
 int DirectoryTree::SiteIndexOfTreeNode(int item)

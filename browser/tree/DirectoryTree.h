@@ -6,6 +6,7 @@
 // point; FTP nodes have paths "FTP://" + address (with credentials: the site key, which never
 // holds the password) + "/" + folders. Everything here runs on the UI thread.
 
+#include "browser/list/ListSource.h"
 #include "browser/tree/DirectoryTreeData.h"
 #include "browser/tree/Drives.h"
 #include "browser/tree/TreeItemControl.h"
@@ -17,8 +18,8 @@
 class DirectoryTreeHost {
 public:
     virtual ~DirectoryTreeHost() = default;
-    // Load these sources into the file list (the paths of the ticked nodes).
-    virtual void StartListLoad(const std::vector<Text>& paths) = 0;
+    // Load these sources into the file list (the ticked nodes).
+    virtual void StartListLoad(const std::vector<ListSource>& sources) = 0;
     virtual void Beep() {}
     // A refresh ends by enabling the tree window and giving the tree control the focus.
     virtual void FinishRefresh() {}
@@ -37,6 +38,9 @@ public:
 
     // The path of a node by its kind; "" for -1. withCredentials puts the site key in FTP paths.
     Text TreeNodePath(int item, bool withCredentials = false);
+    // The real bytes of a local node's path: the folder nodes' names as they are on disk, which
+    // their captions do not give back when a name is not valid UTF-8.
+    std::string TreeNodeFsPath(int item);
     Text SelectedPath() { return TreeNodePath(tree_.GetSelectedItem()); }
     // Clears the tree and builds the roots; unless noRestore, the selected node's path is found
     // again afterwards.
@@ -47,6 +51,8 @@ public:
                             bool select = false);
     // The paths of the ticked nodes in item order, FTP paths with the site key.
     std::vector<Text> TickedFolderPaths();
+    // The same as list sources: local ones with their real bytes.
+    std::vector<ListSource> TickedFolderSources();
     // The site of the nearest site node at or above the item; an empty site when there is none.
     FtpSite SiteOfTreeNode(int item);
     int SiteIndexOfTreeNode(int item);  // 0-based index in ftpSites, or -1
@@ -62,8 +68,8 @@ public:
     bool FirstChildIsPlaceholder(int node);
     void DeleteTreeChildren(int node) { tree_.DeleteChildren(node); }
     // The local sub-folders of the node under it, each with a placeholder when it has
-    // sub-folders itself; an empty path means the node's own path. Returns the count.
-    int FillSubFolders(int node, Text path = Text());
+    // sub-folders itself; an empty path (real bytes) means the node's own path. Returns the count.
+    int FillSubFolders(int node, std::string fsPath = {});
     bool FillFtpSubFolders(int node, Text path = Text());
     void RefreshSystemFolders(int node);
     void RefreshVirtualFolders(int node);

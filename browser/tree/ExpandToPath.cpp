@@ -57,7 +57,7 @@ bool IsSameOrBelow(const Text& path, const Text& folder, Text* rest)
 int DirectoryTree::FindChildByCaption(int node, const Text& caption)
 {
     for (const int child : tree_.GetChildItems(node))
-        if (tree_.GetItemText(child) == caption)
+        if (tree_.GetItemFsName(child) == caption.ToFsName())  // a typed name is its bytes
             return child;
     return -1;
 }
@@ -65,7 +65,6 @@ int DirectoryTree::FindChildByCaption(int node, const Text& caption)
 int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Text base)
 {
     for (const Text& segment : segments) {
-        const Text nodePath = base;
         base = JoinTreePath(base, segment);
         if (!PathExists(base)) {
             host_.Beep();
@@ -73,12 +72,13 @@ int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Te
         }
         if (FirstChildIsPlaceholder(node)) {
             tree_.DeleteItem(node + 1);
-            FillSubFolders(node, nodePath);
+            FillSubFolders(node);
         }
         int child = FindChildByCaption(node, segment);
         if (child < 0) {
             ShowStatus("此路径被设置不可见，兹临时显示："_t + base);
-            TreeItemSpec spec{segment, tree_image::kFolder, tree_image::kFolderOpen, 0, HasSubFolders(base)};
+            TreeItemSpec spec{segment, tree_image::kFolder, tree_image::kFolderOpen, 0,
+                              HasSubFolders(base.ToFsName())};
             child = tree_.InsertItem(node, spec);
         }
         node = child;

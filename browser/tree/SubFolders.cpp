@@ -61,9 +61,9 @@ int FolderAttributes(const std::string& fsPath, const std::string& name)
     return bits;
 }
 
-bool HasSubFolders(const Text& path)
+bool HasSubFolders(const std::string& fsPath)
 {
-    DirHandle dir(opendir(path.ToFsName().c_str()));
+    DirHandle dir(opendir(fsPath.c_str()));
     if (!dir)
         return false;
     while (const dirent* entry = readdir(dir.get())) {
@@ -73,9 +73,8 @@ bool HasSubFolders(const Text& path)
     return false;
 }
 
-std::vector<Text> ListSubFolders(const Text& path, int excludedMask)
+std::vector<std::string> ListSubFolders(const std::string& folder, int excludedMask)
 {
-    const std::string folder = path.ToFsName();
     DirHandle dir(opendir(folder.c_str()));
     if (!dir)
         return {};
@@ -93,10 +92,10 @@ std::vector<Text> ListSubFolders(const Text& path, int excludedMask)
         found.emplace_back(std::move(key), std::move(name));
     }
     std::sort(found.begin(), found.end());
-    std::vector<Text> names;
+    std::vector<std::string> names;
     names.reserve(found.size());
-    for (const auto& entry : found)
-        names.push_back(Text::FromFsName(entry.second));
+    for (auto& entry : found)
+        names.push_back(std::move(entry.second));
     return names;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/text/Text.h"
 
+#include <string>
 #include <vector>
 
 // Attribute bits of the folder filters (the node filters of the tree's menu).
@@ -15,12 +16,14 @@ inline constexpr int kReadOnlyAttribute = 1;
 inline constexpr int kHiddenAttribute = 2;
 inline constexpr int kSystemAttribute = 4;
 
-// Whether the folder has at least one sub-folder, hidden ones included; stops at the first.
-bool HasSubFolders(const Text& path);
+// Folders are named by their real bytes.
 
-// The names of the folder's sub-folders whose attributes do not meet excludedMask, sorted by
-// name without regard to letter case. An unreadable folder gives none.
-std::vector<Text> ListSubFolders(const Text& path, int excludedMask);
+// Whether the folder has at least one sub-folder, hidden ones included; stops at the first.
+bool HasSubFolders(const std::string& fsPath);
+
+// The names (real bytes) of the folder's sub-folders whose attributes do not meet excludedMask,
+// sorted by name without regard to letter case. An unreadable folder gives none.
+std::vector<std::string> ListSubFolders(const std::string& fsPath, int excludedMask);
 
 // The attribute bits (1, 2, 4) of one folder; `name` is its last path element.
 int FolderAttributes(const std::string& fsPath, const std::string& name);

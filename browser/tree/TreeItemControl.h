@@ -5,6 +5,7 @@
 
 #include "core/text/Text.h"
 
+#include <string>
 #include <vector>
 
 // One item to insert.
@@ -15,6 +16,8 @@ struct TreeItemSpec {
     int value = 0;  // the item value
     // Give the new item the placeholder child "?" (it has, or may have, children not read yet).
     bool placeholder = false;
+    // A local folder's name by its real bytes when the caption does not give them back.
+    std::string fsName = {};
 };
 
 // The caption of the placeholder child.
@@ -31,6 +34,8 @@ public:
     // 1 for a root; 0 for a bad number.
     virtual int GetIndentLevel(int n) = 0;
     virtual Text GetItemText(int n) = 0;
+    // The real bytes of a folder item's name: those given at insertion, else the caption's.
+    virtual std::string GetItemFsName(int n) { return GetItemText(n).ToFsName(); }
     virtual int GetItemImage(int n) = 0;  // -1 for a bad number
     virtual int GetItemSelectedImage(int n) = 0;
     virtual int GetItemData(int n) = 0;  // the item value; 0 for a bad number

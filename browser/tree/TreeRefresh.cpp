@@ -10,6 +10,7 @@
 #include "core/text/PathParts.h"
 #include "core/text/TextFiles.h"
 #include "net/ftp/FtpUrl.h"
+#include "platform/FsPath.h"
 
 #include <string>
 
@@ -52,7 +53,7 @@ void DirectoryTree::RefreshTreeNode(int node)
                 FillFtpSubFolders(node, path);
                 reported = true;
             } else {
-                FillSubFolders(node, path);
+                FillSubFolders(node, TreeNodeFsPath(node));
             }
             break;
     }
@@ -62,18 +63,20 @@ void DirectoryTree::RefreshTreeNode(int node)
     host_.FinishRefresh();
 }
 
-int DirectoryTree::FillSubFolders(int node, Text path)
+int DirectoryTree::FillSubFolders(int node, std::string fsPath)
 {
-    if (path.empty())
-        path = TreeNodePath(node);
-    const std::vector<Text> names = ListSubFolders(path, options_.HiddenAttributeMask());
+    if (fsPath.empty())
+        fsPath = TreeNodeFsPath(node);
+    const std::vector<std::string> names = ListSubFolders(fsPath, options_.HiddenAttributeMask());
     if (names.empty())
         return 0;
     std::vector<TreeItemSpec> specs;
     specs.reserve(names.size());
-    for (const Text& name : names) {
-        TreeItemSpec spec{name, tree_image::kFolder, tree_image::kFolder, 0, false};
-        spec.placeholder = HasSubFolders(JoinTreePath(path, name));
+    for (const std::string& name : names) {
+        TreeItemSpec spec{Text::FromFsName(name), tree_image::kFolder, tree_image::kFolder, 0, false};
+        spec.placeholder = HasSubFolders(JoinFsPath(fsPath, name));
+        if (spec.caption.ToFsName() != name)
+            spec.fsName = name;
         specs.push_back(std::move(spec));
     }
     tree_.InsertItems(node, specs);
@@ -110,7 +113,7 @@ void DirectoryTree::RefreshSystemFolders(int node)
         Text path = SpecialFolder(i);
         if (!PathExists(path))
             continue;
-        const bool placeholder = HasSubFolders(path);
+        const bool placeholder = HasSubFolders(path.ToFsName());
         data_.specialFolderPaths.push_back(std::move(path));
         const int value = static_cast<int>(data_.specialFolderPaths.size());
         specs.push_back(
@@ -130,7 +133,7 @@ void DirectoryTree::RefreshVirtualFolders(int node)
             continue;
         const Text caption = folder.name.empty() ? PathNamePart(folder.path, true) : folder.name;
         specs.push_back(TreeItemSpec{caption, tree_image::kEntry, tree_image::kEntry, static_cast<int>(i + 1),
-                                     HasSubFolders(folder.path)});
+                                     HasSubFolders(folder.path.ToFsName())});
     }
     tree_.InsertItems(node, specs);
 }

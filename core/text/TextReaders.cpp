@@ -1,5 +1,6 @@
 #include "core/text/TextReaders.h"
 
+#include "core/config/AtomicFile.h"
 #include "core/text/CharCount.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gzip.h"
@@ -138,7 +139,8 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
         if (!options.wantText)
             return {};
         if (options.maxBytes != 0)
-            return decoded.substr(0, static_cast<size_t>(ClampToLimit(static_cast<int64_t>(decoded.size()), options.maxBytes)));
+            return decoded.substr(
+                0, static_cast<size_t>(ClampToLimit(static_cast<int64_t>(decoded.size()), options.maxBytes)));
         return decoded;
     }
     if (options.maxBytes > 0)
@@ -156,4 +158,10 @@ void SetWebPageTypes(const Text& types)
 {
     std::lock_guard lock(webPageTypesMutex);
     webPageTypes = types;
+}
+
+Text ReadFileTextByBom(const Text& path, const std::string& fsPath, const BomReadOptions& options)
+{
+    return ReadTextByBom(path, false, Text::FromBytes(config::ReadWholeFile(fsPath).value_or(std::string())),
+                         options);
 }

@@ -32,15 +32,18 @@ Text BomLabelUtf16Be();     // "Unicode Be"
 Text BomLabelUtf8();        // "UTF-8"
 
 struct BomReadOptions {
-    Text* label = nullptr;                       // out: the encoding label ("" for plain Text)
+    Text* label = nullptr;                            // out: the encoding label ("" for plain Text)
     std::unique_ptr<LineFile>* memoryFile = nullptr;  // out: the decoded Text, read from its start
-    bool wantText = false;  // with memoryFile: also return the Text
-    int64_t maxBytes = 0;   // non-zero: return at most this many bytes of the Text
+    bool wantText = false;                            // with memoryFile: also return the Text
+    int64_t maxBytes = 0;                             // non-zero: return at most this many bytes of the Text
 };
 
 // Reads `path` when isFile is set, else takes `text`, and decodes it by its byte-order mark (or a
 // declared UTF-8 in a web page file). With memoryFile the result is empty unless wantText is set.
 Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomReadOptions& options = {});
+// ReadTextByBom of a local file opened by its real bytes; `path` is its text (its extension
+// tells a web page).
+Text ReadFileTextByBom(const Text& path, const std::string& fsPath, const BomReadOptions& options = {});
 
 // The comma list of extensions (without dots, compared exactly) that count as web page files.
 // Set by the main window's settings; read from any thread.

@@ -52,10 +52,9 @@ int64_t CountCharacters(const Text& text, bool withSpaces, bool withBreaks)
 }
 
 // The attribute word of the path, -1 when it cannot be read.
-int64_t AttributeWord(const Text& path, bool isFtp)
+int64_t AttributeWord(const std::string& fsPath, bool isFtp)
 {
     struct stat info {};
-    const std::string fsPath = path.ToFsName();
     if (isFtp || ::stat(fsPath.c_str(), &info) != 0)
         return -1;
     const size_t slash = fsPath.rfind('/');
@@ -106,7 +105,7 @@ std::optional<Text> EvaluateFileSize(ExpansionCall& call, const StoredDefinition
     if (!call.pass.number) {
         // -1 only for a path that cannot be found; a folder has no size of its own, as in the list.
         struct stat info {};
-        const bool found = !call.parts.isFtp && ::stat(call.parts.path.ToFsName().c_str(), &info) == 0;
+        const bool found = !call.parts.isFtp && ::stat(call.parts.fsPath.c_str(), &info) == 0;
         call.pass.number = !found ? -1 : S_ISREG(info.st_mode) ? static_cast<int64_t>(info.st_size) : 0;
     }
     const int64_t size = *call.pass.number;
@@ -123,7 +122,7 @@ std::optional<Text> EvaluateFileSize(ExpansionCall& call, const StoredDefinition
 std::optional<Text> EvaluateAttributes(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.number)
-        call.pass.number = AttributeWord(call.parts.path, call.parts.isFtp);
+        call.pass.number = AttributeWord(call.parts.fsPath, call.parts.isFtp);
     const int64_t word = *call.pass.number;
     if (ParameterIsTrue(call.items, 1))
         return DescribeAttributes(word, DefinitionItem(call.items, 2));

@@ -69,11 +69,10 @@ Text FormatDateTemplate(const QDateTime& when, const Text& templateText, const D
     return out;
 }
 
-std::optional<QDateTime> ReadItemTime(const Text& path, int which)
+std::optional<QDateTime> ReadItemTime(const std::string& fsPath, int which)
 {
     struct statx sx {};
-    if (path.empty() ||
-        ::statx(AT_FDCWD, path.ToFsName().c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
+    if (fsPath.empty() || ::statx(AT_FDCWD, fsPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return std::nullopt;
     if (which == 1)
         return LocalSeconds((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime);

@@ -29,4 +29,4 @@ QDateTime EarliestDateTime();
 // status change time), 2 last modification, 3 last access; local time in whole seconds.
 // Read with statx, which needs no access to the item itself, so read-only files and folders
 // give their own times. Nothing when the item cannot be found.
-std::optional<QDateTime> ReadItemTime(const Text& path, int which);
+std::optional<QDateTime> ReadItemTime(const std::string& fsPath, int which);

@@ -17,7 +17,7 @@ std::optional<Text> EvaluateContentDigest(ExpansionCall& call, const StoredDefin
 {
     if (!call.pass.text)
         call.pass.text =
-            call.parts.isFtp ? DigestHex({}, call.kind) : FileDigestHex(call.parts.path, call.kind);
+            call.parts.isFtp ? DigestHex({}, call.kind) : FileDigestHex(call.parts.fsPath, call.kind);
     return *call.pass.text;
 }
 

@@ -112,10 +112,10 @@ Text DigestHex(std::string_view bytes, int kind)
     return digest.FinishHex();
 }
 
-Text FileDigestHex(const Text& path, int kind)
+Text FileDigestHex(const std::string& fsPath, int kind)
 {
     StreamingDigest digest(kind);
-    const int fd = ::open(path.ToFsName().c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return digest.FinishHex();
     // A file that fails half-way gives the digest of no bytes, as an unreadable file does.

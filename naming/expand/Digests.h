@@ -30,4 +30,4 @@ Text DigestHex(std::string_view bytes, int kind);
 
 // The digest of a file's bytes, read in chunks of 1 MiB so that a file of any size is never
 // held in memory. A file that cannot be opened or read gives the digest of no bytes.
-Text FileDigestHex(const Text& path, int kind);
+Text FileDigestHex(const std::string& fsPath, int kind);

@@ -17,7 +17,8 @@ std::shared_ptr<const ReferenceTable> BuildReferenceTable(PlaceholderStore::Snap
     return table;
 }
 
-Text RenameEngine::ExpandPlaceholders(const Text& templateText, const Text& path, const KnownNameParts& known)
+Text RenameEngine::ExpandPlaceholders(const Text& templateText, const RowPath& path,
+                                      const KnownNameParts& known)
 {
     if (!options_.placeholdersOn)
         return templateText;

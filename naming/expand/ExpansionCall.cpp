@@ -5,14 +5,14 @@
 bool ExpansionCall::IsFolder()
 {
     if (!parts.isFolder)
-        parts.isFolder = PathReadsAsFolder(parts.path, parts.isFtp);
+        parts.isFolder = PathReadsAsFolder(parts.fsPath, parts.isFtp);
     return *parts.isFolder;
 }
 
 Text ExpansionCall::OpenOrReadFile(bool wantText, int64_t limit)
 {
     if (!fileText_)
-        fileText_ = parts.isFtp ? Text() : ReadTextByBom(parts.path, true, Text());
+        fileText_ = parts.isFtp ? Text() : ReadFileTextByBom(parts.path, parts.fsPath);
     if (!wantText)
         return Text();
     if (limit > 0 && static_cast<uint64_t>(limit) < fileText_->size())

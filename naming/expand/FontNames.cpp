@@ -60,9 +60,9 @@ int LanguageRank(const std::string& language)
 
 }  // namespace
 
-Text FontNameFromFile(const Text& path)
+Text FontNameFromFile(const std::string& fsPath)
 {
-    std::string file = path.ToFsName();
+    std::string file = fsPath;
     if (!IsRegularFile(file))
         file = InstalledFontFile(file);
     if (file.empty())

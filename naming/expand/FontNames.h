@@ -7,4 +7,4 @@
 // then any other Chinese), else the English one, else the first it names. A path that does not
 // name an existing file is looked up by its file name among the fonts the system knows.
 // Empty when the file is not a font.
-Text FontNameFromFile(const Text& path);
+Text FontNameFromFile(const std::string& fsPath);

@@ -5,8 +5,12 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <mutex>
 
@@ -28,14 +32,14 @@ bool HasAudioOrVideo(const AVFormatContext& context)
 
 }  // namespace
 
-int64_t MediaLengthMilliseconds(const Text& path)
+int64_t MediaLengthMilliseconds(const std::string& fsPath)
 {
     // The library's own messages about unreadable files would only clutter the terminal.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
 
     AVFormatContext* raw = nullptr;
-    if (path.empty() || avformat_open_input(&raw, path.ToFsName().c_str(), nullptr, nullptr) < 0)
+    if (fsPath.empty() || avformat_open_input(&raw, fsPath.c_str(), nullptr, nullptr) < 0)
         return -1;
     std::unique_ptr<AVFormatContext, InputCloser> context(raw);
     // Reading the streams settles the length of formats whose header does not state it.
@@ -46,9 +50,18 @@ int64_t MediaLengthMilliseconds(const Text& path)
     return context->duration / (AV_TIME_BASE / 1000);
 }
 
-PictureSize ReadPictureSize(const Text& path)
+PictureSize ReadPictureSize(const std::string& fsPath)
 {
-    QImageReader reader(path.toQString());
+    // Opened by its bytes: a file name is not always valid UTF-8, which a QString path needs.
+    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return {};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    QImageReader reader(&file);
     QSize size = reader.size();
     if (!size.isValid()) {
         // Some formats state their size only after decoding.

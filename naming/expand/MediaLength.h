@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // The length in milliseconds; -1 when the file cannot be opened as media or states no length.
-int64_t MediaLengthMilliseconds(const Text& path);
+int64_t MediaLengthMilliseconds(const std::string& fsPath);
 
 // The picture size of an image file in pixels, read by the image readers without a window;
 // nothing (0 x 0) when the file is not a readable picture.
@@ -15,4 +15,4 @@ struct PictureSize {
     int width = 0;
     int height = 0;
 };
-PictureSize ReadPictureSize(const Text& path);
+PictureSize ReadPictureSize(const std::string& fsPath);

@@ -10,7 +10,7 @@
 std::optional<Text> EvaluatePictureSize(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.number) {
-        const PictureSize size = call.parts.isFtp ? PictureSize() : ReadPictureSize(call.parts.path);
+        const PictureSize size = call.parts.isFtp ? PictureSize() : ReadPictureSize(call.parts.fsPath);
         call.pass.number = call.kind == 28 ? size.width : size.height;
     }
     return Text::FromBytes(std::to_string(*call.pass.number));
@@ -19,7 +19,7 @@ std::optional<Text> EvaluatePictureSize(ExpansionCall& call, const StoredDefinit
 std::optional<Text> EvaluateMediaLength(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.number) {
-        const int64_t milliseconds = call.parts.isFtp ? -1 : MediaLengthMilliseconds(call.parts.path);
+        const int64_t milliseconds = call.parts.isFtp ? -1 : MediaLengthMilliseconds(call.parts.fsPath);
         call.pass.number = milliseconds < 0 ? -1 : milliseconds / 1000;
     }
     const int64_t seconds = *call.pass.number;

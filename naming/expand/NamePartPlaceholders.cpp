@@ -9,9 +9,9 @@
 namespace {
 
 // The target of the shortcut at path, or the empty text when it cannot be read as one.
-Text ShortcutTarget(const Text& path)
+Text ShortcutTarget(const std::string& fsPath)
 {
-    const auto link = platform::ReadShellLinkFile(path.ToFsName());
+    const auto link = platform::ReadShellLinkFile(fsPath);
     return link ? Text::FromUtf8(link->target) : Text();
 }
 
@@ -94,7 +94,7 @@ std::optional<Text> EvaluateNamePart(ExpansionCall& call, const StoredDefinition
     const bool followShortcut = ParameterIsTrue(call.items, 2);
     Text value;
     if (followShortcut && EqualsIgnoringCase(call.parts.extension.view(), "lnk"))
-        value = TargetPart(ShortcutTarget(call.parts.path), call.subKind);
+        value = TargetPart(ShortcutTarget(call.parts.fsPath), call.subKind);
     else
         value = RowPart(call.parts, call.subKind);
     if (letterCase > 0)

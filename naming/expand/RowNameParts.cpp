@@ -11,10 +11,12 @@ bool IsFtpPath(const Text& path)
     return path.size() >= 4 && EqualsIgnoringCase(path.view().substr(0, 4), "ftp:");
 }
 
-RowNameParts DeriveNameParts(const Text& path, const KnownNameParts& known)
+RowNameParts DeriveNameParts(const RowPath& rowPath, const KnownNameParts& known)
 {
+    const Text& path = rowPath.text;
     RowNameParts parts;
     parts.path = path;
+    parts.fsPath = rowPath.FsPath();
     parts.isFtp = known.isFtp ? *known.isFtp : IsFtpPath(path);
     parts.folder = known.folder ? *known.folder : PathFolderPart(path, parts.isFtp);
     parts.parentName =
@@ -36,12 +38,12 @@ RowNameParts DeriveNameParts(const Text& path, const KnownNameParts& known)
     return parts;
 }
 
-bool PathReadsAsFolder(const Text& path, bool isFtp)
+bool PathReadsAsFolder(const std::string& fsPath, bool isFtp)
 {
     if (isFtp)
         return true;
     struct stat info {};
-    if (::stat(path.ToFsName().c_str(), &info) != 0)
+    if (::stat(fsPath.c_str(), &info) != 0)
         return true;
     return S_ISDIR(info.st_mode);
 }

@@ -3,6 +3,7 @@
 // already knows them.
 
 #include "core/text/Text.h"
+#include "naming/expand/RowPath.h"
 
 #include <optional>
 
@@ -10,6 +11,7 @@ struct KnownNameParts;
 
 struct RowNameParts {
     Text path;
+    std::string fsPath;  // the real bytes by which a local file is opened
     bool isFtp = false;
     Text folder;      // the path before its last separator
     Text parentName;  // the name of the folder that holds the item
@@ -22,8 +24,8 @@ struct RowNameParts {
 // True when the path starts with "ftp:" in any letter case.
 bool IsFtpPath(const Text& path);
 
-RowNameParts DeriveNameParts(const Text& path, const KnownNameParts& known);
+RowNameParts DeriveNameParts(const RowPath& path, const KnownNameParts& known);
 
-// Whether the item is a folder as its attribute word says; a path that cannot be read (a
-// missing item, an FTP path) counts as a folder, as its attribute word -1 has every bit set.
-bool PathReadsAsFolder(const Text& path, bool isFtp);
+// Whether the item (by its real bytes) is a folder as its attribute word says; a path that cannot
+// be read (a missing item, an FTP path) counts as a folder, as its attribute word -1 has every bit set.
+bool PathReadsAsFolder(const std::string& fsPath, bool isFtp);

@@ -5,7 +5,11 @@
 #include "naming/expand/TextExtraction.h"
 #include "tags/TagEngine.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -38,6 +42,37 @@ void CompleteFrom(TagRecord& record, const TagRecord& other)
             record.*field = other.*field;
 }
 
+// A path text by which the tag readers open the file at fsPath. A name that is not valid UTF-8
+// has no such text of its own: the file is then opened by its bytes and reached through the
+// descriptor's entry in /proc, which names that very file.
+class TagFilePath {
+public:
+    explicit TagFilePath(const std::string& fsPath)
+    {
+        const std::optional<Text> text = Text::TryFromUtf8(fsPath);
+        if (text && text->ToFsName() == fsPath) {
+            path_ = *text;
+            return;
+        }
+        fd_ = ::open(fsPath.c_str(), O_PATH | O_CLOEXEC);
+        if (fd_ >= 0)
+            path_ = Text::FromBytes("/proc/self/fd/" + std::to_string(fd_));
+    }
+    ~TagFilePath()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    TagFilePath(const TagFilePath&) = delete;
+    TagFilePath& operator=(const TagFilePath&) = delete;
+
+    const Text& path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    Text path_;
+};
+
 }  // namespace
 
 bool HasSongTagTokens(const Text& templateText)
@@ -50,10 +85,12 @@ bool HasSongTagTokens(const Text& templateText)
     return false;
 }
 
-Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool complete, const Text& path,
-                           const Text& extension, bool* foundTags)
+Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool complete,
+                           const std::string& fsPath, const Text& extension, bool* foundTags)
 {
     const TagEngine& engine = TagEngineObject();
+    const TagFilePath file(fsPath);
+    const Text& path = file.path();
     TagRecord record;
     bool found = false;
     if (extension == Text("mp3")) {
@@ -94,7 +131,7 @@ std::optional<Text> EvaluateTrackTags(ExpansionCall& call, const StoredDefinitio
     // An FTP file is never opened: its tokens read as empty.
     const Text value =
         ExpandTagPlaceholders(DefinitionItem(p, 1), ParameterIsTrue(p, 2), ParameterIsTrue(p, 3),
-                              call.parts.path, call.parts.isFtp ? Text() : call.parts.extension);
+                              call.parts.fsPath, call.parts.isFtp ? Text() : call.parts.extension);
     TextOptions options;
     options.spaces = static_cast<uint8_t>(ParameterNumber(p, 4));
     options.letterCase = static_cast<uint8_t>(ParameterNumber(p, 5));

@@ -13,7 +13,7 @@ std::optional<Text> EvaluateTime(ExpansionCall& call, const StoredDefinition&)
                 QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
         } else {
             const std::optional<QDateTime> read =
-                call.parts.isFtp ? std::nullopt : ReadItemTime(call.parts.path, call.kind - 18);
+                call.parts.isFtp ? std::nullopt : ReadItemTime(call.parts.fsPath, call.kind - 18);
             call.pass.dateTime = read ? *read : EarliestDateTime();
         }
     }

@@ -15,6 +15,6 @@ std::optional<Text> EvaluateTypeName(ExpansionCall& call, const StoredDefinition
 std::optional<Text> EvaluateFontName(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.text)
-        call.pass.text = call.parts.isFtp ? Text() : FontNameFromFile(call.parts.path);
+        call.pass.text = call.parts.isFtp ? Text() : FontNameFromFile(call.parts.fsPath);
     return *call.pass.text;
 }

@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByClearChars(RenameEngine& engine, const Text& path, const Text&, const Text& name,
+Text RenameByClearChars(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
                         ClearRenameSettings& settings, std::optional<bool> isFtp,
                         std::optional<bool> isFolder)
 {

@@ -11,46 +11,47 @@
 // 3 whole name): 替换 (unless it replaces paths), 通配, 删除, 插入, 清除, 转换, 列表. The others
 // build a new main name and keep the extension.
 
+#include "naming/expand/RowPath.h"
 #include "naming/rules/RenameEngine.h"
 
 // Column 替换. With replacePath on a local row the result is the item's new full path (empty
 // when the pattern does not compile, which leaves the item where it is).
-Text RenameByReplace(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByReplace(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                      ReplaceRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                      std::optional<bool> isFolder = std::nullopt);
 // Column 通配.
-Text RenameByWildcard(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByWildcard(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                       WildcardRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                       std::optional<bool> isFolder = std::nullopt);
 // Column 删除.
-Text RenameByDelete(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByDelete(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     DeleteRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                     std::optional<bool> isFolder = std::nullopt);
 // Column 插入.
-Text RenameByInsert(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByInsert(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     InsertRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                     std::optional<bool> isFolder = std::nullopt);
 // Column 清除.
-Text RenameByClearChars(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByClearChars(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                         ClearRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                         std::optional<bool> isFolder = std::nullopt);
 // Column 转换.
-Text RenameByConvert(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByConvert(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                      ConvertRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                      std::optional<bool> isFolder = std::nullopt);
 // Column 列表: each call takes the next non-empty line of the list.
-Text RenameFromList(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameFromList(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     ListRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                     std::optional<bool> isFolder = std::nullopt);
 // Column 曲目.
-Text RenameFromTags(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameFromTags(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     TagRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                     std::optional<bool> isFolder = std::nullopt);
 // Column 时间.
-Text RenameByTime(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByTime(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                   TimeRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                   std::optional<bool> isFolder = std::nullopt);
 // Column 提取.
-Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameFromContent(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                        ExtractRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
                        std::optional<bool> isFolder = std::nullopt);

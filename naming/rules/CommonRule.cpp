@@ -5,12 +5,12 @@
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RenameEngine.h"
 
-Text RenameEngine::RenameCommon(const Text& path, const Text& folder, const Text& name,
+Text RenameEngine::RenameCommon(const RowPath& path, const Text& folder, const Text& name,
                                 CommonRenameSettings& settings, std::optional<bool> isFtp,
                                 std::optional<bool> isFolder)
 {
-    const bool ftp = isFtp ? *isFtp : IsFtpPath(path);
-    const bool folderItem = isFolder ? *isFolder : PathReadsAsFolder(path, ftp);
+    const bool ftp = isFtp ? *isFtp : IsFtpPath(path.text);
+    const bool folderItem = isFolder ? *isFolder : PathReadsAsFolder(path.FsPath(), ftp);
     SplitName split = SplitRuleName(name, folderItem);
     if (settings.changeMainName) {
         if (settings.mainNameMode == 1 || settings.mainNameMode == 2) {

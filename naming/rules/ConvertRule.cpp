@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByConvert(RenameEngine& engine, const Text& path, const Text&, const Text& name,
+Text RenameByConvert(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
                      ConvertRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);

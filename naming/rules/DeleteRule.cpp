@@ -45,7 +45,7 @@ Text Right(const Text& s, int64_t count)
 
 }  // namespace
 
-Text RenameByDelete(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByDelete(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     DeleteRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);

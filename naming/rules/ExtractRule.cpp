@@ -13,10 +13,9 @@
 
 namespace {
 
-bool IsReadableFile(const Text& path)
+bool IsReadableFile(const std::string& fsPath)
 {
     struct stat info {};
-    const std::string fsPath = path.ToFsName();
     if (::stat(fsPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
@@ -28,12 +27,12 @@ bool IsReadableFile(const Text& path)
 
 }  // namespace
 
-Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameFromContent(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                        ExtractRenameSettings& settings, std::optional<bool> isFtp,
                        std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
-    if (row.isFtp || !IsReadableFile(path)) {
+    if (row.isFtp || !IsReadableFile(path.FsPath())) {
         ReportRuleProblem("无法读取文件内容，名称未改："_t + name);
         return name;
     }
@@ -48,11 +47,11 @@ Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folde
     Text t;
     switch (settings.mode) {
         case 0:
-            t = ExtractBetweenMarkers(ReadTextByBom(path, true, Text()), settings.headText, settings.tailText,
-                                      settings.ignoreCase, options);
+            t = ExtractBetweenMarkers(ReadFileTextByBom(path.text, path.FsPath()), settings.headText,
+                                      settings.tailText, settings.ignoreCase, options);
             break;
         case 1:
-            t = ExtractLineByNumber(ReadTextByBom(path, true, Text()), settings.lineNumber,
+            t = ExtractLineByNumber(ReadFileTextByBom(path.text, path.FsPath()), settings.lineNumber,
                                     settings.emptyTakesNext, settings.spacesAreEmpty, options);
             break;
         case 2: {
@@ -64,8 +63,8 @@ Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folde
             regex.matchIndex = settings.matchIndex;
             regex.subMatchIndex = settings.subMatchIndex;
             bool badPattern = false;
-            t = ExtractRegexMatch(ReadTextByBom(path, true, Text(), {.maxBytes = kRegexTextLimit}), regex,
-                                  options, &badPattern);
+            t = ExtractRegexMatch(ReadFileTextByBom(path.text, path.FsPath(), {.maxBytes = kRegexTextLimit}),
+                                  regex, options, &badPattern);
             if (badPattern) {
                 ReportRuleProblem("正则表达式有误，名称未改："_t + settings.pattern);
                 return name;
@@ -73,7 +72,7 @@ Text RenameFromContent(RenameEngine& engine, const Text& path, const Text& folde
             break;
         }
         default:
-            t = ExtractTextAtPosition(ReadTextByBom(path, true, Text()), settings.positionMode,
+            t = ExtractTextAtPosition(ReadFileTextByBom(path.text, path.FsPath()), settings.positionMode,
                                       settings.startPosition, settings.count, options);
             break;
     }

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-Text RenameByInsert(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByInsert(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     InsertRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);

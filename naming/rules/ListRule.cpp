@@ -4,7 +4,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameFromList(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameFromList(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                     ListRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);

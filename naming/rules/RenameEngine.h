@@ -17,6 +17,7 @@
 
 #include "naming/expand/FolderMemory.h"
 #include "naming/expand/PhraseRunState.h"
+#include "naming/expand/RowPath.h"
 #include "naming/rules/NameColumnSettings.h"
 #include "naming/store/PlaceholderStore.h"
 
@@ -58,7 +59,7 @@ public:
     // The template with every reference to a definition of the store replaced by its value for
     // the item at `path` (a local path, or an "ftp:" path). With placeholders switched off, the
     // template itself.
-    Text ExpandPlaceholders(const Text& templateText, const Text& path, const KnownNameParts& known = {});
+    Text ExpandPlaceholders(const Text& templateText, const RowPath& path, const KnownNameParts& known = {});
 
     // Sets every numbering counter to its start value; a run does this before its first row when
     // placeholders are switched on.
@@ -84,8 +85,9 @@ public:
     // isFtp and isFolder are derived from the path when not given.
 
     // Column 常用.
-    Text RenameCommon(const Text& path, const Text& folder, const Text& name, CommonRenameSettings& settings,
-                      std::optional<bool> isFtp = std::nullopt, std::optional<bool> isFolder = std::nullopt);
+    Text RenameCommon(const RowPath& path, const Text& folder, const Text& name,
+                      CommonRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
+                      std::optional<bool> isFolder = std::nullopt);
 
     PhraseRunState& PhraseState() { return phraseState_; }
     NumberingFolderMemories& FolderMemories() { return *memories_; }

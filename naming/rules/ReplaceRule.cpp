@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByReplace(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByReplace(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                      ReplaceRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);

@@ -18,12 +18,12 @@ KnownNameParts RuleRow::Known(const Text& folder) const
     return known;
 }
 
-RuleRow PrepareRuleRow(const Text& path, const Text& name, std::optional<bool> isFtp,
+RuleRow PrepareRuleRow(const RowPath& path, const Text& name, std::optional<bool> isFtp,
                        std::optional<bool> isFolder)
 {
     RuleRow row;
-    row.isFtp = isFtp ? *isFtp : IsFtpPath(path);
-    row.isFolder = isFolder ? *isFolder : PathReadsAsFolder(path, row.isFtp);
+    row.isFtp = isFtp ? *isFtp : IsFtpPath(path.text);
+    row.isFolder = isFolder ? *isFolder : PathReadsAsFolder(path.FsPath(), row.isFtp);
     row.split = SplitRuleName(name, row.isFolder);
     return row;
 }

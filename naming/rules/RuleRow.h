@@ -2,6 +2,7 @@
 // What every rule of a name column derives from its row first: the flags, the name split at its
 // last dot and the name parts the rule hands to the placeholder expansion.
 
+#include "naming/expand/RowPath.h"
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RenameEngine.h"
 
@@ -17,7 +18,7 @@ struct RuleRow {
     KnownNameParts Known(const Text& folder) const;
 };
 
-RuleRow PrepareRuleRow(const Text& path, const Text& name, std::optional<bool> isFtp,
+RuleRow PrepareRuleRow(const RowPath& path, const Text& name, std::optional<bool> isFtp,
                        std::optional<bool> isFolder);
 
 // Shows a rule's problem on the status line, the same text at most once a second, so a run over

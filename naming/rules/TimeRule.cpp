@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByTime(RenameEngine& engine, const Text& path, const Text& folder, const Text& name,
+Text RenameByTime(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
                   TimeRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
 {
     const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
@@ -15,7 +15,7 @@ Text RenameByTime(RenameEngine& engine, const Text& path, const Text& folder, co
         instant = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     } else {
         const std::optional<QDateTime> read =
-            row.isFtp ? std::nullopt : ReadItemTime(folder + Text("/") + name, settings.timeSource);
+            row.isFtp ? std::nullopt : ReadItemTime(path.FsPath(), settings.timeSource);
         if (!read) {
             ReportRuleProblem("无法读取文件时间，名称未改："_t + name);
             return name;

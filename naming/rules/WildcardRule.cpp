@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByWildcard(RenameEngine& engine, const Text& path, const Text&, const Text& name,
+Text RenameByWildcard(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
                       WildcardRenameSettings& settings, std::optional<bool> isFtp,
                       std::optional<bool> isFolder)
 {

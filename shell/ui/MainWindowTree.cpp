@@ -21,7 +21,8 @@ void MainWindow::CreateDirectoryTreePane()
     auto* tree = new DirectoryTreeWindow(options, ui->客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);
-    tree->SetLoadHandler([this](const std::vector<Text>& paths) { loader_->StartLoad(paths, false); });
+    tree->SetLoadHandler(
+        [this](const std::vector<ListSource>& sources) { loader_->StartLoad(sources, false); });
     tree->SetLoadOnSelectSource([this] { return ui->选择即读入->isChecked(); });
     // The tree may already have gone to the remembered folder while it was created.
     ui->编辑框路径->setText(tree->Model().SelectedPath().toQString());

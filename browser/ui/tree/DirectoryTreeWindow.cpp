@@ -182,7 +182,7 @@ void DirectoryTreeWindow::SyncMenuChecks()
         action->setChecked(options_.goToLastPath);
 }
 
-void DirectoryTreeWindow::SetLoadHandler(std::function<void(const std::vector<Text>&)> handler)
+void DirectoryTreeWindow::SetLoadHandler(std::function<void(const std::vector<ListSource>&)> handler)
 {
     loadHandler_ = std::move(handler);
 }
@@ -192,15 +192,15 @@ void DirectoryTreeWindow::SetLoadOnSelectSource(std::function<bool()> source)
     loadOnSelect_ = std::move(source);
 }
 
-void DirectoryTreeWindow::StartListLoad(const std::vector<Text>& paths)
+void DirectoryTreeWindow::StartListLoad(const std::vector<ListSource>& sources)
 {
-    if (!paths.empty() && loadHandler_)
-        loadHandler_(paths);
+    if (!sources.empty() && loadHandler_)
+        loadHandler_(sources);
 }
 
 void DirectoryTreeWindow::LoadTickedFolders()
 {
-    StartListLoad(model_->TickedFolderPaths());
+    StartListLoad(model_->TickedFolderSources());
 }
 
 void DirectoryTreeWindow::Beep()

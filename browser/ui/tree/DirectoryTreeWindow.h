@@ -45,7 +45,7 @@ public:
     QMenu* TreeMenu() const { return menu_; }
 
     // Where loads go: the list loader's start, given the ticked folders' paths.
-    void SetLoadHandler(std::function<void(const std::vector<Text>&)> handler);
+    void SetLoadHandler(std::function<void(const std::vector<ListSource>&)> handler);
     // The check of the main window's 选择即读入 (on when no source is set).
     void SetLoadOnSelectSource(std::function<bool()> source);
 
@@ -61,7 +61,7 @@ public:
     void ApplyTreeNodeFilters(bool noRebuild);
 
     // DirectoryTreeHost
-    void StartListLoad(const std::vector<Text>& paths) override;
+    void StartListLoad(const std::vector<ListSource>& sources) override;
     void Beep() override;
     void FinishRefresh() override;
 
@@ -98,7 +98,7 @@ private:
     TreeStartSettings start_;
     std::unique_ptr<DirectoryTree> model_;
     QMenu* menu_ = nullptr;
-    std::function<void(const std::vector<Text>&)> loadHandler_;
+    std::function<void(const std::vector<ListSource>&)> loadHandler_;
     std::function<bool()> loadOnSelect_;
     const QTreeWidgetItem* boldItem_ = nullptr;  // the last selected node, shown bold
     int inputCause_ = 0;                         // 1 mouse, 2 keyboard, 3 a press on a check box; 0 code

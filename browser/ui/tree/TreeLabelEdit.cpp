@@ -7,6 +7,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/text/PathParts.h"
+#include "platform/FsPath.h"
 
 namespace {
 
@@ -43,8 +44,13 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
         const Text path = model_->TreeNodePath(item);
         if (path.startsWith(Text("FTP")))
             return RenameFtpItem(model_->TreeNodePath(item, true), edited);
-        // Never replaces: a rename onto an existing name fails and changes nothing.
-        return RenameLocalItem(path, JoinTreePath(PathFolderPart(path, true), edited));
+        // Never replaces: a rename onto an existing name fails and changes nothing. The folder is
+        // named by its real bytes, which its caption may not give back.
+        const std::string fsPath = model_->TreeNodeFsPath(item);
+        if (!RenameLocalItem(fsPath, JoinFsPath(SplitFsPath(fsPath).first, edited.ToFsName())))
+            return false;
+        driver_.SetItemText(item, edited);
+        return true;
     }
 
     if (image == tree_image::kSite) {

@@ -56,6 +56,7 @@ public:
     int GetCount() override;
     int GetIndentLevel(int n) override;
     Text GetItemText(int n) override;  // without leading and trailing blanks
+    std::string GetItemFsName(int n) override;
     int GetItemImage(int n) override;
     int GetItemSelectedImage(int n) override;
     int GetItemData(int n) override;

@@ -32,14 +32,14 @@ TEST(CreateMissingFolders, CreatesUpperFirstAndRecordsOnlyWhatItMade)
 {
     TempDir dir;
     fs::create_directory(dir / "had");
-    std::vector<Text> created;
-    ASSERT_TRUE(CreateMissingFolders(P(dir / "had" / "x" / "y" / "file.txt"), &created));
+    std::vector<std::string> created;
+    ASSERT_TRUE(CreateMissingFolders(S(dir / "had" / "x" / "y" / "file.txt"), &created));
     ASSERT_EQ(created.size(), 2u);
-    EXPECT_EQ(created[0], P(dir / "had" / "x"));
-    EXPECT_EQ(created[1], P(dir / "had" / "x" / "y"));
+    EXPECT_EQ(created[0], S(dir / "had" / "x"));
+    EXPECT_EQ(created[1], S(dir / "had" / "x" / "y"));
     EXPECT_FALSE(fs::exists(dir / "had" / "x" / "y" / "file.txt"));
     Write(dir / "plain", "f");
-    EXPECT_FALSE(CreateMissingFolders(P(dir / "plain" / "sub" / "f"), &created));
+    EXPECT_FALSE(CreateMissingFolders(S(dir / "plain" / "sub" / "f"), &created));
 }
 
 TEST(DuplicatePrompt, NumberedPathSkipsTakenNumbers)
@@ -47,10 +47,10 @@ TEST(DuplicatePrompt, NumberedPathSkipsTakenNumbers)
     TempDir dir;
     Write(dir / "a.txt", "");
     Write(dir / "a_1.txt", "");
-    EXPECT_EQ(UniqueNumberedPath(P(dir / "a.txt")), P(dir / "a_2.txt"));
-    EXPECT_EQ(UniqueNumberedPath(P(dir / "noext")), P(dir / "noext_1"));
+    EXPECT_EQ(UniqueNumberedPath(S(dir / "a.txt")), S(dir / "a_2.txt"));
+    EXPECT_EQ(UniqueNumberedPath(S(dir / "noext")), S(dir / "noext_1"));
     Write(dir / "x.tar.gz", "");
-    EXPECT_EQ(UniqueNumberedPath(P(dir / "x.tar.gz")), P(dir / "x.tar_1.gz"));
+    EXPECT_EQ(UniqueNumberedPath(S(dir / "x.tar.gz")), S(dir / "x.tar_1.gz"));
 }
 
 TEST(DuplicatePrompt, DetailsNameBothFilesAndThePath)
@@ -58,7 +58,7 @@ TEST(DuplicatePrompt, DetailsNameBothFilesAndThePath)
     TempDir dir;
     Write(dir / "old", "12345");
     Write(dir / "new", "1");
-    const std::string text = DuplicateDetailsText(P(dir / "new"), P(dir / "old")).ToUtf8();
+    const std::string text = DuplicateDetailsText(S(dir / "new"), S(dir / "old")).ToUtf8();
     EXPECT_EQ(text.rfind("已有文件 时间 ", 0), 0u) << text;
     EXPECT_NE(text.find("大小：5"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n\r\n新文件 时间 "), std::string::npos);
@@ -85,7 +85,7 @@ TEST_P(CopyOntoExisting, FollowsTheAnswer)
     Write(dir / "dst" / "f.txt", "old");
     hosts.duplicateReplies.push_back({c.answer, false});
     const TransferOutcome out =
-        MoveOrCopyItem(P(dir / "src" / "f.txt"), P(dir / "dst" / "f.txt"), false, std::nullopt, nullptr);
+        MoveOrCopyItem(S(dir / "src" / "f.txt"), S(dir / "dst" / "f.txt"), false, std::nullopt, nullptr);
     EXPECT_EQ(out.status, c.status);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(Read(dir / "dst" / "f.txt"), c.targetAfter);
@@ -93,7 +93,7 @@ TEST_P(CopyOntoExisting, FollowsTheAnswer)
     if (c.extraFile) {
         EXPECT_EQ(Read(dir / "dst" / c.extraFile), "new");
         ASSERT_EQ(out.changes.size(), 1u);
-        EXPECT_EQ(out.changes[0].newPath, P(dir / "dst" / c.extraFile));
+        EXPECT_EQ(out.changes[0].newPath, S(dir / "dst" / c.extraFile));
     }
     if (c.status == TransferStatus::Skipped || c.status == TransferStatus::Stopped) {
         EXPECT_TRUE(out.changes.empty()) << "nothing happened, so nothing may be undone";
@@ -113,7 +113,7 @@ TEST(CopyOntoExistingTest, WithoutAHostNothingIsReplaced)
     ResetDuplicatePrompt();
     Write(dir / "a", "new");
     Write(dir / "b", "old");
-    EXPECT_EQ(MoveOrCopyItem(P(dir / "a"), P(dir / "b"), true, false, nullptr).status,
+    EXPECT_EQ(MoveOrCopyItem(S(dir / "a"), S(dir / "b"), true, false, nullptr).status,
               TransferStatus::Skipped);
     EXPECT_EQ(Read(dir / "a"), "new");
     EXPECT_EQ(Read(dir / "b"), "old");
@@ -129,7 +129,7 @@ TEST(CopyOntoExistingTest, DontAskKeepsTheAnswerForLaterConflicts)
         Write(dir / "d" / name, "old");
     }
     hosts.duplicateReplies.push_back({kDuplicateSkip, true});
-    const TransferOutcome out = MoveOrCopyItem(P(dir / "s"), P(dir / "d"), false, std::nullopt, nullptr);
+    const TransferOutcome out = MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr);
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(hosts.asked.size(), 1u);
     for (const char* name : {"1", "2", "3"})
@@ -141,8 +141,8 @@ TEST(MoveOrCopyItemTest, SameItemIsNothingToDo)
 {
     TempDir dir;
     Write(dir / "f", "x");
-    for (const Text& other : {P(dir / "f"), P(dir.path()) + Text("/./f")}) {
-        const TransferOutcome out = MoveOrCopyItem(P(dir / "f"), other, false, false, nullptr);
+    for (const std::string& other : {S(dir / "f"), S(dir.path()) + "/./f"}) {
+        const TransferOutcome out = MoveOrCopyItem(S(dir / "f"), other, false, false, nullptr);
         EXPECT_EQ(out.status, TransferStatus::NothingToDo);
         EXPECT_TRUE(out.changes.empty());
     }
@@ -156,11 +156,11 @@ TEST(MoveOrCopyItemTest, FolderIntoItselfIsRefused)
     const auto before = TreePicture(dir.path());
     for (const bool move : {false, true}) {
         EXPECT_EQ(
-            MoveOrCopyItem(P(dir / "tree"), P(dir / "tree" / "sub" / "copy"), move, std::nullopt, nullptr)
+            MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "sub" / "copy"), move, std::nullopt, nullptr)
                 .status,
             TransferStatus::IntoItself);
         EXPECT_EQ(
-            MoveOrCopyItem(P(dir / "tree"), P(dir / "tree" / "inner"), move, std::nullopt, nullptr).status,
+            MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "inner"), move, std::nullopt, nullptr).status,
             TransferStatus::IntoItself);
     }
     EXPECT_EQ(TreePicture(dir.path()), before);
@@ -172,14 +172,14 @@ TEST(MoveOrCopyItemTest, MovingATreeTakesHiddenFilesAndRemovesTheSource)
     Write(dir / "t" / ".hidden", "h");
     Write(dir / "t" / "sub" / "deep", "d");
     Write(dir / "t" / "top", "t");
-    std::vector<Text> created;
+    std::vector<std::string> created;
     const TransferOutcome out =
-        MoveOrCopyItem(P(dir / "t"), P(dir / "new" / "t2"), true, std::nullopt, &created);
+        MoveOrCopyItem(S(dir / "t"), S(dir / "new" / "t2"), true, std::nullopt, &created);
     ASSERT_EQ(out.status, TransferStatus::Done);
     EXPECT_FALSE(fs::exists(dir / "t"));
     EXPECT_EQ(Read(dir / "new" / "t2" / ".hidden"), "h");
     EXPECT_EQ(Read(dir / "new" / "t2" / "sub" / "deep"), "d");
-    ASSERT_EQ(created, std::vector<Text>{P(dir / "new")});
+    ASSERT_EQ(created, std::vector<std::string>{S(dir / "new")});
     ASSERT_EQ(out.changes.size(), 1u);  // the folder was created by the move: one change
 }
 
@@ -189,10 +189,10 @@ TEST(MoveOrCopyItemTest, CopyIntoAnExistingFolderRecordsEachNewFile)
     Write(dir / "s" / "a", "1");
     Write(dir / "s" / "sub" / "b", "2");
     Write(dir / "d" / "mine", "keep");
-    const TransferOutcome out = MoveOrCopyItem(P(dir / "s"), P(dir / "d"), false, std::nullopt, nullptr);
+    const TransferOutcome out = MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr);
     ASSERT_EQ(out.status, TransferStatus::Done);
     ASSERT_EQ(out.changes.size(), 2u);
-    EXPECT_EQ(out.changes[0].newPath, P(dir / "d" / "a"));
-    EXPECT_EQ(out.changes[1].newPath, P(dir / "d" / "sub"));
+    EXPECT_EQ(out.changes[0].newPath, S(dir / "d" / "a"));
+    EXPECT_EQ(out.changes[1].newPath, S(dir / "d" / "sub"));
     EXPECT_EQ(Read(dir / "d" / "mine"), "keep");
 }

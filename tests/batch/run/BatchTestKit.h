@@ -55,9 +55,9 @@ public:
         summaries.push_back({heading, body, caption});
     }
 
-    DuplicatePromptReply AskDuplicateTarget(const Text& source, const Text& existing) override
+    DuplicatePromptReply AskDuplicateTarget(const std::string& source, const std::string& existing) override
     {
-        asked.push_back({source, existing});
+        asked.push_back({Text::FromFsName(source), Text::FromFsName(existing)});
         if (duplicateReplies.empty())
             return {};
         const DuplicatePromptReply reply = duplicateReplies.front();
@@ -83,6 +83,12 @@ public:
 inline Text P(const std::filesystem::path& path)
 {
     return Text::FromFsName(path.string());
+}
+
+// A local path by its real bytes.
+inline std::string S(const std::filesystem::path& path)
+{
+    return path.string();
 }
 
 inline void Write(const std::filesystem::path& path, const std::string& bytes)

@@ -158,7 +158,7 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
     const UndoRecord& entry = UndoHistory().Entry(1);
     EXPECT_TRUE(entry.copyMode);
     EXPECT_EQ(entry.pathChanges.size(), 3u);
-    EXPECT_EQ(entry.createdFolders, (std::vector<Text>{P(dir / "out"), P(dir / "out" / "deep")}));
+    EXPECT_EQ(entry.createdFolders, (std::vector<std::string>{S(dir / "out"), S(dir / "out" / "deep")}));
 }
 
 TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)

@@ -12,15 +12,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-Text PathText(const fs::path& path)
-{
-    return Text::FromFsName(path.string());
-}
-
-}  // namespace
-
 TEST(SubFolders, HasSubFoldersStopsAtTheFirstFolderHiddenOnesIncluded)
 {
     TempDir dir;
@@ -33,11 +24,11 @@ TEST(SubFolders, HasSubFoldersStopsAtTheFirstFolderHiddenOnesIncluded)
     fs::create_directories(dir / "mixed" / "sub");
     WriteFileBytes(dir / "mixed" / "a.txt", "x");
 
-    EXPECT_FALSE(HasSubFolders(PathText(dir / "files")));  // files only: no "+"
-    EXPECT_TRUE(HasSubFolders(PathText(dir / "hiddenOnly")));
-    EXPECT_TRUE(HasSubFolders(PathText(dir / "linked")));
-    EXPECT_TRUE(HasSubFolders(PathText(dir / "mixed")));
-    EXPECT_FALSE(HasSubFolders(PathText(dir / "missing")));
+    EXPECT_FALSE(HasSubFolders((dir / "files").string()));  // files only: no "+"
+    EXPECT_TRUE(HasSubFolders((dir / "hiddenOnly").string()));
+    EXPECT_TRUE(HasSubFolders((dir / "linked").string()));
+    EXPECT_TRUE(HasSubFolders((dir / "mixed").string()));
+    EXPECT_FALSE(HasSubFolders((dir / "missing").string()));
 }
 
 TEST(SubFolders, ListingHonoursTheFolderFiltersAndSortsByName)
@@ -46,23 +37,26 @@ TEST(SubFolders, ListingHonoursTheFolderFiltersAndSortsByName)
     for (const char* name :
          {"beta", "Alpha", ".hidden", "中文", "gamma", "readonly", "dosHidden", "dosSystem"})
         fs::create_directory(dir / name);
+    const std::string gbk = "\xb3\xa3\xd3\xc3";  // a GBK name: not valid UTF-8
+    fs::create_directory(dir / gbk);
     WriteFileBytes(dir / "file.txt", "x");
     chmod((dir / "readonly").c_str(), 0555);
     const bool xattrs = setxattr((dir / "dosHidden").c_str(), "user.DOSATTRIB", "0x2", 3, 0) == 0 &&
                         setxattr((dir / "dosSystem").c_str(), "user.DOSATTRIB", "0x24", 4, 0) == 0;
 
-    const Text folder = PathText(dir.path());
-    std::vector<Text> all = ListSubFolders(folder, 0);
-    ASSERT_EQ(all.size(), 8u);
-    EXPECT_EQ(all[0], Text(".hidden"));
-    EXPECT_EQ(all[1], Text("Alpha"));
-    EXPECT_EQ(all[2], Text("beta"));
-    EXPECT_EQ(all.back(), "中文"_t);
+    const std::string folder = dir.path().string();
+    std::vector<std::string> all = ListSubFolders(folder, 0);
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_EQ(all[0], ".hidden");
+    EXPECT_EQ(all[1], "Alpha");
+    EXPECT_EQ(all[2], "beta");
+    EXPECT_EQ(all[7], "中文");
+    EXPECT_EQ(all[8], gbk) << "names come as their real bytes";
 
-    auto contains = [](const std::vector<Text>& names, const char* name) {
-        return std::find(names.begin(), names.end(), Text::FromUtf8(name)) != names.end();
+    auto contains = [](const std::vector<std::string>& names, const char* name) {
+        return std::find(names.begin(), names.end(), std::string(name)) != names.end();
     };
-    const std::vector<Text> noHidden = ListSubFolders(folder, kHiddenAttribute);
+    const std::vector<std::string> noHidden = ListSubFolders(folder, kHiddenAttribute);
     EXPECT_FALSE(contains(noHidden, ".hidden"));
     EXPECT_TRUE(contains(noHidden, "readonly"));
     if (xattrs) {
@@ -73,7 +67,7 @@ TEST(SubFolders, ListingHonoursTheFolderFiltersAndSortsByName)
     EXPECT_FALSE(contains(ListSubFolders(folder, kReadOnlyAttribute), "readonly"));
     chmod((dir / "readonly").c_str(), 0755);
 
-    EXPECT_TRUE(ListSubFolders(PathText(dir / "missing"), 0).empty());
+    EXPECT_TRUE(ListSubFolders((dir / "missing").string(), 0).empty());
 }
 
 TEST(SubFolders, JoinTreePathKeepsOneSeparator)

@@ -100,7 +100,7 @@ TEST_P(ToolDigests, SmallFilesMatchTheTool)
         const auto theirs = ToolDigest(GetParam(), path, skipReason);
         if (!theirs)
             GTEST_SKIP() << skipReason;
-        EXPECT_EQ(FileDigestHex(Text::FromFsName(path), GetParam().kind).bytes(), *theirs)
+        EXPECT_EQ(FileDigestHex(path, GetParam().kind).bytes(), *theirs)
             << GetParam().command << path;
     }
 }
@@ -118,11 +118,9 @@ TEST(FileDigests, Md2MatchesItsPublishedVectors)
 TEST(FileDigests, UnreadableItemsDigestNoBytes)
 {
     TempDir dir;
-    EXPECT_EQ(FileDigestHex(Text::FromFsName((dir / "missing").string()), 5),
-              Text("d41d8cd98f00b204e9800998ecf8427e"));
-    EXPECT_EQ(FileDigestHex(Text::FromFsName(dir.path().string()), 5),
-              Text("d41d8cd98f00b204e9800998ecf8427e"));
-    EXPECT_EQ(FileDigestHex(Text::FromFsName(dir.path().string()), 3), Text());
+    EXPECT_EQ(FileDigestHex((dir / "missing").string(), 5), Text("d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_EQ(FileDigestHex(dir.path().string(), 5), Text("d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_EQ(FileDigestHex(dir.path().string(), 3), Text());
 }
 
 // Hashing 5 GB takes tens of seconds with sanitizers; those builds leave this case out.
@@ -155,7 +153,7 @@ TEST(FileDigests, SparseFileOverFourGigabytes)
         const auto theirs = ToolDigest(tool, path, skipReason);
         if (!theirs)
             GTEST_SKIP() << skipReason;
-        EXPECT_EQ(FileDigestHex(Text::FromFsName(path), tool.kind).bytes(), *theirs) << tool.command;
+        EXPECT_EQ(FileDigestHex(path, tool.kind).bytes(), *theirs) << tool.command;
     }
 }
 

@@ -52,7 +52,7 @@ TEST_F(ExpandTest, MediaLengthForms)
 
     // Safe on a worker thread: no player, no window.
     int64_t onWorker = 0;
-    std::thread worker([&] { onWorker = MediaLengthMilliseconds(song); });
+    std::thread worker([&] { onWorker = MediaLengthMilliseconds(song.ToFsName()); });
     worker.join();
     EXPECT_EQ(onWorker / 1000, 2);
 }

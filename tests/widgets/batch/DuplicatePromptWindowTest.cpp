@@ -19,9 +19,9 @@ void Write(const std::filesystem::path& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-Text P(const std::filesystem::path& path)
+std::string S(const std::filesystem::path& path)
 {
-    return Text::FromFsName(path.string());
+    return path.string();
 }
 
 // Clicks the named button of the prompt once it is shown, ticking 本次不再询问 first when asked.
@@ -42,7 +42,7 @@ TEST(DuplicatePromptWindow, ShowsBothFilesAndAnswers)
     TempDir dir;
     Write(dir / "new.txt", "n");
     Write(dir / "old.txt", "old");
-    DuplicatePromptWindow window(P(dir / "new.txt"), P(dir / "old.txt"), nullptr);
+    DuplicatePromptWindow window(S(dir / "new.txt"), S(dir / "old.txt"), nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("目标文件夹出现重复，请选择处理方式！"));
     const QString details = window.findChild<QLabel*>(QStringLiteral("标签提示"))->text();
     EXPECT_TRUE(details.startsWith(QStringLiteral("已有文件 时间 "))) << details.toStdString();
@@ -59,13 +59,13 @@ TEST(DuplicatePromptWindow, TheHostAsksForACopyAndKeepsTheAnswer)
     Write(dir / "a.txt", "new");
     Write(dir / "b.txt", "old");
     AnswerWhenShown(QStringLiteral("按钮自动更名"), true);
-    const TransferOutcome out = MoveOrCopyItem(P(dir / "a.txt"), P(dir / "b.txt"), false, false, nullptr);
+    const TransferOutcome out = MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr);
     EXPECT_EQ(out.status, TransferStatus::Done);
-    EXPECT_EQ(out.finalPath, P(dir / "b_1.txt"));
+    EXPECT_EQ(out.finalPath, S(dir / "b_1.txt"));
     EXPECT_TRUE(DuplicatePromptDontAsk());
     EXPECT_EQ(DuplicatePromptAnswer(), kDuplicateAutoRename);
     // Asking is off now: the next conflict takes the same answer without a window.
-    EXPECT_EQ(MoveOrCopyItem(P(dir / "a.txt"), P(dir / "b.txt"), false, false, nullptr).finalPath,
-              P(dir / "b_2.txt"));
+    EXPECT_EQ(MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr).finalPath,
+              S(dir / "b_2.txt"));
     ResetDuplicatePrompt();
 }

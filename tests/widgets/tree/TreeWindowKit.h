@@ -64,9 +64,12 @@ public:
         options.store = store.get();
         options.programFolder = PathText(program);
         window = std::make_unique<DirectoryTreeWindow>(options);
-        window->SetLoadHandler([this](const std::vector<Text>& paths) {
+        window->SetLoadHandler([this](const std::vector<ListSource>& sources) {
+            std::vector<Text> paths;
+            for (const ListSource& source : sources)
+                paths.push_back(source.path);
             loadedPaths.push_back(paths);
-            loader.StartLoad(paths, false);
+            loader.StartLoad(sources, false);
         });
         window->resize(300, 600);
         window->show();
