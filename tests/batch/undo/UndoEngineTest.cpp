@@ -374,6 +374,63 @@ TEST_F(UndoTest, UndoOfACopiedFolderKeepsWhatCameLater)
     EXPECT_TRUE(hosts.summaries.empty());
 }
 
+// A GBK-named file and folder (names from a Windows archive, not valid UTF-8) beside the items
+// literally named like their texts: every step acts on the real bytes, never on the strangers.
+TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes)
+{
+    const std::string gbkFile = "\xb3\xa3\xd3\xc3.txt";  // "常用.txt" in GBK
+    const std::string gbkFolder = "\xce\xc4\xbc\xfe";    // "文件" in GBK
+    const std::string strangerFile = Text::FromFsName(gbkFile).ToFsName();
+    const std::string strangerFolder = Text::FromFsName(gbkFolder).ToFsName();
+    Write(dir / "src" / gbkFile, "real file");
+    Write(dir / "src" / gbkFolder / gbkFile, "real inner file");
+    Write(dir / "src" / gbkFolder / "plain.txt", "plain");
+    Write(dir / "src" / strangerFile, "stranger file");
+    Write(dir / "src" / strangerFolder / strangerFile, "stranger inner file");
+    const auto before = TreePicture(dir.path());
+    auto rows = [&] {
+        MemoryFileList list;
+        list.AddFsRow(S(dir / "src"), gbkFile, false);
+        list.AddFsRow(S(dir / "src"), gbkFolder, true);
+        return list;
+    };
+
+    // A target folder copies under the unchanged names; 替换路径 without 保留原件 moves.
+    BatchRequest copy;  // 常用 changing nothing
+    copy.column = ColumnId::Common;
+    copy.functionPanel.moveButtonChecked = true;
+    copy.functionPanel.targetFolderCaption = P(dir / "dst");
+    BatchRequest move;
+    move.column = ColumnId::Replace;
+    move.panel.SetText("编辑框欲替换"_t, Text("/src/")).SetText("编辑框替换成"_t, Text("/dst/"));
+    move.panel.SetChecked("选择框替换路径"_t, true);
+    for (const BatchRequest& request : {copy, move}) {
+        MemoryFileList list = rows();
+        RunBatch(request, list, false, false);
+        const std::string what = request.column == ColumnId::Replace ? "move" : "copy";
+        EXPECT_EQ(Read(dir / "dst" / gbkFile), "real file") << what;
+        EXPECT_EQ(Read(dir / "dst" / gbkFolder / gbkFile), "real inner file") << what;
+        EXPECT_EQ(Read(dir / "dst" / gbkFolder / "plain.txt"), "plain") << what;
+        EXPECT_FALSE(fs::exists(dir / "dst" / strangerFile)) << what;
+        EXPECT_EQ(list.RowFsPath(0), S(dir / "dst" / gbkFile)) << what << ": the row follows the item";
+        EXPECT_EQ(Read(dir / "src" / strangerFile), "stranger file") << what;
+        EXPECT_TRUE(hosts.summaries.empty()) << what;
+        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_EQ(TreePicture(dir.path()), before) << what << " comes back";
+    }
+
+    // A rename by a rule keeps the folder's bytes; undo gives the old name's bytes back and lists it.
+    MemoryFileList list;
+    list.AddFsRow(S(dir / "src" / gbkFolder), gbkFile, false);
+    RunBatch(NewMainNameRequest(Text("renamed")), list, false, false);
+    EXPECT_EQ(Read(dir / "src" / gbkFolder / "renamed.txt"), "real inner file");
+    EXPECT_EQ(Read(dir / "src" / strangerFolder / strangerFile), "stranger inner file");
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    ASSERT_EQ(undoList.RowCount(), 1);
+    EXPECT_EQ(undoList.RowFsPath(0), S(dir / "src" / gbkFolder / gbkFile));
+}
+
 TEST_F(UndoTest, EmptyHistorySaysSo)
 {
     UndoNewestRun(undoList);
