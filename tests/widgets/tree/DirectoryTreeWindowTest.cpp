@@ -148,6 +148,39 @@ TEST(DirectoryTreeWindow, TypedDeepPathIsExpandedSelectedTickedAndLoaded)
     listtest::WaitUntil([&] { return !f.loader.IsLoading(); });
 }
 
+// A GBK-named folder (not valid UTF-8) beside a stranger literally named like its caption: its
+// node, its children's nodes and an in-place rename reach the real folder by its bytes.
+TEST(DirectoryTreeWindow, AFolderNameThatIsNotUtf8IsReachedByItsBytes)
+{
+    TreeWindowFixture f;
+    const std::string gbk = "\xce\xc4\xbc\xfe";  // "文件" in GBK
+    const std::string stranger = Text::FromFsName(gbk).ToFsName();
+    fs::create_directories(f.home / "g" / gbk / "inner");
+    fs::create_directories(f.home / "g" / stranger / "decoy");
+    DirectoryTreeWindow& window = f.Open();
+    TreeViewDriver& driver = f.Driver();
+
+    const int parent = f.NodeOf(f.home / "g");
+    ASSERT_GE(parent, 0);
+    driver.Expand(parent);
+    const std::vector<int> children = driver.GetChildItems(parent);
+    ASSERT_EQ(children.size(), 2u);
+    const int node = driver.GetItemFsName(children[0]) == gbk ? children[0] : children[1];
+    ASSERT_EQ(driver.GetItemFsName(node), gbk);
+    EXPECT_EQ(f.Model().TreeNodeFsPath(node), (f.home / "g" / gbk).string());
+    driver.Expand(node);
+    const std::vector<int> inner = driver.GetChildItems(node);
+    ASSERT_EQ(inner.size(), 1u);
+    EXPECT_EQ(driver.GetItemText(inner[0]), Text("inner")) << "the children of the real folder";
+    EXPECT_EQ(f.Model().TreeNodeFsPath(inner[0]), (f.home / "g" / gbk / "inner").string());
+
+    EditCaption(window, node, "renamed");
+    EXPECT_TRUE(fs::is_directory(f.home / "g" / "renamed" / "inner"));
+    EXPECT_FALSE(fs::exists(f.home / "g" / gbk));
+    EXPECT_TRUE(fs::is_directory(f.home / "g" / stranger / "decoy")) << "the stranger is untouched";
+    EXPECT_EQ(f.Model().TreeNodeFsPath(node), (f.home / "g" / "renamed").string());
+}
+
 TEST(DirectoryTreeWindow, RenamingAFolderNodeRenamesItOnDiskButNeverOntoASibling)
 {
     TreeWindowFixture f;
