@@ -100,8 +100,7 @@ TEST_P(ToolDigests, SmallFilesMatchTheTool)
         const auto theirs = ToolDigest(GetParam(), path, skipReason);
         if (!theirs)
             GTEST_SKIP() << skipReason;
-        EXPECT_EQ(FileDigestHex(path, GetParam().kind).bytes(), *theirs)
-            << GetParam().command << path;
+        EXPECT_EQ(FileDigestHex(path, GetParam().kind).bytes(), *theirs) << GetParam().command << path;
     }
 }
 
