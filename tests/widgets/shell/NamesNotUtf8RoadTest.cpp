@@ -16,8 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -106,6 +106,17 @@ private:
     QTimer timer_;
 };
 
+// Types the text as key events that carry it (QTest's own typing knows ASCII keys only).
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
 void ClickToolbarButton(FunctionPanel& panel, const char* action)
 {
     auto* bar = panel.findChild<QToolBar*>(QStringLiteral("工具条执行"));
@@ -160,20 +171,24 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     EXPECT_EQ(list.RowFsName(row), gbkFile);
     EXPECT_EQ(list.CellText(row, kColumnName), Text::FromFsName(gbkFile)) << "shown as its text";
 
+    ModalCloser failureSummaries;
     // 常用 with a new main name: previewed, then executed by the toolbar's button.
     ChooseTreeItem(window, 1);
     ASSERT_NE(window.Panel(), nullptr);
     FunctionPanel& panel = *window.Panel();
     ASSERT_EQ(panel.CurrentPanel()->Column(), ColumnId::Common);
-    panel.CurrentPanel()->findChild<QComboBox*>(QStringLiteral("组合框主名"))->setCurrentIndex(1);
-    panel.CurrentPanel()
-        ->findChild<QPlainTextEdit*>(QStringLiteral("编辑框新主名"))
-        ->setPlainText(QStringLiteral("新名"));
+    auto* mode = panel.CurrentPanel()->findChild<QComboBox*>(QStringLiteral("组合框主名"));
+    auto* mainName = panel.CurrentPanel()->findChild<QPlainTextEdit*>(QStringLiteral("编辑框新主名"));
+    ASSERT_TRUE(mode && mainName);
+    QTest::keyClick(mode, Qt::Key_Home);
+    QTest::keyClick(mode, Qt::Key_Down);  // template + number
+    ASSERT_EQ(mode->currentIndex(), 1);
+    QTest::keyClick(mainName, Qt::Key_A, Qt::ControlModifier);
+    TypeText(mainName, QStringLiteral("新名"));
     ASSERT_TRUE(WaitUntil(
         [&] { return list.CellText(row, kColumnPreview).ToUtf8().find("新名") != std::string::npos; }));
     const std::string newName = list.CellText(row, kColumnPreview).ToUtf8();
 
-    ModalCloser failureSummaries;
     ClickToolbarButton(panel, "动作执行");
     ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
     auto after = TreePicture(work);
