@@ -42,6 +42,7 @@ int EngineRegex::MatchAll(const Text& text)
 {
     matches_.clear();
     matchSubject_.clear();
+    limitReached_ = false;
     if (!compiled_)
         return 0;
     matchSubject_ = TextToUtf16(text);
@@ -49,6 +50,7 @@ int EngineRegex::MatchAll(const Text& text)
     size_t start = 0;
     for (;;) {
         std::optional<RegexMatch> match = matcher.Search(matchSubject_, start);
+        limitReached_ = matcher.GaveUp();
         if (!match || match->end() <= start)
             break;
         start = match->end();
@@ -90,6 +92,7 @@ Text EngineRegex::ResumeSearch(int group)
 
 Text EngineRegex::Replace(const Text& text, const Text& replacement, std::optional<int> count) const
 {
+    limitReached_ = false;
     if (!compiled_)
         return text;
     const int limit = count ? *count : (flags_.replaceAll ? -1 : 1);
@@ -104,8 +107,10 @@ Text EngineRegex::Replace(const Text& text, const Text& replacement, std::option
     int done = 0;
     while (start <= units.size() && (limit < 0 || done < limit)) {
         std::optional<RegexMatch> match = matcher.Search(units, start);
-        if (!match)
+        if (!match) {
+            limitReached_ = matcher.GaveUp();
             break;
+        }
         out.append(units, copied, match->start() - copied);
         AppendReplacement(out, replacementUnits, units, *match, ReplacementSyntax::Engine, *compiled_);
         copied = match->end();
@@ -120,8 +125,8 @@ Text EngineRegex::Replace(const Text& text, const Text& replacement, std::option
 
 Text EngineRegex::OutOfRange(int i) const
 {
-    return "匹配索引超出范围。匹配总数："_t + Text::FromBytes(std::to_string(MatchCount())) + "，当前匹配索引："_t +
-           Text::FromBytes(std::to_string(i));
+    return "匹配索引超出范围。匹配总数："_t + Text::FromBytes(std::to_string(MatchCount())) +
+           "，当前匹配索引："_t + Text::FromBytes(std::to_string(i));
 }
 
 Text EngineRegex::MatchTextAt(int i, int* start, int* end) const
@@ -138,7 +143,8 @@ Text EngineRegex::GroupTextAt(int i, int j, int* start, int* end) const
         *start = static_cast<int>(match.start());
     if (end)
         *end = static_cast<int>(match.end());
-    if (j < 0 || static_cast<size_t>(j) >= match.groups.size() || !match.groups[static_cast<size_t>(j)].matched())
+    if (j < 0 || static_cast<size_t>(j) >= match.groups.size() ||
+        !match.groups[static_cast<size_t>(j)].matched())
         return {};
     const RegexMatch::Span& span = match.groups[static_cast<size_t>(j)];
     return Utf16ToText(std::u16string_view(matchSubject_).substr(span.start, span.end - span.start));

@@ -57,6 +57,10 @@ public:
     // replaceAll was set at Compile, else the first.
     Text Replace(const Text& text, const Text& replacement, std::optional<int> count = std::nullopt) const;
 
+    // Whether the last MatchAll or Replace stopped early because the engine gave up on a search
+    // (see Pcre16Matcher::GaveUp); the matches or replacements before it stand.
+    bool LimitReached() const { return limitReached_; }
+
     int MatchCount() const { return static_cast<int>(matches_.size()); }
     Text MatchTextAt(int i, int* start = nullptr, int* end = nullptr) const;
     // Group j of match i (empty when it has none); start and end are those of the whole match i.
@@ -78,4 +82,5 @@ private:
     std::u16string searchSubject_;
     size_t searchNext_ = 0;
     bool searchActive_ = false;
+    mutable bool limitReached_ = false;
 };

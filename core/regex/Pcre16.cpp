@@ -29,8 +29,8 @@ Pcre16Pattern::~Pcre16Pattern()
     pcre2_code_free_16(code_);
 }
 
-std::shared_ptr<const Pcre16Pattern> Pcre16Pattern::Compile(std::u16string_view pattern, const Pcre16Options& options,
-                                                            std::string* error)
+std::shared_ptr<const Pcre16Pattern> Pcre16Pattern::Compile(std::u16string_view pattern,
+                                                            const Pcre16Options& options, std::string* error)
 {
     pcre2_compile_context_16* context = pcre2_compile_context_create_16(nullptr);
     if (!context)
@@ -78,16 +78,22 @@ Pcre16Matcher::~Pcre16Matcher()
 
 std::optional<RegexMatch> Pcre16Matcher::Search(std::u16string_view subject, size_t start)
 {
+    gaveUp_ = false;
     if (!data_ || start > subject.size())
         return std::nullopt;
-    int rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK, data_, nullptr);
+    int rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK, data_,
+                            nullptr);
     // The JIT's small stack runs out on deeply nested repetition over long texts, where the
     // interpreter, which keeps its backtracking on the heap, still finds the answer.
     if (rc == PCRE2_ERROR_JIT_STACKLIMIT)
-        rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start, PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT,
-                            data_, nullptr);
-    if (rc <= 0)
+        rc = pcre2_match_16(pattern_->code_, Units(subject), subject.size(), start,
+                            PCRE2_NO_UTF_CHECK | PCRE2_NO_JIT, data_, nullptr);
+    if (rc <= 0) {
+        gaveUp_ = rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT ||
+                  rc == PCRE2_ERROR_HEAPLIMIT || rc == PCRE2_ERROR_JIT_STACKLIMIT ||
+                  rc == PCRE2_ERROR_NOMEMORY;
         return std::nullopt;
+    }
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer_16(data_);
     RegexMatch match;
     match.groups.resize(static_cast<size_t>(pattern_->CaptureCount()) + 1);

@@ -41,7 +41,8 @@ public:
     Pcre16Pattern& operator=(const Pcre16Pattern&) = delete;
 
     // The compiled pattern, or nothing with `error` set when it does not compile.
-    static std::shared_ptr<const Pcre16Pattern> Compile(std::u16string_view pattern, const Pcre16Options& options,
+    static std::shared_ptr<const Pcre16Pattern> Compile(std::u16string_view pattern,
+                                                        const Pcre16Options& options,
                                                         std::string* error = nullptr);
 
     int CaptureCount() const { return captureCount_; }
@@ -67,10 +68,14 @@ public:
     // gives up (match limits): callers treat both as "no match". The subject must be valid UTF-16
     // (what the Text conversions give) and `start` must not split a surrogate pair.
     std::optional<RegexMatch> Search(std::u16string_view subject, size_t start);
+    // Whether the last Search found nothing because the library gave up (a match, depth or heap
+    // limit): a pattern that backtracks without end is cut off instead of freezing its caller.
+    bool GaveUp() const { return gaveUp_; }
 
 private:
     std::shared_ptr<const Pcre16Pattern> pattern_;
     pcre2_real_match_data_16* data_;
+    bool gaveUp_ = false;
 };
 
 // The next search start after a match that ended at `end`: one unit further after an empty match

@@ -15,7 +15,8 @@ void AppendGroup(std::u16string& out, std::u16string_view subject, const RegexMa
 }
 
 // Reads $n or $nn at replacement[i] (just after the "$"); returns the digits used, 0 when none.
-size_t GroupDigits(std::u16string_view replacement, size_t i, size_t groupCount, bool allowZero, size_t& group)
+size_t GroupDigits(std::u16string_view replacement, size_t i, size_t groupCount, bool allowZero,
+                   size_t& group)
 {
     if (i >= replacement.size() || !IsDigit(replacement[i]))
         return 0;

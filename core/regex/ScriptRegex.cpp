@@ -113,7 +113,8 @@ Text ScriptRegex::SubMatchTextAt(int i, int j, int* position) const
         return {};
     if (position)
         *position = static_cast<int>(match->start());
-    if (j < 1 || static_cast<size_t>(j) >= match->groups.size() || !match->groups[static_cast<size_t>(j)].matched())
+    if (j < 1 || static_cast<size_t>(j) >= match->groups.size() ||
+        !match->groups[static_cast<size_t>(j)].matched())
         return {};
     const RegexMatch::Span& span = match->groups[static_cast<size_t>(j)];
     return Units(span.start, span.end);

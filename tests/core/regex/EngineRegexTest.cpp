@@ -104,7 +104,8 @@ TEST(EngineRegex, FlagsAndLineEnds)
     EXPECT_EQ(regex.MatchAll(Text("ab")), 1);
 
     // The assistant's line-end correction pattern: lone CR or LF become CR LF.
-    ASSERT_TRUE(regex.Compile(Text("\\r(?!\\n)|(?<!\\r)\\n"), EngineRegexFlags{false, false, true, false, false, false, false}));
+    ASSERT_TRUE(regex.Compile(Text("\\r(?!\\n)|(?<!\\r)\\n"),
+                              EngineRegexFlags{false, false, true, false, false, false, false}));
     EXPECT_EQ(regex.Replace(Text("a\rb\nc\r\nd"), Text("\r\n")), Text("a\r\nb\r\nc\r\nd"));
 }
 
@@ -121,4 +122,23 @@ TEST(EngineRegex, PatternsThatDoNotCompileFindNothing)
     EXPECT_FALSE(regex.Compile(Text("a"), backwards));
     EXPECT_EQ(regex.MatchAll(Text("a")), 0);
     EXPECT_EQ(EngineRegex().GetPattern(), Text(""));
+}
+
+// A pattern that backtracks without end is cut off by the engine's match limit, and says so; a
+// pattern that merely finds nothing does not.
+TEST(EngineRegex, ReportsWhenTheMatchLimitCutsASearchOff)
+{
+    const Text thirtyAs = Text::FromBytes(std::string(30, 'a'));
+    struct Case {
+        const char* pattern;
+        bool limit;
+    };
+    for (const Case& c : {Case{"(a+)+[bc]", true}, Case{"(a+)+b", false}, Case{"a+", false}}) {
+        EngineRegex regex;
+        ASSERT_TRUE(regex.Compile(Text::FromUtf8(c.pattern)));
+        regex.MatchAll(thirtyAs);
+        EXPECT_EQ(regex.LimitReached(), c.limit) << c.pattern;
+        regex.Replace(thirtyAs, Text("x"));
+        EXPECT_EQ(regex.LimitReached(), c.limit) << c.pattern;
+    }
 }

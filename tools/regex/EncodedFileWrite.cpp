@@ -1,0 +1,42 @@
+#include "tools/regex/EncodedFileWrite.h"
+
+#include "core/config/AtomicFile.h"
+#include "core/text/TextDecoders.h"
+#include "platform/FileOps.h"
+#include "tags/io/SafeRewrite.h"
+
+#include <optional>
+
+std::string EncodeTextInEncoding(const Text& text, int code, bool withBom)
+{
+    const std::string_view charset = EncodingCharsetName(code);
+    if (charset.empty() || text.empty())
+        return text.bytes();
+    std::string converted = ConvertCharset(text.view(), "GB18030", charset);
+    if (converted.empty())
+        return text.bytes();
+    if (withBom) {
+        if (code == kEncodingUtf8)
+            converted.insert(0, kUtf8Bom);
+        else if (code == kEncodingUtf16Le)
+            converted.insert(0, kUtf16LeBom);
+        else if (code == kEncodingUtf16Be)
+            converted.insert(0, kUtf16BeBom);
+    }
+    return converted;
+}
+
+bool WriteWholeFileSafely(const std::string& fsPath, std::string_view bytes)
+{
+    if (fsPath.empty())
+        return false;
+    if (!platform::ItemExists(fsPath))
+        return config::WriteFileAtomically(fsPath, bytes, false) == 0;
+    // The rewrite helper takes the path as Text; a name that does not convert exactly is refused
+    // rather than written under another name.
+    const std::optional<Text> path = Text::TryFromUtf8(fsPath);
+    if (!path)
+        return false;
+    tags::SafeRewrite rewrite(*path);
+    return rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
+}
