@@ -6,13 +6,17 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/list/FilterHistoryBox.h"
 #include "core/ProgramPaths.h"
+#include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
+#include "core/text/PathParts.h"
 #include "core/text/TextReaders.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/InfoInputDialog.h"
 #include "shell/SendToEntry.h"
 #include "shell/ui/MainWindow.h"
 #include "tags/TagEngine.h"
+#include "tools/regex/HelpPages.h"
+#include "tools/ui/RegexAssistantWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
@@ -67,6 +71,17 @@ void MainWindow::WireMenus()
             "没有勾选的列将不显示和不读数据，而显示的列若是无数据也将被隐藏。\r\n\r\n显示的列越少，读入速度越快！"_t);
     });
     connect(ui->退出, &QAction::triggered, this, &QWidget::close);
+    // The assistant's expression library and help pages live beside the ini file.
+    const auto dataFolder = [this] {
+        const Text ini = store_.GetPath();
+        return ini.empty() ? WritableDataFolder() : PathFolderPart(ini, true).ToFsName();
+    };
+    connect(ui->正则调试器, &QAction::triggered, this,
+            [this, dataFolder] { OpenRegexAssistant(store_, dataFolder()); });
+    connect(ui->正则入门教程, &QAction::triggered, this,
+            [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Primer, dataFolder()); });
+    connect(ui->正则进阶教程, &QAction::triggered, this,
+            [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Article, dataFolder()); });
 
     // The filter box shows the history followed by two fixed items.
     new FilterHistoryBox(ui->编辑框过滤, &loader_->FilterTexts());

@@ -1,0 +1,140 @@
+// The assistant's layout: the header strip, the rows of syntax buttons, the tab control and the
+// vertical chain of each page (header row, box, splitter bar, next header row ...).
+
+#include "tools/ui/RegexAssistantWindow.h"
+
+#include "ui_RegexAssistantWindow.h"
+
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// One link of a page's chain: below `splitter` stand the small labels and the header, then the
+// box, which reaches down to the next splitter (or to 10 pixels above the frame's bottom).
+struct ChainLink {
+    QWidget* splitter;
+    std::vector<QWidget*> smallLabels;
+    QWidget* header;
+    QWidget* box;
+};
+
+int Bottom(const QWidget* widget)
+{
+    return widget->y() + widget->height();
+}
+
+void SetTopAndHeight(QWidget* widget, int top, int height)
+{
+    widget->setGeometry(widget->x(), top, widget->width(), std::max(height, 0));
+}
+
+void LayOutChain(QWidget* frame, QWidget* firstBox, const std::vector<ChainLink>& links, int width)
+{
+    const auto boxEnd = [&](size_t next) {
+        return next < links.size() ? links[next].splitter->y() : frame->height() - 10;
+    };
+    firstBox->setFixedWidth(width);
+    SetTopAndHeight(firstBox, firstBox->y(), boxEnd(0) - firstBox->y());
+    for (size_t i = 0; i < links.size(); ++i) {
+        const ChainLink& link = links[i];
+        link.splitter->setFixedWidth(width);
+        const int rowTop = Bottom(link.splitter) + 1;
+        for (QWidget* label : link.smallLabels)
+            label->move(label->x(), rowTop);
+        link.header->setFixedWidth(width);
+        link.header->move(link.header->x(), rowTop);
+        const int boxTop = Bottom(link.header) - 1;
+        link.box->setFixedWidth(width);
+        SetTopAndHeight(link.box, boxTop, boxEnd(i + 1) - boxTop);
+    }
+}
+
+}  // namespace
+
+void RegexAssistantWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOutRegexAssistant();
+}
+
+int RegexAssistantWindow::LayOutSyntaxButtons()
+{
+    // Buttons wrap onto further rows where the window is too narrow for one, so none is cut off.
+    const int rowHeight = ui->超级按钮->height();
+    int left = ui->超级按钮->x();
+    int top = ui->超级按钮->y();
+    for (QToolButton* button : syntaxButtons_) {
+        if (left + button->width() > width() && left > ui->超级按钮->x()) {
+            left = ui->超级按钮->x();
+            top += rowHeight;
+        }
+        button->move(left, top);
+        button->show();
+        left += button->width();
+    }
+    return top + rowHeight;
+}
+
+void RegexAssistantWindow::LayOutRegexAssistant()
+{
+    const int w = width();
+    const int h = height();
+    ui->图片框底座->setGeometry(0, 0, w, ui->图片框底座->height());
+    ui->标签12->setGeometry(0, 88, w, ui->标签12->height());
+    const int tabTop = LayOutSyntaxButtons() + 1;
+    ui->选择夹->setGeometry(0, tabTop, w, std::max(h - tabTop, 0));
+    // The option bar stands in the tab row, right of the tabs.
+    const int barLeft = std::max(ui->框4->x(), ui->选择夹->tabBar()->sizeHint().width() + 12);
+    ui->框4->move(barLeft, tabTop + 2);
+    ui->框4->raise();
+    LayOutPages();
+}
+
+void RegexAssistantWindow::LayOutPages()
+{
+    for (auto [page, frame] :
+         {std::pair<QWidget*, QWidget*>{ui->页提取, ui->框1}, {ui->页替换, ui->框2}, {ui->页语法, ui->框3}})
+        frame->setGeometry(1, 0, std::max(page->width() - 2, 0), std::max(page->height() - 2, 0));
+    const int width = std::max(ui->框1->width() - 2 * ui->编辑框提取文本->x(), 0);
+    for (QWidget* header : {ui->标签2, ui->标签5})
+        header->setFixedWidth(width);
+    LayOutChain(ui->框1, ui->编辑框提取文本,
+                {{ui->分隔条_提取1, {ui->标签22, ui->标签8, ui->标签9}, ui->标签1, ui->编辑框提取表达式},
+                 {ui->分隔条_提取2,
+                  {ui->标签13, ui->标签19, ui->标签提取, ui->标签批量提取},
+                  ui->标签3,
+                  ui->提取结果}},
+                width);
+    LayOutChain(
+        ui->框2, ui->编辑框替换文本,
+        {{ui->分隔条_替换1, {ui->标签25, ui->标签14, ui->标签15}, ui->标签6, ui->编辑框匹配表达式},
+         {ui->分隔条_替换2, {ui->标签24, ui->标签16, ui->标签17}, ui->标签4, ui->编辑框替换表达式},
+         {ui->分隔条_替换3, {ui->标签18, ui->标签替换, ui->标签批量替换}, ui->标签7, ui->编辑框替换结果}},
+        width);
+    for (auto [batch, header] :
+         {std::pair<QWidget*, QWidget*>{ui->标签批量提取, ui->标签3}, {ui->标签批量替换, ui->标签7}})
+        batch->move(header->x() + header->width() - batch->width(), batch->y());
+    ui->语法->setGeometry(ui->语法->x(), ui->语法->y(), width,
+                          std::max(ui->框3->height() - 10 - ui->语法->y(), 0));
+}
+
+std::pair<int, int> RegexAssistantWindow::SplitterBounds(QWidget* splitter) const
+{
+    // A splitter stays below the top of the box above it and above the next splitter (or the
+    // frame's bottom), leaving each box some height.
+    const std::vector<QWidget*> extract = {ui->编辑框提取文本, ui->分隔条_提取1, ui->分隔条_提取2};
+    const std::vector<QWidget*> replace = {ui->编辑框替换文本, ui->分隔条_替换1, ui->分隔条_替换2,
+                                           ui->分隔条_替换3};
+    for (const std::vector<QWidget*>* chain : {&extract, &replace}) {
+        const auto at = std::find(chain->begin(), chain->end(), splitter);
+        if (at == chain->end())
+            continue;
+        const int lowest =
+            (*(at - 1))->y() + (at - 1 == chain->begin() ? 0 : (*(at - 1))->height() + 20) + 20;
+        const int limit = at + 1 == chain->end() ? splitter->parentWidget()->height() - 10 : (*(at + 1))->y();
+        return {lowest, limit - 60};
+    }
+    return {splitter->y(), splitter->y()};
+}
