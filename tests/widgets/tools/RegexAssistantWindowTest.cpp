@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -262,4 +263,55 @@ TEST(RegexAssistantWindow, SplittersAndTextsAreKeptWhenTheWindowCloses)
     EXPECT_EQ(kit.Child<QWidget>("分隔条_提取2")->y(), top + 40);
     EXPECT_EQ(kit.Box("编辑框提取文本")->toPlainText(), N("样本\n第二行"));
     EXPECT_EQ(kit.Box("编辑框提取表达式")->toPlainText(), QStringLiteral("\\d+"));
+}
+
+// A change while the extraction writes its rows starts it again on the new inputs, so the list
+// never mixes the rows of two runs.
+TEST(RegexAssistantWindow, AChangeDuringTheExtractionStartsItAgain)
+{
+    RegexAssistantKit kit;
+    // More rows than can be written before events are let run (at most 50 ms apart); the restart
+    // comes at the first such moment, so the test stays short.
+    QGuiApplication::clipboard()->setText(QString(20000, QLatin1Char('a')));
+    kit.Press("标签10");
+    kit.Type("编辑框提取表达式", QStringLiteral("a"));
+    bool changed = false;
+    QTimer::singleShot(0, kit.window, [&] {
+        kit.Type("编辑框提取表达式", QStringLiteral("b"));
+        changed = true;
+    });
+    // Ticking 自动执行 runs the extraction; the timer fires while its rows are written.
+    QTest::mouseClick(kit.Child<QCheckBox>("选择框自动执行"), Qt::LeftButton);
+    ASSERT_TRUE(changed);
+    EXPECT_TRUE(kit.ResultRows().isEmpty());
+    EXPECT_EQ(kit.Label("标签3")->text(), N("提取结果 - 完全没有匹配项目"));
+}
+
+TEST(RegexAssistantWindow, ASecondClickOnTheRunningBatchStopsIt)
+{
+    RegexAssistantKit kit;
+    QStringList files;
+    // More files than one stretch without letting events run gets through.
+    for (int i = 0; i < 2000; ++i) {
+        const std::filesystem::path path = kit.dir / ("f" + std::to_string(i) + ".txt");
+        WriteFileBytes(path, std::string("12"));
+        files << QString::fromStdString(path.string());
+    }
+    const OpenFilesChooser saved =
+        SetOpenFilesChooser([&](QWidget*, const QString&, const QString&) { return files; });
+    kit.ShowPage(1);
+    kit.Type("编辑框匹配表达式", QStringLiteral("1"));
+    QString stoppingCaption;
+    QTimer::singleShot(0, kit.window, [&] {
+        kit.Press("标签批量替换");
+        stoppingCaption = kit.Label("标签批量替换")->text();
+    });
+    kit.Press("标签批量替换", Qt::RightButton);
+    SetOpenFilesChooser(saved);
+    EXPECT_EQ(stoppingCaption, N("停止中.."));
+    EXPECT_EQ(kit.Label("标签批量替换")->text(), N("批量替换.."));
+    const auto written = std::distance(std::filesystem::directory_iterator(kit.dir / "批量替换结果"), {});
+    EXPECT_GE(written, 1);
+    EXPECT_LT(written, 2000);
+    EXPECT_EQ(kit.host.asked.size(), 1u);  // the closing question is still asked
 }
