@@ -179,7 +179,6 @@ void RegexAssistantWindow::closeEvent(QCloseEvent* event)
     // A batch or a test that lets events run is still on the stack: ask it to stop first.
     if (batchRunning_ || extractRunning_) {
         batchStopRequested_ = true;
-        extractRestart_ = false;
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 #include "core/text/TextSplit.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/InfoInputDialog.h"
+#include "platform/ShellOpen.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -314,4 +315,21 @@ TEST(RegexAssistantWindow, ASecondClickOnTheRunningBatchStopsIt)
     EXPECT_GE(written, 1);
     EXPECT_LT(written, 2000);
     EXPECT_EQ(kit.host.asked.size(), 1u);  // the closing question is still asked
+}
+
+TEST(RegexAssistantWindow, TheArticleLinkRewritesItsPageAtEveryClick)
+{
+    RegexAssistantKit kit;
+    int opened = 0;
+    platform::DesktopLaunchers launchers;
+    launchers.startProgram = [&](const platform::ProgramStart&) { return ++opened > 0; };
+    const platform::DesktopLaunchers saved = platform::SetDesktopLaunchers(launchers);
+    const std::filesystem::path page = kit.dir / "揭开正则表达式的神秘面纱.txt";
+    kit.Press("超级链接框3");
+    const std::string written = ReadFileBytes(page);
+    WriteFileBytes(page, std::string("edited"));
+    kit.Press("超级链接框3");
+    platform::SetDesktopLaunchers(saved);
+    EXPECT_EQ(ReadFileBytes(page), written);
+    EXPECT_EQ(opened, 2);
 }
