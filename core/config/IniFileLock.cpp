@@ -1,34 +1,113 @@
 #include "core/config/IniFileLock.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace config {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// $XDG_RUNTIME_DIR/zelkbrenvik, or the cache folder when there is no runtime folder.
+fs::path LockFolder()
+{
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime && runtime[0] == '/')
+        return fs::path(runtime) / "zelkbrenvik";
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && cache[0] == '/')
+        return fs::path(cache) / "zelkbrenvik";
+    const char* home = std::getenv("HOME");
+    return fs::path(home && home[0] ? home : "/tmp") / ".cache" / "zelkbrenvik";
+}
+
+// The ini's path with links resolved; for a missing ini, its folder's real path and its name.
+std::string RealIniPath(const std::string& iniFsPath)
+{
+    std::error_code error;
+    const fs::path given(iniFsPath);
+    fs::path real = fs::canonical(given, error);
+    if (error) {
+        const fs::path folder =
+            fs::canonical(given.parent_path().empty() ? fs::path(".") : given.parent_path(), error);
+        real = error ? fs::absolute(given, error) : folder / given.filename();
+    }
+    return real.string();
+}
+
+std::uint64_t Fnv1a(const std::string& bytes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : bytes) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return fstat(fd, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+}  // namespace
 
 IniFileLock::~IniFileLock()
 {
     Unlock();
 }
 
+std::string IniFileLock::LockPathOf(const std::string& iniFsPath)
+{
+    const std::string real = RealIniPath(iniFsPath);
+    char hash[17];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(real)));
+    const std::string name = fs::path(real).filename().string().substr(0, 100);
+    return (LockFolder() / (name + "-" + hash + ".lock")).string();
+}
+
 IniFileLock::Result IniFileLock::TryLock(const std::string& iniFsPath)
 {
     Unlock();
-    const int fd = open(LockPathOf(iniFsPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return Result::kFailed;
-    int status;
-    do
-        status = flock(fd, LOCK_EX | LOCK_NB);
-    while (status != 0 && errno == EINTR);
-    if (status != 0) {
-        const bool heldByOther = errno == EWOULDBLOCK;
+    const std::string lockPath = LockPathOf(iniFsPath);
+    std::error_code error;
+    fs::create_directories(fs::path(lockPath).parent_path(), error);
+    fs::permissions(fs::path(lockPath).parent_path(), fs::perms::owner_all, error);
+    // A holder removes the file when it lets go; a file opened just before that is stale, so the
+    // lock counts only when the locked file is still the one under the name.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return Result::kFailed;
+        int status;
+        do
+            status = flock(fd, LOCK_EX | LOCK_NB);
+        while (status != 0 && errno == EINTR);
+        if (status != 0) {
+            const bool heldByOther = errno == EWOULDBLOCK;
+            close(fd);
+            return heldByOther ? Result::kHeldByOther : Result::kFailed;
+        }
+        if (SameFile(fd, lockPath)) {
+            fd_ = fd;
+            lockPath_ = lockPath;
+            return Result::kAcquired;
+        }
         close(fd);
-        return heldByOther ? Result::kHeldByOther : Result::kFailed;
     }
-    fd_ = fd;
-    return Result::kAcquired;
+    return Result::kFailed;
 }
 
 bool IniFileLock::IsHeldByOther(const std::string& iniFsPath)
@@ -44,8 +123,11 @@ bool IniFileLock::IsHeldByOther(const std::string& iniFsPath)
 void IniFileLock::Unlock()
 {
     if (fd_ >= 0) {
+        // Removed while still locked, so no other instance can take a lock on a file that is gone.
+        unlink(lockPath_.c_str());
         close(fd_);  // closing the only descriptor of the open file releases the lock
         fd_ = -1;
+        lockPath_.clear();
     }
 }
 

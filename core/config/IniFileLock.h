@@ -1,7 +1,9 @@
 #pragma once
 // The advisory lock that marks one running instance as the writer of an ini file. The ini itself
-// is replaced by rename on every write, so the lock is held on a separate file beside it (the
-// ini path + ".lock"), which stays open for as long as the lock is held.
+// is replaced by rename on every write, so the lock is held on a separate file, which stays open
+// for as long as the lock is held. That file is program state, not a setting: it lives in the
+// runtime folder ($XDG_RUNTIME_DIR/zelkbrenvik, else the cache folder), named after the ini's
+// real path, and is removed when the lock is given back.
 
 #include <string>
 
@@ -22,16 +24,19 @@ public:
 
     // Takes the lock of the ini at iniFsPath without waiting; releases any lock held before.
     Result TryLock(const std::string& iniFsPath);
+    // Gives the lock back and removes its file.
     void Unlock();
     bool held() const { return fd_ >= 0; }
 
     // Whether some other open of the lock file holds it now. Creates no lock file.
     static bool IsHeldByOther(const std::string& iniFsPath);
 
-    static std::string LockPathOf(const std::string& iniFsPath) { return iniFsPath + ".lock"; }
+    // The lock file of the ini at iniFsPath (the same for every spelling of the ini's path).
+    static std::string LockPathOf(const std::string& iniFsPath);
 
 private:
     int fd_ = -1;
+    std::string lockPath_;
 };
 
 }  // namespace config

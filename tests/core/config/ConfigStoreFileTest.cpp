@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 
 namespace {
@@ -101,6 +104,49 @@ TEST_F(IniFile, SecondInstanceKeepsChangesInMemoryAndSaysSoOnce)
     EXPECT_FALSE(second.WriteWhole());  // never over the holder's file
     EXPECT_EQ(ReadFileBytes(iniFile()), "[S]\r\nk=v");
     EXPECT_TRUE(store.WriteWhole());
+}
+
+// The lock is program state: it lives in the runtime folder (the cache folder without one), never
+// beside the ini, and is gone when the store lets go of the ini.
+TEST_F(IniFile, TheLockLivesInTheRuntimeFolderAndGoesAtClose)
+{
+    const std::string savedRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
+    const std::string savedCache = qEnvironmentVariable("XDG_CACHE_HOME").toStdString();
+    struct Case {
+        const char* label;
+        const char* runtime;  // "" unsets it
+        fs::path lockFolder;
+    } cases[] = {
+        {"runtime folder", "run", dir / "run/zelkbrenvik"},
+        {"no runtime folder", "", dir / "cache/zelkbrenvik"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (*c.runtime)
+            setenv("XDG_RUNTIME_DIR", (dir / c.runtime).c_str(), 1);
+        else
+            unsetenv("XDG_RUNTIME_DIR");
+        setenv("XDG_CACHE_HOME", (dir / "cache").c_str(), 1);
+        {
+            ConfigStore first;
+            ASSERT_TRUE(first.Open(iniPath(), 0));
+            EXPECT_FALSE(fs::exists(dir / "设置.ini.lock"));
+            ASSERT_TRUE(fs::is_directory(c.lockFolder));
+            EXPECT_EQ(std::distance(fs::directory_iterator(c.lockFolder), fs::directory_iterator()), 1);
+            RecordingHost host;
+            ConfigStore second;  // the same ini by another spelling of its path
+            EXPECT_FALSE(second.Open(Text::FromFsName((dir / "." / "设置.ini").string()), 0));
+        }
+        EXPECT_TRUE(fs::is_empty(c.lockFolder)) << "the lock file is removed at close";
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().extension(), fs::path(entry.is_directory() ? "" : ".ini")) << entry.path();
+    }
+    setenv("XDG_RUNTIME_DIR", savedRuntime.c_str(), 1);
+    if (savedRuntime.empty())
+        unsetenv("XDG_RUNTIME_DIR");
+    setenv("XDG_CACHE_HOME", savedCache.c_str(), 1);
+    if (savedCache.empty())
+        unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(IniFile, UnwritableFolderIsReportedAtTheFirstChange)
