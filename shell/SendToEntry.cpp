@@ -40,16 +40,15 @@ QString SendToEntryText(const QString& programPath)
     if (programPath.isEmpty() || programPath.contains(QLatin1Char('\n')) ||
         programPath.contains(QLatin1Char('\r')))
         return QString();
-    // NoDisplay keeps it out of the application menus; file managers still offer it for the
-    // listed types, and every file type derives from application/octet-stream.
+    // No MimeType: an application that lists a type becomes that type's default opener wherever
+    // the user has chosen none, and the entry must never change which program opens folders or
+    // files. File managers offer it under "Open With" among the other applications.
     return QStringLiteral(
                "[Desktop Entry]\n"
                "Type=Application\n"
                "Name=Zelk·Brenvik\n"
                "Comment=用于选择列表右键发送到Zelk·Brenvik\n"
                "Exec=%1 %F\n"
-               "MimeType=application/octet-stream;inode/directory;\n"
-               "NoDisplay=true\n"
                "Terminal=false\n")
         .arg(QuotedExecArgument(programPath));
 }

@@ -1,8 +1,7 @@
 #pragma once
-// The send-to entry: a desktop entry in the user's applications folder that makes the file
-// manager offer this program for selected files and folders ("Open With"); it starts the program
-// with their paths, which fill the list. It replaces the shortcut in the SendTo folder of the
-// original platform.
+// The send-to entry: a desktop entry in the user's applications folder through which a file
+// manager's "Open With" starts the program with the selected files and folders, which fill the
+// list. It names no file type, so it never becomes the default opener of one.
 
 #include <QString>
 

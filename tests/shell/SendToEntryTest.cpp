@@ -45,7 +45,7 @@ TEST(SendToEntry, UpdateWritesRemovesAndReportsWhatIsThere)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("MimeType=application/octet-stream;inode/directory;\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("MimeType="))) << "never a type's default opener";
     file.close();
 
     // A new start rewrites it with the program's present path.
