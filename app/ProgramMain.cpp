@@ -12,16 +12,15 @@
 #include "core/secrets/KeychainBackend.h"
 #include "core/secrets/KeyringGivenUpNotice.h"
 #include "core/secrets/KeyringSecretStore.h"
+#include "core/ui/QtTranslations.h"
 #include "core/ui/QtUiHost.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
-#include "net/ftp/FtpSession.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QToolButton>
 
 #include <memory>
 
@@ -48,6 +47,7 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    InstallQtChineseTranslations(app);
     InitGlobals();
 
     {
@@ -75,13 +75,6 @@ int main(int argc, char** argv)
 
         auto window = std::make_unique<MainWindow>(ConfigObject());
         host.SetStatusPane(window->StatusPane(2));
-        // A claimed run shows the stop button; a new claim aborts a pending FTP connect.
-        QToolButton* stopButton = window->StopButton();
-        InstallTaskClaimHooks({[stopButton](bool shown) {
-                                   QMetaObject::invokeMethod(
-                                       stopButton, [stopButton, shown] { stopButton->setVisible(shown); });
-                               },
-                               CloseFtpConnectionIfConnecting});
         gTaskRunState.taskIdle = true;
         window->show();
 

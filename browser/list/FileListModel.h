@@ -40,6 +40,7 @@ public:
     void SetColumnFlags(const ListColumnFlags& flags);
     const ListColumnFlags& ColumnFlags() const { return flags_; }
     const ListIcons& Icons() const { return icons_; }
+    ListIcons& Icons() { return icons_; }
 
     // --- Rows ----------------------------------------------------------------------------------
     const FileRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }

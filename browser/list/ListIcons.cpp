@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QMimeDatabase>
 
+#include <utility>
+
 namespace {
 
 QIcon ThemeIcon(const QString& name, const QString& fallback)
@@ -34,10 +36,19 @@ int ListIcons::IconSize() const
     }
 }
 
+void ListIcons::SetFallback(FallbackSource source)
+{
+    fallback_ = std::move(source);
+    byExtension_.clear();
+    folder_ = QIcon();
+}
+
 QIcon ListIcons::FolderIcon() const
 {
     if (folder_.isNull())
         folder_ = QIcon::fromTheme(QStringLiteral("folder"));
+    if (folder_.isNull() && fallback_)
+        folder_ = fallback_(true);
     return folder_;
 }
 
@@ -54,6 +65,8 @@ QIcon ListIcons::FileIcon(const QString& extension) const
     }
     if (icon.isNull())
         icon = QIcon::fromTheme(QStringLiteral("text-x-generic"));
+    if (icon.isNull() && fallback_)
+        icon = fallback_(false);
     byExtension_.insert(extension, icon);
     return icon;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The icons of the file list: the folder icon, and for files the icon of their type, looked up
-// once per lower-case extension from the icon theme. Icon files (".ico") show themselves, so
-// they are not cached. Used on the UI thread only.
+// once per lower-case extension from the icon theme (a generic icon where it has none). Icon files (".ico")
+// show themselves, so they are not cached. Used on the UI thread only.
 
 #include "browser/list/FileRow.h"
 #include "browser/list/ListOptions.h"
@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QString>
+
+#include <functional>
 
 class ListIcons {
 public:
@@ -20,6 +22,11 @@ public:
 
     QIcon IconFor(const FileRow& row) const;
 
+    // Where the icon theme has no icon (a desktop without a full icon theme): the generic file
+    // or folder icon of the window layer (Qt's file icon provider).
+    using FallbackSource = std::function<QIcon(bool isFolder)>;
+    void SetFallback(FallbackSource source);
+
 private:
     QIcon FolderIcon() const;
     QIcon FileIcon(const QString& extension) const;
@@ -27,4 +34,5 @@ private:
     ListIconMode mode_ = ListIconMode::System16;
     mutable QHash<QString, QIcon> byExtension_;
     mutable QIcon folder_;
+    FallbackSource fallback_;
 };

@@ -90,7 +90,11 @@ void QtUiHost::ShowStatusNow(const Text& text)
 {
     if (!statusPane_)
         return;
-    const QString shown = text.toQString();
+    // The pane is one line: line breaks show as spaces there; the tip keeps the text whole.
+    const QString whole = text.toQString();
+    QString shown = whole;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
     statusPane_->setText(shown);
-    statusPane_->setToolTip(shown);
+    statusPane_->setToolTip(whole);
 }

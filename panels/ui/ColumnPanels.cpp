@@ -4,6 +4,11 @@
 #include "panels/ui/ReplacePanel.h"
 #include "panels/ui/WildcardPanel.h"
 
+#include "core/ui/FlowLayout.h"
+
+#include <algorithm>
+#include <utility>
+
 ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWidget* parent)
 {
     ColumnPanel* panel = nullptr;
@@ -20,7 +25,28 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
         default:
             return nullptr;
     }
+    ArrangeInRows(panel);
     panel->move(0, 0);
     panel->Load();
     return panel;
+}
+
+void ArrangeInRows(QWidget* panel)
+{
+    if (panel->layout())
+        return;
+    // The form's top-level boxes, in reading order, flow into rows; a box whose controls are
+    // placed by hand keeps its designed size, one with a layout takes what its controls need.
+    QList<QWidget*> boxes = panel->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    std::stable_sort(boxes.begin(), boxes.end(), [](const QWidget* a, const QWidget* b) {
+        return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+    });
+    auto* rows = new FlowLayout(panel);
+    rows->setContentsMargins(2, 0, 2, 2);
+    rows->setSpacing(4);
+    for (QWidget* box : boxes) {
+        if (!box->layout())
+            box->setMinimumSize(box->size());
+        rows->addWidget(box);
+    }
 }

@@ -7,3 +7,7 @@
 
 // Creates the column's panel and runs its loader; nullptr for a column without a panel yet.
 ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWidget* parent);
+
+// Lays the panel's top-level boxes out in rows that wrap (FlowLayout), so the panel fits the
+// width the function panel gives it; a panel with a layout of its own is left alone.
+void ArrangeInRows(QWidget* panel);

@@ -98,7 +98,7 @@ bool FunctionPanel::ShowColumn(ColumnId column)
     ui->动作预览->setEnabled(panel != nullptr);
     ui->动作执行->setEnabled(panel != nullptr);
     if (panel) {
-        panel->move(0, 0);
+        FitCurrentPanel();
         panel->show();
     }
     UpdateExecuteToolbar();
@@ -107,9 +107,9 @@ bool FunctionPanel::ShowColumn(ColumnId column)
     return panel != nullptr;
 }
 
-int FunctionPanel::PreferredHeight() const
+int FunctionPanel::PreferredHeight(int width) const
 {
-    const int panelHeight = current_ ? current_->height() : shownColumn_ ? ui->标签无面板->height() : 0;
+    const int panelHeight = current_ ? PanelHeight(width) : shownColumn_ ? ui->标签无面板->height() : 0;
     const int schemeHeight = current_ && ui->动作方案->isChecked() ? ui->方案框->height() : 0;
     return panelHeight + schemeHeight + ui->工具条执行->height();
 }
@@ -200,9 +200,22 @@ void FunctionPanel::UndoNewest()
         UndoNewestRun(*fileList_);
 }
 
+int FunctionPanel::PanelHeight(int width) const
+{
+    return current_->hasHeightForWidth() ? current_->heightForWidth(width) : current_->height();
+}
+
+// The shown column panel spans the function panel's width; its rows wrap to fit it.
+void FunctionPanel::FitCurrentPanel()
+{
+    if (current_)
+        current_->setGeometry(0, 0, width(), PanelHeight(width()));
+}
+
 void FunctionPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    FitCurrentPanel();
     const int barHeight = ui->工具条执行->height();
     ui->工具条执行->setGeometry(0, height() - barHeight, width(), barHeight);
     ui->标签无面板->resize(width(), ui->标签无面板->height());

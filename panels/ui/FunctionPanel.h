@@ -5,8 +5,8 @@
 //
 // The main window creates it once, gives it the file list (SetFileList), shows a column with
 // ShowColumn when the function tree's choice changes and lays itself out again on LayoutWanted
-// with PreferredHeight. Automatic previews run on one worker that keeps only the newest
-// request; their texts come back to the list on the UI thread.
+// with PreferredHeight for the width it gives the panel. Automatic previews run on one worker that
+// keeps only the newest request; their texts come back to the list on the UI thread.
 
 #include "batch/run/AutoPreview.h"
 #include "batch/run/ExecuteToolbar.h"
@@ -52,8 +52,8 @@ public:
     bool ShowColumn(ColumnId column);
     ColumnPanel* CurrentPanel() const { return current_; }
     ColumnPanel* Panel(ColumnId column) const;
-    // The column panel, the scheme bar when shown and the toolbar.
-    int PreferredHeight() const;
+    // The column panel laid out for `width`, the scheme bar when shown and the toolbar.
+    int PreferredHeight(int width) const;
     // Section 面板框 and the settings and schemes of every panel created (at exit).
     void SaveSettings();
     // The undo button follows the undo history (the batch engine's window layer calls this).
@@ -117,6 +117,8 @@ private:
     void LoadPanelSettings();
     void SavePanelSettings();
     void PlaceSchemeBar();
+    int PanelHeight(int width) const;
+    void FitCurrentPanel();
     BatchRequest CurrentRequest() const;
     void ApplyPreviewResult(const AutoPreviewResult& result);
 

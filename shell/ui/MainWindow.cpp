@@ -5,18 +5,23 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
+#include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
+#include "net/ftp/FtpSession.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
 #include "shell/ui/MainTrayIcon.h"
 #include "ui_MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QToolButton>
 
 MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), store_(store)
@@ -46,6 +51,7 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     MainWindowSettings(false);
     model_->SetColumnFlags(ColumnFlagsFromMenus());
     gTaskRunState.taskIdle = true;
+    WireTaskClaimHooks();
     WireFileList();
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The function tree highlights the item under the mouse.
@@ -56,6 +62,7 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
 MainWindow::~MainWindow()
 {
     OnMainWindowDestroying();
+    InstallTaskClaimHooks({});
     if (InstalledBatchUi() == batchUi_.get())
         InstallBatchUi(nullptr);
     InstallDuplicatePromptHost(nullptr);
@@ -101,16 +108,33 @@ void MainWindow::CreateStatusPanes()
         pane->setObjectName(QStringLiteral("状态条窗格%1").arg(i));
         pane->setMinimumWidth(kPaneWidths[i]);
         pane->setTextFormat(Qt::PlainText);
-        // The last pane takes the rest of the bar; a long text is cut, its tip shows it whole.
+        // One line high; a long text neither widens the window nor grows the bar, it is cut and
+        // its tip shows it whole.
+        pane->setSizePolicy(i == 2 ? QSizePolicy::Ignored : QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // The last pane takes the rest of the bar.
         ui->状态条->addWidget(pane, i == 2 ? 1 : 0);
         statusPanes_[i] = pane;
     }
+    // StopTask also abandons a pending FTP connect, which could otherwise run on for a minute.
     connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
-        gTaskRunState.userStopped = true;
-        gTaskRunState.taskRunning = false;
+        StopTask();
+        ShowStatus("手动终止执行，请等待线程退出..."_t);
     });
 }
 
+// A claimed run shows the stop button (from any thread); a new claim or the stop button aborts a
+// pending FTP connect.
+void MainWindow::WireTaskClaimHooks()
+{
+    QToolButton* stopButton = ui->图形按钮停止;
+    InstallTaskClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
+                               QMetaObject::invokeMethod(qApp, [stopButton, shown] {
+                                   if (stopButton)
+                                       stopButton->setVisible(shown);
+                               });
+                           },
+                           CloseFtpConnectionIfConnecting});
+}
 
 void MainWindow::SetMainWindowTooltips()
 {

@@ -136,6 +136,7 @@ protected:
 private:
     // Creation, in the order the handler runs it.
     void CreateStatusPanes();
+    void WireTaskClaimHooks();
     void CreateDirectoryTreePane();
     void GoToTypedPath();
     void SetMainWindowTooltips();

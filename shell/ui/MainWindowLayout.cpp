@@ -60,7 +60,6 @@ MainLayoutInput MainWindow::CurrentLayoutInput() const
     in.rightSplitterWidth = ui->分隔条右->width();
     in.rightExpander = ui->伸缩钮右->size();
     in.functionPanelOpen = IsOpen(ui->伸缩钮下);
-    in.functionPanelHeight = functionPanel_ ? functionPanel_->PreferredHeight() : 0;
     in.bottomStripHeight = ui->标签下->height();
     in.bottomExpander = ui->伸缩钮下->size();
     return in;
@@ -68,7 +67,11 @@ MainLayoutInput MainWindow::CurrentLayoutInput() const
 
 void MainWindow::LayoutMainWindow()
 {
-    const MainLayoutResult out = ComputeMainLayout(CurrentLayoutInput());
+    MainLayoutInput in = CurrentLayoutInput();
+    // The column panel's rows wrap to the width the panel gets, so its height follows that width.
+    if (functionPanel_)
+        in.functionPanelHeight = functionPanel_->PreferredHeight(ComputeMainLayout(in).functionPanel.width());
+    const MainLayoutResult out = ComputeMainLayout(in);
     ui->状态条->show();
 
     Place(ui->图片框路径, out.pathBox);

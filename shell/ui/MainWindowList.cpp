@@ -6,6 +6,7 @@
 #include "browser/list/RowBuilder.h"
 #include "browser/ui/list/ListColumnFitting.h"
 #include "browser/ui/list/ListRowStatus.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/DropTarget.h"
@@ -14,8 +15,11 @@
 #include "ui_MainWindow.h"
 
 #include <QApplication>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 
 namespace {
 
@@ -41,8 +45,16 @@ Text FolderOf(const Text& path)
 void MainWindow::WireFileList()
 {
     QTableView* view = ui->列表框;
-    view->verticalHeader()->hide();
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+    // Row icons on a desktop without a full icon theme: Adwaita (installed with the program) where
+    // the theme has none, then Qt's own generic file and folder icons.
+    const QString fallbackTheme = QIcon::fallbackThemeName();
+    if (fallbackTheme.isEmpty() || fallbackTheme == QStringLiteral("hicolor"))
+        QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    model_->Icons().SetFallback([](bool isFolder) {
+        return QFileIconProvider().icon(isFolder ? QAbstractFileIconProvider::Folder
+                                                 : QAbstractFileIconProvider::File);
+    });
+    view->verticalHeader()->hide();  // its row height follows the icon size (ListImageList)
     AttachColumnFitting(view, model_);
     // OnFileListSelect: the current row in panes 0 and 1, following the list too.
     AttachRowStatus(view, model_, statusPanes_[0], statusPanes_[1]);
@@ -67,12 +79,13 @@ void MainWindow::WireFileList()
 
 void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter)
 {
-    // The run is claimed in one step; a running list or batch task keeps it.
-    if (!gTaskRunState.TryClaimIdle()) {
+    // A running list or batch task keeps the run. The claim marks the run as held by the UI
+    // thread: a preview, execute or undo started from the events processed below is refused
+    // instead of waiting for this loop, which cannot go on while it waits.
+    if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle || !BeginListTask(true)) {
         ShowMessage(BusyMessage());
         return;
     }
-    gTaskRunState.userStopped = false;
     if (!IsKeyDown(kVirtualKeyControl))
         model_->ClearRows();
     if (!keepFilter)
@@ -84,8 +97,7 @@ void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst
             break;
     }
     ui->图形按钮停止->hide();
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    ReleaseTaskClaim();
     model_->FitColumns(0, 0);
     if (locateFirst && !paths.empty())
         tree_.expandToPath(FolderOf(paths.front()));
@@ -152,5 +164,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ui->客户区 && event->type() == QEvent::Resize)
         LayoutMainWindow();
+    // The path box goes to a path the user typed when the focus leaves it (not for its own menu).
+    if (watched == ui->编辑框路径 && event->type() == QEvent::FocusOut && ui->编辑框路径->isModified() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        GoToTypedPath();
     return QMainWindow::eventFilter(watched, event);
 }

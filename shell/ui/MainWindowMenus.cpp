@@ -21,6 +21,12 @@
 
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <algorithm>
 
 void MainWindow::WireMenus()
 {
@@ -36,7 +42,7 @@ void MainWindow::WireMenus()
     connect(ui->设置媒体类型, &QAction::triggered, this, [this] {
         EditTypes(
             &MainTexts::mediaTypes, MainTexts::Defaults().mediaTypes,
-            "音视频格式的文件类型，基本上 WMP 支持的本程序都支持，不支持的格式请安装相应编解码运行库（以英文逗号 , 分隔副名）："_t);
+            "音视频格式的文件类型，基本上 GStreamer 支持的本程序都支持，不支持的格式请安装相应的 GStreamer 插件（以英文逗号 , 分隔副名）："_t);
     });
     connect(ui->网页格式, &QAction::triggered, this, [this] {
         EditTypes(&MainTexts::webTypes, MainTexts::Defaults().webTypes,
@@ -82,6 +88,11 @@ void MainWindow::WireMenus()
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Primer, dataFolder()); });
     connect(ui->正则进阶教程, &QAction::triggered, this,
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Article, dataFolder()); });
+
+    // 读入's arrow pops up the load settings (遍历子目录, 忽略目录输入, 忽略文件输入).
+    ui->按钮读入->setMenu(ui->读入设置);
+    if (auto* button = qobject_cast<QToolButton*>(ui->工具条->widgetForAction(ui->按钮读入)))
+        button->setPopupMode(QToolButton::MenuButtonPopup);
 
     // The filter box shows the history followed by two fixed items.
     new FilterHistoryBox(ui->编辑框过滤, &loader_->FilterTexts());
@@ -141,6 +152,9 @@ void MainWindow::ListImageList()
     model_->SetColumnFlags(flags);
     const int size = model_->Icons().IconSize();
     ui->列表框->setIconSize(QSize(size, size));
+    // Rows are as high as their icons, and never lower than a line of text.
+    ui->列表框->verticalHeader()->setDefaultSectionSize(
+        std::max(ui->列表框->fontMetrics().height() + 6, size + 2));
 }
 
 void MainWindow::SelectIconSize(QAction* chosen)

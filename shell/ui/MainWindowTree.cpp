@@ -5,10 +5,13 @@
 #include "browser/tree/SpecialFolders.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "core/ui/ControlItems.h"
+#include "core/ui/KeyState.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QToolButton>
 
@@ -21,16 +24,21 @@ void MainWindow::CreateDirectoryTreePane()
     auto* tree = new DirectoryTreeWindow(options, ui->客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);
-    tree->SetLoadHandler(
-        [this](const std::vector<ListSource>& sources) { loader_->StartLoad(sources, false); });
+    // Holding Ctrl when a load starts appends to the list.
+    tree->SetLoadHandler([this](const std::vector<ListSource>& sources) {
+        loader_->StartLoad(sources, IsKeyDown(kVirtualKeyControl));
+    });
     tree->SetLoadOnSelectSource([this] { return ui->选择即读入->isChecked(); });
     // The tree may already have gone to the remembered folder while it was created.
     ui->编辑框路径->setText(tree->Model().SelectedPath().toQString());
     connect(tree, &DirectoryTreeWindow::SelectedPathChanged, ui->编辑框路径, &QLineEdit::setText);
     connect(ui->编辑框路径, &QLineEdit::returnPressed, this, &MainWindow::GoToTypedPath);
+    ui->编辑框路径->installEventFilter(this);  // leaving an edited path box goes there too
     connect(ui->图形转到, &QToolButton::clicked, this, &MainWindow::GoToTypedPath);
     connect(ui->读目录树, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
     connect(ui->按钮读入, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
+    connect(ui->编辑框过滤->lineEdit(), &QLineEdit::returnPressed, tree,
+            &DirectoryTreeWindow::LoadTickedFolders);
 
     tree_.window = tree;
     tree_.expandToPath = [tree](const Text& path) { tree->Model().ExpandTreeToPath(path); };
@@ -43,7 +51,8 @@ void MainWindow::CreateDirectoryTreePane()
 
 void MainWindow::GoToTypedPath()
 {
-    if (!directoryTree_)
+    // With the tree pane collapsed there is no tree to go in.
+    if (!directoryTree_ || ControlTag(ui->伸缩钮左) != Text("1"))
         return;
     const Text typed = Text::FromQString(ui->编辑框路径->text());
     ui->编辑框路径->setText(directoryTree_->GoToTypedPath(typed).toQString());

@@ -1,6 +1,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 
 #include "browser/tree/IniPasswordMove.h"
+#include "browser/tree/SpecialFolders.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/TreeImages.h"
 #include "browser/ui/tree/TreeLabelDelegate.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QTreeWidget>
@@ -76,6 +78,11 @@ void DirectoryTreeWindow::OnTreeWindowCreated(bool commandLineHasPaths)
     driver_.EnableCheckBoxes();
     driver_.SetItemsEditable(true);
     tree->setItemDelegate(new TreeLabelDelegate(*this, tree));
+    // Deep nodes keep their whole caption: the column is as wide as the widest shown caption and
+    // the tree scrolls sideways, instead of cutting captions to "…".
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree->installEventFilter(this);
     tree->viewport()->installEventFilter(this);
     connect(tree, &QTreeWidget::currentItemChanged, this,
@@ -217,7 +224,7 @@ void DirectoryTreeWindow::FinishRefresh()
 Text DirectoryTreeWindow::GoToTypedPath(const Text& typed)
 {
     // A typed "\" is a separator too (only where it is a character, not a GBK trail byte).
-    const Text path = ReplaceText(typed, Text("\\"), Text("/"));
+    const Text path = ExpandTypedHome(ReplaceText(typed, Text("\\"), Text("/")));
     const bool differed = path != model_->SelectedPath();
     model_->ExpandTreeToPath(path);
     if (differed)

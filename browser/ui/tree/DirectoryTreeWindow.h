@@ -51,7 +51,8 @@ public:
 
     // 读目录树: loads the ticked folders; nothing happens when none is ticked.
     void LoadTickedFolders();
-    // The path bar's go action for a typed path ("\" counts as "/"): finds and ticks the node,
+    // The path bar's go action for a typed path ("\" counts as "/", a leading "~" is the home
+    // folder): finds and ticks the node,
     // loads it when the text differed from the selected node's path and 选择即读入 is on, and
     // returns the selected node's path for the path box.
     Text GoToTypedPath(const Text& typed);

@@ -4,13 +4,9 @@
 #include "net/ftp/EnterFtpFolder.h"
 #include "net/ftp/FtpRename.h"
 #include "net/ftp/FtpUrl.h"
+#include "support/SilentPort.h"
 
 #include <gtest/gtest.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -26,28 +22,6 @@ int CountStartingWith(const std::vector<Text>& texts, const Text& prefix)
     return static_cast<int>(
         std::count_if(texts.begin(), texts.end(), [&](const Text& t) { return t.startsWith(prefix); }));
 }
-
-// A port on 127.0.0.1 whose connections the kernel completes but nobody ever answers.
-class SilentPort {
-public:
-    SilentPort()
-    {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(fd_, 4) == 0 &&
-            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            port_ = ntohs(address.sin_port);
-    }
-    ~SilentPort() { close(fd_); }
-    int port() const { return port_; }
-
-private:
-    int fd_ = -1;
-    int port_ = 0;
-};
 
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "ListTestKit.h"
 #include "browser/ui/list/ListColumnFitting.h"
-#include "core/TaskClaim.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"
 
@@ -148,45 +147,6 @@ TEST_F(ListLoaderTest, RecursionListsEachFolderBeforeItsContents)
     ASSERT_TRUE(WaitForLoads(loader));
     EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub", "inner.txt"}));
     EXPECT_EQ(model.CellText(0, 8).ToUtf8(), Utf8(root));
-}
-
-TEST_F(ListLoaderTest, StopEndsALargeLoadAfterItsCurrentItem)
-{
-    const fs::path big = dir / "big";
-    for (int folder = 0; folder < 30; ++folder) {
-        fs::create_directories(big / std::to_string(folder));
-        for (int file = 0; file < 1000; ++file)
-            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
-    }
-    options.recurse = true;
-    bool stopped = false;
-    QObject::connect(&model, &QAbstractItemModel::rowsInserted, [&] {
-        if (!stopped && model.RowCount() > 1) {
-            stopped = true;
-            StopTask();  // what the stop button does
-        }
-    });
-    int finished = 0;
-    bool finishedStopped = false;
-    QObject::connect(&loader, &ListLoader::LoadFinished, [&](bool userStopped) {
-        ++finished;
-        finishedStopped = userStopped;
-    });
-    loader.StartLoad({Text::FromFsName(big.string())}, false);
-    ASSERT_TRUE(WaitForLoads(loader));
-    const int rows = model.RowCount();
-    EXPECT_GT(rows, 1);
-    EXPECT_LT(rows, 30 * 1000 + 30) << "the load ended early";
-    EXPECT_EQ(finished, 1);
-    EXPECT_TRUE(finishedStopped);
-    const std::vector<std::string> ends = host.EndTexts();
-    ASSERT_EQ(ends.size(), 1u);
-    EXPECT_NE(ends[0].find("(手动终止)"), std::string::npos) << ends[0];
-    EXPECT_FALSE(gTaskRunState.userStopped.load());
-    EXPECT_FALSE(gTaskRunState.taskRunning.load());
-
-    QCoreApplication::processEvents();
-    EXPECT_EQ(model.RowCount(), rows) << "no rows arrive after the end";
 }
 
 TEST_F(ListLoaderTest, ASecondLoadStopsTheFirstAndOnlyItEnds)

@@ -7,6 +7,7 @@
 #include "batch/run/RunBatch.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
@@ -21,9 +22,14 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -84,6 +90,50 @@ TEST(FileListHost, PathsAreRefusedWhileATaskRuns)
     ASSERT_EQ(session.host->asked.size(), 1u);
     EXPECT_EQ(session.host->asked[0].text, "有任务在执行，请稍后。。"_t);
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"b.txt"}));
+}
+
+// The paths are added on the UI thread, which processes window events between them: 预览
+// clicked meanwhile is refused at once (it cannot wait for a loop that waits for it), and the stop
+// button ends the loop.
+TEST(FileListHost, PreviewWhilePathsAreAddedIsRefusedAndStopEndsTheAdding)
+{
+    MainWindowSession session;
+    MainWindow& window = *session.window;
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    ASSERT_NE(window.Panel(), nullptr);
+    QWidget* previewButton = window.Panel()
+                                 ->findChild<QToolBar*>(QStringLiteral("工具条执行"))
+                                 ->widgetForAction(window.Panel()->ToolbarButton(0));
+    ASSERT_NE(previewButton, nullptr);
+
+    // Many paths, so that the adding runs until the stop button ends it.
+    const std::filesystem::path folder = FixturePath("shell/folder-a");
+    std::vector<Text> paths(20000, PathText(folder / "b.txt"));
+    paths.insert(paths.begin(), PathText(folder / "c.log"));
+    bool clicked = false;
+    QTimer::singleShot(0, &window, [&] {
+        clicked = true;
+        QTest::mouseClick(previewButton, Qt::LeftButton);
+        QTest::mouseClick(window.StopButton(), Qt::LeftButton);
+    });
+    window.AddPathsToList(paths, false, true);
+
+    ASSERT_TRUE(clicked) << "the clicks came while the paths were added";
+    const auto refusals = [&] {
+        return std::count_if(session.host->asked.begin(), session.host->asked.end(),
+                             [](const auto& question) { return question.text == BatchBusyMessage(); });
+    };
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_LT(window.ListModel().RowCount(), 20001) << "the stop button ended the adding";
+    EXPECT_FALSE(window.StopButton()->isVisible());
+    EXPECT_TRUE(gTaskRunState.taskIdle.load()) << "the run is given back";
+    EXPECT_FALSE(UiThreadHoldsRun());
+
+    // Afterwards 预览 runs.
+    QTest::mouseClick(previewButton, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !window.ListModel().CellText(0, kColumnPreview).empty(); }));
+    EXPECT_EQ(refusals(), 1);
 }
 
 TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <filesystem>
 
@@ -74,4 +76,31 @@ bool WaitUntil(const std::function<bool()>& condition)
         QThread::msleep(5);
     }
     return true;
+}
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+bool ShowActive(QWidget& window)
+{
+    window.show();
+    QApplication::setActiveWindow(&window);
+    return QTest::qWaitForWindowActive(&window);
+}
+
+void WhenPopupOpens(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(popup);
+        }
+    });
+    timer->start();
 }

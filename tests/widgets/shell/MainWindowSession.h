@@ -45,3 +45,12 @@ T* Child(const MainWindow& window, const char* name)
 
 // Processes events until the condition holds or about five seconds passed.
 bool WaitUntil(const std::function<bool()>& condition);
+
+// Types the text into the widget key by key, as the keyboard does (any script).
+void TypeText(QWidget* widget, const QString& text);
+
+// Shows the window and makes it the active one, so that its shortcuts and focus work.
+bool ShowActive(QWidget& window);
+
+// Runs `action` with the popup menu as soon as one is open (polling the event loop).
+void WhenPopupOpens(std::function<void(QWidget*)> action);

@@ -2,6 +2,7 @@
 #include "MainWindowSession.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "core/ui/QtTranslations.h"
 #include "core/ui/QtUiHost.h"
 #include "shell/ui/MainWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -65,6 +67,33 @@ TEST_F(UiHostTest, PlainMessageHasDefaultTitleOkAndInformationIcon)
     EXPECT_EQ(seen.buttons.size(), 1);
 }
 
+// Qt's own buttons speak Chinese once Qt's translations are installed, as the program does at
+// start.
+TEST_F(UiHostTest, StandardButtonsSpeakChinese)
+{
+    ASSERT_TRUE(InstallQtChineseTranslations(*qApp)) << "qt6-translations-l10n is not installed";
+    struct Case {
+        int buttons;
+        QMessageBox::StandardButton press;
+        QStringList texts;
+    } cases[] = {
+        {kButtonOk, QMessageBox::Ok, {QStringLiteral("确定")}},
+        {kButtonsYesNo, QMessageBox::No, {QStringLiteral("是"), QStringLiteral("否")}},
+    };
+    for (const Case& c : cases) {
+        SeenBox seen;
+        AnswerNextBox(&seen, c.press);
+        ShowMessage("完成"_t, c.buttons);
+        for (QString& text : seen.buttons)
+            text.remove(QRegularExpression(QStringLiteral("\\(&.\\)$")));  // the mnemonic: 否(&N)
+        QStringList sorted = seen.buttons;
+        sorted.sort();
+        QStringList expected = c.texts;
+        expected.sort();
+        EXPECT_EQ(sorted, expected);
+    }
+}
+
 TEST_F(UiHostTest, ButtonSetsAnswerWithTheirCodes)
 {
     struct Case {
@@ -112,6 +141,11 @@ TEST_F(UiHostTest, WorkerStatusReachesPaneTwoWithItsTip)
     EXPECT_EQ(window.StatusPane(2)->text(), longText.toQString());
     EXPECT_EQ(window.StatusPane(2)->toolTip(), longText.toQString());
     EXPECT_TRUE(window.StatusPane(0)->text().isEmpty());
+
+    // A text of several lines shows on one line; the tip keeps its lines.
+    ShowStatus("第一行\r\n第二行"_t);
+    EXPECT_EQ(window.StatusPane(2)->text(), QStringLiteral("第一行 第二行"));
+    EXPECT_EQ(window.StatusPane(2)->toolTip(), QStringLiteral("第一行\r\n第二行"));
 }
 
 TEST(WaitForFlag, ReturnsAtOnceForASetFlagAndWaitsOtherwise)

@@ -1,0 +1,135 @@
+// The stop button in the status bar, clicked as the user clicks it: it ends a long load after its
+// current item, and it abandons a connection attempt to an FTP server that never answers.
+
+#include "MainWindowSession.h"
+
+#include "browser/list/FileListModel.h"
+#include "browser/list/FtpListSource.h"
+#include "browser/list/ListLoader.h"
+#include "browser/list/NetworkFtpLister.h"
+#include "core/TaskRunState.h"
+#include "net/ftp/FtpSession.h"
+#include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpUrl.h"
+#include "support/SilentPort.h"
+
+#include <QMutex>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Records the status texts (workers show them too); messages are answered with OK.
+class StatusRecorder : public UiHost {
+public:
+    StatusRecorder() { InstallUiHost(this); }
+    ~StatusRecorder() override { InstallUiHost(nullptr); }
+    int ShowMessage(const Text&, int, const Text&) override { return kButtonOk; }
+    void ShowStatus(const Text& text) override
+    {
+        QMutexLocker lock(&mutex_);
+        statuses_.push_back(text.ToUtf8());
+    }
+    bool Saw(const std::string& prefix)
+    {
+        QMutexLocker lock(&mutex_);
+        for (const std::string& status : statuses_)
+            if (status.rfind(prefix, 0) == 0)
+                return true;
+        return false;
+    }
+    std::vector<std::string> EndTexts()
+    {
+        QMutexLocker lock(&mutex_);
+        std::vector<std::string> ends;
+        for (const std::string& status : statuses_)
+            if (status.rfind("执行了 ", 0) == 0)
+                ends.push_back(status);
+        return ends;
+    }
+
+private:
+    QMutex mutex_;
+    std::vector<std::string> statuses_;
+};
+
+}  // namespace
+
+TEST(StopButton, EndsALargeLoadAfterItsCurrentItem)
+{
+    StatusRecorder recorder;
+    MainWindowSession session(false);
+    MainWindow& window = *session.window;
+    ASSERT_TRUE(ShowActive(window));
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    const fs::path big = session.dir / "big";
+    for (int folder = 0; folder < 30; ++folder) {
+        fs::create_directories(big / std::to_string(folder));
+        for (int file = 0; file < 1000; ++file)
+            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
+    }
+    window.Action("遍历子目录")->setChecked(true);
+
+    window.Loader().StartLoad({Text::FromFsName(big.string())}, false);
+    ASSERT_TRUE(
+        WaitUntil([&] { return window.StopButton()->isVisible() && window.ListModel().RowCount() > 1; }));
+    QTest::mouseClick(window.StopButton(), Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
+
+    const int rows = window.ListModel().RowCount();
+    EXPECT_LT(rows, 30 * 1000 + 30) << "the load ended early";
+    EXPECT_TRUE(recorder.Saw("手动终止执行，请等待线程退出..."));
+    const std::vector<std::string> ends = recorder.EndTexts();  // the desktop's load, then this one
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_NE(ends[1].find("(手动终止)"), std::string::npos) << ends[1];
+    EXPECT_FALSE(window.StopButton()->isVisible());
+    EXPECT_FALSE(gTaskRunState.userStopped.load());
+    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.ListModel().RowCount(), rows) << "no rows arrive after the end";
+}
+
+TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
+{
+    SilentPort silent;
+    ASSERT_NE(silent.port(), 0);
+    const FtpSite site{"无声"_t, Text("127.0.0.1"), Text("tester"), silent.port(), true};
+    CloseFtpConnection();
+    {
+        StatusRecorder recorder;
+        MainWindowSession session(false);
+        MainWindow& window = *session.window;
+        ASSERT_TRUE(ShowActive(window));
+        ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+        // The site as the tree would hold it (the tree window installed its own, empty list).
+        InstallFtpSitesSource([site] { return std::vector<FtpSite>{site}; });
+        InstallFtpPasswordSource([](const FtpSite&) { return std::optional<Text>(Text("pw")); });
+        InstallNetworkFtpLister();
+
+        window.Loader().StartLoad({FtpPathOf(site, Text("/"))}, false);
+        ASSERT_TRUE(
+            WaitUntil([&] { return window.StopButton()->isVisible() && recorder.Saw("正在连接到..."); }));
+
+        const auto clicked = Clock::now();
+        QTest::mouseClick(window.StopButton(), Qt::LeftButton);
+        ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
+        EXPECT_LT(Clock::now() - clicked, std::chrono::seconds(2));
+        EXPECT_FALSE(IsFtpConnected());
+        EXPECT_FALSE(window.StopButton()->isVisible());
+    }
+    InstallFtpFolderLister(nullptr);
+    InstallFtpSitesSource(nullptr);
+    InstallFtpPasswordSource(nullptr);
+    CloseFtpConnection();
+}
