@@ -10,21 +10,35 @@
 
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
-// Runs `action` with the modal widget as soon as one is open (polling the event loop).
-inline void WhenModalOpens(std::function<void(QWidget*)> action)
+// Runs `action` with the widget that `find` returns as soon as it returns one (polling the event
+// loop).
+inline void WhenOpen(QWidget* (*find)(), std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    QObject::connect(timer, &QTimer::timeout, [timer, find, action] {
+        if (QWidget* widget = find()) {
             timer->stop();
             timer->deleteLater();
-            action(modal);
+            action(widget);
         }
     });
     timer->start();
+}
+
+// Runs `action` with the modal widget as soon as one is open.
+inline void WhenModalOpens(std::function<void(QWidget*)> action)
+{
+    WhenOpen(&QApplication::activeModalWidget, std::move(action));
+}
+
+// Runs `action` with the popup (a menu) as soon as one is open.
+inline void WhenPopupOpens(std::function<void(QWidget*)> action)
+{
+    WhenOpen(&QApplication::activePopupWidget, std::move(action));
 }
 
 class ScriptedUiHost : public UiHost {

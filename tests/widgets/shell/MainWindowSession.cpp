@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <filesystem>
 
@@ -89,18 +88,4 @@ bool ShowActive(QWidget& window)
     window.show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
-}
-
-void WhenPopupOpens(std::function<void(QWidget*)> action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* popup = QApplication::activePopupWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            action(popup);
-        }
-    });
-    timer->start();
 }

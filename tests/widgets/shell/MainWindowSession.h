@@ -51,6 +51,3 @@ void TypeText(QWidget* widget, const QString& text);
 
 // Shows the window and makes it the active one, so that its shortcuts and focus work.
 bool ShowActive(QWidget& window);
-
-// Runs `action` with the popup menu as soon as one is open (polling the event loop).
-void WhenPopupOpens(std::function<void(QWidget*)> action);

@@ -1,6 +1,7 @@
 // The stop button in the status bar, clicked as the user clicks it: it ends a long load after its
 // current item, and it abandons a connection attempt to an FTP server that never answers.
 
+#include "../browser/ListTestKit.h"
 #include "MainWindowSession.h"
 
 #include "browser/list/FileListModel.h"
@@ -13,7 +14,6 @@
 #include "net/ftp/FtpUrl.h"
 #include "support/SilentPort.h"
 
-#include <QMutex>
 #include <QTest>
 #include <QToolButton>
 
@@ -30,39 +30,15 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// Records the status texts (workers show them too); messages are answered with OK.
-class StatusRecorder : public UiHost {
-public:
-    StatusRecorder() { InstallUiHost(this); }
-    ~StatusRecorder() override { InstallUiHost(nullptr); }
-    int ShowMessage(const Text&, int, const Text&) override { return kButtonOk; }
-    void ShowStatus(const Text& text) override
-    {
-        QMutexLocker lock(&mutex_);
-        statuses_.push_back(text.ToUtf8());
-    }
-    bool Saw(const std::string& prefix)
-    {
-        QMutexLocker lock(&mutex_);
-        for (const std::string& status : statuses_)
-            if (status.rfind(prefix, 0) == 0)
-                return true;
-        return false;
-    }
-    std::vector<std::string> EndTexts()
-    {
-        QMutexLocker lock(&mutex_);
-        std::vector<std::string> ends;
-        for (const std::string& status : statuses_)
-            if (status.rfind("执行了 ", 0) == 0)
-                ends.push_back(status);
-        return ends;
-    }
+using StatusRecorder = listtest::RecordingHost;
 
-private:
-    QMutex mutex_;
-    std::vector<std::string> statuses_;
-};
+bool Saw(StatusRecorder& recorder, const std::string& prefix)
+{
+    for (const std::string& status : recorder.Statuses())
+        if (status.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
 
 }  // namespace
 
@@ -89,7 +65,7 @@ TEST(StopButton, EndsALargeLoadAfterItsCurrentItem)
 
     const int rows = window.ListModel().RowCount();
     EXPECT_LT(rows, 30 * 1000 + 30) << "the load ended early";
-    EXPECT_TRUE(recorder.Saw("手动终止执行，请等待线程退出..."));
+    EXPECT_TRUE(Saw(recorder, "手动终止执行，请等待线程退出..."));
     const std::vector<std::string> ends = recorder.EndTexts();  // the desktop's load, then this one
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_NE(ends[1].find("(手动终止)"), std::string::npos) << ends[1];
@@ -119,7 +95,7 @@ TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
 
         window.Loader().StartLoad({FtpPathOf(site, Text("/"))}, false);
         ASSERT_TRUE(
-            WaitUntil([&] { return window.StopButton()->isVisible() && recorder.Saw("正在连接到..."); }));
+            WaitUntil([&] { return window.StopButton()->isVisible() && Saw(recorder, "正在连接到..."); }));
 
         const auto clicked = Clock::now();
         QTest::mouseClick(window.StopButton(), Qt::LeftButton);
