@@ -75,6 +75,13 @@ void TypePathAndEnter(MainWindow& window, const QString& path)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
+// The first showing with 桌面上.txt on the desktop: the window active and the desktop read.
+bool ShowOnTheDesktop(MainWindowSession& session)
+{
+    Touch(session.dir / "home/Desktop/桌面上.txt");
+    return ShowActive(*session.window) && Listed(*session.window, "桌面上.txt");
+}
+
 QToolButton* ReadButton(MainWindow& window)
 {
     return qobject_cast<QToolButton*>(
@@ -147,11 +154,9 @@ TEST(TreePane, KeysAndCtrlChooseHowTheTickedFoldersAreRead)
     MainWindowSession session;
     const fs::path desktop = session.dir / "home/Desktop";
     const fs::path docs = session.dir / "home/文档/二月";
-    Touch(desktop / "桌面上.txt");
     Touch(docs / "报告.txt");
     MainWindow& window = *session.window;
-    ASSERT_TRUE(ShowActive(window));
-    ASSERT_TRUE(Listed(window, "桌面上.txt"));
+    ASSERT_TRUE(ShowOnTheDesktop(session));
 
     TypePathAndEnter(window, QStringLiteral("~/文档/二月"));
     ASSERT_TRUE(Listed(window, "报告.txt"));
@@ -229,11 +234,9 @@ TEST(TreePane, ThePathBoxGoesWhenLeftAndNotWithTheTreePaneClosed)
     MainWindowSession session;
     const fs::path desktop = session.dir / "home/Desktop";
     const fs::path deep = session.dir / "home/一个名字相当长的文件夹/第二层也是名字相当长的文件夹/第三层";
-    Touch(desktop / "桌面上.txt");
     Touch(deep / "深处.txt");
     MainWindow& window = *session.window;
-    ASSERT_TRUE(ShowActive(window));
-    ASSERT_TRUE(Listed(window, "桌面上.txt"));
+    ASSERT_TRUE(ShowOnTheDesktop(session));
 
     TypeInto(Child<QLineEdit>(window, "编辑框路径"), QString::fromStdString(deep.string()));
     QTest::mouseClick(window.FileList()->viewport(), Qt::LeftButton);
