@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 fs::path LockFolder()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/')
+    std::error_code error;
+    if (runtime && runtime[0] == '/' && fs::is_directory(runtime, error))
         return fs::path(runtime) / "zelkbrenvik";
     const char* cache = std::getenv("XDG_CACHE_HOME");
     if (cache && cache[0] == '/')

@@ -115,13 +115,17 @@ TEST_F(IniFile, TheLockLivesInTheRuntimeFolderAndGoesAtClose)
     struct Case {
         const char* label;
         const char* runtime;  // "" unsets it
+        bool runtimeExists;
         fs::path lockFolder;
     } cases[] = {
-        {"runtime folder", "run", dir / "run/zelkbrenvik"},
-        {"no runtime folder", "", dir / "cache/zelkbrenvik"},
+        {"runtime folder", "run", true, dir / "run/zelkbrenvik"},
+        {"no runtime folder", "", false, dir / "cache/zelkbrenvik"},
+        {"a runtime folder that is missing", "gone", false, dir / "cache/zelkbrenvik"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
+        if (c.runtimeExists)
+            fs::create_directories(dir / c.runtime);
         if (*c.runtime)
             setenv("XDG_RUNTIME_DIR", (dir / c.runtime).c_str(), 1);
         else
