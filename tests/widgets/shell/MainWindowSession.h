@@ -46,7 +46,8 @@ T* Child(const MainWindow& window, const char* name)
 // Processes events until the condition holds or about five seconds passed.
 bool WaitUntil(const std::function<bool()>& condition);
 
-// Types the text into the widget key by key, as the keyboard does (any script).
+// Types the text into the widget key by key, as the keyboard does, in any script (QTest's own
+// typing knows ASCII keys only).
 void TypeText(QWidget* widget, const QString& text);
 
 // Shows the window and makes it the active one, so that its shortcuts and focus work.
