@@ -226,7 +226,7 @@ std::array<CatalogueSource, kRootCount> Sources()
                  kGroupC})},
         {"图片文件(jpg,jpeg,bmp,gif,tiff,tif,ico,cur,png)的像素宽度", {}},
         {"图片文件(jpg,jpeg,bmp,gif,tiff,tif,ico,cur,png)的像素高度", {}},
-        {"音视频（需系统编解码支持，同 WMP）文件的播放长度（秒）",
+        {"音视频（需系统编解码支持，同 FFmpeg）文件的播放长度（秒）",
          {{"转换", kNumber, "0、转成类似 12:21:00 2、千分位 3、原始数值"}}},
         {"取出音频文件(Mp3,Wma,Ape,Ogg,Flac)的曲目标签信息修改到文件名",
          {
