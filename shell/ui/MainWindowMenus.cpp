@@ -12,6 +12,7 @@
 #include "core/text/TextReaders.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/InfoInputDialog.h"
+#include "net/ui/LinkExtractorWindow.h"
 #include "shell/SendToEntry.h"
 #include "shell/ui/MainWindow.h"
 #include "tags/TagEngine.h"
@@ -88,6 +89,8 @@ void MainWindow::WireMenus()
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Primer, dataFolder()); });
     connect(ui->正则进阶教程, &QAction::triggered, this,
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Article, dataFolder()); });
+    connect(ui->下载地址提取器, &QAction::triggered, this,
+            [this] { (new LinkExtractorWindow(store_, this))->show(); });
 
     // 读入's arrow pops up the load settings (遍历子目录, 忽略目录输入, 忽略文件输入).
     ui->按钮读入->setMenu(ui->读入设置);

@@ -1,90 +1,16 @@
-#include "net/http/CookieJar.h"
+#include "HttpServerFixture.h"
 #include "net/http/HttpFetch.h"
 #include "net/http/HttpRequestHeaders.h"
-#include "net/servers/ServerProcess.h"
-#include "support/TempDir.h"
-
-#include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTimer>
 
 #include <chrono>
-#include <memory>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct Request {
-    std::string requestLine;
-    std::vector<std::string> headers;  // "Name: value" as received, in order
-    std::string body;
-};
-
-std::string Payload()
-{
-    std::string bytes;
-    for (int round = 0; round < 1000; ++round)
-        for (int b = 0; b < 256; ++b)
-            bytes += static_cast<char>(b);
-    return bytes;
-}
-
-class HttpServer : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
-            GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
-        log_ = (dir_ / "requests.log").string();
-        server_ = std::make_unique<ServerProcess>(
-            "http_server.py", QStringList{QStringLiteral("--log"), QString::fromStdString(log_)});
-        ASSERT_NE(server_->port(), 0) << "the HTTP server did not start";
-        base_ = "http://127.0.0.1:" + std::to_string(server_->port());
-        ClearStoredCookies();
-    }
-    void TearDown() override { ClearStoredCookies(); }
-
-    Text Url(const std::string& path) const { return Text::FromBytes(base_ + path); }
-
-    std::vector<Request> Requests() const
-    {
-        std::vector<Request> requests;
-        QFile file(QString::fromStdString(log_));
-        if (!file.open(QIODevice::ReadOnly))
-            return requests;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty())
-                continue;
-            const QJsonObject entry = QJsonDocument::fromJson(line).object();
-            Request request;
-            request.requestLine = entry.value(QStringLiteral("requestline")).toString().toStdString();
-            for (const QJsonValue& header : entry.value(QStringLiteral("headers")).toArray())
-                request.headers.push_back(header.toArray().at(0).toString().toStdString() + ": " +
-                                          header.toArray().at(1).toString().toStdString());
-            request.body =
-                QByteArray::fromHex(entry.value(QStringLiteral("body")).toString().toLatin1()).toStdString();
-            requests.push_back(std::move(request));
-        }
-        return requests;
-    }
-    Request LastRequest() const
-    {
-        const auto requests = Requests();
-        return requests.empty() ? Request() : requests.back();
-    }
-    std::string HostHeader() const { return "Host: 127.0.0.1:" + std::to_string(server_->port()); }
-
-    TempDir dir_;
-    std::string log_;
-    std::unique_ptr<ServerProcess> server_;
-    std::string base_;
-};
 
 const std::string kAccept =
     "Accept: image/gif, image/bmp, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
@@ -250,14 +176,7 @@ TEST(HttpsServer, CertificatesAreVerifiedOnTheUrlsOwnPort)
 {
     TempDir dir;
     const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-days"), QStringLiteral("1"),
-                   QStringLiteral("-keyout"), QString::fromStdString(key), QStringLiteral("-out"),
-                   QString::fromStdString(cert)});
-    if (!openssl.waitForStarted(5000) || !openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+    if (!MakeCertificate(cert, key))
         GTEST_SKIP() << "openssl is not installed";
     const std::string log = (dir / "tls.log").string();
     ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log),

@@ -8,6 +8,7 @@ With --cert and --key it speaks TLS and only logs whether the client's handshake
 import argparse
 import gzip
 import json
+import os
 import socket
 import ssl
 import sys
@@ -16,11 +17,13 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 PAYLOAD = bytes(range(256)) * 1000  # the bodies of /gzip and /chunked, as the tests expect them
+PAGE = '<html><head><title>\u4e2d\u6587\u9875</title></head><body>\u4e0b\u8f7d \u00e9</body></html>'
 
 
 class Handler(BaseHTTPRequestHandler):
     protocol_version = 'HTTP/1.1'
     log_path = None
+    root = '.'  # the folder of /files/
 
     def log_message(self, *args):
         pass
@@ -74,6 +77,30 @@ class Handler(BaseHTTPRequestHandler):
         if path.startswith('/delay'):
             time.sleep(0.8)
             return self.reply(200, b'delayed')
+        if path == '/utf8':
+            return self.reply(200, PAGE.encode('utf-8'), [('Content-Type', 'text/html; charset=utf-8')])
+        if path == '/utf8-meta':
+            page = PAGE.replace('<head>', '<head><meta charset="utf-8">')
+            return self.reply(200, page.encode('utf-8'), [('Content-Type', 'text/html')])
+        if path == '/gbk':
+            return self.reply(200, PAGE.replace('\u00e9', '').encode('gbk'), [('Content-Type', 'text/html')])
+        if path == '/cookie/merge':
+            return self.reply(200, b'merged', [('Set-Cookie', 'b=3; Path=/'), ('Set-Cookie', 'c=4')])
+        if path == '/cut':
+            self.send_response(200)
+            self.send_header('Content-Length', '100000')
+            self.end_headers()
+            self.wfile.write(b'only the start')
+            self.wfile.flush()
+            self.close_connection = True
+            self.connection.shutdown(socket.SHUT_RDWR)
+            return
+        if path.startswith('/files/'):
+            try:
+                with open(os.path.join(Handler.root, path[len('/files/'):]), 'rb') as page:
+                    return self.reply(200, page.read(), [('Content-Type', 'text/html')])
+            except OSError:
+                return self.reply(404, b'missing')
         if path == '/long-headers':
             return self.reply(200, b'long', [('X-Fill-%02d' % i, 'v' * 100) for i in range(50)])
         return self.reply(404, b'missing')
@@ -105,10 +132,12 @@ def main():
     parser.add_argument('--log', required=True)
     parser.add_argument('--cert')
     parser.add_argument('--key')
+    parser.add_argument('--root', default='.')
     args = parser.parse_args()
     if args.cert:
         return serve_tls(args)
     Handler.log_path = args.log
+    Handler.root = args.root
     server = ThreadingHTTPServer(('127.0.0.1', 0), Handler)
     server.daemon_threads = True
     print('PORT %d' % server.server_address[1], flush=True)

@@ -1,0 +1,91 @@
+#include "net/links/LinkExtraction.h"
+
+#include "core/regex/ScriptRegex.h"
+#include "core/services/Messages.h"
+#include "core/services/Threads.h"
+#include "core/text/TextReaders.h"
+#include "core/text/TextSplit.h"
+#include "net/http/HttpClient.h"
+#include "net/http/UrlParts.h"
+
+#include <charconv>
+
+namespace {
+
+int SubmatchNumber(const Text& typed)
+{
+    const Text trimmed = TrimSpaces(typed);
+    int number = 0;
+    const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), number);
+    if (error != std::errc() || end != trimmed.data() + trimmed.size() || number < 0 || number > 255)
+        return 0;
+    return number;
+}
+
+Text HomeExpanded(const Text& path)
+{
+    if (!path.startsWith(Text("~/")))
+        return path;
+    const char* home = std::getenv("HOME");
+    return home ? Text::FromFsName(home) + path.substr(1) : path;
+}
+
+}  // namespace
+
+bool IsLocalLinkSource(const Text& line)
+{
+    return line.startsWith(Text("/")) || line.startsWith(Text("~/"));
+}
+
+Text ReadLinkSource(const Text& line, HttpClient& client)
+{
+    if (IsLocalLinkSource(line)) {
+        BomReadOptions options;
+        options.maxBytes = static_cast<int64_t>(kLinkSourceLimit);
+        return ReadTextByBom(HomeExpanded(line), true, Text(), options);
+    }
+    Text url = line;
+    Text text = client.Request(url);
+    ShowStatus("正在判断编码.."_t + line);
+    if (text.size() > kLinkSourceLimit)
+        text = text.substr(0, kLinkSourceLimit);
+    return text;
+}
+
+bool LinkCollector::Add(const Text& line)
+{
+    return seen_.insert(AsciiLower(line)).second;
+}
+
+void RunLinkExtraction(const LinkExtractionRequest& request)
+{
+    ScriptRegex regex;
+    regex.Create(request.pattern, request.ignoreCase, true, !request.firstOnly);
+    HttpClient client;
+    LinkCollector collected;
+    ProcessPendingEvents();
+    for (const Text& rawLine : SplitText(request.sources, Text("\r\n"))) {
+        const Text line = TrimSpaces(rawLine);
+        if (line.empty())
+            continue;
+        ShowStatus("正在读入.."_t + line);
+        const Text text = ReadLinkSource(line, client);
+        ShowStatus("正在提取.."_t + line);
+        const int count = regex.Execute(text);
+        for (int i = 1; i <= count; ++i) {
+            const LinkMatchOptions options = request.options();
+            const Text item =
+                (options.useSubmatch ? regex.SubMatchText(i, SubmatchNumber(options.submatchIndex))
+                                     : regex.MatchText(i)) +
+                Text("\r\n");
+            if (collected.Add(item))
+                request.addResult(item);
+            if (!request.running())
+                break;
+            ProcessPendingEvents();
+        }
+        if (!request.running())
+            break;
+        ProcessPendingEvents();
+    }
+}
