@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -240,4 +241,31 @@ TEST_F(LinkExtractor, FirstOpeningFitsEveryControl)
                 << button->objectName().toStdString();
         }
     }
+}
+
+TEST_F(LinkExtractor, AClickOnStopEndsTheRunAfterTheCurrentMatch)
+{
+    if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+        GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
+    const std::string log = (dir_ / "log").string();
+    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log)});
+    ASSERT_NE(server.port(), 0);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    TypeInto(Control<QPlainTextEdit>("编辑框来源"),
+             base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
+    TypeInto(Control<QLineEdit>("编辑框规则"), QStringLiteral("del\\w+"));
+    Tick("选择框提取子匹配", false);
+
+    // The first page takes a while to come; 停止 is clicked while the window waits for it.
+    bool clickedStop = false;
+    QTimer::singleShot(200, window_, [&] {
+        clickedStop = Control<QPushButton>("按钮执行")->text() == QStringLiteral("停止");
+        Click("按钮执行");
+    });
+    Click("按钮执行");
+    EXPECT_TRUE(clickedStop);
+    EXPECT_EQ(PlainText(Control<QPlainTextEdit>("编辑框结果")), QStringLiteral("delayed\n"));
+    EXPECT_EQ(Control<QPushButton>("按钮执行")->text(), QStringLiteral("执行"));
+    EXPECT_EQ(host_.statuses.back(), "提取完成"_t);
+    EXPECT_EQ(ReadFileBytes(log).find("/delay/2"), std::string::npos) << "the second source is not read";
 }
