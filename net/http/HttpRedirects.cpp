@@ -38,3 +38,16 @@ TransportResponse FollowRedirects(const Text& url, const Text& method, bool foll
         current = response.redirectUrl;
     }
 }
+
+TransportResponse PerformFollowingRedirects(const TransportRequest& request, bool follow)
+{
+    return FollowRedirects(request.url, request.method, follow,
+                           [&request](const Text& url, const Text& method) {
+                               TransportRequest hop = request;
+                               hop.url = url;
+                               hop.method = method;
+                               if (method != request.method)
+                                   hop.body.clear();
+                               return PerformTransport(hop);
+                           });
+}

@@ -16,5 +16,9 @@ using HttpHop = std::function<TransportResponse(const Text& url, const Text& met
 // many hops, give a response with error Redirect and nothing else. A hop that fails ends it.
 TransportResponse FollowRedirects(const Text& url, const Text& method, bool follow, const HttpHop& hop);
 
+// FollowRedirects for `request`: each hop is the request sent to the hop's URL with the hop's
+// method, without the body once the method changed.
+TransportResponse PerformFollowingRedirects(const TransportRequest& request, bool follow);
+
 // Whether the URL begins with "https://" in any letter case.
 bool IsHttpsUrl(const Text& url);

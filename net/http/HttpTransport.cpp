@@ -1,5 +1,6 @@
 #include "net/http/HttpTransport.h"
 
+#include "core/services/Threads.h"
 #include "core/text/TextSearch.h"
 #include "net/CurlGlobal.h"
 
@@ -172,4 +173,10 @@ Text StatusTextOf(const Text& rawHeaders)
     if (space == Text::npos || space > end)
         return Text();
     return rawHeaders.substr(space + 1, end - space - 1);
+}
+
+bool ProcessEventsAndGoOn()
+{
+    ProcessPendingEvents();
+    return true;
 }

@@ -53,6 +53,10 @@ struct TransportResponse {
 // Performs the exchange on the calling thread.
 TransportResponse PerformTransport(const TransportRequest& request);
 
+// A progress callback for a request on the caller's thread: processes pending window events
+// (on the UI thread, throttled) and lets the exchange go on.
+bool ProcessEventsAndGoOn();
+
 // The reason phrase and code of the status line of raw headers ("404 Not Found"); "" when there
 // is no status line.
 Text StatusTextOf(const Text& rawHeaders);

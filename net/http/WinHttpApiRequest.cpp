@@ -110,19 +110,10 @@ std::string WinHttpApiRequest(const Text& url, WinHttpApiArgs& args)
     request.serverPassword = args.serverPassword;
     request.connectTimeoutMs = timeoutMs;
     request.idleTimeoutMs = timeoutMs;
-    request.onProgress = [] {
-        ProcessPendingEvents();
-        return true;
-    };
-    TransportResponse response =
-        FollowRedirects(url, method, !args.noRedirect, [&](const Text& hopUrl, const Text& hopMethod) {
-            TransportRequest hop = request;
-            hop.url = hopUrl;
-            hop.method = hopMethod;
-            if (hopMethod != method)
-                hop.body.clear();
-            return PerformTransport(hop);
-        });
+    request.onProgress = ProcessEventsAndGoOn;
+    request.url = url;
+    request.method = method;
+    TransportResponse response = PerformFollowingRedirects(request, !args.noRedirect);
     if (response.error != TransportError::None) {
         args.status = FailureText(response.error);
         if (response.error != TransportError::Read)

@@ -1,6 +1,5 @@
 #include "net/http/WinInetRequest.h"
 
-#include "core/services/Threads.h"
 #include "core/text/TextSearch.h"
 #include "net/http/CookieJar.h"
 #include "net/http/HttpHeaderTexts.h"
@@ -52,10 +51,7 @@ std::string WinInetRequest(const Text& url, WinInetArgs& args)
     request.proxy = args.proxy;
     request.connectTimeoutMs = timeoutMs;
     request.idleTimeoutMs = timeoutMs;
-    request.onProgress = [] {
-        ProcessPendingEvents();
-        return true;
-    };
+    request.onProgress = ProcessEventsAndGoOn;
     const Text method = args.post ? Text("POST") : Text("GET");
     const bool ownCookies = !args.cookies.empty();
     TransportResponse response =
