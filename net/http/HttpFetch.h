@@ -8,7 +8,8 @@
 // User-Agent, the caller's lines and the defaults of CompleteRequestHeaders. Cookies that a
 // response sets, a redirecting one included, are filed in the jar (CookieJar.h) and, when the
 // caller passes no cookies of its own, go with every later request they apply to, the next hop
-// of a redirect included. A gzip body is decompressed (with the size cap of GzipDecompress).
+// of a redirect included. A gzip body is decompressed (with the size cap of GzipDecompress); a
+// body larger than kHttpBodyLimit (HttpTransport.h) ends the request as a failure.
 
 #include "core/text/Text.h"
 

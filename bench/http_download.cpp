@@ -1,0 +1,102 @@
+// Times downloading small files from 127.0.0.1 with the HTTP client (its default engine, one
+// request after the other, each body written to a file as a download does), against one curl
+// process given the same URLs.
+//
+//     bench_http_download [file count] [file size]
+//
+// Needs python3 (its http.server serves the files) and curl for the comparison.
+#include "BenchKit.h"
+#include "net/http/HttpClient.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// python3's http.server on 127.0.0.1 and a free port over `root`; returns the port, 0 on failure.
+int StartServer(QProcess& server, const fs::path& root)
+{
+    server.start(QStringLiteral("python3"),
+                 {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                  QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
+                  QStringLiteral("--directory"), QString::fromStdString(root.string())});
+    if (!server.waitForStarted(5000))
+        return 0;
+    const QRegularExpression port(QStringLiteral("port (\\d+)"));
+    QString output;
+    while (server.waitForReadyRead(10000)) {
+        output += QString::fromUtf8(server.readAllStandardOutput());
+        if (const auto match = port.match(output); match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
+    const int size = argc > 2 ? std::atoi(argv[2]) : 2048;
+    char pattern[] = "/tmp/zb-http-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+        return 1;
+    const fs::path dir = pattern;
+    fs::create_directories(dir / "site");
+    fs::create_directories(dir / "ours");
+    fs::create_directories(dir / "curl");
+    const std::string content(static_cast<std::size_t>(size), 'x');
+    for (int i = 0; i < count; ++i)
+        std::ofstream(dir / "site" / (std::to_string(i) + ".txt"), std::ios::binary) << content;
+
+    QProcess server;
+    const int port = StartServer(server, dir / "site");
+    if (port == 0) {
+        std::printf("python3's http.server did not start; nothing timed\n");
+        return 1;
+    }
+    const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
+
+    std::size_t bytes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    HttpClient client;
+    for (int i = 0; i < count; ++i) {
+        Text url = Text::FromBytes(base + std::to_string(i) + ".txt");
+        ClientRequestArgs args;
+        client.Request(url, args);
+        std::ofstream(dir / "ours" / (std::to_string(i) + ".txt"), std::ios::binary) << args.bodyOut;
+        bytes += args.bodyOut.size();
+    }
+    const double ours = bench::SecondsSince(start);
+    std::printf("client:  %d files, %zu bytes in %.3f s\n", count, bytes, ours);
+
+    std::ofstream config(dir / "curl.conf");
+    for (int i = 0; i < count; ++i)
+        config << "url = \"" << base << i << ".txt\"\noutput = \""
+               << (dir / "curl" / std::to_string(i)).string() << ".txt\"\n";
+    config.close();
+    QProcess curl;
+    const auto curlStart = std::chrono::steady_clock::now();
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-K"),
+                                        QString::fromStdString((dir / "curl.conf").string())});
+    if (!curl.waitForStarted(5000) || !curl.waitForFinished(600000)) {
+        std::printf("curl is not installed; no comparison\n");
+    } else {
+        const double theirs = bench::SecondsSince(curlStart);
+        std::printf("curl:    %d files in %.3f s\nratio:   %.2f (client / curl)\n", count, theirs,
+                    ours / theirs);
+    }
+    server.kill();
+    server.waitForFinished(5000);
+    fs::remove_all(dir);
+    return 0;
+}
