@@ -2,7 +2,7 @@
 // request after the other, each body written to a file as a download does), against one curl
 // process given the same URLs.
 //
-//     bench_http_download [file count] [file size]
+//     bench_http_download [file count] [file size] [rounds]
 //
 // Needs python3 (its http.server serves the files) and curl for the comparison.
 #include "BenchKit.h"
@@ -11,11 +11,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,7 @@ namespace {
 // python3's http.server on 127.0.0.1 and a free port over `root`; returns the port, 0 on failure.
 int StartServer(QProcess& server, const fs::path& root)
 {
+    server.setStandardErrorFile(QProcess::nullDevice());  // its request log would fill the pipe
     server.start(QStringLiteral("python3"),
                  {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
                   QStringLiteral("0"), QStringLiteral("--bind"), QStringLiteral("127.0.0.1"),
@@ -47,6 +50,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int size = argc > 2 ? std::atoi(argv[2]) : 2048;
+    const int rounds = std::max(1, argc > 3 ? std::atoi(argv[3]) : 5);
     char pattern[] = "/tmp/zb-http-bench-XXXXXX";
     if (!mkdtemp(pattern))
         return 1;
@@ -66,34 +70,51 @@ int main(int argc, char** argv)
     }
     const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
 
-    std::size_t bytes = 0;
-    const auto start = std::chrono::steady_clock::now();
-    HttpClient client;
-    for (int i = 0; i < count; ++i) {
-        Text url = Text::FromBytes(base + std::to_string(i) + ".txt");
-        ClientRequestArgs args;
-        client.Request(url, args);
-        std::ofstream(dir / "ours" / (std::to_string(i) + ".txt"), std::ios::binary) << args.bodyOut;
-        bytes += args.bodyOut.size();
-    }
-    const double ours = bench::SecondsSince(start);
-    std::printf("client:  %d files, %zu bytes in %.3f s\n", count, bytes, ours);
-
     std::ofstream config(dir / "curl.conf");
     for (int i = 0; i < count; ++i)
         config << "url = \"" << base << i << ".txt\"\noutput = \""
                << (dir / "curl" / std::to_string(i)).string() << ".txt\"\n";
     config.close();
-    QProcess curl;
-    const auto curlStart = std::chrono::steady_clock::now();
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-K"),
-                                        QString::fromStdString((dir / "curl.conf").string())});
-    if (!curl.waitForStarted(5000) || !curl.waitForFinished(600000)) {
-        std::printf("curl is not installed; no comparison\n");
-    } else {
-        const double theirs = bench::SecondsSince(curlStart);
-        std::printf("curl:    %d files in %.3f s\nratio:   %.2f (client / curl)\n", count, theirs,
-                    ours / theirs);
+
+    // The machine may be shared: the two take turns, and the fastest and the median round count.
+    std::vector<double> ours, theirs;
+    for (int round = 0; round < rounds; ++round) {
+        std::size_t bytes = 0;
+        const auto start = std::chrono::steady_clock::now();
+        HttpClient client;
+        for (int i = 0; i < count; ++i) {
+            Text url = Text::FromBytes(base + std::to_string(i) + ".txt");
+            ClientRequestArgs args;
+            client.Request(url, args);
+            std::ofstream(dir / "ours" / (std::to_string(i) + ".txt"), std::ios::binary) << args.bodyOut;
+            bytes += args.bodyOut.size();
+        }
+        ours.push_back(bench::SecondsSince(start));
+        if (bytes != static_cast<std::size_t>(count) * static_cast<std::size_t>(size))
+            std::printf("round %d: the client got %zu bytes\n", round, bytes);
+
+        QProcess curl;
+        const auto curlStart = std::chrono::steady_clock::now();
+        curl.start(QStringLiteral("curl"), {QStringLiteral("-s"), QStringLiteral("-K"),
+                                            QString::fromStdString((dir / "curl.conf").string())});
+        if (!curl.waitForStarted(5000) || !curl.waitForFinished(600000)) {
+            std::printf("curl is not installed; no comparison\n");
+            break;
+        }
+        theirs.push_back(bench::SecondsSince(curlStart));
+    }
+    const auto report = [](const char* who, std::vector<double> times) {
+        std::sort(times.begin(), times.end());
+        std::printf("%-7s fastest %.3f s, median %.3f s\n", who, times.front(), times[times.size() / 2]);
+    };
+    std::printf("%d files of %d bytes, %d rounds\n", count, size, rounds);
+    report("client", ours);
+    if (!theirs.empty()) {
+        report("curl", theirs);
+        std::sort(ours.begin(), ours.end());
+        std::sort(theirs.begin(), theirs.end());
+        std::printf("ratio   fastest %.2f, median %.2f (client / curl)\n", ours.front() / theirs.front(),
+                    ours[ours.size() / 2] / theirs[theirs.size() / 2]);
     }
     server.kill();
     server.waitForFinished(5000);
