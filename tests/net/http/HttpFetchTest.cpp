@@ -174,15 +174,11 @@ TEST_F(HttpServer, TheWindowStaysResponsiveDuringTheWait)
 
 TEST(HttpsServer, CertificatesAreVerifiedOnTheUrlsOwnPort)
 {
-    TempDir dir;
-    const std::string cert = (dir / "cert.pem").string(), key = (dir / "key.pem").string();
-    if (!MakeCertificate(cert, key))
+    TlsTestServer server;
+    if (!server.started())
         GTEST_SKIP() << "openssl is not installed";
-    const std::string log = (dir / "tls.log").string();
-    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log),
-                                            QStringLiteral("--cert"), QString::fromStdString(cert),
-                                            QStringLiteral("--key"), QString::fromStdString(key)});
     ASSERT_NE(server.port(), 0);
+    const std::string log = server.log();
 
     Text url = Text::FromBytes("https://127.0.0.1:" + std::to_string(server.port()) + "/x");
     EXPECT_EQ(HttpFetch(url, false, Text(), Text(), {}, Text(), 5), "");

@@ -96,3 +96,26 @@ inline bool MakeCertificate(const std::string& cert, const std::string& key)
                    QString::fromStdString(cert)});
     return openssl.waitForStarted(5000) && openssl.waitForFinished(30000) && openssl.exitCode() == 0;
 }
+
+// The test server speaking TLS with a fresh self-signed certificate; it logs each handshake's
+// outcome. `started` is false when openssl is missing.
+class TlsTestServer {
+public:
+    TlsTestServer()
+    {
+        const std::string cert = (dir_ / "cert.pem").string(), key = (dir_ / "key.pem").string();
+        if (!MakeCertificate(cert, key))
+            return;
+        server_ = std::make_unique<ServerProcess>(
+            "http_server.py",
+            QStringList{QStringLiteral("--log"), QString::fromStdString(log()), QStringLiteral("--cert"),
+                        QString::fromStdString(cert), QStringLiteral("--key"), QString::fromStdString(key)});
+    }
+    bool started() const { return server_ != nullptr; }
+    int port() const { return server_ ? server_->port() : 0; }
+    std::string log() const { return (dir_ / "tls.log").string(); }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<ServerProcess> server_;
+};
