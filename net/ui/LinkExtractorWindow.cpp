@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QSignalBlocker>
 
 namespace {
@@ -50,7 +49,11 @@ LinkExtractorWindow::~LinkExtractorWindow()
 
 void LinkExtractorWindow::closeEvent(QCloseEvent* event)
 {
-    running_ = false;  // a run still going ends at its next check
+    // A run still going ends at its next check; the window goes once the run has returned, never
+    // while the run is on the stack.
+    running_ = false;
+    if (runActive_)
+        setAttribute(Qt::WA_DeleteOnClose, false);
     QWidget::closeEvent(event);
 }
 
@@ -127,36 +130,30 @@ void LinkExtractorWindow::RunExtraction()
 {
     ui->按钮执行->setText(QStringLiteral("停止"));
     running_ = true;
+    runActive_ = true;
     ui->编辑框结果->clear();
-    QPointer<LinkExtractorWindow> self(this);  // the window may be closed while the run waits
 
     LinkExtractionRequest request;
     request.sources = FromEditText(PlainTextOf(ui->编辑框来源));
     request.pattern = FromEditText(ui->编辑框规则->text());
     request.ignoreCase = ui->选择框忽视大小写->isChecked();
     request.firstOnly = ui->选择框只提取一次->isChecked();
-    request.options = [self] {
-        LinkMatchOptions options;
-        if (self) {
-            options.useSubmatch = self->ui->选择框提取子匹配->isChecked();
-            options.submatchIndex = Text::FromQString(self->ui->编辑框索引->text());
-        }
-        return options;
+    request.options = [this] {
+        return LinkMatchOptions{ui->选择框提取子匹配->isChecked(), Text::FromQString(ui->编辑框索引->text())};
     };
-    request.addResult = [self](const Text& line) {
-        if (self) {
-            QPlainTextEdit* results = self->ui->编辑框结果;
-            results->moveCursor(QTextCursor::End);
-            results->insertPlainText(ToEditText(line));
-        }
+    request.addResult = [this](const Text& line) {
+        ui->编辑框结果->moveCursor(QTextCursor::End);
+        ui->编辑框结果->insertPlainText(ToEditText(line));
     };
-    request.running = [self] { return self && self->running_; };
+    request.running = [this] { return running_; };
     RunLinkExtraction(request);
-    if (!self)
-        return;
+
+    runActive_ = false;
     running_ = false;
     ui->按钮执行->setText(QStringLiteral("执行"));
     ShowStatus("提取完成"_t);
+    if (!isVisible() && !testAttribute(Qt::WA_DeleteOnClose))
+        deleteLater();  // closed while the run went on
 }
 
 LinkRuleScheme LinkExtractorWindow::RuleFromControls() const

@@ -47,5 +47,6 @@ private:
     ConfigStore& store_;
     std::vector<LinkRuleScheme> schemes_;  // in the order of the items of 组合框名称
     int currentIndex_ = 0;                 // the current rule, -1 after the list was cleared
-    bool running_ = false;
+    bool running_ = false;                 // cleared by 停止 or closing: the run ends at its next check
+    bool runActive_ = false;               // a run is on the stack
 };

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -268,4 +269,28 @@ TEST_F(LinkExtractor, AClickOnStopEndsTheRunAfterTheCurrentMatch)
     EXPECT_EQ(Control<QPushButton>("按钮执行")->text(), QStringLiteral("执行"));
     EXPECT_EQ(host_.statuses.back(), "提取完成"_t);
     EXPECT_EQ(ReadFileBytes(log).find("/delay/2"), std::string::npos) << "the second source is not read";
+}
+
+TEST_F(LinkExtractor, ClosingTheWindowDuringARunEndsTheRunAndSaves)
+{
+    if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+        GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
+    const std::string log = (dir_ / "log").string();
+    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log)});
+    ASSERT_NE(server.port(), 0);
+    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+    TypeInto(Control<QPlainTextEdit>("编辑框来源"),
+             base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
+
+    QPointer<LinkExtractorWindow> closing(window_);
+    QTimer::singleShot(200, window_, [this] { window_->close(); });
+    Click("按钮执行");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull()) << "the window goes once the run has returned";
+    window_ = nullptr;
+    EXPECT_EQ(ReadFileBytes(log).find("/delay/2"), std::string::npos) << "the second source is not read";
+
+    Reopen();
+    EXPECT_EQ(PlainText(Control<QPlainTextEdit>("编辑框来源")),
+              base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
 }
