@@ -9,6 +9,7 @@
 #include "net/http/UrlParts.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace {
 
