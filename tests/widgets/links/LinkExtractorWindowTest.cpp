@@ -88,6 +88,26 @@ protected:
                 QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
     }
+    // Starts the HTTP test server, serving the folder `root` under /files/; false without Python.
+    bool StartServer(const std::filesystem::path& root = ".")
+    {
+        if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+            return false;
+        server_ = std::make_unique<ServerProcess>(
+            "http_server.py", QStringList{QStringLiteral("--log"), QString::fromStdString(Log()),
+                                          QStringLiteral("--root"), QString::fromStdString(root.string())});
+        EXPECT_NE(server_->port(), 0);
+        return true;
+    }
+    std::string Log() const { return (dir_ / "log").string(); }
+    // Two pages that each take most of a second to come; returns the sources as typed.
+    QString TypeTwoSlowSources()
+    {
+        const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server_->port());
+        const QString sources = base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2");
+        TypeInto(Control<QPlainTextEdit>("编辑框来源"), sources);
+        return sources;
+    }
     static QString PlainText(QWidget* box) { return box->property("plainText").toString(); }
     QStringList ComboItems() const
     {
@@ -114,6 +134,7 @@ protected:
     TempDir dir_;
     std::unique_ptr<ConfigStore> store_;
     LinkExtractorWindow* window_ = nullptr;
+    std::unique_ptr<ServerProcess> server_;
 };
 
 void Write(const std::filesystem::path& path, const std::string& bytes)
@@ -125,24 +146,20 @@ void Write(const std::filesystem::path& path, const std::string& bytes)
 
 TEST_F(LinkExtractor, FindsEachAddressOnceInALocalFileAndAServedPage)
 {
-    if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
-        GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
     Write(
         dir_ / "a.htm",
         "<a href='http://dl.example.com/clip12.mp4'>1</a> <a href='http://dl.example.com/CLIP12.mp4'>2</a>\n"
         "<a href='http://dl.example.com/clip12.mp4'>3</a>");
-    // A UTF-8 page whose header names its charset: its Chinese address arrives decoded once.
+    // A UTF-8 page whose meta tag names its charset: its Chinese address arrives decoded once.
     std::filesystem::create_directories(dir_ / "site");
     Write(dir_ / "site/b.htm",
           "<html><head><meta charset='utf-8'></head><body>\xe4\xb8\x8b\xe8\xbd\xbd "
           "<a href='http://dl.example.com/12.mp4'>x</a> <a href='http://dl.example.com/clip12.mp4'>y</a> "
           "<a href='http://dl.example.com/\xe6\x96\xb0\xe7\x89\x87.mp4'>z</a></body></html>");
-    ServerProcess server("http_server.py",
-                         {QStringLiteral("--log"), QString::fromStdString((dir_ / "log").string()),
-                          QStringLiteral("--root"), QString::fromStdString((dir_ / "site").string())});
-    ASSERT_NE(server.port(), 0);
+    if (!StartServer(dir_ / "site"))
+        GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
 
-    const QString page = QStringLiteral("http://127.0.0.1:%1/files/b.htm").arg(server.port());
+    const QString page = QStringLiteral("http://127.0.0.1:%1/files/b.htm").arg(server_->port());
     TypeInto(Control<QPlainTextEdit>("编辑框来源"),
              QStringLiteral("  ") + QString::fromStdString((dir_ / "a.htm").string()) +
                  QStringLiteral("  \n\n") + page + QStringLiteral("\n") +
@@ -246,14 +263,9 @@ TEST_F(LinkExtractor, FirstOpeningFitsEveryControl)
 
 TEST_F(LinkExtractor, AClickOnStopEndsTheRunAfterTheCurrentMatch)
 {
-    if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+    if (!StartServer())
         GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
-    const std::string log = (dir_ / "log").string();
-    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log)});
-    ASSERT_NE(server.port(), 0);
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
-    TypeInto(Control<QPlainTextEdit>("编辑框来源"),
-             base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
+    TypeTwoSlowSources();
     TypeInto(Control<QLineEdit>("编辑框规则"), QStringLiteral("del\\w+"));
     Tick("选择框提取子匹配", false);
 
@@ -268,19 +280,14 @@ TEST_F(LinkExtractor, AClickOnStopEndsTheRunAfterTheCurrentMatch)
     EXPECT_EQ(PlainText(Control<QPlainTextEdit>("编辑框结果")), QStringLiteral("delayed\n"));
     EXPECT_EQ(Control<QPushButton>("按钮执行")->text(), QStringLiteral("执行"));
     EXPECT_EQ(host_.statuses.back(), "提取完成"_t);
-    EXPECT_EQ(ReadFileBytes(log).find("/delay/2"), std::string::npos) << "the second source is not read";
+    EXPECT_EQ(ReadFileBytes(Log()).find("/delay/2"), std::string::npos) << "the second source is not read";
 }
 
 TEST_F(LinkExtractor, ClosingTheWindowDuringARunEndsTheRunAndSaves)
 {
-    if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+    if (!StartServer())
         GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
-    const std::string log = (dir_ / "log").string();
-    ServerProcess server("http_server.py", {QStringLiteral("--log"), QString::fromStdString(log)});
-    ASSERT_NE(server.port(), 0);
-    const QString base = QStringLiteral("http://127.0.0.1:%1").arg(server.port());
-    TypeInto(Control<QPlainTextEdit>("编辑框来源"),
-             base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
+    const QString sources = TypeTwoSlowSources();
 
     QPointer<LinkExtractorWindow> closing(window_);
     QTimer::singleShot(200, window_, [this] { window_->close(); });
@@ -288,9 +295,8 @@ TEST_F(LinkExtractor, ClosingTheWindowDuringARunEndsTheRunAndSaves)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull()) << "the window goes once the run has returned";
     window_ = nullptr;
-    EXPECT_EQ(ReadFileBytes(log).find("/delay/2"), std::string::npos) << "the second source is not read";
+    EXPECT_EQ(ReadFileBytes(Log()).find("/delay/2"), std::string::npos) << "the second source is not read";
 
     Reopen();
-    EXPECT_EQ(PlainText(Control<QPlainTextEdit>("编辑框来源")),
-              base + QStringLiteral("/delay/1\n") + base + QStringLiteral("/delay/2"));
+    EXPECT_EQ(PlainText(Control<QPlainTextEdit>("编辑框来源")), sources);
 }
