@@ -93,12 +93,12 @@ inline std::vector<std::filesystem::path> WriteTaggedMp3s(const std::filesystem:
 // Runs `read` (path, record) over every path: once to warm the page cache, then timed. Prints and
 // returns the seconds of the timed run; `checksum` grows by what was read, so nothing is optimised away.
 template <typename Read>
-double TimeReads(const std::vector<Text>& paths, Read read, std::size_t& checksum)
+double TimeReads(const std::vector<std::string>& paths, Read read, std::size_t& checksum)
 {
     double seconds = 0;
     for (int run = 0; run < 2; ++run) {
         const auto start = std::chrono::steady_clock::now();
-        for (const Text& path : paths) {
+        for (const std::string& path : paths) {
             TagRecord record;
             read(path, record);
             checksum +=

@@ -26,19 +26,16 @@ int main(int argc, char** argv)
         if (entry.path().extension() == ".mp3")
             names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
-    std::vector<Text> paths;
-    for (const std::string& name : names)
-        paths.push_back(Text::FromFsName(name));
 
     const TagEngine& engine = TagEngineObject();
     std::size_t checksum = 0;
     const auto start = std::chrono::steady_clock::now();
-    for (const Text& path : paths) {
+    for (const std::string& path : names) {
         TagRecord record;
         engine.ReadId3v2AndMpegInfo(path, record);
         checksum += record.title.size() + record.duration.size() + record.bitrate.size();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seconds=%.6f files=%zu checksum=%zu\n", seconds, paths.size(), checksum);
+    std::printf("seconds=%.6f files=%zu checksum=%zu\n", seconds, names.size(), checksum);
     return checksum > 0 ? 0 : 1;
 }

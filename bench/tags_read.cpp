@@ -32,15 +32,15 @@ int main(int argc, char** argv)
     }
 
     const auto files = bench::WriteTaggedMp3s(dir, audio, count);
-    std::vector<Text> paths;
+    std::vector<std::string> paths;
     for (const auto& f : files)
-        paths.push_back(Text::FromFsName(f.string()));
+        paths.push_back(f.string());
 
     std::size_t checksum = 0;
     const TagEngine& engine = TagEngineObject();
     const double ours = bench::TimeReads(
         paths,
-        [&](const Text& path, TagRecord& record) {
+        [&](const std::string& path, TagRecord& record) {
             engine.ReadId3v2(path, record);
             engine.ReadMpegInfo(path, record);
         },

@@ -29,9 +29,9 @@ int main(int argc, char** argv)
 
     // Each file gets an ID3v1 block and an APEv2 tag with the ID3v2 tag's texts.
     const TagEngine& engine = TagEngineObject();
-    std::vector<Text> paths;
+    std::vector<std::string> paths;
     for (const auto& file : bench::WriteTaggedMp3s(dir, audio, count)) {
-        const Text path = Text::FromFsName(file.string());
+        const std::string path = file.string();
         TagRecord record;
         engine.ReadId3v2(path, record);
         engine.WriteId3v1(path, record);
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 
     std::size_t checksum = 0;
     const double ours = bench::TimeReads(
-        paths, [&](const Text& path, TagRecord& record) { engine.ReadApe(path, record); }, checksum);
+        paths, [&](const std::string& path, TagRecord& record) { engine.ReadApe(path, record); }, checksum);
     bench::CompareWithMutagen("mutagen.apev2", "APEv2", "str(f.get('Title', '')) + str(f.get('Artist', ''))",
                               dir, ours, count);
     std::error_code ignored;

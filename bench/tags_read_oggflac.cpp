@@ -20,7 +20,7 @@ namespace {
 
 struct Format {
     const char* extension;
-    bool (TagEngine::*read)(const Text&, TagRecord&) const;
+    bool (TagEngine::*read)(const std::string&, TagRecord&) const;
     const char* mutagenModule;
     const char* mutagenReader;
 };
@@ -80,15 +80,15 @@ int main(int argc, char** argv)
         }
         const fs::path folder = dir / format.extension;
         fs::create_directory(folder);
-        std::vector<Text> paths;
+        std::vector<std::string> paths;
         for (int i = 0; i < count; ++i) {
             const fs::path path = folder / ("song" + std::to_string(i) + "." + format.extension);
             std::ofstream(path, std::ios::binary) << sample;
-            paths.push_back(Text::FromFsName(path.string()));
+            paths.push_back(path.string());
         }
         std::printf("%s:\n", format.extension);
         const double ours = bench::TimeReads(
-            paths, [&](const Text& path, TagRecord& record) { (engine.*format.read)(path, record); },
+            paths, [&](const std::string& path, TagRecord& record) { (engine.*format.read)(path, record); },
             checksum);
         bench::CompareWithMutagen(format.mutagenModule, format.mutagenReader,
                                   "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)",

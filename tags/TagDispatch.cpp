@@ -7,8 +7,8 @@ namespace {
 // One format with a single tag: its reader and writer.
 struct SingleTagFormat {
     const char* extension;
-    bool (TagEngine::*read)(const Text&, TagRecord&) const;
-    bool (TagEngine::*write)(const Text&, const TagRecord&) const;
+    bool (TagEngine::*read)(const std::string&, TagRecord&) const;
+    bool (TagEngine::*write)(const std::string&, const TagRecord&) const;
 };
 
 constexpr SingleTagFormat kFormats[] = {
@@ -28,51 +28,54 @@ const SingleTagFormat* FormatOf(const Text& extension)
 
 }  // namespace
 
-void ReadTagsByExtension(const TagEngine& engine, const Text& path, const TagVersionFlags& versionFlags,
-                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3)
+void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                         const TagVersionFlags& versionFlags, const Text& extension, TagRecord& record1,
+                         TagRecord& record2, TagRecord& record3)
 {
     if (extension == Text("mp3")) {
         if (versionFlags[kId3v1])
-            engine.ReadId3v1(path, record1);
+            engine.ReadId3v1(fsPath, record1);
         if (versionFlags[kId3v2])
-            engine.ReadId3v2(path, record2);
+            engine.ReadId3v2(fsPath, record2);
         if (versionFlags[kApeV2])
-            engine.ReadApe(path, record3);
+            engine.ReadApe(fsPath, record3);
         return;
     }
     if (const SingleTagFormat* format = FormatOf(extension))
-        (engine.*(format->read))(path, record1);
+        (engine.*(format->read))(fsPath, record1);
 }
 
-bool WriteTagsByExtension(const TagEngine& engine, const Text& path, const TagVersionFlags& versionFlags,
-                          const Text& extension, const TagRecord& record1, const TagRecord& record2,
-                          const TagRecord& record3)
+bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                          const TagVersionFlags& versionFlags, const Text& extension,
+                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
 {
     if (extension == Text("mp3")) {
         bool ok = true;
         if (versionFlags[kId3v1]) {
             TagRecord id3v1 = record1;
-            ok = engine.WriteId3v1(path, id3v1) && ok;
+            ok = engine.WriteId3v1(fsPath, id3v1) && ok;
         }
         if (versionFlags[kId3v2])
-            ok = engine.WriteId3v2(path, record2) && ok;
+            ok = engine.WriteId3v2(fsPath, record2) && ok;
         if (versionFlags[kApeV2])
-            ok = engine.WriteApe(path, record3) && ok;
+            ok = engine.WriteApe(fsPath, record3) && ok;
         return ok;
     }
     if (const SingleTagFormat* format = FormatOf(extension))
-        return (engine.*(format->write))(path, record1);
+        return (engine.*(format->write))(fsPath, record1);
     return false;
 }
 
-void ReadTagsByExtension(const Text& path, const TagVersionFlags& versionFlags, const Text& extension,
-                         TagRecord& record1, TagRecord& record2, TagRecord& record3)
+void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
+                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3)
 {
-    ReadTagsByExtension(TagEngineObject(), path, versionFlags, extension, record1, record2, record3);
+    ReadTagsByExtension(TagEngineObject(), fsPath, versionFlags, extension, record1, record2, record3);
 }
 
-bool WriteTagsByExtension(const Text& path, const TagVersionFlags& versionFlags, const Text& extension,
-                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
+bool WriteTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
+                          const Text& extension, const TagRecord& record1, const TagRecord& record2,
+                          const TagRecord& record3)
 {
-    return WriteTagsByExtension(TagEngineObject(), path, versionFlags, extension, record1, record2, record3);
+    return WriteTagsByExtension(TagEngineObject(), fsPath, versionFlags, extension, record1, record2,
+                                record3);
 }

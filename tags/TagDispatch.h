@@ -1,11 +1,13 @@
 #pragma once
 // The readers and writers chosen by a file's extension (lower case, without the dot, compared
 // exactly). MP3 files carry up to three tags, addressed by flags and records in the order
-// [ID3v1, ID3v2, APEv2]; every other format has one tag, carried by the first record.
+// [ID3v1, ID3v2, APEv2]; every other format has one tag, carried by the first record. The file is
+// named by its path's real bytes (platform/FsPath.h).
 
 #include "tags/TagRecord.h"
 
 #include <array>
+#include <string>
 
 enum Mp3TagVersion { kId3v1 = 0, kId3v2 = 1, kApeV2 = 2 };
 using TagVersionFlags = std::array<int, 3>;  // not 0: the version is handled
@@ -13,18 +15,20 @@ using TagVersionFlags = std::array<int, 3>;  // not 0: the version is handled
 class TagEngine;
 
 // Reads what the enabled versions (MP3) or the format's reader find; reports nothing.
-void ReadTagsByExtension(const Text& path, const TagVersionFlags& versionFlags, const Text& extension,
-                         TagRecord& record1, TagRecord& record2, TagRecord& record3);
+void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
+                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3);
 
 // For MP3 files true only when every enabled writer succeeded (true when none is enabled: there
 // is nothing to write); for the other formats that format's result; false for any other
 // extension. The ID3v1 writer works on a copy: the caller's records are not changed.
-bool WriteTagsByExtension(const Text& path, const TagVersionFlags& versionFlags, const Text& extension,
-                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);
-
-// The same against a given engine (tests, and callers holding their own).
-void ReadTagsByExtension(const TagEngine& engine, const Text& path, const TagVersionFlags& versionFlags,
-                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3);
-bool WriteTagsByExtension(const TagEngine& engine, const Text& path, const TagVersionFlags& versionFlags,
+bool WriteTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
                           const Text& extension, const TagRecord& record1, const TagRecord& record2,
                           const TagRecord& record3);
+
+// The same against a given engine (tests, and callers holding their own).
+void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                         const TagVersionFlags& versionFlags, const Text& extension, TagRecord& record1,
+                         TagRecord& record2, TagRecord& record3);
+bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                          const TagVersionFlags& versionFlags, const Text& extension,
+                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);

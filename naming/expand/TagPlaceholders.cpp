@@ -5,9 +5,6 @@
 #include "naming/expand/TextExtraction.h"
 #include "tags/TagEngine.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <array>
 #include <optional>
 
@@ -42,37 +39,6 @@ void CompleteFrom(TagRecord& record, const TagRecord& other)
             record.*field = other.*field;
 }
 
-// A path text by which the tag readers open the file at fsPath. A name that is not valid UTF-8
-// has no such text of its own: the file is then opened by its bytes and reached through the
-// descriptor's entry in /proc, which names that very file.
-class TagFilePath {
-public:
-    explicit TagFilePath(const std::string& fsPath)
-    {
-        const std::optional<Text> text = Text::TryFromUtf8(fsPath);
-        if (text && text->ToFsName() == fsPath) {
-            path_ = *text;
-            return;
-        }
-        fd_ = ::open(fsPath.c_str(), O_PATH | O_CLOEXEC);
-        if (fd_ >= 0)
-            path_ = Text::FromBytes("/proc/self/fd/" + std::to_string(fd_));
-    }
-    ~TagFilePath()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    TagFilePath(const TagFilePath&) = delete;
-    TagFilePath& operator=(const TagFilePath&) = delete;
-
-    const Text& path() const { return path_; }
-
-private:
-    int fd_ = -1;
-    Text path_;
-};
-
 }  // namespace
 
 bool HasSongTagTokens(const Text& templateText)
@@ -89,31 +55,29 @@ Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool compl
                            const std::string& fsPath, const Text& extension, bool* foundTags)
 {
     const TagEngine& engine = TagEngineObject();
-    const TagFilePath file(fsPath);
-    const Text& path = file.path();
     TagRecord record;
     bool found = false;
     if (extension == Text("mp3")) {
         TagRecord other;
         // The stream properties are not tags; with ID3v2 first one opening of the file reads both.
         if (id3v1First) {
-            found = engine.ReadId3v1(path, record);
-            engine.ReadMpegInfo(path, record);
+            found = engine.ReadId3v1(fsPath, record);
+            engine.ReadMpegInfo(fsPath, record);
         } else {
-            found = engine.ReadId3v2AndMpegInfo(path, record);
+            found = engine.ReadId3v2AndMpegInfo(fsPath, record);
         }
         if (complete) {
-            found |= id3v1First ? engine.ReadId3v2(path, other) : engine.ReadId3v1(path, other);
+            found |= id3v1First ? engine.ReadId3v2(fsPath, other) : engine.ReadId3v1(fsPath, other);
             CompleteFrom(record, other);
         }
     } else if (extension == Text("wma")) {
-        found = engine.ReadWma(path, record);
+        found = engine.ReadWma(fsPath, record);
     } else if (extension == Text("ape")) {
-        found = engine.ReadApe(path, record);
+        found = engine.ReadApe(fsPath, record);
     } else if (extension == Text("ogg")) {
-        found = engine.ReadOgg(path, record);
+        found = engine.ReadOgg(fsPath, record);
     } else if (extension == Text("flac")) {
-        found = engine.ReadFlac(path, record);
+        found = engine.ReadFlac(fsPath, record);
     }
     if (foundTags)
         *foundTags = found;

@@ -41,9 +41,9 @@ std::string ItemBlock(const BoundedFile& file, const TagLocation& tag)
 
 }  // namespace
 
-bool TagEngine::ReadApe(const Text& path, TagRecord& record) const
+bool TagEngine::ReadApe(const std::string& fsPath, TagRecord& record) const
 {
-    BoundedFile file(path);
+    BoundedFile file(fsPath);
     if (!file.isRegular())
         return false;
     ReadMonkeysAudioStream(file, record);
@@ -55,7 +55,7 @@ bool TagEngine::ReadApe(const Text& path, TagRecord& record) const
     return true;
 }
 
-bool TagEngine::WriteApe(const Text& path, const TagRecord& record) const
+bool TagEngine::WriteApe(const std::string& fsPath, const TagRecord& record) const
 {
     std::vector<std::string> items;
     for (const ApeField& entry : kApeFields) {
@@ -66,7 +66,7 @@ bool TagEngine::WriteApe(const Text& path, const TagRecord& record) const
 
     std::uint64_t removeStart = 0, tagEnd = 0;
     {
-        BoundedFile file(path);
+        BoundedFile file(fsPath);
         if (!file.isRegular())
             return false;
         tagEnd = TagEnd(file);
@@ -91,7 +91,7 @@ bool TagEngine::WriteApe(const Text& path, const TagRecord& record) const
     if (!tag)
         return false;
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     return rewrite.ok() && rewrite.AppendFromOriginal(0, removeStart) && rewrite.Append(*tag) &&
            rewrite.AppendFromOriginal(tagEnd,
                                       rewrite.originalSize() - std::min(tagEnd, rewrite.originalSize())) &&

@@ -29,9 +29,9 @@ void ReadContentDescription(std::string_view body, TagRecord& record)
 
 }  // namespace
 
-bool TagEngine::ReadWma(const Text& path, TagRecord& record) const
+bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
 {
-    BoundedFile file(path);
+    BoundedFile file(fsPath);
     auto layout = ReadHeaderLayout(file);
     if (!layout)
         return false;
@@ -57,13 +57,13 @@ bool TagEngine::ReadWma(const Text& path, TagRecord& record) const
     return true;
 }
 
-bool TagEngine::WriteWma(const Text& path, const TagRecord& record) const
+bool TagEngine::WriteWma(const std::string& fsPath, const TagRecord& record) const
 {
     std::optional<RewrittenHeader> header;
     std::string head;
     std::uint64_t oldHeaderSize = 0;
     {
-        BoundedFile file(path);
+        BoundedFile file(fsPath);
         if (!file.isRegular())
             return false;
         auto layout = ReadHeaderLayout(file);
@@ -78,7 +78,7 @@ bool TagEngine::WriteWma(const Text& path, const TagRecord& record) const
     PutLe(head, 16, header->size, 8);
     PutLe(head, 24, header->objects.size(), 4);
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     bool ok = rewrite.ok() && rewrite.Append(head);
     for (const HeaderPiece& piece : header->objects)
         ok = ok && (piece.bytes.empty() ? rewrite.AppendFromOriginal(piece.copyOffset, piece.copyLength)

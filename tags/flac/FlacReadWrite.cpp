@@ -113,9 +113,9 @@ void AbsorbInPadding(std::vector<NewBlock>& blocks, std::uint64_t oldSize)
 
 }  // namespace
 
-bool TagEngine::ReadFlac(const Text& path, TagRecord& record) const
+bool TagEngine::ReadFlac(const std::string& fsPath, TagRecord& record) const
 {
-    const BoundedFile file(path);
+    const BoundedFile file(fsPath);
     return WalkMetadata(file, IsTagOrStreamInfo,
                         [&](Block&& block) {
                             if (block.type == kVorbisComment) {
@@ -132,9 +132,9 @@ bool TagEngine::ReadFlac(const Text& path, TagRecord& record) const
         .marker;
 }
 
-bool TagEngine::WriteFlac(const Text& path, const TagRecord& record) const
+bool TagEngine::WriteFlac(const std::string& fsPath, const TagRecord& record) const
 {
-    const BoundedFile file(path);
+    const BoundedFile file(fsPath);
     if (!file.isRegular())
         return false;
     const auto old = ReadOldMetadata(file);
@@ -159,7 +159,7 @@ bool TagEngine::WriteFlac(const Text& path, const TagRecord& record) const
     }
     AbsorbInPadding(blocks, old->end - kMarker.size());
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     if (!rewrite.ok() || rewrite.originalSize() != file.size() || !rewrite.Append(kMarker))
         return false;
     for (std::size_t i = 0; i < blocks.size(); ++i) {

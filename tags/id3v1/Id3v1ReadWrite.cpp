@@ -8,9 +8,9 @@
 using namespace tags;
 using namespace tags::id3v1;
 
-bool TagEngine::ReadId3v1(const Text& path, TagRecord& record) const
+bool TagEngine::ReadId3v1(const std::string& fsPath, TagRecord& record) const
 {
-    BoundedFile file(path);
+    BoundedFile file(fsPath);
     const std::string block = file.ReadTail(kBlockSize);
     if (!IsBlock(block))
         return false;
@@ -18,11 +18,11 @@ bool TagEngine::ReadId3v1(const Text& path, TagRecord& record) const
     return true;
 }
 
-bool TagEngine::WriteId3v1(const Text& path, TagRecord& record) const
+bool TagEngine::WriteId3v1(const std::string& fsPath, TagRecord& record) const
 {
     bool hadBlock = false;
     {
-        BoundedFile file(path);
+        BoundedFile file(fsPath);
         if (!file.isRegular())
             return false;
         hadBlock = IsBlock(file.ReadTail(kBlockSize));
@@ -32,15 +32,15 @@ bool TagEngine::WriteId3v1(const Text& path, TagRecord& record) const
     if (record.year.empty())
         record.year = "未知"_t;
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     const std::uint64_t keep =
         rewrite.originalSize() - (hadBlock ? std::min<std::uint64_t>(kBlockSize, rewrite.originalSize()) : 0);
     return rewrite.ok() && rewrite.AppendFromOriginal(0, keep) && rewrite.Append(BuildBlock(record)) &&
            rewrite.Commit();
 }
 
-int TagEngine::Id3v1TagSize(const Text& path)
+int TagEngine::Id3v1TagSize(const std::string& fsPath)
 {
-    BoundedFile file(path);
+    BoundedFile file(fsPath);
     return IsBlock(file.ReadTail(kBlockSize)) ? static_cast<int>(kBlockSize) : 0;
 }

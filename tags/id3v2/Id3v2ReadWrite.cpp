@@ -51,17 +51,17 @@ bool tags::ReadId3v2From(const BoundedFile& file, TagRecord& record)
     return true;
 }
 
-bool TagEngine::ReadId3v2(const Text& path, TagRecord& record) const
+bool TagEngine::ReadId3v2(const std::string& fsPath, TagRecord& record) const
 {
-    return ReadId3v2From(BoundedFile(path), record);
+    return ReadId3v2From(BoundedFile(fsPath), record);
 }
 
-bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const
+bool TagEngine::WriteId3v2(const std::string& fsPath, const TagRecord& record) const
 {
     std::optional<ExistingTag> old;
     std::uint64_t audioStart = 0;  // the old tag's end, cut to the file's end
     {
-        BoundedFile file(path);
+        BoundedFile file(fsPath);
         if (!file.isRegular())
             return false;
         old = LoadTag(file);
@@ -76,16 +76,16 @@ bool TagEngine::WriteId3v2(const Text& path, const TagRecord& record) const
     if (!tag)
         return false;
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     return rewrite.ok() && rewrite.Append(*tag) &&
            rewrite.AppendFromOriginal(
                audioStart, rewrite.originalSize() - std::min(audioStart, rewrite.originalSize())) &&
            rewrite.Commit();
 }
 
-std::int64_t TagEngine::Id3v2TagSize(const Text& path)
+std::int64_t TagEngine::Id3v2TagSize(const std::string& fsPath)
 {
-    BoundedFile file(path);
+    BoundedFile file(fsPath);
     auto header = ParseHeader(file.ReadAt(0, kHeaderSize));
     return header ? static_cast<std::int64_t>(header->totalSize()) : 0;
 }

@@ -9,10 +9,10 @@
 
 namespace tags {
 
-BoundedFile::BoundedFile(const Text& path)
+BoundedFile::BoundedFile(const std::string& fsPath)
 {
     // O_NONBLOCK keeps a FIFO or a terminal that carries a music file's name from blocking.
-    fd_ = ::open(path.ToFsName().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    fd_ = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
 BoundedFile::~BoundedFile()

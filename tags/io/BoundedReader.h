@@ -3,8 +3,6 @@
 // really there: a truncated or hostile file never reads out of range, never makes us allocate more
 // than the file holds, and never makes a walk loop.
 
-#include "core/text/Text.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +14,7 @@ namespace tags {
 // have content: anything else (a folder, a FIFO, a device) reads as empty.
 class BoundedFile {
 public:
-    explicit BoundedFile(const Text& path);
+    explicit BoundedFile(const std::string& fsPath);
     ~BoundedFile();
     BoundedFile(const BoundedFile&) = delete;
     BoundedFile& operator=(const BoundedFile&) = delete;

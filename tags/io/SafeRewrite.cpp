@@ -56,10 +56,10 @@ void CopyUserXattrs(int from, int to)
 
 }  // namespace
 
-SafeRewrite::SafeRewrite(const Text& path)
+SafeRewrite::SafeRewrite(const std::string& fsPath)
 {
     char resolved[PATH_MAX];
-    if (!::realpath(path.ToFsName().c_str(), resolved))
+    if (!::realpath(fsPath.c_str(), resolved))
         return;
     targetPath_ = resolved;
 

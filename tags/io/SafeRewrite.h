@@ -4,15 +4,13 @@
 // allowed) and is renamed over it. Until Commit succeeds the old file is untouched; a rewrite
 // that is abandoned or fails removes its new file.
 //
-//     SafeRewrite rewrite(path);
+//     SafeRewrite rewrite(fsPath);
 //     ok = rewrite.ok() && rewrite.Append(header) &&
 //          rewrite.AppendFromOriginal(oldTagEnd, rewrite.originalSize() - oldTagEnd) &&
 //          rewrite.Commit();
 //
 // A symbolic link is followed: its target is rewritten and the link stays. A file without any
 // write bit counts as read-only and is refused, as a write in place would be.
-
-#include "core/text/Text.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +20,7 @@ namespace tags {
 
 class SafeRewrite {
 public:
-    explicit SafeRewrite(const Text& path);
+    explicit SafeRewrite(const std::string& fsPath);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;

@@ -13,14 +13,14 @@
 
 using namespace tags;
 
-bool TagEngine::ReadMpegInfo(const Text& path, TagRecord& record) const
+bool TagEngine::ReadMpegInfo(const std::string& fsPath, TagRecord& record) const
 {
-    return ReadMpegInfoFrom(BoundedFile(path), record);
+    return ReadMpegInfoFrom(BoundedFile(fsPath), record);
 }
 
-bool TagEngine::ReadId3v2AndMpegInfo(const Text& path, TagRecord& record) const
+bool TagEngine::ReadId3v2AndMpegInfo(const std::string& fsPath, TagRecord& record) const
 {
-    const BoundedFile file(path);
+    const BoundedFile file(fsPath);
     const bool found = ReadId3v2From(file, record);
     ReadMpegInfoFrom(file, record);
     return found;

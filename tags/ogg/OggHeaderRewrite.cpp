@@ -79,9 +79,9 @@ bool CopyRenumbered(const BoundedFile& file, std::uint64_t offset, std::uint32_t
 
 }  // namespace
 
-bool RewriteVorbisComments(const Text& path, const std::function<void(vorbis::CommentList&)>& edit)
+bool RewriteVorbisComments(const std::string& fsPath, const std::function<void(vorbis::CommentList&)>& edit)
 {
-    const BoundedFile file(path);
+    const BoundedFile file(fsPath);
     if (!file.isRegular())
         return false;
     auto headers = ReadHeaders(file);
@@ -98,7 +98,7 @@ bool RewriteVorbisComments(const Text& path, const std::function<void(vorbis::Co
     const auto shift =
         static_cast<std::uint32_t>(pages.size() - static_cast<std::size_t>(headers->commentPages));
 
-    SafeRewrite rewrite(path);
+    SafeRewrite rewrite(fsPath);
     if (!rewrite.ok() || rewrite.originalSize() != file.size() ||
         !rewrite.AppendFromOriginal(0, headers->firstPageSize))
         return false;

@@ -13,6 +13,6 @@
 namespace tags::ogg {
 
 // Lets `edit` change the comment list and writes the file with the new comment header.
-bool RewriteVorbisComments(const Text& path, const std::function<void(vorbis::CommentList&)>& edit);
+bool RewriteVorbisComments(const std::string& fsPath, const std::function<void(vorbis::CommentList&)>& edit);
 
 }  // namespace tags::ogg

@@ -26,9 +26,9 @@ Text EncoderName(std::string_view vendor)
 
 }  // namespace
 
-bool TagEngine::ReadOgg(const Text& path, TagRecord& record) const
+bool TagEngine::ReadOgg(const std::string& fsPath, TagRecord& record) const
 {
-    const BoundedFile file(path);
+    const BoundedFile file(fsPath);
     OggPacketReader packets(file, OggPacketReader::Mode::Lenient);
     if (!packets.StartsWithCapturePattern())
         return false;
@@ -56,12 +56,12 @@ bool TagEngine::ReadOgg(const Text& path, TagRecord& record) const
     return true;
 }
 
-bool TagEngine::WriteOgg(const Text& path, const TagRecord& record) const
+bool TagEngine::WriteOgg(const std::string& fsPath, const TagRecord& record) const
 {
     // The encoder the reader shows is made from the vendor string; written back unchanged it
     // would add an ENCODER comment the file never had.
     TagRecord toWrite = record;
-    return RewriteVorbisComments(path, [&](vorbis::CommentList& list) {
+    return RewriteVorbisComments(fsPath, [&](vorbis::CommentList& list) {
         if (toWrite.encoder == EncoderName(list.vendor))
             toWrite.encoder.clear();
         vorbis::UpdateComments(list, kOggFields, toWrite);

@@ -16,10 +16,10 @@ namespace {
 
 class Ape : public ::testing::Test {
 protected:
-    Text Put(const std::string& content, const char* name = "a.mp3")
+    std::string Put(const std::string& content, const char* name = "a.mp3")
     {
         WriteFileBytes(dir / name, content);
-        return PathText(dir / name);
+        return FsPathOf(dir / name);
     }
     std::string Bytes(const char* name = "a.mp3") { return ReadFileBytes(dir / name); }
     TempDir dir;
@@ -30,18 +30,18 @@ protected:
 TEST_F(Ape, ItemsAreWalkedBySizeNotSearchedFor)
 {
     // "Artist" also stands at the end of a longer key and inside a value before the real item.
-    const Text path = Put(audio +
-                          ApeTag({
-                              Item("Album Artist", "band"),
-                              Item("Comment", std::string("see Artist\0x", 12)),
-                              Item("ARTIST", "歌手"_t.ToUtf8()),
-                              Item("Artist", "second of the key"),
-                              Item("Year", "2005"),
-                              Item("Title", std::string("first\0second", 12)),
-                              Item("Cover Art (Front)", std::string("cover.jpg\0JPEGDATA", 18), 2),
-                              Item("Cover Art (Back)", "BACK"),
-                          }) +
-                          Id3v1Block());
+    const std::string path = Put(audio +
+                                 ApeTag({
+                                     Item("Album Artist", "band"),
+                                     Item("Comment", std::string("see Artist\0x", 12)),
+                                     Item("ARTIST", "歌手"_t.ToUtf8()),
+                                     Item("Artist", "second of the key"),
+                                     Item("Year", "2005"),
+                                     Item("Title", std::string("first\0second", 12)),
+                                     Item("Cover Art (Front)", std::string("cover.jpg\0JPEGDATA", 18), 2),
+                                     Item("Cover Art (Back)", "BACK"),
+                                 }) +
+                                 Id3v1Block());
     TagRecord r;
     ASSERT_TRUE(engine.ReadApe(path, r));
     EXPECT_EQ(r.artist, "歌手"_t);
@@ -60,7 +60,7 @@ TEST_F(Ape, WriteCarriesOtherItemsAndStandsBeforeId3v1)
         SCOPED_TRACE(withHeader ? "old tag with a header" : "old tag without a header");
         // A footer-only tag is removed without touching the 32 bytes before its items.
         const std::string before = audio + std::string(32, 'B');
-        const Text path =
+        const std::string path =
             Put(before + ApeTag({Item("TITLE", "old"), cover, gain, Item("Album", "old album")}, withHeader) +
                 Id3v1Block());
         TagRecord record;
@@ -90,7 +90,7 @@ TEST_F(Ape, WriteCarriesOtherItemsAndStandsBeforeId3v1)
 TEST_F(Ape, NewTagOnAFileWithoutOne)
 {
     for (const std::string& tail : {std::string(), Id3v1Block()}) {
-        const Text path = Put(audio + tail);
+        const std::string path = Put(audio + tail);
         ASSERT_TRUE(engine.WriteApe(path, TagRecord()));
         EXPECT_EQ(Bytes(), audio + ApeTag({}) + tail);  // 64 bytes without items
         TagRecord r;
@@ -123,7 +123,7 @@ TEST_F(Ape, DamagedTagsAreNotReplaced)
     };
     for (const Case& c : cases) {
         const std::string content = audio + c.tag;
-        const Text path = Put(content);
+        const std::string path = Put(content);
         TagRecord r;
         engine.ReadApe(path, r);
         TagRecord record;
@@ -136,9 +136,9 @@ TEST_F(Ape, DamagedTagsAreNotReplaced)
         }
     }
     TagRecord none;
-    EXPECT_FALSE(engine.ReadApe(PathText(dir / "missing.ape"), none));
-    EXPECT_FALSE(engine.WriteApe(PathText(dir / "missing.ape"), none));
-    EXPECT_FALSE(engine.ReadApe(PathText(dir.path()), none));
+    EXPECT_FALSE(engine.ReadApe(FsPathOf(dir / "missing.ape"), none));
+    EXPECT_FALSE(engine.WriteApe(FsPathOf(dir / "missing.ape"), none));
+    EXPECT_FALSE(engine.ReadApe(FsPathOf(dir.path()), none));
     EXPECT_EQ(none, TagRecord());
 }
 
@@ -172,7 +172,7 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
     const std::string id3v2 = Tag(3, FrameV23("TIT2", std::string(1, '\0') + "t"));
     for (const Case& c : cases) {
         for (const std::string& front : {std::string(), id3v2}) {
-            const Text path = Put(front + c.header + "compressed audio", "a.ape");
+            const std::string path = Put(front + c.header + "compressed audio", "a.ape");
             TagRecord r;
             r.duration = r.channels = Text("keep");
             EXPECT_FALSE(engine.ReadApe(path, r)) << c.name;  // no tag, yet the stream is read
@@ -191,7 +191,8 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
 
 TEST_F(Ape, Mp3ThirdVersionThroughTheDispatcher)
 {
-    const Text path = Put(Tag(3, FrameV23("TIT2", std::string(1, '\0') + "v2")) + audio + Id3v1Block());
+    const std::string path =
+        Put(Tag(3, FrameV23("TIT2", std::string(1, '\0') + "v2")) + audio + Id3v1Block());
     TagRecord v1, v2, ape;
     ape.title = Text("ape title");
     ASSERT_TRUE(WriteTagsByExtension(engine, path, {0, 0, 1}, Text("mp3"), v1, v2, ape));
@@ -204,7 +205,7 @@ TEST_F(Ape, Mp3ThirdVersionThroughTheDispatcher)
     TagRecord single, unused;
     ASSERT_TRUE(
         WriteTagsByExtension(engine, Put(audio, "b.ape"), {0, 0, 0}, Text("ape"), ape, unused, unused));
-    ReadTagsByExtension(engine, PathText(dir / "b.ape"), {0, 0, 0}, Text("ape"), single, unused, unused);
+    ReadTagsByExtension(engine, FsPathOf(dir / "b.ape"), {0, 0, 0}, Text("ape"), single, unused, unused);
     EXPECT_EQ(single.title, Text("ape title"));
 }
 

@@ -19,7 +19,7 @@ protected:
         WriteFileBytes(dir / "a.mp3", content);
         engine.LoadGenreNames(0);
     }
-    Text path() const { return PathText(dir / "a.mp3"); }
+    std::string path() const { return FsPathOf(dir / "a.mp3"); }
     TempDir dir;
     TagEngine engine;
     std::string content;

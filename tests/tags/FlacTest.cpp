@@ -49,7 +49,7 @@ TEST(FlacRead, FieldsAndStreamProperties)
     file += FlacAudio(1000000 - file.size());
     WriteFileBytes(path, file);
     TagRecord record;
-    ASSERT_TRUE(TagEngine().ReadFlac(PathText(path), record));
+    ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
     EXPECT_EQ(record.title, "标题"_t);
     EXPECT_EQ(record.artist, Text("a"));
     EXPECT_EQ(record.url, Text("u"));
@@ -80,7 +80,7 @@ TEST(FlacRead, StreamPropertiesEdgeValues)
         WriteFileBytes(path, "fLaC" + FlacBlock(0, true, c.streamInfo) + FlacAudio(100));
         TagRecord record;
         record.channels = record.duration = Text("kept");
-        ASSERT_TRUE(TagEngine().ReadFlac(PathText(path), record));
+        ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
         EXPECT_EQ(record.channels, c.channels);
         EXPECT_EQ(record.duration, c.duration);
     }
@@ -94,10 +94,10 @@ TEST(FlacRead, AWalkWithoutALastBlockEndsAtTheFileEnd)
                              FlacBlock(4, false, FlacComments("v", {"TITLE=t"})) +
                              std::string(400, '\0'));  // empty STREAMINFO headers up to the end
     TagRecord record;
-    ASSERT_TRUE(TagEngine().ReadFlac(PathText(path), record));
+    ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
     EXPECT_EQ(record.title, Text("t"));
     WriteFileBytes(path, "fLaX");
-    EXPECT_FALSE(TagEngine().ReadFlac(PathText(path), record));
+    EXPECT_FALSE(TagEngine().ReadFlac(FsPathOf(path), record));
 }
 
 TEST(FlacWrite, LayoutOfTheNewMetadata)
@@ -137,7 +137,7 @@ TEST(FlacWrite, LayoutOfTheNewMetadata)
         TagRecord record;
         record.title = "新"_t;
         record.genre = Text("Pop");
-        ASSERT_TRUE(TagEngine().WriteFlac(PathText(path), record));
+        ASSERT_TRUE(TagEngine().WriteFlac(FsPathOf(path), record));
 
         std::string audioAfter;
         const auto blocks = Blocks(ReadFileBytes(path), &audioAfter);
@@ -166,7 +166,7 @@ TEST(FlacWrite, LayoutOfTheNewMetadata)
             EXPECT_NE(comments.find("reference libFLAC 1.1.2 20050205"), std::string::npos);
         }
         TagRecord back;
-        ASSERT_TRUE(TagEngine().ReadFlac(PathText(path), back));
+        ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), back));
         EXPECT_EQ(back.title, "新"_t);
     }
 }
@@ -183,14 +183,14 @@ TEST(FlacWrite, PaddingTakesUpTheChangeOfSize)
     TagEngine engine;
     TagRecord record;
     record.comment = Text::FromBytes(std::string(300, 'c'));
-    ASSERT_TRUE(engine.WriteFlac(PathText(path), record));
+    ASSERT_TRUE(engine.WriteFlac(FsPathOf(path), record));
     std::string after = ReadFileBytes(path);
     EXPECT_EQ(after.size(), file.size());
     EXPECT_EQ(after.substr(after.size() - audio.size()), audio);
 
     // More than the padding holds: the padding stays as it was and the file grows.
     record.comment = Text::FromBytes(std::string(3000, 'c'));
-    ASSERT_TRUE(engine.WriteFlac(PathText(path), record));
+    ASSERT_TRUE(engine.WriteFlac(FsPathOf(path), record));
     std::string audioAfter;
     const auto blocks = Blocks(ReadFileBytes(path), &audioAfter);
     EXPECT_EQ(audioAfter, audio);
@@ -224,11 +224,11 @@ TEST(FlacWrite, RefusesFilesItCannotRewriteSafely)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFileBytes(path, c.file);
-        EXPECT_FALSE(TagEngine().WriteFlac(PathText(path), record));
+        EXPECT_FALSE(TagEngine().WriteFlac(FsPathOf(path), record));
         EXPECT_EQ(ReadFileBytes(path), c.file);
     }
     WriteFileBytes(path, good);
-    EXPECT_TRUE(TagEngine().WriteFlac(PathText(path), record));
+    EXPECT_TRUE(TagEngine().WriteFlac(FsPathOf(path), record));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ template <typename Read, typename Write>
 bool ReadThenWrite(const std::filesystem::path& path, const std::string& content, Read read, Write write)
 {
     WriteFileBytes(path, content);
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagRecord record;
     read(name, record);
     record.title = "新"_t;
@@ -72,10 +72,12 @@ TEST(HostileAsfApe, WmaReadersAndWritersStayInsideTheFile)
 {
     TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.wma";
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagEngine engine;
-    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadWma(file, record); };
-    const auto write = [&](const Text& file, const TagRecord& record) {
+    const auto read = [&](const std::string& file, TagRecord& record) {
+        return engine.ReadWma(file, record);
+    };
+    const auto write = [&](const std::string& file, const TagRecord& record) {
         return engine.WriteWma(file, record);
     };
     std::mt19937 random(20261214);
@@ -113,8 +115,10 @@ TEST(HostileAsfApe, RealWmaTruncatedAndFlipped)
                                 "-metadata", "title=T", "-metadata", "album=A", path.string()}));
     const std::string seed = ReadFileBytes(path).substr(0, 6000);
     TagEngine engine;
-    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadWma(file, record); };
-    const auto write = [&](const Text& file, const TagRecord& record) {
+    const auto read = [&](const std::string& file, TagRecord& record) {
+        return engine.ReadWma(file, record);
+    };
+    const auto write = [&](const std::string& file, const TagRecord& record) {
         return engine.WriteWma(file, record);
     };
     std::mt19937 random(27);
@@ -157,10 +161,12 @@ TEST(HostileAsfApe, ApeReadersAndWritersStayInsideTheFile)
 {
     TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.ape";
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagEngine engine;
-    const auto read = [&](const Text& file, TagRecord& record) { return engine.ReadApe(file, record); };
-    const auto write = [&](const Text& file, const TagRecord& record) {
+    const auto read = [&](const std::string& file, TagRecord& record) {
+        return engine.ReadApe(file, record);
+    };
+    const auto write = [&](const std::string& file, const TagRecord& record) {
         return engine.WriteApe(file, record);
     };
     std::mt19937 random(1214);

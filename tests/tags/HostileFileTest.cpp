@@ -61,7 +61,7 @@ TEST(HostileFiles, ReadersAndWritersStayInsideTheFile)
 {
     TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.mp3";
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagEngine engine;
     engine.LoadGenreNames(0);
     std::mt19937 random(20240601);
@@ -106,7 +106,7 @@ TEST(HostileFiles, OneOpeningReadsWhatTheTwoReadsFind)
 {
     TempDir dir(ScratchFolderBase());
     const auto path = dir / "f.mp3";
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagEngine engine;
     std::mt19937 random(99);
     std::vector<std::string> contents = MutateAll(Seeds(), random, Id3Edits);
@@ -127,8 +127,8 @@ TEST(HostileFiles, OneOpeningReadsWhatTheTwoReadsFind)
     EXPECT_FALSE(big.bitrate.empty());
 
     TagRecord none;
-    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(PathText(dir / "missing.mp3"), none));
-    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(PathText(dir.path()), none));  // a folder
+    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(FsPathOf(dir / "missing.mp3"), none));
+    EXPECT_FALSE(engine.ReadId3v2AndMpegInfo(FsPathOf(dir.path()), none));  // a folder
     EXPECT_EQ(none, TagRecord());
 }
 
@@ -141,7 +141,7 @@ TEST(HostileFiles, RealFileTruncatedAndFlipped)
     const std::string seed = ReadFileBytes(dir / "real.mp3");
     std::mt19937 random(7);
     TagEngine engine;
-    const Text name = PathText(dir / "f.mp3");
+    const std::string name = FsPathOf(dir / "f.mp3");
     for (const std::string& content : Mutate(seed.substr(0, 3000), random, Id3Edits(seed))) {
         WriteFileBytes(dir / "f.mp3", content);
         TagRecord record;

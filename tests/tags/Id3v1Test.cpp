@@ -26,10 +26,10 @@ std::string Block(const std::string& title, const std::string& comment30, unsign
 class Id3v1 : public ::testing::Test {
 protected:
     void SetUp() override { engine.LoadGenreNames(1); }
-    Text Write(const std::string& content)
+    std::string Write(const std::string& content)
     {
         WriteFileBytes(dir / "a.mp3", content);
-        return PathText(dir / "a.mp3");
+        return FsPathOf(dir / "a.mp3");
     }
     TempDir dir;
     TagEngine engine;
@@ -70,14 +70,14 @@ TEST_F(Id3v1, NoBlockLeavesTheRecordAlone)
     record.title = Text("kept");
     EXPECT_FALSE(engine.ReadId3v1(Write(std::string(200, 'x')), record));
     EXPECT_FALSE(engine.ReadId3v1(Write("TAG"), record));  // shorter than a block
-    EXPECT_FALSE(engine.ReadId3v1(PathText(dir / "missing.mp3"), record));
+    EXPECT_FALSE(engine.ReadId3v1(FsPathOf(dir / "missing.mp3"), record));
     EXPECT_EQ(record.title, Text("kept"));
     EXPECT_EQ(TagEngine::Id3v1TagSize(Write("x")), 0);
 }
 
 TEST_F(Id3v1, WritesDefaultsAndCutsFieldsAtCharacters)
 {
-    const Text path = Write(std::string(1000, 'a'));
+    const std::string path = Write(std::string(1000, 'a'));
     TagRecord record;
     record.title = Text::FromBytes(std::string(40, 't'));
     record.artist =
@@ -114,7 +114,7 @@ TEST_F(Id3v1, WritesDefaultsAndCutsFieldsAtCharacters)
 
 TEST_F(Id3v1, RoundTripOfTrackAndGenre)
 {
-    const Text path = Write("audio");
+    const std::string path = Write("audio");
     TagRecord record;
     record.track = Text("200");
     record.genre = Text("hip-hop");  // an English name while the Chinese list is loaded
@@ -149,13 +149,13 @@ TEST(Id3v1Track, LeadingNumberLowestEightBits)
 
 TEST_F(Id3v1, ReadOnlyFileIsRefusedAndUntouched)
 {
-    const Text path = Write("audio");
+    const std::string path = Write("audio");
     std::filesystem::permissions(dir / "a.mp3", std::filesystem::perms::owner_read);
     TagRecord record;
     record.title = Text("x");
     EXPECT_FALSE(engine.WriteId3v1(path, record));
     EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "audio");
-    EXPECT_FALSE(engine.WriteId3v1(PathText(dir / "missing.mp3"), record));
+    EXPECT_FALSE(engine.WriteId3v1(FsPathOf(dir / "missing.mp3"), record));
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ protected:
     {
         WriteFileBytes(dir / "a.mp3", content);
         TagRecord record;
-        EXPECT_EQ(engine.ReadId3v2(PathText(dir / "a.mp3"), record), expectTag);
+        EXPECT_EQ(engine.ReadId3v2(FsPathOf(dir / "a.mp3"), record), expectTag);
         return record;
     }
     TempDir dir;
@@ -109,7 +109,7 @@ TEST_F(Id3v2Read, PicturesAndLargeTags)
         Hex("01") + "image/jpg" + kZero + "\x03" + Hex("FF FE 64 00 00 00") + std::string(20000, 'J');
     const TagRecord r = Read(Tag(3, FrameV23("APIC", other) + FrameV23("APIC", cover)) + SilentFrames(1));
     EXPECT_EQ(r.picture.size(), 20000);
-    EXPECT_EQ(TagEngine::Id3v2TagSize(PathText(dir / "a.mp3")),
+    EXPECT_EQ(TagEngine::Id3v2TagSize(FsPathOf(dir / "a.mp3")),
               static_cast<std::int64_t>(10 + 10 + other.size() + 10 + cover.size()));
 }
 
@@ -120,9 +120,9 @@ TEST_F(Id3v2Read, FilesWithoutAReadableTag)
     Read(Tag(5, FrameV23("TIT2", Text0("x"))), false);  // a version this program does not know
     TagRecord r;
     r.title = Text("kept");
-    EXPECT_FALSE(engine.ReadId3v2(PathText(dir / "missing.mp3"), r));
+    EXPECT_FALSE(engine.ReadId3v2(FsPathOf(dir / "missing.mp3"), r));
     EXPECT_EQ(r.title, Text("kept"));
-    EXPECT_EQ(TagEngine::Id3v2TagSize(PathText(dir / "missing.mp3")), 0);
+    EXPECT_EQ(TagEngine::Id3v2TagSize(FsPathOf(dir / "missing.mp3")), 0);
 }
 
 TEST_F(Id3v2Read, DamagedSizesStopAtTheBytesThatAreThere)

@@ -12,10 +12,10 @@ const std::string kZero(1, '\0');
 
 class Id3v2Write : public ::testing::Test {
 protected:
-    Text Put(const std::string& content)
+    std::string Put(const std::string& content)
     {
         WriteFileBytes(dir / "a.mp3", content);
-        return PathText(dir / "a.mp3");
+        return FsPathOf(dir / "a.mp3");
     }
     std::string Bytes() { return ReadFileBytes(dir / "a.mp3"); }
     TempDir dir;
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Id3v2Write, NewTagInFrontOfTheAudio)
 {
-    const Text path = Put(audio);
+    const std::string path = Put(audio);
     TagRecord record;
     record.title = Text("Hello");
     ASSERT_TRUE(engine.WriteId3v2(path, record));
@@ -44,7 +44,7 @@ TEST_F(Id3v2Write, NewTagInFrontOfTheAudio)
 
 TEST_F(Id3v2Write, FramesAsOtherReadersExpectThem)
 {
-    const Text path = Put(audio);
+    const std::string path = Put(audio);
     TagRecord record;
     record.comment = Text("note");
     record.lyrics = "歌词"_t;
@@ -74,7 +74,7 @@ TEST_F(Id3v2Write, KeepsEveryFrameItDoesNotSet)
     const std::string note = FrameV23("COMM", kZero + "eng" + "iTunNORM" + kZero + "0001");
     const std::string old = FrameV23("TIT2", kZero + "Old") + txxx + FrameV23("APIC", apic) + priv + note +
                             FrameV23("COMM", kZero + "eng" + kZero + "old comment");
-    const Text path = Put(Tag(3, old, 0, 100) + audio);
+    const std::string path = Put(Tag(3, old, 0, 100) + audio);
 
     TagRecord record;
     record.title = Text("New");
@@ -99,7 +99,7 @@ TEST_F(Id3v2Write, ANewPictureReplacesTheFrontCoverOnly)
 {
     const std::string back = kZero + "image/jpeg" + kZero + "\x04" + kZero + "backcover";
     const std::string front = kZero + "image/jpeg" + kZero + "\x03" + kZero + "frontcover";
-    const Text path = Put(Tag(3, FrameV23("APIC", back) + FrameV23("APIC", front)) + audio);
+    const std::string path = Put(Tag(3, FrameV23("APIC", back) + FrameV23("APIC", front)) + audio);
     TagRecord record;
     record.picture = QByteArray("\x89PNG\r\n\x1a\nnewpicture");
     ASSERT_TRUE(engine.WriteId3v2(path, record));
@@ -116,7 +116,8 @@ TEST_F(Id3v2Write, ANewPictureReplacesTheFrontCoverOnly)
 TEST_F(Id3v2Write, OlderAndNewerVersionsBecome23WithTheirFramesKept)
 {
     // 2.2: ids are translated; 2.4: sizes, flags and the 2.4-only text encodings are converted.
-    const Text path = Put(Tag(2, FrameV22("TT2", kZero + "t") + FrameV22("TP2", kZero + "Band")) + audio);
+    const std::string path =
+        Put(Tag(2, FrameV22("TT2", kZero + "t") + FrameV22("TP2", kZero + "Band")) + audio);
     TagRecord record;
     record.title = Text("T");
     ASSERT_TRUE(engine.WriteId3v2(path, record));
@@ -154,11 +155,11 @@ TEST_F(Id3v2Write, RefusesWhatItCannotKeep)
     TagRecord record;
     record.title = Text("New");
     for (const auto& c : cases) {
-        const Text path = Put(c.content);
+        const std::string path = Put(c.content);
         EXPECT_FALSE(engine.WriteId3v2(path, record)) << c.name;
         EXPECT_EQ(Bytes(), c.content) << c.name;
     }
-    EXPECT_FALSE(engine.WriteId3v2(PathText(dir / "missing.mp3"), record));
+    EXPECT_FALSE(engine.WriteId3v2(FsPathOf(dir / "missing.mp3"), record));
 }
 
 TEST_F(Id3v2Write, DamagedOldTagContributesOnlyWhatIsInside)
@@ -167,7 +168,7 @@ TEST_F(Id3v2Write, DamagedOldTagContributesOnlyWhatIsInside)
     // frame that runs past the end is not carried.
     const std::string body = FrameV23("TXXX", kZero + "a" + kZero + "b") + "PRIV" + BigEndian32(1000) + "xx";
     const std::string content = std::string("ID3\x03\x00\x00", 6) + Synchsafe(5000) + body;
-    const Text path = Put(content);
+    const std::string path = Put(content);
     TagRecord record;
     record.title = Text("T");
     ASSERT_TRUE(engine.WriteId3v2(path, record));

@@ -66,7 +66,7 @@ protected:
         WriteFileBytes(dir / "a.mp3", content);
         TagRecord record;
         record.duration = Text("unset");
-        EXPECT_TRUE(engine.ReadMpegInfo(PathText(dir / "a.mp3"), record));
+        EXPECT_TRUE(engine.ReadMpegInfo(FsPathOf(dir / "a.mp3"), record));
         return record;
     }
     TempDir dir;
@@ -142,7 +142,7 @@ TEST_F(MpegInfo, NoFrameHeader)
         EXPECT_EQ(r.duration, Text("unset"));
     }
     TagRecord r;
-    EXPECT_FALSE(engine.ReadMpegInfo(PathText(dir / "missing.mp3"), r));
+    EXPECT_FALSE(engine.ReadMpegInfo(FsPathOf(dir / "missing.mp3"), r));
     EXPECT_EQ(r, TagRecord());
 }
 

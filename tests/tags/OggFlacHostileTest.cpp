@@ -63,8 +63,8 @@ std::vector<std::string> OggSeeds()
 struct HostileFormat {
     const char* fileName;
     const char* magic;
-    bool (TagEngine::*read)(const Text&, TagRecord&) const;
-    bool (TagEngine::*write)(const Text&, const TagRecord&) const;
+    bool (TagEngine::*read)(const std::string&, TagRecord&) const;
+    bool (TagEngine::*write)(const std::string&, const TagRecord&) const;
     // A second field, large every other time, so some writes change the size of the tag a lot.
     Text TagRecord::*filler;
     std::size_t largeFiller;
@@ -82,7 +82,7 @@ Counts ThroughReaderAndWriter(const HostileFormat& format, const std::vector<std
 {
     TempDir dir(ScratchFolderBase());
     const auto path = dir / format.fileName;
-    const Text name = PathText(path);
+    const std::string name = FsPathOf(path);
     TagEngine engine;
     Counts counts;
     for (const std::string& seed : seeds) {

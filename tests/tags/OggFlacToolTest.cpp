@@ -150,7 +150,7 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
 
         TagEngine engine;
         TagRecord record;
-        ASSERT_TRUE(engine.ReadOgg(PathText(ogg), record));
+        ASSERT_TRUE(engine.ReadOgg(FsPathOf(ogg), record));
         const auto before = InspectWithMutagen(python, ogg);
         ASSERT_TRUE(before);
         ExpectReadingAgrees(record, *before,
@@ -163,7 +163,7 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                              {"PERFORMER", &TagRecord::performer}});
         EXPECT_EQ(record.title, Text("Title"));  // the upper-case one; "title" is not read
 
-        ASSERT_TRUE(engine.WriteOgg(PathText(ogg), EditedRecord(record, lyricsSize)));
+        ASSERT_TRUE(engine.WriteOgg(FsPathOf(ogg), EditedRecord(record, lyricsSize)));
 
         const auto after = InspectWithMutagen(python, ogg);
         ASSERT_TRUE(after);
@@ -241,7 +241,7 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
 
         TagEngine engine;
         TagRecord record;
-        ASSERT_TRUE(engine.ReadFlac(PathText(flac), record));
+        ASSERT_TRUE(engine.ReadFlac(FsPathOf(flac), record));
         const auto before = InspectWithMutagen(python, flac);
         ASSERT_TRUE(before);
         ExpectReadingAgrees(record, *before,
@@ -254,7 +254,7 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
         EXPECT_EQ(record.artist, Text("Artist"));
         EXPECT_EQ(record.encoder, Text("Free Lossless Audio Codec(reference libFLAC 1.4.2 20221022)"));
 
-        ASSERT_TRUE(engine.WriteFlac(PathText(flac), EditedRecord(record, 2000)));
+        ASSERT_TRUE(engine.WriteFlac(FsPathOf(flac), EditedRecord(record, 2000)));
         if (padding == Padding::Kept) {
             EXPECT_EQ(fs::file_size(flac), sizeBefore);  // the padding took up the change
         }
@@ -325,9 +325,9 @@ TEST(OggFlacTools, OggWriterRefusesOtherCodecs)
         }
         const std::string bytes = ReadFileBytes(ogg);
         TagRecord record;
-        EXPECT_TRUE(engine.ReadOgg(PathText(ogg), record));
+        EXPECT_TRUE(engine.ReadOgg(FsPathOf(ogg), record));
         record.title = Text("x");
-        EXPECT_FALSE(engine.WriteOgg(PathText(ogg), record));
+        EXPECT_FALSE(engine.WriteOgg(FsPathOf(ogg), record));
         EXPECT_EQ(ReadFileBytes(ogg), bytes);
     }
 }

@@ -68,7 +68,7 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
     TagEngine engine;
     TagRecord record;
     record.copyright = Text("kept");
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), record));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
     EXPECT_EQ(record.title, "标题"_t);
     EXPECT_EQ(record.comment, Text("a=b"));
     EXPECT_EQ(record.year, Text("2001"));
@@ -94,7 +94,7 @@ TEST(OggRead, ChannelNamesAndTheLastPageWindow)
         layout.channels = channels;
         WriteFileBytes(path, OggVorbisFile({}, layout));
         TagRecord record;
-        ASSERT_TRUE(engine.ReadOgg(PathText(path), record));
+        ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
         EXPECT_EQ(record.channels, name);
     }
 
@@ -103,7 +103,7 @@ TEST(OggRead, ChannelNamesAndTheLastPageWindow)
     longPage.audioPageSize = 10000;
     WriteFileBytes(path, OggVorbisFile({}, longPage));
     TagRecord found;
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), found));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), found));
     EXPECT_EQ(found.duration, Text("00:03:30"));
 
     // A last page that starts more than 12504 bytes before the end is not searched for.
@@ -112,7 +112,7 @@ TEST(OggRead, ChannelNamesAndTheLastPageWindow)
     WriteFileBytes(path, OggVorbisFile({}, big));
     TagRecord record;
     record.duration = Text("kept");
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), record));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
     EXPECT_EQ(record.duration, Text("kept"));
     EXPECT_EQ(record.bitrate, Text());
 
@@ -121,14 +121,14 @@ TEST(OggRead, ChannelNamesAndTheLastPageWindow)
     WriteFileBytes(path, OggPage(2, 0, 5, 0, LacingOf(opusHead.size()), opusHead) +
                              OggPage(4, 48000, 5, 1, LacingOf(10), std::string(10, 'x')));
     TagRecord opus;
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), opus));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), opus));
     EXPECT_EQ(opus.duration, Text("0"));
     EXPECT_EQ(opus.bitrate, Text("0"));
     EXPECT_EQ(opus.sampleRate, Text());
 
     WriteFileBytes(path, "RIFF....");
-    EXPECT_FALSE(engine.ReadOgg(PathText(path), opus));
-    EXPECT_FALSE(engine.ReadOgg(PathText(dir / "missing.ogg"), opus));
+    EXPECT_FALSE(engine.ReadOgg(FsPathOf(path), opus));
+    EXPECT_FALSE(engine.ReadOgg(FsPathOf(dir / "missing.ogg"), opus));
 }
 
 TEST(OggRead, CommentHeaderSpreadOverPages)
@@ -143,7 +143,7 @@ TEST(OggRead, CommentHeaderSpreadOverPages)
         file += page;
     WriteFileBytes(path, file);
     TagRecord record;
-    ASSERT_TRUE(TagEngine().ReadOgg(PathText(path), record));
+    ASSERT_TRUE(TagEngine().ReadOgg(FsPathOf(path), record));
     EXPECT_EQ(record.title, Text("end"));
     EXPECT_EQ(record.album.size(), 70000u);
 }
@@ -163,10 +163,10 @@ TEST(OggWrite, KeepsUnsetCommentsAndTheAudioPages)
     WriteFileBytes(path, before);
     TagEngine engine;
     TagRecord record;
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), record));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
     record.title = "新"_t;
     record.artist.clear();
-    ASSERT_TRUE(engine.WriteOgg(PathText(path), record));
+    ASSERT_TRUE(engine.WriteOgg(FsPathOf(path), record));
 
     const std::string after = ReadFileBytes(path);
     EXPECT_TRUE(PagesAreConsistent(after));
@@ -183,7 +183,7 @@ TEST(OggWrite, KeepsUnsetCommentsAndTheAudioPages)
     EXPECT_EQ(body.find("ENCODER=Vorbis("), std::string::npos);  // the shown encoder is not a tag
 
     TagRecord back;
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), back));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), back));
     EXPECT_EQ(back.title, "新"_t);
     EXPECT_EQ(back.duration, record.duration);
 }
@@ -197,7 +197,7 @@ TEST(OggWrite, AGrowingCommentHeaderTakesNewPagesAndRenumbersTheRest)
     TagEngine engine;
     TagRecord record;
     record.lyrics = Text::FromBytes(std::string(150000, 'L'));
-    ASSERT_TRUE(engine.WriteOgg(PathText(path), record));
+    ASSERT_TRUE(engine.WriteOgg(FsPathOf(path), record));
 
     const std::string grown = ReadFileBytes(path);
     EXPECT_TRUE(PagesAreConsistent(grown));
@@ -207,14 +207,14 @@ TEST(OggWrite, AGrowingCommentHeaderTakesNewPagesAndRenumbersTheRest)
     for (std::size_t i = 2; i < oldPages.size(); ++i)
         EXPECT_EQ(Body(newPages[i + shift]), Body(oldPages[i]));
     TagRecord back;
-    ASSERT_TRUE(engine.ReadOgg(PathText(path), back));
+    ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), back));
     EXPECT_EQ(back.lyrics, record.lyrics);
     EXPECT_EQ(back.title, Text());
 
     // And back to one page.
     record.lyrics.clear();
     record.title = Text("short");
-    ASSERT_TRUE(engine.WriteOgg(PathText(path), record));
+    ASSERT_TRUE(engine.WriteOgg(FsPathOf(path), record));
     const std::string shrunk = ReadFileBytes(path);
     EXPECT_TRUE(PagesAreConsistent(shrunk));
     EXPECT_EQ(SplitOggPages(shrunk).size(), oldPages.size());
@@ -256,10 +256,10 @@ TEST(OggWrite, RefusesWhatIsNotAPlainVorbisStream)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         WriteFileBytes(path, c.file);
-        EXPECT_FALSE(engine.WriteOgg(PathText(path), record));
+        EXPECT_FALSE(engine.WriteOgg(FsPathOf(path), record));
         EXPECT_EQ(ReadFileBytes(path), c.file);
     }
-    EXPECT_FALSE(engine.WriteOgg(PathText(dir / "missing.ogg"), record));
+    EXPECT_FALSE(engine.WriteOgg(FsPathOf(dir / "missing.ogg"), record));
 }
 
 TEST(OggWrite, RenumberingRefusesADamagedAudioPage)
@@ -271,10 +271,10 @@ TEST(OggWrite, RenumberingRefusesADamagedAudioPage)
     WriteFileBytes(path, file);
     TagRecord record;
     record.comment = Text::FromBytes(std::string(70000, 'c'));  // needs a second header page
-    EXPECT_FALSE(TagEngine().WriteOgg(PathText(path), record));
+    EXPECT_FALSE(TagEngine().WriteOgg(FsPathOf(path), record));
     EXPECT_EQ(ReadFileBytes(path), file);
     record.comment = Text("fits");  // no renumbering: the audio pages are copied as they are
-    EXPECT_TRUE(TagEngine().WriteOgg(PathText(path), record));
+    EXPECT_TRUE(TagEngine().WriteOgg(FsPathOf(path), record));
 }
 
 // Both formats are reached through their lower-case extensions, into and from the first record.
@@ -293,17 +293,17 @@ TEST(OggFlacDispatch, ReadAndWriteByExtension)
         WriteFileBytes(path, c.content);
         const Text extension = Text::FromBytes(c.extension, strlen(c.extension));
         TagRecord r1, r2, r3;
-        ReadTagsByExtension(engine, PathText(path), {1, 1, 1}, extension, r1, r2, r3);
+        ReadTagsByExtension(engine, FsPathOf(path), {1, 1, 1}, extension, r1, r2, r3);
         EXPECT_EQ(r1.title.ToUtf8(), c.extension);
         EXPECT_EQ(r2, TagRecord());
         r1.title = Text("new");
-        EXPECT_TRUE(WriteTagsByExtension(engine, PathText(path), {0, 0, 0}, extension, r1, r2, r3));
+        EXPECT_TRUE(WriteTagsByExtension(engine, FsPathOf(path), {0, 0, 0}, extension, r1, r2, r3));
         TagRecord back, unused;
-        ReadTagsByExtension(engine, PathText(path), {0, 0, 0}, extension, back, unused, unused);
+        ReadTagsByExtension(engine, FsPathOf(path), {0, 0, 0}, extension, back, unused, unused);
         EXPECT_EQ(back.title, Text("new"));
         const std::string upper = c.extension == std::string("ogg") ? "OGG" : "FLAC";
         TagRecord none;
-        ReadTagsByExtension(engine, PathText(path), {1, 1, 1}, Text::FromBytes(upper), none, unused, unused);
+        ReadTagsByExtension(engine, FsPathOf(path), {1, 1, 1}, Text::FromBytes(upper), none, unused, unused);
         EXPECT_EQ(none, TagRecord());
     }
 }

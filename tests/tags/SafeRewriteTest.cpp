@@ -25,7 +25,7 @@ TEST(SafeRewrite, ReplacesContentKeepingModeAndAttributes)
     fs::permissions(dir / "a.mp3", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const bool xattrs = ::setxattr((dir / "a.mp3").c_str(), "user.DOSATTRIB", "x", 1, 0) == 0;
 
-    tags::SafeRewrite rewrite(PathText(dir / "a.mp3"));
+    tags::SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
     ASSERT_TRUE(rewrite.ok());
     EXPECT_EQ(rewrite.originalSize(), 10u);
     ASSERT_TRUE(rewrite.Append("new"));
@@ -48,21 +48,21 @@ TEST(SafeRewrite, AbandonedOrRefusedRewritesLeaveTheOldFile)
     TempDir dir;
     WriteFileBytes(dir / "a.mp3", "old");
     {
-        tags::SafeRewrite rewrite(PathText(dir / "a.mp3"));
+        tags::SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
         ASSERT_TRUE(rewrite.Append("half a new file"));
     }  // no commit
     EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "old");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 
     fs::permissions(dir / "a.mp3", fs::perms::owner_read);
-    tags::SafeRewrite readOnly(PathText(dir / "a.mp3"));
+    tags::SafeRewrite readOnly(FsPathOf(dir / "a.mp3"));
     EXPECT_FALSE(readOnly.ok());
     EXPECT_FALSE(readOnly.Commit());
 
-    tags::SafeRewrite missing(PathText(dir / "none.mp3"));
+    tags::SafeRewrite missing(FsPathOf(dir / "none.mp3"));
     EXPECT_FALSE(missing.ok());
     fs::create_directory(dir / "folder.mp3");
-    tags::SafeRewrite folder(PathText(dir / "folder.mp3"));
+    tags::SafeRewrite folder(FsPathOf(dir / "folder.mp3"));
     EXPECT_FALSE(folder.ok());
 }
 
@@ -71,7 +71,7 @@ TEST(SafeRewrite, FollowsSymbolicLinks)
     TempDir dir;
     WriteFileBytes(dir / "real.mp3", "old");
     fs::create_symlink(dir / "real.mp3", dir / "link.mp3");
-    tags::SafeRewrite rewrite(PathText(dir / "link.mp3"));
+    tags::SafeRewrite rewrite(FsPathOf(dir / "link.mp3"));
     ASSERT_TRUE(rewrite.Append("new") && rewrite.Commit());
     EXPECT_TRUE(fs::is_symlink(dir / "link.mp3"));
     EXPECT_EQ(ReadFileBytes(dir / "real.mp3"), "new");
@@ -81,14 +81,14 @@ TEST(BoundedFile, ReadsNeverReachPastTheEnd)
 {
     TempDir dir;
     WriteFileBytes(dir / "a.bin", "abcdef");
-    tags::BoundedFile file(PathText(dir / "a.bin"));
+    tags::BoundedFile file(FsPathOf(dir / "a.bin"));
     ASSERT_TRUE(file.isOpen());
     EXPECT_EQ(file.ReadAt(2, 1ull << 40), "cdef");  // a hostile length allocates only what is there
     EXPECT_EQ(file.ReadAt(6, 10), "");
     EXPECT_EQ(file.ReadAt(~0ull, 10), "");
     EXPECT_EQ(file.ReadTail(128), "abcdef");
-    EXPECT_EQ(tags::BoundedFile(PathText(dir.path())).ReadAt(0, 10), "");  // a folder has no content
-    EXPECT_FALSE(tags::BoundedFile(PathText(dir.path())).isRegular());
+    EXPECT_EQ(tags::BoundedFile(FsPathOf(dir.path())).ReadAt(0, 10), "");  // a folder has no content
+    EXPECT_FALSE(tags::BoundedFile(FsPathOf(dir.path())).isRegular());
 
     tags::BoundedReader in("\x01\x02\x03");
     EXPECT_FALSE(in.U32Be());

@@ -10,9 +10,9 @@
 
 namespace tagtest {
 
-Text PathText(const std::filesystem::path& path)
+std::string FsPathOf(const std::filesystem::path& path)
 {
-    return Text::FromFsName(path.string());
+    return path.string();
 }
 
 std::string Hex(const char* pairs)

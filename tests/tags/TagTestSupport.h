@@ -12,8 +12,8 @@
 
 namespace tagtest {
 
-// A path as the engine takes it.
-Text PathText(const std::filesystem::path& path);
+// A path as the engine takes it: its bytes.
+std::string FsPathOf(const std::filesystem::path& path);
 
 // Bytes from a list of hex pairs ("FF FB 90 64").
 std::string Hex(const char* pairs);

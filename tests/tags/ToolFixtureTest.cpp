@@ -54,7 +54,7 @@ TEST(ToolFixtures, OurWriteIsReadByOtherProgramsAndKeepsTheirFrames)
         TagEngine engine;
         engine.LoadGenreNames(0);
         TagRecord v1, v2, ape;
-        ReadTagsByExtension(engine, PathText(mp3), {1, 1, 0}, Text("mp3"), v1, v2, ape);
+        ReadTagsByExtension(engine, FsPathOf(mp3), {1, 1, 0}, Text("mp3"), v1, v2, ape);
         EXPECT_EQ(v2.title, Text("Title"));
         EXPECT_EQ(v2.comment, Text("lame comment"));
         EXPECT_EQ(v2.picture.toStdString(), kOnePixelPng);
@@ -65,7 +65,7 @@ TEST(ToolFixtures, OurWriteIsReadByOtherProgramsAndKeepsTheirFrames)
         v2.lyrics = "第一行"_t;
         v2.url = Text("http://zb.example/");
         v1.title = Text("New v1 title");
-        ASSERT_TRUE(WriteTagsByExtension(engine, PathText(mp3), {1, 1, 0}, Text("mp3"), v1, v2, ape));
+        ASSERT_TRUE(WriteTagsByExtension(engine, FsPathOf(mp3), {1, 1, 0}, Text("mp3"), v1, v2, ape));
 
         const auto inspected = tagtest::Run("mutagen-inspect", {mp3.string()});
         ASSERT_TRUE(inspected);
@@ -90,7 +90,7 @@ TEST(ToolFixtures, OurWriteIsReadByOtherProgramsAndKeepsTheirFrames)
 
         EXPECT_EQ(DecodedPcm(mp3), pcmBefore);
         TagRecord back1;
-        ASSERT_TRUE(engine.ReadId3v1(PathText(mp3), back1));
+        ASSERT_TRUE(engine.ReadId3v1(FsPathOf(mp3), back1));
         EXPECT_EQ(back1.title, Text("New v1 title"));
     }
 }
@@ -106,7 +106,7 @@ TEST(ToolFixtures, ANewPictureIsLabelledByItsFormat)
     TagRecord record;
     record.picture = QByteArray(kOnePixelPng.data(), static_cast<qsizetype>(kOnePixelPng.size()));
     record.album = "专辑"_t;
-    ASSERT_TRUE(engine.WriteId3v2(PathText(mp3), record));
+    ASSERT_TRUE(engine.WriteId3v2(FsPathOf(mp3), record));
     const auto inspected = tagtest::Run("mutagen-inspect", {mp3.string()});
     ASSERT_TRUE(inspected);
     ExpectContainsAll(*inspected, {"APIC=cover front,  (image/png, 69 bytes)", "TALB=专辑"},
@@ -190,7 +190,7 @@ TEST(ToolFixtures, StreamInformationAgreesWithFfprobeAndMediainfo)
         const auto probed = Probe(mp3);
         ASSERT_TRUE(probed);
         TagRecord r;
-        ASSERT_TRUE(engine.ReadMpegInfo(PathText(mp3), r));
+        ASSERT_TRUE(engine.ReadMpegInfo(FsPathOf(mp3), r));
         EXPECT_EQ(r.mpeg.ToUtf8(),
                   "MPEG " + probed->version.substr(probed->version.find(' ') + 1) + " " + probed->layer);
         EXPECT_EQ(r.sampleRate.ToUtf8(), std::to_string(probed->sampleRate));

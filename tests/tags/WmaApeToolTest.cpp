@@ -129,7 +129,7 @@ TEST(WmaApeTools, WmaReadAgreesAndWriteKeepsTheirAttributes)
 
     TagEngine engine;
     TagRecord record, unused;
-    ReadTagsByExtension(engine, PathText(wma), {0, 0, 0}, Text("wma"), record, unused, unused);
+    ReadTagsByExtension(engine, FsPathOf(wma), {0, 0, 0}, Text("wma"), record, unused, unused);
     for (const auto& [field, key] :
          std::vector<std::pair<Text TagRecord::*, const char*>>{{&TagRecord::title, "Title"},
                                                                 {&TagRecord::artist, "Author"},
@@ -153,7 +153,7 @@ TEST(WmaApeTools, WmaReadAgreesAndWriteKeepsTheirAttributes)
     record.artist = "歌手甲"_t;
     record.lyrics = "第一行"_t;
     record.genre.clear();
-    ASSERT_TRUE(WriteTagsByExtension(engine, PathText(wma), {0, 0, 0}, Text("wma"), record, unused, unused));
+    ASSERT_TRUE(WriteTagsByExtension(engine, FsPathOf(wma), {0, 0, 0}, Text("wma"), record, unused, unused));
 
     const QJsonObject after = MutagenJson(python, kDumpAsf, wma);
     ASSERT_FALSE(after.isEmpty());
@@ -219,7 +219,7 @@ ID3(sys.argv[1]).save(v1=2)
 
     TagEngine engine;
     TagRecord v1, v2, ape;
-    ReadTagsByExtension(engine, PathText(mp3), {1, 1, 1}, Text("mp3"), v1, v2, ape);
+    ReadTagsByExtension(engine, FsPathOf(mp3), {1, 1, 1}, Text("mp3"), v1, v2, ape);
     EXPECT_EQ(v1.title, Text("v2 title"));
     EXPECT_EQ(ape.title.ToUtf8(), First(before, "Title"));
     EXPECT_EQ(ape.artist.ToUtf8(), First(before, "ARTIST"));
@@ -230,7 +230,7 @@ ID3(sys.argv[1]).save(v1=2)
     ape.title = "新标题"_t;
     ape.album.clear();
     ape.comment = "备注"_t;
-    ASSERT_TRUE(WriteTagsByExtension(engine, PathText(mp3), {0, 0, 1}, Text("mp3"), v1, v2, ape));
+    ASSERT_TRUE(WriteTagsByExtension(engine, FsPathOf(mp3), {0, 0, 1}, Text("mp3"), v1, v2, ape));
     const QJsonObject after = MutagenJson(python, kDumpApe, mp3);
     EXPECT_EQ(First(after, "Title"), "新标题");
     EXPECT_EQ(First(after, "Comment"), "备注");
@@ -241,7 +241,7 @@ ID3(sys.argv[1]).save(v1=2)
             << carried;
 
     TagRecord back1, back2, back3;
-    ReadTagsByExtension(engine, PathText(mp3), {1, 1, 1}, Text("mp3"), back1, back2, back3);
+    ReadTagsByExtension(engine, FsPathOf(mp3), {1, 1, 1}, Text("mp3"), back1, back2, back3);
     EXPECT_EQ(back1, v1);
     EXPECT_EQ(back2, v2);
     EXPECT_EQ(back3.title, "新标题"_t);
@@ -268,7 +268,7 @@ print(json.dumps({'length': i.length, 'rate': i.sample_rate, 'channels': i.chann
     ASSERT_FALSE(info.isEmpty());
     TagEngine engine;
     TagRecord r;
-    ASSERT_TRUE(engine.ReadApe(PathText(ape), r));
+    ASSERT_TRUE(engine.ReadApe(FsPathOf(ape), r));
     EXPECT_EQ(r.duration, Text("00:01:02"));
     EXPECT_EQ(r.duration, Hms(info.value(QStringLiteral("length")).toDouble()));
     EXPECT_EQ(r.sampleRate.ToUtf8(), std::to_string(info.value(QStringLiteral("rate")).toInt()));

@@ -17,7 +17,7 @@ protected:
     {
         WriteFileBytes(dir / "a.wma", content);
         TagRecord record;
-        EXPECT_EQ(engine.ReadWma(PathText(dir / "a.wma"), record), expected);
+        EXPECT_EQ(engine.ReadWma(FsPathOf(dir / "a.wma"), record), expected);
         return record;
     }
     TempDir dir;
@@ -96,7 +96,7 @@ TEST_F(WmaRead, CodecDescriptionGivesTheStreamTexts)
         WriteFileBytes(dir / "a.wma", File({CodecList("Windows Media Audio 9.2", c.description)}));
         TagRecord r;
         r.bitrate = r.sampleRate = r.channels = Text("keep");
-        ASSERT_TRUE(engine.ReadWma(PathText(dir / "a.wma"), r));
+        ASSERT_TRUE(engine.ReadWma(FsPathOf(dir / "a.wma"), r));
         EXPECT_EQ(r.encoder, Text("Windows Media Audio 9.2"));
         EXPECT_EQ(r.bitrate.ToUtf8(), c.bitrate) << c.description;
         EXPECT_EQ(r.sampleRate.ToUtf8(), c.sampleRate) << c.description;
@@ -155,8 +155,8 @@ TEST_F(WmaRead, DamagedHeadersEndTheWalkThere)
     // Not an ASF file, a missing file, a folder: nothing is read.
     EXPECT_EQ(Read("ID3 not asf", false), TagRecord());
     TagRecord none;
-    EXPECT_FALSE(engine.ReadWma(PathText(dir / "missing.wma"), none));
-    EXPECT_FALSE(engine.ReadWma(PathText(dir.path()), none));
+    EXPECT_FALSE(engine.ReadWma(FsPathOf(dir / "missing.wma"), none));
+    EXPECT_FALSE(engine.ReadWma(FsPathOf(dir.path()), none));
     EXPECT_EQ(none, TagRecord());
 }
 

@@ -23,16 +23,16 @@ std::vector<std::string> NamesOf(const std::vector<std::pair<std::string, std::s
 
 class WmaWrite : public ::testing::Test {
 protected:
-    Text Put(const std::string& content)
+    std::string Put(const std::string& content)
     {
         WriteFileBytes(dir / "a.wma", content);
-        return PathText(dir / "a.wma");
+        return FsPathOf(dir / "a.wma");
     }
     std::string Bytes() { return ReadFileBytes(dir / "a.wma"); }
     TagRecord ReadBack()
     {
         TagRecord r;
-        EXPECT_TRUE(engine.ReadWma(PathText(dir / "a.wma"), r));
+        EXPECT_TRUE(engine.ReadWma(FsPathOf(dir / "a.wma"), r));
         return r;
     }
     TempDir dir;
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(WmaWrite, RecordFirstThenEverythingItDoesNotCarry)
 {
-    const Text path = Put(existing);
+    const std::string path = Put(existing);
     TagRecord record = ReadBack();
     record.title = "新标题"_t;
     record.album.clear();
@@ -101,7 +101,7 @@ TEST_F(WmaWrite, RecordFirstThenEverythingItDoesNotCarry)
 
 TEST_F(WmaWrite, PictureIsReplacedOnlyByADifferentOne)
 {
-    const Text path = Put(existing);
+    const std::string path = Put(existing);
     TagRecord record;
     ASSERT_TRUE(engine.WriteWma(path, record));  // no picture in the record: the old one stays
     EXPECT_EQ(ReadBack().picture.toStdString(), "OLDPNG");
@@ -121,7 +121,7 @@ TEST_F(WmaWrite, HeaderWithoutTagObjectsGetsThemAtItsEnd)
     // An empty attribute list is replaced without reading past its end.
     for (const auto& objects : {std::vector<std::string>{FileProperties(1, 0)},
                                 std::vector<std::string>{ExtendedContent({}), FileProperties(1, 0)}}) {
-        const Text path = Put(File(objects));
+        const std::string path = Put(File(objects));
         TagRecord record;
         record.artist = Text("A");
         record.genre = Text("Pop");
@@ -171,14 +171,14 @@ TEST_F(WmaWrite, RefusedWritesLeaveTheFileAsItWas)
         {"attribute too long", existing, &longAttribute, false},
     };
     for (const Case& c : cases) {
-        const Text path = Put(c.content);
+        const std::string path = Put(c.content);
         EXPECT_EQ(engine.WriteWma(path, *c.record), c.written) << c.name;
         if (!c.written)
             EXPECT_EQ(Bytes(), c.content) << c.name;
         else
             EXPECT_TRUE(ParseHeader(Bytes()).consistent) << c.name;
     }
-    EXPECT_FALSE(engine.WriteWma(PathText(dir / "missing.wma"), record));
+    EXPECT_FALSE(engine.WriteWma(FsPathOf(dir / "missing.wma"), record));
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.wma"));
 
     // The largest picture a 16-bit value length holds is written.

@@ -194,11 +194,11 @@ TEST_F(ExpandTest, TrackTagsCompleteFromTheOtherVersion)
     const TagEngine& tags = TagEngineObject();
     TagRecord v1;
     v1.artist = Text("Artist1");
-    ASSERT_TRUE(tags.WriteId3v1(P(song), v1));
+    ASSERT_TRUE(tags.WriteId3v1(song.string(), v1));
     TagRecord v2;
     v2.artist = Text("Artist2");
     v2.title = "标题"_t;
-    ASSERT_TRUE(tags.WriteId3v2(P(song), v2));
+    ASSERT_TRUE(tags.WriteId3v2(song.string(), v2));
 
     EXPECT_EQ(Expand("[曲目标签]"_t, P(song)), "Artist1 - 标题"_t);  // 智能补充 fills the title
     SetRoot(43, {"<歌手> - <歌名>"_t, "真"_t, "假"_t});
