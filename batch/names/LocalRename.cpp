@@ -11,9 +11,12 @@ FtpRenamer gFtpRenamer;
 
 }  // namespace
 
-bool RenameLocalItem(const std::string& path, const std::string& newPath)
+bool RenameLocalItem(const std::string& path, const std::string& newPath, int* error)
 {
-    return platform::RenameNoReplace(path, newPath) == 0;
+    const int result = platform::RenameNoReplace(path, newPath);
+    if (result != 0 && error)
+        *error = result;
+    return result == 0;
 }
 
 void InstallFtpRenamer(FtpRenamer renamer)

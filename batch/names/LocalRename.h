@@ -8,8 +8,9 @@
 #include <string>
 
 // Renames `path` to `newPath` (real bytes) without ever replacing an existing item (a read-only
-// item keeps its mode: renaming needs no write permission on the item itself).
-bool RenameLocalItem(const std::string& path, const std::string& newPath);
+// item keeps its mode: renaming needs no write permission on the item itself). On failure *error,
+// when given, receives the errno that tells why.
+bool RenameLocalItem(const std::string& path, const std::string& newPath, int* error = nullptr);
 
 // Renames the FTP item at `path` ("ftp:" path) to `newName` in the same remote folder.
 using FtpRenamer = std::function<bool(const Text& path, const Text& newName)>;

@@ -5,6 +5,7 @@
 #include "batch/names/LocalRename.h"
 #include "batch/names/NameColumnReaders.h"
 #include "batch/names/NameRules.h"
+#include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "core/text/PathParts.h"
 #include "naming/rules/RuleRow.h"
@@ -127,12 +128,17 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
     }
     if (run.preview)
         return;
+    Text reason;  // the FTP renamer tells no reason
     if (!IsSafeFileName(newName)) {
         run.lastItemOk = false;  // a separator or line break would move the item, not rename it
+        reason = "新名称不合法"_t;
     } else if (r.isFtp) {
         run.lastItemOk = RenameFtpItem(r.path, newName);
     } else {
-        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, newName.ToFsName()));
+        int error = 0;
+        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, newName.ToFsName()), &error);
+        if (!run.lastItemOk)
+            reason = FailureReasonOf(error);
     }
     if (run.lastItemOk) {
         RenameUndoEntry entry{r.folder, r.name, newName, r.isFolder};
@@ -146,7 +152,7 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
         run.undo.renames.push_back(std::move(entry));
         run.list.SetCellText(r.row, kColumnName, newName);
     } else {
-        run.RecordFailure(r.path);
+        run.RecordFailure(r.path, reason);
         mark = FailedMark();
     }
 }

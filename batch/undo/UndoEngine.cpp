@@ -33,18 +33,22 @@ bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
 {
     const Text current = e.folder + Text("/") + e.newName;
     bool ok = false;
+    Text reason;  // the FTP renamer tells no reason
     if (IsFtpPath(e.folder)) {
         ok = RenameFtpItem(current, e.oldName);
         if (ok)
             rows.Add(e.folder + Text("/") + e.oldName, e.isFolder, e.remoteSize);
     } else {
         const std::string original = e.FsOldPath();
-        ok = RenameLocalItem(e.FsNewPath(), original);
+        int error = 0;
+        ok = RenameLocalItem(e.FsNewPath(), original, &error);
         if (ok)
             rows.AddLocal(original, e.isFolder);
+        else
+            reason = FailureReasonOf(error);
     }
     if (!ok)
-        run.RecordFailure(current);
+        run.RecordFailure(current, reason);
     return ok;
 }
 

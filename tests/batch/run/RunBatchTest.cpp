@@ -105,7 +105,7 @@ TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
     EXPECT_NE(
         summary.heading.ToUtf8().find("\r\n3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "),
         std::string::npos);
-    EXPECT_EQ(summary.body, P(dir / "b.txt") + Text("\r\n"));
+    EXPECT_EQ(summary.body, P(dir / "b.txt") + "（目标已存在）\r\n"_t);
     EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 2u);
 }
 

@@ -106,7 +106,7 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].caption, "撤销操作失败！"_t);
     EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 2 个文件，失败 1 个", 0), 0u);
-    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.md") + Text("\r\n"));
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.md") + "（目标已存在）\r\n"_t);
 
     fs::remove(dir / "a.txt");
     EXPECT_TRUE(UndoBatchRun(0, undoList));
