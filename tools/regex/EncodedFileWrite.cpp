@@ -5,8 +5,6 @@
 #include "platform/FileOps.h"
 #include "tags/io/SafeRewrite.h"
 
-#include <optional>
-
 std::string EncodeTextInEncoding(const Text& text, int code, bool withBom)
 {
     const std::string_view charset = EncodingCharsetName(code);
@@ -32,11 +30,6 @@ bool WriteWholeFileSafely(const std::string& fsPath, std::string_view bytes)
         return false;
     if (!platform::ItemExists(fsPath))
         return config::WriteFileAtomically(fsPath, bytes, false) == 0;
-    // The rewrite helper takes the path as Text; a name that does not convert exactly is refused
-    // rather than written under another name.
-    const std::optional<Text> path = Text::TryFromUtf8(fsPath);
-    if (!path)
-        return false;
-    tags::SafeRewrite rewrite(*path);
+    tags::SafeRewrite rewrite(fsPath);
     return rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
 }

@@ -144,6 +144,22 @@ TEST(RegexBatchReplace, AStopRequestEndsTheRunAfterTheCurrentFile)
     EXPECT_EQ(RunBatchReplace({}, Settings("1", "x")).outputFolder, "");
 }
 
+TEST(RegexBatchReplace, AnOutputWhoseNameIsNotUtf8IsRewrittenByItsBytes)
+{
+    TempDir dir;
+    const std::string gbkName = "\xb3\xa3\xd3\xc3.txt";  // "常用" in GBK
+    const std::filesystem::path out = dir / "批量替换结果";
+    const std::string decoy = Text::FromFsName(S(out / gbkName)).ToFsName();  // named like its text
+    ASSERT_NE(decoy, S(out / gbkName));
+    std::filesystem::create_directory(out);
+    WriteFileBytes(dir / gbkName, "12");
+    WriteFileBytes(out / gbkName, "old");
+    WriteFileBytes(decoy, "decoy");
+    EXPECT_EQ(RunBatchReplace({S(dir / gbkName)}, Settings("(\\d)(\\d)", "$2$1")).done, 1);
+    EXPECT_EQ(ReadFileBytes(out / gbkName), "21");
+    EXPECT_EQ(ReadFileBytes(decoy), "decoy");
+}
+
 TEST(RegexBatchFolder, ListsTheFilesEachPatternTakes)
 {
     TempDir dir;
