@@ -14,6 +14,7 @@
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
 #include "shell/ui/MainTrayIcon.h"
+#include "shell/ui/preview/ItemPreview.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -53,6 +54,8 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     gTaskRunState.taskIdle = true;
     WireTaskClaimHooks();
     WireFileList();
+    preview_ = new ItemPreview(store_, this, ui->列表框, *model_);
+    connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The function tree highlights the item under the mouse.
     FunctionTreeDriver().AttachEx(ui->功能树);

@@ -23,6 +23,7 @@
 class ConfigStore;
 class DirectoryTreeWindow;
 class FileListModel;
+class ItemPreview;
 class ListLoader;
 class MainTrayIcon;
 class QAction;
@@ -74,6 +75,8 @@ public:
     DirectoryTreeWindow* DirectoryTree() const { return directoryTree_; }
     // A control or menu item of the form by its name.
     QAction* Action(const char* name) const;
+    // The previewers of the list's current row.
+    ItemPreview& Preview() const { return *preview_; }
 
     // Replaces the tree pane by another (its width is kept); the pane becomes a child of the main
     // window and lives as long as it.
@@ -178,6 +181,7 @@ private:
     MainLayout layout_;
     MainTexts texts_ = MainTexts::Defaults();
     MainTrayIcon* tray_ = nullptr;
+    ItemPreview* preview_ = nullptr;
     std::unique_ptr<QtBatchUi> batchUi_;
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
     std::vector<Text> droppedPaths_;

@@ -1,0 +1,36 @@
+#pragma once
+// ShowItemPreview: the current row of the file list shown in the previewer that suits its
+// extension. An open previewer follows the selection; a hidden one opens only when the user asks
+// for a preview. A selection made with the right mouse button previews nothing.
+
+#include <QObject>
+
+class ConfigStore;
+class FileListModel;
+class QTableView;
+class TextReaderWindow;
+
+class ItemPreview : public QObject {
+    Q_OBJECT
+public:
+    // The previewers are created on first use as windows owned by `owner`.
+    ItemPreview(ConfigStore& store, QWidget* owner, QTableView* list, FileListModel& model);
+
+    void ShowItemPreview(bool force = false);
+    // Deletes the previewer windows; the owner calls it as it goes, while its own parts still live.
+    void DeleteWindows();
+
+    // nullptr until first used.
+    TextReaderWindow* TextReader() const { return textReader_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ConfigStore& store_;
+    QWidget* owner_;
+    QTableView* list_;
+    FileListModel& model_;
+    TextReaderWindow* textReader_ = nullptr;  // owned by the owner window
+    bool skipNextPreview_ = false;            // set while the right mouse button is down on the list
+};

@@ -1,0 +1,102 @@
+// The text reader's pages, captions and boxes, and the choice of previewer by extension.
+
+#include "shell/preview/PreviewKind.h"
+#include "shell/preview/TextHead.h"
+#include "shell/preview/TextPaging.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+TEST(TextPaging, PagesAreCharactersOverBlockSizePlusOne)
+{
+    struct Case {
+        int64_t characters, blockSize, pages;
+    };
+    for (const Case& c : {Case{12000, 5000, 3}, Case{10000, 5000, 3}, Case{0, 5000, 1}, Case{4999, 5000, 1},
+                          Case{5000, 5000, 2}})
+        EXPECT_EQ(TextPageCount(c.characters, c.blockSize), c.pages) << c.characters << " / " << c.blockSize;
+    EXPECT_EQ(KeepPageInRange(5, 3), 1) << "a page that no longer exists gives page 1";
+    EXPECT_EQ(KeepPageInRange(2, 3), 2);
+    EXPECT_EQ(KeepPageInRange(0, 3), 1);
+}
+
+TEST(TextPaging, APageHoldsBlockSizeCharactersCountingDoubleByteAndCrLfAsOne)
+{
+    // 4 characters per unit: "中", "a", CR LF, "文".
+    Text text;
+    for (int i = 0; i < 3; ++i)
+        text += "中a\r\n文"_t;
+    EXPECT_EQ(TextPage(text, 1, 5, {}), "中a\r\n文中"_t);
+    EXPECT_EQ(TextPage(text, 2, 5, {}), "a\r\n文中a"_t);
+    EXPECT_EQ(TextPage(text, 3, 5, {}), "\r\n文"_t) << "characters 11 and 12, the rest of the text";
+    EXPECT_EQ(TextPage(text, 4, 5, {}), Text());
+}
+
+TEST(TextPaging, BlankLineRunsCollapseInThreePasses)
+{
+    const auto breaks = [](int n) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += "\r\n";
+        return Text::FromBytes("a" + s + "b");
+    };
+    EXPECT_EQ(CollapseBlankLines(breaks(8)), breaks(1));
+    EXPECT_EQ(CollapseBlankLines(breaks(9)), breaks(2));
+    EXPECT_EQ(CollapseBlankLines(breaks(10)), breaks(2));
+    EXPECT_EQ(CollapseBlankLines(breaks(1)), breaks(1));
+    EXPECT_EQ(TextPage(breaks(8), 1, 100, {true, 0}), breaks(1));
+}
+
+TEST(TextPaging, CaptionNamesFileLabelAndCount)
+{
+    EXPECT_EQ(TextReaderCaption("x.txt"_t, "(UTF-8 签名)"_t, 12000),
+              "文本阅览器 - x.txt(UTF-8 签名) - 12000 个字符"_t);
+    EXPECT_EQ(TextReaderCaption("a.txt"_t, Text(), 0), "文本阅览器 - a.txt - 0 个字符"_t);
+    EXPECT_EQ(TextReaderCaption(Text(), Text(), 0), "文本阅览器 - 请选择一个文本文件阅览"_t);
+}
+
+TEST(TextPaging, NumberPairsReadAsTheBoxesShowThem)
+{
+    EXPECT_EQ(NumberPairText(2, 3), Text("2:3"));
+    EXPECT_FALSE(ParseNumberPair(Text("23")));
+    const auto pair = ParseNumberPair(Text("7:3:1"));
+    ASSERT_TRUE(pair);
+    EXPECT_EQ(pair->left, 7);
+    EXPECT_EQ(pair->right, 3) << "split at the first colon";
+    const auto empty = ParseNumberPair(Text(":"));
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->left, 0);
+    EXPECT_EQ(LeadingNumber(Text("99999999999999999999999")), 999999999999999999) << "no overflow";
+}
+
+TEST(TextHead, ReadsABoundedHeadAndLabelsByteOrderMarks)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "u.txt", "\xEF\xBB\xBF" + std::string(100, 'a'));
+    const TextHead head = ReadTextHead((dir / "u.txt").string(), "u.txt"_t, 53);
+    EXPECT_EQ(head.encodingLabel, "(UTF-8 签名)"_t);
+    EXPECT_EQ(head.characterCount, 50) << "53 bytes read, the mark not counted";
+
+    const TextHead missing = ReadTextHead((dir / "none.txt").string(), "none.txt"_t);
+    EXPECT_TRUE(missing.text.empty());
+    EXPECT_EQ(missing.characterCount, 0);
+}
+
+TEST(PreviewKind, ExtensionListsAreTestedInOrderAgainstTheLowerCasedExtension)
+{
+    const Text textTypes("txt,log,mp3,TXT2");
+    const Text mediaTypes("mp3,wav,avi");
+    struct Case {
+        const char* name;
+        PreviewKind kind;
+    };
+    for (const Case& c : {Case{"a.txt", PreviewKind::Text}, Case{"A.TXT", PreviewKind::Text},
+                          Case{"x.mp3", PreviewKind::Text},  // in both lists: the text reader wins
+                          Case{"x.wav", PreviewKind::Media}, Case{"p.TIF", PreviewKind::Picture},
+                          Case{"p.jpeg", PreviewKind::Picture}, Case{"a.txt2", PreviewKind::None},
+                          Case{"archive", PreviewKind::None}, Case{"dir.d/archive", PreviewKind::None},
+                          Case{"a.doc", PreviewKind::None}})
+        EXPECT_EQ(ChoosePreviewKind(Text::FromUtf8(c.name), textTypes, mediaTypes), c.kind) << c.name;
+}

@@ -1,0 +1,260 @@
+// The text reader as the user meets it: rows of the file list shown in it, its pages, its boxes
+// and buttons, the code pages it decodes, and a huge file that never holds up the window.
+
+#include "PreviewKit.h"
+
+#include "browser/list/FileListModel.h"
+#include "core/text/CharCount.h"
+#include "core/ui/EditBoxText.h"
+#include "shell/ui/preview/ItemPreview.h"
+#include "shell/ui/preview/TextReaderWindow.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+template <typename T>
+T* Part(QWidget* window, const char* name)
+{
+    T* found = window->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+// The reader opened on the current row as the popup item 查看内容 opens it.
+TextReaderWindow* OpenReader(PreviewSession& session, int row)
+{
+    session.ClickRow(row);
+    session.window->Preview().ShowItemPreview(true);
+    TextReaderWindow* reader = session.window->Preview().TextReader();
+    EXPECT_NE(reader, nullptr);
+    if (reader) {
+        EXPECT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    }
+    return reader;
+}
+
+Text ShownPage(TextReaderWindow* reader)
+{
+    return FromEditText(Part<QPlainTextEdit>(reader, "编辑框正文")->toPlainText());
+}
+
+QString PageBox(TextReaderWindow* reader)
+{
+    return Part<QLineEdit>(reader, "编辑框页数")->text();
+}
+
+// Replaces the page number as the user does: a click selects it, typed digits replace it.
+void TypePageNumber(TextReaderWindow* reader, const char* digits)
+{
+    QLineEdit* box = Part<QLineEdit>(reader, "编辑框页数");
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::keyClicks(box, QString::fromLatin1(digits));
+}
+
+std::string Repeat(const std::string& unit, int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += unit;
+    return out;
+}
+
+}  // namespace
+
+TEST(TextReader, PagesOfABomFileAndTheirNavigation)
+{
+    TempDir files;
+    // 12,000 characters: "中" and "a" alternate.
+    WriteFileBytes(files / "x.txt", "\xEF\xBB\xBF" + Repeat("中a", 6000));
+    PreviewSession session({files / "x.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->isVisible());
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("文本阅览器 - x.txt(UTF-8 签名) - 12000 个字符"));
+    EXPECT_EQ(PageBox(reader), QStringLiteral("1:3"));
+    EXPECT_EQ(CountTextCharacters(ShownPage(reader)), 5000);
+
+    QToolButton* next = Part<QToolButton>(reader, "图形按钮下页");
+    QToolButton* previous = Part<QToolButton>(reader, "图形按钮上页");
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(PageBox(reader), QStringLiteral("3:3"));
+    EXPECT_EQ(CountTextCharacters(ShownPage(reader)), 2000);
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(PageBox(reader), QStringLiteral("1:3")) << "after the last page comes the first";
+    QTest::mouseClick(previous, Qt::LeftButton);
+    EXPECT_EQ(PageBox(reader), QStringLiteral("3:3")) << "before the first page comes the last";
+    emit previous->customContextMenuRequested({});  // the right click
+    EXPECT_EQ(PageBox(reader), QStringLiteral("1:3"));
+
+    // Typed page numbers: a page that does not exist is refused; the total must match.
+    QTest::mouseClick(next, Qt::LeftButton);
+    TypePageNumber(reader, "7");
+    EXPECT_EQ(PageBox(reader), QStringLiteral("2:3"));
+    TypePageNumber(reader, "x3");
+    EXPECT_EQ(PageBox(reader), QStringLiteral("3:3")) << "letters are dropped";
+    EXPECT_EQ(reader->CurrentPage(), 3);
+
+    // A smaller page size paginates again; the shown page stays while it exists.
+    Part<QSpinBox>(reader, "编辑框块大小")->setValue(1000);
+    EXPECT_EQ(PageBox(reader), QStringLiteral("3:13"));
+    Part<QSpinBox>(reader, "编辑框块大小")->setValue(0);
+    EXPECT_EQ(PageBox(reader), QStringLiteral("3:3")) << "0 reads as 5000";
+}
+
+TEST(TextReader, ShrinkingBelowOneGivesNineAndSettingsSurviveAClose)
+{
+    TempDir files;
+    WriteFileBytes(files / "a.txt", "abc");
+    PreviewSession session({files / "a.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    QLineEdit* fontBox = Part<QLineEdit>(reader, "编辑框字号");
+    EXPECT_EQ(fontBox->text(), QStringLiteral("11:3"));
+    // A click left of ":" selects the size; typed digits replace it.
+    QTest::mouseClick(fontBox, Qt::LeftButton, {}, QPoint(3, fontBox->height() / 2));
+    QTest::keyClicks(fontBox, QStringLiteral("2"));
+    EXPECT_EQ(fontBox->text(), QStringLiteral("2:3"));
+    EXPECT_EQ(Part<QPlainTextEdit>(reader, "编辑框正文")->font().pointSize(), 2);
+    QTest::mouseClick(Part<QToolButton>(reader, "图形按钮缩小"), Qt::LeftButton);
+    EXPECT_EQ(fontBox->text(), QStringLiteral("9:3"));
+    Part<QSpinBox>(reader, "编辑框块大小")->setValue(700);
+    Part<QComboBox>(reader, "组合框滚动条")->setCurrentIndex(3);
+
+    reader->close();
+    EXPECT_FALSE(reader->isVisible()) << "closing hides";
+    EXPECT_EQ(session.window->Preview().TextReader(), reader) << "the window stays for the next preview";
+    EXPECT_EQ(session.IniValue("文本查看器"_t, "块大小"_t), Text("700"));
+    EXPECT_EQ(session.IniValue("文本查看器"_t, "字号"_t), Text("9"));
+    EXPECT_EQ(session.IniValue("文本查看器"_t, "滚动条"_t), Text("3"));
+
+    session.RestartWithFiles();
+    TextReaderWindow* again = OpenReader(session, 0);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Part<QSpinBox>(again, "编辑框块大小")->value(), 700);
+    EXPECT_EQ(Part<QLineEdit>(again, "编辑框字号")->text(), QStringLiteral("9:3"));
+    EXPECT_EQ(Part<QComboBox>(again, "组合框滚动条")->currentIndex(), 3);
+}
+
+TEST(TextReader, TheOpenReaderFollowsTheSelectionButNotARightClick)
+{
+    TempDir files;
+    WriteFileBytes(files / "one.txt", "first");
+    WriteFileBytes(files / "two.log", "second");
+    WriteFileBytes(files / "three.TXT", "third");
+    WriteFileBytes(files / "archive", "no extension");
+    PreviewSession session({files / "one.txt", files / "two.log", files / "three.TXT", files / "archive"});
+
+    session.ClickRow(1);
+    EXPECT_EQ(session.window->Preview().TextReader(), nullptr) << "a plain selection opens no previewer";
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(ShownPage(reader), Text("first"));
+
+    session.ClickRow(2);
+    ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    EXPECT_EQ(ShownPage(reader), Text("third")) << "the capital extension is lower-cased";
+    session.ClickRow(3);
+    EXPECT_EQ(ShownPage(reader), Text("third")) << "a file without an extension previews nothing";
+    session.ClickRow(1, true);
+    ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    EXPECT_EQ(ShownPage(reader), Text("third")) << "a right click previews nothing";
+    session.ClickRow(0);
+    ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    EXPECT_EQ(ShownPage(reader), Text("first"));
+
+    reader->close();
+    session.ClickRow(1);
+    EXPECT_FALSE(reader->isVisible()) << "a hidden reader is not opened by a selection";
+}
+
+TEST(TextReader, CodePagesDecodeAsIconvDoes)
+{
+    if (!ToolPresent("iconv"))
+        GTEST_SKIP() << "iconv is not installed";
+    TempDir files;
+    struct Case {
+        const char* name;
+        const char* charset;  // what iconv makes of the file
+        const char* source;   // the file's text
+        int conversion;       // 组合框转码
+    };
+    const Case cases[] = {
+        {"gbk.txt", "GBK", "中文繁體測試資料", 0},
+        {"le.txt", "UTF-16", "繁體中文與简体，한국어 and 日本語の文字", 0},
+        {"be.txt", "UTF-16", "繁體中文與简体，한국어 and 日本語の文字", 0},
+        {"big5.txt", "BIG5", "中文繁體測試資料", 6},
+    };
+    std::vector<std::filesystem::path> paths;
+    for (const Case& c : cases) {
+        const std::string target = std::string(c.name) == "le.txt"   ? "UTF-16LE"
+                                   : std::string(c.name) == "be.txt" ? "UTF-16BE"
+                                                                     : c.charset;
+        WriteFileBytes(files / "utf8.tmp", c.source);
+        const auto encoded =
+            ToolOutput({"iconv", "-f", "UTF-8", "-t", target, (files / "utf8.tmp").string()});
+        ASSERT_TRUE(encoded) << c.name;
+        const std::string bom = target == "UTF-16LE" ? "\xFF\xFE" : target == "UTF-16BE" ? "\xFE\xFF" : "";
+        WriteFileBytes(files / c.name, bom + *encoded);
+        paths.push_back(files / c.name);
+    }
+    PreviewSession session(paths);
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    for (int row = 0; row < 4; ++row) {
+        const Case& c = cases[row];
+        session.ClickRow(row);
+        ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+        Part<QComboBox>(reader, "组合框转码")->setCurrentIndex(c.conversion);
+        const auto expected =
+            ToolOutput({"iconv", "-f", c.charset, "-t", "GB18030", paths[static_cast<size_t>(row)].string()});
+        ASSERT_TRUE(expected) << c.name;
+        EXPECT_EQ(ShownPage(reader).bytes(), *expected) << c.name << ": " << ShownPage(reader).ToUtf8();
+    }
+    Part<QComboBox>(reader, "组合框转码")->setCurrentIndex(0);
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("文本阅览器 - big5.txt - 8 个字符"))
+        << "a BIG5 file is read as it is; 组合框转码 converts the shown page";
+    EXPECT_EQ(ShownPage(reader).bytes(), *ToolOutput({"cat", paths[3].string()}));
+}
+
+TEST(TextReader, AHugeFileNeverHoldsUpTheWindow)
+{
+    TempDir files;
+    WriteFileBytes(files / "small.txt", "small");
+    {
+        // Sparse: two gigabytes that take no room on the disk.
+        std::ofstream(files / "huge.txt").put('\0');
+        std::filesystem::resize_file(files / "huge.txt", 2LL * 1024 * 1024 * 1024);
+    }
+    PreviewSession session({files / "small.txt", files / "huge.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+
+    QElapsedTimer round;
+    round.start();
+    session.ClickRow(1);
+    qint64 longest = round.elapsed();
+    while (!reader->Loaded()) {
+        round.restart();
+        QApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, round.elapsed());
+    }
+    round.restart();
+    QApplication::processEvents(QEventLoop::AllEvents);
+    longest = std::max(longest, round.elapsed());
+    EXPECT_LT(longest, 50) << "milliseconds of the longest round of the window's event loop";
+    EXPECT_TRUE(reader->windowTitle().startsWith(QStringLiteral("文本阅览器 - huge.txt")))
+        << reader->windowTitle().toStdString();
+}
