@@ -82,6 +82,15 @@ void FileListModel::AppendRows(std::vector<FileRow>&& rows)
     rows.clear();
 }
 
+void FileListModel::RemoveFileRow(int row)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    rows_.erase(rows_.begin() + row);
+    endRemoveRows();
+}
+
 int FileListModel::InsertFileRow(FileRow&& row)
 {
     const int at = RowCount();

@@ -68,6 +68,8 @@ public:
     std::string RowFsName(int row) const override;
     void SetRowFsPath(int row, const std::string& fsPath) override;
     void ClearRows() override;
+    // Removes one row (the list of a file that was deleted).
+    void RemoveFileRow(int row);
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;
     // Measures (ComputeColumnWidths) and hands the widths to the view through ColumnWidthsFitted.

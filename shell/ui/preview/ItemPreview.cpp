@@ -3,7 +3,9 @@
 #include "batch/run/FileListAccess.h"
 #include "browser/list/FileListModel.h"
 #include "shell/MainTexts.h"
+#include "shell/preview/NeighbourPicture.h"
 #include "shell/preview/PreviewKind.h"
+#include "shell/ui/preview/ImageViewerWindow.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 
 #include <QItemSelectionModel>
@@ -32,8 +34,16 @@ void ItemPreview::ShowItemPreview(bool force)
                 if (textReader_ && (force || textReader_->isVisible()))
                     textReader_->OpenInTextViewer(model_.RowFsPath(row), path);
                 break;
-            case PreviewKind::Media:
             case PreviewKind::Picture:
+                if (!imageViewer_ && force)
+                    imageViewer_ = new ImageViewerWindow(
+                        store_, owner_,
+                        {[this](bool backwards) { return ShowNeighbourImage(backwards); },
+                         [this](const std::string& fsPath) { OnPictureDeleted(fsPath); }});
+                if (imageViewer_ && (force || imageViewer_->isVisible()))
+                    imageViewer_->ShowImage(model_.RowFsPath(row), path);
+                break;
+            case PreviewKind::Media:
             case PreviewKind::None:
                 break;
         }
@@ -45,6 +55,39 @@ void ItemPreview::DeleteWindows()
 {
     delete textReader_;
     textReader_ = nullptr;
+    delete imageViewer_;
+    imageViewer_ = nullptr;
+}
+
+bool ItemPreview::ShowNeighbourImage(bool backwards)
+{
+    QItemSelectionModel* selection = list_->selectionModel();
+    const QModelIndex current = list_->currentIndex();
+    const int found = NeighbourPictureRow(model_, current.row(), backwards);
+    if (found < 0)
+        return false;
+    // Only the found row stays selected; the list's current-row handler shows it.
+    const QModelIndex target = model_.index(found, 0);
+    selection->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->scrollTo(target);
+    if (found == current.row())
+        ShowItemPreview(false);  // the only picture row: shown again
+    return true;
+}
+
+void ItemPreview::OnPictureDeleted(const std::string& fsPath)
+{
+    const int row = list_->currentIndex().row();
+    if (row < 0 || model_.RowFsPath(row) != fsPath)
+        return;
+    const auto key = model_.RowKey(row);
+    ShowNeighbourImage(false);
+    for (int at = 0; at < model_.RowCount(); ++at) {
+        if (model_.RowKey(at) == key) {
+            model_.RemoveFileRow(at);
+            break;
+        }
+    }
 }
 
 bool ItemPreview::eventFilter(QObject* watched, QEvent* event)

@@ -5,8 +5,11 @@
 
 #include <QObject>
 
+#include <string>
+
 class ConfigStore;
 class FileListModel;
+class ImageViewerWindow;
 class QTableView;
 class TextReaderWindow;
 
@@ -22,6 +25,11 @@ public:
 
     // nullptr until first used.
     TextReaderWindow* TextReader() const { return textReader_; }
+    ImageViewerWindow* ImageViewer() const { return imageViewer_; }
+
+    // Selects the next (previous) picture row of the list, which the image viewer then shows;
+    // false when the list has none.
+    bool ShowNeighbourImage(bool backwards);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -31,6 +39,9 @@ private:
     QWidget* owner_;
     QTableView* list_;
     FileListModel& model_;
-    TextReaderWindow* textReader_ = nullptr;  // owned by the owner window
-    bool skipNextPreview_ = false;            // set while the right mouse button is down on the list
+    void OnPictureDeleted(const std::string& fsPath);
+
+    TextReaderWindow* textReader_ = nullptr;  // the windows are owned by the owner window
+    ImageViewerWindow* imageViewer_ = nullptr;
+    bool skipNextPreview_ = false;  // set while the right mouse button is down on the list
 };
