@@ -6,6 +6,7 @@
 #include "shell/preview/NeighbourPicture.h"
 #include "shell/preview/PreviewKind.h"
 #include "shell/ui/preview/ImageViewerWindow.h"
+#include "shell/ui/preview/MediaPlayerWindow.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 
 #include <QItemSelectionModel>
@@ -44,6 +45,11 @@ void ItemPreview::ShowItemPreview(bool force)
                     imageViewer_->ShowImage(model_.RowFsPath(row), path);
                 break;
             case PreviewKind::Media:
+                if (!mediaPlayer_ && force)
+                    mediaPlayer_ = new MediaPlayerWindow(owner_);
+                if (mediaPlayer_ && (force || mediaPlayer_->isVisible()))
+                    mediaPlayer_->OpenInMediaPlayer(model_.RowFsPath(row), path);
+                break;
             case PreviewKind::None:
                 break;
         }
@@ -57,6 +63,8 @@ void ItemPreview::DeleteWindows()
     textReader_ = nullptr;
     delete imageViewer_;
     imageViewer_ = nullptr;
+    delete mediaPlayer_;
+    mediaPlayer_ = nullptr;
 }
 
 bool ItemPreview::ShowNeighbourImage(bool backwards)

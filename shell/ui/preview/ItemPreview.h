@@ -10,6 +10,7 @@
 class ConfigStore;
 class FileListModel;
 class ImageViewerWindow;
+class MediaPlayerWindow;
 class QTableView;
 class TextReaderWindow;
 
@@ -26,6 +27,7 @@ public:
     // nullptr until first used.
     TextReaderWindow* TextReader() const { return textReader_; }
     ImageViewerWindow* ImageViewer() const { return imageViewer_; }
+    MediaPlayerWindow* MediaPlayer() const { return mediaPlayer_; }
 
     // Selects the next (previous) picture row of the list, which the image viewer then shows;
     // false when the list has none.
@@ -43,5 +45,6 @@ private:
 
     TextReaderWindow* textReader_ = nullptr;  // the windows are owned by the owner window
     ImageViewerWindow* imageViewer_ = nullptr;
+    MediaPlayerWindow* mediaPlayer_ = nullptr;
     bool skipNextPreview_ = false;  // set while the right mouse button is down on the list
 };
