@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +147,35 @@ TEST(TextReader, ShrinkingBelowOneGivesNineAndSettingsSurviveAClose)
     EXPECT_EQ(Part<QSpinBox>(again, "编辑框块大小")->value(), 700);
     EXPECT_EQ(Part<QLineEdit>(again, "编辑框字号")->text(), QStringLiteral("9:3"));
     EXPECT_EQ(Part<QComboBox>(again, "组合框滚动条")->currentIndex(), 3);
+}
+
+TEST(TextReader, TypingWritesThePageOutAndMovesOnAfterAFullPage)
+{
+    TempDir files;
+    WriteFileBytes(files / "t.txt", "\xEF\xBB\xBF甲乙丙丁戊");
+    PreviewSession session({files / "t.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    Part<QSpinBox>(reader, "编辑框块大小")->setValue(3);
+    Part<QSpinBox>(reader, "编辑框毫秒")->setValue(1);
+    auto* start = Part<QPushButton>(reader, "按钮启动");
+    auto* stop = Part<QPushButton>(reader, "按钮停止打字");
+    EXPECT_FALSE(stop->isEnabled());
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(start->text(), QStringLiteral("暂停"));
+    EXPECT_TRUE(stop->isEnabled());
+    ASSERT_TRUE(WaitUntil([reader] { return ShownPage(reader) == "甲乙丙"_t; }));
+    // After a pause on the full page, the next page is typed.
+    ASSERT_TRUE(WaitUntil([reader] { return PageBox(reader) == QStringLiteral("2:2"); }));
+    ASSERT_TRUE(WaitUntil([reader] { return ShownPage(reader) == "丁戊"_t; }));
+
+    QTest::mouseClick(start, Qt::LeftButton);
+    EXPECT_EQ(start->text(), QStringLiteral("继续"));
+    QTest::mouseClick(stop, Qt::LeftButton);
+    EXPECT_EQ(start->text(), QStringLiteral("打字"));
+    EXPECT_FALSE(stop->isEnabled());
+    EXPECT_EQ(ShownPage(reader), "丁戊"_t) << "the whole page again";
 }
 
 TEST(TextReader, TheOpenReaderFollowsTheSelectionButNotARightClick)
