@@ -64,12 +64,12 @@ Text MainWindowSession::IniValue(const Text& section, const Text& key, const Tex
     return reader.ReadValue(section, key, missing);
 }
 
-bool WaitUntil(const std::function<bool()>& condition)
+bool WaitUntil(const std::function<bool()>& condition, int limitMs)
 {
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > 5000)
+        if (timer.elapsed() > limitMs)
             return false;
         QApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);

@@ -43,8 +43,8 @@ T* Child(const MainWindow& window, const char* name)
     return window.findChild<T*>(QString::fromUtf8(name));
 }
 
-// Processes events until the condition holds or about five seconds passed.
-bool WaitUntil(const std::function<bool()>& condition);
+// Processes events until the condition holds or the limit (about five seconds) passed.
+bool WaitUntil(const std::function<bool()>& condition, int limitMs = 5000);
 
 // Types the text into the widget key by key, as the keyboard does, in any script (QTest's own
 // typing knows ASCII keys only).

@@ -6,30 +6,19 @@
 #include "shell/ui/preview/ItemPreview.h"
 #include "shell/ui/preview/MediaPlayerWindow.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Media play in real time: the waits are longer than WaitUntil's.
-bool WaitLong(const std::function<bool()>& condition, int limitMs = 20000)
+// Media play in real time: the waits are longer than the usual ones.
+bool WaitLong(const std::function<bool()>& condition)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
+    return WaitUntil(condition, 20000);
 }
 
 bool BackendPresent()
