@@ -122,6 +122,17 @@ TEST(ImageViewer, WalksThePictureRowsAroundTheListsEnds)
     EXPECT_EQ(shown(), QStringLiteral("a.png"));
     QTest::mouseClick(client, Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(shown(), QStringLiteral("c.JPG"));
+
+    // The slide show moves on at once; closing the window ends it and keeps the settings.
+    ClickTool(viewer, "按钮自动");
+    EXPECT_TRUE(Tool(viewer, "按钮自动")->isChecked());
+    EXPECT_EQ(shown(), QStringLiteral("a.png"));
+    viewer->close();
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(Tool(viewer, "按钮自动")->isChecked());
+    EXPECT_EQ(session.IniValue("图片浏览器"_t, "适合"_t), "真"_t);
+    EXPECT_EQ(session.IniValue("图片浏览器"_t, "切换间隔"_t), Text("3000"));
+    EXPECT_EQ(session.IniValue("图片浏览器"_t, "向上切换"_t), "真"_t);
 }
 
 TEST(ImageViewer, SavedCopiesTakeTheFormatOfTheirExtension)

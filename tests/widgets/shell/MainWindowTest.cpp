@@ -35,7 +35,8 @@ TEST(MainWindow, LoadsItsFormWithCaptionAndStatusControls)
     EXPECT_EQ(window.StopButton()->parentWidget(), window.statusBar());
     EXPECT_EQ(window.FunctionTree()->topLevelItemCount(), 4);
     EXPECT_EQ(FunctionTreeDriver().Tree(), window.FunctionTree());
-    EXPECT_TRUE(window.FunctionTree()->viewport()->testAttribute(Qt::WA_Hover)) << "items light up under the mouse";
+    EXPECT_TRUE(window.FunctionTree()->viewport()->testAttribute(Qt::WA_Hover))
+        << "items light up under the mouse";
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 

@@ -62,6 +62,13 @@ TEST(MediaPlayer, ASoundPlaysToItsEndAndTheButtonsReturnToStopped)
     EXPECT_FALSE(player->findChild<QToolButton*>(QStringLiteral("按钮全屏"))->isVisible()) << "no video";
     EXPECT_EQ(player->size().height(), 72) << "the panel and the status line only";
 
+    // Space pauses and plays on.
+    QTest::keyClick(player, Qt::Key_Space);
+    EXPECT_TRUE(play->isVisible());
+    EXPECT_TRUE(Status(player).endsWith(QStringLiteral("  暂停"))) << Status(player).toStdString();
+    QTest::keyClick(player, Qt::Key_Space);
+    EXPECT_TRUE(pause->isVisible());
+
     ASSERT_TRUE(WaitLong([play] { return play->isVisible(); })) << "stopped at the end";
     EXPECT_FALSE(pause->isVisible());
     EXPECT_EQ(Status(player), QStringLiteral("总时间 00:00:05 已时间 00:00:00")) << "rewound";

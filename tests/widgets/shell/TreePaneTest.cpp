@@ -44,7 +44,8 @@ void Touch(const fs::path& path)
 
 bool Listed(MainWindow& window, const std::string& name)
 {
-    return WaitUntil([&] { return !window.Loader().IsLoading() && ListedNames(window.ListModel()).count(name); });
+    return WaitUntil(
+        [&] { return !window.Loader().IsLoading() && ListedNames(window.ListModel()).count(name); });
 }
 
 void TypePath(MainWindow& window, const fs::path& path)
