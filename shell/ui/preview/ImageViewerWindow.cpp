@@ -19,6 +19,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMovie>
 #include <QPainter>
 #include <QSaveFile>
 #include <QToolButton>
@@ -140,6 +141,15 @@ void ImageViewerWindow::ShowImage(const std::string& fsPath, const Text& path)
     QImageReader reader(QString::fromStdString(fsPath));
     QSize size = reader.size();
     shown_ = QImage();
+    ui->图片框->clear();
+    delete movie_;
+    movie_ = nullptr;
+    if (reader.supportsAnimation() && reader.imageCount() > 1) {
+        // An animated picture plays in the box, its frames stretched to the box's size.
+        movie_ = new QMovie(QString::fromStdString(fsPath), QByteArray(), this);
+        ui->图片框->setMovie(movie_);
+        movie_->start();
+    }
     if (!size.isValid()) {
         shown_ = reader.read();
         size = shown_.size();
@@ -191,7 +201,7 @@ void ImageViewerWindow::PlaceImage()
 void ImageViewerWindow::SetBox(const BoxRect& box)
 {
     ui->图片框->setGeometry(box.left, box.top, box.width, box.height);
-    if (fsPath_.empty() || box.width < 1 || box.height < 1)
+    if (fsPath_.empty() || box.width < 1 || box.height < 1 || movie_)
         return;
     // Decode again when the box outgrew the decoded picture and the file has more to give.
     const QSize own(static_cast<int>(imageSize_.width), static_cast<int>(imageSize_.height));
@@ -370,6 +380,8 @@ void ImageViewerWindow::closeEvent(QCloseEvent* event)
         return;
     }
     ui->图片框->clear();
+    delete movie_;
+    movie_ = nullptr;
     shown_ = QImage();
     hide();
     ui->按钮自动->setChecked(false);

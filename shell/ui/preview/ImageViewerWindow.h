@@ -18,6 +18,7 @@
 
 class CommonFileDialog;
 class ConfigStore;
+class QMovie;
 
 namespace Ui {
 class ImageViewerWindow;
@@ -80,7 +81,8 @@ private:
     Text path_;
     SizeF imageSize_;
     SizeF zoomStep_;
-    QImage shown_;  // the picture as decoded for the box; at most its own size
+    QImage shown_;             // the picture as decoded for the box; at most its own size
+    QMovie* movie_ = nullptr;  // an animated picture, played in the box
     int availableHeight_ = 0;
     int cursorZoneWidth_ = 0;
     bool keepCentred_ = false;

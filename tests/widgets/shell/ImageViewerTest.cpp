@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
+#include <QMovie>
 #include <QTest>
 #include <QToolBar>
 
@@ -93,6 +95,26 @@ TEST(ImageViewer, FitsThePictureZoomsAroundItsCentreAndNamesTheSizes)
     EXPECT_TRUE(viewer->windowTitle().endsWith(QStringLiteral("比例：100%")));
     QTest::keyClick(viewer, Qt::Key_S);
     EXPECT_EQ(viewer->PictureBox().size(), QSize(496, 372));
+}
+
+TEST(ImageViewer, AnAnimatedGifPlaysInTheBox)
+{
+    if (!ToolPresent("convert"))
+        GTEST_SKIP() << "convert (imagemagick) is not installed";
+    TempDir files;
+    ASSERT_TRUE(ToolOutput(
+        {"convert", "-size", "40x30", "xc:red", "xc:blue", "-loop", "0", (files / "anim.gif").string()}));
+    WritePicture(files / "still.png", 40, 30, "PNG");
+    PreviewSession session({files / "anim.gif", files / "still.png"});
+    ImageViewerWindow* viewer = OpenViewer(session, 0);
+    ASSERT_NE(viewer, nullptr);
+    auto* box = viewer->findChild<QLabel*>(QStringLiteral("图片框"));
+    ASSERT_NE(box->movie(), nullptr);
+    EXPECT_EQ(box->movie()->state(), QMovie::Running);
+    EXPECT_EQ(viewer->PictureBox(), QRect(330, 171, 40, 30));
+    QTest::keyClick(viewer, Qt::Key_Right);
+    EXPECT_EQ(box->movie(), nullptr) << "a still picture after it";
+    EXPECT_FALSE(box->pixmap().isNull());
 }
 
 TEST(ImageViewer, WalksThePictureRowsAroundTheListsEnds)
