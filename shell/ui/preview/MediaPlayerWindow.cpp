@@ -28,6 +28,8 @@ MediaPlayerWindow::MediaPlayerWindow(QWidget* owner)
     video_->setObjectName(QStringLiteral("视频"));
     video_->hide();
     video_->lower();
+    video_->setMouseTracking(true);
+    video_->installEventFilter(this);
     player_ = new QMediaPlayer(this);
     player_->setObjectName(QStringLiteral("媒体"));
     audio_ = new QAudioOutput(this);
@@ -174,7 +176,10 @@ void MediaPlayerWindow::LayOutMediaPlayer()
     info->setGeometry(0, height() - info->height(), width(), info->height());
     timing_.SetBarWidth(total->width());
     if (isFullScreen()) {
+        // The panel and the status line come back when the mouse nears the screen's edges.
         video_->setGeometry(0, 0, width(), height());
+        panel->hide();
+        info->hide();
     } else {
         video_->setGeometry(0, panel->height(), width(), info->y() - panel->height());
         panel->show();
@@ -298,6 +303,14 @@ void MediaPlayerWindow::resizeEvent(QResizeEvent* event)
     LayOutMediaPlayer();
 }
 
+void MediaPlayerWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Entering or leaving full-screen mode need not change the size the window reports.
+    if (event->type() == QEvent::WindowStateChange)
+        LayOutMediaPlayer();
+}
+
 void MediaPlayerWindow::keyPressEvent(QKeyEvent* event)
 {
     const int64_t elapsed = timing_.ElapsedSeconds(std::max<qint64>(0, player_->position()));
@@ -336,12 +349,21 @@ void MediaPlayerWindow::keyPressEvent(QKeyEvent* event)
 
 bool MediaPlayerWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == video_ && event->type() == QEvent::MouseMove && isFullScreen()) {
+        const int y = static_cast<int>(static_cast<QMouseEvent*>(event)->position().y());
+        const bool nearEdge = y < ui->图片框操作区->height() || y > height() - ui->标签信息->height();
+        ui->图片框操作区->setVisible(nearEdge);
+        ui->标签信息->setVisible(nearEdge);
+        return false;
+    }
     if (watched == ui->滑块条声音) {
         // The keys keep reaching the window.
         if (event->type() == QEvent::FocusIn)
             setFocus();
         return false;
     }
+    if (watched == video_)
+        return false;
     auto* label = static_cast<QWidget*>(watched);
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)

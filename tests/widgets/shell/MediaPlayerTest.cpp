@@ -92,6 +92,14 @@ TEST(MediaPlayer, AVideoSizesTheWindowToItselfPlusPanelAndStatusLine)
     EXPECT_EQ(player->VideoWindow()->geometry(), QRect(0, 48, 640, 360));
     EXPECT_TRUE(player->findChild<QToolButton*>(QStringLiteral("按钮全屏"))->isVisible());
 
+    // Enter toggles full-screen mode; a close there only leaves it.
+    QTest::keyClick(player, Qt::Key_Return);
+    ASSERT_TRUE(WaitUntil([player] { return player->isFullScreen(); }));
+    EXPECT_FALSE(player->findChild<QLabel*>(QStringLiteral("标签信息"))->isVisible())
+        << "until the mouse nears it";
+    player->close();
+    ASSERT_TRUE(WaitUntil([player] { return !player->isFullScreen(); }));
+    EXPECT_TRUE(player->isVisible());
     player->close();
     EXPECT_FALSE(player->isVisible()) << "closing hides";
     EXPECT_EQ(player->Player()->playbackState(), QMediaPlayer::StoppedState);
