@@ -8,7 +8,8 @@ Text EncodeStoredLines(const Text& text)
         if (in[i] == '\r' && i + 1 < in.size() && in[i + 1] == '\n') {
             out += "|nr|";
             ++i;
-        } else if (in[i] == '|' && i + 1 < in.size() && (in[i + 1] == '*' || in[i + 1] == 'n' || in[i + 1] == '~')) {
+        } else if (in[i] == '|' && i + 1 < in.size() &&
+                   (in[i + 1] == '*' || in[i + 1] == 'n' || in[i + 1] == '~')) {
             out += "|~";
         } else {
             out += in[i];

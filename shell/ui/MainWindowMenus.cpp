@@ -18,6 +18,8 @@
 #include "tags/TagEngine.h"
 #include "tools/regex/HelpPages.h"
 #include "tools/ui/RegexAssistantWindow.h"
+#include "tools/ui/SequenceGeneratorWindow.h"
+#include "tools/ui/StringConverterWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QActionGroup>
@@ -91,6 +93,11 @@ void MainWindow::WireMenus()
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Article, dataFolder()); });
     connect(ui->下载地址提取器, &QAction::triggered, this,
             [this] { (new LinkExtractorWindow(store_, this))->show(); });
+    // The tool windows destroy themselves when closed; the string converter has no owner.
+    connect(ui->字符串转换器, &QAction::triggered, this,
+            [this] { (new StringConverterWindow(store_))->show(); });
+    connect(ui->序列文本生成器, &QAction::triggered, this,
+            [this] { (new SequenceGeneratorWindow(store_, this))->show(); });
 
     // 读入's arrow pops up the load settings (遍历子目录, 忽略目录输入, 忽略文件输入).
     ui->按钮读入->setMenu(ui->读入设置);

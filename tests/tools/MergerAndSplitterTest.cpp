@@ -14,9 +14,7 @@ TEST(ListMerger, EachGroupFillsTheNextStarOfTheFirstGroupsLines)
         // The first group decides the line count; group 2's third line is dropped.
         {"<*|*>", {Text("x\r\ny"), Text("1\r\n2\r\n3")}, Text("<x|1>\r\n<y|2>")},
         // A short group leaves its star to the next group's line.
-        {"*-*-*",
-         {Text("a\r\nb\r\nc"), Text("1"), Text("p\r\nq\r\nr")},
-         Text("a-1-p\r\nb-q-*\r\nc-r-*")},
+        {"*-*-*", {Text("a\r\nb\r\nc"), Text("1"), Text("p\r\nq\r\nr")}, Text("a-1-p\r\nb-q-*\r\nc-r-*")},
         // A star brought in by a line is the next one filled.
         {"*,*", {Text("s*t"), Text("1")}, Text("s1t,*")},
         // An empty line removes its star.

@@ -21,8 +21,9 @@ TEST(SequenceGenerator, TheDefaultsPutTwoZerosInFrontOfEveryNumber)
 {
     const SequenceSettings defaults;
     const Text result = GenerateSequence(defaults);
-    EXPECT_EQ(result, Lines({"001", "002", "003", "004", "005", "006", "007", "008", "009", "0010", "0011",
-                             "0012", "0013", "0014", "0015", "0016", "0017", "0018", "0019", "0020"}));
+    EXPECT_EQ(result,
+              Lines({"001",  "002",  "003",  "004",  "005",  "006",  "007",  "008",  "009",  "0010",
+                     "0011", "0012", "0013", "0014", "0015", "0016", "0017", "0018", "0019", "0020"}));
     SequenceSettings fixed;
     fixed.fixedWidth = true;
     const Text aligned = GenerateSequence(fixed);

@@ -36,9 +36,9 @@ TEST(HexAndBinaryLists, DecodeTokensForgivinglyUpToTheFirstZeroByte)
     const Case cases[] = {
         {"41 D A", true, Text("A\r\n")},
         {"D6 D0 41", true, "中A"_t},
-        {"41 0d", true, Text("A")},        // lower-case "d" counts 0: byte 0 ends the text
-        {"41  42", true, Text("A")},       // two blanks: an empty token, byte 0
-        {"141", true, Text("A")},          // 0x141: the low eight bits
+        {"41 0d", true, Text("A")},   // lower-case "d" counts 0: byte 0 ends the text
+        {"41  42", true, Text("A")},  // two blanks: an empty token, byte 0
+        {"141", true, Text("A")},     // 0x141: the low eight bits
         {"1000001 1000010", false, Text("AB")},
         {"1000001 2", false, Text("A\x02")},  // a "2" is worth 2 in its place
         {"", true, Text()},
@@ -68,7 +68,9 @@ TEST(TextCommands, CamelCaseWordsPinyinAndSeparators)
     EXPECT_EQ(SpaceOutCamelCaseWords(Text("getFileName")), Text("get File Name"));
     EXPECT_EQ(SpaceOutCamelCaseWords(Text("aBC")), Text("a BC"));
     // The trail byte of a double-byte character is no letter, even when it reads as "a".
-    const Text trailA = Text::FromBytes("\xB0\x61" "B");
+    const Text trailA = Text::FromBytes(
+        "\xB0\x61"
+        "B");
     EXPECT_EQ(SpaceOutCamelCaseWords(trailA), trailA);
     EXPECT_EQ(CharactersToPinyin("中A文\r\n"_t), Text("ZhongAWen\r\n"));
 

@@ -68,8 +68,8 @@ std::vector<Text> MergerGroupsFromText(const Text& stored)
     size_t start = 0;
     for (;;) {
         const size_t separator = stored.bytes().find("|*|", start);
-        groups.push_back(DecodeStoredLines(stored.substr(start, separator == std::string::npos ? separator
-                                                                                             : separator - start)));
+        groups.push_back(DecodeStoredLines(
+            stored.substr(start, separator == std::string::npos ? separator : separator - start)));
         if (separator == std::string::npos)
             return groups;
         start = separator + 3;

@@ -25,8 +25,8 @@ Text HostNameOfAddress(const Text& address)
     if (inet_pton(AF_INET, Trimmed(address).c_str(), &socketAddress.sin_addr) != 1)
         return {};
     char host[NI_MAXHOST] = {};
-    if (getnameinfo(reinterpret_cast<const sockaddr*>(&socketAddress), sizeof socketAddress, host, sizeof host,
-                    nullptr, 0, NI_NAMEREQD) != 0)
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&socketAddress), sizeof socketAddress, host,
+                    sizeof host, nullptr, 0, NI_NAMEREQD) != 0)
         return {};
     return Text::FromUtf8(host);
 }
@@ -42,7 +42,8 @@ Text AddressOfHostName(const Text& hostName)
     if (getaddrinfo(Text::FromBytes(name).ToUtf8().c_str(), nullptr, &hints, &found) != 0 || !found)
         return {};
     char dotted[INET_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, dotted, sizeof dotted);
+    inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr, dotted,
+              sizeof dotted);
     freeaddrinfo(found);
     return Text::FromUtf8(dotted);
 }
