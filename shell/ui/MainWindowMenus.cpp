@@ -17,6 +17,8 @@
 #include "shell/ui/MainWindow.h"
 #include "tags/TagEngine.h"
 #include "tools/regex/HelpPages.h"
+#include "tools/ui/ListMergerWindow.h"
+#include "tools/ui/PathSplitterWindow.h"
 #include "tools/ui/RegexAssistantWindow.h"
 #include "tools/ui/SequenceGeneratorWindow.h"
 #include "tools/ui/StringConverterWindow.h"
@@ -98,6 +100,17 @@ void MainWindow::WireMenus()
             [this] { (new StringConverterWindow(store_))->show(); });
     connect(ui->序列文本生成器, &QAction::triggered, this,
             [this] { (new SequenceGeneratorWindow(store_, this))->show(); });
+    connect(ui->列表替换合并器, &QAction::triggered, this, [this] {
+        const auto names = [this] {
+            std::vector<Text> out;
+            for (int row = 0; row < model_->RowCount(); ++row)
+                out.push_back(model_->CellText(row, 0));
+            return out;
+        };
+        (new ListMergerWindow(store_, names, this))->show();
+    });
+    connect(ui->文件地址拆分器, &QAction::triggered, this,
+            [this] { (new PathSplitterWindow(store_, this))->show(); });
 
     // 读入's arrow pops up the load settings (遍历子目录, 忽略目录输入, 忽略文件输入).
     ui->按钮读入->setMenu(ui->读入设置);
