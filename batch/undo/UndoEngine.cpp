@@ -206,6 +206,7 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
     if (!BeginListTask(false))
         return true;
 
+    const UndoEntryId id = UndoHistory().IdOf(entry);
     UndoRecord record = UndoHistory().Entry(entry);
     list.ClearRows();
     const BatchRequest request;
@@ -230,10 +231,14 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
     FinishBatchRun(run, true, "撤销"_t + "完毕！"_t, false);
     ClearUndoRecord(CurrentUndoRecord());
 
-    UndoHistory().Take(entry);  // the items it keeps aside belong to `record` now
-    KeepUnrestored(record, kind, keep);
-    if (KindOf(record) != UndoKind::None)
-        UndoHistory().Insert(entry, std::move(record));  // what could not be restored stays where it was
+    // Found again by its id: the replay let events run, and the history may have changed since.
+    if (const std::size_t number = UndoHistory().NumberOf(id)) {
+        UndoHistory().Take(number);  // the items it keeps aside belong to `record` now
+        KeepUnrestored(record, kind, keep);
+        if (KindOf(record) != UndoKind::None)
+            UndoHistory().Insert(number, std::move(record),
+                                 id);  // what could not be restored stays where it was
+    }
     if (UndoHistory().Empty())
         if (BatchUi* ui = InstalledBatchUi())
             ui->SetUndoButtonEnabled(false);

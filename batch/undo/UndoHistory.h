@@ -5,47 +5,57 @@
 #include "batch/undo/UndoRecord.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
 // The record that the running executed run fills; empty between runs.
 UndoRecord& CurrentUndoRecord();
 
+// Names one entry for as long as it is in the history, whatever comes or goes before it.
+using UndoEntryId = std::uint64_t;
+
 class UndoHistoryList {
 public:
     // Entries are numbered from 1, entry 1 being the newest.
     std::size_t Size() const { return entries_.size(); }
     bool Empty() const { return entries_.empty(); }
-    const UndoRecord& Entry(std::size_t number) const { return entries_.at(number - 1); }
-    UndoRecord& Entry(std::size_t number) { return entries_.at(number - 1); }
+    const UndoRecord& Entry(std::size_t number) const { return entries_.at(number - 1).record; }
+    UndoRecord& Entry(std::size_t number) { return entries_.at(number - 1).record; }
+    UndoEntryId IdOf(std::size_t number) const { return entries_.at(number - 1).id; }
+    // The entry's number now; 0 when it has left the history.
+    std::size_t NumberOf(UndoEntryId id) const;
 
     // Inserts the record before entry 1 (a run of 100,000 renames is moved, not copied).
-    void Push(UndoRecord record) { entries_.insert(entries_.begin(), std::move(record)); }
-    // Inserts the record so that it becomes entry `number`.
-    void Insert(std::size_t number, UndoRecord record)
-    {
-        entries_.insert(entries_.begin() + static_cast<long>(number - 1), std::move(record));
-    }
+    void Push(UndoRecord record) { Insert(1, std::move(record)); }
+    // Inserts the record so that it becomes entry `number`, under `id` when it is not 0 (a record
+    // that comes back, such as the part of an entry that an undo could not restore).
+    void Insert(std::size_t number, UndoRecord record, UndoEntryId id = 0);
     // Takes entry `number` out to be undone; the later entries move up by one. The items it keeps
     // aside stay on the disk: they belong to the returned record.
-    UndoRecord Take(std::size_t number)
-    {
-        UndoRecord record = std::move(Entry(number));
-        entries_.erase(entries_.begin() + static_cast<long>(number - 1));
-        return record;
-    }
+    UndoRecord Take(std::size_t number);
     // Drops entry `number`, removing the items it keeps aside; the later entries move up by one.
     void Remove(std::size_t number) { DiscardKeptItems(Take(number).pathChanges); }
     // Drops every entry (also at exit).
-    void Clear()
-    {
-        for (const UndoRecord& record : entries_)
-            DiscardKeptItems(record.pathChanges);
-        entries_.clear();
-    }
+    void Clear();
+
+    // Calls `changed` after every change of the entries, until Unsubscribe.
+    int Subscribe(std::function<void()> changed);
+    void Unsubscribe(int subscription);
 
 private:
-    std::vector<UndoRecord> entries_;
+    struct Item {
+        UndoEntryId id;
+        UndoRecord record;
+    };
+    void NotifyChanged();
+
+    std::vector<Item> entries_;
+    UndoEntryId lastId_ = 0;
+    std::map<int, std::function<void()>> subscribers_;
+    int lastSubscription_ = 0;
 };
 
 UndoHistoryList& UndoHistory();

@@ -3,6 +3,7 @@
 // area on and off.
 
 #include "batch/ui/QtBatchUi.h"
+#include "batch/ui/UndoViewerWindow.h"
 #include "browser/list/FileListModel.h"
 #include "core/ui/ControlItems.h"
 #include "panels/ColumnRegistry.h"
@@ -86,6 +87,8 @@ void MainWindow::EnsureFunctionPanel()
     connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::selectionChanged, panel,
             &FunctionPanel::OnListSelectionChanged);
+    connect(panel, &FunctionPanel::UndoViewerWanted, this,
+            [this] { (new UndoViewerWindow(*model_, this))->show(); });
     batchUi_->SetUndoButton(panel->ToolbarButton(2));
     batchUi_->SetOwners(this, panel);
     functionPanel_ = panel;

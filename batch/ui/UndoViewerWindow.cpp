@@ -1,0 +1,156 @@
+#include "batch/ui/UndoViewerWindow.h"
+
+#include "batch/undo/UndoEngine.h"
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+#include "ui_UndoViewerWindow.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kEntryIdRole = Qt::UserRole;
+
+bool TaskRuns()
+{
+    return gTaskRunState.taskRunning.load();
+}
+
+}  // namespace
+
+Text UndoKindName(UndoKind kind)
+{
+    switch (kind) {
+        case UndoKind::Renames:
+            return "文件改名"_t;
+        case UndoKind::PathChanges:
+            return "路径变动"_t;
+        case UndoKind::Contents:
+            return "文本修改"_t;
+        case UndoKind::Times:
+            return "时间写入"_t;
+        case UndoKind::Attributes:
+            return "属性写入"_t;
+        case UndoKind::Shortcuts:
+            return "快捷写入"_t;
+        case UndoKind::Splits:
+            return "文件分割"_t;
+        case UndoKind::Merges:
+            return "文件合并"_t;
+        case UndoKind::Images:
+            return "图片转换"_t;
+        case UndoKind::None:
+            break;
+    }
+    return "未明情况"_t;
+}
+
+UndoViewerWindow::UndoViewerWindow(FileListAccess& list, QWidget* owner)
+    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::UndoViewerWindow>()), list_(list)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(ui->按钮撤销, &QPushButton::clicked, this, &UndoViewerWindow::UndoSelectedRecord);
+    connect(ui->按钮删除, &QPushButton::clicked, this, &UndoViewerWindow::DeleteSelectedUndoRecord);
+    connect(ui->按钮清空, &QPushButton::clicked, this, &UndoViewerWindow::ClearUndoHistory);
+    subscription_ = UndoHistory().Subscribe([this] { FillUndoViewer(); });
+    // No signal tells when a task starts or ends, so the window looks at the flags.
+    taskWatch_ = new QTimer(this);
+    taskWatch_->setInterval(100);
+    connect(taskWatch_, &QTimer::timeout, this, &UndoViewerWindow::FollowTaskState);
+    taskWatch_->start();
+    FillUndoViewer();
+    FollowTaskState();
+}
+
+UndoViewerWindow::~UndoViewerWindow()
+{
+    UndoHistory().Unsubscribe(subscription_);
+}
+
+void UndoViewerWindow::FollowTaskState()
+{
+    setEnabled(!undoing_ && !TaskRuns());
+}
+
+void UndoViewerWindow::FillUndoViewer()
+{
+    const UndoEntryId current = CurrentEntryId();
+    QTreeWidget* rows = ui->列表框;
+    const QSignalBlocker quiet(rows);
+    rows->clear();
+    const UndoHistoryList& history = UndoHistory();
+    for (std::size_t number = 1; number <= history.Size(); ++number) {
+        const UndoRecord& record = history.Entry(number);
+        const UndoKind kind = KindOf(record);
+        auto* row = new QTreeWidgetItem(rows);
+        row->setText(0, QString::number(number));
+        row->setText(1, UndoKindName(kind).toQString());
+        if (kind != UndoKind::None)
+            row->setText(2, QString::number(EntryCountOf(record)));
+        row->setData(0, kEntryIdRole, QVariant::fromValue<qulonglong>(history.IdOf(number)));
+        if (history.IdOf(number) == current)
+            rows->setCurrentItem(row);
+    }
+}
+
+UndoEntryId UndoViewerWindow::CurrentEntryId() const
+{
+    const QTreeWidgetItem* row = ui->列表框->currentItem();
+    return row ? row->data(0, kEntryIdRole).toULongLong() : 0;
+}
+
+void UndoViewerWindow::SelectRowAt(int row)
+{
+    QTreeWidget* rows = ui->列表框;
+    rows->setCurrentItem(row < rows->topLevelItemCount() ? rows->topLevelItem(row) : nullptr);
+}
+
+void UndoViewerWindow::UndoSelectedRecord()
+{
+    const UndoEntryId id = CurrentEntryId();
+    if (id == 0) {
+        ShowMessage("请先选中要还原的撤销记录！"_t);
+        return;
+    }
+    if (TaskRuns())
+        return;
+    const int row = ui->列表框->currentIndex().row();
+    undoing_ = true;
+    setEnabled(false);
+    if (const std::size_t number = UndoHistory().NumberOf(id))
+        UndoBatchRun(number, list_);
+    undoing_ = false;
+    FollowTaskState();
+    // A refused undo leaves its entry, and the part an undo could not restore stays too.
+    if (UndoHistory().NumberOf(id) == 0)
+        SelectRowAt(row);
+}
+
+void UndoViewerWindow::DeleteSelectedUndoRecord()
+{
+    const UndoEntryId id = CurrentEntryId();
+    if (id == 0) {
+        ShowMessage("请先选中要删除的撤销记录！"_t);
+        return;
+    }
+    if (TaskRuns())
+        return;
+    const int row = ui->列表框->currentIndex().row();
+    if (const std::size_t number = UndoHistory().NumberOf(id))
+        UndoHistory().Remove(number);
+    SelectRowAt(row);
+}
+
+void UndoViewerWindow::ClearUndoHistory()
+{
+    if (ui->列表框->topLevelItemCount() == 0) {
+        ShowMessage("不存在撤销记录！"_t);
+        return;
+    }
+    if (ShowMessage("确定要清空全部撤销记录吗？"_t, kButtonsOkCancel) != kButtonOk)
+        return;
+    if (TaskRuns())
+        return;  // the task may have started while the question was open
+    UndoHistory().Clear();
+}

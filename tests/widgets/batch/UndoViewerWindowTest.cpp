@@ -1,0 +1,232 @@
+// The undo record viewer: undo, delete and clear through its buttons, rows that follow the
+// history, and the toolbar's undo running while the viewer is open.
+
+#include "batch/run/MemoryFileList.h"
+#include "batch/ui/UndoViewerWindow.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/TaskRunState.h"
+#include "core/services/Messages.h"
+#include "support/TempDir.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class Answers : public UiHost {
+public:
+    explicit Answers(int answer = kButtonOk) : answer_(answer) { InstallUiHost(this); }
+    ~Answers() override { InstallUiHost(nullptr); }
+    int ShowMessage(const Text& text, int, const Text&) override
+    {
+        messages.push_back(text);
+        return answer_;
+    }
+    void ShowStatus(const Text&) override {}
+    std::vector<Text> messages;
+
+private:
+    int answer_;
+};
+
+// Runs 1 to `runs` as recorded renames of real files: run r renamed r-a.txt and r-b.txt to
+// r-a.new and r-b.new. Run `runs` is entry 1.
+struct RenamedRuns {
+    explicit RenamedRuns(int runs)
+    {
+        gTaskRunState.taskIdle = true;
+        UndoHistory().Clear();
+        for (int r = 1; r <= runs; ++r) {
+            UndoRecord record;
+            for (const char* item : {"a", "b"}) {
+                const std::string stem = std::to_string(r) + "-" + item;
+                std::ofstream(dir / (stem + ".new")) << stem;
+                record.renames.push_back(
+                    {Folder(), Text::FromBytes(stem + ".txt"), Text::FromBytes(stem + ".new"), false});
+            }
+            UndoHistory().Push(std::move(record));
+        }
+    }
+    ~RenamedRuns() { UndoHistory().Clear(); }
+    Text Folder() const { return Text::FromFsName(dir.path().string()); }
+    bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
+
+    TempDir dir;
+    MemoryFileList list;
+};
+
+QStringList Texts(std::initializer_list<const char*> texts)
+{
+    QStringList out;
+    for (const char* text : texts)
+        out << QString::fromUtf8(text);
+    return out;
+}
+
+QStringList Column(const QTreeWidget* rows, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < rows->topLevelItemCount(); ++i)
+        texts << rows->topLevelItem(i)->text(column);
+    return texts;
+}
+
+UndoRecord ContentsRecord(const RenamedRuns& runs)
+{
+    UndoRecord record;
+    record.contents.push_back({runs.Folder() + Text("/x.txt"), "old"});
+    return record;
+}
+
+struct Viewer {
+    explicit Viewer(FileListAccess& list) : window(new UndoViewerWindow(list))
+    {
+        window->show();
+        rows = window->findChild<QTreeWidget*>(QStringLiteral("列表框"));
+    }
+    ~Viewer() { delete window.data(); }
+    void Click(const char* button)
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QString::fromUtf8(button)), Qt::LeftButton);
+    }
+    void Choose(int row) { rows->setCurrentItem(rows->topLevelItem(row)); }
+
+    QPointer<UndoViewerWindow> window;
+    QTreeWidget* rows = nullptr;
+};
+
+}  // namespace
+
+TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
+{
+    Answers answers;
+    RenamedRuns runs(4);
+    Viewer viewer(runs.list);
+    EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3", "4"}));
+    EXPECT_EQ(Column(viewer.rows, 1).first(), QStringLiteral("文件改名"));
+    EXPECT_EQ(Column(viewer.rows, 2).first(), QStringLiteral("2"));
+
+    viewer.Choose(2);  // entry 3: run 2
+    viewer.Click("按钮撤销");
+    EXPECT_TRUE(runs.Exists("2-a.txt") && runs.Exists("2-b.txt"));
+    EXPECT_FALSE(runs.Exists("2-a.new"));
+    for (const char* other : {"1-a.new", "3-a.new", "4-b.new"})
+        EXPECT_TRUE(runs.Exists(other)) << other;
+    EXPECT_EQ(runs.list.RowCount(), 2);  // the restored items are listed
+    ASSERT_EQ(UndoHistory().Size(), 3u);
+    EXPECT_EQ(UndoHistory().Entry(3).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3"}));
+    EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // the row that moved into its place
+    EXPECT_TRUE(viewer.window->isEnabled());
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
+{
+    RenamedRuns runs(3);
+    Viewer viewer(runs.list);
+    {
+        Answers answers;
+        viewer.rows->setCurrentItem(nullptr);
+        viewer.Click("按钮撤销");
+        viewer.Click("按钮删除");
+        EXPECT_EQ(answers.messages,
+                  (std::vector<Text>{"请先选中要还原的撤销记录！"_t, "请先选中要删除的撤销记录！"_t}));
+    }
+    viewer.Choose(1);
+    viewer.Click("按钮删除");
+    ASSERT_EQ(UndoHistory().Size(), 2u);
+    EXPECT_EQ(UndoHistory().Entry(2).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2"}));
+    EXPECT_EQ(viewer.rows->currentIndex().row(), 1);
+    EXPECT_TRUE(runs.Exists("2-a.new"));  // deleting an entry changes no file
+    {
+        Answers cancel(kButtonCancel);
+        viewer.Click("按钮清空");
+        EXPECT_EQ(cancel.messages, std::vector<Text>{"确定要清空全部撤销记录吗？"_t});
+        EXPECT_EQ(UndoHistory().Size(), 2u);
+    }
+    Answers ok;
+    viewer.Click("按钮清空");
+    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_EQ(viewer.rows->topLevelItemCount(), 0);
+    viewer.Click("按钮清空");
+    EXPECT_EQ(ok.messages.back(), "不存在撤销记录！"_t);
+}
+
+TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
+{
+    Answers answers;
+    RenamedRuns runs(2);
+    Viewer viewer(runs.list);
+    viewer.Choose(1);  // run 1
+    UndoHistory().Push(ContentsRecord(runs));
+    EXPECT_EQ(Column(viewer.rows, 1), Texts({"文本修改", "文件改名", "文件改名"}));
+    EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // still run 1
+
+    // A batch run holds the task: the undo is refused and its row stays.
+    gTaskRunState.taskIdle = false;
+    gTaskRunState.taskRunning = true;
+    gTaskRunState.batchRunning = true;
+    viewer.window->UndoSelectedRecord();
+    EXPECT_EQ(UndoHistory().Size(), 3u);
+    EXPECT_EQ(viewer.rows->topLevelItemCount(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
+    gTaskRunState.batchRunning = false;
+    gTaskRunState.taskRunning = false;
+    gTaskRunState.taskIdle = true;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
+    EXPECT_TRUE(runs.Exists("1-a.new"));
+}
+
+TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWrongEntry)
+{
+    Answers answers;
+    RenamedRuns runs(2);
+    UndoHistory().Push(ContentsRecord(runs));  // entry 1, undone by the toolbar
+    Viewer viewer(runs.list);
+    bool clickedDuringUndo = false;
+    RegisterUndoReverser(UndoKind::Contents, [&](const UndoRecord&, std::size_t, BatchRun&) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
+        viewer.Choose(2);
+        viewer.Click("按钮删除");
+        viewer.Click("按钮清空");
+        EXPECT_EQ(UndoHistory().Size(), 3u);
+        clickedDuringUndo = true;
+        return true;
+    });
+    UndoNewestRun(runs.list);
+    RegisterUndoReverser(UndoKind::Contents, {});
+    EXPECT_TRUE(clickedDuringUndo);
+    ASSERT_EQ(UndoHistory().Size(), 2u);
+    EXPECT_EQ(UndoHistory().Entry(1).renames[0].newName, Text("2-a.new"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
+    EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名", "文件改名"}));
+    EXPECT_TRUE(answers.messages.empty());
+}
+
+TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile)
+{
+    Answers answers;
+    RenamedRuns runs(2);
+    UndoHistory().Insert(2, ContentsRecord(runs));  // run 2, contents, run 1
+    Viewer viewer(runs.list);
+    RegisterUndoReverser(UndoKind::Contents, [](const UndoRecord&, std::size_t, BatchRun&) {
+        UndoHistory().Remove(1);  // run 2 leaves while the replay lets events run
+        return true;
+    });
+    viewer.Choose(1);
+    viewer.Click("按钮撤销");
+    RegisterUndoReverser(UndoKind::Contents, {});
+    ASSERT_EQ(UndoHistory().Size(), 1u);
+    EXPECT_EQ(UndoHistory().Entry(1).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名"}));
+}
