@@ -20,6 +20,8 @@
 #include "tools/ui/ListMergerWindow.h"
 #include "tools/ui/PathSplitterWindow.h"
 #include "tools/ui/RegexAssistantWindow.h"
+#include "tools/ui/ReportPreview.h"
+#include "tools/ui/ReportSettingsWindow.h"
 #include "tools/ui/SequenceGeneratorWindow.h"
 #include "tools/ui/StringConverterWindow.h"
 #include "ui_MainWindow.h"
@@ -108,6 +110,10 @@ void MainWindow::WireMenus()
             return out;
         };
         (new ListMergerWindow(store_, names, this))->show();
+    });
+    connect(ui->打印, &QAction::triggered, this, [this] {
+        const auto source = [this] { return ReportSourceOf(ui->列表框); };
+        (new ReportSettingsWindow(source, ReportSettingsStore(), this))->show();
     });
     connect(ui->文件地址拆分器, &QAction::triggered, this,
             [this] { (new PathSplitterWindow(store_, this))->show(); });

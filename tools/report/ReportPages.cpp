@@ -60,18 +60,21 @@ QPageSize PaperSize(int paper, const QPageSize& fallback)
     }
 }
 
-QFont TableFont(const ReportRequest& request, bool bold)
+// Painting coordinates are points, scaled to the device; a font's point size is already
+// measured at the device's resolution, so it is divided by that scale.
+QFont ScaledFont(const QString& family, double points, bool bold, double deviceScale)
 {
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(std::max(1.0, Points(request.fontSizeUnits)));
+    QFont font(family);
+    font.setPointSizeF(std::max(1.0, points) / deviceScale);
     font.setBold(bold);
     return font;
 }
 
 class PagePainter {
 public:
-    PagePainter(QPainter& painter, const ReportTable& table, const ReportRequest& request, double width)
-        : p_(painter), table_(table), request_(request), h_(HeightsOf(request))
+    PagePainter(QPainter& painter, const ReportTable& table, const ReportRequest& request, double width,
+                double deviceScale)
+        : p_(painter), table_(table), request_(request), h_(HeightsOf(request)), deviceScale_(deviceScale)
     {
         const double total = std::accumulate(table.widths.begin(), table.widths.end(), 0.0);
         // A table wider than the page is narrowed to fit.
@@ -88,16 +91,14 @@ public:
         if (request_.pageNumberPosition >= 1 && request_.pageNumberPosition <= 3)
             y += PageNumber(number, count, 0);
         if (h_.title > 0) {
-            QFont font(request_.titleFamily);
-            font.setPointSizeF(std::max(1.0, Points(request_.titleSizeUnits)));
-            font.setBold(request_.titleBold);
-            p_.setFont(font);
+            p_.setFont(ScaledFont(request_.titleFamily, Points(request_.titleSizeUnits), request_.titleBold,
+                                  deviceScale_));
             p_.setPen(request_.titleColour);
             p_.drawText(QRectF(0, y, tableWidth_, h_.title), Qt::AlignCenter, request_.title.toQString());
             y += h_.title;
         }
         p_.setPen(Qt::black);
-        p_.setFont(TableFont(request_, true));
+        p_.setFont(TableFont(true));
         p_.drawText(QRectF(2, y, tableWidth_ - 4, h_.date), Qt::AlignVCenter | Qt::AlignLeft,
                     request_.dateText.toQString());
         y += h_.date;
@@ -119,7 +120,7 @@ public:
         }
         Rules(tableTop, headerBottom, rowBottoms, y);
         if (last && h_.remark > 0) {
-            p_.setFont(TableFont(request_, false));
+            p_.setFont(TableFont(false));
             p_.drawText(QRectF(2, y, tableWidth_ - 4, h_.remark),
                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, request_.remark.toQString());
         }
@@ -128,6 +129,11 @@ public:
     }
 
 private:
+    QFont TableFont(bool bold) const
+    {
+        return ScaledFont(QStringLiteral("宋体"), Points(request_.fontSizeUnits), bold, deviceScale_);
+    }
+
     double PageNumber(int number, int count, double y)
     {
         const int position = (request_.pageNumberPosition - 1) % 3;
@@ -135,7 +141,7 @@ private:
                                         : position == 1 ? Qt::AlignHCenter
                                                         : Qt::AlignRight;
         p_.setPen(Qt::black);
-        p_.setFont(TableFont(request_, false));
+        p_.setFont(TableFont(false));
         p_.drawText(QRectF(0, y, pageWidth_, h_.pageNumber), alignment | Qt::AlignVCenter,
                     QStringLiteral("第 %1 页 共 %2 页").arg(number).arg(count));
         return h_.pageNumber;
@@ -160,7 +166,7 @@ private:
 
     void Row(const std::vector<Text>& cells, double y, double height, bool header, int row)
     {
-        p_.setFont(TableFont(request_, header));
+        p_.setFont(TableFont(header));
         double x = 0;
         for (size_t column = 0; column < widths_.size(); ++column) {
             const QRectF cell(x, y, widths_[column], height);
@@ -183,13 +189,13 @@ private:
         if (request_.colours.kind != 0)
             p_.fillRect(QRectF(0, y, tableWidth_, h_.totals), request_.colours.header);
         if (table_.totalsIsCount) {
-            p_.setFont(TableFont(request_, true));
+            p_.setFont(TableFont(true));
             p_.setPen(Qt::black);
             p_.drawText(QRectF(3, y, tableWidth_ - 6, h_.totals), Qt::AlignLeft | Qt::AlignVCenter,
                         table_.totalsCells.front().toQString());
             return;
         }
-        p_.setFont(TableFont(request_, true));
+        p_.setFont(TableFont(true));
         double x = 0;
         for (size_t column = 0; column < widths_.size(); ++column) {
             p_.drawText(QRectF(x, y, widths_[column], h_.totals), Qt::AlignCenter,
@@ -232,6 +238,7 @@ private:
     std::vector<double> widths_;
     double tableWidth_ = 0;
     double pageWidth_ = 0;
+    double deviceScale_ = 1;
 };
 
 }  // namespace
@@ -265,20 +272,35 @@ std::vector<ReportPage> PaginateReport(const ReportTable& table, const ReportReq
     return pages;
 }
 
+// The height a page needs: its repeated rows, its data rows and, on the last page, the tail.
+static double NeededHeight(const ReportTable& table, const ReportRequest& request, const ReportPage& page,
+                           bool last)
+{
+    const RowHeights h = HeightsOf(request);
+    const double tail = last ? (table.hasTotals ? h.totals : 0) + h.remark : 0;
+    return h.pageNumber + h.title + h.date + h.header + page.rowCount * h.data + tail;
+}
+
 void PaintReport(QPainter& painter, QPagedPaintDevice& device, const ReportTable& table,
                  const ReportRequest& request)
 {
     const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
-    const double scale = device.logicalDpiX() / 72.0;
+    const double deviceScale = device.logicalDpiX() / 72.0;
     const std::vector<ReportPage> pages = PaginateReport(table, request, area.height());
-    PagePainter pagePainter(painter, table, request, area.width());
+    // More rows per page than the paper holds at full size: every page is drawn smaller, so the
+    // chosen rows still share a page.
+    double needed = 0;
+    for (size_t i = 0; i < pages.size(); ++i)
+        needed = std::max(needed, NeededHeight(table, request, pages[i], i + 1 == pages.size()));
+    const double fit = needed > area.height() ? area.height() / needed : 1.0;
+    PagePainter pagePainter(painter, table, request, area.width() / fit, deviceScale);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             device.newPage();
         painter.save();
-        painter.scale(scale, scale);
+        painter.scale(deviceScale * fit, deviceScale * fit);
         pagePainter.Paint(pages[i], static_cast<int>(i + 1), static_cast<int>(pages.size()),
-                          i + 1 == pages.size(), area.height());
+                          i + 1 == pages.size(), area.height() / fit);
         painter.restore();
     }
 }

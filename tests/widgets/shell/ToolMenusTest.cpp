@@ -22,9 +22,15 @@ QWidget* TopLevelTitled(const QString& title)
 TEST(ToolMenus, EachItemOpensItsWindowAndClosingDestroysIt)
 {
     MainWindowSession session;
-    const char* const items[] = {"字符串转换器", "序列文本生成器", "列表替换合并器", "文件地址拆分器"};
-    for (const char* item : items) {
-        const QString title = QString::fromUtf8(item);
+    const std::pair<const char*, const char*> items[] = {
+        {"字符串转换器", "字符串转换器"},
+        {"序列文本生成器", "序列文本生成器"},
+        {"列表替换合并器", "列表替换合并器"},
+        {"文件地址拆分器", "文件地址拆分器"},
+        {"打印", "打印预览设置"},
+    };
+    for (const auto& [item, caption] : items) {
+        const QString title = QString::fromUtf8(caption);
         session.window->Action(item)->trigger();
         QPointer<QWidget> tool = TopLevelTitled(title);
         ASSERT_NE(tool, nullptr) << item;
