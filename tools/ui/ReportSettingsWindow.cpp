@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QFontDialog>
 #include <QMenu>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 
 #include <cmath>
@@ -54,6 +55,24 @@ int ColourNumber(const QWidget* picker)
     return colour.red() | (colour.green() << 8) | (colour.blue() << 16);  // the stored RGB form
 }
 
+// The picture of a line style: a small table with the rules that style draws.
+QIcon LineStyleIcon(int style)
+{
+    QPixmap picture(40, 28);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setPen(Qt::black);
+    painter.drawRect(1, 1, 37, 25);
+    painter.drawLine(1, 8, 38, 8);  // under the header row
+    if (style == 1 || style == 3)
+        for (int y : {14, 20})
+            painter.drawLine(1, y, 38, y);
+    if (style == 1 || style == 4)
+        for (int x : {13, 26})
+            painter.drawLine(x, 1, x, 26);
+    return QIcon(picture);
+}
+
 QColor ColourOf(int number)
 {
     return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
@@ -89,6 +108,12 @@ ReportSettingsWindow::ReportSettingsWindow(std::function<ReportSource()> source,
         menu.exec(ui->新列列表框->mapToGlobal(at));
     });
     connect(ui->显示列表框, &QListWidget::itemChanged, this, [this] { OnPrintListChanged(); });
+    QRadioButton* const lineStyles[] = {ui->线型1, ui->类别2, ui->线型3, ui->线型4};
+    for (int style = 1; style <= 4; ++style) {
+        QRadioButton* button = lineStyles[style - 1];
+        button->setIcon(LineStyleIcon(style));
+        button->setIconSize(QSize(40, 28));
+    }
     WireColourChoices();
     WireTotalsChoices();
     LoadReportSettings();
