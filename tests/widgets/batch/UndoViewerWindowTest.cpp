@@ -6,7 +6,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskRunState.h"
-#include "core/services/Messages.h"
+#include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 
 #include <QApplication>
@@ -20,22 +20,6 @@
 #include <fstream>
 
 namespace {
-
-class Answers : public UiHost {
-public:
-    explicit Answers(int answer = kButtonOk) : answer_(answer) { InstallUiHost(this); }
-    ~Answers() override { InstallUiHost(nullptr); }
-    int ShowMessage(const Text& text, int, const Text&) override
-    {
-        messages.push_back(text);
-        return answer_;
-    }
-    void ShowStatus(const Text&) override {}
-    std::vector<Text> messages;
-
-private:
-    int answer_;
-};
 
 // Runs 1 to `runs` as recorded renames of real files: run r renamed r-a.txt and r-b.txt to
 // r-a.new and r-b.new. Run `runs` is entry 1.
@@ -107,7 +91,7 @@ struct Viewer {
 
 TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
 {
-    Answers answers;
+    MessageRecorder answers;
     RenamedRuns runs(4);
     Viewer viewer(runs.list);
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3", "4"}));
@@ -134,7 +118,7 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
     RenamedRuns runs(3);
     Viewer viewer(runs.list);
     {
-        Answers answers;
+        MessageRecorder answers;
         viewer.rows->setCurrentItem(nullptr);
         viewer.Click("按钮撤销");
         viewer.Click("按钮删除");
@@ -149,12 +133,12 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
     EXPECT_EQ(viewer.rows->currentIndex().row(), 1);
     EXPECT_TRUE(runs.Exists("2-a.new"));  // deleting an entry changes no file
     {
-        Answers cancel(kButtonCancel);
+        MessageRecorder cancel(kButtonCancel);
         viewer.Click("按钮清空");
         EXPECT_EQ(cancel.messages, std::vector<Text>{"确定要清空全部撤销记录吗？"_t});
         EXPECT_EQ(UndoHistory().Size(), 2u);
     }
-    Answers ok;
+    MessageRecorder ok;
     viewer.Click("按钮清空");
     EXPECT_TRUE(UndoHistory().Empty());
     EXPECT_EQ(viewer.rows->topLevelItemCount(), 0);
@@ -164,7 +148,7 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
 
 TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
 {
-    Answers answers;
+    MessageRecorder answers;
     RenamedRuns runs(2);
     Viewer viewer(runs.list);
     viewer.Choose(1);  // run 1
@@ -189,7 +173,7 @@ TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
 
 TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWrongEntry)
 {
-    Answers answers;
+    MessageRecorder answers;
     RenamedRuns runs(2);
     UndoHistory().Push(ContentsRecord(runs));  // entry 1, undone by the toolbar
     Viewer viewer(runs.list);
@@ -215,7 +199,7 @@ TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWron
 
 TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile)
 {
-    Answers answers;
+    MessageRecorder answers;
     RenamedRuns runs(2);
     UndoHistory().Insert(2, ContentsRecord(runs));  // run 2, contents, run 1
     Viewer viewer(runs.list);

@@ -3,7 +3,7 @@
 // typing into boxes and reading what a window shows.
 
 #include "core/config/ConfigStore.h"
-#include "core/services/Messages.h"
+#include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -28,23 +28,6 @@ struct ToolStore {
     }
     TempDir dir;
     ConfigStore store;
-};
-
-// Records every message and answers with a chosen button.
-class MessageRecorder : public UiHost {
-public:
-    explicit MessageRecorder(int answer = kButtonOk) : answer_(answer) { InstallUiHost(this); }
-    ~MessageRecorder() override { InstallUiHost(nullptr); }
-    int ShowMessage(const Text& text, int, const Text&) override
-    {
-        messages.push_back(text);
-        return answer_;
-    }
-    void ShowStatus(const Text&) override {}
-    std::vector<Text> messages;
-
-private:
-    int answer_;
 };
 
 template <typename T>
