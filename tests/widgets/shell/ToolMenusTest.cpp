@@ -1,5 +1,6 @@
 // The tools menu opens each tool window as a window of its own.
 
+#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
 
 #include <QAction>
@@ -39,4 +40,18 @@ TEST(ToolMenus, EachItemOpensItsWindowAndClosingDestroysIt)
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(tool.isNull()) << item;
     }
+}
+
+TEST(ToolMenus, TheFunctionPanelOpensTheUndoRecordViewer)
+{
+    MainWindowSession session;
+    ChooseTreeItem(*session.window, 3);
+    ASSERT_NE(session.window->Panel(), nullptr);
+    session.window->Panel()->findChild<QAction*>(QStringLiteral("查看撤销记录"))->trigger();
+    QPointer<QWidget> viewer = TopLevelTitled(QStringLiteral("撤销记录查看器"));
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->parentWidget(), session.window.get());
+    viewer->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(viewer.isNull());
 }
