@@ -7,6 +7,7 @@
 #include "batch/names/NameRules.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "naming/rules/RuleRow.h"
 #include "platform/FsPath.h"

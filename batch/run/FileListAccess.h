@@ -5,8 +5,8 @@
 // Rows are numbered from 0. Columns: 0 名称, 1 预览, 2 大小, 3 类型, 4 属性, 5 创建, 6 修改,
 // 7 访问, 8 目录. Local folders use "/"; FTP folders begin with "ftp:".
 
+#include "core/text/FtpPathText.h"
 #include "core/text/Text.h"
-#include "naming/expand/RowNameParts.h"  // IsFtpPath
 
 #include <cstdint>
 #include <optional>

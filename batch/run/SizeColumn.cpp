@@ -1,5 +1,6 @@
 #include "batch/run/SizeColumn.h"
 
+#include "core/text/FtpPathText.h"
 #include "core/text/Sizes.h"
 
 #include <sys/stat.h>

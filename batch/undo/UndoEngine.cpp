@@ -11,6 +11,7 @@
 #include "core/TaskClaim.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
 
 #include <cerrno>

@@ -2,6 +2,7 @@
 
 #include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
+#include "core/text/FtpPathText.h"
 
 #include <QItemSelectionModel>
 

@@ -1,5 +1,6 @@
 #include "browser/list/FtpListSource.h"
 
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "naming/expand/RowNameParts.h"
 

@@ -9,6 +9,7 @@
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
 #include "naming/expand/RowNameParts.h"

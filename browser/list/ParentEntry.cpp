@@ -1,6 +1,7 @@
 #include "browser/list/ParentEntry.h"
 
 #include "browser/list/RowBuilder.h"
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
 #include "naming/expand/RowNameParts.h"

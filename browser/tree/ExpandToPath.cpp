@@ -7,9 +7,9 @@
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "core/services/Messages.h"
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextFiles.h"
-#include "core/text/TextSearch.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ int DirectoryTree::RootOfPath(const Text& path, Text& base)
 
 bool DirectoryTree::ExpandTreeToPath(Text path, bool noTick)
 {
-    if (path.size() >= 4 && EqualsIgnoringCase(path.view().substr(0, 4), "ftp:"))
+    if (IsFtpPath(path))
         return false;
     if (path.size() > 1 && path.bytes().back() == '/')
         path.bytes().pop_back();

@@ -1,15 +1,10 @@
 #include "naming/expand/RowNameParts.h"
 
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
-#include "core/text/TextSearch.h"
 #include "naming/rules/RenameEngine.h"
 
 #include <sys/stat.h>
-
-bool IsFtpPath(const Text& path)
-{
-    return path.size() >= 4 && EqualsIgnoringCase(path.view().substr(0, 4), "ftp:");
-}
 
 RowNameParts DeriveNameParts(const RowPath& rowPath, const KnownNameParts& known)
 {

@@ -21,9 +21,6 @@ struct RowNameParts {
     std::optional<bool> isFolder;  // given by the caller, else looked up when a kind asks
 };
 
-// True when the path starts with "ftp:" in any letter case.
-bool IsFtpPath(const Text& path);
-
 RowNameParts DeriveNameParts(const RowPath& path, const KnownNameParts& known);
 
 // Whether the item (by its real bytes) is a folder as its attribute word says; a path that cannot

@@ -1,6 +1,7 @@
 // Column 常用: a new main name from a template and/or a sequence number, and a new extension.
 // The name scope of the function panel does not apply to it.
 
+#include "core/text/FtpPathText.h"
 #include "naming/expand/RowNameParts.h"
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RenameEngine.h"

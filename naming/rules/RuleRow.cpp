@@ -1,6 +1,7 @@
 #include "naming/rules/RuleRow.h"
 
 #include "core/services/Messages.h"
+#include "core/text/FtpPathText.h"
 #include "naming/expand/RowNameParts.h"
 
 #include <chrono>

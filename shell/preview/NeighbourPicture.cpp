@@ -1,6 +1,7 @@
 #include "shell/preview/NeighbourPicture.h"
 
 #include "batch/run/FileListAccess.h"
+#include "core/text/FtpPathText.h"
 #include "shell/preview/PreviewKind.h"
 
 namespace {

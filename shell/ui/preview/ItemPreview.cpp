@@ -2,6 +2,7 @@
 
 #include "batch/run/FileListAccess.h"
 #include "browser/list/FileListModel.h"
+#include "core/text/FtpPathText.h"
 #include "shell/MainTexts.h"
 #include "shell/preview/NeighbourPicture.h"
 #include "shell/preview/PreviewKind.h"
