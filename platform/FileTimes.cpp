@@ -44,7 +44,7 @@ bool GetFileTimes(int handle, QDateTime* creation, QDateTime* modification, QDat
     return true;
 }
 
-bool CloseWin32Handle(int handle)
+bool CloseFileForTimes(int handle)
 {
     if (handle < 0)
         return false;

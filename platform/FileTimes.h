@@ -23,6 +23,6 @@ int OpenFileForTimes(const std::string& path);
 bool GetFileTimes(int handle, QDateTime* creation, QDateTime* modification, QDateTime* access);
 
 // Closes a handle of OpenFileForTimes; false when it was not open.
-bool CloseWin32Handle(int handle);
+bool CloseFileForTimes(int handle);
 
 }  // namespace platform

@@ -21,7 +21,6 @@ std::unique_ptr<ConfigStore> ConfigStore::Clone() const
     copy->textBuffer = textBuffer;
     copy->filePath = filePath;
     copy->pendingOps = pendingOps;
-    copy->spareFlag = spareFlag;
     copy->cachedSection = cachedSection;
     copy->cachedSectionStart = cachedSectionStart;
     copy->cachedSectionEnd = cachedSectionEnd;
@@ -101,12 +100,6 @@ void ConfigStore::SetWholeText(const Text& text, bool append)
         textBuffer = text.bytes();
     ForgetSection();
     TextChanged();
-}
-
-void ConfigStore::SetFlag()
-{
-    Lock lock(mutex);
-    spareFlag = true;
 }
 
 int ConfigStore::GetMode() const

@@ -76,7 +76,6 @@ public:
 
     Text GetWholeText() const;
     void SetWholeText(const Text& text, bool append = false);
-    void SetFlag();
     int GetMode() const;
     Text GetPath() const;  // the path given to Open
     // Whether changes reach the ini file (mode 0 with the file held).
@@ -107,7 +106,7 @@ public:
     bool SetNumber(const Text& key, double number);
     double GetNumber(const Text& key, double defaultNumber = 0.0);
     bool SetBool(const Text& key, bool value);
-    bool GetBool(const Text& key, bool defaultValue = false);       // true only for "真"
+    bool GetBool(const Text& key, bool defaultValue = false);          // true only for "真"
     bool GetBoolNotFalse(const Text& key, bool defaultValue = false);  // false only for "假"
     // Date-times are OLE automation dates (see StoredDateTime.h).
     bool SetDateTime(const Text& key, double oleDate);
@@ -119,10 +118,11 @@ public:
 
     // --- Listings (names and keys in text order; `out` is replaced) ---------------------------
 
-    int ListSections(std::vector<Text>& out, const Text& mustContain = Text(), const Text& mustNotContain = Text());
-    int ListKeys(std::vector<Text>& out, const Text& keyMustContain = Text(), const Text& keyMustNotContain = Text(),
-                 const Text& section = Text(), const Text& sectionMustContain = Text(),
-                 const Text& sectionMustNotContain = Text());
+    int ListSections(std::vector<Text>& out, const Text& mustContain = Text(),
+                     const Text& mustNotContain = Text());
+    int ListKeys(std::vector<Text>& out, const Text& keyMustContain = Text(),
+                 const Text& keyMustNotContain = Text(), const Text& section = Text(),
+                 const Text& sectionMustContain = Text(), const Text& sectionMustNotContain = Text());
     int ListSectionsWithKey(const Text& key, std::vector<Text>& out);
     int ListKeysWithValue(const Text& value, std::vector<Text>& out, const Text& section = Text());
 
@@ -136,7 +136,7 @@ private:
     };
     struct KeyPlace {
         bool found = false;
-        Text::size_type lineStart = Text::npos;   // the key's first byte
+        Text::size_type lineStart = Text::npos;  // the key's first byte
         Text::size_type valueStart = Text::npos;
         Text::size_type valueEnd = Text::npos;
     };
@@ -158,7 +158,6 @@ private:
     Text filePath;           // the path last given to Load
     bool queueBusy = false;  // an operation of the queue is running
     std::deque<PendingConfigOperation> pendingOps;
-    bool spareFlag = false;
     Text cachedSection;  // the section that a lookup located last, and its header's "[" and "]"
     Text::size_type cachedSectionStart = Text::npos;
     Text::size_type cachedSectionEnd = Text::npos;

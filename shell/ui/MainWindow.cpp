@@ -58,7 +58,7 @@ MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
     connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The function tree highlights the item under the mouse.
-    FunctionTreeDriver().AttachEx(ui->功能树);
+    FunctionTreeDriver().Attach(ui->功能树);
     FunctionTreeDriver().EnableTrackSelect();
 }
 

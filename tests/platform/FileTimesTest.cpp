@@ -26,7 +26,7 @@ TEST(FileTimes, ReadsLocalTimesInWholeSeconds)
     ASSERT_NE(handle, platform::kInvalidFileHandle);
     QDateTime creation, modification, access;
     ASSERT_TRUE(platform::GetFileTimes(handle, &creation, &modification, &access));
-    EXPECT_TRUE(platform::CloseWin32Handle(handle));
+    EXPECT_TRUE(platform::CloseFileForTimes(handle));
 
     EXPECT_EQ(modification, QDateTime(QDate(2020, 12, 21), QTime(12, 0, 0), Qt::LocalTime));
     EXPECT_EQ(access, QDateTime(QDate(2019, 1, 2), QTime(3, 4, 5), Qt::LocalTime));
@@ -36,7 +36,7 @@ TEST(FileTimes, ReadsLocalTimesInWholeSeconds)
     QDateTime onlyModification;
     const int again = platform::OpenFileForTimes(file);
     EXPECT_TRUE(platform::GetFileTimes(again, nullptr, &onlyModification, nullptr));
-    platform::CloseWin32Handle(again);
+    platform::CloseFileForTimes(again);
     EXPECT_EQ(onlyModification, modification);
 }
 
@@ -54,7 +54,7 @@ TEST(FileTimes, ItemsThatCannotBeOpened)
     QDateTime untouched;
     EXPECT_FALSE(platform::GetFileTimes(platform::kInvalidFileHandle, &untouched, nullptr, nullptr));
     EXPECT_TRUE(untouched.isNull());
-    EXPECT_FALSE(platform::CloseWin32Handle(platform::kInvalidFileHandle));
+    EXPECT_FALSE(platform::CloseFileForTimes(platform::kInvalidFileHandle));
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ public:
 
     // Attaches to a tree widget; false (and nothing changed) for any other widget.
     bool Attach(QWidget* window);
-    bool AttachEx(QWidget* window) { return Attach(window); }
     QTreeWidget* Tree() const { return tree_; }
 
     // The pictures of image indexes 0, 1, 2, ...
