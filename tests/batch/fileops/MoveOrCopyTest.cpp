@@ -1,7 +1,7 @@
 #include "batch/fileops/DuplicatePrompt.h"
 #include "batch/fileops/MoveOrCopy.h"
-#include "batch/run/BatchTestKit.h"
 #include "platform/FileOps.h"
+#include "support/BatchTestKit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Rows whose copy or move fails, run through the batch engine on real folders: the row is marked
 // ×, nothing at the destination changes, and the summary names the row's path and why.
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoHistory.h"
+#include "support/BatchTestKit.h"
 #include "support/NoPermissionOverride.h"
 #include "support/TempDir.h"
 

@@ -3,9 +3,9 @@
 
 #include "batch/names/RenameColumnsRun.h"
 #include "batch/run/AutoPreview.h"
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "core/services/Threads.h"
+#include "support/BatchTestKit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,3 @@
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
@@ -6,6 +5,7 @@
 #include "core/services/Threads.h"
 #include "core/text/Sizes.h"
 #include "naming/rules/RenameEngine.h"
+#include "support/BatchTestKit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "batch/run/AutoPreview.h"
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/ExecuteToolbar.h"
 #include "batch/run/RunBatch.h"
 #include "core/TaskClaim.h"
 #include "core/services/Threads.h"
+#include "support/BatchTestKit.h"
 
 #include <gtest/gtest.h>
 

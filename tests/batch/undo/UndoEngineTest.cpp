@@ -1,8 +1,8 @@
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/services/Threads.h"
+#include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 

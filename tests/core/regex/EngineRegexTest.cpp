@@ -1,6 +1,6 @@
 #include "core/regex/EngineRegex.h"
 
-#include "../text/TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "core/regex/WildcardPattern.h"
 
-#include "../text/TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

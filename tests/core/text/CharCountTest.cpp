@@ -1,6 +1,6 @@
 #include "core/text/CharCount.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Every decoder against iconv on small files in each supported encoding.
-#include "support/SourceTree.h"
-#include "core/text/TextReaders.h"
 #include "core/text/EncodingDetect.h"
+#include "core/text/TextReaders.h"
+#include "support/SourceTree.h"
 
 #include "support/TempDir.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

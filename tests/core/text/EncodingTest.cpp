@@ -4,7 +4,7 @@
 
 #include "support/TempDir.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

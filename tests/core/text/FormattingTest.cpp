@@ -3,7 +3,7 @@
 #include "core/text/RandomText.h"
 #include "core/text/Sizes.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

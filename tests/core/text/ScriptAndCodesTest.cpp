@@ -2,7 +2,7 @@
 #include "core/text/CodeLists.h"
 #include "core/text/Utf16Text.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

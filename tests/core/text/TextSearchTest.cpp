@@ -3,7 +3,7 @@
 #include "core/text/TextSearch.h"
 #include "core/text/TextSplit.h"
 
-#include "TextPrinting.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 

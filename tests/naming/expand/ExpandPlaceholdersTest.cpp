@@ -1,6 +1,6 @@
 // The expansion framework and the name-part, digest and numbering placeholders.
-#include "ExpandTestSupport.h"
 #include "platform/ShellLinkWriter.h"
+#include "support/ExpandTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -6,7 +6,7 @@
 //     cmake --build build-tsan --target test_naming_expand
 //     build-tsan/tests/test_naming_expand --gtest_filter='ExpandWhileEditing.*'
 // TSan reports any data race as a failure of the program.
-#include "ExpandTestSupport.h"
+#include "support/ExpandTestSupport.h"
 
 #include <atomic>
 #include <thread>

@@ -1,5 +1,5 @@
 // The numbering placeholder over successive rows, and the 常用 column's number.
-#include "ExpandTestSupport.h"
+#include "support/ExpandTestSupport.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
-#include "ListTestKit.h"
 #include "browser/ui/list/ListColumnFitting.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"
+#include "support/widgets/ListTestKit.h"
 
 #include <QDateTime>
 #include <QHeaderView>

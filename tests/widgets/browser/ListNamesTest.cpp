@@ -1,10 +1,10 @@
-#include "ListTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoHistory.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/ui/list/FilterHistoryBox.h"
 #include "browser/ui/list/ListRowStatus.h"
 #include "support/TempDir.h"
+#include "support/widgets/ListTestKit.h"
 
 #include <QComboBox>
 #include <QItemSelectionModel>

@@ -1,8 +1,8 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FolderPicker.h"
 
-#include "ModalHelpers.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "core/ui/InfoDialogLayout.h"
 #include "core/ui/InfoInputDialog.h"
 
-#include "ModalHelpers.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 // host that records every status and message text while the status pane shows them as in the
 // program.
 
-#include "../coreui/ModalHelpers.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/QtUiHost.h"
 #include "net/ftp/FtpSite.h"
@@ -14,6 +13,7 @@
 #include "shell/ui/MainWindow.h"
 #include "support/FakeKeyrings.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <gtest/gtest.h>
 

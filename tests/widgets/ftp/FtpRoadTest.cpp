@@ -4,8 +4,8 @@
 // site's password in none of the ini, the list's cells, the status texts, the messages, the path
 // bar, the history or the undo records.
 
-#include "../shell/ChooseFunctionItem.h"
 #include "FtpRoadKit.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "batch/undo/UndoHistory.h"
 #include "browser/list/FileListModel.h"

@@ -2,8 +2,8 @@
 // automatic preview fills 预览, execute renames the files, undo restores every name; the ini
 // holds the main settings after exit and a restart restores view, layout and column.
 
-#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"

@@ -4,10 +4,10 @@
 // every box and status text. Restart() closes the window (which saves) and opens a new one on
 // the same ini, as a second start of the program would.
 
-#include "../coreui/ModalHelpers.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <QByteArray>
 

@@ -3,8 +3,8 @@
 // bytes back. Beside them lie a folder and a file literally named like their texts ("?" where a
 // byte does not convert); the program never touches those strangers.
 
-#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"

@@ -2,8 +2,8 @@
 // pressing 预览, never showing a stale text, never pushed out of sight by a long name; the
 // function tree's columns that have no panel yet; the status panes following the list.
 
-#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "batch/names/RenameColumnsRun.h"
 #include "batch/run/RunBatch.h"

@@ -3,8 +3,8 @@
 // previewed as they stay and not marked; undo lists the restored items in the order of the run and
 // gives items that 覆盖 replaced back as themselves.
 
-#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"

@@ -1,8 +1,8 @@
 // The stop button in the status bar, clicked as the user clicks it: it ends a long load after its
 // current item, and it abandons a connection attempt to an FTP server that never answers.
 
-#include "../browser/ListTestKit.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ListTestKit.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/FtpListSource.h"

@@ -1,7 +1,7 @@
 // The tools menu opens each tool window as a window of its own.
 
-#include "ChooseFunctionItem.h"
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // An assistant window over an ini file and a data folder in a temporary folder, with a message
 // host that records every box, and helpers that act as the user does.
 
-#include "../coreui/ModalHelpers.h"
 #include "core/config/ConfigStore.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 #include "tools/ui/RegexAssistantWindow.h"
 
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/secrets/SecretStore.h"
 #include "support/TempDir.h"
-#include "widgets/browser/ListTestKit.h"
+#include "support/widgets/ListTestKit.h"
 
 #include <QApplication>
 #include <QMouseEvent>

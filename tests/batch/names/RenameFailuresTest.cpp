@@ -1,9 +1,9 @@
 // Plain renames that fail, in a run and in its undo, through the batch engine on real folders: the
 // row is marked ×, nothing on disk changes, and the summary names the item and why.
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
+#include "support/BatchTestKit.h"
 #include "support/NoPermissionOverride.h"
 #include "support/TempDir.h"
 

@@ -1,10 +1,10 @@
 // Runs of the name columns on real files through the batch engine: the panel's values go through
 // the column's reader, the rule names each row, and the run renames on disk.
 #include "batch/names/LocalRename.h"
-#include "batch/run/BatchTestKit.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoHistory.h"
 #include "naming/rules/ClearCodeSets.h"
+#include "support/BatchTestKit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

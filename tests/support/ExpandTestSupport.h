@@ -1,11 +1,11 @@
 #pragma once
 // An engine over a store loaded with the default definitions, with its own folder memories.
 
-#include "support/SourceTree.h"
 #include "core/config/ConfigStore.h"
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
+#include "support/SourceTree.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Content placeholders of a file whose name is not valid UTF-8 (a GBK name from a Windows archive).
 // Its text shows "?" for the bytes that do not convert, and a file may really be named that text:
 // the placeholders must read the file by its real bytes, never the stranger named like its text.
-#include "naming/expand/ExpandTestSupport.h"
+#include "support/ExpandTestSupport.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
@@ -40,8 +40,8 @@ std::string TaggedSong(const Text& artist)
 
 TEST_F(ExpandTest, ContentPlaceholdersReadANameThatIsNotUtf8ByItsBytes)
 {
-    const std::string picture = ReadFileBytes(::FixturePath("naming2/picture-90x45.gif"));
-    const std::string media = ReadFileBytes(::FixturePath("naming2/silence-2.5s.mp3"));
+    const std::string picture = ReadFileBytes(::FixturePath("naming/picture-90x45.gif"));
+    const std::string media = ReadFileBytes(::FixturePath("naming/silence-2.5s.mp3"));
     const ContentCase cases[] = {
         {"[内容Md5]", ".txt", "real", "stranger"},
         {"[大小]", ".txt", "the real content", "x"},

@@ -1,7 +1,7 @@
 // Media lengths (checked against ffprobe), the time placeholders and the date template.
 #include "naming/expand/DateTemplate.h"
-#include "naming/expand/ExpandTestSupport.h"
 #include "naming/expand/MediaLength.h"
+#include "support/ExpandTestSupport.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -39,7 +39,7 @@ int64_t ProbedSeconds(const std::filesystem::path& file)
 
 TEST_F(ExpandTest, MediaLengthForms)
 {
-    const Text song = P(::FixturePath("naming2/silence-2.5s.mp3"));
+    const Text song = P(::FixturePath("naming/silence-2.5s.mp3"));
     EXPECT_EQ(Expand("[媒体时长]"_t, song), Text("00:00:02"));
     SetRoot(42, {Text("2")});
     EXPECT_EQ(Expand("[媒体时长]"_t, song), Text("2"));

@@ -1,8 +1,8 @@
 // The rules of the name columns through the rename engine: tables of cases per rule.
 #include "core/text/TextFiles.h"
-#include "naming/expand/ExpandTestSupport.h"
 #include "naming/rules/ClearCodeSets.h"
 #include "naming/rules/ColumnRules.h"
+#include "support/ExpandTestSupport.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 

@@ -1,5 +1,5 @@
 // Counts, size, attributes, type and font names, pictures and media lengths of the row's file.
-#include "naming/expand/ExpandTestSupport.h"
+#include "support/ExpandTestSupport.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -160,8 +160,7 @@ TEST_F(ExpandTest, PictureSizesAgreeWithIdentify)
         }
     }
     // No writer for GIF here: a small picture made once with ImageMagick.
-    EXPECT_EQ(Expand("[图片宽度]x[图片高度]"_t, P(::FixturePath("naming2/picture-90x45.gif"))),
-              Text("90x45"));
+    EXPECT_EQ(Expand("[图片宽度]x[图片高度]"_t, P(::FixturePath("naming/picture-90x45.gif"))), Text("90x45"));
     WriteFileBytes(dir / "fake.png", "not a picture");
     EXPECT_EQ(Expand("[图片宽度]x[图片高度]"_t, P(dir / "fake.png")), Text("0x0"));
     EXPECT_EQ(Expand("[图片宽度]"_t, P(dir / "missing.png")), Text("0"));

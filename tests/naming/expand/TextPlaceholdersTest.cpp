@@ -1,6 +1,6 @@
 // Random texts and phrases, extraction from the file's text, cut-and-convert and music tags.
 #include "core/text/CharCount.h"
-#include "naming/expand/ExpandTestSupport.h"
+#include "support/ExpandTestSupport.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 
