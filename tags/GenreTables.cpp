@@ -1,5 +1,7 @@
 #include "tags/GenreTables.h"
 
+#include "core/text/TextSearch.h"
+
 #include <array>
 #include <string_view>
 
@@ -191,25 +193,6 @@ const AllLists& Lists()
     return lists;
 }
 
-// Folds only the single-byte letters A-Z: the second byte of a double-byte character may look
-// like a letter and must not be folded.
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (static_cast<unsigned char>(a[i]) >= 0x80) {
-            if (a[i] != b[i] || (i + 1 < a.size() && a[i + 1] != b[i + 1]))
-                return false;
-            ++i;
-        } else if (lower(a[i]) != lower(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::shared_ptr<const GenreList> GenreListOf(int language)
@@ -223,7 +206,7 @@ int GenreCodeOfName(const Text& name)
 {
     for (const auto& list : Lists().byLanguage)
         for (int code = 0; code < kId3v1GenreCodeCount; ++code)
-            if (EqualIgnoringAsciiCase((*list)[code].view(), name.view()))
+            if (EqualsIgnoringCase((*list)[code].view(), name.view()))
                 return code;
     return -1;
 }

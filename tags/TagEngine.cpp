@@ -59,17 +59,6 @@ std::string_view UpToNulUnit(std::string_view utf16le)
 
 }  // namespace
 
-Text TagEngine::Utf16ToText(std::string_view utf16le)
-{
-    return Text::FromBytes(
-        platform::ConvertLossy(UpToNulUnit(utf16le), CodePage::Utf16Le, CodePage::Gb18030));
-}
-
-std::string TagEngine::TextToUtf16(const Text& text)
-{
-    return tags::EncodeUtf16Le(text) + std::string(2, '\0');
-}
-
 std::string TagEngine::Utf8ToUtf16(std::string_view utf8)
 {
     utf8 = utf8.substr(0, utf8.find('\0'));

@@ -1,17 +1,12 @@
 #include "batch/names/FileNameText.h"
 
 #include "core/text/CharCount.h"
+#include "core/text/CharLength.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
-
-// The byte length of the character at i: a byte of 0x80 or above leads two bytes.
-size_t CharLength(const std::string& s, size_t i)
-{
-    return static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size() ? 2 : 1;
-}
 
 const std::array<Text, 8>& FullWidthForms()
 {
@@ -28,7 +23,7 @@ Text SanitiseFileName(const Text& text, bool cutTo200, bool trim)
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        const size_t length = CharLength(s, i);
+        const size_t length = CharLengthAt(s, i);
         if (length == 1) {
             const char c = s[i];
             if (const size_t k = kIllegal.find(c); k != std::string_view::npos)
@@ -59,7 +54,7 @@ bool IsSafeFileName(const Text& name)
         return false;
     const std::string& s = name.bytes();
     for (size_t i = 0; i < s.size();) {
-        const size_t length = CharLength(s, i);
+        const size_t length = CharLengthAt(s, i);
         if (length == 1) {
             const char c = s[i];
             if (c == '/' || c == '\\' || c == '\0' || c == '\r' || c == '\n')

@@ -1,6 +1,7 @@
 #include "batch/names/NameColumnReaders.h"
 
 #include "batch/run/PathText.h"
+#include "core/regex/WildcardPattern.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/ClearCodeSets.h"
 
@@ -12,25 +13,6 @@ namespace {
 bool StartsDoubleByte(const Text& text)
 {
     return !text.empty() && text.at(0) >= 0x80;
-}
-
-// Every character of `special` in the text gets a "\" before it; double-byte characters are
-// passed whole, since a trail byte may have the value of one of them.
-Text EscapeCharacters(const Text& text, std::string_view special)
-{
-    const std::string& s = text.bytes();
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size()) {
-            out += s[i];
-            out += s[++i];
-            continue;
-        }
-        if (special.find(s[i]) != std::string_view::npos)
-            out += '\\';
-        out += s[i];
-    }
-    return Text::FromBytes(std::move(out));
 }
 
 Text ReplaceAll(const Text& text, const Text& what, const Text& with)

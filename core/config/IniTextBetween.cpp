@@ -1,22 +1,12 @@
 #include "core/config/IniTextBetween.h"
 
+#include "core/text/CharLength.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
 
 namespace {
-
-// The byte length of the character that starts at pos (GB18030: 1, 2 or 4 bytes).
-std::size_t CharWidth(std::string_view s, std::size_t pos)
-{
-    const auto lead = static_cast<unsigned char>(s[pos]);
-    if (lead < 0x80 || pos + 1 >= s.size())
-        return 1;
-    const auto second = static_cast<unsigned char>(s[pos + 1]);
-    if (second >= 0x30 && second <= 0x39 && pos + 3 < s.size())
-        return 4;
-    return 2;
-}
 
 char FoldAscii(char c)
 {
@@ -30,7 +20,7 @@ bool MatchesAt(std::string_view s, std::size_t pos, std::string_view pattern)
     if (pattern.size() > s.size() - pos)
         return false;
     for (std::size_t i = 0; i < pattern.size();) {
-        const std::size_t width = CharWidth(pattern, i);
+        const std::size_t width = CharLengthAt(pattern, i);
         if (width == 1) {
             if (FoldAscii(pattern[i]) != FoldAscii(s[pos + i]))
                 return false;
@@ -47,17 +37,18 @@ constexpr std::size_t kNone = std::string_view::npos;
 // The first match at a character boundary at or after `from`.
 std::size_t FindForward(std::string_view s, std::string_view pattern, std::size_t from)
 {
-    for (std::size_t pos = 0; pos < s.size(); pos += CharWidth(s, pos))
+    for (std::size_t pos = 0; pos < s.size(); pos += CharLengthAt(s, pos))
         if (pos >= from && MatchesAt(s, pos, pattern))
             return pos;
     return kNone;
 }
 
 // The last match at a character boundary that begins before `before` and ends at or before `endLimit`.
-std::size_t FindBackward(std::string_view s, std::string_view pattern, std::size_t before, std::size_t endLimit)
+std::size_t FindBackward(std::string_view s, std::string_view pattern, std::size_t before,
+                         std::size_t endLimit)
 {
     std::size_t last = kNone;
-    for (std::size_t pos = 0; pos < s.size() && pos < before; pos += CharWidth(s, pos))
+    for (std::size_t pos = 0; pos < s.size() && pos < before; pos += CharLengthAt(s, pos))
         if (pos + pattern.size() <= endLimit && MatchesAt(s, pos, pattern))
             last = pos;
     return last;
@@ -75,8 +66,8 @@ struct Markers {
 };
 
 // One search; returns false when head or tail is missing.
-bool SearchOnce(const std::string& text, const Markers& m, std::int64_t& start, bool reverse, int skipAfterHead,
-                int trimBeforeTail, Text& result)
+bool SearchOnce(const std::string& text, const Markers& m, std::int64_t& start, bool reverse,
+                int skipAfterHead, int trimBeforeTail, Text& result)
 {
     std::size_t headPos = kNone;
     std::size_t tailPos = kNone;
@@ -104,7 +95,8 @@ bool SearchOnce(const std::string& text, const Markers& m, std::int64_t& start, 
         return false;
     const std::int64_t from = static_cast<std::int64_t>(headPos + m.head.size()) + skipAfterHead;
     const std::int64_t to = static_cast<std::int64_t>(tailPos) - trimBeforeTail;
-    result = from < to ? Text::FromBytes(text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)))
+    result = from < to ? Text::FromBytes(
+                             text.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)))
                        : Text();
     start = 1 + static_cast<std::int64_t>(reverse ? headPos : tailPos + m.tail.size());
     return true;

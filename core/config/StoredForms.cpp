@@ -1,12 +1,14 @@
 #include "core/config/StoredForms.h"
 
+#include "core/text/CharLength.h"
+
+#include <locale.h>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace config {
@@ -38,14 +40,9 @@ std::string FullWidthToAscii(const std::string& bytes)
     std::string result;
     result.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t width = CharLengthAt(bytes, i);
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80 || i + 1 >= bytes.size()) {
-            result += bytes[i++];
-            continue;
-        }
-        const auto trail = static_cast<unsigned char>(bytes[i + 1]);
-        // A GB18030 four-byte character has a digit as its second byte.
-        const std::size_t width = (trail >= 0x30 && trail <= 0x39 && i + 3 < bytes.size()) ? 4 : 2;
+        const auto trail = width == 2 ? static_cast<unsigned char>(bytes[i + 1]) : 0;
         if (lead == 0xA3 && trail >= 0xA1 && trail <= 0xFE)
             result += static_cast<char>(trail - 0x80);
         else if (lead == 0xA1 && trail == 0xA1)

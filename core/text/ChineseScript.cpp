@@ -1,5 +1,6 @@
 #include "core/text/ChineseScript.h"
 
+#include "core/text/CharLength.h"
 #include "platform/CodePage.h"
 
 #include <QString>
@@ -48,18 +49,18 @@ std::unique_ptr<const ByteTable> BuildByteTable(const ScriptPair (&pairs)[N])
 Text MapCharacters(const Text& text, const ByteTable& table)
 {
     std::string out = text.bytes();
-    for (size_t i = 0; i + 1 < out.size(); ++i) {
-        // 0x80 and 0xFF lead nothing: taking them as a lead byte would pair the wrong bytes after.
+    // The table holds double-byte characters only; a mapped character keeps its length, so the
+    // walk over the bytes being rewritten stays on the same boundaries.
+    ForEachChar(out, [&](size_t i, size_t length) {
+        if (length != 2)
+            return;
         const unsigned char lead = static_cast<unsigned char>(out[i]);
-        if (lead < 0x81 || lead == 0xFF)
-            continue;
         const unsigned char trail = static_cast<unsigned char>(out[i + 1]);
         if (const uint16_t to = table[((lead << 8) | trail) & 0x7FFF]) {
             out[i] = static_cast<char>(to >> 8);
             out[i + 1] = static_cast<char>(to & 0xFF);
         }
-        ++i;
-    }
+    });
     return Text::FromBytes(std::move(out));
 }
 

@@ -1,28 +1,26 @@
 #include "core/text/TextSearch.h"
 
+#include "core/text/CharLength.h"
+
 #include <vector>
 
 namespace text_search {
 namespace {
-
-bool IsHigh(unsigned char c)
-{
-    return c >= 0x80;
-}
 
 unsigned char FoldLetter(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
-// For each byte of `what`: whether it is the second byte of a double-byte character, which must
-// compare exactly even when it looks like a letter.
+// For each byte of `what`: whether it follows the first byte of a multi-byte character, which
+// must compare exactly even when it looks like a letter.
 std::vector<bool> TrailMask(std::string_view what)
 {
     std::vector<bool> trail(what.size(), false);
-    for (size_t i = 0; i < what.size(); ++i)
-        if (IsHigh(static_cast<unsigned char>(what[i])) && i + 1 < what.size())
-            trail[++i] = true;
+    ForEachChar(what, [&](size_t start, size_t length) {
+        for (size_t k = 1; k < length; ++k)
+            trail[start + k] = true;
+    });
     return trail;
 }
 
@@ -39,7 +37,7 @@ bool MatchesFoldedAt(std::string_view text, size_t pos, std::string_view what, c
 
 size_t NextBoundary(std::string_view text, size_t pos)
 {
-    return pos + ((IsHigh(static_cast<unsigned char>(text[pos])) && pos + 1 < text.size()) ? 2 : 1);
+    return pos + CharLengthAt(text, pos);
 }
 
 }  // namespace
@@ -96,11 +94,12 @@ int64_t FindTextBackward(const Text& text, const Text& what, bool ignoreCase)
             return last;
         last = static_cast<int64_t>(found) + 1;
         // The next candidate starts at the next character boundary after this match's start.
-        from = found + ((static_cast<unsigned char>(text.at(found)) >= 0x80 && found + 1 < text.size()) ? 2 : 1);
+        from = found + CharLengthAt(text.view(), found);
     }
 }
 
-Text ReplaceText(const Text& text, const Text& find, const Text& replacement, int64_t count, bool caseSensitive)
+Text ReplaceText(const Text& text, const Text& find, const Text& replacement, int64_t count,
+                 bool caseSensitive)
 {
     if (find.empty() || text.empty())
         return text;

@@ -2,9 +2,9 @@
 // The basic text search and replace that the other text services build on.
 //
 // Positions count bytes from 1; -1 means not found. A search matches only at a character boundary:
-// scanning moves past a byte of 0x80 or above together with the byte after it. Ignoring case folds
-// only the single-byte letters A-Z and a-z; every other byte, and every byte inside a double-byte
-// character, compares exactly.
+// scanning moves from character to character as CharLengthAt steps. Ignoring case folds only the
+// single-byte letters A-Z and a-z; every other byte, and every byte inside a multi-byte character,
+// compares exactly.
 
 #include "core/text/Text.h"
 

@@ -1,6 +1,5 @@
 #include "core/text/Utf16Text.h"
 
-#include "core/text/TextDecoders.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -32,20 +31,10 @@ Text Utf16ToText(std::u16string_view units)
     return Text::FromBytes(platform::ConvertLossy(bytes, CodePage::Utf16Le, CodePage::Gb18030));
 }
 
-std::string GbkToUtf16(const Text& text, bool dropTerminator)
+std::string TextToUtf16Bytes(const Text& text, bool dropTerminator)
 {
     std::string bytes = platform::ConvertLossy(text.view(), CodePage::Gb18030, CodePage::Utf16Le);
     if (!dropTerminator)
         bytes.append(2, '\0');
     return bytes;
-}
-
-std::string TextToUtf16Bytes(const Text& text, bool dropTerminator)
-{
-    return GbkToUtf16(text, dropTerminator);
-}
-
-Text Utf16ToGbk(std::string_view utf16le)
-{
-    return Utf16BytesToText(utf16le);
 }

@@ -12,9 +12,5 @@ std::u16string TextToUtf16(const Text& text);
 Text Utf16ToText(std::u16string_view units);
 
 // The UTF-16LE bytes of the text, followed by a two-byte terminator unless dropTerminator is set.
-// The two names are the same operation.
-std::string GbkToUtf16(const Text& text, bool dropTerminator = false);
+// The way back, up to the first NUL character, is Utf16BytesToText (TextDecoders.h).
 std::string TextToUtf16Bytes(const Text& text, bool dropTerminator = false);
-
-// UTF-16LE bytes to Text, up to the first NUL character.
-Text Utf16ToGbk(std::string_view utf16le);

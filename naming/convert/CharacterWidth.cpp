@@ -1,6 +1,6 @@
 #include "naming/convert/CharacterWidth.h"
 
-#include "naming/convert/GbCharacters.h"
+#include "core/text/CharLength.h"
 
 #include <QString>
 
@@ -38,7 +38,7 @@ Text Convert(const Text& text, const ByteMap& map)
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        const size_t length = GbCharacterLength(s, i);
+        const size_t length = CharLengthAt(s, i);
         const std::string character(s.substr(i, length));
         const auto found = map.find(character);
         out += found == map.end() ? character : found->second;

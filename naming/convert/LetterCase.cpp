@@ -3,6 +3,7 @@
 
 #include "naming/convert/TextConversions.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextSearch.h"
 
 #include <string>
@@ -41,12 +42,8 @@ std::vector<std::pair<size_t, size_t>> LetterRuns(const std::string& s)
 {
     std::vector<std::pair<size_t, size_t>> runs;
     for (size_t i = 0; i < s.size();) {
-        if (static_cast<unsigned char>(s[i]) >= 0x80) {
-            i += 2;
-            continue;
-        }
         if (!IsLetter(s[i])) {
-            ++i;
+            i += CharLengthAt(s, i);
             continue;
         }
         const size_t start = i;
@@ -62,12 +59,10 @@ std::vector<std::pair<size_t, size_t>> LetterRuns(const std::string& s)
 Text ChangeLetterCase(const Text& text, int mode)
 {
     std::string out = text.bytes();
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (static_cast<unsigned char>(out[i]) >= 0x80)
-            ++i;
-        else
+    ForEachChar(out, [&](size_t i, size_t length) {
+        if (length == 1)
             out[i] = mode == 1 ? Lower(out[i]) : Upper(out[i]);
-    }
+    });
     return Text::FromBytes(std::move(out));
 }
 

@@ -1,5 +1,6 @@
 #include "naming/convert/Pinyin.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextFiles.h"
 
 #include <string>
@@ -62,11 +63,10 @@ Text ConvertToPinyin(const Text& text, int mode, bool initialsOnly, const Text& 
         const std::string& s = line.bytes();
         bool previousHadPinyin = false;
         for (size_t i = 0; i < s.size();) {
-            const bool doubleByte = static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size();
-            const size_t length = doubleByte ? 2 : 1;
+            const size_t length = CharLengthAt(s, i);
             const std::string_view pinyin =
-                doubleByte ? PinyinOf(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]))
-                           : std::string_view();
+                length == 2 ? PinyinOf(static_cast<unsigned char>(s[i]), static_cast<unsigned char>(s[i + 1]))
+                            : std::string_view();
             const bool lineStart = i == 0;
             const bool lineEnd = i + length >= s.size();
             if (pinyin.empty()) {

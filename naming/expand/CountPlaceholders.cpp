@@ -2,6 +2,7 @@
 // attribute word (属性值).
 
 #include "core/text/CharCount.h"
+#include "core/text/CharLength.h"
 #include "core/text/Sizes.h"
 #include "core/text/TextFileSearch.h"
 #include "naming/expand/NumberForms.h"
@@ -25,7 +26,7 @@ Text WithoutSpaces(const Text& line)
         } else if (s.compare(i, fullWidthSpace.size(), fullWidthSpace.bytes()) == 0) {
             i += fullWidthSpace.size();
         } else {
-            const size_t length = static_cast<unsigned char>(s[i]) >= 0x80 && i + 1 < s.size() ? 2 : 1;
+            const size_t length = CharLengthAt(s, i);
             out.append(s, i, length);
             i += length;
         }

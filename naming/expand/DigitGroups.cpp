@@ -1,5 +1,7 @@
 #include "naming/expand/DigitGroups.h"
 
+#include "core/text/CharLength.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -18,12 +20,8 @@ std::vector<std::string> DigitGroups(std::string_view s)
     std::vector<std::string> groups;
     size_t i = 0;
     while (i < s.size()) {
-        if (static_cast<unsigned char>(s[i]) >= 0x80) {
-            i += 2;
-            continue;
-        }
         if (!IsDigit(s[i])) {
-            ++i;
+            i += CharLengthAt(s, i);
             continue;
         }
         size_t end = i;

@@ -1,8 +1,10 @@
 // The six name-part roots: the full path, the folder, the parent folder's name, the file name,
 // the main name and the extension, optionally of a shortcut's target, optionally case-changed.
 
+#include "core/text/CharLength.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
+#include "naming/convert/TextConversions.h"
 #include "naming/expand/PassOrder.h"
 #include "platform/ShellLinkReader.h"
 
@@ -20,9 +22,10 @@ size_t LastSeparator(const Text& target)
 {
     const std::string_view s = target.view();
     size_t found = Text::npos;
-    for (size_t i = 0; i < s.size(); i += static_cast<unsigned char>(s[i]) >= 0x80 ? 2 : 1)
+    ForEachChar(s, [&](size_t i, size_t) {
         if (s[i] == '\\' || s[i] == '/')
             found = i;
+    });
     return found;
 }
 
@@ -69,23 +72,6 @@ Text RowPart(const RowNameParts& parts, int subKind)
     }
 }
 
-// Changes only the letters A-Z and a-z; double-byte characters pass as units.
-Text ChangeAsciiCase(const Text& text, bool toLower)
-{
-    std::string out = text.bytes();
-    for (size_t i = 0; i < out.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(out[i]);
-        if (c >= 0x80) {
-            ++i;
-        } else if (toLower && c >= 'A' && c <= 'Z') {
-            out[i] = static_cast<char>(c - 'A' + 'a');
-        } else if (!toLower && c >= 'a' && c <= 'z') {
-            out[i] = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return Text::FromBytes(std::move(out));
-}
-
 }  // namespace
 
 std::optional<Text> EvaluateNamePart(ExpansionCall& call, const StoredDefinition&)
@@ -98,6 +84,6 @@ std::optional<Text> EvaluateNamePart(ExpansionCall& call, const StoredDefinition
     else
         value = RowPart(call.parts, call.subKind);
     if (letterCase > 0)
-        value = ChangeAsciiCase(value, letterCase == 1);
+        value = ChangeLetterCase(value, letterCase == 1 ? 1 : 2);  // 1 lower, else upper
     return value;
 }

@@ -2,6 +2,7 @@
 // repetition until every phrase was taken, drawn freely, or taken in order. The lists and their
 // draw state live for one run (PhraseRunState).
 
+#include "core/text/CharLength.h"
 #include "core/text/RandomText.h"
 #include "core/text/TextFiles.h"
 #include "core/text/TextReaders.h"
@@ -29,12 +30,10 @@ Text TrimmedOfSpaces(const Text& text)
 std::optional<Text> ExistingFile(const Text& typed)
 {
     std::string path = typed.bytes();
-    for (size_t i = 0; i < path.size(); ++i) {
-        if (static_cast<unsigned char>(path[i]) >= 0x80)
-            ++i;
-        else if (path[i] == '\\')
+    ForEachChar(path, [&](size_t i, size_t) {
+        if (path[i] == '\\')
             path[i] = '/';
-    }
+    });
     const Text text = Text::FromBytes(std::move(path));
     struct stat info {};
     if (text.empty() || ::stat(text.ToFsName().c_str(), &info) != 0 || !S_ISREG(info.st_mode))

@@ -1,7 +1,6 @@
 #pragma once
-// Finding and replacing a placeholder reference in a template. Both scan at character
-// boundaries: a byte of 0x80 or above moves on together with the byte after it, so a match
-// never starts inside a double-byte character.
+// Finding and replacing a placeholder reference in a template. Both match only at character
+// boundaries (FindAtBoundary), so a match never starts inside a multi-byte character.
 
 #include "core/text/Text.h"
 

@@ -1,8 +1,8 @@
 #include "naming/expand/TextExtraction.h"
 
 #include "core/services/Threads.h"
-#include "core/text/CharCount.h"
 #include "core/text/TextFileSearch.h"
+#include "naming/convert/CutAndConvert.h"
 #include "naming/convert/TextConversions.h"
 
 #include <memory>
@@ -43,16 +43,10 @@ Text ApplyTextOptions(const Text& text, const TextOptions& o)
     if (text.empty())
         return text;
     const Text converted = Convert(text, o);
-    switch (o.cutType) {
-        case 1:
-            return TextLeftChars(converted, o.count);
-        case 2:
-            return MidTextByCharacters(converted, o.start, o.count);
-        case 3:
-            return TextRightChars(converted, o.count);
-        default:
-            return converted;
-    }
+    // Only the character cuts apply here; CutText's marker cuts (4, 5) keep the text as well.
+    if (o.cutType < 1 || o.cutType > 3)
+        return converted;
+    return CutText(converted, TextCut{.type = o.cutType, .start = o.start, .count = o.count});
 }
 
 Text ExtractBetweenMarkers(const Text& text, const Text& head, const Text& tail, bool ignoreCase,
@@ -111,13 +105,8 @@ Text ExtractRegexMatch(const Text& text, const RegexExtraction& r, const TextOpt
 Text ExtractTextAtPosition(const Text& text, int positionMode, int64_t start, int64_t count,
                            const TextOptions& options)
 {
-    Text part;
-    if (positionMode == 2)
-        part = MidTextByCharacters(text, start, count);
-    else if (positionMode == 3)
-        part = TextRightChars(text, count);
-    else
-        part = TextLeftChars(text, count);
+    const int cutType = positionMode == 2 || positionMode == 3 ? positionMode : 1;
+    const Text part = CutText(text, TextCut{.type = cutType, .start = start, .count = count});
     TextOptions conversionsOnly = options;
     conversionsOnly.cutType = 0;
     return Convert(part, conversionsOnly);

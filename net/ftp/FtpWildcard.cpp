@@ -1,21 +1,11 @@
 #include "net/ftp/FtpWildcard.h"
 
+#include "core/text/CharLength.h"
+
 #include <cctype>
 #include <string_view>
 
 namespace {
-
-// The length of the GB18030 character at `i`: 1, 2 or 4 bytes.
-std::size_t CharLength(std::string_view s, std::size_t i)
-{
-    const auto lead = static_cast<unsigned char>(s[i]);
-    if (lead < 0x81 || i + 1 >= s.size())
-        return 1;
-    const auto second = static_cast<unsigned char>(s[i + 1]);
-    if (second >= 0x30 && second <= 0x39 && i + 3 < s.size())
-        return 4;
-    return 2;
-}
 
 bool SameChar(std::string_view a, std::string_view b)
 {
@@ -38,9 +28,9 @@ bool Match(std::string_view name, std::string_view pattern)
             starN = n;
             continue;
         }
-        const std::size_t nLen = CharLength(name, n);
+        const std::size_t nLen = CharLengthAt(name, n);
         if (p < pattern.size()) {
-            const std::size_t pLen = CharLength(pattern, p);
+            const std::size_t pLen = CharLengthAt(pattern, p);
             if (pattern[p] == '?' || SameChar(name.substr(n, nLen), pattern.substr(p, pLen))) {
                 n += nLen;
                 p += pattern[p] == '?' ? 1 : pLen;
@@ -49,7 +39,7 @@ bool Match(std::string_view name, std::string_view pattern)
         }
         if (starP == std::string_view::npos)
             return false;
-        starN += CharLength(name, starN);
+        starN += CharLengthAt(name, starN);
         n = starN;
         p = starP;
     }

@@ -1,5 +1,6 @@
 #include "tags/ape/ApeFields.h"
 
+#include "core/text/TextDecoders.h"
 #include "tags/TagEngine.h"
 
 namespace tags::ape {
@@ -47,7 +48,7 @@ void FillRecord(const std::vector<Item>& items, TagRecord& record)
         if (const ApeField* entry = FieldOfKey(item.key)) {
             const std::size_t index = static_cast<std::size_t>(entry - kApeFields.data());
             if (!std::exchange(seen[index], true))
-                record.*(entry->field) = TagEngine::Utf16ToText(TagEngine::Utf8ToUtf16(item.value));
+                record.*(entry->field) = Utf16BytesToText(TagEngine::Utf8ToUtf16(item.value));
         } else if (!seenCover && StartsWithIgnoringCase(item.key, kCoverKeyPrefix)) {
             seenCover = true;
             const std::string_view picture = CoverPicture(item.value);

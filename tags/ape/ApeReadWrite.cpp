@@ -3,6 +3,7 @@
 // properties from a Monkey's Audio header.
 #include "tags/TagEngine.h"
 
+#include "core/text/Utf16Text.h"
 #include "tags/ape/ApeFields.h"
 #include "tags/ape/ApeTag.h"
 #include "tags/ape/MonkeysAudioHeader.h"
@@ -61,7 +62,7 @@ bool TagEngine::WriteApe(const std::string& fsPath, const TagRecord& record) con
     for (const ApeField& entry : kApeFields) {
         const Text& text = record.*(entry.field);
         if (!text.empty())
-            items.push_back(BuildItem(entry.key, Utf16ToUtf8(TextToUtf16(text))));
+            items.push_back(BuildItem(entry.key, Utf16ToUtf8(TextToUtf16Bytes(text))));
     }
 
     std::uint64_t removeStart = 0, tagEnd = 0;

@@ -1,5 +1,7 @@
 #include "tags/asf/AsfAttributes.h"
 
+#include "core/text/TextDecoders.h"
+#include "core/text/Utf16Text.h"
 #include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"
 #include "tags/io/LittleEndian.h"
@@ -41,7 +43,7 @@ Text AttributeText(const Descriptor& descriptor)
     }
     if (number)
         return Text::FromBytes(std::to_string(*number));
-    return TagEngine::Utf16ToText(descriptor.value);
+    return Utf16BytesToText(descriptor.value);
 }
 
 void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record)
@@ -71,7 +73,7 @@ std::string BuildPictureValue(std::string_view picture)
 {
     std::string value(1, kFrontCover);
     AppendLe(value, picture.size(), 4);
-    value += TagEngine::TextToUtf16(Text::FromBytes(PictureMimeType(picture)));
+    value += TextToUtf16Bytes(Text::FromBytes(PictureMimeType(picture)));
     value += std::string(2, '\0');  // an empty description
     value += picture;
     return value;

@@ -1,5 +1,6 @@
 #include "tags/asf/AsfDescriptors.h"
 
+#include "core/text/TextDecoders.h"
 #include "tags/TagEngine.h"
 #include "tags/asf/AsfObjects.h"
 #include "tags/io/BoundedReader.h"
@@ -32,7 +33,7 @@ DescriptorList ParseDescriptors(std::string_view body)
         auto value = valueLength ? in.Bytes(*valueLength) : std::nullopt;
         if (!value)
             return list;
-        list.items.push_back({body.substr(start, in.position() - start), TagEngine::Utf16ToText(*name),
+        list.items.push_back({body.substr(start, in.position() - start), Utf16BytesToText(*name),
                               static_cast<std::uint16_t>(*type), *value});
     }
     list.complete = in.atEnd();

@@ -1,5 +1,6 @@
 #include "tags/asf/AsfHeaderRewrite.h"
 
+#include "core/text/Utf16Text.h"
 #include "tags/TagEngine.h"
 #include "tags/asf/AsfAttributes.h"
 #include "tags/asf/AsfContentDescription.h"
@@ -55,7 +56,7 @@ std::optional<OldTags> CollectOldTags(const BoundedFile& file, const HeaderLayou
 
 std::string Utf16Name(std::string_view name)
 {
-    return TagEngine::TextToUtf16(Text::FromBytes(std::string(name)));
+    return TextToUtf16Bytes(Text::FromBytes(std::string(name)));
 }
 
 std::optional<std::string> NewContentDescription(const TagRecord& record, const OldTags& old)
@@ -64,7 +65,7 @@ std::optional<std::string> NewContentDescription(const TagRecord& record, const 
     const Text* fields[] = {&record.title, &record.artist, &record.copyright, &record.comment};
     for (std::size_t i = 0; i < std::size(fields); ++i)
         if (!fields[i]->empty())
-            strings[i] = TagEngine::TextToUtf16(*fields[i]);
+            strings[i] = TextToUtf16Bytes(*fields[i]);
     strings[kRating] = old.rating.value_or(std::string());
     return BuildContentDescription(strings);
 }
@@ -78,8 +79,8 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
     for (const WmAttribute& attribute : wmAttributeNames) {
         if (!attribute.field || (record.*(attribute.field)).empty())
             continue;
-        auto descriptor = BuildDescriptor(Utf16Name(attribute.key), kUnicode,
-                                          TagEngine::TextToUtf16(record.*(attribute.field)));
+        auto descriptor =
+            BuildDescriptor(Utf16Name(attribute.key), kUnicode, TextToUtf16Bytes(record.*(attribute.field)));
         if (!descriptor)
             return std::nullopt;
         descriptors.push_back(std::move(*descriptor));

@@ -3,6 +3,7 @@
 // after it moves as a whole.
 #include "tags/TagEngine.h"
 
+#include "core/text/TextDecoders.h"
 #include "tags/asf/AsfAttributes.h"
 #include "tags/asf/AsfContentDescription.h"
 #include "tags/asf/AsfHeaderRewrite.h"
@@ -24,7 +25,7 @@ void ReadContentDescription(std::string_view body, TagRecord& record)
     Text* fields[] = {&record.title, &record.artist, &record.copyright, &record.comment};
     for (std::size_t i = 0; i < std::size(fields); ++i)
         if (description.strings[i] && !description.strings[i]->empty())
-            *fields[i] = TagEngine::Utf16ToText(*description.strings[i]);
+            *fields[i] = Utf16BytesToText(*description.strings[i]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tags/asf/AsfStreamInfo.h"
 
 #include "core/text/Sizes.h"
+#include "core/text/TextDecoders.h"
 #include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"
 #include "tags/io/TagText.h"
@@ -39,12 +40,12 @@ void ReadCodecList(std::string_view body, TagRecord& record)
     auto name = nameLength ? in.Bytes(2 * std::size_t{*nameLength}) : std::nullopt;
     if (!name)
         return;
-    record.encoder = TagEngine::Utf16ToText(*name);
+    record.encoder = Utf16BytesToText(*name);
     auto descriptionLength = in.U16Le();
     auto description = descriptionLength ? in.Bytes(2 * std::size_t{*descriptionLength}) : std::nullopt;
     if (!description)
         return;
-    const std::vector<Text> parts = SplitAtCommas(TagEngine::Utf16ToText(*description));
+    const std::vector<Text> parts = SplitAtCommas(Utf16BytesToText(*description));
     if (parts.size() > 0)
         record.bitrate = TrimBlanks(parts[0]);
     if (parts.size() > 1)

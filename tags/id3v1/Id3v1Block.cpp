@@ -1,5 +1,6 @@
 #include "tags/id3v1/Id3v1Block.h"
 
+#include "core/text/CharLength.h"
 #include "tags/io/TagText.h"
 
 namespace tags::id3v1 {
@@ -24,21 +25,18 @@ void PutField(std::string& block, std::size_t offset, std::size_t width, const T
 std::string NarrowAscii(std::string_view b)
 {
     std::string out;
-    for (std::size_t i = 0; i < b.size(); ++i) {
+    ForEachChar(b, [&](std::size_t i, std::size_t length) {
         const auto c = static_cast<unsigned char>(b[i]);
-        if (c < 0x80 || i + 1 >= b.size()) {
+        const auto next = length == 2 ? static_cast<unsigned char>(b[i + 1]) : 0;
+        if (length == 1 && c < 0x80)
             out += b[i];
-            continue;
-        }
-        const auto next = static_cast<unsigned char>(b[i + 1]);
-        if (c == 0xA3 && next >= 0xA1 && next <= 0xFE)
+        else if (c == 0xA3 && next >= 0xA1 && next <= 0xFE)
             out += static_cast<char>(next - 0x80);
         else if (c == 0xA1 && next == 0xA1)
             out += ' ';
         else
             out += "\x01";  // any other character ends a number
-        ++i;
-    }
+    });
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "tags/id3v2/Id3v2Text.h"
 
+#include "core/text/Utf16Text.h"
 #include "tags/io/TagText.h"
 
 #include <vector>
@@ -72,7 +73,7 @@ std::string EncodeString(const Text& text, int encoding)
 {
     if (encoding == 0)
         return text.bytes();
-    return std::string("\xFF\xFE", 2) + EncodeUtf16Le(text);
+    return std::string("\xFF\xFE", 2) + TextToUtf16Bytes(text, true);
 }
 
 std::string Terminator(int encoding)

@@ -17,9 +17,8 @@ bool IsAsciiOnly(std::string_view bytes);
 Text DecodeSingleByteText(std::string_view bytes);
 
 // UTF-16 units in the given byte order (a last odd byte is ignored); a byte-order mark U+FEFF is
-// dropped wherever it stands.
+// dropped wherever it stands. The way back is TextToUtf16Bytes (core/text/Utf16Text.h).
 Text DecodeUtf16(std::string_view bytes, bool bigEndian);
-std::string EncodeUtf16Le(const Text& text);
 
 Text DecodeUtf8(std::string_view bytes);
 

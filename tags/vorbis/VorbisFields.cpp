@@ -1,5 +1,7 @@
 #include "tags/vorbis/VorbisFields.h"
 
+#include "core/text/TextDecoders.h"
+#include "core/text/Utf16Text.h"
 #include "tags/TagEngine.h"
 #include "tags/io/TagText.h"
 
@@ -37,14 +39,14 @@ Text DecodeValue(std::string_view utf8)
     // Valid UTF-8 converts in one step to the same text; only damaged bytes take the lossy road.
     if (auto text = Text::TryFromUtf8(utf8))
         return std::move(*text);
-    return TagEngine::Utf16ToText(TagEngine::Utf8ToUtf16(utf8));
+    return Utf16BytesToText(TagEngine::Utf8ToUtf16(utf8));
 }
 
 std::string EncodeValue(const Text& text)
 {
     if (IsAsciiOnly(text.view()) && text.find('\0') == Text::npos)
         return text.bytes();
-    return TagEngine::Utf16ToUtf8(TagEngine::TextToUtf16(text));
+    return TagEngine::Utf16ToUtf8(TextToUtf16Bytes(text));
 }
 
 void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& record)

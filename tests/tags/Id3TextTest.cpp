@@ -1,5 +1,7 @@
 // Decoding of ID3v2 frame texts and the engine's code-page helpers.
 #include "TagTestSupport.h"
+#include "core/text/TextDecoders.h"
+#include "core/text/Utf16Text.h"
 #include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>
@@ -72,9 +74,9 @@ TEST(DecodeId3Text, FramesOfEveryEncoding)
 
 TEST(TagEngineCodePages, ConversionsStopAtTheFirstNul)
 {
-    EXPECT_EQ(TagEngine::TextToUtf16(Text("ab")), Hex("61 00 62 00 00 00"));
+    EXPECT_EQ(TextToUtf16Bytes(Text("ab")), Hex("61 00 62 00 00 00"));
     EXPECT_EQ(TagEngine::Utf16ToUtf8(Hex("61 00 00 00 62 00")), "a");
-    EXPECT_EQ(TagEngine::Utf16ToText(Le(u"中") + kZero2 + Le(u"x")), "中"_t);
+    EXPECT_EQ(Utf16BytesToText(Le(u"中") + kZero2 + Le(u"x")), "中"_t);
     EXPECT_EQ(TagEngine::Utf8ToUtf16(std::string("a") + kZero + "b"), Hex("61 00 00 00"));
 }
 

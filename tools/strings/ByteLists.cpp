@@ -1,5 +1,7 @@
 #include "tools/strings/ByteLists.h"
 
+#include "core/text/CharLength.h"
+
 #include <vector>
 
 namespace {
@@ -11,16 +13,16 @@ int DecimalDigitValue(char c)
 }
 
 // Sums each character's digit value times base to the power of the characters to its right. A
-// double-byte character is one position (and no digit). The sum wraps, which keeps its low bits.
+// double-byte character is one position and a four-byte one two, as characters are counted
+// everywhere (and neither is a digit). The sum wraps, which keeps its low bits.
 uint64_t PositionalValue(std::string_view token, uint64_t base, int (*digitValue)(char))
 {
     uint64_t sum = 0;
-    for (size_t i = 0; i < token.size(); ++i) {
-        const bool doubleByte = static_cast<unsigned char>(token[i]) >= 0x80 && i + 1 < token.size();
-        sum = sum * base + (doubleByte ? 0 : static_cast<uint64_t>(digitValue(token[i])));
-        if (doubleByte)
-            ++i;
-    }
+    ForEachChar(token, [&](size_t i, size_t length) {
+        const uint64_t digit = length == 1 ? static_cast<uint64_t>(digitValue(token[i])) : 0;
+        for (size_t position = 0; position < (length == 4 ? 2 : 1); ++position)
+            sum = sum * base + digit;
+    });
     return sum;
 }
 

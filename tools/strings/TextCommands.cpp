@@ -2,6 +2,7 @@
 
 #include "core/config/StoredForms.h"
 #include "core/text/CharCount.h"
+#include "core/text/CharLength.h"
 #include "core/text/RealFormat.h"
 #include "core/text/Sizes.h"
 #include "core/text/TextFileSearch.h"
@@ -26,15 +27,15 @@ Text SpaceOutCamelCaseWords(const Text& text)
 {
     const std::string& in = text.bytes();
     Text out;
-    for (size_t i = 0; i < in.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(in[i]);
-        out += in[i];
-        if (c >= 0x80 && i + 1 < in.size()) {
-            out += in[++i];  // the trail byte of a double-byte character is no letter
-        } else if (IsLower(c) && i + 1 < in.size() && IsUpper(static_cast<unsigned char>(in[i + 1]))) {
+    // A trail byte of a multi-byte character may look like a letter but is none.
+    for (size_t i = 0; i < in.size();) {
+        const size_t length = CharLengthAt(in, i);
+        out += Text::FromBytes(in.substr(i, length));
+        const bool lowerThenUpper = length == 1 && IsLower(static_cast<unsigned char>(in[i])) &&
+                                    i + 1 < in.size() && IsUpper(static_cast<unsigned char>(in[i + 1]));
+        if (lowerThenUpper)
             out += ' ';
-            out += in[++i];
-        }
+        i += length;
     }
     return out;
 }

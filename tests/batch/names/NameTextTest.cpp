@@ -15,6 +15,10 @@ TEST(SanitiseFileName, MakesEveryIllegalCharacterLegal)
         {Text("say \"hi\""), Text("say hi")},
         {Text("one\r\ntwo\rthree\nfour\tfive"), Text("onetwothreefourfive")},
         {"中文名"_t, "中文名"_t},
+        {"😀:"_t, "😀："_t},
+        // A lead byte without a valid trail, or a stray 0x80, does not hide the byte after it.
+        {Text::FromBytes("\xD6:", 2), Text::FromBytes(std::string("\xD6") + "："_t.bytes())},
+        {Text::FromBytes("\x80?", 2), Text::FromBytes(std::string("\x80") + "？"_t.bytes())},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SanitiseFileName(c.in), c.out) << c.in.ToUtf8();
@@ -28,8 +32,9 @@ TEST(SanitiseFileName, MakesEveryIllegalCharacterLegal)
 
 TEST(IsSafeFileName, RefusesWhatWouldNotStayOneName)
 {
-    for (const Text& bad : {Text("."), Text(".."), Text("a/b"), Text("a\\b"), Text("a\nb"), Text("a\rb"),
-                            Text::FromBytes(std::string("a\0b", 3))})
+    for (const Text& bad :
+         {Text("."), Text(".."), Text("a/b"), Text("a\\b"), Text("a\nb"), Text("a\rb"),
+          Text::FromBytes(std::string("a\0b", 3)), Text::FromBytes("\xD6/", 2), Text::FromBytes("\x80\\", 2)})
         EXPECT_FALSE(IsSafeFileName(bad)) << bad.ToUtf8();
     for (const Text& good : {Text("a.b"), Text("..a"), Text("a..")})
         EXPECT_TRUE(IsSafeFileName(good));

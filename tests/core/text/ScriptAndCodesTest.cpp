@@ -1,5 +1,6 @@
 #include "core/text/ChineseScript.h"
 #include "core/text/CodeLists.h"
+#include "core/text/TextDecoders.h"
 #include "core/text/Utf16Text.h"
 
 #include "support/TextPrinting.h"
@@ -92,9 +93,9 @@ TEST(ChineseScript, ReencodesBetweenGbkAndBig5)
 
 TEST(Utf16Text, BytesWithAndWithoutTerminator)
 {
-    EXPECT_EQ(GbkToUtf16(Text("ab")), std::string("a\0b\0\0\0", 6));
+    EXPECT_EQ(TextToUtf16Bytes(Text("ab")), std::string("a\0b\0\0\0", 6));
     EXPECT_EQ(TextToUtf16Bytes(Text("ab"), true), std::string("a\0b\0", 4));
-    EXPECT_EQ(Utf16ToGbk(std::string("\x2D\x4E\0\0x\0", 6)), "中"_t);
+    EXPECT_EQ(Utf16BytesToText(std::string("\x2D\x4E\0\0x\0", 6)), "中"_t);
     EXPECT_EQ(TextToUtf16("中a"_t), u"中a");
     EXPECT_EQ(Utf16ToText(u"\U00020000é"), Text::FromUtf8("\U00020000é"));
 }
@@ -121,7 +122,7 @@ TEST(CodeLists, DecodesCodesAndRanges)
     EXPECT_EQ(ConvertCharCodeList(true, Text("176161-176163,65")), "啊阿埃A"_t);
     EXPECT_EQ(ConvertCharCodeList(true, Text("65-63")), Text());
     EXPECT_EQ(ConvertCharCodeList(true, Text("213102,22364")), "說這"_t);
-    EXPECT_EQ(ConvertCharCodeList(true, Text("176300")), Text());  // no byte above 255
+    EXPECT_EQ(ConvertCharCodeList(true, Text("176300")), Text());                // no byte above 255
     EXPECT_EQ(ConvertCharCodeList(true, Text("999999999-4000000000")), Text());  // ends at once
 }
 

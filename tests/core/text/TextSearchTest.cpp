@@ -17,6 +17,31 @@ TEST(FindTextFrom, MatchesOnlyAtCharacterBoundaries)
     EXPECT_EQ(FindTextFrom(Text("abc"), Text("b"), -5), 2);
 }
 
+TEST(FindTextFrom, StepsOverFourByteCharactersAndStrayBytesByTheCommonRule)
+{
+    struct Case {
+        const char* label;
+        Text text;
+        Text what;
+        int64_t expected;
+    };
+    // 😀😁 is 94 39 FC 36 94 39 FC 37; FC 36 94 39 straddles the two and is itself a well-formed
+    // four-byte sequence, which a two-byte walk used to find at 3.
+    const Case cases[] = {
+        {"inside two four-byte characters", "😀😁"_t, Text::FromBytes("\xFC\x36\x94\x39", 4), -1},
+        {"a four-byte character whole", "a😀😁"_t, "😁"_t, 6},
+        {"after a stray 0x80",
+         Text::FromBytes("\x80"
+                         "f",
+                         2),
+         Text("f"), 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindTextFrom(c.text, c.what), c.expected) << c.label;
+        EXPECT_EQ(FindTextBackward(c.text, c.what), c.expected) << c.label;
+    }
+}
+
 TEST(FindTextFrom, FoldsOnlyAsciiLettersWhenIgnoringCase)
 {
     EXPECT_EQ(FindTextFrom(Text("xCharSet=UTF-8"), Text("charset=utf-8"), 1, true), 2);

@@ -1,0 +1,31 @@
+#pragma once
+// Where a GB18030 character starts and how many bytes it takes. Every loop that steps through
+// Text character by character goes through here, so that all of them agree:
+//   0x00-0x7F                                   one byte;
+//   0x81-0xFE, 0x30-0x39, 0x81-0xFE, 0x30-0x39  four bytes;
+//   0x81-0xFE, 0x40-0xFE except 0x7F            two bytes;
+//   anything else (0x80, 0xFF, a lead byte without a valid trail, a cut-off sequence) one byte,
+//   so that a walk always moves on and never swallows a byte that starts a character.
+
+#include <cstddef>
+#include <string_view>
+
+// The byte length (1, 2 or 4) of the character that starts at `i` (< bytes.size()).
+std::size_t CharLengthAt(std::string_view bytes, std::size_t i);
+
+// Whether the bytes at `i` form a character of GB18030 rather than a stray byte.
+bool IsWellFormedCharAt(std::string_view bytes, std::size_t i);
+
+// Whether every byte belongs to a well-formed character.
+bool IsWellFormedGb18030(std::string_view bytes);
+
+// Calls visit(start, length) for each character in order.
+template <typename Visit>
+void ForEachChar(std::string_view bytes, Visit&& visit)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t length = CharLengthAt(bytes, i);
+        visit(i, length);
+        i += length;
+    }
+}
