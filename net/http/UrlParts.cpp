@@ -1,5 +1,6 @@
 #include "net/http/UrlParts.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextSearch.h"
 
 #include <cctype>
@@ -17,14 +18,11 @@ Text ExpandQuoteMarker(const Text& marker)
 Text AsciiLower(const Text& text)
 {
     std::string bytes = text.bytes();
-    // Only single-byte letters: the trail byte of a double-byte character may look like one.
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto c = static_cast<unsigned char>(bytes[i]);
-        if (c >= 0x80)
-            ++i;
-        else
-            bytes[i] = static_cast<char>(std::tolower(c));
-    }
+    // Only single-byte letters: a trail byte of a multi-byte character may look like one.
+    ForEachChar(bytes, [&](std::size_t i, std::size_t length) {
+        if (length == 1)
+            bytes[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(bytes[i])));
+    });
     return Text::FromBytes(std::move(bytes));
 }
 

@@ -21,6 +21,23 @@ TEST(Escapes, EachListOfSpecialCharacters)
     EXPECT_EQ(EscapeAll(Text("a|b")), Text("a\\|b"));
     EXPECT_EQ(EscapeNoBar(Text("a|b")), Text("a|b"));
     EXPECT_EQ(EscapeNoParens(Text("(x)")), Text("(x)"));
-    EXPECT_EQ(EscapeAll(Text("\\^$+.{}[]=()?*|\"")), Text("\\\\\\^\\$\\+\\.\\{\\}\\[\\]\\=\\(\\)\\?\\*\\|\\\""));
+    EXPECT_EQ(EscapeAll(Text("\\^$+.{}[]=()?*|\"")),
+              Text("\\\\\\^\\$\\+\\.\\{\\}\\[\\]\\=\\(\\)\\?\\*\\|\\\""));
     EXPECT_EQ(EscapeNoParens(Text("a.b*(c)|d")), Text("a\\.b\\*(c)|d"));
+}
+
+TEST(WildcardToPattern, ABrokenLeadByteDoesNotHideTheWildcardAfterIt)
+{
+    struct Case {
+        const char* label;
+        Text wildcard;
+        Text pattern;
+    };
+    const Case cases[] = {
+        {"stray 0x80", Text::FromBytes("\x80*", 2), Text::FromBytes("\x80.*", 3)},
+        {"lead byte before a dot", Text::FromBytes("\xD6.", 2), Text::FromBytes("\xD6\\.", 3)},
+        {"four-byte character", "😀?"_t, "😀.?"_t},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WildcardToPattern(c.wildcard), c.pattern) << c.label;
 }
