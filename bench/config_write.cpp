@@ -2,19 +2,20 @@
 // file on disk. Usage: bench_config_write [folder]  (default: a new folder under /tmp)
 #include "core/config/ConfigStore.h"
 
+#include <unistd.h>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     namespace fs = std::filesystem;
-    const fs::path folder = argc > 1 ? fs::path(argv[1])
-                                     : fs::temp_directory_path() / ("config_write_" + std::to_string(getpid()));
+    const fs::path folder = argc > 1
+                                ? fs::path(argv[1])
+                                : fs::temp_directory_path() / ("config_write_" + std::to_string(getpid()));
     fs::create_directories(folder);
     const fs::path ini = folder / "bench.ini";
 
@@ -44,7 +45,8 @@ int main(int argc, char** argv)
             store.SetText(Text::FromBytes("NewKey" + std::to_string(i)),
                           Text::FromBytes("new value " + std::to_string(i)));
         }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         std::printf("%s: ini of %zu bytes, 300 writes: %.3f s (%.2f ms per write), CPU %.3f s\n",
                     mode == 0 ? "file  " : "memory", text.size(), seconds, seconds * 1000 / 300, cpuSeconds);

@@ -5,9 +5,9 @@
 #include "core/regex/EngineRegex.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharCount.h"
+#include "core/text/TextMarkers.h"
 #include "core/text/TextReaders.h"
 #include "core/text/TextSearch.h"
-#include "core/text/TextMarkers.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,7 +20,8 @@ namespace {
 
 Text MakeText(size_t bytes)
 {
-    const Text line = "第一行：说這個文件名 report_2021-07.txt，大小 1234 字节。\r\n"_t + Text("plain ascii line 42\r\n");
+    const Text line =
+        "第一行：说這個文件名 report_2021-07.txt，大小 1234 字节。\r\n"_t + Text("plain ascii line 42\r\n");
     std::string out;
     out.reserve(bytes + line.size());
     while (out.size() < bytes)
@@ -35,7 +36,8 @@ double Seconds(const std::function<void()>& work)
     for (int run = 0; run < 3; ++run) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best =
+            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -55,29 +57,45 @@ int main(int argc, char** argv)
     };
     const Op ops[] = {
         {"CountTextCharacters", [&](const Text& t) { sink = sink + CountTextCharacters(t); }},
-        {"TextRightChars (half)", [&](const Text& t) { sink = sink + static_cast<int64_t>(TextRightChars(t, CountTextCharacters(t) / 2).size()); }},
+        {"TextRightChars (half)",
+         [&](const Text& t) {
+             sink = sink + static_cast<int64_t>(TextRightChars(t, CountTextCharacters(t) / 2).size());
+         }},
         {"FindTextFrom (absent)", [&](const Text& t) { sink = sink + FindTextFrom(t, "不存在的"_t); }},
-        {"FindTextFrom ignore case (absent)", [&](const Text& t) { sink = sink + FindTextFrom(t, Text("REPORT_1999"), 1, true); }},
-        {"ReplaceText (every line)", [&](const Text& t) { sink = sink + static_cast<int64_t>(ReplaceText(t, "说"_t, "說"_t).size()); }},
-        {"ReplaceText ignore case", [&](const Text& t) { sink = sink + static_cast<int64_t>(ReplaceText(t, Text("ASCII"), Text("x"), 0, false).size()); }},
-        {"ReplaceMany (3 items)", [&](const Text& t) { sink = sink + static_cast<int64_t>(ReplaceMany(t, Text("a|b|c"), Text("1|2|3")).size()); }},
-        {"ReadTextByBom (plain)", [&](const Text& t) { sink = sink + static_cast<int64_t>(ReadTextByBom(Text(), false, t).size()); }},
-        {"ScriptRegex Execute \\d+", [&](const Text& t) {
+        {"FindTextFrom ignore case (absent)",
+         [&](const Text& t) { sink = sink + FindTextFrom(t, Text("REPORT_1999"), 1, true); }},
+        {"ReplaceText (every line)",
+         [&](const Text& t) { sink = sink + static_cast<int64_t>(ReplaceText(t, "说"_t, "說"_t).size()); }},
+        {"ReplaceText ignore case",
+         [&](const Text& t) {
+             sink = sink + static_cast<int64_t>(ReplaceText(t, Text("ASCII"), Text("x"), 0, false).size());
+         }},
+        {"ReplaceMany (3 items)",
+         [&](const Text& t) {
+             sink = sink + static_cast<int64_t>(ReplaceMany(t, Text("a|b|c"), Text("1|2|3")).size());
+         }},
+        {"ReadTextByBom (plain)",
+         [&](const Text& t) { sink = sink + static_cast<int64_t>(ReadTextByBom(Text(), false, t).size()); }},
+        {"ScriptRegex Execute \\d+",
+         [&](const Text& t) {
              ScriptRegex regex;
              regex.Create(Text("\\d+"));
              sink = sink + regex.Execute(t);
          }},
-        {"ScriptRegex Replace (\\w+)\\.txt", [&](const Text& t) {
+        {"ScriptRegex Replace (\\w+)\\.txt",
+         [&](const Text& t) {
              ScriptRegex regex;
              regex.Create(Text("(\\w+)\\.txt"));
              sink = sink + static_cast<int64_t>(regex.Replace(t, Text("$1.md")).size());
          }},
-        {"EngineRegex MatchAll ^.+$", [&](const Text& t) {
+        {"EngineRegex MatchAll ^.+$",
+         [&](const Text& t) {
              EngineRegex regex;
              regex.Compile(Text("^.+$"));
              sink = sink + regex.MatchAll(t);
          }},
-        {"EngineRegex Replace \\d", [&](const Text& t) {
+        {"EngineRegex Replace \\d",
+         [&](const Text& t) {
              EngineRegex regex;
              regex.Compile(Text("\\d"));
              sink = sink + static_cast<int64_t>(regex.Replace(t, Text("#")).size());

@@ -1,10 +1,10 @@
 #include "core/ProgramPaths.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +27,7 @@ std::string UserConfigHome()
 
 void MakeFolders(const std::string& path, mode_t mode)
 {
-    for (size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string part = path.substr(0, slash);
         if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
             return;

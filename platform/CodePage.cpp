@@ -1,7 +1,7 @@
 #include "platform/CodePage.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 #include <map>
 #include <utility>
 
@@ -10,13 +10,20 @@ namespace platform {
 const char* CodePageName(CodePage page)
 {
     switch (page) {
-    case CodePage::Gb18030: return "GB18030";
-    case CodePage::Gbk: return "CP936";
-    case CodePage::Utf8: return "UTF-8";
-    case CodePage::Utf16Le: return "UTF-16LE";
-    case CodePage::Utf16Be: return "UTF-16BE";
-    case CodePage::Big5: return "BIG5";
-    case CodePage::Big5Hkscs: return "BIG5-HKSCS";
+        case CodePage::Gb18030:
+            return "GB18030";
+        case CodePage::Gbk:
+            return "CP936";
+        case CodePage::Utf8:
+            return "UTF-8";
+        case CodePage::Utf16Le:
+            return "UTF-16LE";
+        case CodePage::Utf16Be:
+            return "UTF-16BE";
+        case CodePage::Big5:
+            return "BIG5";
+        case CodePage::Big5Hkscs:
+            return "BIG5-HKSCS";
     }
     return "UTF-8";
 }
@@ -27,13 +34,11 @@ std::optional<CodePage> CodePageFromCharsetName(std::string_view name)
     for (char c : name)
         upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
     static const std::pair<const char*, CodePage> kNames[] = {
-        {"UTF-8", CodePage::Utf8},         {"UTF8", CodePage::Utf8},
-        {"UTF-16LE", CodePage::Utf16Le},   {"UNICODE", CodePage::Utf16Le},
-        {"UTF-16BE", CodePage::Utf16Be},   {"UNICODEFFFE", CodePage::Utf16Be},
-        {"BIG5", CodePage::Big5},          {"CP950", CodePage::Big5},
-        {"BIG5-HKSCS", CodePage::Big5Hkscs},
-        {"GB18030", CodePage::Gb18030},    {"GBK", CodePage::Gbk},
-        {"GB2312", CodePage::Gbk},         {"CP936", CodePage::Gbk},
+        {"UTF-8", CodePage::Utf8},      {"UTF8", CodePage::Utf8},        {"UTF-16LE", CodePage::Utf16Le},
+        {"UNICODE", CodePage::Utf16Le}, {"UTF-16BE", CodePage::Utf16Be}, {"UNICODEFFFE", CodePage::Utf16Be},
+        {"BIG5", CodePage::Big5},       {"CP950", CodePage::Big5},       {"BIG5-HKSCS", CodePage::Big5Hkscs},
+        {"GB18030", CodePage::Gb18030}, {"GBK", CodePage::Gbk},          {"GB2312", CodePage::Gbk},
+        {"CP936", CodePage::Gbk},
     };
     for (const auto& [known, page] : kNames)
         if (upper == known)
@@ -96,39 +101,40 @@ bool InRange(unsigned char c, unsigned char low, unsigned char high)
 size_t BadSequenceLength(CodePage from, const unsigned char* p, size_t left)
 {
     switch (from) {
-    case CodePage::Gb18030:
-    case CodePage::Gbk:
-        if (left >= 4 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x30, 0x39) && InRange(p[2], 0x81, 0xFE) &&
-            InRange(p[3], 0x30, 0x39))
-            return 4;
-        if (left >= 2 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x40, 0xFE) && p[1] != 0x7F)
-            return 2;
-        return 1;
-    case CodePage::Big5:
-    case CodePage::Big5Hkscs:
-        if (left >= 2 && InRange(p[0], 0x81, 0xFE) && (InRange(p[1], 0x40, 0x7E) || InRange(p[1], 0xA1, 0xFE)))
-            return 2;
-        return 1;
-    case CodePage::Utf8: {
-        const size_t length = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 1;
-        if (length > left)
+        case CodePage::Gb18030:
+        case CodePage::Gbk:
+            if (left >= 4 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x30, 0x39) &&
+                InRange(p[2], 0x81, 0xFE) && InRange(p[3], 0x30, 0x39))
+                return 4;
+            if (left >= 2 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x40, 0xFE) && p[1] != 0x7F)
+                return 2;
             return 1;
-        for (size_t i = 1; i < length; ++i)
-            if ((p[i] & 0xC0) != 0x80)
+        case CodePage::Big5:
+        case CodePage::Big5Hkscs:
+            if (left >= 2 && InRange(p[0], 0x81, 0xFE) &&
+                (InRange(p[1], 0x40, 0x7E) || InRange(p[1], 0xA1, 0xFE)))
+                return 2;
+            return 1;
+        case CodePage::Utf8: {
+            const size_t length = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC0 ? 2 : 1;
+            if (length > left)
                 return 1;
-        return length;
-    }
-    case CodePage::Utf16Le:
-    case CodePage::Utf16Be: {
-        if (left < 2)
-            return left;
-        const bool le = from == CodePage::Utf16Le;
-        auto unit = [&](size_t i) { return le ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1]; };
-        if (left >= 4 && InRange(static_cast<unsigned char>(unit(0) >> 8), 0xD8, 0xDB) &&
-            InRange(static_cast<unsigned char>(unit(2) >> 8), 0xDC, 0xDF))
-            return 4;
-        return 2;
-    }
+            for (size_t i = 1; i < length; ++i)
+                if ((p[i] & 0xC0) != 0x80)
+                    return 1;
+            return length;
+        }
+        case CodePage::Utf16Le:
+        case CodePage::Utf16Be: {
+            if (left < 2)
+                return left;
+            const bool le = from == CodePage::Utf16Le;
+            auto unit = [&](size_t i) { return le ? p[i] | (p[i + 1] << 8) : (p[i] << 8) | p[i + 1]; };
+            if (left >= 4 && InRange(static_cast<unsigned char>(unit(0) >> 8), 0xD8, 0xDB) &&
+                InRange(static_cast<unsigned char>(unit(2) >> 8), 0xDC, 0xDF))
+                return 4;
+            return 2;
+        }
     }
     return 1;
 }
@@ -172,7 +178,8 @@ std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage t
         out.resize(std::max(out.size(), used + replacement->size() + 16));
         out.replace(used, replacement->size(), *replacement);
         used += replacement->size();
-        size_t skip = std::min(BadSequenceLength(from, reinterpret_cast<const unsigned char*>(in), inLeft), inLeft);
+        size_t skip =
+            std::min(BadSequenceLength(from, reinterpret_cast<const unsigned char*>(in), inLeft), inLeft);
         in += skip;
         inLeft -= skip;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -190,8 +197,7 @@ std::optional<std::string> ConvertExact(std::string_view bytes, CodePage from, C
     return Run(bytes, from, to, nullptr);
 }
 
-std::string ConvertLossy(std::string_view bytes, CodePage from, CodePage to,
-                         std::string_view replacement)
+std::string ConvertLossy(std::string_view bytes, CodePage from, CodePage to, std::string_view replacement)
 {
     auto result = Run(bytes, from, to, &replacement);
     return result ? *result : std::string();

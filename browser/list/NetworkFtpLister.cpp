@@ -1,7 +1,7 @@
 #include "browser/list/NetworkFtpLister.h"
 
-#include "core/files/FileTypeNames.h"
 #include "browser/list/FtpListSource.h"
+#include "core/files/FileTypeNames.h"
 #include "core/text/PathParts.h"
 #include "net/ftp/EnterFtpFolder.h"
 #include "net/ftp/FtpFolderLoad.h"

@@ -2,8 +2,8 @@
 
 #include "core/config/AtomicFile.h"
 
-#include <cerrno>
 #include <sys/stat.h>
+#include <cerrno>
 
 namespace config {
 

@@ -4,8 +4,8 @@
 #include "core/services/Messages.h"
 
 #include <fcntl.h>
-#include <system_error>
 #include <unistd.h>
+#include <system_error>
 
 namespace config {
 
@@ -28,14 +28,14 @@ ConfigFileMirror::State ConfigFileMirror::Attach(const Text& iniPath)
     iniPath_ = iniPath;
     fsPath_ = iniPath.ToFsName();
     switch (lock_.TryLock(fsPath_)) {
-    case IniFileLock::Result::kHeldByOther:
-        state_ = State::kHeldByOther;
-        return state_;
-    case IniFileLock::Result::kFailed:
-        state_ = State::kNotWritable;
-        return state_;
-    case IniFileLock::Result::kAcquired:
-        break;
+        case IniFileLock::Result::kHeldByOther:
+            state_ = State::kHeldByOther;
+            return state_;
+        case IniFileLock::Result::kFailed:
+            state_ = State::kNotWritable;
+            return state_;
+        case IniFileLock::Result::kAcquired:
+            break;
     }
     // A missing ini is created empty now, so a folder that cannot take it shows at once.
     const int fd = open(fsPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -61,19 +61,18 @@ void ConfigFileMirror::Detach()
 void ConfigFileMirror::Save(std::string_view text)
 {
     switch (state_) {
-    case State::kDetached:
-        return;
-    case State::kHeldByOther:
-        ReportOnce(unsavedReported_,
-                   "另一个程序实例正在使用配置文件"_t + Quoted(iniPath_) +
-                       "，本次运行中的设置更改将不会被保存。"_t);
-        return;
-    case State::kNotWritable:
-        ReportOnce(unsavedReported_,
-                   "无法写入配置文件"_t + Quoted(iniPath_) + "，本次运行中的设置更改将不会被保存。"_t);
-        return;
-    case State::kHeld:
-        break;
+        case State::kDetached:
+            return;
+        case State::kHeldByOther:
+            ReportOnce(unsavedReported_, "另一个程序实例正在使用配置文件"_t + Quoted(iniPath_) +
+                                             "，本次运行中的设置更改将不会被保存。"_t);
+            return;
+        case State::kNotWritable:
+            ReportOnce(unsavedReported_,
+                       "无法写入配置文件"_t + Quoted(iniPath_) + "，本次运行中的设置更改将不会被保存。"_t);
+            return;
+        case State::kHeld:
+            break;
     }
     const int error = WriteFileAtomically(fsPath_, text, kSyncEachWrite);
     if (error == 0) {

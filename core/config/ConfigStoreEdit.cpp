@@ -61,7 +61,8 @@ ConfigStore::KeyPlace ConfigStore::LocateKey(Text::size_type headerEnd, const Te
 
 // --- Reading --------------------------------------------------------------------------------
 
-Text ConfigStore::ReadValue(const Text& section, const Text& key, const Text& defaultValue, bool emptyAsDefault)
+Text ConfigStore::ReadValue(const Text& section, const Text& key, const Text& defaultValue,
+                            bool emptyAsDefault)
 {
     Lock lock(mutex);
     const Located located = LocateSection(section, 0);
@@ -148,16 +149,16 @@ int ConfigStore::RunOperation(const PendingConfigOperation& operation)
 {
     auto text = [&](std::size_t i) { return i < operation.texts.size() ? operation.texts[i] : Text(); };
     switch (operation.type) {
-    case PendingConfigOperation::kWriteValue:
-        return WriteValueNow(text(0), text(1), text(2));
-    case PendingConfigOperation::kDelete:
-        return DeleteNow(text(0), text(1));
-    case PendingConfigOperation::kRenameSection:
-        return RenameSectionNow(text(0), text(1));
-    case PendingConfigOperation::kRenameKey:
-        return RenameKeyNow(text(0), text(1), text(2));
-    default:
-        return 0;
+        case PendingConfigOperation::kWriteValue:
+            return WriteValueNow(text(0), text(1), text(2));
+        case PendingConfigOperation::kDelete:
+            return DeleteNow(text(0), text(1));
+        case PendingConfigOperation::kRenameSection:
+            return RenameSectionNow(text(0), text(1));
+        case PendingConfigOperation::kRenameKey:
+            return RenameKeyNow(text(0), text(1), text(2));
+        default:
+            return 0;
     }
 }
 

@@ -60,7 +60,8 @@ int ConfigStore::ListSections(std::vector<Text>& out, const Text& mustContain, c
 }
 
 int ConfigStore::ListKeys(std::vector<Text>& out, const Text& keyMustContain, const Text& keyMustNotContain,
-                          const Text& section, const Text& sectionMustContain, const Text& sectionMustNotContain)
+                          const Text& section, const Text& sectionMustContain,
+                          const Text& sectionMustNotContain)
 {
     Lock lock(mutex);
     out.clear();

@@ -33,7 +33,8 @@ bool ConfigStore::SetNumber(const Text& key, double number)
 double ConfigStore::GetNumber(const Text& key, double defaultNumber)
 {
     Lock lock(mutex);
-    return config::ParseStoredNumber(ReadValue(currentSection, key, config::FormatStoredNumber(defaultNumber)));
+    return config::ParseStoredNumber(
+        ReadValue(currentSection, key, config::FormatStoredNumber(defaultNumber)));
 }
 
 bool ConfigStore::SetBool(const Text& key, bool value)

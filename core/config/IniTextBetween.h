@@ -18,7 +18,8 @@
 // - When nothing is found, the search is made once more with the double quotes removed from
 //   head and tail; when that fails too the result is empty and start is unchanged.
 Text IniTextBetween(const Text& text, const Text& head, const Text& tail, std::int64_t& start,
-                    bool reverse = false, int skipAfterHead = 0, int trimBeforeTail = 0, bool keepQuotes = false);
+                    bool reverse = false, int skipAfterHead = 0, int trimBeforeTail = 0,
+                    bool keepQuotes = false);
 
 // Replaces every two apostrophes '' by one double quote.
 Text DoubledApostrophesToQuote(const Text& text);

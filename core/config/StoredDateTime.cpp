@@ -102,7 +102,8 @@ bool AreValidParts(const DateTimeParts& p)
 double OleDateFromParts(const DateTimeParts& p)
 {
     const std::int64_t day =
-        DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) + kOleEpochFromUnixDays;
+        DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) +
+        kOleEpochFromUnixDays;
     const double time = static_cast<double>(p.hour * 3600 + p.minute * 60 + p.second) / kSecondsPerDay;
     // Before the epoch the time of day still counts forward, which makes the value more negative.
     return day >= 0 ? static_cast<double>(day) + time : static_cast<double>(day) - time;

@@ -68,7 +68,8 @@ bool WaitForWorker(std::uint64_t handle, std::chrono::milliseconds bound)
     for (;;) {
         {
             std::unique_lock lock(registry.mutex);
-            const auto step = std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
+            const auto step =
+                std::min(deadline, std::chrono::steady_clock::now() + std::chrono::milliseconds(10));
             registry.changed.wait_until(lock, step, [&] { return !registry.running.count(handle); });
             if (!registry.running.count(handle))
                 return true;

@@ -22,10 +22,18 @@ Text FormatDateTime(int kind, const Text& templateOrSeparator, const QDateTime& 
     const QTime time = moment.time();
     Text pattern;
     switch (kind) {
-    case 0: pattern = Text("#1-#2-#3 #4:#5:#6"); break;
-    case 1: pattern = Text("#1-#2-#3"); break;
-    case 2: pattern = Text("#4:#5:#6"); break;
-    default: pattern = templateOrSeparator; break;
+        case 0:
+            pattern = Text("#1-#2-#3 #4:#5:#6");
+            break;
+        case 1:
+            pattern = Text("#1-#2-#3");
+            break;
+        case 2:
+            pattern = Text("#4:#5:#6");
+            break;
+        default:
+            pattern = templateOrSeparator;
+            break;
     }
     if (kind >= 0 && kind <= 2 && !templateOrSeparator.empty())
         pattern = ReplaceText(pattern, Text(":"), templateOrSeparator);

@@ -7,12 +7,18 @@
 std::string_view EncodingCharsetName(int code)
 {
     switch (code) {
-    case kEncodingUtf8: return "UTF-8";
-    case kEncodingUtf16Le: return "UTF-16LE";
-    case kEncodingUtf16Be: return "UTF-16BE";
-    case kEncodingBig5: return "BIG5";
-    case kEncodingBig5Hkscs: return "BIG5-HKSCS";
-    default: return {};
+        case kEncodingUtf8:
+            return "UTF-8";
+        case kEncodingUtf16Le:
+            return "UTF-16LE";
+        case kEncodingUtf16Be:
+            return "UTF-16BE";
+        case kEncodingBig5:
+            return "BIG5";
+        case kEncodingBig5Hkscs:
+            return "BIG5-HKSCS";
+        default:
+            return {};
     }
 }
 
@@ -33,7 +39,8 @@ bool LooksLikeUtf8(std::string_view data)
             ++i;
         } else if (i + 1 < data.size() && (byte(i) & 0xE0) == 0xC0 && continuation(i + 1)) {
             i += 2;
-        } else if (i + 2 < data.size() && (byte(i) & 0xF0) == 0xE0 && continuation(i + 1) && continuation(i + 2)) {
+        } else if (i + 2 < data.size() && (byte(i) & 0xF0) == 0xE0 && continuation(i + 1) &&
+                   continuation(i + 2)) {
             i += 3;
         } else {
             return false;
@@ -65,7 +72,8 @@ bool SniffMetaCharset(const Text& html, int& kind)
         if (tag.empty())
             return false;
         for (const Declaration& declaration : kDeclarations) {
-            const Text list = UnescapeQuotes(Text::FromBytes(declaration.alternatives, std::strlen(declaration.alternatives)));
+            const Text list = UnescapeQuotes(
+                Text::FromBytes(declaration.alternatives, std::strlen(declaration.alternatives)));
             if (ContainsAlternatives(tag, list, true)) {
                 kind = declaration.kind;
                 return true;

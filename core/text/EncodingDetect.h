@@ -8,8 +8,8 @@
 
 // The encoding codes shared by the readers and the regular-expression assistant's writer.
 enum EncodingCode : int {
-    kEncodingDetect = 0,   // as input: detect
-    kEncodingPlain = 1,    // the program's own text, no conversion
+    kEncodingDetect = 0,  // as input: detect
+    kEncodingPlain = 1,   // the program's own text, no conversion
     kEncodingUtf8 = 2,
     kEncodingUtf16Le = 3,
     kEncodingUtf16Be = 4,

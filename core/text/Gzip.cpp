@@ -30,7 +30,8 @@ private:
 
 bool IsGzipData(std::string_view data)
 {
-    return data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0x1F && static_cast<unsigned char>(data[1]) == 0x8B;
+    return data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0x1F &&
+           static_cast<unsigned char>(data[1]) == 0x8B;
 }
 
 std::string GzipDecompress(std::string_view data, std::size_t outputLimit)

@@ -13,8 +13,10 @@ struct NumeralSet {
     const char* smallUnits[4];  // of the places within a group of four: ones, tens, hundreds, thousands
 };
 
-const NumeralSet kPlain = {{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"}, {"", "十", "百", "千"}};
-const NumeralSet kFormal = {{"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"}, {"", "拾", "佰", "仟"}};
+const NumeralSet kPlain = {{"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"},
+                           {"", "十", "百", "千"}};
+const NumeralSet kFormal = {{"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"},
+                            {"", "拾", "佰", "仟"}};
 
 // The unit of group g (counted from the ones group): 万 and 亿 combine for larger groups.
 std::string GroupUnit(size_t g)
@@ -149,7 +151,8 @@ Text NumberToLetters(int64_t n, bool lowerCase)
     const char base = lowerCase ? 'a' : 'A';
     while (n > 0) {
         const int64_t r = n % 26;
-        letters.insert(letters.begin(), r == 0 ? static_cast<char>(base + 25) : static_cast<char>(base + r - 1));
+        letters.insert(letters.begin(),
+                       r == 0 ? static_cast<char>(base + 25) : static_cast<char>(base + r - 1));
         n = r == 0 ? (n - 1) / 26 : n / 26;
     }
     return Text::FromBytes(std::move(letters));

@@ -83,7 +83,8 @@ Text RandomAlphanumericText(int length, const RandomTextOptions& options)
     std::string ascii;
     for (int i = 0; i < length; ++i) {
         const CharClass& chosen = allowed[RandomBelow(allowed.size())];
-        ascii += static_cast<char>(chosen.first + static_cast<int>(RandomBelow(static_cast<uint64_t>(chosen.size))));
+        ascii += static_cast<char>(chosen.first +
+                                   static_cast<int>(RandomBelow(static_cast<uint64_t>(chosen.size))));
     }
     if (!options.fullWidth)
         return Text::FromBytes(std::move(ascii));

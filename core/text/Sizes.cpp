@@ -38,8 +38,9 @@ Text FormatSecondsHms(int64_t seconds)
     if (seconds < 0)
         seconds = 0;
     char buffer[64];
-    const int length = std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                                     static_cast<long long>((seconds / 60) % 60), static_cast<long long>(seconds % 60));
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
+                      static_cast<long long>((seconds / 60) % 60), static_cast<long long>(seconds % 60));
     return Text::FromBytes(buffer, static_cast<Text::size_type>(length));
 }
 
@@ -67,7 +68,12 @@ Text FormatDuration(int64_t milliseconds, bool splitIntoUnits)
         return Decimal(milliseconds) + Text::FromUtf8(" 毫秒");
     // Years of 12 months, months of 30 days.
     static const std::pair<int64_t, const char*> kUnits[] = {
-        {12LL * 30 * 86400, " 年"}, {30LL * 86400, " 月"}, {86400, " 天"}, {3600, " 小时"}, {60, " 分钟"}, {1, " 秒"},
+        {12LL * 30 * 86400, " 年"},
+        {30LL * 86400, " 月"},
+        {86400, " 天"},
+        {3600, " 小时"},
+        {60, " 分钟"},
+        {1, " 秒"},
     };
     Text out;
     for (const auto& [size, unit] : kUnits) {

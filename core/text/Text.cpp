@@ -34,8 +34,7 @@ std::optional<Text> Text::TryFromUtf8(std::string_view utf8)
 Text Text::FromQString(const QString& text)
 {
     // UTF-16 holds every character GB18030 can encode; a lone surrogate becomes "?".
-    std::string_view units(reinterpret_cast<const char*>(text.utf16()),
-                           static_cast<size_t>(text.size()) * 2);
+    std::string_view units(reinterpret_cast<const char*>(text.utf16()), static_cast<size_t>(text.size()) * 2);
     return Text(RawTag{}, platform::ConvertLossy(units, CodePage::Utf16Le, CodePage::Gb18030));
 }
 

@@ -84,9 +84,21 @@ public:
     bool startsWith(const Text& prefix) const { return view().starts_with(prefix.view()); }
     bool endsWith(const Text& suffix) const { return view().ends_with(suffix.view()); }
 
-    Text& operator+=(const Text& other) { bytes_ += other.bytes_; return *this; }
-    Text& operator+=(char c) { bytes_ += c; return *this; }
-    friend Text operator+(Text a, const Text& b) { a += b; return a; }
+    Text& operator+=(const Text& other)
+    {
+        bytes_ += other.bytes_;
+        return *this;
+    }
+    Text& operator+=(char c)
+    {
+        bytes_ += c;
+        return *this;
+    }
+    friend Text operator+(Text a, const Text& b)
+    {
+        a += b;
+        return a;
+    }
 
     friend bool operator==(const Text& a, const Text& b) = default;
     friend std::strong_ordering operator<=>(const Text& a, const Text& b) = default;

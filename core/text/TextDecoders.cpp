@@ -34,7 +34,8 @@ Text Utf16BytesToText(std::string_view utf16le)
             break;
         }
     }
-    return Text::FromBytes(platform::ConvertLossy(utf16le.substr(0, units * 2), CodePage::Utf16Le, CodePage::Gb18030));
+    return Text::FromBytes(
+        platform::ConvertLossy(utf16le.substr(0, units * 2), CodePage::Utf16Le, CodePage::Gb18030));
 }
 
 Text DecodeBytesByCharset(std::string_view data, std::string_view charset)

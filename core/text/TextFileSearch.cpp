@@ -16,8 +16,8 @@ struct CloseOnReturn {
 
 }  // namespace
 
-int64_t FindTextInFile(std::unique_ptr<LineFile>& file, const Text& text, int64_t startOffset, bool ignoreCase,
-                       bool closeWhenDone)
+int64_t FindTextInFile(std::unique_ptr<LineFile>& file, const Text& text, int64_t startOffset,
+                       bool ignoreCase, bool closeWhenDone)
 {
     CloseOnReturn guard{file, closeWhenDone};
     if (!file)
@@ -34,7 +34,8 @@ int64_t FindTextInFile(std::unique_ptr<LineFile>& file, const Text& text, int64_
     return -1;
 }
 
-int64_t CountTextInFile(std::unique_ptr<LineFile>& file, const Text& text, bool ignoreCase, bool closeWhenDone)
+int64_t CountTextInFile(std::unique_ptr<LineFile>& file, const Text& text, bool ignoreCase,
+                        bool closeWhenDone)
 {
     CloseOnReturn guard{file, closeWhenDone};
     if (!file || text.empty())

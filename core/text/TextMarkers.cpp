@@ -20,7 +20,8 @@ struct Span {
 Span FindBetween(std::string_view text, std::string_view head, std::string_view tail, size_t from)
 {
     Span span;
-    size_t headAt = head.empty() ? (from <= text.size() ? from : kNpos) : FindAtBoundary(text, head, from, true);
+    size_t headAt =
+        head.empty() ? (from <= text.size() ? from : kNpos) : FindAtBoundary(text, head, from, true);
     if (headAt == kNpos)
         return span;
     const size_t begin = headAt + head.size();
@@ -134,7 +135,8 @@ Text ReplaceMany(const Text& text, const Text& findList, const Text& replacement
     replacements.resize(finds.size());
     Text result = text;
     for (size_t i = 0; i < finds.size(); ++i) {
-        const Text& replacement = (emptyTakesFirst && replacements[i].empty()) ? replacements.front() : replacements[i];
+        const Text& replacement =
+            (emptyTakesFirst && replacements[i].empty()) ? replacements.front() : replacements[i];
         result = ReplaceText(result, finds[i], replacement, count > 0 ? count : 0, caseSensitive);
     }
     return result;

@@ -30,10 +30,10 @@ bool ContainsAlternatives(const Text& text, const Text& alternatives, bool anyMo
 
 struct AlternativesOptions {
     bool anyMode = false;
-    Text separator;                     // empty: "|"
-    bool alsoTraditional = false;       // retry a failed alternative in traditional script
+    Text separator;                // empty: "|"
+    bool alsoTraditional = false;  // retry a failed alternative in traditional script
     bool ignoreCase = true;
-    bool wholeMatch = false;            // the text must equal the alternative
+    bool wholeMatch = false;                // the text must equal the alternative
     std::vector<Text>* presplit = nullptr;  // in: the list when non-empty; out: the split list
 };
 
@@ -48,5 +48,6 @@ bool MatchTextAlternatives(const Text& text, const Text& alternatives, const Alt
 // the other on the result of the previous step. Missing replacement items are empty; with
 // emptyTakesFirst an empty replacement item takes the first one. count > 0 limits each item's
 // replacements. Case is ignored unless caseSensitive.
-Text ReplaceMany(const Text& text, const Text& findList, const Text& replacementList, bool caseSensitive = false,
-                 bool emptyTakesFirst = false, const Text& separator = Text("|"), int64_t count = 0);
+Text ReplaceMany(const Text& text, const Text& findList, const Text& replacementList,
+                 bool caseSensitive = false, bool emptyTakesFirst = false, const Text& separator = Text("|"),
+                 int64_t count = 0);

@@ -6,9 +6,13 @@ bool IsKeyDown(int virtualKey)
 {
     const Qt::KeyboardModifiers held = QGuiApplication::queryKeyboardModifiers();
     switch (virtualKey) {
-    case kVirtualKeyControl: return held.testFlag(Qt::ControlModifier);
-    case kVirtualKeyShift: return held.testFlag(Qt::ShiftModifier);
-    case kVirtualKeyAlt: return held.testFlag(Qt::AltModifier);
-    default: return false;
+        case kVirtualKeyControl:
+            return held.testFlag(Qt::ControlModifier);
+        case kVirtualKeyShift:
+            return held.testFlag(Qt::ShiftModifier);
+        case kVirtualKeyAlt:
+            return held.testFlag(Qt::AltModifier);
+        default:
+            return false;
     }
 }

@@ -15,10 +15,14 @@ namespace {
 QMessageBox::Icon IconFor(int buttons)
 {
     switch (buttons & 0x30) {
-    case 0x10: return QMessageBox::Critical;
-    case 0x20: return QMessageBox::Question;
-    case 0x30: return QMessageBox::Warning;
-    default: return QMessageBox::Information;
+        case 0x10:
+            return QMessageBox::Critical;
+        case 0x20:
+            return QMessageBox::Question;
+        case 0x30:
+            return QMessageBox::Warning;
+        default:
+            return QMessageBox::Information;
     }
 }
 
@@ -53,7 +57,8 @@ void QtUiHost::ShowStatus(const Text& text)
         ShowStatusNow(text);
         return;
     }
-    QMetaObject::invokeMethod(this, [this, text] { ShowStatusNow(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { ShowStatusNow(text); }, Qt::QueuedConnection);
 }
 
 int QtUiHost::ShowMessageNow(const Text& text, int buttons, const Text& title)
@@ -61,28 +66,32 @@ int QtUiHost::ShowMessageNow(const Text& text, int buttons, const Text& title)
     QMessageBox box(IconFor(buttons), title.toQString(), text.toQString());
     box.setWindowModality(Qt::ApplicationModal);
     switch (buttons & 0x0F) {
-    case kButtonsOkCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        break;
-    case kButtonsYesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        break;
+        case kButtonsOkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case kButtonsYesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
     }
     box.setObjectName(QStringLiteral("ShowMessageBox"));
     box.exec();
     switch (box.standardButton(box.clickedButton())) {
-    case QMessageBox::Cancel: return kButtonCancel;
-    case QMessageBox::Yes: return kButtonYes;
-    case QMessageBox::No: return kButtonNo;
-    case QMessageBox::Ok: return kButtonOk;
-    default:
-        // Closed without a button (Escape, window close): the box's escape answer.
-        return (buttons & 0x0F) == kButtonsYesNo ? kButtonNo
-             : (buttons & 0x0F) == kButtonsOkCancel ? kButtonCancel
-                                                     : kButtonOk;
+        case QMessageBox::Cancel:
+            return kButtonCancel;
+        case QMessageBox::Yes:
+            return kButtonYes;
+        case QMessageBox::No:
+            return kButtonNo;
+        case QMessageBox::Ok:
+            return kButtonOk;
+        default:
+            // Closed without a button (Escape, window close): the box's escape answer.
+            return (buttons & 0x0F) == kButtonsYesNo      ? kButtonNo
+                   : (buttons & 0x0F) == kButtonsOkCancel ? kButtonCancel
+                                                          : kButtonOk;
     }
 }
 

@@ -30,5 +30,4 @@ struct StreamInfo {
 StreamInfo AnalyseStream(std::string_view window, std::uint64_t windowStart, std::uint64_t fileLength,
                          std::uint64_t id3v1Size);
 
-
 }  // namespace tags::mpeg

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cstdlib>
 
 TEST(ProgramPaths, WritableProgramFolderKeepsTheFiles)
 {
@@ -39,5 +39,7 @@ TEST(ProgramPaths, ReadOnlyProgramFolderFallsBackToAPrivateConfigFolder)
 
 TEST(ProgramPaths, IniNameIsGb18030)
 {
-    EXPECT_EQ(IniFileName().ToUtf8(), "Zelk\xC2\xB7" "Brenvik.ini");
+    EXPECT_EQ(IniFileName().ToUtf8(),
+              "Zelk\xC2\xB7"
+              "Brenvik.ini");
 }

@@ -23,7 +23,9 @@ TEST(Text, CharactersOutsideGbkSurviveTheRoundTrip)
 
 TEST(Text, InvalidInputIsReportedOrReplaced)
 {
-    const std::string badUtf8 = "a\xFF" "b";
+    const std::string badUtf8 =
+        "a\xFF"
+        "b";
     EXPECT_FALSE(Text::TryFromUtf8(badUtf8).has_value());
     EXPECT_EQ(Text::FromUtf8(badUtf8), Text("a?b"));
 

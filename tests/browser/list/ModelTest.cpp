@@ -1,6 +1,6 @@
 #include "browser/list/FileListModel.h"
-#include "core/files/FileTypeNames.h"
 #include "browser/list/RowBuilder.h"
+#include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <random>
 
 namespace {
 
@@ -19,7 +19,8 @@ const std::string kInitial = "[Init]\r\na=1";
 void WriteStep(ConfigStore& store, int i)
 {
     store.SetSection(Text::FromBytes("S" + std::to_string(i % 7)));
-    store.SetText(Text::FromBytes("k" + std::to_string(i % 37)), Text::FromBytes("value " + std::to_string(i)));
+    store.SetText(Text::FromBytes("k" + std::to_string(i % 37)),
+                  Text::FromBytes("value " + std::to_string(i)));
 }
 
 // Every text the file may hold: before the first write, and after each write.
@@ -70,8 +71,8 @@ TEST(ConfigCrash, KilledWriterLeavesAWrittenState)
 
         const std::string onDisk = ReadFileBytes(ini);
         const auto found = std::find(states.begin(), states.end(), onDisk);
-        ASSERT_NE(found, states.end()) << "round " << round << ": the ini is no written state (" << onDisk.size()
-                                       << " bytes)";
+        ASSERT_NE(found, states.end())
+            << "round " << round << ": the ini is no written state (" << onDisk.size() << " bytes)";
         const auto index = found - states.begin();
         if (index > 0 && index < kWrites)
             ++killedMidway;

@@ -97,7 +97,8 @@ TEST(IniTextBetween, ForwardReverseAndMarkers)
     };
     for (const auto& c : cases) {
         std::int64_t start = c.start;
-        EXPECT_EQ(IniTextBetween(U(c.text), U(c.head), U(c.tail), start, c.reverse, c.skip, c.trim), U(c.expected))
+        EXPECT_EQ(IniTextBetween(U(c.text), U(c.head), U(c.tail), start, c.reverse, c.skip, c.trim),
+                  U(c.expected))
             << c.text;
         EXPECT_EQ(start, c.startAfter) << c.text;
     }
@@ -118,8 +119,8 @@ TEST(FindNextSectionHeader, OnlyWholeHeaderLinesInTheRange)
     const std::string text = "[A]\r\nk=[B]\r\n[bad\r\n[C]\r\nx=1\r\n[D]";
     const auto c = text.find("[C]");
     EXPECT_EQ(config::FindNextSectionHeader(text, 0, Text::npos), c);
-    EXPECT_EQ(config::FindNextSectionHeader(text, 0, c + 2), c);        // its "]" is the range's end
-    EXPECT_EQ(config::FindNextSectionHeader(text, 0, c + 1), Text::npos);  // its "]" lies beyond
+    EXPECT_EQ(config::FindNextSectionHeader(text, 0, c + 2), c);                // its "]" is the range's end
+    EXPECT_EQ(config::FindNextSectionHeader(text, 0, c + 1), Text::npos);       // its "]" lies beyond
     EXPECT_EQ(config::FindNextSectionHeader(text, c, Text::npos), Text::npos);  // "[D]" has no CR LF after it
 }
 

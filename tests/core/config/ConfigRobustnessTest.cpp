@@ -89,18 +89,28 @@ TEST(ConfigRobustness, RandomBytesAndRandomOperations)
         for (int op = 0; op < 30; ++op) {
             const Text section = randomText(4), key = randomText(4), value = randomText(6);
             switch (std::uniform_int_distribution<int>(0, 5)(random)) {
-            case 0: store.WriteValue(section, key, value); break;
-            case 1: store.ReadValue(section, key); break;
-            case 2: store.Delete(section, key); break;
-            case 3: store.RenameSection(section, key); break;
-            case 4: store.RenameKey(section, key, value); break;
-            default: {
-                std::vector<Text> out;
-                store.ListSections(out);
-                store.ListKeys(out, Text(), Text(), section);
-                store.ListSectionsWithKey(key, out);
-                store.ListKeysWithValue(value, out, section);
-            }
+                case 0:
+                    store.WriteValue(section, key, value);
+                    break;
+                case 1:
+                    store.ReadValue(section, key);
+                    break;
+                case 2:
+                    store.Delete(section, key);
+                    break;
+                case 3:
+                    store.RenameSection(section, key);
+                    break;
+                case 4:
+                    store.RenameKey(section, key, value);
+                    break;
+                default: {
+                    std::vector<Text> out;
+                    store.ListSections(out);
+                    store.ListKeys(out, Text(), Text(), section);
+                    store.ListSectionsWithKey(key, out);
+                    store.ListKeysWithValue(value, out, section);
+                }
             }
         }
     }
@@ -119,7 +129,8 @@ TEST(ConfigRobustness, PlainNamesAlwaysReadBackWhatWasWritten)
             store.Delete(Text::FromBytes(section), Text::FromBytes(key));
             model.erase({section, key});
         } else {
-            ASSERT_EQ(store.WriteValue(Text::FromBytes(section), Text::FromBytes(key), Text::FromBytes(value)), 0);
+            ASSERT_EQ(
+                store.WriteValue(Text::FromBytes(section), Text::FromBytes(key), Text::FromBytes(value)), 0);
             model[{section, key}] = value;
         }
     }

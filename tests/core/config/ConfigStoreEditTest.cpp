@@ -17,19 +17,20 @@ const WriteCase kWriteCases[] = {
     {"missing section is appended", "[A]\r\nk=v", "B", "x", "y", "[A]\r\nk=v\r\n[B]\r\nx=y"},
     {"existing key is replaced", "[S]\r\nk=old\r\nj=1", "S", "k", "new", "[S]\r\nk=new\r\nj=1"},
     {"empty value keeps the key line", "[S]\r\nk=old", "S", "k", "", "[S]\r\nk="},
-    {"new key goes after the blank lines, before the next header", "[A]\r\na=1\r\n\r\n[B]\r\nb=2", "A", "n", "3",
-     "[A]\r\na=1\r\n\r\nn=3\r\n[B]\r\nb=2"},
+    {"new key goes after the blank lines, before the next header", "[A]\r\na=1\r\n\r\n[B]\r\nb=2", "A", "n",
+     "3", "[A]\r\na=1\r\n\r\nn=3\r\n[B]\r\nb=2"},
     {"header text inside a value is no header", "[T]\r\nk=[S]\r\n[U]\r\nu=1", "S", "k", "v",
      "[T]\r\nk=[S]\r\n[U]\r\nu=1\r\n[S]\r\nk=v"},
     {"same key of a later section is not taken", "[A]\r\nx=1\r\n[B]\r\nk=2", "A", "k", "9",
      "[A]\r\nx=1\r\nk=9\r\n[B]\r\nk=2"},
     {"value with '=' is replaced whole", "[S]\r\nk=a=b\r\n[T]", "S", "k", "c=d", "[S]\r\nk=c=d\r\n[T]"},
-    {"first of two equal headers is used", "[S]\r\nk=1\r\n[S]\r\nk=2", "S", "k", "3", "[S]\r\nk=3\r\n[S]\r\nk=2"},
+    {"first of two equal headers is used", "[S]\r\nk=1\r\n[S]\r\nk=2", "S", "k", "3",
+     "[S]\r\nk=3\r\n[S]\r\nk=2"},
     {"header not at a line start is skipped", "x[S]\r\n[S]\r\nk=1", "S", "k", "2", "x[S]\r\n[S]\r\nk=2"},
     {"a line starting with '[' ends the section for insertion", "[S]\r\na=1\r\n[junk\r\nb=2", "S", "n", "3",
      "[S]\r\na=1\r\nn=3\r\n[junk\r\nb=2"},
-    {"key under a broken header line still belongs to the section", "[S]\r\na=1\r\n[junk\r\nb=2", "S", "b", "9",
-     "[S]\r\na=1\r\n[junk\r\nb=9"},
+    {"key under a broken header line still belongs to the section", "[S]\r\na=1\r\n[junk\r\nb=2", "S", "b",
+     "9", "[S]\r\na=1\r\n[junk\r\nb=9"},
     {"letter case of keys counts", "[S]\r\nK=1", "S", "k", "2", "[S]\r\nK=1\r\nk=2"},
     {"longer key with the same start is another key", "[S]\r\nkk=1", "S", "k", "2", "[S]\r\nkk=1\r\nk=2"},
     {"text ending in CR LF", "[A]\r\n", "B", "x", "y", "[A]\r\n\r\n[B]\r\nx=y"},
@@ -137,8 +138,9 @@ TEST_P(ChangeCases, ResultAndFile)
     EXPECT_EQ(store.GetWholeText(), U(c.after));
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, ChangeCases, ::testing::ValuesIn(kChangeCases),
-                         [](const auto& info) { return std::string(info.param.what) + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Config, ChangeCases, ::testing::ValuesIn(kChangeCases), [](const auto& info) {
+    return std::string(info.param.what) + std::to_string(info.index);
+});
 
 TEST(ConfigEdit, RememberedSectionIsForgottenAfterStructuralChanges)
 {

@@ -228,9 +228,7 @@ TEST_F(IniFile, ChangesMadeInsideALockedStoresWriteRunAfterIt)
     ConfigStore second;
     EXPECT_FALSE(second.Open(iniPath(), 0));
     bool innerResult = true;
-    host.onNextMessage = [&] {
-        innerResult = second.SetText(Text("k2"), Text("v2"));
-    };
+    host.onNextMessage = [&] { innerResult = second.SetText(Text("k2"), Text("v2")); };
     second.SetSection(Text("S"));
     EXPECT_TRUE(second.SetText(Text("k1"), Text("v1")));
     EXPECT_FALSE(innerResult);  // queued behind the running write

@@ -53,7 +53,11 @@ TEST_F(TypedValues, BooleanGetters)
     const struct {
         const char* stored;
         bool getBool, getBoolNotFalse;
-    } cases[] = {{"真", true, true}, {"假", false, false}, {"", false, true}, {"1", false, true}, {"true", false, true}};
+    } cases[] = {{"真", true, true},
+                 {"假", false, false},
+                 {"", false, true},
+                 {"1", false, true},
+                 {"true", false, true}};
     std::string text = "[B]";
     for (int i = 0; i < 5; ++i)
         text += "\r\nk" + std::to_string(i) + "=" + cases[i].stored;
@@ -62,7 +66,8 @@ TEST_F(TypedValues, BooleanGetters)
     for (int i = 0; i < 5; ++i) {
         const Text key = Text::FromBytes("k" + std::to_string(i));
         EXPECT_EQ(store.GetBool(key, !cases[i].getBool), cases[i].getBool) << cases[i].stored;
-        EXPECT_EQ(store.GetBoolNotFalse(key, !cases[i].getBoolNotFalse), cases[i].getBoolNotFalse) << cases[i].stored;
+        EXPECT_EQ(store.GetBoolNotFalse(key, !cases[i].getBoolNotFalse), cases[i].getBoolNotFalse)
+            << cases[i].stored;
     }
 }
 

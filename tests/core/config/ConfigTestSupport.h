@@ -2,8 +2,8 @@
 // Shared pieces of the configuration store tests: an ini file in a fresh folder, and a message
 // host that records what the store shows and can run code inside the "message box".
 
-#include "core/config/ConfigStore.h"
 #include <gtest/gtest.h>
+#include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "support/TempDir.h"
 

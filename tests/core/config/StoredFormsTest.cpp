@@ -43,10 +43,9 @@ TEST(StoredNumber, ReadsLikeAtofAfterFullWidthToAscii)
         const char* stored;  // UTF-8
         double value;
     } cases[] = {
-        {"3.50abc", 3.5}, {"１２", 12},   {"１．５", 1.5},   {"  -4e2x", -400}, {"\t+7", 7},
-        {".5", 0.5},      {"5.", 5},      {"1e", 1},         {"1e+", 1},        {"2E3", 2000},
-        {"abc", 0},       {"", 0},        {"-", 0},          {"1,5", 1},        {"0x10", 0},
-        {"　８", 8},      {"1e+020", 1e20}, {"－３", -3},
+        {"3.50abc", 3.5}, {"１２", 12}, {"１．５", 1.5}, {"  -4e2x", -400}, {"\t+7", 7},      {".5", 0.5},
+        {"5.", 5},        {"1e", 1},    {"1e+", 1},      {"2E3", 2000},     {"abc", 0},       {"", 0},
+        {"-", 0},         {"1,5", 1},   {"0x10", 0},     {"　８", 8},       {"1e+020", 1e20}, {"－３", -3},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(ParseStoredNumber(U(c.stored)), c.value) << c.stored;
@@ -123,9 +122,9 @@ TEST(StoredDateTime, RoundsToSecondsAndClamps)
 
 TEST(StoredDateTime, RejectsOtherTexts)
 {
-    for (const char* bad : {"", "abc", "2020年13月1日", "2020年2月30日", "2019年2月29日", "2020年12月21日24时",
-                            "2020年12月21日8时30分15秒x", "2020年12月21日30分", "99年1月1日", "2020-12-21",
-                            "2020年12月", "年月日"})
+    for (const char* bad : {"", "abc", "2020年13月1日", "2020年2月30日", "2019年2月29日",
+                            "2020年12月21日24时", "2020年12月21日8时30分15秒x", "2020年12月21日30分",
+                            "99年1月1日", "2020-12-21", "2020年12月", "年月日"})
         EXPECT_FALSE(ParseStoredDateTime(U(bad)).has_value()) << bad;
 }
 

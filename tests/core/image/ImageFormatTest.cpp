@@ -1,5 +1,5 @@
-#include "support/SourceTree.h"
 #include "core/image/ImageFormat.h"
+#include "support/SourceTree.h"
 
 #include "support/TempDir.h"
 

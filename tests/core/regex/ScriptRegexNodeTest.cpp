@@ -44,7 +44,8 @@ const Case kCases[] = {
     {"(a)|(b)", "ab", "[$1,$2]", false, false, true},
     {"\\u4E2D\\x41", "中A", "ok", false, false, true},
     {"a[^]b|c[]", "a\nb c", "#", false, false, true},
-    {"(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)", "12345678901", "$11-$10-$12-$01-$00", false, false, true},
+    {"(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)(\\d)", "12345678901", "$11-$10-$12-$01-$00", false,
+     false, true},
     {"(?:x|y)+", "xyzyx", "<$&>", false, false, true},
     {"\\bfoo\\b", "foo food foo.", "bar", false, false, true},
     {"ａｂＣ", "ＡＢｃ ａｂｃ", "w", true, false, true},
@@ -137,7 +138,8 @@ TEST(ScriptRegexAgainstNode, SameMatchesPositionsAndReplacements)
             EXPECT_EQ(position, match[QStringLiteral("index")].toInt()) << "match " << i;
             ASSERT_EQ(regex.FirstMatchSubMatchCount(), groups.size() - 1);
             for (int j = 1; j < groups.size(); ++j)
-                EXPECT_EQ(regex.SubMatchText(i, j).toQString(), groups[j].toString()) << "match " << i << " group " << j;
+                EXPECT_EQ(regex.SubMatchText(i, j).toQString(), groups[j].toString())
+                    << "match " << i << " group " << j;
         }
         EXPECT_EQ(regex.Replace(Text::FromUtf8(c.subject), Text::FromUtf8(c.replacement)).toQString(),
                   expected[QStringLiteral("replaced")].toString());

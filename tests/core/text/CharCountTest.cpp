@@ -29,8 +29,10 @@ TEST(CountTextCharacters, CountsDoubleByteCharactersAndLineBreaksByMode)
         {Text("\r\r\n"), 1, 2},
         {Text("\n"), 1, 1},
         {Text(""), 1, 0},
-        {Bytes("\xB0" "A"), 1, 1},  // a byte below 0x80 completes a lone high byte
-        {"說這"_t, 1, 2},           // D5 66 DF 40: trail bytes below 0x80
+        {Bytes("\xB0"
+               "A"),
+         1, 1},            // a byte below 0x80 completes a lone high byte
+        {"說這"_t, 1, 2},  // D5 66 DF 40: trail bytes below 0x80
     };
     for (const Case& c : cases)
         EXPECT_EQ(CountTextCharacters(c.text, c.mode), c.expected) << c.text.bytes() << " mode " << c.mode;
@@ -78,14 +80,10 @@ TEST(MidTextByCharacters, CutsByCharactersAndMode)
         Text expected;
     };
     const Case cases[] = {
-        {Text("a\r\nbc"), 2, 1, 1, Text("\r\n")},
-        {Text("a\r\nbc"), 2, 1, 2, Text("\r")},
-        {Text("a\r\nbc"), 4, 1, 2, Text("b")},
-        {Text("ab\r\ncd"), 2, 2, 0, Text("b\r\nc")},
-        {Text("abcdef"), 0, 2, 1, Text("ab")},
-        {Text("abcdef"), 7, 1, 1, Text()},
-        {Text("abcdef"), 2, 0, 1, Text()},
-        {Text("abcdef"), 5, 9, 1, Text("ef")},
+        {Text("a\r\nbc"), 2, 1, 1, Text("\r\n")}, {Text("a\r\nbc"), 2, 1, 2, Text("\r")},
+        {Text("a\r\nbc"), 4, 1, 2, Text("b")},    {Text("ab\r\ncd"), 2, 2, 0, Text("b\r\nc")},
+        {Text("abcdef"), 0, 2, 1, Text("ab")},    {Text("abcdef"), 7, 1, 1, Text()},
+        {Text("abcdef"), 2, 0, 1, Text()},        {Text("abcdef"), 5, 9, 1, Text("ef")},
         {"中文說這"_t, 3, 1, 1, "說"_t},
     };
     for (const Case& c : cases)

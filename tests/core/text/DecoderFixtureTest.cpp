@@ -42,8 +42,8 @@ bool HaveIconv()
 struct FixtureCase {
     const char* file;
     const char* iconvFrom;
-    int skipBytes;       // the byte-order mark, which iconv is not given
-    int expectedCode;    // what detection finds
+    int skipBytes;     // the byte-order mark, which iconv is not given
+    int expectedCode;  // what detection finds
     bool gzipped;
 };
 
@@ -65,11 +65,14 @@ TEST(DecoderFixtures, AgreeWithIconv)
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const std::string source = c.gzipped ? "gzip -dc '" + path + "'" : "tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "'";
+        const std::string source = c.gzipped
+                                       ? "gzip -dc '" + path + "'"
+                                       : "tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "'";
         const auto expected = RunPipeline(source + " | iconv -f " + c.iconvFrom + " -t GB18030");
         ASSERT_TRUE(expected.has_value()) << c.file;
         int detected = -1;
-        const Text decoded = ReadTextDetectEncoding(TextSource{Text::FromFsName(path), {}, Text()}, 0, &detected);
+        const Text decoded =
+            ReadTextDetectEncoding(TextSource{Text::FromFsName(path), {}, Text()}, 0, &detected);
         EXPECT_EQ(detected, c.expectedCode) << c.file;
         EXPECT_EQ(decoded.bytes(), *expected) << c.file;
     }
@@ -88,8 +91,8 @@ TEST(DecoderFixtures, GivenEncodingsAgreeWithIconv)
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "' | iconv -f " +
-                                  c.iconvFrom + " -t GB18030");
+        const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path +
+                                          "' | iconv -f " + c.iconvFrom + " -t GB18030");
         ASSERT_TRUE(expected.has_value()) << c.file;
         int detected = -1;
         const Text decoded =
@@ -112,8 +115,8 @@ TEST(DecoderFixtures, ReadTextByBomAgreesWithIconv)
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();
         ASSERT_TRUE(std::filesystem::exists(path)) << path;
-        const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path + "' | iconv -f " +
-                                  c.iconvFrom + " -t GB18030");
+        const auto expected = RunPipeline("tail -c +" + std::to_string(c.skipBytes + 1) + " '" + path +
+                                          "' | iconv -f " + c.iconvFrom + " -t GB18030");
         ASSERT_TRUE(expected.has_value()) << c.file;
         EXPECT_EQ(ReadTextByBom(Text::FromFsName(path), true, Text()).bytes(), *expected) << c.file;
     }

@@ -41,9 +41,13 @@ TEST(LooksLikeUtf8, NeedsAMultiByteSequenceAndNoStrayByte)
 {
     EXPECT_FALSE(LooksLikeUtf8(""));
     EXPECT_FALSE(LooksLikeUtf8("plain ascii"));
-    EXPECT_TRUE(LooksLikeUtf8("a\xC3\xA9" "b"));
+    EXPECT_TRUE(
+        LooksLikeUtf8("a\xC3\xA9"
+                      "b"));
     EXPECT_TRUE(LooksLikeUtf8("\xE4\xB8\xAD"));
-    EXPECT_FALSE(LooksLikeUtf8("\xB0" "A"));
+    EXPECT_FALSE(
+        LooksLikeUtf8("\xB0"
+                      "A"));
     EXPECT_FALSE(LooksLikeUtf8("\xF0\x9F\x98\x80"));  // four-byte sequences are not accepted
     EXPECT_TRUE(LooksLikeUtf8("\xC0\x80"));           // overlong forms are not told apart
     EXPECT_FALSE(LooksLikeUtf8("\xE4\xB8"));          // cut short at the end
@@ -59,14 +63,16 @@ TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
         {"<head><meta charset=Big5-HKSCS></head>", 3},
         {"<head><meta charset=\"Big5-HKSCS\"></head>", 3},
         {"<head><meta charset='big5'></head>", 2},
-        {"<HEAD><meta name=x><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></HEAD>", 1},
-        {"<meta charset=utf-8><body>", 1},                    // no head: the whole page counts
+        {"<HEAD><meta name=x><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"></HEAD>",
+         1},
+        {"<meta charset=utf-8><body>", 1},                         // no head: the whole page counts
         {"<head><title>x</title></head><meta charset=utf-8>", 0},  // outside the head
         {"<head><meta charset=iso-8859-1></head>", 0},
     };
     for (const Case& c : cases) {
         int kind = -1;
-        EXPECT_EQ(SniffMetaCharset(Text::FromBytes(c.html, std::strlen(c.html)), kind), c.kind != 0) << c.html;
+        EXPECT_EQ(SniffMetaCharset(Text::FromBytes(c.html, std::strlen(c.html)), kind), c.kind != 0)
+            << c.html;
         EXPECT_EQ(kind, c.kind) << c.html;
     }
 }
@@ -78,10 +84,20 @@ TEST(ReadTextDetectEncoding, DetectsByMarkCharsetAndUtf8Test)
     EXPECT_EQ(decoded, Text("plain ascii"));
     EXPECT_EQ(Detect("\xE4\xB8\xAD\xE6\x96\x87", &decoded), kEncodingUtf8);
     EXPECT_EQ(decoded, "中文"_t);
-    EXPECT_EQ(Detect("\xB0" "A", &decoded), kEncodingPlain);
-    EXPECT_EQ(Detect("\xEF\xBB\xBF" "a", &decoded), kEncodingUtf8);
+    EXPECT_EQ(Detect("\xB0"
+                     "A",
+                     &decoded),
+              kEncodingPlain);
+    EXPECT_EQ(Detect("\xEF\xBB\xBF"
+                     "a",
+                     &decoded),
+              kEncodingUtf8);
     EXPECT_EQ(decoded, Text("a"));
-    EXPECT_EQ(Detect(std::string("\xFF\xFE" "a\0", 4), &decoded), kEncodingUtf16Le);
+    EXPECT_EQ(Detect(std::string("\xFF\xFE"
+                                 "a\0",
+                                 4),
+                     &decoded),
+              kEncodingUtf16Le);
     EXPECT_EQ(decoded, Text("a"));
     EXPECT_EQ(Detect(std::string("\xFE\xFF\0a", 4), &decoded), kEncodingUtf16Be);
     EXPECT_EQ(Detect("<head><meta charset=big5></head>", &decoded), kEncodingBig5);
@@ -161,7 +177,8 @@ TEST(ReadTextByBom, LabelsByMarkAndDeclaredUtf8InWebPages)
         {std::string("\xFF\xFE\x2D\x4E", 4), "a.txt", "中"_t, BomLabelUtf16Le()},
         {std::string("\xFE\xFF\x4E\x2D", 4), "a.txt", "中"_t, BomLabelUtf16Be()},
         {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.htm", "<meta charset=UTF-8>中"_t, BomLabelUtf8()},
-        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.HTM", Text::FromBytes("<meta charset=UTF-8>\xE4\xB8\xAD"), Text()},
+        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.HTM", Text::FromBytes("<meta charset=UTF-8>\xE4\xB8\xAD"),
+         Text()},
         {std::string("ab\0cd", 5), "a.txt", Text("ab"), Text()},
     };
     TempDir dir;
@@ -171,7 +188,8 @@ TEST(ReadTextByBom, LabelsByMarkAndDeclaredUtf8InWebPages)
         Text label("unset");
         BomReadOptions options;
         options.label = &label;
-        EXPECT_EQ(ReadTextByBom(Text::FromFsName(path.string()), true, Text(), options), c.expectedText) << c.name;
+        EXPECT_EQ(ReadTextByBom(Text::FromFsName(path.string()), true, Text(), options), c.expectedText)
+            << c.name;
         EXPECT_EQ(label, c.expectedLabel) << c.name;
     }
     Text label("unset");

@@ -28,8 +28,9 @@ TEST(FormatSize, UnitsAndRounding)
         const char* expected;
     };
     const Case cases[] = {
-        {0, "0 B"}, {1023, "1023 B"}, {1024, "1 KB"}, {1536, "1.5 KB"}, {1048576, "1 MB"},
-        {1073741824, "1 GB"}, {1048575, "1024 KB"}, {1234567, "1.18 MB"}, {INT64_MAX, "8 EB"},
+        {0, "0 B"},           {1023, "1023 B"},     {1024, "1 KB"},
+        {1536, "1.5 KB"},     {1048576, "1 MB"},    {1073741824, "1 GB"},
+        {1048575, "1024 KB"}, {1234567, "1.18 MB"}, {INT64_MAX, "8 EB"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatSize(c.bytes).bytes(), c.expected) << c.bytes;
@@ -129,9 +130,11 @@ TEST(RandomAlphanumericText, ClassesLengthAndWidth)
     };
     EXPECT_EQ(RandomAlphanumericText(0).size(), 8u);
     RandomTextOptions upper{false, true, true, false};
-    EXPECT_TRUE(only(RandomAlphanumericText(50, upper), [](unsigned char c) { return c >= 'A' && c <= 'Z'; }));
+    EXPECT_TRUE(
+        only(RandomAlphanumericText(50, upper), [](unsigned char c) { return c >= 'A' && c <= 'Z'; }));
     RandomTextOptions digits{false, false, true, true};
-    EXPECT_TRUE(only(RandomAlphanumericText(50, digits), [](unsigned char c) { return c >= '0' && c <= '9'; }));
+    EXPECT_TRUE(
+        only(RandomAlphanumericText(50, digits), [](unsigned char c) { return c >= '0' && c <= '9'; }));
     RandomTextOptions none{false, true, true, true};
     EXPECT_TRUE(only(RandomAlphanumericText(50, none), [](unsigned char c) { return c >= 'A' && c <= 'Z'; }));
     RandomTextOptions wide{true, false, false, false};

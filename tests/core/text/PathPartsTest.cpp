@@ -24,12 +24,9 @@ TEST(PathParts, MainNameAndExtension)
         Text extension;
     };
     const Case cases[] = {
-        {Text("/x.y/a.tar.gz"), Text("a.tar"), Text("gz")},
-        {Text("/x.y/readme"), Text("readme"), Text("")},
-        {Text(".profile"), Text(""), Text("profile")},
-        {Text("name."), Text("name"), Text("")},
-        {Text("/d/Report.TXT"), Text("Report"), Text("TXT")},
-        {"/d/說.這"_t, "說"_t, "這"_t},
+        {Text("/x.y/a.tar.gz"), Text("a.tar"), Text("gz")},   {Text("/x.y/readme"), Text("readme"), Text("")},
+        {Text(".profile"), Text(""), Text("profile")},        {Text("name."), Text("name"), Text("")},
+        {Text("/d/Report.TXT"), Text("Report"), Text("TXT")}, {"/d/說.這"_t, "說"_t, "這"_t},
     };
     for (const Case& c : cases) {
         Text mainName, extension;

@@ -1,10 +1,10 @@
 // The placeholder store: its stored form in section 元符 (against a golden section written by
 // hand), loading with defaults and damaged keys, and edits that keep numbering counters.
-#include "support/SourceTree.h"
 #include "core/config/ConfigStore.h"
 #include "naming/store/ParameterCatalogue.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
