@@ -42,8 +42,7 @@ int main(int argc, char** argv)
     gTaskRunState.taskIdle = true;
 
     BatchRequest request;
-    request.column = ColumnId::Common;
-    request.panel.SetChecked("选择框改副名"_t, true).SetText("编辑框新副名"_t, Text("md"));
+    request.settings = CommonRenameSettings{.changeExtension = true, .newExtension = Text("md")};
     auto start = std::chrono::steady_clock::now();
     RunBatch(request, list, false, false);
     const double executeSeconds = SecondsSince(start);

@@ -76,10 +76,8 @@ int main(int argc, char** argv)
     const int files = model.RowCount() - 1;  // the ".." row is passed over
 
     BatchRequest request;
-    request.column = ColumnId::Replace;
-    request.panel.SetText("编辑框欲替换"_t, Text::FromUtf8(argv[2]))
-        .SetText("编辑框替换成"_t, Text::FromUtf8(argv[3]))
-        .SetChecked("选择框使用正则"_t, true);
+    request.settings = ReplaceRenameSettings{
+        .findText = Text::FromUtf8(argv[2]), .replacement = Text::FromUtf8(argv[3]), .useRegex = true};
 
     auto start = std::chrono::steady_clock::now();
     RunBatch(request, model, true, false);

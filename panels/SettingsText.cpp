@@ -1,7 +1,7 @@
 #include "panels/SettingsText.h"
 
-#include "batch/run/PanelValues.h"
 #include "core/text/TextSplit.h"
+#include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 
 #include <cstdint>
 #include <limits>

@@ -8,15 +8,6 @@
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 
-PathTransferSettings ReadPathTransferPanel(const PanelValues& panel)
-{
-    PathTransferSettings settings;
-    settings.sourcePaths = panel.TextOf("编辑框源路径"_t);
-    settings.targetPaths = panel.TextOf("编辑框目标路径"_t);
-    settings.copy = panel.Checked("单选框复制"_t);
-    return settings;
-}
-
 std::vector<Text> PathLines(const Text& text)
 {
     std::vector<Text> lines;
@@ -40,13 +31,16 @@ std::vector<Text> PathLines(const Text& text)
 
 bool RunPathCopyMove(BatchRun& run)
 {
+    const auto* given = std::get_if<PathTransferSettings>(&run.request.settings);
+    if (!given)
+        return false;
     if (run.preview) {
         if (!run.autoRun &&
             ShowMessage("此栏目无需预览。确定将执行，否则请取消！"_t, kButtonsOkCancel) == kButtonOk)
             RequestExecutionAfterPreview(run);
         return true;
     }
-    const PathTransferSettings settings = ReadPathTransferPanel(run.request.panel);
+    const PathTransferSettings& settings = *given;
     run.list.ClearRows();
     ProcessPendingEvents();
     run.undo.copyMode = settings.copy;

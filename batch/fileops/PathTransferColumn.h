@@ -1,16 +1,9 @@
 #pragma once
 // The column 路径: two lists of absolute paths, sources and targets, paired line by line; each
-// existing source is copied or moved to its target.
+// existing source is copied or moved to its target. The run reads the PathTransferSettings
+// record of its request.
 
 #include "batch/run/BatchRun.h"
-
-struct PathTransferSettings {
-    Text sourcePaths;   // 编辑框源路径, one path a line
-    Text targetPaths;   // 编辑框目标路径, paired with the sources by line number
-    bool copy = false;  // 单选框复制; else 单选框移动
-};
-
-PathTransferSettings ReadPathTransferPanel(const PanelValues& panel);
 
 // The executor. It has no preview: a manual preview asks whether to execute and, confirmed,
 // has a real execution follow; an automatic preview does nothing.

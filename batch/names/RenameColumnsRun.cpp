@@ -3,17 +3,20 @@
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/FileNameText.h"
 #include "batch/names/LocalRename.h"
-#include "batch/names/NameColumnReaders.h"
-#include "batch/names/NameRules.h"
+#include "batch/names/NameSettingsPreparation.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
+#include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 #include "platform/FsPath.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <type_traits>
+#include <variant>
 
 namespace {
 
@@ -158,22 +161,11 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
     }
 }
 
-}  // namespace
-
-bool RunRenameColumns(BatchRun& run)
+// The rows of the run renamed (or copied or moved) by `rule`. With replacesPaths the rule gives
+// each item's new whole path.
+void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule, bool replacesPaths)
 {
-    const ColumnId column = run.request.column;
-    if (!IsNameColumn(column) || !HasNameRule(column))
-        return false;
-    NameColumnSettings settings;
-    if (!ReadNameColumnSettings(column, run.request.panel, settings))
-        return false;
-    const bool replacesPaths = column == ColumnId::Replace && settings.replace.replacePath;
-    if (replacesPaths)
-        run.undo.copyMode = settings.replace.keepOriginal;
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
-    RenameEngine& engine = RenameEngineObject();
-
     for (int i = 1; i <= run.itemCount; ++i) {
         RowState r;
         r.row = run.RowOfItem(i);
@@ -193,9 +185,7 @@ bool RunRenameColumns(BatchRun& run)
         r.fsPath = JoinFsPath(r.fsFolder, r.fsName);
 
         TakeRuleProblem();  // one left from an earlier call is not this row's
-        Text newName =
-            ApplyNameRule(column, engine, {r.path, r.folder, r.name, r.isFtp, r.isFolder, r.fsPath}, settings)
-                .value_or(r.name);
+        Text newName = rule({RowPath(r.path, r.fsPath), r.folder, r.name, r.isFtp, r.isFolder});
         const std::optional<Text> problem = TakeRuleProblem();
         std::optional<Text> movePath;
         if (replacesPaths)
@@ -227,5 +217,38 @@ bool RunRenameColumns(BatchRun& run)
         if (!goOn || !run.AfterRow(i))
             break;
     }
-    return true;
+}
+
+template <typename Record>
+concept NameRecord = requires(RenameEngine& engine, const RuleItem& item, Record& settings)
+{
+    ApplyRule(engine, item, settings);
+};
+
+}  // namespace
+
+bool RunRenameColumns(BatchRun& run)
+{
+    return std::visit(
+        [&run](const auto& record) {
+            using Record = std::decay_t<decltype(record)>;
+            if constexpr (!NameRecord<Record>) {
+                return false;
+            } else {
+                Record settings = record;  // the run's own: preparation and the rows advance it
+                PrepareForRun(settings);
+                bool replacesPaths = false;
+                if constexpr (std::is_same_v<Record, ReplaceRenameSettings>) {
+                    replacesPaths = settings.replacePath;
+                    if (replacesPaths)
+                        run.undo.copyMode = settings.keepOriginal;
+                }
+                RenameEngine& engine = RenameEngineObject();
+                RenameRows(
+                    run, [&](const RuleItem& item) { return ApplyRule(engine, item, settings); },
+                    replacesPaths);
+                return true;
+            }
+        },
+        run.request.settings);
 }

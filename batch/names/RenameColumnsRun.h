@@ -1,9 +1,10 @@
 #pragma once
-// The run of the eleven name columns: each row's new name from the column's rule, written into
-// the preview column, or applied (rename, or copy or move into the target folder) with the row
-// updated and the change recorded for undo.
+// The run of the eleven name columns: the request's record is copied and prepared
+// (PrepareForRun), then each row's new name comes from the record's rule (ApplyRule), written
+// into the preview column, or applied (rename, or copy or move into the target folder) with the
+// row updated and the change recorded for undo.
 
 #include "batch/run/BatchRun.h"
 
-// The executor; false when the run's column is not a name column with a rule.
+// The executor; false when the request's record is not a name column's.
 bool RunRenameColumns(BatchRun& run);

@@ -7,21 +7,22 @@
 // an execution or an undo, the automatic-preview worker (on a snapshot of the list) otherwise.
 
 #include "batch/run/BatchRunOptions.h"
+#include "batch/run/ColumnSettings.h"
 #include "batch/run/Columns.h"
 #include "batch/run/FileListAccess.h"
-#include "batch/run/PanelValues.h"
 #include "batch/undo/UndoRecord.h"
 
 #include <chrono>
 #include <functional>
 #include <vector>
 
-// What the UI thread hands to a run: the shown column and snapshots of its panel and of the
-// function panel.
+// What the UI thread hands to a run: the settings record of the shown column's panel (which says
+// the column) and a snapshot of the function panel.
 struct BatchRequest {
-    ColumnId column = ColumnId::Common;
-    PanelValues panel;
+    ColumnSettings settings;
     FunctionPanelState functionPanel;
+
+    ColumnId Column() const { return ColumnOf(settings); }
 };
 
 class BatchRun {

@@ -8,15 +8,15 @@
 
 // The function panel's controls that the options come from.
 struct FunctionPanelState {
-    Text targetFolderCaption;        // menu item 转移目录 (the chosen folder, or "转移目录")
-    bool moveButtonChecked = false;  // toolbar button 4 转移
+    Text targetFolder;               // chosen with menu item 转移目录; empty: none yet
+    bool moveButtonChecked = false;  // toolbar button 转移
     bool moveButtonEnabled = true;
-    bool fullNameChecked = false;           // menu item 全名
-    bool extensionChecked = false;          // menu item 副名 (neither: 主名)
-    bool preview20Checked = true;           // menu item 自动预览 20 条
-    Text previewCountCaption = Text("30");  // the hidden menu item that holds the chosen count
-    bool placeholdersChecked = false;       // toolbar button 5 元符
-    bool sanitiseChecked = false;           // menu item 非法文件名转为合法
+    bool fullNameChecked = false;      // menu item 全名
+    bool extensionChecked = false;     // menu item 副名 (neither: 主名)
+    bool preview20Checked = true;      // menu item 自动预览 20 条
+    int previewCount = 30;             // chosen with 指定自动预览数..; 0 or less: every row
+    bool placeholdersChecked = false;  // toolbar button 元符
+    bool sanitiseChecked = false;      // menu item 非法文件名转为合法
 };
 
 struct BatchRunOptions {
@@ -29,6 +29,6 @@ struct BatchRunOptions {
 
 BatchRunOptions ReadRunOptions(const FunctionPanelState& state);
 
-// The caption of a custom preview limit the automatic preview can use: digits only (blanks
-// around them dropped) and more than 0. Anything else would make the limit 0 (every row).
-std::optional<Text> PreviewCountCaption(const Text& typed);
+// A custom preview limit the automatic preview can use: digits only (blanks around them
+// dropped) and more than 0. Anything else would make the limit 0 (every row).
+std::optional<int> PreviewCount(const Text& typed);

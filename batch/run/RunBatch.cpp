@@ -133,7 +133,7 @@ bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview)
     run.list.FitColumns(show ? 0 : run.options.previewLimit, 2);
     if (preview)
         return true;
-    switch (run.request.column) {
+    switch (run.request.Column()) {
         case ColumnId::Create:
         case ColumnId::Split:
         case ColumnId::Download:
@@ -150,7 +150,7 @@ bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview)
             run.list.FitColumns(0, 1);
             break;
     }
-    if (!run.options.targetFolder.empty() || run.request.column == ColumnId::Classify)
+    if (!run.options.targetFolder.empty() || run.request.Column() == ColumnId::Classify)
         run.list.FitColumns(0, 9);
     return true;
 }
@@ -182,7 +182,7 @@ bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     ResetBatchRun(run, !autoRun);
     ProcessPendingEvents();
 
-    if (ColumnExecutor executor = ExecutorOf(request.column))
+    if (ColumnExecutor executor = ExecutorOf(request.Column()))
         executor(run);
 
     // The per-run phrase state goes while the run is still held: a preview waiting for the run

@@ -27,16 +27,6 @@ Text CharacterCodeText(const Text& character);
 // item must equal the code exactly.
 bool CodeSetContains(const Text& code, const Text& codeSet);
 
-// What the 清除 panel asks for, as its reader takes it from the controls.
-struct ClearPanelChoice {
-    bool presetsOn = false;          // 选择框预设集
-    std::vector<bool> presetTicked;  // 列表框预设集, item by item
-    bool charactersOn = false;       // 选择框字符集
-    Text characters;                 // 编辑框字符集
-    bool codesOn = false;            // 选择框代码集
-    Text codes;                      // 编辑框代码集
-};
-
 // Fills the column's record: the ticked presets (1-4 unless 半角字符, 6-35 unless 全角字符), the
 // codes of the typed characters, then the typed codes, the parts joined by ",". Sets inUse.
 void AssembleClearSettings(const ClearPanelChoice& choice, ClearRenameSettings& settings);

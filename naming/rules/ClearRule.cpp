@@ -5,11 +5,10 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByClearChars(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
-                        ClearRenameSettings& settings, std::optional<bool> isFtp,
-                        std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, ClearRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     const int scope = engine.RunOptions().nameScope;
     if (settings.allSingleByte && settings.allDoubleByte)
         return ReassembleByScope(row.split, Text(), scope);

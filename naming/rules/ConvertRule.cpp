@@ -5,10 +5,10 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByConvert(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
-                     ConvertRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, ConvertRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     const int scope = engine.RunOptions().nameScope;
     TextCut cut;
     cut.type = settings.cutMode >= 1 && settings.cutMode <= 3 ? settings.cutMode : 0;

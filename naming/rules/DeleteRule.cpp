@@ -45,10 +45,12 @@ Text Right(const Text& s, int64_t count)
 
 }  // namespace
 
-Text RenameByDelete(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                    DeleteRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, DeleteRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     const int scope = engine.RunOptions().nameScope;
     Text s = ScopedSubject(row.split, name, scope);
     const int64_t k = CountTextCharacters(s);

@@ -27,11 +27,12 @@ bool IsReadableFile(const std::string& fsPath)
 
 }  // namespace
 
-Text RenameFromContent(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                       ExtractRenameSettings& settings, std::optional<bool> isFtp,
-                       std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     if (row.isFtp || !IsReadableFile(path.FsPath())) {
         ReportRuleProblem("无法读取文件内容，名称未改："_t + name);
         return name;

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 
-Text RenameByInsert(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                    InsertRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     const int scope = engine.RunOptions().nameScope;
     Text s = ScopedSubject(row.split, name, scope);
     const int64_t d = CountTextCharacters(s);

@@ -4,10 +4,12 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameFromList(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                    ListRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     Text line;
     bool found = false;
     while (settings.listFile && !found && settings.listFile->ReadLine(line))

@@ -1,9 +1,8 @@
 #pragma once
-// The settings records of the eleven name columns, as the batch engine's panel readers fill
-// them at the start of a rename run and as the rename rules read them. A run creates them all
-// zero-filled, exactly one reader fills the record of the shown column (and sets its inUse),
-// and the run calls the rule of the first record in use, testing in the order common,
-// wildcard, replace, delete, insert, clear, convert, list, tagRename, timeRename, extract.
+// The settings records of the eleven name columns: a panel hands the run the record of its
+// column, the run prepares it (PrepareForRun: inUse, counters, compiled patterns, an opened
+// list) and the column's rule reads it row by row. Fields marked "from the panel" are only the
+// input of that preparation; the rules read the prepared ones.
 //
 // Numbers are the integers typed into the panel's edit boxes (leading number, 0 when none);
 // combo boxes give their selected index.
@@ -15,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The numbering group of the 常用 panel, read by RenameEngine::CommonColumnNumber.
 struct NumberingSettings {
@@ -23,7 +23,7 @@ struct NumberingSettings {
     bool lowerCase = false;        // letters in lower case; with digits: Arabic, else Chinese
     int64_t start = 0;
     int64_t step = 0;
-    int64_t current = 0;      // the running value; the reader sets it to start
+    int64_t current = 0;      // the running value; preparation sets it to start
     bool atPosition = false;  // take the number from a digit group of the name
     int64_t position = 0;     // 1 first group, -1 last, 0 the sum of all groups
     int operation = 0;        // 0 none, 1 add, 2 subtract, 3 multiply, 4 divide
@@ -34,7 +34,8 @@ struct NumberingSettings {
     bool restartPerFolder = false;
     bool traditional = false;
     bool money = false;
-    Text appendText;  // empty unless its box is ticked
+    bool append = false;  // from the panel: 选择框附加; preparation empties appendText without it
+    Text appendText;
     bool appendLeft = false;
 };
 
@@ -44,7 +45,7 @@ struct CommonRenameSettings {
     bool changeMainName = false;
     int mainNameMode = 0;  // 0 old main name + number, 1 template + number, 2 template only
     Text mainNameTemplate;
-    std::optional<NumberingSettings> numbering;  // absent in mode 2
+    std::optional<NumberingSettings> numbering;  // preparation drops it in mode 2
     bool changeExtension = false;
     Text newExtension;
 };
@@ -54,13 +55,13 @@ struct ReplaceRenameSettings {
     bool inUse = false;
     Text findText;  // items separated by "|", or one pattern with useRegex
     Text replacement;
-    int64_t count = -1;  // -1: every occurrence
+    int64_t count = -1;  // -1: every occurrence (preparation makes 0 or less -1)
     bool replacePath = false;
     bool keepOriginal = false;
     bool useRegex = false;
     bool ignoreCase = false;
     bool global = false;
-    ScriptRegex regex;
+    ScriptRegex regex;  // compiled by preparation with useRegex
 };
 
 // Panel 删除.
@@ -75,7 +76,7 @@ struct DeleteRenameSettings {
     bool ignoreCase = false;
     int64_t count = 0;
     Text replacement;
-    bool textStartsDoubleByte = false;
+    bool textStartsDoubleByte = false;  // prepared from text
 };
 
 // Panel 插入.
@@ -91,9 +92,20 @@ struct InsertRenameSettings {
     bool cutLeft = false;
 };
 
+// What the 清除 panel asks for.
+struct ClearPanelChoice {
+    bool presetsOn = false;          // 选择框预设集
+    std::vector<bool> presetTicked;  // 列表框预设集, item by item
+    bool charactersOn = false;       // 选择框字符集
+    Text characters;                 // 编辑框字符集
+    bool codesOn = false;            // 选择框代码集
+    Text codes;                      // 编辑框代码集
+};
+
 // Panel 清除.
 struct ClearRenameSettings {
     bool inUse = false;
+    ClearPanelChoice choice;  // from the panel; preparation assembles the fields below
     Text codeSet;
     bool allSingleByte = false;
     bool allDoubleByte = false;
@@ -122,6 +134,13 @@ struct ConvertRenameSettings {
 // Panel 列表.
 struct ListRenameSettings {
     bool inUse = false;
+    // From the panel.
+    bool manual = false;     // 单选框手动: the names typed in manualNames; else the file listPath
+    Text manualNames;        // 编辑框手动
+    Text listPath;           // 编辑框路径
+    bool recombine = false;  // 选择框再组合
+    Text recombineTemplate;  // 编辑框再组合
+    // Prepared.
     std::shared_ptr<LineFile> listFile;  // positioned at the next name
     Text templateText;                   // "?" when no recombination template is set
 };
@@ -177,21 +196,11 @@ struct ExtractRenameSettings {
 // Panel 通配.
 struct WildcardRenameSettings {
     bool inUse = false;
-    Text pattern;
-    Text resultTemplate;
+    // From the panel.
+    Text wildcard;      // 编辑框通配: "*" matches anything
+    Text resultByStar;  // 编辑框结果: "*1", "*2" … stand for what each "*" matched
+    // Prepared.
+    Text pattern;         // the wildcard as a regular expression
+    Text resultTemplate;  // the result with group references
     ScriptRegex regex;
-};
-
-struct NameColumnSettings {
-    CommonRenameSettings common;
-    ReplaceRenameSettings replace;
-    DeleteRenameSettings deleteRule;  // `delete` is a keyword
-    InsertRenameSettings insert;
-    ClearRenameSettings clear;
-    ConvertRenameSettings convert;
-    ListRenameSettings list;
-    TagRenameSettings tagRename;
-    TimeRenameSettings timeRename;
-    ExtractRenameSettings extract;
-    WildcardRenameSettings wildcard;
 };

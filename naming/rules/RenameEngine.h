@@ -8,7 +8,7 @@
 //     engine.SetRunOptions({.placeholdersOn = on, .nameScope = scope});
 //     if (on) engine.ResetNumberingCounters();          // before the first row
 //     for each row:
-//         Text newName = engine.RenameCommon(path, folder, name, settings.common, isFtp, isFolder);
+//         Text newName = ApplyRule(engine, {path, folder, name, isFtp, isFolder}, settings);
 //         Text text = engine.ExpandPlaceholders(templateText, path);
 //     engine.ResetPhraseState();                        // after the run
 //
@@ -78,16 +78,6 @@ public:
 
     // The hexadecimal digest of bytes: kind 2 MD2, 3 CRC-32, 4 MD4, 5 MD5, any other SHA-1.
     static Text HashHex(std::string_view bytes, int kind);
-
-    // --- Rules of the name columns --------------------------------------------------------------
-    // Each takes the item's full path, its folder and current name and the column's settings,
-    // and returns the new name; none fails (what a rule cannot do leaves the name as it is).
-    // isFtp and isFolder are derived from the path when not given.
-
-    // Column 常用.
-    Text RenameCommon(const RowPath& path, const Text& folder, const Text& name,
-                      CommonRenameSettings& settings, std::optional<bool> isFtp = std::nullopt,
-                      std::optional<bool> isFolder = std::nullopt);
 
     PhraseRunState& PhraseState() { return phraseState_; }
     NumberingFolderMemories& FolderMemories() { return *memories_; }

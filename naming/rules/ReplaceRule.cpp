@@ -5,10 +5,12 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByReplace(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                     ReplaceRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     const bool wholePath = settings.replacePath && !row.isFtp;
     const int scope = engine.RunOptions().nameScope;
     const Text subject = wholePath ? folder + Text("/") + name : ScopedSubject(row.split, name, scope);

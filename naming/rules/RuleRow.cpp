@@ -19,13 +19,12 @@ KnownNameParts RuleRow::Known(const Text& folder) const
     return known;
 }
 
-RuleRow PrepareRuleRow(const RowPath& path, const Text& name, std::optional<bool> isFtp,
-                       std::optional<bool> isFolder)
+RuleRow PrepareRuleRow(const RuleItem& item)
 {
     RuleRow row;
-    row.isFtp = isFtp ? *isFtp : IsFtpPath(path.text);
-    row.isFolder = isFolder ? *isFolder : PathReadsAsFolder(path.FsPath(), row.isFtp);
-    row.split = SplitRuleName(name, row.isFolder);
+    row.isFtp = item.isFtp ? *item.isFtp : IsFtpPath(item.path.text);
+    row.isFolder = item.isFolder ? *item.isFolder : PathReadsAsFolder(item.path.FsPath(), row.isFtp);
+    row.split = SplitRuleName(item.name, row.isFolder);
     return row;
 }
 

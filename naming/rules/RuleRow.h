@@ -5,6 +5,7 @@
 #include "naming/expand/RowPath.h"
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RenameEngine.h"
+#include "naming/rules/RuleItem.h"
 
 #include <optional>
 
@@ -18,8 +19,7 @@ struct RuleRow {
     KnownNameParts Known(const Text& folder) const;
 };
 
-RuleRow PrepareRuleRow(const RowPath& path, const Text& name, std::optional<bool> isFtp,
-                       std::optional<bool> isFolder);
+RuleRow PrepareRuleRow(const RuleItem& item);
 
 // Shows a rule's problem on the status line, the same text at most once a second, so a run over
 // many rows does not send it for every row, and keeps it for TakeRuleProblem.

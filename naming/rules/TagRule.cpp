@@ -4,10 +4,12 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameFromTags(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                    TagRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     bool found = false;
     Text text = ExpandTagPlaceholders(settings.templateText, settings.preferId3v1, settings.completeFromOther,
                                       path.FsPath(), row.isFtp ? Text() : row.split.extension, &found);

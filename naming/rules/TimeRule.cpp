@@ -5,10 +5,12 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByTime(RenameEngine& engine, const RowPath& path, const Text& folder, const Text& name,
-                  TimeRenameSettings& settings, std::optional<bool> isFtp, std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& folder = item.folder;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     QDateTime instant;
     if (settings.timeSource == 0) {
         const QDateTime now = QDateTime::currentDateTime();

@@ -5,11 +5,11 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text RenameByWildcard(RenameEngine& engine, const RowPath& path, const Text&, const Text& name,
-                      WildcardRenameSettings& settings, std::optional<bool> isFtp,
-                      std::optional<bool> isFolder)
+Text ApplyRule(RenameEngine& engine, const RuleItem& item, WildcardRenameSettings& settings)
 {
-    const RuleRow row = PrepareRuleRow(path, name, isFtp, isFolder);
+    const RowPath& path = item.path;
+    const Text& name = item.name;
+    const RuleRow row = PrepareRuleRow(item);
     if (!settings.regex.IsCompiled()) {
         ReportRuleProblem("通配表达式有误，名称未改："_t + settings.pattern);
         return name;

@@ -75,11 +75,6 @@ void ColumnPanel::Save()
         SaveSchemes(store, context_.schemes->Slot(info_.column), info_.key);
 }
 
-PanelValues ColumnPanel::Snapshot()
-{
-    return SnapshotPanelValues(this);
-}
-
 void ColumnPanel::TriggerAutoPreview()
 {
     if (!filling_)

@@ -4,11 +4,12 @@
 // 方案) when the panel is created, the saver that writes both back when the panel is hidden or
 // destroyed, and the automatic-preview request that its controls raise.
 //
-// A panel class sets up its form, connects its handlers and implements Refresh (its enabling
-// rules); CreateColumnPanel then runs the loader.
+// A panel class sets up its form, connects its handlers, implements Refresh (its enabling rules)
+// and Settings (its column's record, read from its ui members); CreateColumnPanel then runs the
+// loader.
 
+#include "batch/run/ColumnSettings.h"
 #include "batch/run/Columns.h"
-#include "batch/run/PanelValues.h"
 #include "core/text/Text.h"
 #include "panels/ColumnRegistry.h"
 #include "panels/PanelFields.h"
@@ -50,8 +51,8 @@ public:
     int SchemeIndex() const { return schemeIndex_; }
     void SetSchemeIndex(int index) { schemeIndex_ = index; }
 
-    // Every named control's value, for a run.
-    PanelValues Snapshot();
+    // The column's settings record as the controls show it, for a run.
+    virtual ColumnSettings Settings() const = 0;
 
     // The enabling and relabelling rules; runs after every apply.
     virtual void Refresh() {}

@@ -1,6 +1,7 @@
 #pragma once
 // Creating a column's panel: the one place that knows which class serves which column. Adding
-// a panel means a form in forms/, a field list in panels/fields/, a class here and one case in
+// a panel means a form in forms/, a field list in panels/fields/, its column's settings record
+// (in ColumnSettings), a small class that builds the record from its ui members, and one case in
 // CreateColumnPanel.
 
 #include "panels/ui/ColumnPanel.h"

@@ -1,5 +1,6 @@
 #include "panels/ui/CommonPanel.h"
 
+#include "panels/ui/WidgetControls.h"
 #include "ui_CommonPanel.h"
 
 #include <QIntValidator>
@@ -49,6 +50,37 @@ CommonPanel::CommonPanel(const PanelContext& context, QWidget* parent)
 }
 
 CommonPanel::~CommonPanel() = default;
+
+ColumnSettings CommonPanel::Settings() const
+{
+    CommonRenameSettings s;
+    s.changeMainName = ui->选择框改主名->isChecked();
+    s.mainNameMode = ui->组合框主名->currentIndex();
+    s.mainNameTemplate = BoxText(ui->编辑框新主名);
+    NumberingSettings& n = s.numbering.emplace();
+    n.digitsOrLetters = ui->选择框数字->isChecked();
+    n.onLeft = ui->选择框左边->isChecked();
+    n.lowerCase = ui->选择框小写->isChecked();
+    n.start = BoxNumber(ui->编辑框初始);
+    n.step = BoxNumber(ui->编辑框间隔);
+    // A box the main-name mode has disabled does not count.
+    n.atPosition = ui->选择框指定位置->isChecked() && ui->选择框指定位置->isEnabledTo(this);
+    n.position = BoxNumber(ui->编辑框位置);
+    n.operation = ui->组合框算法->currentIndex();
+    n.operand = BoxNumber(ui->编辑框算值);
+    n.replaceAtPosition = ui->选择框替换->isChecked();
+    n.zeroCount = BoxNumber(ui->编辑框零数);
+    n.autoAlign = ui->选择框校准->isChecked();
+    n.restartPerFolder = ui->选择框独立->isChecked();
+    n.traditional = ui->选择框繁体->isChecked();
+    n.money = ui->选择框金额->isChecked();
+    n.append = ui->选择框附加->isChecked();
+    n.appendText = BoxText(ui->编辑框附加内容);
+    n.appendLeft = ui->选择框附加左边->isChecked();
+    s.changeExtension = ui->选择框改副名->isChecked();
+    s.newExtension = BoxText(ui->编辑框新副名);
+    return s;
+}
 
 void CommonPanel::OnChangeMainNameClicked()
 {

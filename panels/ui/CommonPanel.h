@@ -15,6 +15,8 @@ public:
     CommonPanel(const PanelContext& context, QWidget* parent);
     ~CommonPanel() override;
 
+    ColumnSettings Settings() const override;
+
     void Refresh() override;
 
 private:

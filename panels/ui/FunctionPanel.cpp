@@ -154,8 +154,7 @@ void FunctionPanel::PasteColumnSettingsText()
 BatchRequest FunctionPanel::CurrentRequest() const
 {
     BatchRequest request;
-    request.column = current_->Column();
-    request.panel = current_->Snapshot();
+    request.settings = current_->Settings();
     request.functionPanel = State();
     return request;
 }

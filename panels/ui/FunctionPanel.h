@@ -9,7 +9,8 @@
 // keeps only the newest request; their texts come back to the list on the UI thread.
 
 #include "batch/run/AutoPreview.h"
-#include "batch/run/ExecuteToolbar.h"
+#include "batch/run/BatchRunOptions.h"
+#include "batch/run/RunBatch.h"
 #include "panels/ui/ColumnPanel.h"
 
 #include <QWidget>
@@ -26,7 +27,7 @@ namespace Ui {
 class FunctionPanel;
 }
 
-class FunctionPanel : public QWidget, public FunctionPanelControls {
+class FunctionPanel : public QWidget {
     Q_OBJECT
 public:
     // The dialogs the panel opens; tests replace them.
@@ -72,11 +73,21 @@ public:
     // another task (a folder load) holds the run, which the preview would stop.
     void OnListSelectionChanged();
 
-    // Button `index` of 工具条执行 was clicked.
-    void ExecuteToolbarClick(int index);
-    // Buttons 3 (name part) and 4 (move to folder) by the shown column.
+    // The buttons of 工具条执行, one slot each (Qt has toggled a checkable button already).
+    void Preview();
+    void Execute();
+    // Undoes the newest history entry (UndoNewestRun).
+    void UndoNewest();
+    // 主名 -> 副名 -> 全名 -> 主名.
+    void CycleNameScope();
+    // Without a target folder yet the folder picker opens; otherwise a preview follows.
+    void ToggleMoveToFolder();
+    void TogglePlaceholders();
+    void ToggleSchemeBar();
+
+    // The name-part and move buttons by the shown column.
     void UpdateExecuteToolbar();
-    QAction* ToolbarButton(int index) const;
+    QAction* UndoAction() const;
     SchemeBar& Schemes() const { return *schemeBar_; }
     AutoPreviewWorker& PreviewWorker() const { return *worker_; }
 
@@ -85,16 +96,18 @@ public:
     void SetAutoPreviewCount();
     void ShowPlaceholderHelp();
 
-    // FunctionPanelControls (the execute toolbar's handler).
-    FunctionPanelState State() const override;
-    bool ButtonChecked(int index) const override;
-    void SetButtonChecked(int index, bool checked) override;
-    void ChooseNameScope(int scope) override;
-    void ChooseTargetFolder() override;
-    void TriggerAutoPreview() override;
-    void LayoutSchemeBar() override;
-    void StartBatch(BatchMode mode) override;
-    void UndoNewest() override;
+    // The run options as the toolbar and menus show them.
+    FunctionPanelState State() const;
+    // Checks menu item 主名 (1), 副名 (2) or 全名 (3), unchecks the others, sets the caption of
+    // the name-part button and triggers the automatic preview.
+    void ChooseNameScope(int scope);
+    // The folder picker of menu item 转移目录 (it unchecks 转移 when no folder is chosen).
+    void ChooseTargetFolder();
+    void TriggerAutoPreview();
+    // Lays out the scheme bar and then the main window.
+    void LayoutSchemeBar();
+    // Runs the shown column (a request built from the shown panel) over the file list.
+    void StartBatch(BatchMode mode);
 
 signals:
     // The main window lays itself out again (the panel's height changed).
@@ -117,6 +130,9 @@ private:
     void LoadPanelSettings();
     void SavePanelSettings();
     void PlaceSchemeBar();
+    // The chosen folder, shown as the caption of 转移目录 (its own name while none is chosen).
+    void SetTargetFolder(const Text& folder);
+    Text TargetFolderCaption() const;
     int PanelHeight(int width) const;
     void FitCurrentPanel();
     BatchRequest CurrentRequest() const;
@@ -131,4 +147,6 @@ private:
     ColumnPanel* current_ = nullptr;  // nullptr while the shown column has no panel
     SchemeBar* schemeBar_ = nullptr;
     std::unique_ptr<AutoPreviewWorker> worker_;
+    Text targetFolder_;
+    int previewCount_ = 0;  // the custom preview limit; 0: none chosen
 };

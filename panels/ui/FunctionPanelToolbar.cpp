@@ -1,16 +1,16 @@
 // The execute toolbar and the menus of the function panel: run commands, the name part, the
 // move target, the automatic preview and its limit, the placeholder windows and help.
 
-#include "batch/run/ExecuteToolbar.h"
 #include "core/services/Messages.h"
 #include "core/ui/InfoInputDialog.h"
 #include "panels/ui/FunctionPanel.h"
 #include "ui_FunctionPanel.h"
 
-#include <QSignalBlocker>
 #include <QToolButton>
 
-#include <array>
+#include <string>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -40,30 +40,23 @@ Text PlaceholderHelpText()
 
 }  // namespace
 
-QAction* FunctionPanel::ToolbarButton(int index) const
-{
-    const std::array<QAction*, 8> buttons = {ui->动作预览, ui->动作执行, ui->动作撤销, ui->动作改名,
-                                             ui->动作转移, ui->动作元符, ui->动作工具, ui->动作方案};
-    return index >= 0 && index < 8 ? buttons[static_cast<size_t>(index)] : nullptr;
-}
-
 void FunctionPanel::ConnectToolbar()
 {
-    for (int i = 0; i < 8; ++i) {
-        QAction* button = ToolbarButton(i);
-        connect(button, &QAction::triggered, this, [this, button, i](bool checked) {
-            // Qt has toggled an option button already; the handler toggles it itself.
-            if (button->isCheckable()) {
-                const QSignalBlocker blocker(button);
-                button->setChecked(!checked);
-            }
-            ExecuteToolbarClick(i);
-        });
-    }
-    const std::pair<int, QMenu*> dropDowns[] = {
-        {0, ui->菜单预览}, {2, ui->菜单撤销}, {3, ui->菜单改名}, {4, ui->菜单转移}, {5, ui->菜单元符}};
-    for (const auto& [index, menu] : dropDowns) {
-        if (auto* tool = qobject_cast<QToolButton*>(ui->工具条执行->widgetForAction(ToolbarButton(index)))) {
+    connect(ui->动作预览, &QAction::triggered, this, &FunctionPanel::Preview);
+    connect(ui->动作执行, &QAction::triggered, this, &FunctionPanel::Execute);
+    connect(ui->动作撤销, &QAction::triggered, this, &FunctionPanel::UndoNewest);
+    connect(ui->动作改名, &QAction::triggered, this, &FunctionPanel::CycleNameScope);
+    connect(ui->动作转移, &QAction::triggered, this, &FunctionPanel::ToggleMoveToFolder);
+    connect(ui->动作元符, &QAction::triggered, this, &FunctionPanel::TogglePlaceholders);
+    connect(ui->动作方案, &QAction::triggered, this, &FunctionPanel::ToggleSchemeBar);
+    // 动作工具 is hidden: no tools yet.
+    const std::pair<QAction*, QMenu*> dropDowns[] = {{ui->动作预览, ui->菜单预览},
+                                                     {ui->动作撤销, ui->菜单撤销},
+                                                     {ui->动作改名, ui->菜单改名},
+                                                     {ui->动作转移, ui->菜单转移},
+                                                     {ui->动作元符, ui->菜单元符}};
+    for (const auto& [action, menu] : dropDowns) {
+        if (auto* tool = qobject_cast<QToolButton*>(ui->工具条执行->widgetForAction(action))) {
             tool->setMenu(menu);
             tool->setPopupMode(QToolButton::MenuButtonPopup);
         }
@@ -85,9 +78,37 @@ void FunctionPanel::ConnectMenus()
     // 自动预览 and 非法文件名转为合法 only toggle their own check, which Qt does.
 }
 
-void FunctionPanel::ExecuteToolbarClick(int index)
+void FunctionPanel::Preview()
 {
-    OnExecuteToolbarButton(index, *this);
+    StartBatch(BatchMode::Preview);
+}
+
+void FunctionPanel::Execute()
+{
+    StartBatch(BatchMode::Execute);
+}
+
+void FunctionPanel::CycleNameScope()
+{
+    ChooseNameScope(ui->全名->isChecked() ? 1 : ui->副名->isChecked() ? 3 : 2);
+}
+
+void FunctionPanel::ToggleMoveToFolder()
+{
+    if (targetFolder_.empty())
+        ChooseTargetFolder();
+    else
+        TriggerAutoPreview();
+}
+
+void FunctionPanel::TogglePlaceholders()
+{
+    TriggerAutoPreview();
+}
+
+void FunctionPanel::ToggleSchemeBar()
+{
+    LayoutSchemeBar();
 }
 
 void FunctionPanel::UpdateExecuteToolbar()
@@ -120,8 +141,9 @@ void FunctionPanel::UpdateExecuteToolbar()
             move->setEnabled(false);
             break;
         default: {
-            const bool pathMode = current_ && current_->Column() == ColumnId::Replace &&
-                                  current_->Snapshot().Checked("选择框替换路径"_t);
+            const ColumnSettings settings = current_ ? current_->Settings() : ColumnSettings();
+            const auto* replace = std::get_if<ReplaceRenameSettings>(&settings);
+            const bool pathMode = replace && replace->replacePath;
             namePart->setEnabled(!pathMode);
             move->setEnabled(!pathMode);
             break;
@@ -134,31 +156,24 @@ void FunctionPanel::SetUndoButtonEnabled(bool enabled)
     ui->动作撤销->setEnabled(enabled);
 }
 
+QAction* FunctionPanel::UndoAction() const
+{
+    return ui->动作撤销;
+}
+
 FunctionPanelState FunctionPanel::State() const
 {
     FunctionPanelState state;
-    state.targetFolderCaption = Text::FromQString(ui->转移目录->text());
+    state.targetFolder = targetFolder_;
     state.moveButtonChecked = ui->动作转移->isChecked();
     state.moveButtonEnabled = ui->动作转移->isEnabled();
     state.fullNameChecked = ui->全名->isChecked();
     state.extensionChecked = ui->副名->isChecked();
     state.preview20Checked = ui->自动预览20条->isChecked();
-    state.previewCountCaption = Text::FromQString(ui->自定预览数->text());
+    state.previewCount = previewCount_;
     state.placeholdersChecked = ui->动作元符->isChecked();
     state.sanitiseChecked = ui->非法文件名转为合法->isChecked();
     return state;
-}
-
-bool FunctionPanel::ButtonChecked(int index) const
-{
-    const QAction* button = ToolbarButton(index);
-    return button && button->isChecked();
-}
-
-void FunctionPanel::SetButtonChecked(int index, bool checked)
-{
-    if (QAction* button = ToolbarButton(index))
-        button->setChecked(checked);
 }
 
 void FunctionPanel::ChooseNameScope(int scope)
@@ -174,14 +189,24 @@ void FunctionPanel::ChooseNameScope(int scope)
 
 void FunctionPanel::ChooseTargetFolder()
 {
-    const Text chosen =
-        dialogs_.pickFolder ? dialogs_.pickFolder(Text::FromQString(ui->转移目录->text())) : Text();
+    const Text chosen = dialogs_.pickFolder ? dialogs_.pickFolder(TargetFolderCaption()) : Text();
     if (!chosen.empty())
-        ui->转移目录->setText(chosen.toQString());
-    const QString caption = ui->转移目录->text();
-    if (caption.isEmpty() || caption == QStringLiteral("转移目录"))
+        SetTargetFolder(chosen);
+    if (targetFolder_.empty())
         ui->动作转移->setChecked(false);
     TriggerAutoPreview();
+}
+
+void FunctionPanel::SetTargetFolder(const Text& folder)
+{
+    // The menu item's own name stands for "none chosen", as it does in the ini.
+    targetFolder_ = folder == "转移目录"_t ? Text() : folder;
+    ui->转移目录->setText(TargetFolderCaption().toQString());
+}
+
+Text FunctionPanel::TargetFolderCaption() const
+{
+    return targetFolder_.empty() ? "转移目录"_t : targetFolder_;
 }
 
 void FunctionPanel::CheckAutoPreview20()
@@ -194,18 +219,17 @@ void FunctionPanel::SetAutoPreviewCount()
 {
     // The menu toggled the item already; it is checked only when a count is set below.
     ui->指定自动预览数->setChecked(!ui->自动预览20条->isChecked());
-    const Text caption = Text::FromQString(ui->自定预览数->text());
-    const Text proposal = caption.empty() || caption == Text("0") ? Text("30") : caption;
+    const Text proposal = Text::FromBytes(std::to_string(previewCount_ > 0 ? previewCount_ : 30));
     const std::optional<Text> typed =
         dialogs_.askPreviewCount ? dialogs_.askPreviewCount(proposal) : std::nullopt;
     if (!typed)
         return;
-    const std::optional<Text> count = PreviewCountCaption(*typed);
+    const std::optional<int> count = PreviewCount(*typed);
     if (!count) {
         ShowMessage("自动预览的项目数必须是大于 0 的整数，未作修改。"_t);
         return;
     }
-    ui->自定预览数->setText(count->toQString());
+    previewCount_ = *count;
     ui->自动预览20条->setChecked(false);
     ui->指定自动预览数->setChecked(true);
 }

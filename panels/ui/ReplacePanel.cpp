@@ -1,5 +1,6 @@
 #include "panels/ui/ReplacePanel.h"
 
+#include "panels/ui/WidgetControls.h"
 #include "ui_ReplacePanel.h"
 
 #include <QIntValidator>
@@ -27,9 +28,18 @@ ReplacePanel::ReplacePanel(const PanelContext& context, QWidget* parent)
 
 ReplacePanel::~ReplacePanel() = default;
 
-bool ReplacePanel::ReplacesPath() const
+ColumnSettings ReplacePanel::Settings() const
 {
-    return ui->选择框替换路径->isChecked();
+    ReplaceRenameSettings s;
+    s.findText = BoxText(ui->编辑框欲替换);
+    s.replacement = BoxText(ui->编辑框替换成);
+    s.count = BoxNumber(ui->编辑框替换数);
+    s.replacePath = ui->选择框替换路径->isChecked();
+    s.keepOriginal = ui->选择框保留原件->isChecked();
+    s.useRegex = ui->选择框使用正则->isChecked();
+    s.ignoreCase = ui->选择框忽视大小写->isChecked();
+    s.global = ui->选择框全局匹配->isChecked();
+    return s;
 }
 
 void ReplacePanel::Refresh()

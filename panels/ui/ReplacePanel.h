@@ -16,9 +16,9 @@ public:
     ReplacePanel(const PanelContext& context, QWidget* parent);
     ~ReplacePanel() override;
 
+    ColumnSettings Settings() const override;
+
     void Refresh() override;
-    // 替换路径 is ticked: the execute toolbar's name-part and move buttons do not apply.
-    bool ReplacesPath() const;
 
 private:
     std::unique_ptr<Ui::ReplacePanel> ui;

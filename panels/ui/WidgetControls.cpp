@@ -1,6 +1,7 @@
 #include "panels/ui/WidgetControls.h"
 
 #include "core/ui/EditBoxText.h"
+#include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,31 +117,12 @@ std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list)
     return problems;
 }
 
-PanelValues SnapshotPanelValues(QWidget* panel)
+Text BoxText(const QWidget* editBox)
 {
-    PanelValues values;
-    for (QWidget* w : panel->findChildren<QWidget*>()) {
-        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
-            continue;
-        const Text name = Text::FromQString(w->objectName());
-        if (const auto* button = qobject_cast<QAbstractButton*>(w); button && button->isCheckable())
-            values.SetChecked(name, button->isChecked());
-        else if (const auto* combo = qobject_cast<QComboBox*>(w)) {
-            values.SetIndex(name, combo->currentIndex());
-            if (combo->isEditable())
-                values.SetText(name, EditBoxText(combo));
-        } else if (IsEditBox(w))
-            values.SetText(name, EditBoxText(w));
-        else if (const auto* pages = qobject_cast<QTabWidget*>(w))
-            values.SetIndex(name, pages->currentIndex());
-        else if (const auto* list = qobject_cast<QListWidget*>(w)) {
-            std::vector<bool> ticked;
-            for (int i = 0; i < list->count(); ++i)
-                ticked.push_back(list->item(i)->checkState() == Qt::Checked);
-            values.SetItemChecks(name, std::move(ticked));
-        } else
-            continue;
-        values.SetEnabled(name, w->isEnabledTo(panel));
-    }
-    return values;
+    return EditBoxText(editBox);
+}
+
+int64_t BoxNumber(const QLineEdit* editBox)
+{
+    return LeadingInteger(EditBoxText(editBox));
 }

@@ -1,12 +1,13 @@
 #pragma once
-// A panel's controls as the engine sees them: the serialiser's access by name, the check that a
-// field list fits a form, and the snapshot of every control's value that a run reads.
+// A panel's controls as the serialiser sees them: access by name, and the check that a field list
+// fits a form. Plus the readings of edit boxes that the panels' settings records share.
 
-#include "batch/run/PanelValues.h"
 #include "panels/PanelFields.h"
 
+#include <cstdint>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 // SettingsControls over the named children of a panel window. A name that is missing or of
@@ -30,6 +31,6 @@ private:
 // One line per field whose control is missing from the panel or is not of the field's kind.
 std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list);
 
-// Every named check box, radio button, combo box, edit box, page control and check list of the
-// panel, with its value and whether it is enabled within the panel.
-PanelValues SnapshotPanelValues(QWidget* panel);
+// An edit box's text, or its leading integer ("12abc" 12, "-3" -3, 0 when none).
+Text BoxText(const QWidget* editBox);
+int64_t BoxNumber(const QLineEdit* editBox);

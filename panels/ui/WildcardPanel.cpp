@@ -1,6 +1,7 @@
 #include "panels/ui/WildcardPanel.h"
 
 #include "core/services/Messages.h"
+#include "panels/ui/WidgetControls.h"
 #include "ui_WildcardPanel.h"
 
 Text WildcardExampleText()
@@ -25,3 +26,11 @@ WildcardPanel::WildcardPanel(const PanelContext& context, QWidget* parent)
 }
 
 WildcardPanel::~WildcardPanel() = default;
+
+ColumnSettings WildcardPanel::Settings() const
+{
+    WildcardRenameSettings s;
+    s.wildcard = BoxText(ui->编辑框通配);
+    s.resultByStar = BoxText(ui->编辑框结果);
+    return s;
+}

@@ -16,6 +16,8 @@ public:
     WildcardPanel(const PanelContext& context, QWidget* parent);
     ~WildcardPanel() override;
 
+    ColumnSettings Settings() const override;
+
 private:
     std::unique_ptr<Ui::WildcardPanel> ui;
 };

@@ -89,7 +89,7 @@ void MainWindow::EnsureFunctionPanel()
             &FunctionPanel::OnListSelectionChanged);
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
             [this] { (new UndoViewerWindow(*model_, this))->show(); });
-    batchUi_->SetUndoButton(panel->ToolbarButton(2));
+    batchUi_->SetUndoButton(panel->UndoAction());
     batchUi_->SetOwners(this, panel);
     functionPanel_ = panel;
 }

@@ -126,8 +126,7 @@ inline void AddRows(MemoryFileList& list, const std::filesystem::path& folder,
 inline BatchRequest NewExtensionRequest(const Text& extension)
 {
     BatchRequest request;
-    request.column = ColumnId::Common;
-    request.panel.SetChecked("选择框改副名"_t, true).SetText("编辑框新副名"_t, extension);
+    request.settings = CommonRenameSettings{.changeExtension = true, .newExtension = extension};
     return request;
 }
 
@@ -135,10 +134,8 @@ inline BatchRequest NewExtensionRequest(const Text& extension)
 inline BatchRequest NewMainNameRequest(const Text& mainName)
 {
     BatchRequest request;
-    request.column = ColumnId::Common;
-    request.panel.SetChecked("选择框改主名"_t, true)
-        .SetIndex("组合框主名"_t, 2)
-        .SetText("编辑框新主名"_t, mainName);
+    request.settings =
+        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = mainName};
     return request;
 }
 

@@ -21,7 +21,7 @@ BatchRequest CopyInto(const fs::path& folder)
 {
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
-    request.functionPanel.targetFolderCaption = P(folder);
+    request.functionPanel.targetFolder = P(folder);
     return request;
 }
 
@@ -29,10 +29,8 @@ BatchRequest CopyInto(const fs::path& folder)
 BatchRequest MoveFromTo()
 {
     BatchRequest request;
-    request.column = ColumnId::Replace;
-    request.panel.SetText("编辑框欲替换"_t, Text("/from/"))
-        .SetText("编辑框替换成"_t, Text("/to/"))
-        .SetChecked("选择框替换路径"_t, true);
+    request.settings =
+        ReplaceRenameSettings{.findText = Text("/from/"), .replacement = Text("/to/"), .replacePath = true};
     return request;
 }
 
@@ -116,10 +114,9 @@ TEST(TransferFailures, PathColumnLinesSayWhy)
     fs::create_directory(root / "taken");
     const auto before = TreePicture(root.path());
     BatchRequest request;
-    request.column = ColumnId::PathTransfer;
-    request.panel.SetText("编辑框源路径"_t, P(root / "a.txt") + Text("\n") + P(root / "b.txt"))
-        .SetText("编辑框目标路径"_t, P(root / "taken"))
-        .SetChecked("单选框复制"_t, true);
+    request.settings = PathTransferSettings{.sourcePaths = P(root / "a.txt") + Text("\n") + P(root / "b.txt"),
+                                            .targetPaths = P(root / "taken"),
+                                            .copy = true};
     hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
     MemoryFileList list;
     RunBatch(request, list, false, false);

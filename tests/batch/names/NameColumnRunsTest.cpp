@@ -1,5 +1,5 @@
-// Runs of the name columns on real files through the batch engine: the panel's values go through
-// the column's reader, the rule names each row, and the run renames on disk.
+// Runs of the name columns on real files through the batch engine: the column's settings record is
+// prepared for the run, the rule names each row, and the run renames on disk.
 #include "batch/names/LocalRename.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoHistory.h"
@@ -43,8 +43,8 @@ TEST_F(NameColumnRunsTest, WildcardSwapsTheTwoPartsUnderTheWholeName)
 {
     Write(dir / "Artist - Title.mp3", "song");
     BatchRequest request;
-    request.column = ColumnId::Wildcard;
-    request.panel.SetText("编辑框通配"_t, Text("* - *.mp3")).SetText("编辑框结果"_t, Text("*2 - *1.mp3"));
+    request.settings =
+        WildcardRenameSettings{.wildcard = Text("* - *.mp3"), .resultByStar = Text("*2 - *1.mp3")};
     request.functionPanel.fullNameChecked = true;
     Execute(request, {"Artist - Title.mp3"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Title - Artist.mp3"}));
@@ -60,8 +60,7 @@ TEST_F(NameColumnRunsTest, ListNamesFilesInOrderAndStopsWhenUsedUp)
           "\xEF\xBB\xBF"
           "first\r\n\r\nsecond\nthird\r\n");  // UTF-8 with its mark, mixed breaks
     BatchRequest request;
-    request.column = ColumnId::List;
-    request.panel.SetText("编辑框路径"_t, P(listFile));
+    request.settings = ListRenameSettings{.listPath = P(listFile)};
     Execute(request, {"1.txt", "2.txt", "3.txt", "4.txt"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"4.txt", "first.txt", "names", "second.txt", "third.txt"}));
     EXPECT_EQ(Read(dir / "first.txt"), "1.txt");
@@ -74,8 +73,7 @@ TEST_F(NameColumnRunsTest, ListFileThatCannotBeReadLeavesNamesAndExtensions)
 {
     Write(dir / "a.txt", "a");
     BatchRequest request;
-    request.column = ColumnId::List;
-    request.panel.SetText("编辑框路径"_t, P(dir / "missing.txt"));
+    request.settings = ListRenameSettings{.listPath = P(dir / "missing.txt")};
     request.functionPanel.extensionChecked = true;  // scope 副名: an empty line would drop the extension
     Execute(request, {"a.txt"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt"}));
@@ -85,10 +83,9 @@ TEST_F(NameColumnRunsTest, ClearWithHalfWidthDigits)
 {
     Write(dir / "a1b22c.txt", "x");
     BatchRequest request;
-    request.column = ColumnId::Clear;
     std::vector<bool> ticked(kClearPresetCount);
     ticked[4] = true;  // 半角数字
-    request.panel.SetChecked("选择框预设集"_t, true).SetItemChecks("列表框预设集"_t, ticked);
+    request.settings = ClearRenameSettings{.choice = {.presetsOn = true, .presetTicked = ticked}};
     Execute(request, {"a1b22c.txt"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"abc.txt"}));
 }
@@ -98,8 +95,7 @@ TEST_F(NameColumnRunsTest, ValueWithASeparatorFailsItsRow)
     for (const char* name : {"a.htm", "b.htm"})
         Write(dir / name, std::string("<title>") + (name[0] == 'a' ? "AC/DC" : "Plain") + "</title>");
     BatchRequest request;
-    request.column = ColumnId::Extract;
-    request.panel.SetText("编辑框头元素"_t, Text("<title>")).SetText("编辑框尾元素"_t, Text("</title>"));
+    request.settings = ExtractRenameSettings{.headText = Text("<title>"), .tailText = Text("</title>")};
     Execute(request, {"a.htm", "b.htm"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"Plain.htm", "a.htm"}));
     ASSERT_EQ(hosts.summaries.size(), 1u);
@@ -112,35 +108,21 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
 {
     struct Case {
         const char* label;
-        ColumnId column;
-        PanelValues panel;
+        ColumnSettings settings;
         const char* reason;
         bool onDisk = true;  // the rows' files exist
     };
     const Case cases[] = {
-        {"regex", ColumnId::Replace,
-         PanelValues().SetText("编辑框欲替换"_t, Text("(\\d")).SetChecked("选择框使用正则"_t, true),
+        {"regex", ReplaceRenameSettings{.findText = Text("(\\d"), .useRegex = true}, "正则表达式有误"},
+        {"regex-path", ReplaceRenameSettings{.findText = Text("(\\d"), .replacePath = true, .useRegex = true},
          "正则表达式有误"},
-        {"regex-path", ColumnId::Replace,
-         PanelValues()
-             .SetText("编辑框欲替换"_t, Text("(\\d"))
-             .SetChecked("选择框使用正则"_t, true)
-             .SetChecked("选择框替换路径"_t, true),
-         "正则表达式有误"},
-        {"wildcard", ColumnId::Wildcard,
-         PanelValues().SetText("编辑框通配"_t, Text("?x")).SetText("编辑框结果"_t, Text("y")),
+        {"wildcard", WildcardRenameSettings{.wildcard = Text("?x"), .resultByStar = Text("y")},
          "通配表达式有误"},
-        {"list", ColumnId::List, PanelValues().SetText("编辑框路径"_t, Text("/nowhere/list.txt")),
-         "名称列表已用完或无法读取"},
-        {"extract-regex", ColumnId::Extract,
-         PanelValues().SetIndex("选择夹"_t, 2).SetText("编辑框表达式"_t, Text("(")), "正则表达式有误"},
-        {"content", ColumnId::Extract, PanelValues().SetText("编辑框头元素"_t, Text("<")), "无法读取文件内容",
-         false},
-        {"tags", ColumnId::TagRename, PanelValues().SetText("编辑框组合表达式"_t, "<歌手>"_t),
-         "未能读到曲目标签"},
-        {"time", ColumnId::TimeRename,
-         PanelValues().SetIndex("组合框对象"_t, 2).SetText("编辑框表达式"_t, Text("x")), "无法读取文件时间",
-         false},
+        {"list", ListRenameSettings{.listPath = Text("/nowhere/list.txt")}, "名称列表已用完或无法读取"},
+        {"extract-regex", ExtractRenameSettings{.mode = 2, .pattern = Text("(")}, "正则表达式有误"},
+        {"content", ExtractRenameSettings{.headText = Text("<")}, "无法读取文件内容", false},
+        {"tags", TagRenameSettings{.templateText = "<歌手>"_t}, "未能读到曲目标签"},
+        {"time", TimeRenameSettings{.templateText = Text("x"), .timeSource = 2}, "无法读取文件时间", false},
     };
     const std::vector<std::string> names = {"a1.mp3", "b2.mp3", "c3.mp3"};
     for (const Case& c : cases) {
@@ -152,8 +134,7 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
                 Write(folder / name, "x");
         const auto before = TreePicture(dir.path());
         BatchRequest request;
-        request.column = c.column;
-        request.panel = c.panel;
+        request.settings = c.settings;
         MemoryFileList list;
         AddRows(list, folder, names);
         hosts.summaries.clear();
@@ -189,10 +170,7 @@ TEST_F(NameColumnRunsTest, PathRuleResultThatIsNoWholePathIsRefused)
     Write(dir / "a.txt", "a");
     ASSERT_FALSE(fs::exists(fs::current_path() / "a.txt"));
     BatchRequest request;
-    request.column = ColumnId::Replace;
-    request.panel.SetText("编辑框欲替换"_t, Text("^.*/"))
-        .SetChecked("选择框使用正则"_t, true)
-        .SetChecked("选择框替换路径"_t, true);
+    request.settings = ReplaceRenameSettings{.findText = Text("^.*/"), .replacePath = true, .useRegex = true};
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
     RunBatch(request, list, true, false);
@@ -217,9 +195,8 @@ TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
     list.AddRow(Text("ftp://127.0.0.1/docs"), Text("a.txt"));
     list.SetCellText(0, kColumnPreview, Text("before"));
     BatchRequest request;
-    request.column = ColumnId::Replace;
-    request.panel.SetText("编辑框欲替换"_t, Text("a")).SetText("编辑框替换成"_t, Text("b"));
-    request.panel.SetChecked("选择框替换路径"_t, true);
+    request.settings =
+        ReplaceRenameSettings{.findText = Text("a"), .replacement = Text("b"), .replacePath = true};
     for (const bool preview : {true, false})
         RunBatch(request, list, preview, false);
     InstallFtpRenamer({});
@@ -264,7 +241,7 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
     Write(dir / "out" / "a.txt", "there");
     BatchRequest request = NewMainNameRequest(Text("a"));
     request.functionPanel.moveButtonChecked = true;
-    request.functionPanel.targetFolderCaption = P(dir / "out");
+    request.functionPanel.targetFolder = P(dir / "out");
     hosts.duplicateReplies.push_back({kDuplicateSkip, false});
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});

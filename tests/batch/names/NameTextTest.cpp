@@ -1,5 +1,5 @@
 #include "batch/names/FileNameText.h"
-#include "batch/names/NameColumnReaders.h"
+#include "batch/names/NameSettingsPreparation.h"
 
 #include <gtest/gtest.h>
 
@@ -40,54 +40,42 @@ TEST(IsSafeFileName, RefusesWhatWouldNotStayOneName)
         EXPECT_TRUE(IsSafeFileName(good));
 }
 
-TEST(NameColumnReaders, CommonPanelIntoItsRecord)
+TEST(NameSettingsPreparation, CommonStartsItsNumberingAndDropsWhatIsOff)
 {
-    PanelValues panel;
-    panel.SetChecked("选择框改主名"_t, true)
-        .SetIndex("组合框主名"_t, 1)
-        .SetText("编辑框新主名"_t, Text("x"))
-        .SetText("编辑框初始"_t, Text("7"))
-        .SetText("编辑框间隔"_t, Text("2abc"))
-        .SetChecked("选择框指定位置"_t, true)
-        .SetEnabled("选择框指定位置"_t, false)
-        .SetText("编辑框附加内容"_t, Text("z"));
-    NameColumnSettings settings;
-    ASSERT_TRUE(ReadNameColumnSettings(ColumnId::Common, panel, settings));
-    const CommonRenameSettings& s = settings.common;
+    NumberingSettings numbering{.start = 7, .step = 2, .append = false, .appendText = Text("z")};
+    CommonRenameSettings s{
+        .changeMainName = true, .mainNameMode = 1, .mainNameTemplate = Text("x"), .numbering = numbering};
+    PrepareForRun(s);
     EXPECT_TRUE(s.inUse);
     EXPECT_EQ(s.mainNameMode, 1);
     ASSERT_TRUE(s.numbering.has_value());
     EXPECT_EQ(s.numbering->start, 7);
     EXPECT_EQ(s.numbering->current, 7);
     EXPECT_EQ(s.numbering->step, 2);
-    EXPECT_FALSE(s.numbering->atPosition) << "a disabled box does not count";
     EXPECT_TRUE(s.numbering->appendText.empty()) << "its box is not ticked";
 
-    panel.SetIndex("组合框主名"_t, 2);
-    NameColumnSettings custom;
-    ReadNameColumnSettings(ColumnId::Common, panel, custom);
-    EXPECT_FALSE(custom.common.numbering.has_value());
+    CommonRenameSettings custom{.changeMainName = true, .mainNameMode = 2, .numbering = numbering};
+    PrepareForRun(custom);
+    EXPECT_FALSE(custom.numbering.has_value());
+    CommonRenameSettings none{.changeMainName = true};
+    PrepareForRun(none);
+    ASSERT_TRUE(none.numbering.has_value()) << "the old main name and a number, all zero";
+    EXPECT_EQ(none.numbering->step, 0);
 }
 
-TEST(NameColumnReaders, WildcardBuildsPatternAndTemplate)
+TEST(NameSettingsPreparation, WildcardBuildsPatternAndTemplate)
 {
-    PanelValues panel;
-    panel.SetText("编辑框通配"_t, Text("* - *.mp3")).SetText("编辑框结果"_t, Text("*2 - *1.mp3"));
-    WildcardRenameSettings s;
-    ReadWildcardColumnSettings(panel, s);
+    WildcardRenameSettings s{.wildcard = Text("* - *.mp3"), .resultByStar = Text("*2 - *1.mp3")};
+    PrepareForRun(s);
     EXPECT_EQ(s.pattern, Text("(.*) - (.*)\\.mp3"));
     EXPECT_EQ(s.resultTemplate, Text("$2 - $1.mp3"));
     EXPECT_EQ(s.regex.Replace(Text("A - B.mp3"), s.resultTemplate), Text("B - A.mp3"));
 }
 
-TEST(NameColumnReaders, ReplaceCountAndRegex)
+TEST(NameSettingsPreparation, ReplaceCountAndRegex)
 {
-    PanelValues panel;
-    panel.SetText("编辑框欲替换"_t, Text("(\\d+)"))
-        .SetChecked("选择框使用正则"_t, true)
-        .SetText("编辑框替换数"_t, Text("0"));
-    ReplaceRenameSettings s;
-    ReadReplaceColumnSettings(panel, s);
+    ReplaceRenameSettings s{.findText = Text("(\\d+)"), .count = 0, .useRegex = true};
+    PrepareForRun(s);
     EXPECT_EQ(s.count, -1);
     EXPECT_EQ(s.regex.Replace(Text("a12b34"), Text("[$1]")), Text("a[12]b34")) << "global is off";
 }

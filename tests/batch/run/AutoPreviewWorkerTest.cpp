@@ -61,7 +61,7 @@ TEST(AutoPreviewWorker, GoingAwayWaitsABoundedTimeForAHangingRowAndNothingIsDeli
     std::atomic<int> deliveries{0};
     auto worker = std::make_unique<AutoPreviewWorker>([&](AutoPreviewResult) { ++deliveries; });
     BatchRequest request;
-    request.column = ColumnId::Extract;
+    request.settings = ExtractRenameSettings{};
     TriggerAutoPreview(*worker, true, request, list);
     while (!started)
         std::this_thread::sleep_for(1ms);

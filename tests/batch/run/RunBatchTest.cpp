@@ -1,3 +1,4 @@
+#include "batch/fileops/PathTransferColumn.h"
 #include "batch/run/RunBatch.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
@@ -145,7 +146,7 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
 {
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
-    request.functionPanel.targetFolderCaption = P(dir / "out" / "deep");
+    request.functionPanel.targetFolder = P(dir / "out" / "deep");
     const auto before = TreePicture(dir.path());
     RunBatch(request, list, true, false);
     EXPECT_EQ(list.CellText(1, kColumnPreview), P(dir / "out" / "deep" / "a.md"));
@@ -164,12 +165,10 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
 TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)
 {
     BatchRequest request;
-    request.column = ColumnId::PathTransfer;
-    request.panel.SetText("编辑框源路径"_t, P(dir / "a.txt") + Text("\r\n") + P(dir / "missing") +
-                                                Text("\r\n") + P(dir / "c.txt"));
-    request.panel.SetText("编辑框目标路径"_t,
-                          P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"));
-    request.panel.SetChecked("单选框复制"_t, false);
+    request.settings = PathTransferSettings{
+        .sourcePaths = P(dir / "a.txt") + Text("\r\n") + P(dir / "missing") + Text("\r\n") + P(dir / "c.txt"),
+        .targetPaths = P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"),
+        .copy = false};
     const auto before = TreePicture(dir.path());
     RunBatch(request, list, true, true);
     hosts.messageAnswer = kButtonCancel;
@@ -194,7 +193,7 @@ TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
     AddRows(boxes, dir.path(), {"box"});
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
-    request.functionPanel.targetFolderCaption = P(dir / "box");
+    request.functionPanel.targetFolder = P(dir / "box");
     RunBatch(request, boxes, false, false);
     EXPECT_EQ(boxes.CellText(0, kColumnPreview).ToUtf8().rfind("×", 0), 0u);
     EXPECT_NE(boxes.CellText(0, kColumnPreview), "×"_t) << "the mark says why";
@@ -205,30 +204,37 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
 {
     Write(dir / "sub" / "inner.txt", "inner");
     list.AddRow(P(dir.path()), Text("sub"), true);
+    // Each name column in order, with what its panel would hand over left at the form's choices.
+    const std::vector<ColumnSettings> records = {
+        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = Text("n")},
+        WildcardRenameSettings{.wildcard = Text("*"), .resultByStar = Text("*1/y")},
+        ReplaceRenameSettings{.findText = Text("a"), .replacement = Text("../z")},
+        DeleteRenameSettings{.forward = true, .byText = true, .deleteLeft = true},
+        InsertRenameSettings{.forward = true, .text = Text("/x"), .byCharacters = true},
+        ClearRenameSettings{.choice = {.presetsOn = true, .presetTicked = std::vector<bool>(36, true)}},
+        ConvertRenameSettings{},
+        ListRenameSettings{.manual = true, .manualNames = Text("l1\r\nl2\r\nl3\r\nl4\r\nl5")},
+        TagRenameSettings{},
+        TimeRenameSettings{},
+        ExtractRenameSettings{},
+    };
+    ASSERT_EQ(records.size(), static_cast<size_t>(ColumnId::Extract) + 1);
     std::vector<BatchRequest> requests;
-    for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i) {
+    for (size_t i = 0; i < records.size(); ++i) {
         BatchRequest request;
-        request.column = static_cast<ColumnId>(i);
-        request.panel.SetChecked("选择框改主名"_t, true)
-            .SetIndex("组合框主名"_t, 2)
-            .SetText("编辑框新主名"_t, Text("n"));
-        request.panel.SetText("编辑框欲替换"_t, Text("a")).SetText("编辑框替换成"_t, Text("../z"));
-        request.panel.SetText("编辑框字符串"_t, Text("/x")).SetText("编辑框通配"_t, Text("*"));
-        request.panel.SetText("编辑框结果"_t, Text("*1/y")).SetChecked("单选框手动"_t, true);
-        request.panel.SetText("编辑框手动"_t, Text("l1\r\nl2\r\nl3\r\nl4\r\nl5"));
-        request.panel.SetChecked("选择框预设集"_t, true)
-            .SetItemChecks("列表框预设集"_t, std::vector<bool>(36, true));
+        request.settings = records[i];
+        EXPECT_EQ(request.Column(), static_cast<ColumnId>(i));
         requests.push_back(request);
-        request.panel.SetChecked("选择框替换路径"_t, true);
+        if (auto* replace = std::get_if<ReplaceRenameSettings>(&request.settings))
+            replace->replacePath = true;
         request.functionPanel.placeholdersChecked = true;
         requests.push_back(request);
         request.functionPanel.moveButtonChecked = true;
-        request.functionPanel.targetFolderCaption = P(dir / "target");
+        request.functionPanel.targetFolder = P(dir / "target");
         requests.push_back(request);
     }
     BatchRequest path;
-    path.column = ColumnId::PathTransfer;
-    path.panel.SetText("编辑框源路径"_t, P(dir / "a.txt")).SetText("编辑框目标路径"_t, P(dir / "moved"));
+    path.settings = PathTransferSettings{.sourcePaths = P(dir / "a.txt"), .targetPaths = P(dir / "moved")};
     requests.push_back(path);
 
     const auto before = TreePicture(dir.path());
@@ -239,7 +245,7 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
             rows.AddRow(P(dir.path()), Text(".."), true);
             AddRows(rows, dir.path(), {"a.txt", "b.txt", "c.txt", "sub"});
             RunBatch(request, rows, true, automatic);
-            EXPECT_EQ(TreePicture(dir.path()), before) << ColumnName(request.column).ToUtf8();
+            EXPECT_EQ(TreePicture(dir.path()), before) << ColumnName(request.Column()).ToUtf8();
         }
     }
     EXPECT_TRUE(UndoHistory().Empty());
@@ -250,7 +256,7 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
 // stop button) the state is already empty.
 TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
 {
-    RegisterColumnExecutor(ColumnId::Merge, [](BatchRun&) {
+    RegisterColumnExecutor(ColumnId::PathTransfer, [](BatchRun&) {
         RenameEngineObject().PhraseState().lists.resize(3);
         return true;
     });
@@ -270,9 +276,10 @@ TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
                                },
                            .closePendingConnection = {}});
     BatchRequest request;
-    request.column = ColumnId::Merge;
+    request.settings = PathTransferSettings{};
     RunBatch(request, list, false, false);
     InstallTaskClaimHooks({});
+    RegisterColumnExecutor(ColumnId::PathTransfer, RunPathCopyMove);
     ASSERT_TRUE(atRelease.seen);
     EXPECT_TRUE(atRelease.runHeld);
     EXPECT_TRUE(atRelease.phraseStateEmpty);

@@ -1,5 +1,4 @@
 #include "batch/run/AutoPreview.h"
-#include "batch/run/ExecuteToolbar.h"
 #include "batch/run/RunBatch.h"
 #include "core/TaskClaim.h"
 #include "core/services/Threads.h"
@@ -69,7 +68,7 @@ TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
     for (int i = 0; i < 20; ++i) {
         BatchRequest request = NewExtensionRequest(Text::FromBytes("e" + std::to_string(i)));
         request.functionPanel.preview20Checked = false;
-        request.functionPanel.previewCountCaption = Text("0");  // every row
+        request.functionPanel.previewCount = 0;  // every row
         last = TriggerAutoPreview(worker, true, request, list);
     }
     ASSERT_TRUE(worker.WaitUntilIdle(std::chrono::seconds(10)));
@@ -111,68 +110,24 @@ TEST(AutoPreviewWorker, SnapshotKeepsSelectionOrderAndLimit)
 TEST(RunOptions, ReadFromTheFunctionPanel)
 {
     FunctionPanelState state;
-    state.targetFolderCaption = Text("/tmp/out/");
+    state.targetFolder = Text("/tmp/out/");
     state.moveButtonChecked = true;
     state.extensionChecked = true;
     state.preview20Checked = false;
-    state.previewCountCaption = Text("45");
+    state.previewCount = 45;
     BatchRunOptions options = ReadRunOptions(state);
     EXPECT_EQ(options.targetFolder, Text("/tmp/out"));
     EXPECT_EQ(options.nameScope, 2);
     EXPECT_EQ(options.previewLimit, 45);
     state.moveButtonEnabled = false;
-    state.previewCountCaption = Text("many");
+    state.previewCount = 0;  // no usable count was chosen
     options = ReadRunOptions(state);
     EXPECT_TRUE(options.targetFolder.empty()) << "a disabled 转移 means no target folder";
     EXPECT_EQ(options.previewLimit, 0);
+    for (const char* typed : {"many", "0", "-5", "+3", ""})
+        EXPECT_FALSE(PreviewCount(Text::FromUtf8(typed)).has_value()) << typed;
+    EXPECT_EQ(PreviewCount(Text(" 12 ")), 12);
     state.moveButtonEnabled = true;
-    state.targetFolderCaption = Text("C:\\") + "测试\\x"_t;
+    state.targetFolder = Text("C:\\") + "测试\\x"_t;
     EXPECT_EQ(ReadRunOptions(state).targetFolder, Text("C:/") + "测试/x"_t);
-}
-
-namespace {
-
-class FakePanel : public FunctionPanelControls {
-public:
-    FunctionPanelState State() const override { return state; }
-    bool ButtonChecked(int index) const override { return buttons[static_cast<size_t>(index)]; }
-    void SetButtonChecked(int index, bool checked) override { buttons[static_cast<size_t>(index)] = checked; }
-    void ChooseNameScope(int scope) override
-    {
-        state.extensionChecked = scope == 2;
-        state.fullNameChecked = scope == 3;
-        scopes.push_back(scope);
-    }
-    void ChooseTargetFolder() override { ++folderPickers; }
-    void TriggerAutoPreview() override { ++previews; }
-    void LayoutSchemeBar() override {}
-    void StartBatch(BatchMode mode) override { modes.push_back(mode); }
-    void UndoNewest() override { ++undos; }
-
-    FunctionPanelState state;
-    std::array<bool, 8> buttons{};
-    std::vector<int> scopes;
-    std::vector<BatchMode> modes;
-    int folderPickers = 0, previews = 0, undos = 0;
-};
-
-}  // namespace
-
-TEST(ExecuteToolbar, ButtonsDoWhatTheySay)
-{
-    FakePanel panel;
-    for (int i = 0; i < 3; ++i)
-        OnExecuteToolbarButton(3, panel);
-    EXPECT_EQ(panel.scopes, (std::vector<int>{2, 3, 1}));
-    OnExecuteToolbarButton(4, panel);
-    EXPECT_EQ(panel.folderPickers, 1) << "no folder yet: the picker opens";
-    EXPECT_EQ(panel.previews, 0);
-    panel.state.targetFolderCaption = Text("/tmp");
-    OnExecuteToolbarButton(4, panel);
-    EXPECT_EQ(panel.previews, 1);
-    OnExecuteToolbarButton(0, panel);
-    OnExecuteToolbarButton(1, panel);
-    OnExecuteToolbarButton(2, panel);
-    EXPECT_EQ(panel.modes, (std::vector<BatchMode>{BatchMode::Preview, BatchMode::Execute}));
-    EXPECT_EQ(panel.undos, 1);
 }

@@ -42,14 +42,12 @@ protected:
 BatchRequest CountDownRequest(int start)
 {
     BatchRequest request;
-    request.column = ColumnId::Common;
-    request.panel.SetChecked("选择框改主名"_t, true)
-        .SetIndex("组合框主名"_t, 1)
-        .SetText("编辑框新主名"_t, Text("f"))
-        .SetChecked("选择框数字"_t, true)
-        .SetChecked("选择框小写"_t, true)
-        .SetText("编辑框初始"_t, Text::FromBytes(std::to_string(start)))
-        .SetText("编辑框间隔"_t, Text("-1"));
+    request.settings =
+        CommonRenameSettings{.changeMainName = true,
+                             .mainNameMode = 1,
+                             .mainNameTemplate = Text("f"),
+                             .numbering = NumberingSettings{
+                                 .digitsOrLetters = true, .lowerCase = true, .start = start, .step = -1}};
     return request;
 }
 
@@ -122,9 +120,9 @@ TEST_F(UndoTest, CopyUndoRemovesOnlyWhatTheRunCreated)
     Write(dir / "out" / "keep" / "x", "x");
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
-    request.functionPanel.targetFolderCaption = P(dir / "out" / "new" / "deeper");
+    request.functionPanel.targetFolder = P(dir / "out" / "new" / "deeper");
     Execute(request, {"a.txt"});
-    request.functionPanel.targetFolderCaption = P(dir / "out");
+    request.functionPanel.targetFolder = P(dir / "out");
     hosts.duplicateReplies.push_back({kDuplicateSkip, false});
     Execute(request, {"b.txt"});
     EXPECT_EQ(Read(dir / "out" / "b.md"), "was there");
@@ -145,11 +143,10 @@ TEST_F(UndoTest, PathColumnMoveComesBackAndCopyIsDeleted)
     const auto before = TreePicture(dir.path());
     for (const bool copy : {false, true}) {
         BatchRequest request;
-        request.column = ColumnId::PathTransfer;
-        request.panel.SetText("编辑框源路径"_t, P(dir / "src" / "tree") + Text("\n") + P(dir / "g.txt"));
-        request.panel.SetText("编辑框目标路径"_t,
-                              P(dir / "dst" / "t2") + Text("\n") + P(dir / "dst" / "g2.txt"));
-        request.panel.SetChecked("单选框复制"_t, copy);
+        request.settings = PathTransferSettings{
+            .sourcePaths = P(dir / "src" / "tree") + Text("\n") + P(dir / "g.txt"),
+            .targetPaths = P(dir / "dst" / "t2") + Text("\n") + P(dir / "dst" / "g2.txt"),
+            .copy = copy};
         MemoryFileList list;
         RunBatch(request, list, false, false);
         EXPECT_EQ(Read(dir / "dst" / "t2" / "f"), "F");
@@ -199,10 +196,8 @@ BatchRequest PathRequest(const std::vector<fs::path>& sources, const std::vector
     for (const fs::path& target : targets)
         targetLines += P(target) + Text("\n");
     BatchRequest request;
-    request.column = ColumnId::PathTransfer;
-    request.panel.SetText("编辑框源路径"_t, sourceLines)
-        .SetText("编辑框目标路径"_t, targetLines)
-        .SetChecked("单选框复制"_t, copy);
+    request.settings =
+        PathTransferSettings{.sourcePaths = sourceLines, .targetPaths = targetLines, .copy = copy};
     return request;
 }
 
@@ -354,10 +349,8 @@ TEST_F(UndoTest, UndoOfACopiedFolderKeepsWhatCameLater)
     Write(dir / "src" / "other" / "h", "H");
     fs::create_directory(dir / "src" / "empty");
     BatchRequest request;
-    request.column = ColumnId::PathTransfer;
-    request.panel.SetText("编辑框源路径"_t, P(dir / "src"))
-        .SetText("编辑框目标路径"_t, P(dir / "dst" / "copy"))
-        .SetChecked("单选框复制"_t, true);
+    request.settings = PathTransferSettings{
+        .sourcePaths = P(dir / "src"), .targetPaths = P(dir / "dst" / "copy"), .copy = true};
     MemoryFileList list;
     RunBatch(request, list, false, false);
     ASSERT_EQ(Read(dir / "dst" / "copy" / "sub" / "g"), "G");
@@ -397,17 +390,15 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
 
     // A target folder copies under the unchanged names; 替换路径 without 保留原件 moves.
     BatchRequest copy;  // 常用 changing nothing
-    copy.column = ColumnId::Common;
     copy.functionPanel.moveButtonChecked = true;
-    copy.functionPanel.targetFolderCaption = P(dir / "dst");
+    copy.functionPanel.targetFolder = P(dir / "dst");
     BatchRequest move;
-    move.column = ColumnId::Replace;
-    move.panel.SetText("编辑框欲替换"_t, Text("/src/")).SetText("编辑框替换成"_t, Text("/dst/"));
-    move.panel.SetChecked("选择框替换路径"_t, true);
+    move.settings =
+        ReplaceRenameSettings{.findText = Text("/src/"), .replacement = Text("/dst/"), .replacePath = true};
     for (const BatchRequest& request : {copy, move}) {
         MemoryFileList list = rows();
         RunBatch(request, list, false, false);
-        const std::string what = request.column == ColumnId::Replace ? "move" : "copy";
+        const std::string what = request.Column() == ColumnId::Replace ? "move" : "copy";
         EXPECT_EQ(Read(dir / "dst" / gbkFile), "real file") << what;
         EXPECT_EQ(Read(dir / "dst" / gbkFolder / gbkFile), "real inner file") << what;
         EXPECT_EQ(Read(dir / "dst" / gbkFolder / "plain.txt"), "plain") << what;

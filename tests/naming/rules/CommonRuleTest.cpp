@@ -1,5 +1,6 @@
 // The 常用 rule and the split, scope and reassembly that the name rules share.
 #include "core/config/ConfigStore.h"
+#include "naming/rules/ColumnRules.h"
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
@@ -56,7 +57,7 @@ protected:
     Text Rename(const char* folder, const char* name, bool isFolder = false)
     {
         const Text f = Text::FromUtf8(folder), n = Text::FromUtf8(name);
-        return engine.RenameCommon(f + Text("/") + n, f, n, settings, false, isFolder);
+        return ApplyRule(engine, {f + Text("/") + n, f, n, false, isFolder}, settings);
     }
     PlaceholderStore store;
     RenameEngine engine;

@@ -29,11 +29,11 @@ protected:
         engine.ResetNumberingCounters();
     }
     // A file row in /d.
-    template <typename Settings, typename Rule>
-    Text Run(Rule rule, const char* name, Settings& settings)
+    template <typename Settings>
+    Text Run(const char* name, Settings& settings)
     {
         const Text n = U(name);
-        return rule(engine, Text("/d/") + n, Text("/d"), n, settings, false, false);
+        return ApplyRule(engine, {Text("/d/") + n, Text("/d"), n, false, false}, settings);
     }
 };
 
@@ -59,27 +59,27 @@ TEST_F(RuleTest, Replace)
                                 .replacement = U(c.replacement),
                                 .count = c.count,
                                 .ignoreCase = c.ignoreCase};
-        EXPECT_EQ(Run(RenameByReplace, c.name, s).ToUtf8(), c.expected) << c.name << " " << c.find;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name << " " << c.find;
     }
     ReplaceRenameSettings regex{
         .inUse = true, .findText = Text("(\\d+)"), .replacement = Text("[$1]"), .useRegex = true};
     regex.regex.Create(regex.findText, false, true, false);
-    EXPECT_EQ(Run(RenameByReplace, "a1b22.txt", regex), Text("a[1]b22.txt"));
+    EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b22.txt"));
     regex.regex.Create(regex.findText, false, true, true);
-    EXPECT_EQ(Run(RenameByReplace, "a1b22.txt", regex), Text("a[1]b[22].txt"));
+    EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b[22].txt"));
     // A pattern that does not compile leaves the name and its extension alone.
     Scope(2);
     ReplaceRenameSettings bad{.inUse = true, .findText = Text("(t"), .useRegex = true};
     EXPECT_FALSE(bad.regex.Create(bad.findText));
-    EXPECT_EQ(Run(RenameByReplace, "a.txt", bad), Text("a.txt"));
+    EXPECT_EQ(Run("a.txt", bad), Text("a.txt"));
     // With the path option the result is the whole new path; an FTP row keeps to its name.
     Scope(1);
     ReplaceRenameSettings paths{
         .inUse = true, .findText = Text("/d/"), .replacement = Text("/e/"), .replacePath = true};
-    EXPECT_EQ(Run(RenameByReplace, "a.txt", paths), Text("/e/a.txt"));
-    EXPECT_EQ(RenameByReplace(engine, Text("ftp://h/d/a.txt"), Text("ftp://h/d"), Text("a.txt"), paths, true,
-                              false),
-              Text("a.txt"));
+    EXPECT_EQ(Run("a.txt", paths), Text("/e/a.txt"));
+    EXPECT_EQ(
+        ApplyRule(engine, {Text("ftp://h/d/a.txt"), Text("ftp://h/d"), Text("a.txt"), true, false}, paths),
+        Text("a.txt"));
 }
 
 TEST_F(RuleTest, Wildcard)
@@ -101,14 +101,14 @@ TEST_F(RuleTest, Wildcard)
     ASSERT_TRUE(s.regex.Create(s.pattern, true, true, false));
     for (const Case& c : cases) {
         Scope(c.scope);
-        EXPECT_EQ(Run(RenameByWildcard, c.name, s).ToUtf8(), c.expected) << c.name;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
     WildcardRenameSettings plain{.inUse = true, .pattern = Text("ab"), .resultTemplate = Text("X")};
     plain.regex.Create(plain.pattern, true, true, false);
     Scope(1);
-    EXPECT_EQ(Run(RenameByWildcard, "cabab.txt", plain), Text("cXab.txt"));
+    EXPECT_EQ(Run("cabab.txt", plain), Text("cXab.txt"));
     WildcardRenameSettings broken{.inUse = true, .pattern = Text("a(")};
-    EXPECT_EQ(Run(RenameByWildcard, "a.txt", broken), Text("a.txt"));
+    EXPECT_EQ(Run("a.txt", broken), Text("a.txt"));
 }
 
 TEST_F(RuleTest, Delete)
@@ -143,7 +143,7 @@ TEST_F(RuleTest, Delete)
     Scope(1);
     for (const Case& c : cases) {
         DeleteRenameSettings s = c.s;
-        EXPECT_EQ(Run(RenameByDelete, c.name, s).ToUtf8(), c.expected) << c.name;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
     // The search is byte-wise: a text can match across two double-byte characters; the anchor is
     // the character in which the match begins. 中 is D6 D0 and 文 is CE C4: "D0 CE" matches.
@@ -153,7 +153,7 @@ TEST_F(RuleTest, Delete)
                                 .includeText = true,
                                 .textStartsDoubleByte = true};
     Text name = U("a中文b");
-    EXPECT_EQ(RenameByDelete(engine, Text("/d/") + name, Text("/d"), name, across, false, false), U("a"));
+    EXPECT_EQ(ApplyRule(engine, {Text("/d/") + name, Text("/d"), name, false, false}, across), U("a"));
 }
 
 TEST_F(RuleTest, Insert)
@@ -197,7 +197,7 @@ TEST_F(RuleTest, Insert)
     Scope(1);
     for (const Case& c : cases) {
         InsertRenameSettings s = c.s;
-        const Text got = Run(RenameByInsert, c.name, s);
+        const Text got = Run(c.name, s);
         if (std::string(c.name) == "中文.t")
             EXPECT_EQ(got.bytes(), std::string("a\xD6.t")) << "a cut in bytes leaves half a character";
         else
@@ -206,9 +206,9 @@ TEST_F(RuleTest, Insert)
     // Under scope 副名 a file without extension keeps its name when out of range.
     Scope(2);
     InsertRenameSettings skip{.forward = true, .position = 1, .text = Text("X"), .skipOutOfRange = true};
-    EXPECT_EQ(Run(RenameByInsert, "README", skip), Text("README"));
+    EXPECT_EQ(Run("README", skip), Text("README"));
     InsertRenameSettings add{.forward = true, .position = 1, .text = Text("X")};
-    EXPECT_EQ(RenameByInsert(engine, Text("/d/my.dir"), Text("/d"), Text("my.dir"), add, false, true),
+    EXPECT_EQ(ApplyRule(engine, {Text("/d/my.dir"), Text("/d"), Text("my.dir"), false, true}, add),
               Text("my.dir.X"));
 }
 
@@ -241,7 +241,7 @@ TEST_F(RuleTest, ClearCharacterSets)
     for (const Case& c : cases) {
         ClearRenameSettings s;
         AssembleClearSettings(c.choice, s);
-        EXPECT_EQ(Run(RenameByClearChars, c.name, s).ToUtf8(), c.expected) << c.name;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
     // A GBK character whose second byte is below 100 has a five-digit code and escapes the 汉字 range.
     EXPECT_EQ(CharacterCodeText(Text::FromBytes("\x81\x40")), Text("12964"));
@@ -270,7 +270,7 @@ TEST_F(RuleTest, Convert)
     for (const Case& c : cases) {
         Scope(c.scope);
         ConvertRenameSettings s = c.s;
-        EXPECT_EQ(Run(RenameByConvert, c.name, s).ToUtf8(), c.expected) << c.name;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
 }
 
@@ -280,23 +280,23 @@ TEST_F(RuleTest, ListTakesNonEmptyLinesAndStopsAtTheEnd)
     ListRenameSettings s{.inUse = true,
                          .listFile = std::make_shared<LineFile>(Text("a\r\n\r\nb\r\n")),
                          .templateText = Text("?")};
-    EXPECT_EQ(Run(RenameFromList, "x.txt", s), Text("a.txt"));
-    EXPECT_EQ(Run(RenameFromList, "y.txt", s), Text("b.txt"));
-    EXPECT_EQ(Run(RenameFromList, "z.txt", s), Text("z.txt"));  // used up: the name stays
+    EXPECT_EQ(Run("x.txt", s), Text("a.txt"));
+    EXPECT_EQ(Run("y.txt", s), Text("b.txt"));
+    EXPECT_EQ(Run("z.txt", s), Text("z.txt"));  // used up: the name stays
     Scope(2);
-    EXPECT_EQ(Run(RenameFromList, "z.txt", s), Text("z.txt"));  // and keeps its extension
+    EXPECT_EQ(Run("z.txt", s), Text("z.txt"));  // and keeps its extension
     // A line holding a reference is expanded; the template puts the line in place of "?".
     Scope(1);
     ListRenameSettings refs{
         .inUse = true, .listFile = std::make_shared<LineFile>(U("n[编号]")), .templateText = Text("?")};
-    EXPECT_EQ(Run(RenameFromList, "x.txt", refs), Text("n0001.txt"));
+    EXPECT_EQ(Run("x.txt", refs), Text("n0001.txt"));
     ListRenameSettings combined{
         .inUse = true, .listFile = std::make_shared<LineFile>(Text("a")), .templateText = Text("x?-?")};
-    EXPECT_EQ(Run(RenameFromList, "x.txt", combined), Text("xa-a.txt"));
+    EXPECT_EQ(Run("x.txt", combined), Text("xa-a.txt"));
     ListRenameSettings asIs{.inUse = true, .listFile = std::make_shared<LineFile>(U("[编号]"))};
-    EXPECT_EQ(Run(RenameFromList, "x.txt", asIs), U("[编号].txt"));
+    EXPECT_EQ(Run("x.txt", asIs), U("[编号].txt"));
     ListRenameSettings none{.inUse = true};
-    EXPECT_EQ(Run(RenameFromList, "x.txt", none), Text("x.txt"));
+    EXPECT_EQ(Run("x.txt", none), Text("x.txt"));
 }
 
 TEST_F(RuleTest, TagsTimeAndContent)
@@ -304,8 +304,8 @@ TEST_F(RuleTest, TagsTimeAndContent)
     Scope(1);
     TempDir dir;
     const Text folder = Text::FromFsName(dir.path().string());
-    const auto run = [&](auto rule, const char* name, auto& settings) {
-        return rule(engine, folder + Text("/") + U(name), folder, U(name), settings, false, false);
+    const auto run = [&](const char* name, auto& settings) {
+        return ApplyRule(engine, {folder + Text("/") + U(name), folder, U(name), false, false}, settings);
     };
     WriteFileBytes(dir / "song.mp3", std::string(256, '\0'));
     TagRecord v2;
@@ -313,9 +313,9 @@ TEST_F(RuleTest, TagsTimeAndContent)
     v2.title = Text("Song");
     ASSERT_TRUE(TagEngineObject().WriteId3v2((dir / "song.mp3").string(), v2));
     TagRenameSettings tags{.inUse = true, .templateText = U("<歌手> - <歌名>")};
-    EXPECT_EQ(run(RenameFromTags, "song.mp3", tags), Text("Band - Song.mp3"));
+    EXPECT_EQ(run("song.mp3", tags), Text("Band - Song.mp3"));
     WriteFileBytes(dir / "plain.mp3", "no tags");
-    EXPECT_EQ(run(RenameFromTags, "plain.mp3", tags), Text("plain.mp3"));  // nothing read: unchanged
+    EXPECT_EQ(run("plain.mp3", tags), Text("plain.mp3"));  // nothing read: unchanged
 
     WriteFileBytes(dir / "t.txt", "x");
     const struct timespec times[2] = {{978307200, 0}, {978307200, 0}};
@@ -324,24 +324,24 @@ TEST_F(RuleTest, TagsTimeAndContent)
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(978307200, Qt::LocalTime);
     TimeRenameSettings time{
         .inUse = true, .templateText = U("<年><月><日>"), .padZeros = true, .timeSource = 2};
-    EXPECT_EQ(run(RenameByTime, "t.txt", time),
+    EXPECT_EQ(run("t.txt", time),
               Text::FromQString(modified.toString(QStringLiteral("yyyyMMdd"))) + Text(".txt"));
-    EXPECT_EQ(run(RenameByTime, "missing.txt", time), Text("missing.txt"));
+    EXPECT_EQ(run("missing.txt", time), Text("missing.txt"));
 
     WriteFileBytes(dir / "page.htm", "<html><title>The Title</title>");
     ExtractRenameSettings extract{.inUse = true, .headText = Text("<title>"), .tailText = Text("</title>")};
-    EXPECT_EQ(run(RenameFromContent, "page.htm", extract), Text("The Title.htm"));
+    EXPECT_EQ(run("page.htm", extract), Text("The Title.htm"));
     extract.templateText = U("[编号] ?");
-    EXPECT_EQ(run(RenameFromContent, "page.htm", extract), Text("0001 The Title.htm"));
+    EXPECT_EQ(run("page.htm", extract), Text("0001 The Title.htm"));
     ExtractRenameSettings regex{
         .inUse = true, .mode = 2, .pattern = Text("<title>(.*?)</title>"), .subMatchIndex = 1};
-    EXPECT_EQ(run(RenameFromContent, "page.htm", regex), Text("The Title.htm"));
+    EXPECT_EQ(run("page.htm", regex), Text("The Title.htm"));
     ExtractRenameSettings broken{.inUse = true, .mode = 2, .pattern = Text("(unclosed")};
-    EXPECT_EQ(run(RenameFromContent, "page.htm", broken), Text("page.htm"));
-    EXPECT_EQ(run(RenameFromContent, "gone.htm", extract), Text("gone.htm"));
+    EXPECT_EQ(run("page.htm", broken), Text("page.htm"));
+    EXPECT_EQ(run("gone.htm", extract), Text("gone.htm"));
     // A piece that yields nothing gives an empty main name, which the rename run leaves alone.
     ExtractRenameSettings nothing{.inUse = true, .headText = Text("<h1>"), .tailText = Text("</h1>")};
-    EXPECT_EQ(run(RenameFromContent, "page.htm", nothing), Text(".htm"));
+    EXPECT_EQ(run("page.htm", nothing), Text(".htm"));
 }
 
 }  // namespace

@@ -39,10 +39,8 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     // The 常用 column giving the selected row a new main name that keeps the character.
     view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     BatchRequest request;
-    request.column = ColumnId::Common;
-    request.panel.SetChecked("选择框改主名"_t, true)
-        .SetIndex("组合框主名"_t, 2)
-        .SetText("编辑框新主名"_t, "新☕名"_t);
+    request.settings =
+        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = "新☕名"_t};
     RunBatch(request, model, false, false);
 
     EXPECT_TRUE(fs::exists(dir / "新☕名.txt"));

@@ -6,6 +6,7 @@
 
 #include "FtpRoadKit.h"
 #include "support/widgets/ChooseFunctionItem.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include "batch/undo/UndoHistory.h"
 #include "browser/list/FileListModel.h"
@@ -130,9 +131,9 @@ protected:
         GatherCells();
     }
 
-    void Click(int button)
+    void Click(const char* button)
     {
-        window_->Panel()->ExecuteToolbarClick(button);
+        ClickToolbarButton(*window_->Panel(), button);
         ASSERT_TRUE(WaitFor([] { return !gTaskRunState.batchRunning; }));
         GatherCells();
     }
@@ -198,7 +199,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     EXPECT_EQ(ReadServedTree(root), original) << "a preview never renames";
 
     // Execute: the items renamed on the server as previewed, the rows updated.
-    ASSERT_NO_FATAL_FAILURE(Click(1));
+    ASSERT_NO_FATAL_FAILURE(Click("动作执行"));
     EXPECT_EQ(ReadServedTree(root), Renamed(original, rows)) << "execute renames on the server";
     std::vector<ListedRow> executed = RowsOf(window.ListModel());
     ASSERT_EQ(executed.size(), 3u);
@@ -216,7 +217,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     GatherUndoHistory();
 
     // Undo: every name back on the server; the list holds the restored FTP items.
-    ASSERT_NO_FATAL_FAILURE(Click(2));
+    ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
     EXPECT_EQ(ReadServedTree(root), original) << "undo renames every item back";
     std::vector<ListedRow> restored = RowsOf(window.ListModel());
     ASSERT_EQ(restored.size(), 3u);
@@ -244,7 +245,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
         summary = TextsOfWidget(dialog);
         dialog->close();
     });
-    ASSERT_NO_FATAL_FAILURE(Click(1));
+    ASSERT_NO_FATAL_FAILURE(Click("动作执行"));
     EXPECT_EQ(ReadServedTree(root), Renamed(beforeClash, rows, Text("a.txt")));
     EXPECT_EQ(ReadFileBytes(root / fs::u8path(taken)), "occupied");
     EXPECT_EQ(ReadFileBytes(root / "a.txt"), "alpha");
@@ -265,7 +266,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 2u);
     GatherUndoHistory();
 
-    ASSERT_NO_FATAL_FAILURE(Click(2));
+    ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
     ServedTree expected = original;
     expected[taken] = "occupied";
     EXPECT_EQ(ReadServedTree(root), expected);

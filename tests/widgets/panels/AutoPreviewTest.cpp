@@ -2,6 +2,7 @@
 // the preview limit of rows.
 
 #include "PanelTestSupport.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include "batch/run/RunBatch.h"
 #include "support/TempDir.h"
@@ -106,12 +107,12 @@ TEST(AutoPreview, NothingStartsWhileLoadingOrWhenSwitchedOff)
     auto* autoPreview = panel.findChild<QAction*>(QStringLiteral("自动预览"));
     autoPreview->trigger();  // off
     f.Edit()->setText(QStringLiteral("b*"));
-    panel.ExecuteToolbarClick(3);
+    ClickToolbarButton(panel, "动作改名");
     WaitForPreviews(panel);
     EXPECT_EQ(f.counting.runs.load(), 0);
 
     // The toolbar's 预览 still previews every row.
-    panel.ExecuteToolbarClick(0);
+    ClickToolbarButton(panel, "动作预览");
     EXPECT_EQ(f.counting.runs.load(), 1);
     EXPECT_EQ(PreviewedRows(*f.list), 5);
 }
@@ -137,11 +138,11 @@ TEST(AutoPreview, TheCustomLimitMustBeAPositiveNumber)
     EXPECT_EQ(proposals.front(), Text("30"));  // first start: nothing stored yet
     session.panel->SetAutoPreviewCount();
     EXPECT_EQ(ReadRunOptions(session.panel->State()).previewLimit, 12);
-    EXPECT_EQ(session.panel->State().previewCountCaption, Text("12"));
+    EXPECT_EQ(session.panel->State().previewCount, 12);
 
     session.panel->CheckAutoPreview20();
     EXPECT_EQ(ReadRunOptions(session.panel->State()).previewLimit, 20);
-    EXPECT_EQ(session.panel->State().previewCountCaption, Text("12"));
+    EXPECT_EQ(session.panel->State().previewCount, 12);
 }
 
 TEST(AutoPreview, NamePartButtonCyclesAndMoveButtonNeedsAFolder)
@@ -155,12 +156,42 @@ TEST(AutoPreview, NamePartButtonCyclesAndMoveButtonNeedsAFolder)
                                },
                                {}});
     for (const char* caption : {"副名", "全名", "主名"}) {
-        session.panel->ExecuteToolbarClick(3);
-        EXPECT_EQ(session.panel->ToolbarButton(3)->text(), QString::fromUtf8(caption));
+        ClickToolbarButton(*session.panel, "动作改名");
+        EXPECT_EQ(ToolbarAction(*session.panel, "动作改名")->text(), QString::fromUtf8(caption));
     }
-    session.panel->ExecuteToolbarClick(4);
+    ClickToolbarButton(*session.panel, "动作转移");
     EXPECT_EQ(picks, 1);
-    EXPECT_FALSE(session.panel->ButtonChecked(4));
+    EXPECT_FALSE(ToolbarAction(*session.panel, "动作转移")->isChecked());
+}
+
+// With a folder chosen, 转移 previews at once; the first time it asks for the folder, which the
+// menu item 转移目录 then shows. 预览 and 执行 run the shown column.
+TEST(AutoPreview, MoveButtonAsksForAFolderOnceAndRunButtonsRun)
+{
+    WildcardOverFiles f(5);
+    FunctionPanel& panel = *f.session.panel;
+    int picks = 0;
+    panel.SetDialogs({[&](const Text&) {
+                          ++picks;
+                          return Text("/tmp/target");
+                      },
+                      {}});
+    ClickToolbarButton(panel, "动作转移");
+    EXPECT_EQ(picks, 1);
+    EXPECT_TRUE(ToolbarAction(panel, "动作转移")->isChecked());
+    EXPECT_EQ(panel.State().targetFolder, Text("/tmp/target"));
+    EXPECT_EQ(panel.findChild<QAction*>(QStringLiteral("转移目录"))->text(), QStringLiteral("/tmp/target"));
+    WaitForPreviews(panel);
+    const int runs = f.counting.runs.load();
+
+    ClickToolbarButton(panel, "动作转移");
+    WaitForPreviews(panel);
+    EXPECT_EQ(picks, 1) << "the folder is there";
+    EXPECT_FALSE(ToolbarAction(panel, "动作转移")->isChecked());
+    EXPECT_EQ(f.counting.runs.load(), runs + 1);
+    ClickToolbarButton(panel, "动作预览");
+    ClickToolbarButton(panel, "动作执行");
+    EXPECT_EQ(f.counting.runs.load(), runs + 3);
 }
 
 TEST(AutoPreview, AnotherColumnEmptiesThePreviewsOfTheColumnBefore)
@@ -181,7 +212,7 @@ TEST(AutoPreview, AnotherColumnEmptiesThePreviewsOfTheColumnBefore)
 TEST(AutoPreview, RowsPastTheLimitLoseTheirOlderPreview)
 {
     WildcardOverFiles f(30);
-    f.session.panel->ExecuteToolbarClick(0);  // the manual preview fills every row
+    ClickToolbarButton(*f.session.panel, "动作预览");  // the manual preview fills every row
     ASSERT_EQ(PreviewedRows(*f.list), 30);
 
     f.Edit()->setText(QStringLiteral("*.new"));
@@ -214,20 +245,19 @@ TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
     EXPECT_EQ(session.panel->CurrentPanel(), nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(session.panel->Panel(ColumnId::Common)->isVisible()) << "the column before is not shown";
-    auto* toolbar = session.panel->findChild<QToolBar*>(QStringLiteral("工具条执行"));
-    for (int index : {0, 1}) {
-        QWidget* button = toolbar->widgetForAction(session.panel->ToolbarButton(index));
-        EXPECT_FALSE(button->isEnabled()) << index;
+    for (const char* action : {"动作预览", "动作执行"}) {
+        QWidget* button = ToolbarButtonWidget(*session.panel, action);
+        EXPECT_FALSE(button->isEnabled()) << action;
         QTest::mouseClick(button, Qt::LeftButton);
     }
-    session.panel->ExecuteToolbarClick(1);  // even if the click came through
+    session.panel->Execute();  // even if the click came through
     EXPECT_EQ(common.runs.load() + deleting.runs.load(), 0);
 
     EXPECT_TRUE(session.panel->ShowColumn(ColumnId::Common));
     EXPECT_FALSE(notice->isVisible());
-    EXPECT_TRUE(session.panel->ToolbarButton(0)->isEnabled());
-    EXPECT_TRUE(session.panel->ToolbarButton(1)->isEnabled());
-    QTest::mouseClick(toolbar->widgetForAction(session.panel->ToolbarButton(1)), Qt::LeftButton);
+    EXPECT_TRUE(ToolbarAction(*session.panel, "动作预览")->isEnabled());
+    EXPECT_TRUE(ToolbarAction(*session.panel, "动作执行")->isEnabled());
+    QTest::mouseClick(ToolbarButtonWidget(*session.panel, "动作执行"), Qt::LeftButton);
     EXPECT_EQ(common.runs.load(), 1);
 }
 

@@ -1,4 +1,5 @@
 #include "PanelTestSupport.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include "panels/ColumnRegistry.h"
 #include "panels/SettingsText.h"
@@ -147,7 +148,7 @@ TEST(PanelForms, CommonPanelAtPositionFollowsTheModeAfterAnApply)
     fields[19] = Text("0");
     panel->ApplySettings(JoinSettingsFields(fields));
     EXPECT_TRUE(atPosition->isEnabledTo(panel));
-    EXPECT_TRUE(panel->Snapshot().Enabled("选择框指定位置"_t));
+    EXPECT_TRUE(std::get<CommonRenameSettings>(panel->Settings()).numbering->atPosition) << "a run counts it";
     EXPECT_TRUE(Find<QLineEdit>(panel, "编辑框位置")->isEnabledTo(panel));
 }
 
@@ -183,8 +184,8 @@ TEST(PanelForms, ReplacePathTakesTheNamePartAndMoveButtonsAway)
     TempDir dir;
     PanelSession session(dir / "z.ini");
     ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Replace));
-    QAction* namePart = session.panel->ToolbarButton(3);
-    QAction* move = session.panel->ToolbarButton(4);
+    QAction* namePart = ToolbarAction(*session.panel, "动作改名");
+    QAction* move = ToolbarAction(*session.panel, "动作转移");
     EXPECT_TRUE(namePart->isEnabled() && move->isEnabled());
     session.Control<QCheckBox>("选择框替换路径")->click();
     EXPECT_FALSE(namePart->isEnabled() || move->isEnabled());
@@ -250,7 +251,68 @@ TEST(PanelForms, CheckBoxesRunTheRulesHoweverTheyChange)
 
         ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Replace));
         ways[way](session.Control<QCheckBox>("选择框替换路径"));
-        EXPECT_FALSE(session.panel->ToolbarButton(4)->isEnabled()) << way;
+        EXPECT_FALSE(ToolbarAction(*session.panel, "动作转移")->isEnabled()) << way;
         EXPECT_TRUE(session.Control<QCheckBox>("选择框保留原件")->isEnabledTo(session.panel->CurrentPanel()));
     }
+}
+
+// Each panel hands a run its column's record as its controls show it; what the run derives from
+// it (counters, patterns) is the run's business.
+TEST(PanelForms, PanelsHandTheirRecordAsTheControlsShowIt)
+{
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    const auto type = [](QWidget* box, const char* text) {
+        ASSERT_NE(box, nullptr) << text;
+        box->setFocus();
+        QTest::keySequence(box, QKeySequence::SelectAll);
+        QTest::keyClicks(box, QString::fromUtf8(text));
+    };
+    const auto record = [&session](ColumnId column) {
+        const ColumnSettings settings = session.panel->CurrentPanel()->Settings();
+        EXPECT_EQ(ColumnOf(settings), column);
+        return settings;
+    };
+
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Common));
+    const auto tick = [](QCheckBox* box, bool on) {
+        if (box->isChecked() != on)
+            QTest::mouseClick(box, Qt::LeftButton);
+    };
+    tick(session.Control<QCheckBox>("选择框改主名"), true);
+    tick(session.Control<QCheckBox>("选择框附加"), false);
+    session.Control<QComboBox>("组合框主名")->setCurrentIndex(1);  // template + number
+    type(session.Control<QPlainTextEdit>("编辑框新主名"), "x");
+    type(session.Control<QLineEdit>("编辑框初始"), "7");
+    type(session.Control<QLineEdit>("编辑框间隔"), "2abc");
+    session.Control<QCheckBox>("选择框指定位置")->setChecked(true);  // disabled in this mode
+    session.Control<QLineEdit>("编辑框附加内容")->setText(QStringLiteral("z"));
+    const ColumnSettings common = record(ColumnId::Common);
+    const auto& c = std::get<CommonRenameSettings>(common);
+    EXPECT_TRUE(c.changeMainName);
+    EXPECT_EQ(c.mainNameMode, 1);
+    EXPECT_EQ(c.mainNameTemplate, Text("x"));
+    ASSERT_TRUE(c.numbering.has_value());
+    EXPECT_EQ(c.numbering->start, 7);
+    EXPECT_EQ(c.numbering->step, 2) << "the leading number of the box";
+    EXPECT_FALSE(c.numbering->atPosition) << "a disabled box does not count";
+    EXPECT_FALSE(c.numbering->append);
+
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Wildcard));
+    type(session.Control<QLineEdit>("编辑框通配"), "* - *.mp3");
+    type(session.Control<QLineEdit>("编辑框结果"), "*2 - *1.mp3");
+    const ColumnSettings wildcard = record(ColumnId::Wildcard);
+    EXPECT_EQ(std::get<WildcardRenameSettings>(wildcard).wildcard, Text("* - *.mp3"));
+    EXPECT_EQ(std::get<WildcardRenameSettings>(wildcard).resultByStar, Text("*2 - *1.mp3"));
+
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Replace));
+    type(session.Control<QLineEdit>("编辑框欲替换"), "(\\d+)");
+    type(session.Control<QLineEdit>("编辑框替换数"), "3");
+    tick(session.Control<QCheckBox>("选择框使用正则"), true);
+    const ColumnSettings replace = record(ColumnId::Replace);
+    const auto& r = std::get<ReplaceRenameSettings>(replace);
+    EXPECT_EQ(r.findText, Text("(\\d+)"));
+    EXPECT_EQ(r.count, 3);
+    EXPECT_TRUE(r.useRegex);
+    EXPECT_FALSE(r.replacePath);
 }

@@ -30,7 +30,8 @@ CountingExecutor::CountingExecutor(ColumnId column) : column_(column)
         const int now = ++active;
         for (int seen = mostAtOnce.load(); now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
         }
-        const Text text = run.request.panel.TextOf("编辑框通配"_t);
+        const auto* wildcard = std::get_if<WildcardRenameSettings>(&run.request.settings);
+        const Text text = wildcard ? wildcard->wildcard : Text();
         for (int i = 1; i <= run.itemCount; ++i) {
             const int row = run.RowOfItem(i);
             if (run.IsParentEntry(i, row))

@@ -54,8 +54,9 @@ public:
     std::vector<Text> statuses;
 };
 
-// Replaces a column's executor for the test: each run writes the 编辑框通配 text of its request
-// into the preview column row by row, counting runs and how many run at once.
+// Replaces a column's executor for the test: each run writes the wildcard of its request (the
+// 编辑框通配 text of a 通配 record, else nothing) into the preview column row by row, counting runs
+// and how many run at once.
 class CountingExecutor {
 public:
     explicit CountingExecutor(ColumnId column);

@@ -1,6 +1,7 @@
 // Settings texts, schemes and run options survive a restart of the program.
 
 #include "PanelTestSupport.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include "panels/ui/SchemeBar.h"
 #include "support/TempDir.h"
@@ -130,12 +131,12 @@ TEST(PanelPersistence, RunOptionsOfTheFunctionPanelSurviveARestart)
     const auto ini = dir / "z.ini";
     {
         PanelSession session(ini);
-        session.panel->ExecuteToolbarClick(3);  // 主名 -> 副名
-        session.panel->ExecuteToolbarClick(7);  // scheme bar on
-        session.panel->ExecuteToolbarClick(5);  // placeholders off
+        ClickToolbarButton(*session.panel, "动作改名");  // 主名 -> 副名
+        ClickToolbarButton(*session.panel, "动作方案");  // scheme bar on
+        ClickToolbarButton(*session.panel, "动作元符");  // placeholders off
         session.panel->SetDialogs({[](const Text&) { return Text("/srv/out"); },
                                    [](const Text&) { return std::optional<Text>(Text("50")); }});
-        session.panel->ExecuteToolbarClick(4);
+        ClickToolbarButton(*session.panel, "动作转移");
         session.panel->SetAutoPreviewCount();
     }
     PanelSession restarted(ini);
@@ -147,8 +148,8 @@ TEST(PanelPersistence, RunOptionsOfTheFunctionPanelSurviveARestart)
     EXPECT_TRUE(state.extensionChecked);
     EXPECT_FALSE(state.placeholdersChecked);
     EXPECT_TRUE(state.moveButtonChecked);
-    EXPECT_EQ(state.targetFolderCaption, Text("/srv/out"));
-    EXPECT_EQ(restarted.panel->ToolbarButton(3)->text(), QStringLiteral("副名"));
+    EXPECT_EQ(state.targetFolder, Text("/srv/out"));
+    EXPECT_EQ(ToolbarAction(*restarted.panel, "动作改名")->text(), QStringLiteral("副名"));
     EXPECT_EQ(ReadRunOptions(state).previewLimit, 50);
-    EXPECT_TRUE(restarted.panel->ButtonChecked(7));
+    EXPECT_TRUE(ToolbarAction(*restarted.panel, "动作方案")->isChecked());
 }

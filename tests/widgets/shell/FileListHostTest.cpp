@@ -11,6 +11,7 @@
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -102,9 +103,7 @@ TEST(FileListHost, PreviewWhilePathsAreAddedIsRefusedAndStopEndsTheAdding)
     window.show();
     ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
     ASSERT_NE(window.Panel(), nullptr);
-    QWidget* previewButton = window.Panel()
-                                 ->findChild<QToolBar*>(QStringLiteral("工具条执行"))
-                                 ->widgetForAction(window.Panel()->ToolbarButton(0));
+    QWidget* previewButton = ToolbarButtonWidget(*window.Panel(), "动作预览");
     ASSERT_NE(previewButton, nullptr);
 
     // Many paths, so that the adding runs until the stop button ends it.
@@ -192,7 +191,7 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
     panel.CurrentPanel()
         ->findChild<QPlainTextEdit*>(QStringLiteral("编辑框新主名"))
         ->setPlainText(QStringLiteral("新"));
-    panel.ExecuteToolbarClick(1);
+    ClickToolbarButton(panel, "动作执行");
     ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning; }));
     RegisterColumnExecutor(ColumnId::Common, RunRenameColumns);
 

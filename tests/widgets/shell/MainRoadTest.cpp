@@ -10,6 +10,7 @@
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -87,11 +88,11 @@ TEST(MainRoad, LoadPreviewExecuteUndoAndRestart)
         previewed.insert(row.second);
     ASSERT_EQ(previewed.size(), 3u);
 
-    panel.ExecuteToolbarClick(1);
+    ClickToolbarButton(panel, "动作执行");
     ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
     EXPECT_EQ(NamesIn(folder), previewed) << "execute renames the files on disk as previewed";
 
-    panel.ExecuteToolbarClick(2);
+    ClickToolbarButton(panel, "动作撤销");
     ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
     EXPECT_EQ(NamesIn(folder), original) << "undo restores every name";
 

@@ -5,6 +5,7 @@
 
 #include "MainWindowSession.h"
 #include "support/widgets/ChooseFunctionItem.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
@@ -104,14 +105,6 @@ public:
 private:
     QTimer timer_;
 };
-
-void ClickToolbarButton(FunctionPanel& panel, const char* action)
-{
-    auto* bar = panel.findChild<QToolBar*>(QStringLiteral("工具条执行"));
-    auto* button = panel.findChild<QAction*>(QString::fromUtf8(action));
-    ASSERT_TRUE(bar && button);
-    QTest::mouseClick(bar->widgetForAction(button), Qt::LeftButton);
-}
 
 }  // namespace
 

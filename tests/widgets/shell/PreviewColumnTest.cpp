@@ -12,6 +12,7 @@
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
+#include "support/widgets/ExecuteToolbarClicks.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -50,12 +51,6 @@ void ClickTreeItem(MainWindow& window, int index)
         ++it;
     tree->scrollToItem(*it);
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
-}
-
-QWidget* ToolbarButtonWidget(FunctionPanel& panel, int index)
-{
-    return panel.findChild<QToolBar*>(QStringLiteral("工具条执行"))
-        ->widgetForAction(panel.ToolbarButton(index));
 }
 
 // The 预览 texts of the rows other than "..".
@@ -187,21 +182,21 @@ TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
         MainWindow& window = *session.window;
         ClickTreeItem(window, 1);  // 常用
         FunctionPanel& panel = *window.Panel();
-        ASSERT_TRUE(ToolbarButtonWidget(panel, 1)->isEnabled());
+        ASSERT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
 
         ClickTreeItem(window, 4);  // 删除: no panel yet
         EXPECT_EQ(window.CurrentFunctionItem(), 4);
         EXPECT_EQ(panel.CurrentPanel(), nullptr);
         EXPECT_TRUE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
-        EXPECT_FALSE(ToolbarButtonWidget(panel, 0)->isEnabled());
-        EXPECT_FALSE(ToolbarButtonWidget(panel, 1)->isEnabled());
+        EXPECT_FALSE(ToolbarButtonWidget(panel, "动作预览")->isEnabled());
+        EXPECT_FALSE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
         runs = 0;
-        QTest::mouseClick(ToolbarButtonWidget(panel, 1), Qt::LeftButton);  // a run would happen here
+        QTest::mouseClick(ToolbarButtonWidget(panel, "动作执行"), Qt::LeftButton);  // a run would happen here
         EXPECT_EQ(runs.load(), 0) << "执行 does nothing";
 
         ClickTreeItem(window, 1);
-        EXPECT_TRUE(ToolbarButtonWidget(panel, 0)->isEnabled());
-        EXPECT_TRUE(ToolbarButtonWidget(panel, 1)->isEnabled());
+        EXPECT_TRUE(ToolbarButtonWidget(panel, "动作预览")->isEnabled());
+        EXPECT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
         EXPECT_FALSE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
     }
     for (ColumnId column : {ColumnId::Common, ColumnId::Delete})

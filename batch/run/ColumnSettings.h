@@ -1,0 +1,18 @@
+#pragma once
+// The settings record a column panel hands to a batch run: one type per column, so the run and
+// the rules pick their code by the record's type. A column joins by adding its record here and
+// its column in ColumnOf.
+
+#include "batch/fileops/PathTransferSettings.h"
+#include "batch/run/Columns.h"
+#include "naming/rules/NameColumnSettings.h"
+
+#include <variant>
+
+using ColumnSettings =
+    std::variant<CommonRenameSettings, WildcardRenameSettings, ReplaceRenameSettings, DeleteRenameSettings,
+                 InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
+                 TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings>;
+
+// The column whose record this is.
+ColumnId ColumnOf(const ColumnSettings& settings);
