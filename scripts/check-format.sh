@@ -11,10 +11,11 @@ if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
 else
   mapfile -t files < <(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
 fi
-bad=()
-for f in "${files[@]}"; do
-  clang-format --dry-run -Werror "$f" >/dev/null 2>&1 || bad+=("$f")
-done
+# One clang-format process per batch of files (a process per file takes minutes on a busy machine);
+# its diagnostics name the files that differ.
+mapfile -t bad < <(printf '%s\0' "${files[@]}" |
+  xargs -0 -n 200 clang-format --dry-run 2>&1 |
+  sed -nE 's/^(.+):[0-9]+:[0-9]+: (warning|error): code should be clang-formatted.*/\1/p' | sort -u)
 if ((${#bad[@]})); then
   printf 'Not formatted by clang-format:\n'
   printf '  %s\n' "${bad[@]}"
