@@ -46,8 +46,9 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     RunBatch(request, list, false, false);
     const double executeSeconds = SecondsSince(start);
-    const bool renamed = fs::exists(dir / "file0.md") && UndoHistory().Size() == 1 &&
-                         UndoHistory().Entry(1).renames.size() == static_cast<size_t>(count);
+    const bool renamed =
+        fs::exists(dir / "file0.md") && UndoHistory().Size() == 1 &&
+        UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size() == static_cast<size_t>(count);
 
     MemoryFileList undoList;
     start = std::chrono::steady_clock::now();

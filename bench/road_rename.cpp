@@ -88,7 +88,8 @@ int main(int argc, char** argv)
     RunBatch(request, model, false, false);
     const double execute = bench::SecondsSince(start);
     const int renamed = CountNamesStartingWith(folder, prefix);
-    const bool recorded = UndoHistory().Size() == 1 && UndoHistory().Entry(1).renames.size() == size_t(files);
+    const bool recorded = UndoHistory().Size() == 1 &&
+                          UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
 
     start = std::chrono::steady_clock::now();
     UndoBatchRun(0, model);

@@ -62,7 +62,7 @@ bool RunPathCopyMove(BatchRun& run)
                                      &run.undo.createdFolders);
         }
         for (PathChangeEntry& change : outcome.changes)
-            run.undo.pathChanges.push_back(std::move(change));
+            run.undo.Add(std::move(change));
         if (outcome.ok())
             run.list.AddLocalRow(outcome.finalPath);
         else if (target.empty())

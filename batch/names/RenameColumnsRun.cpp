@@ -103,7 +103,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     TransferOutcome outcome =
         MoveOrCopyItem(r.fsPath, destination, !run.undo.copyMode, r.isFolder, &run.undo.createdFolders);
     for (PathChangeEntry& change : outcome.changes)
-        run.undo.pathChanges.push_back(std::move(change));
+        run.undo.Add(std::move(change));
     run.lastItemOk = outcome.ok();
     if (outcome.status == TransferStatus::Done)
         run.list.SetRowFsPath(r.row, outcome.finalPath);
@@ -153,7 +153,7 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
             entry.fsOldName = r.fsName;
             entry.fsNewName = newName.ToFsName();
         }
-        run.undo.renames.push_back(std::move(entry));
+        run.undo.Add(std::move(entry));
         run.list.SetCellText(r.row, kColumnName, newName);
     } else {
         run.RecordFailure(r.path, reason);

@@ -1,23 +1,9 @@
 #include "batch/run/BatchRun.h"
 
-#include "batch/run/BatchUi.h"
-#include "core/TaskRunState.h"
-#include "core/services/Threads.h"
-
 BatchRun::BatchRun(const BatchRequest& request_, FileListAccess& list_, bool preview_, bool autoRun_,
                    UndoRecord& undo_)
     : request(request_), list(list_), preview(preview_ || autoRun_), autoRun(autoRun_), undo(undo_)
 {
-}
-
-void BatchRun::RecordFailure(const Text& path, const Text& reason)
-{
-    failureList += path;
-    if (!reason.empty())
-        failureList += "（"_t + reason + "）"_t;
-    failureList += Text("\r\n");
-    ++failureCount;
-    lastItemOk = false;
 }
 
 int BatchRun::RowOfItem(int i) const
@@ -38,20 +24,4 @@ bool BatchRun::CountPreviewedRow()
     if (!autoRun || options.previewLimit <= 0)
         return false;
     return ++previewed_ >= options.previewLimit;
-}
-
-bool BatchRun::KeepGoing() const
-{
-    return gTaskRunState.taskRunning && !(superseded && superseded());
-}
-
-bool BatchRun::AfterRow(int i)
-{
-    if (!KeepGoing())
-        return false;
-    if (shown)
-        if (BatchUi* ui = InstalledBatchUi())
-            ui->SetProgressPosition(i);
-    ProcessPendingEvents();
-    return true;
 }

@@ -6,10 +6,7 @@
 #include "batch/run/FailureSummary.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
-#include "core/services/Messages.h"
 #include "core/services/Threads.h"
-#include "core/text/Sizes.h"
 #include "naming/rules/RenameEngine.h"
 
 #include <atomic>
@@ -100,37 +97,18 @@ void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& lis
 
 void ResetBatchRun(BatchRun& run, bool showProgress)
 {
-    run.failureList.clear();
-    run.failureCount = 0;
-    run.shown = showProgress;
-    if (showProgress) {
-        if (BatchUi* ui = InstalledBatchUi())
-            ui->ShowProgress(run.itemCount);
-        run.startTime = std::chrono::steady_clock::now();
-        SetPanelLoading(true);
-        gTaskRunState.batchRunning = true;
-    }
+    run.Start(showProgress);
     RenameEngine& engine = RenameEngineObject();
     engine.SetRunOptions({.placeholdersOn = run.options.placeholdersOn, .nameScope = run.options.nameScope});
     if (run.options.placeholdersOn)
         engine.ResetNumberingCounters();
 }
 
-bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview)
+bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
 {
-    if (show) {
-        const auto elapsed = std::chrono::steady_clock::now() - run.startTime;
-        ShowStatus(message +
-                   FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-        if (BatchUi* ui = InstalledBatchUi())
-            ui->HideProgress();
-        ShowStopButton(false);
-        SetPanelLoading(false);
-        gTaskRunState.batchRunning = false;
-    }
-    if (!ReleaseTaskClaim())
+    if (!run.Finish(message))
         return false;
-    run.list.FitColumns(show ? 0 : run.options.previewLimit, 2);
+    run.list.FitColumns(run.shown ? 0 : run.options.previewLimit, 2);
     if (preview)
         return true;
     switch (run.request.Column()) {
@@ -189,16 +167,16 @@ bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     // starts with a fresh one instead of racing this reset.
     RenameEngineObject().ResetPhraseState();
     const Text message = "批处理"_t + (preview ? "(预览)"_t : Text()) + "完毕！"_t;
-    const bool ok = FinishBatchRun(run, !autoRun, message, preview);
+    const bool ok = FinishBatchRun(run, message, preview);
     const bool executeNext = TakeExecutionRequest(run);
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
-        if (KindOf(undo) != UndoKind::None) {
+        if (!undo.Empty()) {
             UndoHistory().Push(std::move(undo));
             if (BatchUi* ui = InstalledBatchUi())
                 ui->SetUndoButtonEnabled(true);
         }
-        ClearUndoRecord(undo);
+        undo.Clear();
         if (!run.failureList.empty())
             ShowFailureSummary(SummaryTotal(run), run.failureCount, run.failureList, "批量修改失败！"_t,
                                SummaryOwner::MainWindow);

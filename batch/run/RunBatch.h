@@ -19,15 +19,13 @@ void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& lis
 bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
               std::function<bool()> superseded = {});
 
-// Prepares the run-wide state: failures emptied; for a shown run the progress bar, the start
-// time and the flags batchRunning and PanelLoading; the numbering counters when placeholders
-// are on.
+// Prepares the run-wide state: the progress started (RunProgress::Start); the rename engine's
+// run options, and its numbering counters when placeholders are on.
 void ResetBatchRun(BatchRun& run, bool showProgress);
 
-// Ends a run (the undo ends its runs with it too): for a shown run the status text with the
-// duration, the progress bar and stop button hidden and the flags cleared; the run given back;
-// the list columns fitted. False when another task had taken the run over.
-bool FinishBatchRun(BatchRun& run, bool show, const Text& message, bool preview);
+// Ends a run: the progress finished (RunProgress::Finish), the list columns fitted. False when
+// another task had taken the run over.
+bool FinishBatchRun(BatchRun& run, const Text& message, bool preview);
 
 // --- Executors ----------------------------------------------------------------------------------
 // The executor of a column; false when it did nothing for the run (the column is not its own).

@@ -18,31 +18,26 @@ bool TaskRuns()
 
 }  // namespace
 
-Text UndoKindName(UndoKind kind)
+namespace {
+
+// Each kind's name in the viewer.
+struct KindName {
+    Text operator()(const std::vector<RenameUndoEntry>&) const { return "文件改名"_t; }
+    Text operator()(const std::vector<PathChangeEntry>&) const { return "路径变动"_t; }
+    Text operator()(const std::vector<ContentUndoEntry>&) const { return "文本修改"_t; }
+    Text operator()(const std::vector<TimeUndoEntry>&) const { return "时间写入"_t; }
+    Text operator()(const std::vector<AttributeUndoEntry>&) const { return "属性写入"_t; }
+    Text operator()(const std::vector<ShortcutUndoEntry>&) const { return "快捷写入"_t; }
+    Text operator()(const std::vector<SplitUndoEntry>&) const { return "文件分割"_t; }
+    Text operator()(const std::vector<MergeUndoEntry>&) const { return "文件合并"_t; }
+    Text operator()(const std::vector<ImageUndoEntry>&) const { return "图片转换"_t; }
+};
+
+}  // namespace
+
+Text UndoKindName(const UndoRecord& record)
 {
-    switch (kind) {
-        case UndoKind::Renames:
-            return "文件改名"_t;
-        case UndoKind::PathChanges:
-            return "路径变动"_t;
-        case UndoKind::Contents:
-            return "文本修改"_t;
-        case UndoKind::Times:
-            return "时间写入"_t;
-        case UndoKind::Attributes:
-            return "属性写入"_t;
-        case UndoKind::Shortcuts:
-            return "快捷写入"_t;
-        case UndoKind::Splits:
-            return "文件分割"_t;
-        case UndoKind::Merges:
-            return "文件合并"_t;
-        case UndoKind::Images:
-            return "图片转换"_t;
-        case UndoKind::None:
-            break;
-    }
-    return "未明情况"_t;
+    return record.Empty() ? "未明情况"_t : record.Visit(KindName());
 }
 
 UndoViewerWindow::UndoViewerWindow(FileListAccess& list, QWidget* owner)
@@ -82,12 +77,11 @@ void UndoViewerWindow::FillUndoViewer()
     const UndoHistoryList& history = UndoHistory();
     for (std::size_t number = 1; number <= history.Size(); ++number) {
         const UndoRecord& record = history.Entry(number);
-        const UndoKind kind = KindOf(record);
         auto* row = new QTreeWidgetItem(rows);
         row->setText(0, QString::number(number));
-        row->setText(1, UndoKindName(kind).toQString());
-        if (kind != UndoKind::None)
-            row->setText(2, QString::number(EntryCountOf(record)));
+        row->setText(1, UndoKindName(record).toQString());
+        if (!record.Empty())
+            row->setText(2, QString::number(record.EntryCount()));
         row->setData(0, kEntryIdRole, QVariant::fromValue<qulonglong>(history.IdOf(number)));
         if (history.IdOf(number) == current)
             rows->setCurrentItem(row);

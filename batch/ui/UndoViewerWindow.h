@@ -43,5 +43,5 @@ private:
     bool undoing_ = false;
 };
 
-// The name of an entry's kind in the viewer ("文件改名", ...); "未明情况" for none.
-Text UndoKindName(UndoKind kind);
+// The name of an entry's kind in the viewer ("文件改名", ...); "未明情况" for an empty entry.
+Text UndoKindName(const UndoRecord& record);

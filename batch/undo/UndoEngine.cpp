@@ -5,7 +5,7 @@
 #include "batch/run/BatchUi.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/FailureSummary.h"
-#include "batch/run/RunBatch.h"
+#include "batch/run/RunProgress.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
@@ -15,22 +15,12 @@
 #include "platform/FileOps.h"
 
 #include <cerrno>
-#include <map>
-#include <mutex>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
-std::mutex gReverserMutex;
-std::map<UndoKind, UndoReverser> gReversers;
-
-UndoReverser ReverserOf(UndoKind kind)
-{
-    std::lock_guard lock(gReverserMutex);
-    const auto it = gReversers.find(kind);
-    return it == gReversers.end() ? UndoReverser() : it->second;
-}
-
-bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
+bool ReverseRename(const RenameUndoEntry& e, RunProgress& progress, RestoredRows& rows)
 {
     const Text current = e.folder + Text("/") + e.newName;
     bool ok = false;
@@ -49,7 +39,7 @@ bool ReverseRename(const RenameUndoEntry& e, BatchRun& run, RestoredRows& rows)
             reason = FailureReasonOf(error);
     }
     if (!ok)
-        run.RecordFailure(current, reason);
+        progress.RecordFailure(current, reason);
     return ok;
 }
 
@@ -92,7 +82,7 @@ int RemoveCopy(const PathChangeEntry& e)
     return firstError;
 }
 
-bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, RestoredRows& rows)
+bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& progress, RestoredRows& rows)
 {
     Text reason;
     if (copyMode) {
@@ -111,69 +101,58 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, BatchRun& run, R
     if (ok && !e.oldPath.empty())
         rows.AddLocal(e.oldPath);
     if (!ok)
-        run.RecordFailure(Text::FromFsName(e.oldPath.empty() ? e.newPath : e.oldPath), reason);
+        progress.RecordFailure(Text::FromFsName(e.oldPath.empty() ? e.newPath : e.oldPath), reason);
     return ok;
 }
 
-bool ReverseElement(const UndoRecord& record, UndoKind kind, std::size_t index, BatchRun& run,
-                    RestoredRows& rows)
-{
-    switch (kind) {
-        case UndoKind::Renames:
-            return ReverseRename(record.renames[index], run, rows);
-        case UndoKind::PathChanges:
-            return ReversePathChange(record.pathChanges[index], record.copyMode, run, rows);
-        default:
-            if (UndoReverser reverser = ReverserOf(kind))
-                return reverser(record, index, run);
-            return false;
+// The reversal of one change, by its kind. The kinds that later columns add reverse nothing
+// until their columns are built: their changes stay in the history.
+struct ChangeReverser {
+    const UndoRecord& record;
+    RunProgress& progress;
+    RestoredRows& rows;
+
+    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, progress, rows); }
+    bool operator()(const PathChangeEntry& e) const
+    {
+        return ReversePathChange(e, record.copyMode, progress, rows);
     }
+    bool operator()(const ContentUndoEntry&) const { return false; }
+    bool operator()(const TimeUndoEntry&) const { return false; }
+    bool operator()(const AttributeUndoEntry&) const { return false; }
+    bool operator()(const ShortcutUndoEntry&) const { return false; }
+    bool operator()(const SplitUndoEntry&) const { return false; }
+    bool operator()(const MergeUndoEntry&) const { return false; }
+    bool operator()(const ImageUndoEntry&) const { return false; }
+};
+
+// Reverses the record's changes newest first (a later change may have taken the name or path an
+// earlier one left); returns, for each change, whether it stays unrestored.
+std::vector<bool> ReverseChanges(const UndoRecord& record, RunProgress& progress, RestoredRows& rows)
+{
+    std::vector<bool> keep(record.EntryCount(), true);
+    const ChangeReverser reverse{record, progress, rows};
+    record.Visit([&](const auto& changes) {
+        for (std::size_t i = 1; i <= changes.size(); ++i) {
+            const std::size_t index = changes.size() - i;
+            keep[index] = !reverse(changes[index]);
+            if (!progress.AfterRow(static_cast<int>(i)))
+                break;
+        }
+    });
+    return keep;
 }
 
-template <typename Entry>
-void KeepMarked(std::vector<Entry>& entries, const std::vector<bool>& keep)
+// The record reduced to the changes that were not restored.
+void KeepUnrestored(UndoRecord& record, const std::vector<bool>& keep)
 {
-    std::vector<Entry> kept;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (keep[i])
-            kept.push_back(std::move(entries[i]));
-    entries = std::move(kept);
-}
-
-// The record reduced to the elements that were not restored.
-void KeepUnrestored(UndoRecord& record, UndoKind kind, const std::vector<bool>& keep)
-{
-    switch (kind) {
-        case UndoKind::Renames:
-            KeepMarked(record.renames, keep);
-            break;
-        case UndoKind::PathChanges:
-            KeepMarked(record.pathChanges, keep);
-            break;
-        case UndoKind::Contents:
-            KeepMarked(record.contents, keep);
-            break;
-        case UndoKind::Times:
-            KeepMarked(record.times, keep);
-            break;
-        case UndoKind::Attributes:
-            KeepMarked(record.attributes, keep);
-            break;
-        case UndoKind::Shortcuts:
-            KeepMarked(record.shortcuts, keep);
-            break;
-        case UndoKind::Splits:
-            KeepMarked(record.splits, keep);
-            break;
-        case UndoKind::Merges:
-            KeepMarked(record.merges, keep);
-            break;
-        case UndoKind::Images:
-            KeepMarked(record.images, keep);
-            break;
-        case UndoKind::None:
-            break;
-    }
+    record.Visit([&](auto& changes) {
+        std::remove_cvref_t<decltype(changes)> kept;
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (keep[i])
+                kept.push_back(std::move(changes[i]));
+        changes = std::move(kept);
+    });
 }
 
 // Removes the folders the run created, children before parents, each only when empty; returns
@@ -192,12 +171,6 @@ std::vector<std::string> RemoveCreatedFolders(const std::vector<std::string>& fo
 
 }  // namespace
 
-void RegisterUndoReverser(UndoKind kind, UndoReverser reverser)
-{
-    std::lock_guard lock(gReverserMutex);
-    gReversers[kind] = std::move(reverser);
-}
-
 bool UndoBatchRun(std::size_t entry, FileListAccess& list)
 {
     if (entry == 0)
@@ -210,42 +183,35 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
     const UndoEntryId id = UndoHistory().IdOf(entry);
     UndoRecord record = UndoHistory().Entry(entry);
     list.ClearRows();
-    const BatchRequest request;
-    UndoRecord unused;
-    BatchRun run(request, list, false, false, unused);
-    const UndoKind kind = KindOf(record);
-    run.itemCount = static_cast<int>(EntryCountOf(record));
-    ResetBatchRun(run, true);
+    RunProgress progress;
+    progress.itemCount = static_cast<int>(record.EntryCount());
+    progress.Start(true);
 
-    // Newest change first: a later change may have taken the name or path an earlier one left.
-    std::vector<bool> keep(static_cast<std::size_t>(run.itemCount), true);
     RestoredRows rows(list);
-    for (int i = 1; i <= run.itemCount; ++i) {
-        const std::size_t index = static_cast<std::size_t>(run.itemCount - i);
-        keep[index] = !ReverseElement(record, kind, index, run, rows);
-        if (!run.AfterRow(i))
-            break;
-    }
+    const std::vector<bool> keep = ReverseChanges(record, progress, rows);
     rows.Flush();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 
-    FinishBatchRun(run, true, "撤销"_t + "完毕！"_t, false);
-    ClearUndoRecord(CurrentUndoRecord());
+    if (progress.Finish("撤销"_t + "完毕！"_t)) {
+        list.FitColumns(0, 2);  // 预览 and 名称, as after a run
+        list.FitColumns(0, 1);
+    }
+    CurrentUndoRecord().Clear();
 
     // Found again by its id: the replay let events run, and the history may have changed since.
     if (const std::size_t number = UndoHistory().NumberOf(id)) {
         UndoHistory().Take(number);  // the items it keeps aside belong to `record` now
-        KeepUnrestored(record, kind, keep);
-        if (KindOf(record) != UndoKind::None)
+        KeepUnrestored(record, keep);
+        if (!record.Empty())
             UndoHistory().Insert(number, std::move(record),
                                  id);  // what could not be restored stays where it was
     }
     if (UndoHistory().Empty())
         if (BatchUi* ui = InstalledBatchUi())
             ui->SetUndoButtonEnabled(false);
-    if (!run.failureList.empty())
-        ShowFailureSummary(run.itemCount, run.failureCount, run.failureList, "撤销操作失败！"_t,
-                           SummaryOwner::FunctionPanel);
+    if (!progress.failureList.empty())
+        ShowFailureSummary(progress.itemCount, progress.failureCount, progress.failureList,
+                           "撤销操作失败！"_t, SummaryOwner::FunctionPanel);
     return true;
 }
 

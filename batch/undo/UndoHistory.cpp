@@ -38,7 +38,7 @@ UndoRecord UndoHistoryList::Take(std::size_t number)
 void UndoHistoryList::Clear()
 {
     for (const Item& item : entries_)
-        DiscardKeptItems(item.record.pathChanges);
+        DiscardKeptItems(item.record);
     entries_.clear();
     NotifyChanged();
 }

@@ -37,7 +37,7 @@ public:
     // aside stay on the disk: they belong to the returned record.
     UndoRecord Take(std::size_t number);
     // Drops entry `number`, removing the items it keeps aside; the later entries move up by one.
-    void Remove(std::size_t number) { DiscardKeptItems(Take(number).pathChanges); }
+    void Remove(std::size_t number) { DiscardKeptItems(Take(number)); }
     // Drops every entry (also at exit).
     void Clear();
 

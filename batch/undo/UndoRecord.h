@@ -1,10 +1,8 @@
 #pragma once
 // What one executed run changed, item by item, so that the run can be reversed later.
 //
-// A record holds one list per kind of change. Executors keep to one kind per run (a run with a
-// target folder first copies each item, its kind is then path changes), and the kind of a record
-// is the first of its lists, in the order of UndoKind, that is not empty. The lists hold values:
-// appending copies the executor's staging entry, pushing onto the history copies the record.
+// A record holds the changes of one kind (UndoChanges) as values: appending copies the
+// executor's staging entry, pushing onto the history moves the record.
 //
 // Music-tag entries join when the tag column is built: they carry the tag engine's records.
 
@@ -12,9 +10,13 @@
 
 #include <QDateTime>
 
+#include <cassert>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 // Local items are named by their real bytes (fs fields), which the texts may not give back;
@@ -94,47 +96,69 @@ struct ImageUndoEntry {
     Text newName;               // a new file written beside it, else empty
 };
 
-// The kinds of change, in the order in which a record's kind is looked for.
-enum class UndoKind {
-    Renames,
-    PathChanges,
-    Contents,
-    Times,
-    Attributes,
-    Shortcuts,
-    Splits,
-    Merges,
-    Images,
-    None
-};
+// The changes of one run. A run makes one kind of change (a run with a target folder first
+// copies each item, its kind is then path changes), so a record holds one list, of that kind.
+// A new kind is an entry type added here, with its reversal (UndoEngine.cpp) and its name in the
+// undo viewer: the visits over the changes do not compile until both exist.
+using UndoChanges =
+    std::variant<std::vector<RenameUndoEntry>, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
+                 std::vector<TimeUndoEntry>, std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>,
+                 std::vector<SplitUndoEntry>, std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>>;
 
-struct UndoRecord {
-    std::vector<RenameUndoEntry> renames;
-    std::vector<PathChangeEntry> pathChanges;
-    std::vector<ContentUndoEntry> contents;
-    std::vector<TimeUndoEntry> times;
-    std::vector<AttributeUndoEntry> attributes;
-    std::vector<ShortcutUndoEntry> shortcuts;
-    std::vector<SplitUndoEntry> splits;
-    std::vector<MergeUndoEntry> merges;
-    std::vector<ImageUndoEntry> images;
+class UndoRecord {
+public:
+    // Appends one change. The first change of a record sets its kind; a change of another kind
+    // while the record holds changes is a fault of the executor.
+    template <typename Entry>
+    void Add(Entry entry)
+    {
+        auto* list = std::get_if<std::vector<Entry>>(&changes_);
+        if (!list) {
+            assert(Empty() && "a run makes one kind of change");
+            list = &changes_.template emplace<std::vector<Entry>>();
+        }
+        list->push_back(std::move(entry));
+    }
+
+    // No change (created folders alone do not make a change).
+    bool Empty() const { return EntryCount() == 0; }
+    std::size_t EntryCount() const
+    {
+        return std::visit([](const auto& list) { return list.size(); }, changes_);
+    }
+    // The changes when they are of kind Entry; none otherwise.
+    template <typename Entry>
+    std::span<const Entry> EntriesOf() const
+    {
+        if (const auto* list = std::get_if<std::vector<Entry>>(&changes_))
+            return *list;
+        return {};
+    }
+    // Calls `visitor` with the record's list of changes (a std::vector of the record's kind).
+    template <typename Visitor>
+    decltype(auto) Visit(Visitor&& visitor) const
+    {
+        return std::visit(std::forward<Visitor>(visitor), changes_);
+    }
+    template <typename Visitor>
+    decltype(auto) Visit(Visitor&& visitor)
+    {
+        return std::visit(std::forward<Visitor>(visitor), changes_);
+    }
+
+    // Empties the changes and the created folders; copyMode keeps its value.
+    void Clear();
+
     // True: the run's path changes made copies or new items, so undo deletes the new paths;
     // false: the items were moved, so undo moves them back.
     bool copyMode = false;
     // Folders the run created on the way to new paths (real bytes), parents before their children.
     std::vector<std::string> createdFolders;
+
+private:
+    UndoChanges changes_;
 };
 
-// The first kind whose list is not empty; None when every list is empty (created folders alone
-// do not make a change).
-UndoKind KindOf(const UndoRecord& record);
-
-// The number of entries of the record's kind.
-std::size_t EntryCountOf(const UndoRecord& record);
-
-// Empties the change lists and the created folders; copyMode keeps its value.
-void ClearUndoRecord(UndoRecord& record);
-
-// Removes from the disk the replaced items that path changes keep for undo: called when a record
-// leaves the history without being undone, and for the whole history at exit.
-void DiscardKeptItems(const std::vector<PathChangeEntry>& changes);
+// Removes from the disk the replaced items that the record's path changes keep for undo: called
+// when a record leaves the history without being undone, and for the whole history at exit.
+void DiscardKeptItems(const UndoRecord& record);

@@ -45,7 +45,7 @@ FunctionPanel::FunctionPanel(const PanelContext& context, QWidget* parent)
     });
     ConnectToolbar();
     ConnectMenus();
-    ClearUndoRecord(CurrentUndoRecord());
+    CurrentUndoRecord().Clear();
     LoadPanelSettings();
 }
 

@@ -79,8 +79,8 @@ TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
     EXPECT_EQ(status.rfind("批处理完毕！", 0), 0u) << status;
     EXPECT_GT(status.size(), std::string("批处理完毕！").size()) << "the duration follows";
     ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 3u);
-    EXPECT_TRUE(CurrentUndoRecord().renames.empty());
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
+    EXPECT_TRUE(CurrentUndoRecord().EntriesOf<RenameUndoEntry>().empty());
     EXPECT_TRUE(hosts.undoEnabled);
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_FALSE(hosts.progressVisible);
@@ -107,7 +107,7 @@ TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
         summary.heading.ToUtf8().find("\r\n3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "),
         std::string::npos);
     EXPECT_EQ(summary.body, P(dir / "b.txt") + "（目标已存在）\r\n"_t);
-    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 2u);
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
 }
 
 TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
@@ -158,7 +158,7 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
     EXPECT_EQ(list.CellText(2, kColumnFolder), P(dir / "out" / "deep"));
     const UndoRecord& entry = UndoHistory().Entry(1);
     EXPECT_TRUE(entry.copyMode);
-    EXPECT_EQ(entry.pathChanges.size(), 3u);
+    EXPECT_EQ(entry.EntriesOf<PathChangeEntry>().size(), 3u);
     EXPECT_EQ(entry.createdFolders, (std::vector<std::string>{S(dir / "out"), S(dir / "out" / "deep")}));
 }
 

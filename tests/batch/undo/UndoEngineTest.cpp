@@ -99,8 +99,8 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     EXPECT_EQ(Read(dir / "a.txt"), "new");
     EXPECT_EQ(Read(dir / "a.md"), "A");
     ASSERT_EQ(UndoHistory().Size(), 1u);
-    ASSERT_EQ(UndoHistory().Entry(1).renames.size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames[0].oldName, Text("a.txt"));
+    ASSERT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 1u);
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].oldName, Text("a.txt"));
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].caption, "撤销操作失败！"_t);
     EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 2 个文件，失败 1 个", 0), 0u);
@@ -110,6 +110,20 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     EXPECT_TRUE(UndoBatchRun(0, undoList));
     EXPECT_EQ(Read(dir / "a.txt"), "A");
     EXPECT_TRUE(UndoHistory().Empty());
+}
+
+TEST_F(UndoTest, AKindWhoseReversalIsNotBuiltStaysInTheHistoryWhole)
+{
+    UndoRecord times;
+    for (const char* name : {"a.txt", "b.txt"})
+        times.Add(TimeUndoEntry{P(dir / name), {}, {}, {}});
+    UndoHistory().Push(std::move(times));
+    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    ASSERT_EQ(UndoHistory().Size(), 1u);
+    ASSERT_EQ(UndoHistory().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u);
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<TimeUndoEntry>()[0].path, P(dir / "a.txt"));
+    EXPECT_TRUE(hosts.summaries.empty());
+    EXPECT_EQ(undoList.RowCount(), 0);
 }
 
 TEST_F(UndoTest, CopyUndoRemovesOnlyWhatTheRunCreated)

@@ -1,6 +1,7 @@
 // The undo record viewer: undo, delete and clear through its buttons, rows that follow the
 // history, and the toolbar's undo running while the viewer is open.
 
+#include "batch/run/BatchUi.h"
 #include "batch/run/MemoryFileList.h"
 #include "batch/ui/UndoViewerWindow.h"
 #include "batch/undo/UndoEngine.h"
@@ -18,6 +19,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -33,8 +36,8 @@ struct RenamedRuns {
             for (const char* item : {"a", "b"}) {
                 const std::string stem = std::to_string(r) + "-" + item;
                 std::ofstream(dir / (stem + ".new")) << stem;
-                record.renames.push_back(
-                    {Folder(), Text::FromBytes(stem + ".txt"), Text::FromBytes(stem + ".new"), false});
+                record.Add(RenameUndoEntry{Folder(), Text::FromBytes(stem + ".txt"),
+                                           Text::FromBytes(stem + ".new"), false});
             }
             UndoHistory().Push(std::move(record));
         }
@@ -66,9 +69,30 @@ QStringList Column(const QTreeWidget* rows, int column)
 UndoRecord ContentsRecord(const RenamedRuns& runs)
 {
     UndoRecord record;
-    record.contents.push_back({runs.Folder() + Text("/x.txt"), "old"});
+    record.Add(ContentUndoEntry{runs.Folder() + Text("/x.txt"), "old"});
     return record;
 }
+
+// Runs `action` once in the middle of an undo's replay, when the progress bar moves after the
+// first restored item (the replay lets window events run there).
+class DuringReplay : public BatchUi {
+public:
+    explicit DuringReplay(std::function<void()> action) : action_(std::move(action)) { InstallBatchUi(this); }
+    ~DuringReplay() override { InstallBatchUi(nullptr); }
+    void ShowProgress(int) override {}
+    void SetProgressPosition(int) override
+    {
+        if (auto action = std::exchange(action_, {}))
+            action();
+    }
+    void HideProgress() override {}
+    void SetUndoButtonEnabled(bool) override {}
+    void ShowFailureSummary(const Text&, const Text&, const Text&, SummaryOwner) override {}
+    bool Ran() const { return !action_; }
+
+private:
+    std::function<void()> action_;
+};
 
 struct Viewer {
     explicit Viewer(FileListAccess& list) : window(new UndoViewerWindow(list))
@@ -106,7 +130,7 @@ TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
         EXPECT_TRUE(runs.Exists(other)) << other;
     EXPECT_EQ(runs.list.RowCount(), 2);  // the restored items are listed
     ASSERT_EQ(UndoHistory().Size(), 3u);
-    EXPECT_EQ(UndoHistory().Entry(3).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(UndoHistory().Entry(3).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // the row that moved into its place
     EXPECT_TRUE(viewer.window->isEnabled());
@@ -128,7 +152,7 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
     viewer.Choose(1);
     viewer.Click("按钮删除");
     ASSERT_EQ(UndoHistory().Size(), 2u);
-    EXPECT_EQ(UndoHistory().Entry(2).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(UndoHistory().Entry(2).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 1);
     EXPECT_TRUE(runs.Exists("2-a.new"));  // deleting an entry changes no file
@@ -174,24 +198,21 @@ TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
 TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWrongEntry)
 {
     MessageRecorder answers;
-    RenamedRuns runs(2);
-    UndoHistory().Push(ContentsRecord(runs));  // entry 1, undone by the toolbar
+    RenamedRuns runs(3);  // entry 1, run 3, is undone by the toolbar
     Viewer viewer(runs.list);
     bool clickedDuringUndo = false;
-    RegisterUndoReverser(UndoKind::Contents, [&](const UndoRecord&, std::size_t, BatchRun&) {
+    DuringReplay clicks([&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
         viewer.Choose(2);
         viewer.Click("按钮删除");
         viewer.Click("按钮清空");
         EXPECT_EQ(UndoHistory().Size(), 3u);
         clickedDuringUndo = true;
-        return true;
     });
     UndoNewestRun(runs.list);
-    RegisterUndoReverser(UndoKind::Contents, {});
     EXPECT_TRUE(clickedDuringUndo);
     ASSERT_EQ(UndoHistory().Size(), 2u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames[0].newName, Text("2-a.new"));
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("2-a.new"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名", "文件改名"}));
     EXPECT_TRUE(answers.messages.empty());
@@ -200,17 +221,13 @@ TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWron
 TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile)
 {
     MessageRecorder answers;
-    RenamedRuns runs(2);
-    UndoHistory().Insert(2, ContentsRecord(runs));  // run 2, contents, run 1
+    RenamedRuns runs(3);  // run 3, run 2, run 1
     Viewer viewer(runs.list);
-    RegisterUndoReverser(UndoKind::Contents, [](const UndoRecord&, std::size_t, BatchRun&) {
-        UndoHistory().Remove(1);  // run 2 leaves while the replay lets events run
-        return true;
-    });
+    DuringReplay leave([] { UndoHistory().Remove(1); });  // run 3 leaves while run 2 is undone
     viewer.Choose(1);
     viewer.Click("按钮撤销");
-    RegisterUndoReverser(UndoKind::Contents, {});
+    EXPECT_TRUE(leave.Ran());
     ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames[0].newName, Text("1-a.new"));
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名"}));
 }

@@ -88,7 +88,7 @@ protected:
     void GatherUndoHistory()
     {
         for (std::size_t e = 1; e <= UndoHistory().Size(); ++e)
-            for (const RenameUndoEntry& rename : UndoHistory().Entry(e).renames)
+            for (const RenameUndoEntry& rename : UndoHistory().Entry(e).EntriesOf<RenameUndoEntry>())
                 Gather({rename.folder, rename.oldName, rename.newName});
     }
     // The status panes, the path bar, the list, the trees and the history of visited folders.
@@ -213,7 +213,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     std::sort(newNames.begin(), newNames.end());
     EXPECT_EQ(shownNames, newNames) << "the rows carry the new names";
     ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 3u);
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
     GatherUndoHistory();
 
     // Undo: every name back on the server; the list holds the restored FTP items.
@@ -263,7 +263,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     })) << "the summary names the failed item by its FTP path";
     Gather(summary);
     ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).renames.size(), 2u);
+    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
     GatherUndoHistory();
 
     ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));

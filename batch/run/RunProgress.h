@@ -1,0 +1,38 @@
+#pragma once
+// The row-by-row progress of a run over items, shared by batch runs and undo: the item count,
+// the failures, the progress bar and the stop flags. Start and Finish bracket the run; AfterRow
+// follows each item.
+//
+// A progress is the private state of the thread that runs it.
+
+#include "core/text/Text.h"
+
+#include <chrono>
+#include <functional>
+
+class RunProgress {
+public:
+    int itemCount = 0;
+    Text failureList;  // failed paths, each followed by CR LF
+    int failureCount = 0;
+    bool lastItemOk = false;
+    bool shown = false;  // a manual run: progress, status and flags are shown
+    std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
+    // The automatic preview's test for a newer request; the run then ends after its row.
+    std::function<bool()> superseded;
+
+    // Empties the failures; when `show`, shows the progress bar over itemCount, notes the start
+    // time and raises the flags batchRunning and PanelLoading.
+    void Start(bool show);
+    // For a shown run: the status text `message` with the duration, the progress bar and stop
+    // button hidden and the flags cleared. Then gives the run back; false when another task had
+    // taken it over.
+    bool Finish(const Text& message);
+
+    // Appends the path (and the reason, when given) to the failure list and marks the item failed.
+    void RecordFailure(const Text& path, const Text& reason = Text());
+    // After each row: false when the run must end (stop button, another task, a newer automatic
+    // request); otherwise moves the progress bar to i and processes window events.
+    bool AfterRow(int i);
+    bool KeepGoing() const;
+};
