@@ -1,8 +1,6 @@
 // The program's spine: start-up in a fixed order, the event loop, and the exit routine.
 
-#include "batch/names/NetworkFtpRenamer.h"
-#include "batch/undo/UndoHistory.h"
-#include "browser/list/NetworkFtpLister.h"
+#include "batch/run/BatchServices.h"
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
@@ -16,6 +14,7 @@
 #include "core/ui/QtUiHost.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
+#include "net/ftp/NetworkFtpBackend.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
 
@@ -69,11 +68,11 @@ int main(int argc, char** argv)
         // The command line is read before the windows exist, so its paths win over the
         // remembered folder.
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
-        // FTP folders in the list and FTP renames in the batch run go through the network layer.
-        InstallNetworkFtpLister();
-        InstallNetworkFtpRenamer();
+        // What the runs, the undo and the previews share; FTP folders in the list and the tree and
+        // FTP renames go through the network layer. It outlives the window and its workers.
+        auto services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
 
-        auto window = std::make_unique<MainWindow>(ConfigObject());
+        auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
         gTaskRunState.taskIdle = true;
         window->show();
@@ -88,10 +87,14 @@ int main(int argc, char** argv)
         window.reset();
         // The items that the answer 覆盖 kept aside for undo go with the history (after a crash
         // they stay where they are, under their hidden names).
-        UndoHistory().Clear();
+        services->History().Clear();
         if (workersEnded) {
+            services.reset();
             InstallSecretStore(nullptr);  // ends the keyring's thread while the application exists
             FreeGlobals();
+        } else {
+            // A worker still running may reach the engine or the FTP backend: they stay.
+            static_cast<void>(services.release());
         }
     }
     return 0;

@@ -5,7 +5,6 @@
 #include "batch/run/MemoryFileList.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
-#include "batch/undo/UndoHistory.h"
 #include "core/TaskRunState.h"
 
 #include <chrono>
@@ -41,18 +40,18 @@ int main(int argc, char** argv)
     }
     gTaskRunState.taskIdle = true;
 
+    BatchServices services;
     BatchRequest request;
     request.settings = CommonRenameSettings{.changeExtension = true, .newExtension = Text("md")};
     auto start = std::chrono::steady_clock::now();
-    RunBatch(request, list, false, false);
+    RunBatch(services, request, list, false, false);
     const double executeSeconds = SecondsSince(start);
-    const bool renamed =
-        fs::exists(dir / "file0.md") && UndoHistory().Size() == 1 &&
-        UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size() == static_cast<size_t>(count);
+    const bool renamed = fs::exists(dir / "file0.md") && services.History().Size() == 1 &&
+                         services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == static_cast<size_t>(count);
 
     MemoryFileList undoList;
     start = std::chrono::steady_clock::now();
-    UndoBatchRun(0, undoList);
+    UndoBatchRun(services, 0, undoList);
     const double undoSeconds = SecondsSince(start);
     const bool restored = fs::exists(dir / "file0.txt") && undoList.RowCount() == count;
 

@@ -4,6 +4,7 @@
 // Usage: bench_preview_show [runs]  (default 10)
 
 #include "BenchKit.h"
+#include "batch/run/BatchServices.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/preview/ImageViewerWindow.h"
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
 
     ConfigStore store;
     store.Open(Text::FromQString(dir.filePath(QStringLiteral("z.ini"))), 0);
-    MainWindow window(store);
+    BatchServices services;
+    MainWindow window(store, services);
     window.show();
     while (!window.FirstActivationDone() || window.Loader().IsLoading())
         QApplication::processEvents();

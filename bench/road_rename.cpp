@@ -14,7 +14,6 @@
 #include "RoadApplication.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
-#include "batch/undo/UndoHistory.h"
 #include "core/TaskRunState.h"
 
 #include <QTableView>
@@ -75,24 +74,25 @@ int main(int argc, char** argv)
     bench::LoadFolder(folder, loader);
     const int files = model.RowCount() - 1;  // the ".." row is passed over
 
+    BatchServices services;
     BatchRequest request;
     request.settings = ReplaceRenameSettings{
         .findText = Text::FromUtf8(argv[2]), .replacement = Text::FromUtf8(argv[3]), .useRegex = true};
 
     auto start = std::chrono::steady_clock::now();
-    RunBatch(request, model, true, false);
+    RunBatch(services, request, model, true, false);
     const double preview = bench::SecondsSince(start);
     const int previewed = CountPreviewsStartingWith(model, prefix);
 
     start = std::chrono::steady_clock::now();
-    RunBatch(request, model, false, false);
+    RunBatch(services, request, model, false, false);
     const double execute = bench::SecondsSince(start);
     const int renamed = CountNamesStartingWith(folder, prefix);
-    const bool recorded = UndoHistory().Size() == 1 &&
-                          UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
+    const bool recorded =
+        services.History().Size() == 1 && services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
 
     start = std::chrono::steady_clock::now();
-    UndoBatchRun(0, model);
+    UndoBatchRun(services, 0, model);
     const double undo = bench::SecondsSince(start);
     const int left = CountNamesStartingWith(folder, prefix);
 

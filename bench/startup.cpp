@@ -3,6 +3,7 @@
 // its first showing has run. Offscreen; each run is a new store and a new window in one process.
 // Usage: bench_startup [runs]  (default 10)
 
+#include "batch/run/BatchServices.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
@@ -46,7 +47,8 @@ double StartOnce(const QString& ini, bool keepOpen)
     timer.start();
     ConfigStore store;
     store.Open(Text::FromQString(ini), 0);
-    MainWindow window(store);
+    BatchServices services;
+    MainWindow window(store, services);
     window.show();
     while (!window.FirstActivationDone())
         QApplication::processEvents();

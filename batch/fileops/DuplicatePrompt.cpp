@@ -9,25 +9,9 @@
 
 #include <QDateTime>
 
-#include <atomic>
-#include <mutex>
 #include <string>
 
 namespace {
-
-std::atomic<DuplicatePromptHost*> gHost{nullptr};
-
-struct PromptState {
-    std::mutex mutex;
-    int answer = kDuplicateOverwrite;
-    bool dontAsk = false;
-};
-
-PromptState& State()
-{
-    static PromptState state;
-    return state;
-}
 
 Text TimeAndSize(const std::string& path)
 {
@@ -39,48 +23,38 @@ Text TimeAndSize(const std::string& path)
 
 }  // namespace
 
-void InstallDuplicatePromptHost(DuplicatePromptHost* host)
+int DuplicatePrompt::Answer() const
 {
-    gHost.store(host);
+    std::lock_guard lock(mutex_);
+    return answer_;
 }
 
-int DuplicatePromptAnswer()
+bool DuplicatePrompt::DontAsk() const
 {
-    std::lock_guard lock(State().mutex);
-    return State().answer;
+    std::lock_guard lock(mutex_);
+    return dontAsk_;
 }
 
-bool DuplicatePromptDontAsk()
+void DuplicatePrompt::SetState(int answer, bool dontAsk)
 {
-    std::lock_guard lock(State().mutex);
-    return State().dontAsk;
+    std::lock_guard lock(mutex_);
+    answer_ = answer;
+    dontAsk_ = dontAsk;
 }
 
-void SetDuplicatePromptState(int answer, bool dontAsk)
-{
-    std::lock_guard lock(State().mutex);
-    State().answer = answer;
-    State().dontAsk = dontAsk;
-}
-
-void ResetDuplicatePrompt()
-{
-    SetDuplicatePromptState(kDuplicateOverwrite, false);
-}
-
-int ResolveDuplicateTarget(const std::string& sourcePath, const std::string& existingPath)
+int DuplicatePrompt::Resolve(const std::string& sourcePath, const std::string& existingPath)
 {
     {
-        std::lock_guard lock(State().mutex);
-        if (State().dontAsk)
-            return State().answer;
+        std::lock_guard lock(mutex_);
+        if (dontAsk_)
+            return answer_;
     }
     DuplicatePromptReply reply;
-    if (DuplicatePromptHost* host = gHost.load())
+    if (DuplicatePromptHost* host = host_.load())
         reply = host->AskDuplicateTarget(sourcePath, existingPath);
     if (reply.answer < kDuplicateOverwrite || reply.answer > kDuplicateStopAll)
         reply.answer = kDuplicateSkip;
-    SetDuplicatePromptState(reply.answer, reply.dontAsk);
+    SetState(reply.answer, reply.dontAsk);
     return reply.answer;
 }
 

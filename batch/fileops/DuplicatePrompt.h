@@ -3,14 +3,16 @@
 //
 // The answer and the asking switch are shared by every copy or move: an answer given with
 // "本次不再询问" ticked applies to the later conflicts of the same operation without asking.
-// Every operation (a batch run, a list command) starts with ResetDuplicatePrompt, so asking is
+// Every operation (a batch run, a list command) starts with DuplicatePrompt::Reset, so asking is
 // on again and nothing is replaced before the user has said so.
 //
-// The window belongs to the window layer, which installs a DuplicatePromptHost; the host is
-// called on the thread that copies and shows the window on the UI thread.
+// The window belongs to the window layer, which hands a DuplicatePromptHost to the prompt; the
+// host is called on the thread that copies and shows the window on the UI thread.
 
 #include "core/text/Text.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 
 enum DuplicateAnswer : int {
@@ -34,22 +36,31 @@ public:
                                                     const std::string& existingPath) = 0;
 };
 
-// Installs the host (nullptr removes it); without one, every conflict that is asked about is
-// skipped.
-void InstallDuplicatePromptHost(DuplicatePromptHost* host);
+// The prompt of one program: the window that asks and the shared state.
+class DuplicatePrompt {
+public:
+    // The window layer hands its host over once (nullptr takes it back); without one, every
+    // conflict that is asked about is skipped.
+    void SetHost(DuplicatePromptHost* host) { host_.store(host); }
 
-// The shared state.
-int DuplicatePromptAnswer();
-bool DuplicatePromptDontAsk();
-void SetDuplicatePromptState(int answer, bool dontAsk);
+    int Answer() const;
+    bool DontAsk() const;
+    void SetState(int answer, bool dontAsk);
 
-// Asking on, answer 0; called when a copying operation starts.
-void ResetDuplicatePrompt();
+    // Asking on, answer 0; called when a copying operation starts.
+    void Reset() { SetState(kDuplicateOverwrite, false); }
 
-// The answer for a conflict: the stored one while asking is off, otherwise the user's (which
-// is then stored, with the state of the don't-ask box).
-// Paths are local paths by their real bytes.
-int ResolveDuplicateTarget(const std::string& sourcePath, const std::string& existingPath);
+    // The answer for a conflict: the stored one while asking is off, otherwise the user's (which
+    // is then stored, with the state of the don't-ask box).
+    // Paths are local paths by their real bytes.
+    int Resolve(const std::string& sourcePath, const std::string& existingPath);
+
+private:
+    std::atomic<DuplicatePromptHost*> host_{nullptr};
+    mutable std::mutex mutex_;
+    int answer_ = kDuplicateOverwrite;
+    bool dontAsk_ = false;
+};
 
 // The text of the window's 标签提示: times and sizes of both files and the existing path.
 Text DuplicateDetailsText(const std::string& sourcePath, const std::string& existingPath);

@@ -14,7 +14,7 @@ using platform::ItemKind;
 
 struct Transfer {
     bool move = false;
-    ClashPolicy policy = ClashPolicy::Ask;
+    DuplicatePrompt* prompt = nullptr;  // none: never replace
     std::vector<PathChangeEntry> changes;
     bool stopped = false;
     int error = 0;  // errno of the first failure
@@ -48,9 +48,9 @@ bool TransferFile(Transfer& t, const std::string& source, std::string destinatio
     std::string keptPath;
     if (platform::ItemExists(destination)) {
         // Inside a folder that the transfer created nothing was there: a clash is not replaced.
-        if (t.policy == ClashPolicy::Fail || !record)
+        if (!t.prompt || !record)
             return Fail(t, EEXIST);
-        switch (ResolveDuplicateTarget(source, destination)) {
+        switch (t.prompt->Resolve(source, destination)) {
             case kDuplicateOverwrite:
                 if (const int error = KeepReplacedItem(destination, keptPath))
                     return Fail(t, error);
@@ -192,7 +192,7 @@ int MakeMissingFolders(const std::string& path, std::vector<std::string>* create
 
 TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
                                std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
-                               ClashPolicy policy)
+                               DuplicatePrompt* prompt)
 {
     TransferOutcome outcome;
     outcome.finalPath = destination;
@@ -213,7 +213,7 @@ TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& des
 
     Transfer t;
     t.move = move;
-    t.policy = policy;
+    t.prompt = prompt;
     bool ok = false;
     bool skipped = false;
     if (folder)

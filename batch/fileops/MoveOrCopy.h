@@ -10,6 +10,7 @@
 // deleted: its change's keptPath names it, and whoever takes the changes owns it (the undo
 // record, which removes it when it is dropped; a caller that keeps no undo calls DiscardKeptItems).
 
+#include "batch/fileops/DuplicatePrompt.h"
 #include "batch/undo/UndoRecord.h"
 #include "core/text/Text.h"
 
@@ -24,12 +25,6 @@ enum class TransferStatus {
     Failed,
     IntoItself,  // a folder to itself or below itself: refused
     Stopped,     // the answer was 停止全部
-};
-
-// What to do when a file's destination exists.
-enum class ClashPolicy {
-    Ask,   // the duplicate prompt (its stored answer while asking is off)
-    Fail,  // never replace: the file fails (undo)
 };
 
 struct TransferOutcome {
@@ -47,10 +42,11 @@ struct TransferOutcome {
 
 // Copies or moves `source` to `destination` (local paths by their real bytes, with "/"). isFolder,
 // when not given, comes from the source. Folders created above the destination are appended to
-// createdFolders.
+// createdFolders. A file whose destination exists is asked about through `prompt` (its stored
+// answer while asking is off); without a prompt it is never replaced and fails (undo).
 TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
                                std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
-                               ClashPolicy policy = ClashPolicy::Ask);
+                               DuplicatePrompt* prompt);
 
 // Creates the folders above the last element of `path` that do not exist, upper ones first,
 // appending each one created to createdFolders (when given). False when one cannot be created.

@@ -59,7 +59,7 @@ bool RunPathCopyMove(BatchRun& run)
             if (!target.startsWith(Text("/")))
                 target = Text::FromFsName(ProgramFolder()) + Text("/") + target;
             outcome = MoveOrCopyItem(source.ToFsName(), target.ToFsName(), !settings.copy, std::nullopt,
-                                     &run.undo.createdFolders);
+                                     &run.undo.createdFolders, &run.services.Duplicates());
         }
         for (PathChangeEntry& change : outcome.changes)
             run.undo.Add(std::move(change));

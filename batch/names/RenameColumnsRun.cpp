@@ -100,8 +100,8 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     // keeps the bytes of the row's folder.
     const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
     const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
-    TransferOutcome outcome =
-        MoveOrCopyItem(r.fsPath, destination, !run.undo.copyMode, r.isFolder, &run.undo.createdFolders);
+    TransferOutcome outcome = MoveOrCopyItem(r.fsPath, destination, !run.undo.copyMode, r.isFolder,
+                                             &run.undo.createdFolders, &run.services.Duplicates());
     for (PathChangeEntry& change : outcome.changes)
         run.undo.Add(std::move(change));
     run.lastItemOk = outcome.ok();
@@ -137,7 +137,7 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
         run.lastItemOk = false;  // a separator or line break would move the item, not rename it
         reason = "新名称不合法"_t;
     } else if (r.isFtp) {
-        run.lastItemOk = RenameFtpItem(r.path, newName);
+        run.lastItemOk = run.services.Ftp().RenameItem(r.path, newName);
     } else {
         int error = 0;
         run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, newName.ToFsName()), &error);
@@ -243,7 +243,7 @@ bool RunRenameColumns(BatchRun& run)
                     if (replacesPaths)
                         run.undo.copyMode = settings.keepOriginal;
                 }
-                RenameEngine& engine = RenameEngineObject();
+                RenameEngine& engine = run.services.Engine();
                 RenameRows(
                     run, [&](const RuleItem& item) { return ApplyRule(engine, item, settings); },
                     replacesPaths);

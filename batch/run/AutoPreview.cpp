@@ -90,6 +90,9 @@ struct AutoPreviewWorker::State {
         std::shared_ptr<ListSnapshot> rows;
     };
 
+    explicit State(BatchServices& services_) : services(services_) {}
+
+    BatchServices& services;
     Deliver deliver;
     std::atomic<std::uint64_t> newest{0};
     std::mutex mutex;
@@ -99,7 +102,8 @@ struct AutoPreviewWorker::State {
     bool closed = false;  // the owner is gone: deliver nothing
 };
 
-AutoPreviewWorker::AutoPreviewWorker(Deliver deliver) : state_(std::make_shared<State>())
+AutoPreviewWorker::AutoPreviewWorker(BatchServices& services, Deliver deliver)
+    : state_(std::make_shared<State>(services))
 {
     state_->deliver = std::move(deliver);
 }
@@ -161,7 +165,7 @@ void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
             job.swap(state->waiting);
         }
         const std::uint64_t runId = job->runId;
-        const bool ran = RunBatch(job->request, *job->rows, true, true,
+        const bool ran = RunBatch(state->services, job->request, *job->rows, true, true,
                                   [&state, runId] { return state->newest.load() != runId; });
         // Under the lock: the owner cannot go away between the test and the delivery. A run that
         // was refused or taken over has no texts to show and must not empty the column.

@@ -63,7 +63,8 @@ public:
     // IsNewest(runId).
     using Deliver = std::function<void(AutoPreviewResult)>;
 
-    explicit AutoPreviewWorker(Deliver deliver);
+    // Runs with the services' engine and executors; the services outlive the worker's thread.
+    AutoPreviewWorker(BatchServices& services, Deliver deliver);
     // Ends the running preview after its row and waits for the worker, at most kStopBound; a
     // worker still busy then ends on its own later and delivers nothing.
     ~AutoPreviewWorker();

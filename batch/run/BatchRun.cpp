@@ -1,9 +1,15 @@
 #include "batch/run/BatchRun.h"
 
-BatchRun::BatchRun(const BatchRequest& request_, FileListAccess& list_, bool preview_, bool autoRun_,
-                   UndoRecord& undo_)
-    : request(request_), list(list_), preview(preview_ || autoRun_), autoRun(autoRun_), undo(undo_)
+BatchRun::BatchRun(BatchServices& services_, const BatchRequest& request_, FileListAccess& list_,
+                   bool preview_, bool autoRun_, UndoRecord& undo_)
+    : services(services_),
+      request(request_),
+      list(list_),
+      preview(preview_ || autoRun_),
+      autoRun(autoRun_),
+      undo(undo_)
 {
+    ui = services.Ui();
 }
 
 int BatchRun::RowOfItem(int i) const

@@ -8,6 +8,7 @@
 // an execution or an undo, the automatic-preview worker (on a snapshot of the list) otherwise.
 
 #include "batch/run/BatchRunOptions.h"
+#include "batch/run/BatchServices.h"
 #include "batch/run/ColumnSettings.h"
 #include "batch/run/Columns.h"
 #include "batch/run/FileListAccess.h"
@@ -27,8 +28,10 @@ struct BatchRequest {
 
 class BatchRun : public RunProgress {
 public:
-    BatchRun(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun, UndoRecord& undo);
+    BatchRun(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
+             bool autoRun, UndoRecord& undo);
 
+    BatchServices& services;
     const BatchRequest& request;
     FileListAccess& list;
     const bool preview;
@@ -40,6 +43,7 @@ public:
     bool selectionOnly = false;
     std::vector<int> selectedItems;
     bool skippedParentEntry = false;
+    bool executeAfter = false;  // a preview's executor asked for an execution to follow
 
     // The list row of item i (i from 1).
     int RowOfItem(int i) const;

@@ -6,9 +6,9 @@
 #include "batch/fileops/PathTransferColumn.h"
 #include "batch/names/RenameColumnsRun.h"
 
-void RegisterBuiltInExecutors()
+void RegisterBuiltInExecutors(ColumnExecutors& table)
 {
-    AddColumnExecutor(ColumnId::PathTransfer, RunPathCopyMove);
+    table.Set(ColumnId::PathTransfer, RunPathCopyMove);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
-        AddColumnExecutor(static_cast<ColumnId>(i), RunRenameColumns);
+        table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

@@ -1,10 +1,6 @@
 #pragma once
-// Inside the driver: the table of column executors and the columns built in.
+// The executors of the columns built so far.
 
-#include "batch/run/RunBatch.h"
+#include "batch/run/ColumnExecutors.h"
 
-// Puts an executor into the table (no built-ins check: RegisterBuiltInExecutors uses it).
-void AddColumnExecutor(ColumnId column, ColumnExecutor executor);
-
-// Registers the executors of the columns built so far; the driver calls it once.
-void RegisterBuiltInExecutors();
+void RegisterBuiltInExecutors(ColumnExecutors& table);

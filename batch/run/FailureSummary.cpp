@@ -12,9 +12,9 @@ Text FailureSummaryHeading(long long total, long long failures)
            "3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "_t;
 }
 
-void ShowFailureSummary(long long total, long long failures, const Text& failureList, const Text& caption,
-                        SummaryOwner owner)
+void ShowFailureSummary(BatchUi* ui, long long total, long long failures, const Text& failureList,
+                        const Text& caption, SummaryOwner owner)
 {
-    if (BatchUi* ui = InstalledBatchUi())
+    if (ui)
         ui->ShowFailureSummary(FailureSummaryHeading(total, failures), failureList, caption, owner);
 }

@@ -7,6 +7,6 @@
 // "总共 " total " 个文件，失败 " failures " 个" followed by the three numbered hints.
 Text FailureSummaryHeading(long long total, long long failures);
 
-// Shows the summary through the installed BatchUi; the body is the failed paths, one a line.
-void ShowFailureSummary(long long total, long long failures, const Text& failureList, const Text& caption,
-                        SummaryOwner owner);
+// Shows the summary through `ui` (nothing without one); the body is the failed paths, one a line.
+void ShowFailureSummary(BatchUi* ui, long long total, long long failures, const Text& failureList,
+                        const Text& caption, SummaryOwner owner);

@@ -1,57 +1,15 @@
 #include "batch/run/RunBatch.h"
 
-#include "batch/fileops/DuplicatePrompt.h"
-#include "batch/run/BatchUi.h"
-#include "batch/run/BuiltInExecutors.h"
 #include "batch/run/FailureSummary.h"
-#include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
 #include "core/services/Threads.h"
 #include "naming/rules/RenameEngine.h"
 
 #include <atomic>
-#include <map>
-#include <mutex>
 
 namespace {
 
 std::atomic<bool> gPanelLoading{false};
-
-struct ExecutorTable {
-    std::mutex mutex;
-    std::map<ColumnId, ColumnExecutor> executors;
-};
-
-ExecutorTable& Executors()
-{
-    static ExecutorTable table;
-    return table;
-}
-
-void EnsureBuiltInExecutors()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { RegisterBuiltInExecutors(); });
-}
-
-ColumnExecutor ExecutorOf(ColumnId column)
-{
-    EnsureBuiltInExecutors();
-    ExecutorTable& table = Executors();
-    std::lock_guard lock(table.mutex);
-    const auto it = table.executors.find(column);
-    return it == table.executors.end() ? ColumnExecutor() : it->second;
-}
-
-// Runs whose executor asked for an execution to follow them.
-std::mutex gFollowMutex;
-std::map<const BatchRun*, bool> gExecuteAfter;
-
-bool TakeExecutionRequest(const BatchRun& run)
-{
-    std::lock_guard lock(gFollowMutex);
-    return gExecuteAfter.erase(&run) > 0;
-}
 
 long long SummaryTotal(const BatchRun& run)
 {
@@ -61,23 +19,9 @@ long long SummaryTotal(const BatchRun& run)
 
 }  // namespace
 
-void RegisterColumnExecutor(ColumnId column, ColumnExecutor executor)
-{
-    EnsureBuiltInExecutors();
-    AddColumnExecutor(column, std::move(executor));
-}
-
-void AddColumnExecutor(ColumnId column, ColumnExecutor executor)
-{
-    ExecutorTable& table = Executors();
-    std::lock_guard lock(table.mutex);
-    table.executors[column] = std::move(executor);
-}
-
 void RequestExecutionAfterPreview(BatchRun& run)
 {
-    std::lock_guard lock(gFollowMutex);
-    gExecuteAfter[&run] = true;
+    run.executeAfter = true;
 }
 
 bool PanelLoading()
@@ -90,15 +34,15 @@ void SetPanelLoading(bool loading)
     gPanelLoading.store(loading);
 }
 
-void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& list)
+void StartBatch(BatchServices& services, BatchMode mode, const BatchRequest& request, FileListAccess& list)
 {
-    RunBatch(request, list, mode != BatchMode::Execute, mode == BatchMode::AutoPreview);
+    RunBatch(services, request, list, mode != BatchMode::Execute, mode == BatchMode::AutoPreview);
 }
 
 void ResetBatchRun(BatchRun& run, bool showProgress)
 {
     run.Start(showProgress);
-    RenameEngine& engine = RenameEngineObject();
+    RenameEngine& engine = run.services.Engine();
     engine.SetRunOptions({.placeholdersOn = run.options.placeholdersOn, .nameScope = run.options.nameScope});
     if (run.options.placeholdersOn)
         engine.ResetNumberingCounters();
@@ -133,21 +77,20 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
     return true;
 }
 
-bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
-              std::function<bool()> superseded)
+bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
+              bool autoRun, std::function<bool()> superseded)
 {
     if (!BeginListTask(autoRun))
         return false;
     preview = preview || autoRun;
-    UndoRecord scratch;  // a preview records nothing
-    UndoRecord& undo = preview ? scratch : CurrentUndoRecord();
-    BatchRun run(request, list, preview, autoRun, undo);
+    UndoRecord undo;  // what an execution changed; a preview's stays empty and is dropped
+    BatchRun run(services, request, list, preview, autoRun, undo);
     run.superseded = std::move(superseded);
     run.options = ReadRunOptions(request.functionPanel);
     undo.copyMode = !run.options.targetFolder.empty();
     undo.createdFolders.clear();
     if (!preview)
-        ResetDuplicatePrompt();
+        services.Duplicates().Reset();
 
     const std::vector<int> selected = list.SelectedRows();
     if (!selected.empty()) {
@@ -160,28 +103,24 @@ bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, b
     ResetBatchRun(run, !autoRun);
     ProcessPendingEvents();
 
-    if (ColumnExecutor executor = ExecutorOf(request.Column()))
+    if (ColumnExecutor executor = services.Executors().Find(request.Column()))
         executor(run);
 
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.
-    RenameEngineObject().ResetPhraseState();
+    services.Engine().ResetPhraseState();
     const Text message = "批处理"_t + (preview ? "(预览)"_t : Text()) + "完毕！"_t;
     const bool ok = FinishBatchRun(run, message, preview);
-    const bool executeNext = TakeExecutionRequest(run);
+    const bool executeNext = run.executeAfter;
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
-        if (!undo.Empty()) {
-            UndoHistory().Push(std::move(undo));
-            if (BatchUi* ui = InstalledBatchUi())
-                ui->SetUndoButtonEnabled(true);
-        }
-        undo.Clear();
+        if (!undo.Empty())
+            services.History().Push(std::move(undo));
         if (!run.failureList.empty())
-            ShowFailureSummary(SummaryTotal(run), run.failureCount, run.failureList, "批量修改失败！"_t,
-                               SummaryOwner::MainWindow);
+            ShowFailureSummary(services.Ui(), SummaryTotal(run), run.failureCount, run.failureList,
+                               "批量修改失败！"_t, SummaryOwner::MainWindow);
     }
     if (ok && executeNext && !autoRun)
-        RunBatch(request, list, false, false);
+        RunBatch(services, request, list, false, false);
     return ok;
 }

@@ -11,13 +11,14 @@
 enum class BatchMode { AutoPreview = 0, Preview = 1, Execute = 2 };
 
 // StartBatch's modes as RunBatch's flags: preview unless Execute, auto for AutoPreview.
-void StartBatch(BatchMode mode, const BatchRequest& request, FileListAccess& list);
+void StartBatch(BatchServices& services, BatchMode mode, const BatchRequest& request, FileListAccess& list);
 
 // One run. An automatic run is always a preview and shows nothing (no status, no progress).
 // `superseded` (automatic runs) ends the run after its current row once a newer request exists.
-// False when the run was refused or another task took it over.
-bool RunBatch(const BatchRequest& request, FileListAccess& list, bool preview, bool autoRun,
-              std::function<bool()> superseded = {});
+// False when the run was refused or another task took it over. The executor of the request's
+// column comes from the services' table; an executed run's undo record goes onto their history.
+bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
+              bool autoRun, std::function<bool()> superseded = {});
 
 // Prepares the run-wide state: the progress started (RunProgress::Start); the rename engine's
 // run options, and its numbering counters when placeholders are on.
@@ -26,11 +27,6 @@ void ResetBatchRun(BatchRun& run, bool showProgress);
 // Ends a run: the progress finished (RunProgress::Finish), the list columns fitted. False when
 // another task had taken the run over.
 bool FinishBatchRun(BatchRun& run, const Text& message, bool preview);
-
-// --- Executors ----------------------------------------------------------------------------------
-// The executor of a column; false when it did nothing for the run (the column is not its own).
-using ColumnExecutor = std::function<bool(BatchRun&)>;
-void RegisterColumnExecutor(ColumnId column, ColumnExecutor executor);
 
 // An executor can ask, from a manual preview, that a real execution follow the run (a column
 // without a preview whose user confirmed).

@@ -15,7 +15,7 @@ void RunProgress::Start(bool show)
     shown = show;
     if (!show)
         return;
-    if (BatchUi* ui = InstalledBatchUi())
+    if (ui)
         ui->ShowProgress(itemCount);
     startTime = std::chrono::steady_clock::now();
     SetPanelLoading(true);
@@ -28,7 +28,7 @@ bool RunProgress::Finish(const Text& message)
         const auto elapsed = std::chrono::steady_clock::now() - startTime;
         ShowStatus(message +
                    FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
-        if (BatchUi* ui = InstalledBatchUi())
+        if (ui)
             ui->HideProgress();
         ShowStopButton(false);
         SetPanelLoading(false);
@@ -57,7 +57,7 @@ bool RunProgress::AfterRow(int i)
     if (!KeepGoing())
         return false;
     if (shown)
-        if (BatchUi* ui = InstalledBatchUi())
+        if (ui)
             ui->SetProgressPosition(i);
     ProcessPendingEvents();
     return true;

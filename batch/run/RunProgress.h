@@ -8,6 +8,8 @@
 #include "core/text/Text.h"
 
 #include <chrono>
+
+class BatchUi;
 #include <functional>
 
 class RunProgress {
@@ -17,6 +19,7 @@ public:
     int failureCount = 0;
     bool lastItemOk = false;
     bool shown = false;  // a manual run: progress, status and flags are shown
+    BatchUi* ui = nullptr;  // where a shown run's progress goes (none in tests without a window)
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     // The automatic preview's test for a newer request; the run then ends after its row.
     std::function<bool()> superseded;

@@ -33,15 +33,7 @@ void DuplicatePromptWindow::Answer(int answer)
     accept();
 }
 
-QtDuplicatePromptHost::QtDuplicatePromptHost(QWidget* owner) : owner_(owner)
-{
-    InstallDuplicatePromptHost(this);
-}
-
-QtDuplicatePromptHost::~QtDuplicatePromptHost()
-{
-    InstallDuplicatePromptHost(nullptr);
-}
+QtDuplicatePromptHost::QtDuplicatePromptHost(QWidget* owner) : owner_(owner) {}
 
 DuplicatePromptReply QtDuplicatePromptHost::AskDuplicateTarget(const std::string& sourcePath,
                                                                const std::string& existingPath)

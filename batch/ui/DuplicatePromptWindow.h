@@ -30,13 +30,12 @@ private:
 };
 
 // The prompt host of the window layer: shows the window modally over the owner, on the UI thread
-// (a copying worker waits for the answer).
+// (a copying worker waits for the answer). Its owner hands it to the batch services' prompt.
 class QtDuplicatePromptHost : public QObject, public DuplicatePromptHost {
     Q_OBJECT
 public:
     // Must be constructed on the UI thread.
     explicit QtDuplicatePromptHost(QWidget* owner = nullptr);
-    ~QtDuplicatePromptHost() override;
     DuplicatePromptReply AskDuplicateTarget(const std::string& sourcePath,
                                             const std::string& existingPath) override;
 

@@ -2,19 +2,7 @@
 
 #include "core/ui/InfoInputDialog.h"
 
-#include <QAction>
 #include <QProgressBar>
-
-QtBatchUi::QtBatchUi()
-{
-    InstallBatchUi(this);
-}
-
-QtBatchUi::~QtBatchUi()
-{
-    if (InstalledBatchUi() == this)
-        InstallBatchUi(nullptr);
-}
 
 void QtBatchUi::SetOwners(QWidget* mainWindow, QWidget* functionPanel)
 {
@@ -41,12 +29,6 @@ void QtBatchUi::HideProgress()
 {
     if (progress_)
         progress_->setVisible(false);
-}
-
-void QtBatchUi::SetUndoButtonEnabled(bool enabled)
-{
-    if (undo_)
-        undo_->setEnabled(enabled);
 }
 
 void QtBatchUi::ShowFailureSummary(const Text& heading, const Text& body, const Text& caption,

@@ -40,15 +40,19 @@ Text UndoKindName(const UndoRecord& record)
     return record.Empty() ? "未明情况"_t : record.Visit(KindName());
 }
 
-UndoViewerWindow::UndoViewerWindow(FileListAccess& list, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::UndoViewerWindow>()), list_(list)
+UndoViewerWindow::UndoViewerWindow(BatchServices& services, FileListAccess& list, QWidget* owner)
+    : QWidget(owner, Qt::Window),
+      ui(std::make_unique<Ui::UndoViewerWindow>()),
+      services_(services),
+      history_(services.History()),
+      list_(list)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->按钮撤销, &QPushButton::clicked, this, &UndoViewerWindow::UndoSelectedRecord);
     connect(ui->按钮删除, &QPushButton::clicked, this, &UndoViewerWindow::DeleteSelectedUndoRecord);
     connect(ui->按钮清空, &QPushButton::clicked, this, &UndoViewerWindow::ClearUndoHistory);
-    subscription_ = UndoHistory().Subscribe([this] { FillUndoViewer(); });
+    subscription_ = history_.Subscribe([this] { FillUndoViewer(); });
     // No signal tells when a task starts or ends, so the window looks at the flags.
     taskWatch_ = new QTimer(this);
     taskWatch_->setInterval(100);
@@ -60,7 +64,7 @@ UndoViewerWindow::UndoViewerWindow(FileListAccess& list, QWidget* owner)
 
 UndoViewerWindow::~UndoViewerWindow()
 {
-    UndoHistory().Unsubscribe(subscription_);
+    history_.Unsubscribe(subscription_);
 }
 
 void UndoViewerWindow::FollowTaskState()
@@ -74,7 +78,7 @@ void UndoViewerWindow::FillUndoViewer()
     QTreeWidget* rows = ui->列表框;
     const QSignalBlocker quiet(rows);
     rows->clear();
-    const UndoHistoryList& history = UndoHistory();
+    const UndoHistoryList& history = history_;
     for (std::size_t number = 1; number <= history.Size(); ++number) {
         const UndoRecord& record = history.Entry(number);
         auto* row = new QTreeWidgetItem(rows);
@@ -112,12 +116,12 @@ void UndoViewerWindow::UndoSelectedRecord()
     const int row = ui->列表框->currentIndex().row();
     undoing_ = true;
     setEnabled(false);
-    if (const std::size_t number = UndoHistory().NumberOf(id))
-        UndoBatchRun(number, list_);
+    if (const std::size_t number = history_.NumberOf(id))
+        UndoBatchRun(services_, number, list_);
     undoing_ = false;
     FollowTaskState();
     // A refused undo leaves its entry, and the part an undo could not restore stays too.
-    if (UndoHistory().NumberOf(id) == 0)
+    if (history_.NumberOf(id) == 0)
         SelectRowAt(row);
 }
 
@@ -131,8 +135,8 @@ void UndoViewerWindow::DeleteSelectedUndoRecord()
     if (TaskRuns())
         return;
     const int row = ui->列表框->currentIndex().row();
-    if (const std::size_t number = UndoHistory().NumberOf(id))
-        UndoHistory().Remove(number);
+    if (const std::size_t number = history_.NumberOf(id))
+        history_.Remove(number);
     SelectRowAt(row);
 }
 
@@ -146,5 +150,5 @@ void UndoViewerWindow::ClearUndoHistory()
         return;
     if (TaskRuns())
         return;  // the task may have started while the question was open
-    UndoHistory().Clear();
+    history_.Clear();
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class BatchServices;
 class FileListAccess;
 class QTimer;
 
@@ -21,7 +22,8 @@ class UndoViewerWindow : public QWidget {
     Q_OBJECT
 public:
     // A window of its own over the owner, destroyed when closed; `list` receives restored items.
-    UndoViewerWindow(FileListAccess& list, QWidget* owner = nullptr);
+    // `services` hold the history shown and undo with it.
+    UndoViewerWindow(BatchServices& services, FileListAccess& list, QWidget* owner = nullptr);
     ~UndoViewerWindow() override;
 
     void FillUndoViewer();
@@ -37,6 +39,8 @@ private:
     void FollowTaskState();
 
     std::unique_ptr<Ui::UndoViewerWindow> ui;
+    BatchServices& services_;
+    UndoHistoryList& history_;
     FileListAccess& list_;
     int subscription_ = 0;
     QTimer* taskWatch_ = nullptr;

@@ -2,12 +2,11 @@
 
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/LocalRename.h"
-#include "batch/run/BatchUi.h"
+#include "batch/run/BatchServices.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RestoredRows.h"
-#include "batch/undo/UndoHistory.h"
 #include "core/TaskClaim.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -26,7 +25,7 @@ bool ReverseRename(const RenameUndoEntry& e, RunProgress& progress, RestoredRows
     bool ok = false;
     Text reason;  // the FTP renamer tells no reason
     if (IsFtpPath(e.folder)) {
-        ok = RenameFtpItem(current, e.oldName);
+        ok = run.services.Ftp().RenameItem(current, e.oldName);
         if (ok)
             rows.Add(e.folder + Text("/") + e.oldName, e.isFolder, e.remoteSize);
     } else {
@@ -91,7 +90,7 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& pro
     } else {
         // Moving back never replaces what is at the old path now.
         const TransferOutcome back =
-            MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, ClashPolicy::Fail);
+            MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, nullptr);
         if (!back.ok())
             reason = TransferFailureReason(back);
         else if (const int error = PutBackKeptItem(e))
@@ -171,19 +170,21 @@ std::vector<std::string> RemoveCreatedFolders(const std::vector<std::string>& fo
 
 }  // namespace
 
-bool UndoBatchRun(std::size_t entry, FileListAccess& list)
+bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& list)
 {
+    UndoHistoryList& history = services.History();
     if (entry == 0)
         entry = 1;
-    if (UndoHistory().Empty() || entry > UndoHistory().Size())
+    if (history.Empty() || entry > history.Size())
         return false;
     if (!BeginListTask(false))
         return true;
 
-    const UndoEntryId id = UndoHistory().IdOf(entry);
-    UndoRecord record = UndoHistory().Entry(entry);
+    const UndoEntryId id = history.IdOf(entry);
+    UndoRecord record = history.Entry(entry);
     list.ClearRows();
     RunProgress progress;
+    progress.ui = services.Ui();
     progress.itemCount = static_cast<int>(record.EntryCount());
     progress.Start(true);
 
@@ -196,27 +197,23 @@ bool UndoBatchRun(std::size_t entry, FileListAccess& list)
         list.FitColumns(0, 2);  // 预览 and 名称, as after a run
         list.FitColumns(0, 1);
     }
-    CurrentUndoRecord().Clear();
 
     // Found again by its id: the replay let events run, and the history may have changed since.
-    if (const std::size_t number = UndoHistory().NumberOf(id)) {
-        UndoHistory().Take(number);  // the items it keeps aside belong to `record` now
+    if (const std::size_t number = history.NumberOf(id)) {
+        history.Take(number);  // the items it keeps aside belong to `record` now
         KeepUnrestored(record, keep);
         if (!record.Empty())
-            UndoHistory().Insert(number, std::move(record),
-                                 id);  // what could not be restored stays where it was
+            history.Insert(number, std::move(record),
+                           id);  // what could not be restored stays where it was
     }
-    if (UndoHistory().Empty())
-        if (BatchUi* ui = InstalledBatchUi())
-            ui->SetUndoButtonEnabled(false);
     if (!progress.failureList.empty())
-        ShowFailureSummary(progress.itemCount, progress.failureCount, progress.failureList,
+        ShowFailureSummary(services.Ui(), progress.itemCount, progress.failureCount, progress.failureList,
                            "撤销操作失败！"_t, SummaryOwner::FunctionPanel);
     return true;
 }
 
-void UndoNewestRun(FileListAccess& list)
+void UndoNewestRun(BatchServices& services, FileListAccess& list)
 {
-    if (!UndoBatchRun(0, list))
+    if (!UndoBatchRun(services, 0, list))
         ShowMessage("没有可撤销的记录！"_t);
 }

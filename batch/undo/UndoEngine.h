@@ -13,9 +13,11 @@
 
 #include <cstddef>
 
-// Undoes entry `entry` of the history (0 means entry 1, the newest). False only when the
+class BatchServices;
+
+// Undoes entry `entry` of the services' history (0 means entry 1, the newest). False only when the
 // history is empty (or has no such entry); true otherwise, also when the claim was refused.
-bool UndoBatchRun(std::size_t entry, FileListAccess& list);
+bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& list);
 
 // The toolbar's undo button: undoes the newest entry, or says that there is none.
-void UndoNewestRun(FileListAccess& list);
+void UndoNewestRun(BatchServices& services, FileListAccess& list);

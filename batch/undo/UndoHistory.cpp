@@ -1,17 +1,5 @@
 #include "batch/undo/UndoHistory.h"
 
-UndoRecord& CurrentUndoRecord()
-{
-    static UndoRecord record;
-    return record;
-}
-
-UndoHistoryList& UndoHistory()
-{
-    static UndoHistoryList history;
-    return history;
-}
-
 std::size_t UndoHistoryList::NumberOf(UndoEntryId id) const
 {
     for (std::size_t i = 0; i < entries_.size(); ++i)
@@ -49,9 +37,16 @@ int UndoHistoryList::Subscribe(std::function<void()> changed)
     return lastSubscription_;
 }
 
+int UndoHistoryList::SubscribeAvailability(std::function<void(bool available)> changed)
+{
+    availabilitySubscribers_.emplace(++lastSubscription_, std::move(changed));
+    return lastSubscription_;
+}
+
 void UndoHistoryList::Unsubscribe(int subscription)
 {
     subscribers_.erase(subscription);
+    availabilitySubscribers_.erase(subscription);
 }
 
 void UndoHistoryList::NotifyChanged()
@@ -60,4 +55,11 @@ void UndoHistoryList::NotifyChanged()
     const auto subscribers = subscribers_;
     for (const auto& [subscription, changed] : subscribers)
         changed();
+    const bool available = !entries_.empty();
+    if (available == wasAvailable_)
+        return;
+    wasAvailable_ = available;
+    const auto availabilitySubscribers = availabilitySubscribers_;
+    for (const auto& [subscription, changed] : availabilitySubscribers)
+        changed(available);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The record of the executed run in progress and the history of past runs, newest first.
-// Both are used on the UI thread only: executed runs, undo and the undo viewer run there.
+// The history of executed runs, newest first, as undo, the undo viewer and the undo button see
+// it. Used on the UI thread only: executed runs, undo and the undo viewer run there.
 
 #include "batch/undo/UndoRecord.h"
 
@@ -10,9 +10,6 @@
 #include <map>
 #include <utility>
 #include <vector>
-
-// The record that the running executed run fills; empty between runs.
-UndoRecord& CurrentUndoRecord();
 
 // Names one entry for as long as it is in the history, whatever comes or goes before it.
 using UndoEntryId = std::uint64_t;
@@ -43,6 +40,9 @@ public:
 
     // Calls `changed` after every change of the entries, until Unsubscribe.
     int Subscribe(std::function<void()> changed);
+    // Calls `changed` each time the history turns from empty to not empty (true: undo becomes
+    // available) or back (false), until Unsubscribe.
+    int SubscribeAvailability(std::function<void(bool available)> changed);
     void Unsubscribe(int subscription);
 
 private:
@@ -55,7 +55,7 @@ private:
     std::vector<Item> entries_;
     UndoEntryId lastId_ = 0;
     std::map<int, std::function<void()>> subscribers_;
+    std::map<int, std::function<void(bool)>> availabilitySubscribers_;
     int lastSubscription_ = 0;
+    bool wasAvailable_ = false;
 };
-
-UndoHistoryList& UndoHistory();

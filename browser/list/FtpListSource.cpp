@@ -4,27 +4,6 @@
 #include "core/text/PathParts.h"
 #include "naming/expand/RowNameParts.h"
 
-#include <mutex>
-
-namespace {
-
-std::mutex gMutex;
-FtpFolderLister gLister;
-
-}  // namespace
-
-void InstallFtpFolderLister(FtpFolderLister lister)
-{
-    std::lock_guard lock(gMutex);
-    gLister = std::move(lister);
-}
-
-FtpFolderLister InstalledFtpFolderLister()
-{
-    std::lock_guard lock(gMutex);
-    return gLister;
-}
-
 FileRow FtpItemRow(const Text& ftpPath, bool isFolder)
 {
     FileRow row;

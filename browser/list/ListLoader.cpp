@@ -1,6 +1,7 @@
 #include "browser/list/ListLoader.h"
 
 #include "browser/list/FileListModel.h"
+#include "browser/list/FtpFolderRows.h"
 #include "browser/list/FtpListSource.h"
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
@@ -36,6 +37,7 @@ constexpr qint64 kDrainBudgetMs = 20;
 // loader: its deliveries run on the UI thread and find `loader` cleared.
 struct LoaderLink {
     ListLoader* loader = nullptr;  // read and cleared on the UI thread only
+    FtpBackend* ftp = nullptr;     // set before the first run, outlives every run
     NavigationHistory history;
     std::mutex filterMutex;
     std::shared_ptr<const FilterState> lastFilter = std::make_shared<FilterState>();
@@ -196,8 +198,8 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
     for (const ListSource& source : job.sources) {
         ShowStatus("正在载入..."_t + PathForStatus(source.path));
         if (IsFtpPath(source.path)) {
-            if (const FtpFolderLister lister = InstalledFtpFolderLister())
-                lister(source.path, *filter, job.options, sink, keepGoing);
+            if (link->ftp)
+                LoadFtpFolderRows(*link->ftp, source.path, *filter, job.options, sink);
         } else {
             walker.LoadLocalFolder(source.FsPath());
         }
@@ -211,10 +213,11 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
 
 }  // namespace
 
-ListLoader::ListLoader(FileListModel& model, QObject* parent)
+ListLoader::ListLoader(FileListModel& model, FtpBackend* ftp, QObject* parent)
     : QObject(parent), model_(model), link_(std::make_shared<LoaderLink>())
 {
     link_->loader = this;
+    link_->ftp = ftp;
 }
 
 ListLoader::~ListLoader()

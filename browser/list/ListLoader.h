@@ -26,6 +26,7 @@
 #include <vector>
 
 class FileListModel;
+class FtpBackend;
 struct LoadBatch;
 struct LoadEnd;
 struct LoaderLink;
@@ -33,7 +34,8 @@ struct LoaderLink;
 class ListLoader : public QObject {
     Q_OBJECT
 public:
-    explicit ListLoader(FileListModel& model, QObject* parent = nullptr);
+    // FTP sources are loaded through `ftp`; without one they add no rows.
+    explicit ListLoader(FileListModel& model, FtpBackend* ftp = nullptr, QObject* parent = nullptr);
     // Tells a running load to stop and waits for its worker (bounded).
     ~ListLoader() override;
 

@@ -33,8 +33,8 @@ Text FtpRootCaption()
 }
 
 DirectoryTree::DirectoryTree(TreeItemControl& tree, DirectoryTreeData& data, TreeDisplayOptions& options,
-                             DirectoryTreeHost& host)
-    : tree_(tree), data_(data), options_(options), host_(host)
+                             DirectoryTreeHost& host, FtpBackend* ftp)
+    : tree_(tree), data_(data), options_(options), host_(host), ftp_(ftp)
 {
 }
 

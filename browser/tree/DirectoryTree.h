@@ -11,6 +11,7 @@
 #include "browser/tree/Drives.h"
 #include "browser/tree/TreeItemControl.h"
 #include "browser/tree/TreeSettings.h"
+#include "net/ftp/FtpBackend.h"
 
 #include <vector>
 
@@ -27,12 +28,14 @@ public:
 
 class DirectoryTree {
 public:
+    // FTP sites' folders are listed through `ftp`; without one they cannot be opened.
     DirectoryTree(TreeItemControl& tree, DirectoryTreeData& data, TreeDisplayOptions& options,
-                  DirectoryTreeHost& host);
+                  DirectoryTreeHost& host, FtpBackend* ftp = nullptr);
 
     TreeItemControl& Control() { return tree_; }
     DirectoryTreeData& Data() { return data_; }
     TreeDisplayOptions& Options() { return options_; }
+    FtpBackend* Ftp() const { return ftp_; }
 
     // --- Nodes, paths and ticks --------------------------------------------------------------
 
@@ -95,6 +98,7 @@ private:
     DirectoryTreeData& data_;
     TreeDisplayOptions& options_;
     DirectoryTreeHost& host_;
+    FtpBackend* ftp_;
     std::vector<Text> driveRoots_;  // a drive node's value is its 1-based index here
 };
 

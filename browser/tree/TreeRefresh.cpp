@@ -2,7 +2,6 @@
 // child) and on refresh.
 #include "browser/tree/DirectoryTree.h"
 
-#include "browser/tree/FtpFolderSeam.h"
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
@@ -91,7 +90,7 @@ bool DirectoryTree::FillFtpSubFolders(int node, Text path)
     if (siteIndex < 0)
         return false;
     std::vector<Text> names;
-    if (!ListFtpSubFolders(data_.ftpSites[siteIndex], FtpUrlPath(path), names))
+    if (!ftp_ || !ftp_->ListSubFolders(data_.ftpSites[siteIndex], FtpUrlPath(path), names))
         return false;
     std::vector<TreeItemSpec> specs;
     for (Text& name : names) {

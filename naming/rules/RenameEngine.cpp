@@ -4,9 +4,3 @@ RenameEngine::RenameEngine(PlaceholderStore& store, std::shared_ptr<NumberingFol
     : store_(store), memories_(std::move(memories))
 {
 }
-
-RenameEngine& RenameEngineObject()
-{
-    static RenameEngine engine;
-    return engine;
-}

@@ -4,7 +4,7 @@
 //
 // Use by a batch run (one run at a time per engine; the engine is not for concurrent use):
 //
-//     RenameEngine& engine = RenameEngineObject();
+//     RenameEngine& engine = services.Engine();         // the program's one engine
 //     engine.SetRunOptions({.placeholdersOn = on, .nameScope = scope});
 //     if (on) engine.ResetNumberingCounters();          // before the first row
 //     for each row:
@@ -89,6 +89,3 @@ private:
     PhraseRunState phraseState_;
     std::shared_ptr<const ReferenceTable> references_;  // for the last snapshot and delimiters
 };
-
-// The program's one engine, used by every batch executor.
-RenameEngine& RenameEngineObject();

@@ -18,14 +18,17 @@
 
 #include <functional>
 
+class BatchServices;
 class ColumnSchemeLists;
 class ConfigStore;
 class QAbstractButton;
 
-// Where the panels keep their settings; both must outlive every panel.
+// Where the panels keep their settings, and the services their runs use; all must outlive every
+// panel.
 struct PanelContext {
     ConfigStore* store = nullptr;
     ColumnSchemeLists* schemes = nullptr;
+    BatchServices* services = nullptr;
 };
 
 class ColumnPanel : public QWidget {

@@ -39,18 +39,23 @@ FunctionPanel::FunctionPanel(const PanelContext& context, QWidget* parent)
             return std::nullopt;
         return entered;
     };
-    worker_ = std::make_unique<AutoPreviewWorker>([this](AutoPreviewResult result) {
+    worker_ = std::make_unique<AutoPreviewWorker>(*context_.services, [this](AutoPreviewResult result) {
         QMetaObject::invokeMethod(
             this, [this, result = std::move(result)] { ApplyPreviewResult(result); }, Qt::QueuedConnection);
     });
     ConnectToolbar();
     ConnectMenus();
-    CurrentUndoRecord().Clear();
+    // The undo button follows the history: enabled while there is something to undo.
+    UndoHistoryList& history = context_.services->History();
+    SetUndoButtonEnabled(!history.Empty());
+    undoSubscription_ =
+        history.SubscribeAvailability([this](bool available) { SetUndoButtonEnabled(available); });
     LoadPanelSettings();
 }
 
 FunctionPanel::~FunctionPanel()
 {
+    context_.services->History().Unsubscribe(undoSubscription_);
     // The worker first: no preview may deliver into a panel that is going away.
     worker_.reset();
     SavePanelSettings();
@@ -190,13 +195,13 @@ void FunctionPanel::StartBatch(BatchMode mode)
         return;
     // A preview that arrives during or after this run would write over what the run shows.
     worker_->Cancel();
-    ::StartBatch(mode, CurrentRequest(), *fileList_);
+    ::StartBatch(*context_.services, mode, CurrentRequest(), *fileList_);
 }
 
 void FunctionPanel::UndoNewest()
 {
     if (fileList_)
-        UndoNewestRun(*fileList_);
+        UndoNewestRun(*context_.services, *fileList_);
 }
 
 int FunctionPanel::PanelHeight(int width) const

@@ -57,8 +57,6 @@ public:
     int PreferredHeight(int width) const;
     // Section 面板框 and the settings and schemes of every panel created (at exit).
     void SaveSettings();
-    // The undo button follows the undo history (the batch engine's window layer calls this).
-    void SetUndoButtonEnabled(bool enabled);
 
     // The shown panel's settings text; empty with no panel shown.
     Text CurrentColumnSettingsText() const;
@@ -87,7 +85,6 @@ public:
 
     // The name-part and move buttons by the shown column.
     void UpdateExecuteToolbar();
-    QAction* UndoAction() const;
     SchemeBar& Schemes() const { return *schemeBar_; }
     AutoPreviewWorker& PreviewWorker() const { return *worker_; }
 
@@ -125,6 +122,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The undo button follows the undo history's availability.
+    void SetUndoButtonEnabled(bool enabled);
     void ConnectToolbar();
     void ConnectMenus();
     void LoadPanelSettings();
@@ -149,4 +148,5 @@ private:
     std::unique_ptr<AutoPreviewWorker> worker_;
     Text targetFolder_;
     int previewCount_ = 0;  // the custom preview limit; 0: none chosen
+    int undoSubscription_ = 0;
 };

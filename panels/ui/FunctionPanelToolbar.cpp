@@ -156,11 +156,6 @@ void FunctionPanel::SetUndoButtonEnabled(bool enabled)
     ui->动作撤销->setEnabled(enabled);
 }
 
-QAction* FunctionPanel::UndoAction() const
-{
-    return ui->动作撤销;
-}
-
 FunctionPanelState FunctionPanel::State() const
 {
     FunctionPanelState state;

@@ -1,5 +1,6 @@
 #include "shell/ui/MainWindow.h"
 
+#include "batch/run/BatchServices.h"
 #include "batch/ui/DuplicatePromptWindow.h"
 #include "batch/ui/QtBatchUi.h"
 #include "browser/list/FileListModel.h"
@@ -24,24 +25,24 @@
 #include <QTimer>
 #include <QToolButton>
 
-MainWindow::MainWindow(ConfigStore& store, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), store_(store)
+MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), store_(store), services_(services)
 {
     ui->setupUi(this);
     CreateStatusPanes();
     model_ = new FileListModel(this);
     ui->列表框->setModel(model_);  // the settings hide list columns
     model_->SetSelectionModel(ui->列表框->selectionModel());
-    loader_ = new ListLoader(*model_, this);
+    loader_ = new ListLoader(*model_, &services_.Ftp(), this);
     loader_->SetOptionsSource([this] { return ReadListOptions(); });
 
-    // The batch engine's windows: progress, undo button, failure summaries, duplicate prompt.
+    // The batch engine's windows: progress, failure summaries, duplicate prompt.
     batchUi_ = std::make_unique<QtBatchUi>();
     batchUi_->SetProgressBar(ui->进度条);
     batchUi_->SetOwners(this, nullptr);
-    InstallBatchUi(batchUi_.get());
+    services_.SetUi(batchUi_.get());
     duplicateHost_ = std::make_unique<QtDuplicatePromptHost>(this);
-    InstallDuplicatePromptHost(duplicateHost_.get());
+    services_.Duplicates().SetHost(duplicateHost_.get());
 
     // The creation handler's order: tree pane, tool tips, settings, list, tray icon.
     CreateDirectoryTreePane();
@@ -66,9 +67,9 @@ MainWindow::~MainWindow()
 {
     OnMainWindowDestroying();
     InstallTaskClaimHooks({});
-    if (InstalledBatchUi() == batchUi_.get())
-        InstallBatchUi(nullptr);
-    InstallDuplicatePromptHost(nullptr);
+    if (services_.Ui() == batchUi_.get())
+        services_.SetUi(nullptr);
+    services_.Duplicates().SetHost(nullptr);
     // The panel saves its settings as it goes, while the store and the list still exist.
     delete functionPanel_.data();
 }

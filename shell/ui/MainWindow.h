@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class BatchServices;
 class ConfigStore;
 class DirectoryTreeWindow;
 class FileListModel;
@@ -57,7 +58,8 @@ struct DirectoryTreeSeam {
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ConfigStore& store, QWidget* parent = nullptr);
+    // The window's runs, undo, FTP access and previews use `services`, which outlives it.
+    MainWindow(ConfigStore& store, BatchServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Pane 0 the current row, pane 1 its size, pane 2 the status text (ShowStatus).
@@ -171,6 +173,7 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
     ConfigStore& store_;
+    BatchServices& services_;
     QLabel* statusPanes_[3] = {};
     FileListModel* model_ = nullptr;
     ListLoader* loader_ = nullptr;

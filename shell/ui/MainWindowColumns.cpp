@@ -2,6 +2,7 @@
 // the function panel; the menu 批量任务区 (and the toolbar button 批处) switches the whole batch
 // area on and off.
 
+#include "batch/run/BatchServices.h"
 #include "batch/ui/QtBatchUi.h"
 #include "batch/ui/UndoViewerWindow.h"
 #include "browser/list/FileListModel.h"
@@ -81,15 +82,15 @@ void MainWindow::EnsureFunctionPanel()
 {
     if (functionPanel_)
         return;
-    auto* panel = new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject()}, ui->客户区);
+    auto* panel =
+        new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject(), &services_}, ui->客户区);
     panel->setObjectName(QStringLiteral("功能面板"));
     panel->SetFileList(model_);
     connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::selectionChanged, panel,
             &FunctionPanel::OnListSelectionChanged);
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
-            [this] { (new UndoViewerWindow(*model_, this))->show(); });
-    batchUi_->SetUndoButton(panel->UndoAction());
+            [this] { (new UndoViewerWindow(services_, *model_, this))->show(); });
     batchUi_->SetOwners(this, panel);
     functionPanel_ = panel;
 }

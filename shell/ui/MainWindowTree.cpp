@@ -1,6 +1,7 @@
 // The docked directory tree window: where its loads go, the path box that follows its selection,
 // the typed-path jump, the commands that read the ticked folders, and the start folder.
 
+#include "batch/run/BatchServices.h"
 #include "browser/list/ListLoader.h"
 #include "browser/tree/SpecialFolders.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
@@ -21,6 +22,7 @@ void MainWindow::CreateDirectoryTreePane()
     // Paths on the command line keep the remembered folder from being chosen at start.
     options.commandLineHasPaths = !CommandLineArgs().empty();
     options.store = &store_;
+    options.ftp = &services_.Ftp();
     auto* tree = new DirectoryTreeWindow(options, ui->客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);

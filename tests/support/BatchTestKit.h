@@ -1,9 +1,11 @@
 #pragma once
-// Shared pieces of the batch engine tests: hosts that record what a run shows, a file list over
-// real temporary files, and a picture of a folder tree to compare before and after.
+// Shared pieces of the batch engine tests: hosts that record what a run shows (with the services
+// the test's runs use), a file list over real temporary files, and a picture of a folder tree to
+// compare before and after.
 
 #include "batch/fileops/DuplicatePrompt.h"
 #include "batch/run/BatchRun.h"
+#include "batch/run/BatchServices.h"
 #include "batch/run/BatchUi.h"
 #include "batch/run/MemoryFileList.h"
 #include "core/TaskRunState.h"
@@ -19,25 +21,22 @@
 
 namespace batchtest {
 
-// Records messages, status texts, progress and summaries; answers messages with `answer`.
+// Records messages, status texts, progress, the undo button's state and summaries; answers
+// messages with `answer`. Runs use `services`, which show through these hosts.
 class RecordingHosts : public UiHost, public BatchUi, public DuplicatePromptHost {
 public:
     RecordingHosts()
     {
         InstallUiHost(this);
-        InstallBatchUi(this);
-        InstallDuplicatePromptHost(this);
+        services.SetUi(this);
+        services.Duplicates().SetHost(this);
+        services.History().SubscribeAvailability([this](bool available) { undoEnabled = available; });
         gTaskRunState.batchRunning = false;
         gTaskRunState.userStopped = false;
         gTaskRunState.taskRunning = false;
         gTaskRunState.taskIdle = true;
     }
-    ~RecordingHosts() override
-    {
-        InstallUiHost(nullptr);
-        InstallBatchUi(nullptr);
-        InstallDuplicatePromptHost(nullptr);
-    }
+    ~RecordingHosts() override { InstallUiHost(nullptr); }
 
     int ShowMessage(const Text& text, int, const Text&) override
     {
@@ -49,7 +48,6 @@ public:
     void ShowProgress(int maximum) override { progressMaximum = maximum, progressVisible = true; }
     void SetProgressPosition(int position) override { progressPosition = position; }
     void HideProgress() override { progressVisible = false; }
-    void SetUndoButtonEnabled(bool enabled) override { undoEnabled = enabled; }
     void ShowFailureSummary(const Text& heading, const Text& body, const Text& caption, SummaryOwner) override
     {
         summaries.push_back({heading, body, caption});
@@ -68,6 +66,7 @@ public:
     struct Summary {
         Text heading, body, caption;
     };
+    BatchServices services;
     int messageAnswer = kButtonOk;
     std::vector<Text> messages;
     std::vector<Text> statuses;

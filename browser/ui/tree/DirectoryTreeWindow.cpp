@@ -53,7 +53,7 @@ DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* p
                                                    : options.programFolder)
 {
     ui->setupUi(this);
-    model_ = std::make_unique<DirectoryTree>(driver_, TreeData(), options_, *this);
+    model_ = std::make_unique<DirectoryTree>(driver_, TreeData(), options_, *this, options.ftp);
     BuildTreeMenu();
     OnTreeWindowCreated(options.commandLineHasPaths);
 }

@@ -31,6 +31,7 @@ public:
         bool commandLineHasPaths = false;
         ConfigStore* store = nullptr;  // nullptr: ConfigObject()
         Text programFolder;            // empty: the folder of the executable
+        FtpBackend* ftp = nullptr;     // lists and renames the sites' folders; none: not reachable
     };
 
     // Reads the settings, builds the roots and goes to the remembered folder (see above).

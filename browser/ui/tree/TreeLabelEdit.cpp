@@ -43,7 +43,7 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
             return false;
         const Text path = model_->TreeNodePath(item);
         if (path.startsWith(Text("FTP")))
-            return RenameFtpItem(model_->TreeNodePath(item, true), edited);
+            return model_->Ftp() && model_->Ftp()->RenameItem(model_->TreeNodePath(item, true), edited);
         // Never replaces: a rename onto an existing name fails and changes nothing. The folder is
         // named by its real bytes, which its caption may not give back.
         const std::string fsPath = model_->TreeNodeFsPath(item);

@@ -80,12 +80,12 @@ TEST_P(CopyOntoExisting, FollowsTheAnswer)
     const ClashCase c = GetParam();
     TempDir dir;
     RecordingHosts hosts;
-    ResetDuplicatePrompt();
+    DuplicatePrompt& prompt = hosts.services.Duplicates();
     Write(dir / "src" / "f.txt", "new");
     Write(dir / "dst" / "f.txt", "old");
     hosts.duplicateReplies.push_back({c.answer, false});
-    const TransferOutcome out =
-        MoveOrCopyItem(S(dir / "src" / "f.txt"), S(dir / "dst" / "f.txt"), false, std::nullopt, nullptr);
+    const TransferOutcome out = MoveOrCopyItem(S(dir / "src" / "f.txt"), S(dir / "dst" / "f.txt"), false,
+                                               std::nullopt, nullptr, &prompt);
     EXPECT_EQ(out.status, c.status);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(Read(dir / "dst" / "f.txt"), c.targetAfter);
@@ -110,10 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CopyOntoExistingTest, WithoutAHostNothingIsReplaced)
 {
     TempDir dir;
-    ResetDuplicatePrompt();
+    DuplicatePrompt prompt;  // no host
     Write(dir / "a", "new");
     Write(dir / "b", "old");
-    EXPECT_EQ(MoveOrCopyItem(S(dir / "a"), S(dir / "b"), true, false, nullptr).status,
+    EXPECT_EQ(MoveOrCopyItem(S(dir / "a"), S(dir / "b"), true, false, nullptr, &prompt).status,
               TransferStatus::Skipped);
     EXPECT_EQ(Read(dir / "a"), "new");
     EXPECT_EQ(Read(dir / "b"), "old");
@@ -123,13 +123,14 @@ TEST(CopyOntoExistingTest, DontAskKeepsTheAnswerForLaterConflicts)
 {
     TempDir dir;
     RecordingHosts hosts;
-    ResetDuplicatePrompt();
+    DuplicatePrompt& prompt = hosts.services.Duplicates();
     for (const char* name : {"1", "2", "3"}) {
         Write(dir / "s" / name, "new");
         Write(dir / "d" / name, "old");
     }
     hosts.duplicateReplies.push_back({kDuplicateSkip, true});
-    const TransferOutcome out = MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr);
+    const TransferOutcome out =
+        MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr, &prompt);
     EXPECT_TRUE(out.ok());
     EXPECT_EQ(hosts.asked.size(), 1u);
     for (const char* name : {"1", "2", "3"})
@@ -140,9 +141,10 @@ TEST(CopyOntoExistingTest, DontAskKeepsTheAnswerForLaterConflicts)
 TEST(MoveOrCopyItemTest, SameItemIsNothingToDo)
 {
     TempDir dir;
+    DuplicatePrompt prompt;
     Write(dir / "f", "x");
     for (const std::string& other : {S(dir / "f"), S(dir.path()) + "/./f"}) {
-        const TransferOutcome out = MoveOrCopyItem(S(dir / "f"), other, false, false, nullptr);
+        const TransferOutcome out = MoveOrCopyItem(S(dir / "f"), other, false, false, nullptr, &prompt);
         EXPECT_EQ(out.status, TransferStatus::NothingToDo);
         EXPECT_TRUE(out.changes.empty());
     }
@@ -152,15 +154,17 @@ TEST(MoveOrCopyItemTest, SameItemIsNothingToDo)
 TEST(MoveOrCopyItemTest, FolderIntoItselfIsRefused)
 {
     TempDir dir;
+    DuplicatePrompt prompt;
     Write(dir / "tree" / "f", "x");
     const auto before = TreePicture(dir.path());
     for (const bool move : {false, true}) {
+        EXPECT_EQ(MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "sub" / "copy"), move, std::nullopt,
+                                 nullptr, &prompt)
+                      .status,
+                  TransferStatus::IntoItself);
         EXPECT_EQ(
-            MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "sub" / "copy"), move, std::nullopt, nullptr)
+            MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "inner"), move, std::nullopt, nullptr, &prompt)
                 .status,
-            TransferStatus::IntoItself);
-        EXPECT_EQ(
-            MoveOrCopyItem(S(dir / "tree"), S(dir / "tree" / "inner"), move, std::nullopt, nullptr).status,
             TransferStatus::IntoItself);
     }
     EXPECT_EQ(TreePicture(dir.path()), before);
@@ -169,12 +173,13 @@ TEST(MoveOrCopyItemTest, FolderIntoItselfIsRefused)
 TEST(MoveOrCopyItemTest, MovingATreeTakesHiddenFilesAndRemovesTheSource)
 {
     TempDir dir;
+    DuplicatePrompt prompt;
     Write(dir / "t" / ".hidden", "h");
     Write(dir / "t" / "sub" / "deep", "d");
     Write(dir / "t" / "top", "t");
     std::vector<std::string> created;
     const TransferOutcome out =
-        MoveOrCopyItem(S(dir / "t"), S(dir / "new" / "t2"), true, std::nullopt, &created);
+        MoveOrCopyItem(S(dir / "t"), S(dir / "new" / "t2"), true, std::nullopt, &created, &prompt);
     ASSERT_EQ(out.status, TransferStatus::Done);
     EXPECT_FALSE(fs::exists(dir / "t"));
     EXPECT_EQ(Read(dir / "new" / "t2" / ".hidden"), "h");
@@ -186,10 +191,12 @@ TEST(MoveOrCopyItemTest, MovingATreeTakesHiddenFilesAndRemovesTheSource)
 TEST(MoveOrCopyItemTest, CopyIntoAnExistingFolderRecordsEachNewFile)
 {
     TempDir dir;
+    DuplicatePrompt prompt;
     Write(dir / "s" / "a", "1");
     Write(dir / "s" / "sub" / "b", "2");
     Write(dir / "d" / "mine", "keep");
-    const TransferOutcome out = MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr);
+    const TransferOutcome out =
+        MoveOrCopyItem(S(dir / "s"), S(dir / "d"), false, std::nullopt, nullptr, &prompt);
     ASSERT_EQ(out.status, TransferStatus::Done);
     ASSERT_EQ(out.changes.size(), 2u);
     EXPECT_EQ(out.changes[0].newPath, S(dir / "d" / "a"));

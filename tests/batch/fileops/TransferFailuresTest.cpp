@@ -75,7 +75,6 @@ TEST(TransferFailures, RowIsMarkedAndTheSummarySaysWhy)
         SCOPED_TRACE(c.label);
         TempDir root;
         RecordingHosts hosts;
-        UndoHistory().Clear();
         const fs::path item = root / c.item;
         if (c.itemIsFolder)
             Write(item / "inside", "i");
@@ -91,7 +90,7 @@ TEST(TransferFailures, RowIsMarkedAndTheSummarySaysWhy)
             std::optional<NoPermissionOverride> ordinaryUser;
             if (c.asOrdinaryUser)
                 ordinaryUser.emplace();
-            RunBatch(c.request(root.path()), list, false, false);
+            RunBatch(hosts.services, c.request(root.path()), list, false, false);
         }
         EXPECT_EQ(hosts.asked.size(), c.answer ? 1u : 0u);
         EXPECT_EQ(TreePicture(root.path()), before);
@@ -99,7 +98,7 @@ TEST(TransferFailures, RowIsMarkedAndTheSummarySaysWhy)
         ASSERT_EQ(hosts.summaries.size(), 1u);
         EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 1 个文件，失败 1 个", 0), 0u);
         EXPECT_EQ(hosts.summaries[0].body.ToUtf8(), item.string() + "（" + c.reason + "）\r\n");
-        EXPECT_TRUE(UndoHistory().Empty());
+        EXPECT_TRUE(hosts.services.History().Empty());
     }
 }
 
@@ -108,7 +107,6 @@ TEST(TransferFailures, PathColumnLinesSayWhy)
 {
     TempDir root;
     RecordingHosts hosts;
-    UndoHistory().Clear();
     Write(root / "a.txt", "a");
     Write(root / "b.txt", "b");
     fs::create_directory(root / "taken");
@@ -119,7 +117,7 @@ TEST(TransferFailures, PathColumnLinesSayWhy)
                                             .copy = true};
     hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
     MemoryFileList list;
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     EXPECT_EQ(TreePicture(root.path()), before);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body.ToUtf8(), (root / "a.txt").string() + "（目标是文件夹）\r\n" +

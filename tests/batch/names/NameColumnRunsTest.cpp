@@ -16,14 +16,12 @@ namespace {
 
 class NameColumnRunsTest : public testing::Test {
 protected:
-    void SetUp() override { UndoHistory().Clear(); }
-
     // Executes the request over the files in their order.
     void Execute(BatchRequest request, const std::vector<std::string>& names)
     {
         MemoryFileList list;
         AddRows(list, dir.path(), names);
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
     }
 
     std::vector<std::string> Names() const
@@ -139,12 +137,12 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
         AddRows(list, folder, names);
         hosts.summaries.clear();
 
-        RunBatch(request, list, true, false);
+        RunBatch(hosts.services, request, list, true, false);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(list.CellText(row, kColumnPreview), list.CellText(row, kColumnName))
                 << "the name stays";
 
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
         EXPECT_EQ(TreePicture(dir.path()), before);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(list.CellText(row, kColumnPreview), "×"_t) << row;
@@ -159,7 +157,7 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
             start = std::min(body.find("\r\n", start), body.size() - 2) + 2;
         }
         EXPECT_EQ(start, body.size()) << body;
-        EXPECT_TRUE(UndoHistory().Empty());
+        EXPECT_TRUE(hosts.services.History().Empty());
     }
 }
 
@@ -173,24 +171,35 @@ TEST_F(NameColumnRunsTest, PathRuleResultThatIsNoWholePathIsRefused)
     request.settings = ReplaceRenameSettings{.findText = Text("^.*/"), .replacePath = true, .useRegex = true};
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
-    RunBatch(request, list, true, false);
+    RunBatch(hosts.services, request, list, true, false);
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text("a.txt"));
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt"}));
     EXPECT_FALSE(fs::exists(fs::current_path() / "a.txt"));
     EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（新路径不是绝对路径）\r\n"_t);
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
 {
+    // A backend that would rename every FTP item, and says which.
+    class RecordingFtp : public NoFtpBackend {
+    public:
+        explicit RecordingFtp(std::vector<Text>& renamed) : renamed_(renamed) {}
+        bool RenameItem(const Text& path, const Text&) override
+        {
+            renamed_.push_back(path);
+            return true;
+        }
+
+    private:
+        std::vector<Text>& renamed_;
+    };
     std::vector<Text> renamed;
-    InstallFtpRenamer([&](const Text& path, const Text&) {
-        renamed.push_back(path);
-        return true;
-    });
+    BatchServices services(std::make_unique<RecordingFtp>(renamed));
+    services.SetUi(&hosts);
     MemoryFileList list;
     list.AddRow(Text("ftp://127.0.0.1/docs"), Text("a.txt"));
     list.SetCellText(0, kColumnPreview, Text("before"));
@@ -198,13 +207,12 @@ TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
     request.settings =
         ReplaceRenameSettings{.findText = Text("a"), .replacement = Text("b"), .replacePath = true};
     for (const bool preview : {true, false})
-        RunBatch(request, list, preview, false);
-    InstallFtpRenamer({});
+        RunBatch(services, request, list, preview, false);
     EXPECT_TRUE(renamed.empty());
     EXPECT_EQ(list.CellText(0, kColumnName), Text("a.txt"));
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text("before"));
     EXPECT_TRUE(hosts.summaries.empty());
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(services.History().Empty());
 }
 
 // The preview shows what execute will do; a row that execute leaves alone is not marked √.
@@ -228,9 +236,9 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
         MemoryFileList list;
         AddRows(list, here.path(), {"a.txt"});
         const BatchRequest request = NewMainNameRequest(Text::FromBytes(c.mainName));
-        RunBatch(request, list, true, false);
+        RunBatch(hosts.services, request, list, true, false);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.preview);
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.mark);
         EXPECT_TRUE(fs::exists(here / c.nameAfter));
     }
@@ -245,7 +253,7 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
     hosts.duplicateReplies.push_back({kDuplicateSkip, false});
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(Read(dir / "out" / "a.txt"), "there");
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());

@@ -55,14 +55,13 @@ TEST(RenameFailures, RowIsMarkedAndTheSummarySaysWhy)
         SCOPED_TRACE(c.label);
         TempDir root;
         RecordingHosts hosts;
-        UndoHistory().Clear();
         const fs::path folder = root / "folder";
         Write(folder / "a.txt", "a");
         MemoryFileList list;
         AddRows(list, folder, {"a.txt"});
         const BatchRequest request = NewMainNameRequest(Text::FromUtf8(c.mainName));
         if (c.undo) {
-            RunBatch(request, list, false, false);
+            RunBatch(hosts.services, request, list, false, false);
             ASSERT_EQ(Read(folder / "b.txt"), "a");
         }
         c.block(folder);
@@ -73,17 +72,17 @@ TEST(RenameFailures, RowIsMarkedAndTheSummarySaysWhy)
             if (c.asOrdinaryUser)
                 ordinaryUser.emplace();
             if (c.undo)
-                EXPECT_TRUE(UndoBatchRun(0, undoList));
+                EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
             else
-                RunBatch(request, list, false, false);
+                RunBatch(hosts.services, request, list, false, false);
         }
         EXPECT_EQ(TreePicture(root.path()), before);
         if (c.undo) {
             EXPECT_EQ(undoList.RowCount(), 0);
-            EXPECT_EQ(UndoHistory().Size(), 1u) << "what was not restored stays in the history";
+            EXPECT_EQ(hosts.services.History().Size(), 1u) << "what was not restored stays in the history";
         } else {
             EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
-            EXPECT_TRUE(UndoHistory().Empty());
+            EXPECT_TRUE(hosts.services.History().Empty());
         }
         ASSERT_EQ(hosts.summaries.size(), 1u);
         EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 1 个文件，失败 1 个", 0), 0u);

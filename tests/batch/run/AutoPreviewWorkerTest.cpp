@@ -1,7 +1,6 @@
 // The automatic-preview worker delivers only what a run that really ran computed, and its owner
 // never waits for it without end.
 
-#include "batch/names/RenameColumnsRun.h"
 #include "batch/run/AutoPreview.h"
 #include "batch/run/RunBatch.h"
 #include "core/services/Threads.h"
@@ -22,7 +21,7 @@ TEST(AutoPreviewWorker, ARefusedRunDeliversNothingAndARunWithoutTextsEmptiesTheC
     list.AddRow(Text("/nowhere"), Text(".."), true);  // the only row: nothing to preview
     std::atomic<int> deliveries{0};
     std::atomic<size_t> cells{99};
-    AutoPreviewWorker worker([&](AutoPreviewResult result) {
+    AutoPreviewWorker worker(hosts.services, [&](AutoPreviewResult result) {
         cells = result.cells.size();
         ++deliveries;
     });
@@ -49,7 +48,7 @@ TEST(AutoPreviewWorker, GoingAwayWaitsABoundedTimeForAHangingRowAndNothingIsDeli
     RecordingHosts hosts;
     std::atomic<bool> started{false};
     std::atomic<bool> release{false};
-    RegisterColumnExecutor(ColumnId::Extract, [&](BatchRun& run) {
+    hosts.services.Executors().Set(ColumnId::Extract, [&](BatchRun& run) {
         started = true;
         while (!release)  // a row on a folder that does not answer
             std::this_thread::sleep_for(1ms);
@@ -59,7 +58,8 @@ TEST(AutoPreviewWorker, GoingAwayWaitsABoundedTimeForAHangingRowAndNothingIsDeli
     MemoryFileList list;
     list.AddRow(Text("/nowhere"), Text("a.txt"));
     std::atomic<int> deliveries{0};
-    auto worker = std::make_unique<AutoPreviewWorker>([&](AutoPreviewResult) { ++deliveries; });
+    auto worker =
+        std::make_unique<AutoPreviewWorker>(hosts.services, [&](AutoPreviewResult) { ++deliveries; });
     BatchRequest request;
     request.settings = ExtractRenameSettings{};
     TriggerAutoPreview(*worker, true, request, list);
@@ -75,5 +75,4 @@ TEST(AutoPreviewWorker, GoingAwayWaitsABoundedTimeForAHangingRowAndNothingIsDeli
     release = true;
     EXPECT_TRUE(JoinAllWorkers(10s));
     EXPECT_EQ(deliveries.load(), 0);
-    RegisterColumnExecutor(ColumnId::Extract, RunRenameColumns);
 }

@@ -1,4 +1,3 @@
-#include "batch/fileops/PathTransferColumn.h"
 #include "batch/run/RunBatch.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
@@ -24,7 +23,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(kMainIsUiThread);
-        UndoHistory().Clear();
         for (const char* name : {"a.txt", "b.txt", "c.txt"})
             Write(dir / name, name);
         list.AddRow(P(dir.path()), Text(".."), true);
@@ -49,25 +47,25 @@ std::vector<std::string> PreviewColumn(const MemoryFileList& list)
 TEST_F(RunBatchTest, PreviewFillsTheVisitedRowsOnlyAndChangesNothing)
 {
     const auto before = TreePicture(dir.path());
-    RunBatch(NewExtensionRequest(Text("md")), list, true, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, true, false);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "a.md", "b.md", "c.md"}));
     EXPECT_EQ(TreePicture(dir.path()), before);
     ASSERT_EQ(hosts.statuses.size(), 1u);
     EXPECT_EQ(hosts.statuses[0].ToUtf8().rfind("批处理(预览)完毕！", 0), 0u) << hosts.statuses[0].ToUtf8();
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 
     MemoryFileList selected;
     selected.AddRow(P(dir.path()), Text(".."), true);
     AddRows(selected, dir.path(), {"a.txt", "b.txt", "c.txt"});
     selected.SetSelectedRows({2});
-    RunBatch(NewExtensionRequest(Text("md")), selected, true, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), selected, true, false);
     EXPECT_EQ(PreviewColumn(selected), (std::vector<std::string>{"", "", "b.md", ""}));
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
 
 TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
 {
-    RunBatch(NewExtensionRequest(Text("md")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, false, false);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "√", "√"}));
     for (const char* name : {"a", "b", "c"}) {
         EXPECT_EQ(Read(dir / (std::string(name) + ".md")), std::string(name) + ".txt");
@@ -78,9 +76,8 @@ TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
     const std::string status = hosts.statuses[0].ToUtf8();
     EXPECT_EQ(status.rfind("批处理完毕！", 0), 0u) << status;
     EXPECT_GT(status.size(), std::string("批处理完毕！").size()) << "the duration follows";
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
-    EXPECT_TRUE(CurrentUndoRecord().EntriesOf<RenameUndoEntry>().empty());
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
     EXPECT_TRUE(hosts.undoEnabled);
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_FALSE(hosts.progressVisible);
@@ -92,7 +89,7 @@ TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
 TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
 {
     Write(dir / "b.md", "other");
-    RunBatch(NewExtensionRequest(Text("md")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, false, false);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "×", "√"}));
     EXPECT_EQ(Read(dir / "b.txt"), "b.txt");
     EXPECT_EQ(Read(dir / "b.md"), "other");
@@ -107,7 +104,7 @@ TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
         summary.heading.ToUtf8().find("\r\n3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "),
         std::string::npos);
     EXPECT_EQ(summary.body, P(dir / "b.txt") + "（目标已存在）\r\n"_t);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
 }
 
 TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
@@ -116,7 +113,7 @@ TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
         list.AddRow(P(dir.path()), Text::FromBytes("n" + std::to_string(i) + ".txt"));
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.preview20Checked = true;
-    RunBatch(request, list, true, true);
+    RunBatch(hosts.services, request, list, true, true);
     int filled = 0;
     for (const std::string& cell : PreviewColumn(list))
         filled += !cell.empty();
@@ -130,14 +127,14 @@ TEST_F(RunBatchTest, UnsafeComputedNameFailsInsteadOfMoving)
 {
     fs::create_directory(dir / "a.x");
     list.SetSelectedRows({1});
-    RunBatch(NewExtensionRequest(Text("x/y")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("x/y")), list, false, false);
     EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
     EXPECT_TRUE(fs::exists(dir / "a.txt"));
     EXPECT_TRUE(fs::is_empty(dir / "a.x"));
 
     BatchRequest sanitised = NewExtensionRequest(Text("x/y"));
     sanitised.functionPanel.sanitiseChecked = true;
-    RunBatch(sanitised, list, false, false);
+    RunBatch(hosts.services, sanitised, list, false, false);
     EXPECT_EQ(list.CellText(1, kColumnPreview), "√"_t);
     EXPECT_TRUE(fs::exists(dir / "a.x／y"));
 }
@@ -148,15 +145,15 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
     request.functionPanel.moveButtonChecked = true;
     request.functionPanel.targetFolder = P(dir / "out" / "deep");
     const auto before = TreePicture(dir.path());
-    RunBatch(request, list, true, false);
+    RunBatch(hosts.services, request, list, true, false);
     EXPECT_EQ(list.CellText(1, kColumnPreview), P(dir / "out" / "deep" / "a.md"));
     EXPECT_EQ(TreePicture(dir.path()), before);
 
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     EXPECT_EQ(Read(dir / "out" / "deep" / "b.md"), "b.txt");
     EXPECT_EQ(Read(dir / "b.txt"), "b.txt") << "a target folder copies";
     EXPECT_EQ(list.CellText(2, kColumnFolder), P(dir / "out" / "deep"));
-    const UndoRecord& entry = UndoHistory().Entry(1);
+    const UndoRecord& entry = hosts.services.History().Entry(1);
     EXPECT_TRUE(entry.copyMode);
     EXPECT_EQ(entry.EntriesOf<PathChangeEntry>().size(), 3u);
     EXPECT_EQ(entry.createdFolders, (std::vector<std::string>{S(dir / "out"), S(dir / "out" / "deep")}));
@@ -170,20 +167,20 @@ TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)
         .targetPaths = P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"),
         .copy = false};
     const auto before = TreePicture(dir.path());
-    RunBatch(request, list, true, true);
+    RunBatch(hosts.services, request, list, true, true);
     hosts.messageAnswer = kButtonCancel;
-    RunBatch(request, list, true, false);
+    RunBatch(hosts.services, request, list, true, false);
     EXPECT_EQ(TreePicture(dir.path()), before);
     EXPECT_EQ(hosts.messages.size(), 1u) << "only the manual preview asks";
 
     hosts.messageAnswer = kButtonOk;
-    RunBatch(request, list, true, false);
+    RunBatch(hosts.services, request, list, true, false);
     EXPECT_EQ(Read(dir / "p" / "a2.txt"), "a.txt");
     EXPECT_EQ(Read(dir / "p" / "c2.txt"), "c.txt");
     EXPECT_FALSE(fs::exists(dir / "a.txt"));
     EXPECT_EQ(list.RowCount(), 2);
-    ASSERT_EQ(UndoHistory().Size(), 1u) << "the confirmed execution is a run of its own";
-    EXPECT_FALSE(UndoHistory().Entry(1).copyMode);
+    ASSERT_EQ(hosts.services.History().Size(), 1u) << "the confirmed execution is a run of its own";
+    EXPECT_FALSE(hosts.services.History().Entry(1).copyMode);
 }
 
 TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
@@ -194,7 +191,7 @@ TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
     request.functionPanel.targetFolder = P(dir / "box");
-    RunBatch(request, boxes, false, false);
+    RunBatch(hosts.services, request, boxes, false, false);
     EXPECT_EQ(boxes.CellText(0, kColumnPreview).ToUtf8().rfind("×", 0), 0u);
     EXPECT_NE(boxes.CellText(0, kColumnPreview), "×"_t) << "the mark says why";
     EXPECT_TRUE(fs::is_empty(dir / "box"));
@@ -244,11 +241,11 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
             MemoryFileList rows;
             rows.AddRow(P(dir.path()), Text(".."), true);
             AddRows(rows, dir.path(), {"a.txt", "b.txt", "c.txt", "sub"});
-            RunBatch(request, rows, true, automatic);
+            RunBatch(hosts.services, request, rows, true, automatic);
             EXPECT_EQ(TreePicture(dir.path()), before) << ColumnName(request.Column()).ToUtf8();
         }
     }
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 // The per-run phrase state is dropped while the run still holds the task flags, so a preview
@@ -256,8 +253,8 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
 // stop button) the state is already empty.
 TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
 {
-    RegisterColumnExecutor(ColumnId::PathTransfer, [](BatchRun&) {
-        RenameEngineObject().PhraseState().lists.resize(3);
+    hosts.services.Executors().Set(ColumnId::PathTransfer, [](BatchRun& run) {
+        run.services.Engine().PhraseState().lists.resize(3);
         return true;
     });
     struct AtRelease {
@@ -271,15 +268,14 @@ TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
                                        return;
                                    atRelease.seen = true;
                                    atRelease.phraseStateEmpty =
-                                       RenameEngineObject().PhraseState().lists.empty();
+                                       hosts.services.Engine().PhraseState().lists.empty();
                                    atRelease.runHeld = gTaskRunState.taskRunning;
                                },
                            .closePendingConnection = {}});
     BatchRequest request;
     request.settings = PathTransferSettings{};
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     InstallTaskClaimHooks({});
-    RegisterColumnExecutor(ColumnId::PathTransfer, RunPathCopyMove);
     ASSERT_TRUE(atRelease.seen);
     EXPECT_TRUE(atRelease.runHeld);
     EXPECT_TRUE(atRelease.phraseStateEmpty);

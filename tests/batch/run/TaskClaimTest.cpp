@@ -60,7 +60,7 @@ TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
         list.AddRow(Text("/nowhere"), Text::FromBytes("n" + std::to_string(i) + ".txt"));
     std::mutex mutex;
     std::vector<AutoPreviewResult> delivered;
-    AutoPreviewWorker worker([&](AutoPreviewResult result) {
+    AutoPreviewWorker worker(hosts.services, [&](AutoPreviewResult result) {
         std::lock_guard lock(mutex);
         delivered.push_back(std::move(result));
     });

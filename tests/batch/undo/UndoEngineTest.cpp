@@ -19,18 +19,14 @@ const bool kMainIsUiThread = IsUiThread();
 
 class UndoTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(kMainIsUiThread);
-        UndoHistory().Clear();
-    }
+    void SetUp() override { ASSERT_TRUE(kMainIsUiThread); }
 
     // Runs the request over the named items of the folder, in the order given.
     void Execute(const BatchRequest& request, const std::vector<std::string>& names)
     {
         MemoryFileList list;
         AddRows(list, dir.path(), names);
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
     }
 
     TempDir dir;
@@ -61,11 +57,11 @@ TEST_F(UndoTest, AChainInOneRunComesBackWhole)
     Execute(CountDownRequest(3), {"f2.txt", "f1.txt"});  // f2 -> f3, then f1 -> f2
     ASSERT_EQ(Read(dir / "f3.txt"), "two");
     ASSERT_EQ(Read(dir / "f2.txt"), "one");
-    ASSERT_EQ(UndoHistory().Size(), 1u);
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
 
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir.path()), before);
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
     EXPECT_FALSE(hosts.undoEnabled);
     EXPECT_EQ(undoList.RowCount(), 2) << "the restored items are listed";
     EXPECT_TRUE(hosts.summaries.empty());
@@ -82,9 +78,9 @@ TEST_F(UndoTest, ASwapOverThreeRunsComesBackWhole)
     Execute(NewMainNameRequest(Text("b")), {"t.txt"});
     ASSERT_EQ(Read(dir / "a.txt"), "B");
     ASSERT_EQ(Read(dir / "b.txt"), "A");
-    ASSERT_EQ(UndoHistory().Size(), 3u);
+    ASSERT_EQ(hosts.services.History().Size(), 3u);
     for (int i = 0; i < 3; ++i)
-        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
 
@@ -94,22 +90,22 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     Write(dir / "b.txt", "B");
     Execute(NewExtensionRequest(Text("md")), {"a.txt", "b.txt"});
     Write(dir / "a.txt", "new");  // takes the old name back: a.md cannot return
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(Read(dir / "b.txt"), "B");
     EXPECT_EQ(Read(dir / "a.txt"), "new");
     EXPECT_EQ(Read(dir / "a.md"), "A");
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    ASSERT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].oldName, Text("a.txt"));
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 1u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].oldName, Text("a.txt"));
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].caption, "撤销操作失败！"_t);
     EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 2 个文件，失败 1 个", 0), 0u);
     EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.md") + "（目标已存在）\r\n"_t);
 
     fs::remove(dir / "a.txt");
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(Read(dir / "a.txt"), "A");
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 TEST_F(UndoTest, AKindWhoseReversalIsNotBuiltStaysInTheHistoryWhole)
@@ -117,11 +113,11 @@ TEST_F(UndoTest, AKindWhoseReversalIsNotBuiltStaysInTheHistoryWhole)
     UndoRecord times;
     for (const char* name : {"a.txt", "b.txt"})
         times.Add(TimeUndoEntry{P(dir / name), {}, {}, {}});
-    UndoHistory().Push(std::move(times));
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    ASSERT_EQ(UndoHistory().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<TimeUndoEntry>()[0].path, P(dir / "a.txt"));
+    hosts.services.History().Push(std::move(times));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>()[0].path, P(dir / "a.txt"));
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_EQ(undoList.RowCount(), 0);
 }
@@ -141,9 +137,9 @@ TEST_F(UndoTest, CopyUndoRemovesOnlyWhatTheRunCreated)
     Execute(request, {"b.txt"});
     EXPECT_EQ(Read(dir / "out" / "b.md"), "was there");
     EXPECT_EQ(hosts.asked.size(), 1u);
-    EXPECT_EQ(UndoHistory().Size(), 1u) << "a skipped clash changes nothing";
+    EXPECT_EQ(hosts.services.History().Size(), 1u) << "a skipped clash changes nothing";
 
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_FALSE(fs::exists(dir / "out" / "new")) << "created folders go when empty";
     EXPECT_EQ(Read(dir / "out" / "b.md"), "was there");
     EXPECT_EQ(Read(dir / "out" / "keep" / "x"), "x");
@@ -162,10 +158,10 @@ TEST_F(UndoTest, PathColumnMoveComesBackAndCopyIsDeleted)
             .targetPaths = P(dir / "dst" / "t2") + Text("\n") + P(dir / "dst" / "g2.txt"),
             .copy = copy};
         MemoryFileList list;
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
         EXPECT_EQ(Read(dir / "dst" / "t2" / "f"), "F");
         EXPECT_EQ(fs::exists(dir / "src" / "tree"), copy);
-        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
         EXPECT_EQ(TreePicture(dir.path()), before) << (copy ? "copy" : "move");
     }
 }
@@ -190,7 +186,7 @@ TEST_F(UndoTest, RestoredItemsAreListedInTheOrderOfTheRunInOneInsertion)
     }
     Execute(NewExtensionRequest(Text("md")), names);
     BatchCountingList list;
-    EXPECT_TRUE(UndoBatchRun(0, list));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, list));
     ASSERT_EQ(list.RowCount(), 600);
     for (int row = 0; row < 600; ++row)
         ASSERT_EQ(list.CellText(row, kColumnName).ToUtf8(), names[static_cast<std::size_t>(row)]) << row;
@@ -243,7 +239,8 @@ TEST_F(UndoTest, ReplacedItemsComeBackAsThemselves)
         const auto targets = FolderFacts(here / "dst");
         hosts.duplicateReplies = {{kDuplicateOverwrite, false}, {kDuplicateOverwrite, false}};
         MemoryFileList list;
-        RunBatch(PathRequest({here / "src" / "file.txt", here / "src" / "link"},
+        RunBatch(hosts.services,
+                 PathRequest({here / "src" / "file.txt", here / "src" / "link"},
                              {here / "dst" / "file.txt", here / "dst" / "link"}, copy),
                  list, false, false);
         ASSERT_EQ(Read(here / "dst" / "file.txt"), "new");
@@ -251,7 +248,7 @@ TEST_F(UndoTest, ReplacedItemsComeBackAsThemselves)
         ASSERT_FALSE(fs::is_symlink(here / "dst" / "link"));
         ASSERT_EQ(fs::exists(here / "src" / "file.txt"), copy);
 
-        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
         EXPECT_EQ(FolderFacts(here / "dst"), targets);
         if (copy)
             EXPECT_EQ(FolderFacts(here / "src"), sources);
@@ -259,7 +256,7 @@ TEST_F(UndoTest, ReplacedItemsComeBackAsThemselves)
             EXPECT_EQ(TreePicture(here / "src"),
                       (std::map<std::string, std::string>{{"file.txt", "new"}, {"link", "new link"}}));
         EXPECT_TRUE(hosts.summaries.empty());
-        EXPECT_TRUE(UndoHistory().Empty());
+        EXPECT_TRUE(hosts.services.History().Empty());
     }
 }
 
@@ -272,12 +269,12 @@ TEST_F(UndoTest, FailedReplacementLeavesTheOldFileWhereItWas)
     const auto targets = FolderFacts(dir / "dst");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(PathRequest({dir / "pipe"}, {dir / "dst" / "pipe"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "pipe"}, {dir / "dst" / "pipe"}, true), list, false, false);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(FolderFacts(dir / "dst"), targets);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(dir / "pipe") + "（不支持此类文件）\r\n"_t);
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 // A move back that finds its old place taken fails; the replaced item stays aside with the
@@ -289,21 +286,22 @@ TEST_F(UndoTest, UndoThatCannotMoveBackKeepsTheReplacedItemForLater)
     const auto targets = FolderFacts(dir / "dst");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, false), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, false), list, false,
+             false);
     Write(dir / "a.txt", "came later");
 
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(Read(dir / "dst" / "a.txt"), "new");
     EXPECT_EQ(Read(dir / "a.txt"), "came later");
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（目标已存在）\r\n"_t);
-    ASSERT_EQ(UndoHistory().Size(), 1u);
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
 
     fs::remove(dir / "a.txt");
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(Read(dir / "a.txt"), "new");
     EXPECT_EQ(FolderFacts(dir / "dst"), targets);
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 // A copy whose replaced item has gone meanwhile is all that is left at its place: undo keeps it.
@@ -313,12 +311,12 @@ TEST_F(UndoTest, CopyWhoseReplacedItemIsGoneStays)
     Write(dir / "dst" / "a.txt", "old");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, true), list, false, false);
     const std::vector<std::string> kept = HiddenNamesIn(dir / "dst");
     ASSERT_EQ(kept.size(), 1u);
     fs::remove(dir / "dst" / kept[0]);
 
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir / "dst"), (std::map<std::string, std::string>{{"a.txt", "new"}}));
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（文件或文件夹不存在）\r\n"_t);
@@ -333,23 +331,24 @@ TEST_F(UndoTest, DroppedEntriesRemoveTheirKeptItems)
         Write(dir / "dst" / name, "old");
         hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
         MemoryFileList list;
-        RunBatch(PathRequest({dir / "src" / name}, {dir / "dst" / name}, true), list, false, false);
+        RunBatch(hosts.services, PathRequest({dir / "src" / name}, {dir / "dst" / name}, true), list, false,
+                 false);
     }
-    ASSERT_EQ(UndoHistory().Size(), 3u);
+    ASSERT_EQ(hosts.services.History().Size(), 3u);
     ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 3u);
 
-    UndoHistory().Remove(2);  // the run that replaced "2"
+    hosts.services.History().Remove(2);  // the run that replaced "2"
     EXPECT_EQ(HiddenNamesIn(dir / "dst").size(), 2u);
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir / "dst"),
               (std::map<std::string, std::string>{{"1", "old"}, {"2", "new"}, {"3", "old"}}));
 
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(PathRequest({dir / "src" / "1"}, {dir / "dst" / "3"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "src" / "1"}, {dir / "dst" / "3"}, true), list, false, false);
     ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 1u);
-    UndoHistory().Clear();  // as at exit
+    hosts.services.History().Clear();  // as at exit
     EXPECT_TRUE(HiddenNamesIn(dir / "dst").empty());
     EXPECT_EQ(Read(dir / "dst" / "3"), "new");
 }
@@ -366,13 +365,13 @@ TEST_F(UndoTest, UndoOfACopiedFolderKeepsWhatCameLater)
     request.settings = PathTransferSettings{
         .sourcePaths = P(dir / "src"), .targetPaths = P(dir / "dst" / "copy"), .copy = true};
     MemoryFileList list;
-    RunBatch(request, list, false, false);
+    RunBatch(hosts.services, request, list, false, false);
     ASSERT_EQ(Read(dir / "dst" / "copy" / "sub" / "g"), "G");
     Write(dir / "dst" / "copy" / "later.txt", "L");
     Write(dir / "dst" / "copy" / "sub" / "later", "M");
     const auto source = TreePicture(dir / "src");
 
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir / "dst"), (std::map<std::string, std::string>{{"copy", "<folder>"},
                                                                             {"copy/later.txt", "L"},
                                                                             {"copy/sub", "<folder>"},
@@ -411,7 +410,7 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
         ReplaceRenameSettings{.findText = Text("/src/"), .replacement = Text("/dst/"), .replacePath = true};
     for (const BatchRequest& request : {copy, move}) {
         MemoryFileList list = rows();
-        RunBatch(request, list, false, false);
+        RunBatch(hosts.services, request, list, false, false);
         const std::string what = request.Column() == ColumnId::Replace ? "move" : "copy";
         EXPECT_EQ(Read(dir / "dst" / gbkFile), "real file") << what;
         EXPECT_EQ(Read(dir / "dst" / gbkFolder / gbkFile), "real inner file") << what;
@@ -420,17 +419,17 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
         EXPECT_EQ(list.RowFsPath(0), S(dir / "dst" / gbkFile)) << what << ": the row follows the item";
         EXPECT_EQ(Read(dir / "src" / strangerFile), "stranger file") << what;
         EXPECT_TRUE(hosts.summaries.empty()) << what;
-        EXPECT_TRUE(UndoBatchRun(0, undoList));
+        EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
         EXPECT_EQ(TreePicture(dir.path()), before) << what << " comes back";
     }
 
     // A rename by a rule keeps the folder's bytes; undo gives the old name's bytes back and lists it.
     MemoryFileList list;
     list.AddFsRow(S(dir / "src" / gbkFolder), gbkFile, false);
-    RunBatch(NewMainNameRequest(Text("renamed")), list, false, false);
+    RunBatch(hosts.services, NewMainNameRequest(Text("renamed")), list, false, false);
     EXPECT_EQ(Read(dir / "src" / gbkFolder / "renamed.txt"), "real inner file");
     EXPECT_EQ(Read(dir / "src" / strangerFolder / strangerFile), "stranger inner file");
-    EXPECT_TRUE(UndoBatchRun(0, undoList));
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir.path()), before);
     ASSERT_EQ(undoList.RowCount(), 1);
     EXPECT_EQ(undoList.RowFsPath(0), S(dir / "src" / gbkFolder / gbkFile));
@@ -438,7 +437,7 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
 
 TEST_F(UndoTest, EmptyHistorySaysSo)
 {
-    UndoNewestRun(undoList);
+    UndoNewestRun(hosts.services, undoList);
     ASSERT_EQ(hosts.messages.size(), 1u);
     EXPECT_EQ(hosts.messages[0], "没有可撤销的记录！"_t);
 }

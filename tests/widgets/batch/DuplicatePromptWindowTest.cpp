@@ -55,17 +55,18 @@ TEST(DuplicatePromptWindow, TheHostAsksForACopyAndKeepsTheAnswer)
 {
     TempDir dir;
     QtDuplicatePromptHost host;
-    ResetDuplicatePrompt();
+    DuplicatePrompt prompt;
+    prompt.SetHost(&host);
     Write(dir / "a.txt", "new");
     Write(dir / "b.txt", "old");
     AnswerWhenShown(QStringLiteral("按钮自动更名"), true);
-    const TransferOutcome out = MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr);
+    const TransferOutcome out =
+        MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr, &prompt);
     EXPECT_EQ(out.status, TransferStatus::Done);
     EXPECT_EQ(out.finalPath, S(dir / "b_1.txt"));
-    EXPECT_TRUE(DuplicatePromptDontAsk());
-    EXPECT_EQ(DuplicatePromptAnswer(), kDuplicateAutoRename);
+    EXPECT_TRUE(prompt.DontAsk());
+    EXPECT_EQ(prompt.Answer(), kDuplicateAutoRename);
     // Asking is off now: the next conflict takes the same answer without a window.
-    EXPECT_EQ(MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr).finalPath,
+    EXPECT_EQ(MoveOrCopyItem(S(dir / "a.txt"), S(dir / "b.txt"), false, false, nullptr, &prompt).finalPath,
               S(dir / "b_2.txt"));
-    ResetDuplicatePrompt();
 }

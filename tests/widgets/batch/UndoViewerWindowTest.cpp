@@ -30,7 +30,6 @@ struct RenamedRuns {
     explicit RenamedRuns(int runs)
     {
         gTaskRunState.taskIdle = true;
-        UndoHistory().Clear();
         for (int r = 1; r <= runs; ++r) {
             UndoRecord record;
             for (const char* item : {"a", "b"}) {
@@ -39,13 +38,13 @@ struct RenamedRuns {
                 record.Add(RenameUndoEntry{Folder(), Text::FromBytes(stem + ".txt"),
                                            Text::FromBytes(stem + ".new"), false});
             }
-            UndoHistory().Push(std::move(record));
+            services.History().Push(std::move(record));
         }
     }
-    ~RenamedRuns() { UndoHistory().Clear(); }
     Text Folder() const { return Text::FromFsName(dir.path().string()); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(dir / name); }
 
+    BatchServices services;
     TempDir dir;
     MemoryFileList list;
 };
@@ -77,8 +76,12 @@ UndoRecord ContentsRecord(const RenamedRuns& runs)
 // first restored item (the replay lets window events run there).
 class DuringReplay : public BatchUi {
 public:
-    explicit DuringReplay(std::function<void()> action) : action_(std::move(action)) { InstallBatchUi(this); }
-    ~DuringReplay() override { InstallBatchUi(nullptr); }
+    DuringReplay(BatchServices& services, std::function<void()> action)
+        : services_(services), action_(std::move(action))
+    {
+        services_.SetUi(this);
+    }
+    ~DuringReplay() override { services_.SetUi(nullptr); }
     void ShowProgress(int) override {}
     void SetProgressPosition(int) override
     {
@@ -86,16 +89,16 @@ public:
             action();
     }
     void HideProgress() override {}
-    void SetUndoButtonEnabled(bool) override {}
     void ShowFailureSummary(const Text&, const Text&, const Text&, SummaryOwner) override {}
     bool Ran() const { return !action_; }
 
 private:
+    BatchServices& services_;
     std::function<void()> action_;
 };
 
 struct Viewer {
-    explicit Viewer(FileListAccess& list) : window(new UndoViewerWindow(list))
+    Viewer(BatchServices& services, FileListAccess& list) : window(new UndoViewerWindow(services, list))
     {
         window->show();
         rows = window->findChild<QTreeWidget*>(QStringLiteral("列表框"));
@@ -117,7 +120,7 @@ TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
 {
     MessageRecorder answers;
     RenamedRuns runs(4);
-    Viewer viewer(runs.list);
+    Viewer viewer(runs.services, runs.list);
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3", "4"}));
     EXPECT_EQ(Column(viewer.rows, 1).first(), QStringLiteral("文件改名"));
     EXPECT_EQ(Column(viewer.rows, 2).first(), QStringLiteral("2"));
@@ -129,8 +132,8 @@ TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
     for (const char* other : {"1-a.new", "3-a.new", "4-b.new"})
         EXPECT_TRUE(runs.Exists(other)) << other;
     EXPECT_EQ(runs.list.RowCount(), 2);  // the restored items are listed
-    ASSERT_EQ(UndoHistory().Size(), 3u);
-    EXPECT_EQ(UndoHistory().Entry(3).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    ASSERT_EQ(runs.services.History().Size(), 3u);
+    EXPECT_EQ(runs.services.History().Entry(3).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // the row that moved into its place
     EXPECT_TRUE(viewer.window->isEnabled());
@@ -140,7 +143,7 @@ TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
 TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
 {
     RenamedRuns runs(3);
-    Viewer viewer(runs.list);
+    Viewer viewer(runs.services, runs.list);
     {
         MessageRecorder answers;
         viewer.rows->setCurrentItem(nullptr);
@@ -151,8 +154,8 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
     }
     viewer.Choose(1);
     viewer.Click("按钮删除");
-    ASSERT_EQ(UndoHistory().Size(), 2u);
-    EXPECT_EQ(UndoHistory().Entry(2).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    ASSERT_EQ(runs.services.History().Size(), 2u);
+    EXPECT_EQ(runs.services.History().Entry(2).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 1);
     EXPECT_TRUE(runs.Exists("2-a.new"));  // deleting an entry changes no file
@@ -160,11 +163,11 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
         MessageRecorder cancel(kButtonCancel);
         viewer.Click("按钮清空");
         EXPECT_EQ(cancel.messages, std::vector<Text>{"确定要清空全部撤销记录吗？"_t});
-        EXPECT_EQ(UndoHistory().Size(), 2u);
+        EXPECT_EQ(runs.services.History().Size(), 2u);
     }
     MessageRecorder ok;
     viewer.Click("按钮清空");
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(runs.services.History().Empty());
     EXPECT_EQ(viewer.rows->topLevelItemCount(), 0);
     viewer.Click("按钮清空");
     EXPECT_EQ(ok.messages.back(), "不存在撤销记录！"_t);
@@ -174,9 +177,9 @@ TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
 {
     MessageRecorder answers;
     RenamedRuns runs(2);
-    Viewer viewer(runs.list);
+    Viewer viewer(runs.services, runs.list);
     viewer.Choose(1);  // run 1
-    UndoHistory().Push(ContentsRecord(runs));
+    runs.services.History().Push(ContentsRecord(runs));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文本修改", "文件改名", "文件改名"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // still run 1
 
@@ -185,7 +188,7 @@ TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
     gTaskRunState.taskRunning = true;
     gTaskRunState.batchRunning = true;
     viewer.window->UndoSelectedRecord();
-    EXPECT_EQ(UndoHistory().Size(), 3u);
+    EXPECT_EQ(runs.services.History().Size(), 3u);
     EXPECT_EQ(viewer.rows->topLevelItemCount(), 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
     gTaskRunState.batchRunning = false;
@@ -199,20 +202,20 @@ TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWron
 {
     MessageRecorder answers;
     RenamedRuns runs(3);  // entry 1, run 3, is undone by the toolbar
-    Viewer viewer(runs.list);
+    Viewer viewer(runs.services, runs.list);
     bool clickedDuringUndo = false;
-    DuringReplay clicks([&] {
+    DuringReplay clicks(runs.services, [&] {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
         viewer.Choose(2);
         viewer.Click("按钮删除");
         viewer.Click("按钮清空");
-        EXPECT_EQ(UndoHistory().Size(), 3u);
+        EXPECT_EQ(runs.services.History().Size(), 3u);
         clickedDuringUndo = true;
     });
-    UndoNewestRun(runs.list);
+    UndoNewestRun(runs.services, runs.list);
     EXPECT_TRUE(clickedDuringUndo);
-    ASSERT_EQ(UndoHistory().Size(), 2u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("2-a.new"));
+    ASSERT_EQ(runs.services.History().Size(), 2u);
+    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("2-a.new"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名", "文件改名"}));
     EXPECT_TRUE(answers.messages.empty());
@@ -222,12 +225,12 @@ TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile
 {
     MessageRecorder answers;
     RenamedRuns runs(3);  // run 3, run 2, run 1
-    Viewer viewer(runs.list);
-    DuringReplay leave([] { UndoHistory().Remove(1); });  // run 3 leaves while run 2 is undone
+    Viewer viewer(runs.services, runs.list);
+    DuringReplay leave(runs.services, [&] { runs.services.History().Remove(1); });  // run 3 leaves while run 2 is undone
     viewer.Choose(1);
     viewer.Click("按钮撤销");
     EXPECT_TRUE(leave.Ran());
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    ASSERT_EQ(runs.services.History().Size(), 1u);
+    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名"}));
 }

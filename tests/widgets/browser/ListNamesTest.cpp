@@ -1,5 +1,5 @@
+#include "batch/run/BatchServices.h"
 #include "batch/run/RunBatch.h"
-#include "batch/undo/UndoHistory.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/ui/list/FilterHistoryBox.h"
 #include "browser/ui/list/ListRowStatus.h"
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
 {
     RecordingHost host;
-    UndoHistory().Clear();
+    BatchServices services;
     TempDir dir;
     WriteFileBytes(dir / "café☕.txt", "content");
     WriteFileBytes(dir / "other.txt", "other");
@@ -41,7 +41,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     BatchRequest request;
     request.settings =
         CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = "新☕名"_t};
-    RunBatch(request, model, false, false);
+    RunBatch(services, request, model, false, false);
 
     EXPECT_TRUE(fs::exists(dir / "新☕名.txt"));
     EXPECT_FALSE(fs::exists(dir / "café☕.txt"));

@@ -1,11 +1,6 @@
 #include "FtpRoadKit.h"
 
-#include "batch/names/LocalRename.h"
-#include "batch/names/NetworkFtpRenamer.h"
-#include "batch/undo/UndoHistory.h"
-#include "browser/list/FtpListSource.h"
 #include "browser/list/ListLoader.h"
-#include "browser/list/NetworkFtpLister.h"
 #include "browser/tree/TreeSettings.h"
 #include "core/TaskRunState.h"
 #include "core/secrets/SecretStore.h"
@@ -13,6 +8,7 @@
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
+#include "net/ftp/NetworkFtpBackend.h"
 #include "support/FakeKeyrings.h"
 
 #include <QAbstractItemView>
@@ -160,14 +156,12 @@ void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
         InstallSecretStore(LastingTestStore(keyring_));
     }
     CloseFtpConnection();  // the session outlives a test
-    InstallNetworkFtpLister();
-    InstallNetworkFtpRenamer();
-    UndoHistory().Clear();
+    services_ = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
     host_ = std::make_unique<RecordingHost>();
 
     store_ = std::make_unique<ConfigStore>();
     store_->Open(Text::FromFsName((home_->path() / "z.ini").string()), 0);
-    window_ = std::make_unique<MainWindow>(*store_);
+    window_ = std::make_unique<MainWindow>(*store_, *services_);
     window_->resize(1100, 700);
     host_->SetStatusPane(window_->StatusPane(2));
 }
@@ -204,8 +198,6 @@ void FtpRoadFixture::TearDown()
     gTaskRunState.taskIdle = true;
     host_.reset();
     CloseFtpConnection();
-    InstallFtpFolderLister(nullptr);
-    InstallFtpRenamer(nullptr);
     InstallFtpSitesSource(nullptr);
     InstallFtpPasswordSource(nullptr);
     {
@@ -216,7 +208,9 @@ void FtpRoadFixture::TearDown()
     // No worker may still use the store (the tree moves an old ini's passwords on one).
     WaitFor([] { return RunningWorkerCount() == 0; }, 10000);
     InstallSecretStore(nullptr);
-    UndoHistory().Clear();
+    if (services_)
+        services_->History().Clear();
+    services_.reset();
     server_.reset();
     if (home_) {
         qputenv("XDG_DATA_HOME", savedXdgData_);

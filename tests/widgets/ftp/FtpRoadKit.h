@@ -6,6 +6,7 @@
 // host that records every status and message text while the status pane shows them as in the
 // program.
 
+#include "batch/run/BatchServices.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/QtUiHost.h"
 #include "net/ftp/FtpSite.h"
@@ -82,6 +83,7 @@ protected:
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<TempDir> home_;
     std::unique_ptr<RecordingHost> host_;
+    std::unique_ptr<BatchServices> services_;  // over the network, as the program's
     std::unique_ptr<ConfigStore> store_;
     std::unique_ptr<MainWindow> window_;
     // The port of a second site of the same user and host in the ini; 0 for none.

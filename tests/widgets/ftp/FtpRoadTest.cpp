@@ -8,7 +8,6 @@
 #include "support/widgets/ChooseFunctionItem.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
 
-#include "batch/undo/UndoHistory.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
@@ -85,10 +84,10 @@ protected:
             for (int c = 0; c < FileListModel::kColumnCount; ++c)
                 seen_.push_back(model.CellText(r, c));
     }
-    void GatherUndoHistory()
+    void Gatherservices_->History()
     {
-        for (std::size_t e = 1; e <= UndoHistory().Size(); ++e)
-            for (const RenameUndoEntry& rename : UndoHistory().Entry(e).EntriesOf<RenameUndoEntry>())
+        for (std::size_t e = 1; e <= services_->History().Size(); ++e)
+            for (const RenameUndoEntry& rename : services_->History().Entry(e).EntriesOf<RenameUndoEntry>())
                 Gather({rename.folder, rename.oldName, rename.newName});
     }
     // The status panes, the path bar, the list, the trees and the history of visited folders.
@@ -212,9 +211,9 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     }
     std::sort(newNames.begin(), newNames.end());
     EXPECT_EQ(shownNames, newNames) << "the rows carry the new names";
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
-    GatherUndoHistory();
+    ASSERT_EQ(services_->History().Size(), 1u);
+    EXPECT_EQ(services_->History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
+    Gatherservices_->History();
 
     // Undo: every name back on the server; the list holds the restored FTP items.
     ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
@@ -229,7 +228,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
         EXPECT_EQ(restored[i].size, rows[i].size) << "and shows its size";
         EXPECT_FALSE(restored[i].folderRow);
     }
-    EXPECT_TRUE(UndoHistory().Empty());
+    EXPECT_TRUE(services_->History().Empty());
 
     // A clash: the new name of a.txt taken on the server meanwhile. Only that row fails, and the
     // item in the way keeps its content; undo then restores the others.
@@ -262,9 +261,9 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
         return text.find(site + Text("/a.txt")) != Text::npos;
     })) << "the summary names the failed item by its FTP path";
     Gather(summary);
-    ASSERT_EQ(UndoHistory().Size(), 1u);
-    EXPECT_EQ(UndoHistory().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
-    GatherUndoHistory();
+    ASSERT_EQ(services_->History().Size(), 1u);
+    EXPECT_EQ(services_->History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
+    Gatherservices_->History();
 
     ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
     ServedTree expected = original;

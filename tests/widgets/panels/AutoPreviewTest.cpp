@@ -37,9 +37,10 @@ struct WildcardOverFiles {
     QLineEdit* Edit() const { return session.Control<QLineEdit>("编辑框通配"); }
 
     TempDir dir;
-    CountingExecutor counting{ColumnId::Wildcard};
+    BatchServices services;
+    CountingExecutor counting{services, ColumnId::Wildcard};
     std::unique_ptr<MemoryFileList> list;
-    PanelSession session{dir / "z.ini"};  // the first to go, with its preview worker
+    PanelSession session{dir / "z.ini", &services};  // the first to go, with its preview worker
 };
 
 }  // namespace
@@ -230,11 +231,12 @@ TEST(AutoPreview, RowsPastTheLimitLoseTheirOlderPreview)
 
 TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
 {
-    CountingExecutor common(ColumnId::Common);
-    CountingExecutor deleting(ColumnId::Delete);
+    BatchServices services;
+    CountingExecutor common(services, ColumnId::Common);
+    CountingExecutor deleting(services, ColumnId::Delete);
     TempDir dir;
     auto list = ListOfFiles(5);
-    PanelSession session(dir / "z.ini");
+    PanelSession session(dir / "z.ini", &services);
     session.panel->SetFileList(list.get());
     session.panel->ShowColumn(ColumnId::Common);
     auto* notice = session.panel->findChild<QLabel*>(QStringLiteral("标签无面板"));
@@ -276,9 +278,10 @@ TEST(AutoPreview, AnUnusableLimitFromTheIniIsRefused)
             store.SetSection("面板框"_t);
             store.SetText("指定预览数"_t, Text::FromBytes(stored));
         }
-        CountingExecutor counting(ColumnId::Wildcard);
+        BatchServices services;
+        CountingExecutor counting(services, ColumnId::Wildcard);
         auto list = ListOfFiles(40);
-        PanelSession session(dir / "z.ini");
+        PanelSession session(dir / "z.ini", &services);
         EXPECT_EQ(ReadRunOptions(session.panel->State()).previewLimit, 20) << stored;
         auto* limit20 = session.panel->findChild<QAction*>(QStringLiteral("自动预览20条"));
         EXPECT_TRUE(limit20->isChecked()) << stored;

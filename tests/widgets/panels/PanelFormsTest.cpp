@@ -235,7 +235,7 @@ TEST(PanelForms, CheckBoxesRunTheRulesHoweverTheyChange)
         PanelSession session(dir / "z.ini");
         auto list = ListOfFiles(3);
         session.panel->SetFileList(list.get());
-        CountingExecutor counting(ColumnId::Common);
+        CountingExecutor counting(session.services, ColumnId::Common);
         ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Common));
         QWidget* panel = session.panel->CurrentPanel();
         auto enabled = [panel](const char* name) { return Find<QWidget>(panel, name)->isEnabledTo(panel); };

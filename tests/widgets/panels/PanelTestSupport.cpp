@@ -9,11 +9,12 @@
 #include <chrono>
 #include <thread>
 
-PanelSession::PanelSession(const std::filesystem::path& ini)
+PanelSession::PanelSession(const std::filesystem::path& ini, BatchServices* services)
+    : services(services ? *services : ownServices)
 {
     store.Open(Text::FromFsName(ini.string()), 0);
     gTaskRunState.taskIdle = true;
-    panel = std::make_unique<FunctionPanel>(PanelContext{&store, &schemes});
+    panel = std::make_unique<FunctionPanel>(PanelContext{&store, &schemes, &this->services});
     panel->resize(871, 259);
     panel->show();
 }
@@ -23,9 +24,10 @@ PanelSession::~PanelSession()
     panel.reset();
 }
 
-CountingExecutor::CountingExecutor(ColumnId column) : column_(column)
+CountingExecutor::CountingExecutor(BatchServices& services, ColumnId column)
+    : services_(services), column_(column)
 {
-    RegisterColumnExecutor(column, [this](BatchRun& run) {
+    services_.Executors().Set(column, [this](BatchRun& run) {
         ++runs;
         const int now = ++active;
         for (int seen = mostAtOnce.load(); now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
@@ -48,7 +50,7 @@ CountingExecutor::CountingExecutor(ColumnId column) : column_(column)
 
 CountingExecutor::~CountingExecutor()
 {
-    RegisterColumnExecutor(column_, RunRenameColumns);
+    services_.Executors().Set(column_, RunRenameColumns);
 }
 
 std::unique_ptr<MemoryFileList> ListOfFiles(int rows)

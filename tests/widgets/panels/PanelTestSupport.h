@@ -4,6 +4,7 @@
 // executor that stands in for a column's run.
 
 #include "batch/run/BatchRun.h"
+#include "batch/run/BatchServices.h"
 #include "batch/run/MemoryFileList.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
@@ -20,9 +21,13 @@
 
 class PanelSession {
 public:
-    explicit PanelSession(const std::filesystem::path& ini);
+    // The panel runs with `services` when given (a test whose executors must outlive the panel),
+    // else with services of its own.
+    explicit PanelSession(const std::filesystem::path& ini, BatchServices* services = nullptr);
     ~PanelSession();  // the panel first (it saves), then the store
 
+    BatchServices ownServices;
+    BatchServices& services;
     ConfigStore store;
     ColumnSchemeLists schemes;
     std::unique_ptr<FunctionPanel> panel;
@@ -59,7 +64,7 @@ public:
 // and how many run at once.
 class CountingExecutor {
 public:
-    explicit CountingExecutor(ColumnId column);
+    CountingExecutor(BatchServices& services, ColumnId column);
     ~CountingExecutor();  // puts the column's real executor back
 
     std::atomic<int> runs{0};
@@ -67,6 +72,7 @@ public:
     std::atomic<int> mostAtOnce{0};
 
 private:
+    BatchServices& services_;
     ColumnId column_;
 };
 

@@ -75,7 +75,7 @@ TEST(PanelPersistence, TwoReplaceSchemesSurviveARestartAndChoosingOneStartsNoPre
 
     auto list = ListOfFiles(5);
     restarted.panel->SetFileList(list.get());
-    CountingExecutor counting(ColumnId::Replace);
+    CountingExecutor counting(restarted.services, ColumnId::Replace);
     restarted.panel->ShowColumn(ColumnId::Replace);
     auto* box = restarted.panel->findChild<QComboBox*>(QStringLiteral("组合框方案"));
     ASSERT_EQ(box->count(), 2);

@@ -179,7 +179,7 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
 
     // The drop arrives while the run processes window events.
     int dropsDuringRun = 0;
-    RegisterColumnExecutor(ColumnId::Common, [&](BatchRun& run) {
+    session.services->Executors().Set(ColumnId::Common, [&](BatchRun& run) {
         window.OnFilesDropped(1, 1, PathText(other / "歌曲.mp3"), Text("mp3"));
         ++dropsDuringRun;
         return RunRenameColumns(run);
@@ -193,7 +193,7 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
         ->setPlainText(QStringLiteral("新"));
     ClickToolbarButton(panel, "动作执行");
     ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning; }));
-    RegisterColumnExecutor(ColumnId::Common, RunRenameColumns);
+    session.services->Executors().Set(ColumnId::Common, RunRenameColumns);
 
     EXPECT_GE(dropsDuringRun, 1);
     bool refused = false;

@@ -2,6 +2,7 @@
 
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
+#include "net/ftp/NetworkFtpBackend.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +35,8 @@ void MainWindowSession::Start()
 {
     store = std::make_unique<ConfigStore>();
     store->Open(Text::FromFsName((dir / "z.ini").string()), 0);
-    window = std::make_unique<MainWindow>(*store);
+    services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
+    window = std::make_unique<MainWindow>(*store, *services);
     window->resize(1100, 700);
 }
 
@@ -45,6 +47,7 @@ void MainWindowSession::Exit()
         WaitUntil([this] { return !window->Loader().IsLoading(); });
         window.reset();
     }
+    services.reset();
     store.reset();
     gTaskRunState.taskRunning = false;
     gTaskRunState.batchRunning = false;

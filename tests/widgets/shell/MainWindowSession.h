@@ -1,9 +1,10 @@
 #pragma once
 // A run of the program's main window over an ini file in a temporary folder, with the user's
 // folders (desktop, applications) pointed into that folder, and a message host that records
-// every box and status text. Restart() closes the window (which saves) and opens a new one on
-// the same ini, as a second start of the program would.
+// every box and status text, and the services a start of the program creates. Restart() closes the window
+// (which saves) and opens a new one on the same ini, as a second start of the program would.
 
+#include "batch/run/BatchServices.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 #include "support/TempDir.h"
@@ -28,6 +29,7 @@ public:
 
     TempDir dir;
     std::optional<ScriptedUiHost> host;
+    std::unique_ptr<BatchServices> services;  // as the program makes them, for each start
     std::unique_ptr<ConfigStore> store;
     std::unique_ptr<MainWindow> window;
 

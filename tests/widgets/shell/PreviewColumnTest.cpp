@@ -171,13 +171,13 @@ TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
 TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
 {
     std::atomic<int> runs{0};
-    for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
-        RegisterColumnExecutor(column, [&runs](BatchRun&) {
-            ++runs;
-            return true;
-        });
     {
         MainWindowSession session;
+        for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
+            session.services->Executors().Set(column, [&runs](BatchRun&) {
+                ++runs;
+                return true;
+            });
         ShowWithFolderA(session);
         MainWindow& window = *session.window;
         ClickTreeItem(window, 1);  // 常用
@@ -199,8 +199,6 @@ TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
         EXPECT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
         EXPECT_FALSE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
     }
-    for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
-        RegisterColumnExecutor(column, RunRenameColumns);
 }
 
 TEST(PreviewColumn, TheStatusPanesFollowTheList)

@@ -5,9 +5,7 @@
 #include "support/widgets/ListTestKit.h"
 
 #include "browser/list/FileListModel.h"
-#include "browser/list/FtpListSource.h"
 #include "browser/list/ListLoader.h"
-#include "browser/list/NetworkFtpLister.h"
 #include "core/TaskRunState.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpSiteLookup.h"
@@ -91,7 +89,6 @@ TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
         // The site as the tree would hold it (the tree window installed its own, empty list).
         InstallFtpSitesSource([site] { return std::vector<FtpSite>{site}; });
         InstallFtpPasswordSource([](const FtpSite&) { return std::optional<Text>(Text("pw")); });
-        InstallNetworkFtpLister();
 
         window.Loader().StartLoad({FtpPathOf(site, Text("/"))}, false);
         ASSERT_TRUE(
@@ -104,7 +101,6 @@ TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
         EXPECT_FALSE(IsFtpConnected());
         EXPECT_FALSE(window.StopButton()->isVisible());
     }
-    InstallFtpFolderLister(nullptr);
     InstallFtpSitesSource(nullptr);
     InstallFtpPasswordSource(nullptr);
     CloseFtpConnection();

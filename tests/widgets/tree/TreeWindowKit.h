@@ -8,6 +8,7 @@
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/config/ConfigStore.h"
 #include "core/secrets/SecretStore.h"
+#include "net/ftp/NetworkFtpBackend.h"
 #include "support/TempDir.h"
 #include "support/widgets/ListTestKit.h"
 
@@ -63,6 +64,7 @@ public:
         options.commandLineHasPaths = commandLineHasPaths;
         options.store = store.get();
         options.programFolder = PathText(program);
+        options.ftp = &ftp;
         window = std::make_unique<DirectoryTreeWindow>(options);
         window->SetLoadHandler([this](const std::vector<ListSource>& sources) {
             std::vector<Text> paths;
@@ -121,6 +123,7 @@ public:
     fs::path ini;
     FileListModel model;
     ListLoader loader{model};
+    NetworkFtpBackend ftp;  // the sites' folders, as the program lists them
     std::unique_ptr<ConfigStore> store;
     std::unique_ptr<DirectoryTreeWindow> window;
     std::vector<std::vector<Text>> loadedPaths;

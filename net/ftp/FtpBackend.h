@@ -1,0 +1,36 @@
+#pragma once
+// Every way the program reaches FTP servers outside the FTP window: renaming an item (the rename
+// run, its undo, the tree's label edit), loading a folder into the file list and listing a
+// folder's sub-folders for the directory tree. The services of a program hold one; a test or a
+// tool can stand in for the network.
+//
+// Called on whichever thread works: the list loader's worker, the UI thread for runs and the tree.
+
+#include "core/text/Text.h"
+#include "net/ftp/FtpFolderLoad.h"
+#include "net/ftp/FtpSite.h"
+
+#include <vector>
+
+class FtpBackend {
+public:
+    virtual ~FtpBackend() = default;
+
+    // Renames the item at `ftpPath` to `newName` inside its remote folder.
+    virtual bool RenameItem(const Text& ftpPath, const Text& newName) = 0;
+    // Enters the folder named by `ftpPath` and hands its entries (and, with options.recurse, those
+    // of its sub-folders) to options.addRow; gives up when the task is stopped.
+    virtual void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) = 0;
+    // The folder names in `remoteFolder` ("/" for the root) of the site; false when the connection
+    // or the listing failed.
+    virtual bool ListSubFolders(const FtpSite& site, const Text& remoteFolder,
+                                std::vector<Text>& folderNames) = 0;
+};
+
+// No server can be reached: renames fail, loads add nothing, listings fail.
+class NoFtpBackend : public FtpBackend {
+public:
+    bool RenameItem(const Text&, const Text&) override { return false; }
+    void LoadFolder(const Text&, const FtpLoadOptions&) override {}
+    bool ListSubFolders(const FtpSite&, const Text&, std::vector<Text>&) override { return false; }
+};

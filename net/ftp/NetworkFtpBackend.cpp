@@ -1,0 +1,39 @@
+#include "net/ftp/NetworkFtpBackend.h"
+
+#include "net/ftp/EnterFtpFolder.h"
+#include "net/ftp/FtpRename.h"
+#include "net/ftp/FtpSession.h"
+#include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpUrl.h"
+
+bool NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& newName)
+{
+    // The run calls it with the site not yet connected: RenameFtpRemoteItem connects first.
+    return RenameFtpRemoteItem(ftpPath, newName);
+}
+
+void NetworkFtpBackend::LoadFolder(const Text& ftpPath, const FtpLoadOptions& options)
+{
+    // The load stops on taskRunning, which EnterFtpFolder and the load both watch.
+    const Text remote = FtpUrlPath(ftpPath);
+    FtpSessionLock session;
+    if (!EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath)), remote, kFtpDefaultMask, nullptr, true))
+        return;
+    LoadFtpFolderIntoList(ftpPath, options, remote);
+}
+
+bool NetworkFtpBackend::ListSubFolders(const FtpSite& site, const Text& remoteFolder,
+                                       std::vector<Text>& folderNames)
+{
+    // Connects to the site unless the session already belongs to it, enters the folder and keeps
+    // the folders of its listing.
+    folderNames.clear();
+    FtpSessionLock hold;
+    std::vector<FtpEntry> entries;
+    if (!EnterFtpFolder(site, remoteFolder, kFtpAttributeDirectory, &entries))
+        return false;
+    for (FtpEntry& entry : entries)
+        if (entry.attributes & kFtpAttributeDirectory)
+            folderNames.push_back(std::move(entry.name));
+    return true;
+}
