@@ -46,8 +46,9 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     RunBatch(services, request, list, false, false);
     const double executeSeconds = SecondsSince(start);
-    const bool renamed = fs::exists(dir / "file0.md") && services.History().Size() == 1 &&
-                         services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == static_cast<size_t>(count);
+    const bool renamed =
+        fs::exists(dir / "file0.md") && services.History().Size() == 1 &&
+        services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == static_cast<size_t>(count);
 
     MemoryFileList undoList;
     start = std::chrono::steady_clock::now();

@@ -88,8 +88,8 @@ int main(int argc, char** argv)
     RunBatch(services, request, model, false, false);
     const double execute = bench::SecondsSince(start);
     const int renamed = CountNamesStartingWith(folder, prefix);
-    const bool recorded =
-        services.History().Size() == 1 && services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
+    const bool recorded = services.History().Size() == 1 &&
+                          services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
 
     start = std::chrono::steady_clock::now();
     UndoBatchRun(services, 0, model);

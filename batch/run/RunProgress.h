@@ -18,7 +18,7 @@ public:
     Text failureList;  // failed paths, each followed by CR LF
     int failureCount = 0;
     bool lastItemOk = false;
-    bool shown = false;  // a manual run: progress, status and flags are shown
+    bool shown = false;     // a manual run: progress, status and flags are shown
     BatchUi* ui = nullptr;  // where a shown run's progress goes (none in tests without a window)
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     // The automatic preview's test for a newer request; the run then ends after its row.

@@ -226,7 +226,8 @@ TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile
     MessageRecorder answers;
     RenamedRuns runs(3);  // run 3, run 2, run 1
     Viewer viewer(runs.services, runs.list);
-    DuringReplay leave(runs.services, [&] { runs.services.History().Remove(1); });  // run 3 leaves while run 2 is undone
+    DuringReplay leave(runs.services,
+                       [&] { runs.services.History().Remove(1); });  // run 3 leaves while run 2 is undone
     viewer.Choose(1);
     viewer.Click("按钮撤销");
     EXPECT_TRUE(leave.Ran());
