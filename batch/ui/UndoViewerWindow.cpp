@@ -1,5 +1,6 @@
 #include "batch/ui/UndoViewerWindow.h"
 
+#include "batch/run/BatchServices.h"
 #include "batch/undo/UndoEngine.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"

@@ -19,13 +19,13 @@
 
 namespace {
 
-bool ReverseRename(const RenameUndoEntry& e, RunProgress& progress, RestoredRows& rows)
+bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progress, RestoredRows& rows)
 {
     const Text current = e.folder + Text("/") + e.newName;
     bool ok = false;
     Text reason;  // the FTP renamer tells no reason
     if (IsFtpPath(e.folder)) {
-        ok = run.services.Ftp().RenameItem(current, e.oldName);
+        ok = ftp.RenameItem(current, e.oldName);
         if (ok)
             rows.Add(e.folder + Text("/") + e.oldName, e.isFolder, e.remoteSize);
     } else {
@@ -108,10 +108,11 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& pro
 // until their columns are built: their changes stay in the history.
 struct ChangeReverser {
     const UndoRecord& record;
+    FtpBackend& ftp;
     RunProgress& progress;
     RestoredRows& rows;
 
-    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, progress, rows); }
+    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, progress, rows); }
     bool operator()(const PathChangeEntry& e) const
     {
         return ReversePathChange(e, record.copyMode, progress, rows);
@@ -127,10 +128,11 @@ struct ChangeReverser {
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an
 // earlier one left); returns, for each change, whether it stays unrestored.
-std::vector<bool> ReverseChanges(const UndoRecord& record, RunProgress& progress, RestoredRows& rows)
+std::vector<bool> ReverseChanges(const UndoRecord& record, FtpBackend& ftp, RunProgress& progress,
+                                 RestoredRows& rows)
 {
     std::vector<bool> keep(record.EntryCount(), true);
-    const ChangeReverser reverse{record, progress, rows};
+    const ChangeReverser reverse{record, ftp, progress, rows};
     record.Visit([&](const auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {
             const std::size_t index = changes.size() - i;
@@ -189,7 +191,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     progress.Start(true);
 
     RestoredRows rows(list);
-    const std::vector<bool> keep = ReverseChanges(record, progress, rows);
+    const std::vector<bool> keep = ReverseChanges(record, services.Ftp(), progress, rows);
     rows.Flush();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 

@@ -9,7 +9,7 @@ namespace {
 UndoRecord OneRename()
 {
     UndoRecord record;
-    record.renames.push_back({Text("/nowhere"), Text("a.txt"), Text("b.txt"), false});
+    record.Add(RenameUndoEntry{Text("/nowhere"), Text("a.txt"), Text("b.txt"), false});
     return record;
 }
 

@@ -1,6 +1,7 @@
 // The undo record viewer: undo, delete and clear through its buttons, rows that follow the
 // history, and the toolbar's undo running while the viewer is open.
 
+#include "batch/run/BatchServices.h"
 #include "batch/run/BatchUi.h"
 #include "batch/run/MemoryFileList.h"
 #include "batch/ui/UndoViewerWindow.h"

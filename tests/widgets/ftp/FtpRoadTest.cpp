@@ -84,7 +84,7 @@ protected:
             for (int c = 0; c < FileListModel::kColumnCount; ++c)
                 seen_.push_back(model.CellText(r, c));
     }
-    void Gatherservices_->History()
+    void GatherUndoHistory()
     {
         for (std::size_t e = 1; e <= services_->History().Size(); ++e)
             for (const RenameUndoEntry& rename : services_->History().Entry(e).EntriesOf<RenameUndoEntry>())
@@ -213,7 +213,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     EXPECT_EQ(shownNames, newNames) << "the rows carry the new names";
     ASSERT_EQ(services_->History().Size(), 1u);
     EXPECT_EQ(services_->History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 3u);
-    Gatherservices_->History();
+    GatherUndoHistory();
 
     // Undo: every name back on the server; the list holds the restored FTP items.
     ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
@@ -263,7 +263,7 @@ TEST_P(FtpMainRoad, RenamesOnTheServerUndoesAndNeverShowsThePassword)
     Gather(summary);
     ASSERT_EQ(services_->History().Size(), 1u);
     EXPECT_EQ(services_->History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
-    Gatherservices_->History();
+    GatherUndoHistory();
 
     ASSERT_NO_FATAL_FAILURE(Click("动作撤销"));
     ServedTree expected = original;
