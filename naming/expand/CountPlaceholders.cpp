@@ -87,13 +87,13 @@ std::optional<Text> EvaluateTextCount(ExpansionCall& call, const StoredDefinitio
     const PlaceholderDefinition& p = call.items;
     const Text text = call.OpenOrReadFile(true);
     int64_t count = 0;
-    if (call.kind == 7) {
+    if (call.kind == pass_kind::kCharacterCount) {
         count = CountCharacters(text, ParameterIsTrue(p, 2), ParameterIsTrue(p, 3));
     } else {
         auto file = std::make_unique<LineFile>(text);
-        if (call.kind == 8)
+        if (call.kind == pass_kind::kLineCount)
             count = CountTextInFile(file, Text("\r\n"));
-        else if (call.kind == 9)
+        else if (call.kind == pass_kind::kSpaceCount)
             count = CountTextInFile(file, Text(" "));
         else
             count = CountTextInFile(file, DefinitionItem(p, 2), ParameterIsTrue(p, 3));

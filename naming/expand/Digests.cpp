@@ -14,7 +14,7 @@
 #include <vector>
 
 struct StreamingDigest::State {
-    int kind = 1;
+    int kind = digest_kind::kSha1;
     md2_ctx md2;
     md4_ctx md4;
     md5_ctx md5;
@@ -25,18 +25,18 @@ struct StreamingDigest::State {
 
 StreamingDigest::StreamingDigest(int kind) : state_(std::make_unique<State>())
 {
-    state_->kind = (kind >= 2 && kind <= 5) ? kind : 1;
+    state_->kind = (kind >= digest_kind::kMd2 && kind <= digest_kind::kMd5) ? kind : digest_kind::kSha1;
     switch (state_->kind) {
-        case 2:
+        case digest_kind::kMd2:
             md2_init(&state_->md2);
             break;
-        case 3:
+        case digest_kind::kCrc32:
             state_->crc = crc32_z(0, nullptr, 0);
             break;
-        case 4:
+        case digest_kind::kMd4:
             md4_init(&state_->md4);
             break;
-        case 5:
+        case digest_kind::kMd5:
             md5_init(&state_->md5);
             break;
         default:
@@ -52,16 +52,16 @@ void StreamingDigest::Update(std::string_view bytes)
     const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
     state_->length += bytes.size();
     switch (state_->kind) {
-        case 2:
+        case digest_kind::kMd2:
             md2_update(&state_->md2, bytes.size(), data);
             break;
-        case 3:
+        case digest_kind::kCrc32:
             state_->crc = crc32_z(state_->crc, data, bytes.size());
             break;
-        case 4:
+        case digest_kind::kMd4:
             md4_update(&state_->md4, bytes.size(), data);
             break;
-        case 5:
+        case digest_kind::kMd5:
             md5_update(&state_->md5, bytes.size(), data);
             break;
         default:
@@ -72,7 +72,7 @@ void StreamingDigest::Update(std::string_view bytes)
 
 Text StreamingDigest::FinishHex()
 {
-    if (state_->kind == 3) {
+    if (state_->kind == digest_kind::kCrc32) {
         if (state_->length == 0)
             return Text();
         char buffer[16];
@@ -82,13 +82,13 @@ Text StreamingDigest::FinishHex()
     uint8_t digest[SHA1_DIGEST_SIZE];
     size_t size = 16;
     switch (state_->kind) {
-        case 2:
+        case digest_kind::kMd2:
             md2_digest(&state_->md2, size, digest);
             break;
-        case 4:
+        case digest_kind::kMd4:
             md4_digest(&state_->md4, size, digest);
             break;
-        case 5:
+        case digest_kind::kMd5:
             md5_digest(&state_->md5, size, digest);
             break;
         default:

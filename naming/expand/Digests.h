@@ -2,13 +2,21 @@
 // The digests of the digest placeholders: SHA-1, MD2, MD4 and MD5 as lower-case hexadecimal,
 // CRC-32 as upper-case hexadecimal without leading zeros (empty for no input at all).
 //
-// Kinds: 1 SHA-1, 2 MD2, 3 CRC-32, 4 MD4, 5 MD5; any other value is SHA-1.
+// The kinds are numbered as below; any other value is SHA-1.
 
 #include "core/text/Text.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
+
+namespace digest_kind {
+constexpr int kSha1 = 1;
+constexpr int kMd2 = 2;
+constexpr int kCrc32 = 3;
+constexpr int kMd4 = 4;
+constexpr int kMd5 = 5;
+}  // namespace digest_kind
 
 class StreamingDigest {
 public:

@@ -34,13 +34,13 @@ std::optional<Text> EvaluateExtraction(ExpansionCall& call, const StoredDefiniti
 {
     const PlaceholderDefinition& p = call.items;
     switch (call.kind) {
-        case 24:
+        case pass_kind::kBetweenMarkers:
             return ExtractBetweenMarkers(call.OpenOrReadFile(true), DefinitionItem(p, 1),
                                          DefinitionItem(p, 2), ParameterIsTrue(p, 3), OptionsFrom(p, 4));
-        case 25:
+        case pass_kind::kLineNumber:
             return ExtractLineByNumber(call.OpenOrReadFile(true), ParameterNumber(p, 1),
                                        ParameterIsTrue(p, 2), ParameterIsTrue(p, 3), OptionsFrom(p, 4));
-        case 26: {
+        case pass_kind::kRegexMatch: {
             RegexExtraction regex;
             regex.pattern = DefinitionItem(p, 1);
             regex.ignoreCase = ParameterIsTrue(p, 2);

@@ -11,7 +11,7 @@ std::optional<Text> EvaluatePictureSize(ExpansionCall& call, const StoredDefinit
 {
     if (!call.pass.number) {
         const PictureSize size = call.parts.isFtp ? PictureSize() : ReadPictureSize(call.parts.fsPath);
-        call.pass.number = call.kind == 28 ? size.width : size.height;
+        call.pass.number = call.kind == pass_kind::kPictureWidth ? size.width : size.height;
     }
     return Text::FromBytes(std::to_string(*call.pass.number));
 }

@@ -37,17 +37,17 @@ Text TargetPart(const Text& target, int subKind)
     Text mainName, extension;
     SplitNameAndExtension(name, mainName, extension, true);
     switch (subKind) {
-        case 0:
+        case name_part::kFullPath:
             return target;
-        case 1:
+        case name_part::kFolder:
             return folder;
-        case 2: {
+        case name_part::kParentName: {
             const size_t up = LastSeparator(folder);
             return up == Text::npos ? folder : folder.substr(up + 1);
         }
-        case 3:
+        case name_part::kFileName:
             return name;
-        case 4:
+        case name_part::kMainName:
             return mainName;
         default:
             return extension;
@@ -57,15 +57,15 @@ Text TargetPart(const Text& target, int subKind)
 Text RowPart(const RowNameParts& parts, int subKind)
 {
     switch (subKind) {
-        case 0:
+        case name_part::kFullPath:
             return parts.path;
-        case 1:
+        case name_part::kFolder:
             return parts.folder;
-        case 2:
+        case name_part::kParentName:
             return parts.parentName;
-        case 3:
+        case name_part::kFileName:
             return parts.fileName;
-        case 4:
+        case name_part::kMainName:
             return parts.mainName;
         default:
             return parts.extension;

@@ -4,62 +4,87 @@
 
 #include "naming/store/PlaceholderRoots.h"
 
+namespace {
+
+constexpr ExpansionPass Pass(int slot, int kind, PlaceholderEvaluator evaluate)
+{
+    return {.slot = slot, .kind = kind, .evaluate = evaluate};
+}
+
+constexpr ExpansionPass NamePartPass(int slot, int part)
+{
+    return {.slot = slot, .kind = pass_kind::kNamePart, .subKind = part, .evaluate = EvaluateNamePart};
+}
+
+}  // namespace
+
 const std::array<ExpansionPass, 44>& ExpansionPasses()
 {
-    // {slot, kind, sub-kind, evaluator}. The name parts come first, so references inside a file
-    // name are expanded by later passes; the phrase root comes last, so references inside a
-    // drawn phrase stay literal.
+    // The name parts come first, so references inside a file name are expanded by later
+    // passes; the phrase root comes last, so references inside a drawn phrase stay literal.
     static constexpr std::array<ExpansionPass, 44> kPasses = {{
-        {0, 0, 0, EvaluateNamePart},
-        {1, 0, 1, EvaluateNamePart},
-        {2, 0, 2, EvaluateNamePart},
-        {3, 0, 3, EvaluateNamePart},
-        {4, 0, 4, EvaluateNamePart},
-        {5, 0, 5, EvaluateNamePart},
-        {11, 1, 0, EvaluateNameDigest},
-        {10, 2, 0, EvaluateNameDigest},
-        {9, 3, 0, EvaluateNameDigest},
-        {8, 4, 0, EvaluateNameDigest},
-        {7, 5, 0, EvaluateNameDigest},
-        {16, 1, 0, EvaluateContentDigest},
-        {15, 2, 0, EvaluateContentDigest},
-        {14, 3, 0, EvaluateContentDigest},
-        {13, 4, 0, EvaluateContentDigest},
-        {12, 5, 0, EvaluateContentDigest},
-        {17, 6, 0, EvaluateNumbering},
+        NamePartPass(root_slot::kFullPath, name_part::kFullPath),
+        NamePartPass(root_slot::kFolderPart, name_part::kFolder),
+        NamePartPass(root_slot::kParentName, name_part::kParentName),
+        NamePartPass(root_slot::kFileName, name_part::kFileName),
+        NamePartPass(root_slot::kMainName, name_part::kMainName),
+        NamePartPass(root_slot::kExtension, name_part::kExtension),
+        Pass(root_slot::kNameSha1, digest_kind::kSha1, EvaluateNameDigest),
+        Pass(root_slot::kNameMd2, digest_kind::kMd2, EvaluateNameDigest),
+        Pass(root_slot::kNameCrc32, digest_kind::kCrc32, EvaluateNameDigest),
+        Pass(root_slot::kNameMd4, digest_kind::kMd4, EvaluateNameDigest),
+        Pass(root_slot::kNameMd5, digest_kind::kMd5, EvaluateNameDigest),
+        Pass(root_slot::kContentSha1, digest_kind::kSha1, EvaluateContentDigest),
+        Pass(root_slot::kContentMd2, digest_kind::kMd2, EvaluateContentDigest),
+        Pass(root_slot::kContentCrc32, digest_kind::kCrc32, EvaluateContentDigest),
+        Pass(root_slot::kContentMd4, digest_kind::kMd4, EvaluateContentDigest),
+        Pass(root_slot::kContentMd5, digest_kind::kMd5, EvaluateContentDigest),
+        Pass(root_slot::kNumbering, pass_kind::kNumbering, EvaluateNumbering),
         // Counts, size, attributes.
-        {18, 7, 0, EvaluateTextCount},
-        {19, 8, 0, EvaluateTextCount},
-        {20, 9, 0, EvaluateTextCount},
-        {21, 10, 0, EvaluateTextCount},
-        {22, 11, 0, EvaluateFileSize},
-        {23, 12, 0, EvaluateAttributes},
+        Pass(root_slot::kCharacterCount, pass_kind::kCharacterCount, EvaluateTextCount),
+        Pass(root_slot::kLineCount, pass_kind::kLineCount, EvaluateTextCount),
+        Pass(root_slot::kSpaceCount, pass_kind::kSpaceCount, EvaluateTextCount),
+        Pass(root_slot::kSymbolCount, pass_kind::kSymbolCount, EvaluateTextCount),
+        Pass(root_slot::kFileSize, pass_kind::kFileSize, EvaluateFileSize),
+        Pass(root_slot::kAttributes, pass_kind::kAttributes, EvaluateAttributes),
         // Random texts.
-        {24, 13, 0, EvaluateRandomText},
-        {25, 14, 0, EvaluateRandomText},
-        {26, 15, 0, EvaluateRandomText},
-        {27, 16, 0, EvaluateRandomText},
-        {28, 17, 0, EvaluateRandomText},
+        Pass(root_slot::kRandomDigits, pass_kind::kRandomDigits, EvaluateRandomText),
+        Pass(root_slot::kRandomLetters, pass_kind::kRandomLetters, EvaluateRandomText),
+        Pass(root_slot::kRandomAlphanumeric, pass_kind::kRandomAlphanumeric, EvaluateRandomText),
+        Pass(root_slot::kRandomChineseNumerals, pass_kind::kRandomChineseNumerals, EvaluateRandomText),
+        Pass(root_slot::kRandomChinese, pass_kind::kRandomChinese, EvaluateRandomText),
         // Times.
-        {30, 18, 0, EvaluateTime},
-        {31, 19, 0, EvaluateTime},
-        {32, 20, 0, EvaluateTime},
-        {33, 21, 0, EvaluateTime},
+        Pass(root_slot::kSystemTime, pass_kind::kSystemTime, EvaluateTime),
+        Pass(root_slot::kCreationTime, pass_kind::kCreationTime, EvaluateTime),
+        Pass(root_slot::kModificationTime, pass_kind::kModificationTime, EvaluateTime),
+        Pass(root_slot::kAccessTime, pass_kind::kAccessTime, EvaluateTime),
         // Type and font names.
-        {34, 22, 0, EvaluateTypeName},
-        {35, 23, 0, EvaluateFontName},
+        Pass(root_slot::kTypeName, pass_kind::kTypeName, EvaluateTypeName),
+        Pass(root_slot::kFontName, pass_kind::kFontName, EvaluateFontName),
         // Extraction from the file's text.
-        {36, 24, 0, EvaluateExtraction},
-        {37, 25, 0, EvaluateExtraction},
-        {39, 26, 0, EvaluateExtraction},
-        {38, 27, 0, EvaluateExtraction},
+        Pass(root_slot::kBetweenMarkers, pass_kind::kBetweenMarkers, EvaluateExtraction),
+        Pass(root_slot::kLineNumber, pass_kind::kLineNumber, EvaluateExtraction),
+        Pass(root_slot::kRegexMatch, pass_kind::kRegexMatch, EvaluateExtraction),
+        Pass(root_slot::kPosition, pass_kind::kPosition, EvaluateExtraction),
         // Pictures, media, cut-and-convert, tags, phrases.
-        {40, 28, 0, EvaluatePictureSize},
-        {41, 29, 0, EvaluatePictureSize},
-        {42, 30, 0, EvaluateMediaLength},
-        {6, 31, 0, EvaluateCutConvert},
-        {43, 32, 0, EvaluateTrackTags},
-        {29, 33, 0, EvaluatePhrase},
+        Pass(root_slot::kPictureWidth, pass_kind::kPictureWidth, EvaluatePictureSize),
+        Pass(root_slot::kPictureHeight, pass_kind::kPictureHeight, EvaluatePictureSize),
+        Pass(root_slot::kMediaLength, pass_kind::kMediaLength, EvaluateMediaLength),
+        Pass(root_slot::kCutConvert, pass_kind::kCutConvert, EvaluateCutConvert),
+        Pass(root_slot::kTrackTags, pass_kind::kTrackTags, EvaluateTrackTags),
+        Pass(root_slot::kPhrase, pass_kind::kPhrase, EvaluatePhrase),
     }};
+    static_assert(
+        [] {
+            // Every root has exactly one pass.
+            std::array<int, kRootCount> seen{};
+            for (const ExpansionPass& pass : kPasses)
+                ++seen[static_cast<size_t>(pass.slot)];
+            for (int count : seen)
+                if (count != 1)
+                    return false;
+            return true;
+        }(),
+        "each root needs exactly one pass");
     return kPasses;
 }

@@ -12,11 +12,11 @@ std::optional<Text> EvaluateRandomText(ExpansionCall& call, const StoredDefiniti
     const PlaceholderDefinition& p = call.items;
     const int64_t count = ParameterNumber(p, 1);
     switch (call.kind) {
-        case 13:
+        case pass_kind::kRandomDigits:
             return RandomDigits(count, ParameterIsTrue(p, 2));
-        case 14:
+        case pass_kind::kRandomLetters:
             return RandomLetters(count, static_cast<int>(ParameterNumber(p, 2)), ParameterIsTrue(p, 3));
-        case 15: {
+        case pass_kind::kRandomAlphanumeric: {
             RandomTextOptions options;
             options.fullWidth = ParameterIsTrue(p, 2);
             options.noDigits = ParameterIsTrue(p, 3);
@@ -24,7 +24,7 @@ std::optional<Text> EvaluateRandomText(ExpansionCall& call, const StoredDefiniti
             options.noUpperCase = ParameterIsTrue(p, 5);
             return RandomAlphanumericText(static_cast<int>(std::clamp<int64_t>(count, 0, 1 << 20)), options);
         }
-        case 16:
+        case pass_kind::kRandomChineseNumerals:
             return RandomChineseNumerals(count, ParameterIsTrue(p, 2));
         default:
             return RandomChineseText(count, ParameterNumber(p, 2), ParameterNumber(p, 3),

@@ -7,13 +7,14 @@
 std::optional<Text> EvaluateTime(ExpansionCall& call, const StoredDefinition&)
 {
     if (!call.pass.dateTime) {
-        if (call.kind == 18) {
+        if (call.kind == pass_kind::kSystemTime) {
             const QDateTime now = QDateTime::currentDateTime();
             call.pass.dateTime =
                 QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
         } else {
             const std::optional<QDateTime> read =
-                call.parts.isFtp ? std::nullopt : ReadItemTime(call.parts.fsPath, call.kind - 18);
+                call.parts.isFtp ? std::nullopt
+                                 : ReadItemTime(call.parts.fsPath, call.kind - pass_kind::kSystemTime);
             call.pass.dateTime = read ? *read : EarliestDateTime();
         }
     }

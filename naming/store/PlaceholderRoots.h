@@ -11,7 +11,7 @@
 
 constexpr int kRootCount = 44;
 
-// Slots of the roots the engine refers to by name.
+// The slot of each root, in slot order.
 namespace root_slot {
 constexpr int kFullPath = 0;
 constexpr int kFolderPart = 1;
@@ -31,7 +31,31 @@ constexpr int kContentCrc32 = 14;
 constexpr int kContentMd2 = 15;
 constexpr int kContentSha1 = 16;
 constexpr int kNumbering = 17;
+constexpr int kCharacterCount = 18;
+constexpr int kLineCount = 19;
+constexpr int kSpaceCount = 20;
+constexpr int kSymbolCount = 21;
+constexpr int kFileSize = 22;
+constexpr int kAttributes = 23;
+constexpr int kRandomDigits = 24;
+constexpr int kRandomLetters = 25;
+constexpr int kRandomAlphanumeric = 26;
+constexpr int kRandomChineseNumerals = 27;
+constexpr int kRandomChinese = 28;
 constexpr int kPhrase = 29;
+constexpr int kSystemTime = 30;
+constexpr int kCreationTime = 31;
+constexpr int kModificationTime = 32;
+constexpr int kAccessTime = 33;
+constexpr int kTypeName = 34;
+constexpr int kFontName = 35;
+constexpr int kBetweenMarkers = 36;
+constexpr int kLineNumber = 37;
+constexpr int kPosition = 38;
+constexpr int kRegexMatch = 39;
+constexpr int kPictureWidth = 40;
+constexpr int kPictureHeight = 41;
+constexpr int kMediaLength = 42;
 constexpr int kTrackTags = 43;
 }  // namespace root_slot
 
