@@ -110,15 +110,15 @@ std::string FileUriForPath(const std::string& path)
     return QUrl::fromLocalFile(Q(path)).toString(QUrl::FullyEncoded).toStdString();
 }
 
-bool OpenInExplorer(const std::string& path, bool /*newWindow*/, bool openItself, bool wait, int /*showMode*/)
+bool OpenInExplorer(const std::string& path, const ExplorerRequest& request)
 {
-    if (openItself && EndsWithExe(path))
-        return CurrentLaunchers().startProgram({AsProgramPath(path), {}, wait});
-    if (openItself)
-        return OpenWithDesktop(path, wait);
+    if (request.openItself && EndsWithExe(path))
+        return CurrentLaunchers().startProgram({AsProgramPath(path), {}, request.wait});
+    if (request.openItself)
+        return OpenWithDesktop(path, request.wait);
     if (CurrentLaunchers().showItem(path))
         return true;
-    return OpenWithDesktop(ParentFolder(path), wait);
+    return OpenWithDesktop(ParentFolder(path), request.wait);
 }
 
 void ShellOpen(const std::string& file, const std::string& parameters)

@@ -38,10 +38,13 @@ DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers);
 // - openItself with a path ending in ".exe" (any letter case): runs the path itself;
 // - openItself otherwise: opens the path (a folder in the file manager, a file in its program);
 // - else: shows the item selected in its folder.
-// Returns whether the program could be started. newWindow and showMode are accepted for the
-// callers' sake and have no effect.
-bool OpenInExplorer(const std::string& path, bool newWindow, bool openItself = false, bool wait = false,
-                    int showMode = 2);
+// Returns whether the program could be started. With wait the call returns when the program
+// ends.
+struct ExplorerRequest {
+    bool openItself = false;
+    bool wait = false;
+};
+bool OpenInExplorer(const std::string& path, const ExplorerRequest& request = {});
 
 // Opens a document, folder, address or program. Parameters go to a program that is an executable
 // file, split into arguments the way a command line is read (quotes group, no shell); for any

@@ -53,7 +53,7 @@ void PrepareForRun(WildcardRenameSettings& s)
 {
     s.inUse = true;
     s.pattern = ReplaceAll(EscapeCharacters(s.wildcard, "^$+.[]{}()"), Text("*"), Text("(.*)"));
-    s.regex.Create(s.pattern, true, true, false);
+    s.regex.Create(s.pattern, {.global = false});
     Text result = s.resultByStar;
     for (long k = CountStars(s.pattern); k >= 1; --k) {
         const std::string digits = std::to_string(k);
@@ -68,7 +68,7 @@ void PrepareForRun(ReplaceRenameSettings& s)
     if (s.count <= 0)
         s.count = -1;
     if (s.useRegex)
-        s.regex.Create(s.findText, s.ignoreCase, true, s.global);
+        s.regex.Create(s.findText, {.ignoreCase = s.ignoreCase, .global = s.global});
 }
 
 void PrepareForRun(DeleteRenameSettings& s)

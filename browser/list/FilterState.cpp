@@ -45,7 +45,7 @@ std::shared_ptr<const FilterState> BuildFilterState(const FilterSettings& settin
             const bool wildcard = state->mode == kFilterWildcard;
             const Text pattern =
                 wildcard ? ScriptRegex::WildcardToPattern(state->filterText) : state->filterText;
-            if (!state->engine.Create(pattern, state->ignoreCase, true, true)) {
+            if (!state->engine.Create(pattern, {.ignoreCase = state->ignoreCase})) {
                 ShowMessage("创建过滤引擎<"_t + (wildcard ? "通配"_t : "正则"_t) +
                             ">失败！请检查运行环境或切换引擎"_t);
                 built = false;

@@ -46,7 +46,7 @@ public:
         if (match.regex) {
             const Text pattern = match.wildcard ? ScriptRegex::WildcardToPattern(match.text) : match.text;
             regex_.emplace();
-            if (!regex_->Create(pattern, match.ignoreCase, true, false))
+            if (!regex_->Create(pattern, {.ignoreCase = match.ignoreCase, .global = false}))
                 regex_.reset();
         }
     }

@@ -7,18 +7,19 @@
 #define PCRE2_CODE_UNIT_WIDTH 16
 #include <pcre2.h>
 
-bool ScriptRegex::Create(const Text& pattern, bool ignoreCase, bool multiline, bool global)
+bool ScriptRegex::Create(const Text& pattern, const RegexFlags& flags)
 {
     Release();
     pattern_ = pattern;
-    global_ = global;
+    global_ = flags.global;
     Pcre16Options options;
     // Backslash-u escapes, empty classes and unset back references behave as in the script
     // engines; ^ $ and . are rewritten by TranslateScriptPattern.
     options.compileOptions = PCRE2_ALT_BSUX | PCRE2_ALLOW_EMPTY_CLASS | PCRE2_MATCH_UNSET_BACKREF;
-    if (ignoreCase)
+    if (flags.ignoreCase)
         options.compileOptions |= PCRE2_CASELESS;
-    compiled_ = Pcre16Pattern::Compile(TranslateScriptPattern(TextToUtf16(pattern), multiline), options);
+    compiled_ =
+        Pcre16Pattern::Compile(TranslateScriptPattern(TextToUtf16(pattern), flags.multiline), options);
     return compiled_ != nullptr;
 }
 

@@ -18,6 +18,13 @@
 #include <string>
 #include <vector>
 
+// The script engines' IgnoreCase, Multiline and Global.
+struct RegexFlags {
+    bool ignoreCase = true;
+    bool multiline = true;
+    bool global = true;
+};
+
 class ScriptRegex {
 public:
     static Text WildcardToPattern(const Text& wildcard) { return ::WildcardToPattern(wildcard); }
@@ -26,7 +33,7 @@ public:
     static Text EscapeNoParens(const Text& text) { return ::EscapeNoParens(text); }
 
     // Compiles the pattern with the flags; false when it does not compile.
-    bool Create(const Text& pattern, bool ignoreCase = true, bool multiline = true, bool global = true);
+    bool Create(const Text& pattern, const RegexFlags& flags = {});
 
     // Runs the expression over the subject (all matches when global, else at most one), keeps the
     // matches and the subject, and returns MatchCount.

@@ -2,8 +2,7 @@
 
 #include <QFileDialog>
 
-Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title, bool includeFiles,
-                     bool /*editBox*/, bool /*newStyle*/)
+Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title, bool includeFiles)
 {
     const Text shownTitle = title ? *title : "请选择一个文件夹"_t;
     QFileDialog dialog(nullptr, shownTitle.toQString(), initialFolder.toQString());

@@ -8,6 +8,6 @@
 // Shows the folder dialog at `initialFolder` and returns the chosen folder's path exactly as
 // chosen (blanks at either end belong to the name), or "" when the user cancels. The title is
 // the given one, also when empty, else "请选择一个文件夹". includeFiles lists files as well.
-// The dialog always has a path field and can be resized, so editBox and newStyle change nothing.
+// The dialog always has a path field and can be resized.
 Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title = std::nullopt,
-                     bool includeFiles = false, bool editBox = true, bool newStyle = true);
+                     bool includeFiles = false);

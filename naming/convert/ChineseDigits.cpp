@@ -41,20 +41,20 @@ Text RunReading(std::string_view digits, bool traditional, bool money)
 
 }  // namespace
 
-Text DigitsToChineseNumerals(const Text& text, bool singleDigit, bool traditional, bool money, bool zeroChar)
+Text DigitsToChineseNumerals(const Text& text, const ChineseNumeralOptions& options)
 {
     // An ASCII digit is never a byte of a double-byte character, so a plain byte scan is safe.
     const std::string& s = text.bytes();
-    const Text suffix = traditional ? "圆整"_t : "元整"_t;
+    const Text suffix = options.traditional ? "圆整"_t : "元整"_t;
     std::string out;
     for (size_t i = 0; i < s.size();) {
         if (!IsDigit(s[i])) {
             out += s[i++];
             continue;
         }
-        if (singleDigit) {
-            out += SingleDigit(s[i] - '0', traditional, zeroChar).bytes();
-            if (money)
+        if (options.singleDigit) {
+            out += SingleDigit(s[i] - '0', options.traditional, options.zeroChar).bytes();
+            if (options.money)
                 out += suffix.bytes();
             ++i;
             continue;
@@ -62,16 +62,16 @@ Text DigitsToChineseNumerals(const Text& text, bool singleDigit, bool traditiona
         size_t end = i;
         while (end < s.size() && IsDigit(s[end]))
             ++end;
-        out += RunReading(std::string_view(s).substr(i, end - i), traditional, money).bytes();
+        out += RunReading(std::string_view(s).substr(i, end - i), options.traditional, options.money).bytes();
         i = end;
     }
     return Text::FromBytes(std::move(out));
 }
 
-Text ConvertDigits(const Text& text, int mode, bool traditional, bool money, bool singleDigit, bool zeroChar)
+Text ConvertDigits(const Text& text, int mode, const ChineseNumeralOptions& options)
 {
     if (mode == 1)
-        return DigitsToChineseNumerals(text, singleDigit, traditional, money, zeroChar);
+        return DigitsToChineseNumerals(text, options);
     if (mode != 2)
         return text;
     Text out = text;

@@ -56,6 +56,10 @@ Text ApplyTextConversions(const Text& text, const TextConversionOptions& o)
     if (o.pinyin != 0)
         out = ConvertToPinyin(out, o.pinyin, o.initialsOnly, o.pinyinSeparator);
     if (o.digits != 0)
-        out = ConvertDigits(out, o.digits, o.traditional, o.money, o.singleDigit, o.zeroChar);
+        out = ConvertDigits(out, o.digits,
+                            {.singleDigit = o.singleDigit,
+                             .traditional = o.traditional,
+                             .money = o.money,
+                             .zeroChar = o.zeroChar});
     return out;
 }

@@ -65,7 +65,8 @@ Text FormatDateTemplate(const QDateTime& when, const Text& templateText, const D
     for (const auto& [token, value] : tokens)
         out = ReplaceText(out, token, value);
     if (o.chinese)
-        out = DigitsToChineseNumerals(out, o.singleDigit, o.traditional, false, o.zeroChar);
+        out = DigitsToChineseNumerals(
+            out, {.singleDigit = o.singleDigit, .traditional = o.traditional, .zeroChar = o.zeroChar});
     return out;
 }
 

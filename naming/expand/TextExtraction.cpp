@@ -86,7 +86,8 @@ Text ExtractRegexMatch(const Text& text, const RegexExtraction& r, const TextOpt
                        bool* badPattern)
 {
     ScriptRegex regex;
-    if (!regex.Create(r.pattern, r.ignoreCase, r.multiline, r.global)) {
+    if (!regex.Create(r.pattern,
+                      {.ignoreCase = r.ignoreCase, .multiline = r.multiline, .global = r.global})) {
         if (badPattern)
             *badPattern = true;
         return Text();

@@ -61,7 +61,7 @@ bool LinkCollector::Add(const Text& line)
 void RunLinkExtraction(const LinkExtractionRequest& request)
 {
     ScriptRegex regex;
-    regex.Create(request.pattern, request.ignoreCase, true, !request.firstOnly);
+    regex.Create(request.pattern, {.ignoreCase = request.ignoreCase, .global = !request.firstOnly});
     HttpClient client;
     LinkCollector collected;
     ProcessPendingEvents();

@@ -6,7 +6,7 @@
 void BrowseFolderIntoEditBox(QWidget* editBox, const Text& title, const FolderChooser& choose)
 {
     const Text initial = EditBoxText(editBox);
-    const Text chosen = choose ? choose(initial, title) : BrowseForFolder(initial, title, false, true, true);
+    const Text chosen = choose ? choose(initial, title) : BrowseForFolder(initial, title);
     if (!chosen.empty())
         SetEditBoxText(editBox, chosen);
 }

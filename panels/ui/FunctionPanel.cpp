@@ -28,7 +28,7 @@ FunctionPanel::FunctionPanel(const PanelContext& context, QWidget* parent)
         link->installEventFilter(this);
     }
     dialogs_.pickFolder = [](const Text& initial) {
-        return BrowseForFolder(initial, "选择一个要转移到的目录："_t, false, true, true);
+        return BrowseForFolder(initial, "选择一个要转移到的目录："_t);
     };
     dialogs_.askPreviewCount = [this](const Text& proposal) -> std::optional<Text> {
         Text entered;

@@ -53,12 +53,12 @@ TEST(HexAndBinaryLists, DecodeTokensForgivinglyUpToTheFirstZeroByte)
 TEST(UrlCoding, EncodesAllButLettersDigitsAndThreeMarksAndDecodesBack)
 {
     const Text source = "a b.c/中"_t;
-    const Text encoded = UrlEncode(source, false, false, false);
+    const Text encoded = UrlEncode(source);
     EXPECT_EQ(encoded, Text("a%20b.c%2F%D6%D0"));
     EXPECT_EQ(UrlDecode(encoded, false), source);
-    EXPECT_EQ(UrlEncode(Text("x_y-z&k=v"), false, true, false), Text("x_y-z&k=v"));
-    EXPECT_EQ(UrlEncode(Text("a."), false, false, true), Text("%61%2E"));
-    EXPECT_EQ(UrlEncode("中"_t, true, false, false), Text("%E4%B8%AD"));
+    EXPECT_EQ(UrlEncode(Text("x_y-z&k=v"), {.keepSeparators = true}), Text("x_y-z&k=v"));
+    EXPECT_EQ(UrlEncode(Text("a."), {.encodeAll = true}), Text("%61%2E"));
+    EXPECT_EQ(UrlEncode("中"_t, {.utf8 = true}), Text("%E4%B8%AD"));
     EXPECT_EQ(UrlDecode(Text("%e4%b8%ad"), true), "中"_t);
     EXPECT_EQ(UrlDecode(Text("a+b%4"), false), Text("a+b%4"));  // "+" stays; a short "%" stays
 }

@@ -22,8 +22,9 @@ int HexValueEitherCase(char c)
 
 }  // namespace
 
-Text UrlEncode(const Text& text, bool utf8, bool keepSeparators, bool encodeAll)
+Text UrlEncode(const Text& text, const UrlEncodeOptions& options)
 {
+    const auto [utf8, keepSeparators, encodeAll] = options;
     static constexpr char kHex[] = "0123456789ABCDEF";
     const std::string bytes = utf8 ? text.ToUtf8() : text.bytes();
     Text out;

@@ -127,5 +127,5 @@ void RegexAssistantWindow::ReportBatch(const BatchOutcome& outcome, bool extract
                           (outcome.failed.empty() ? Text() : FailureLines(outcome.failed)) +
                           "是否立即打开？"_t;
     if (ShowMessage(question, kButtonsYesNo) == kButtonYes && !outcome.outputFolder.empty())
-        platform::OpenInExplorer(outcome.outputFolder, true, true);
+        platform::OpenInExplorer(outcome.outputFolder, {.openItself = true});
 }

@@ -61,7 +61,7 @@ void StringConverterWindow::WireConversions()
     on(ui->字符到十六进制, [](const Text& t) { return BytesToHexText(t.bytes()); });
     on(ui->二进制到字符, [](const Text& t) { return TextUpToZeroByte(BinaryTextToBytes(t)); });
     on(ui->字符到二进制, [](const Text& t) { return BytesToBinaryText(t.bytes()); });
-    on(ui->URL编码, [](const Text& t) { return UrlEncode(t, false, false, false); });
+    on(ui->URL编码, [](const Text& t) { return UrlEncode(t); });
     on(ui->URL解码, [](const Text& t) { return UrlDecode(t, false); });
     on(ui->简体汉字到繁体, ToTraditionalChinese);
     on(ui->繁体汉字到简体, ToSimplifiedChinese);

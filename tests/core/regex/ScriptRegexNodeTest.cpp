@@ -127,7 +127,8 @@ TEST(ScriptRegexAgainstNode, SameMatchesPositionsAndReplacements)
         const QJsonObject expected = results[static_cast<qsizetype>(k)].toObject();
         SCOPED_TRACE(std::string("pattern ") + c.pattern + " on " + c.subject);
         ScriptRegex regex;
-        ASSERT_TRUE(regex.Create(Text::FromUtf8(c.pattern), c.ignoreCase, c.multiline, c.global));
+        ASSERT_TRUE(regex.Create(Text::FromUtf8(c.pattern),
+                                 {.ignoreCase = c.ignoreCase, .multiline = c.multiline, .global = c.global}));
         const QJsonArray matches = expected[QStringLiteral("matches")].toArray();
         ASSERT_EQ(regex.Execute(Text::FromUtf8(c.subject)), matches.size());
         for (int i = 1; i <= regex.MatchCount(); ++i) {

@@ -39,10 +39,10 @@ TEST(ScriptRegex, MatchesSubMatchesAndPositions)
 TEST(ScriptRegex, NonGlobalFindsAtMostOneMatch)
 {
     ScriptRegex regex;
-    ASSERT_TRUE(regex.Create(Text("a"), false, false, false));
+    ASSERT_TRUE(regex.Create(Text("a"), {.ignoreCase = false, .multiline = false, .global = false}));
     EXPECT_EQ(regex.Execute(Text("aAa")), 1);
     EXPECT_EQ(regex.Replace(Text("aAa"), Text("x")), Text("xAa"));
-    ASSERT_TRUE(regex.Create(Text("a"), false, false, true));
+    ASSERT_TRUE(regex.Create(Text("a"), {.ignoreCase = false, .multiline = false, .global = true}));
     EXPECT_EQ(regex.Replace(Text("aAa"), Text("x")), Text("xAx"));
 }
 
@@ -84,6 +84,6 @@ TEST(ScriptRegex, DeepRepetitionOverALongTextStillMatches)
     for (int i = 0; i < 200000; ++i)
         subject += (i % 2) ? 'a' : 'b';
     ScriptRegex regex;
-    ASSERT_TRUE(regex.Create(Text("^(a|b)*$"), false, false, false));
+    ASSERT_TRUE(regex.Create(Text("^(a|b)*$"), {.ignoreCase = false, .multiline = false, .global = false}));
     EXPECT_EQ(regex.Execute(Text::FromBytes(subject)), 1);
 }

@@ -129,10 +129,14 @@ TEST(TextConversions, DigitsAndChineseNumerals)
         {"中文", false, false, false, false, "中文"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DigitsToChineseNumerals(U(c.text), c.single, c.traditional, c.money, c.zero), U(c.expected))
+        EXPECT_EQ(DigitsToChineseNumerals(U(c.text), {.singleDigit = c.single,
+                                                      .traditional = c.traditional,
+                                                      .money = c.money,
+                                                      .zeroChar = c.zero}),
+                  U(c.expected))
             << c.text;
-    EXPECT_EQ(ConvertDigits(U("二零二一"), 2, false, false, false, false), U("2021"));
-    EXPECT_EQ(ConvertDigits(U("二〇二一"), 2, false, false, false, false), U("2〇21"));
+    EXPECT_EQ(ConvertDigits(U("二零二一"), 2, {}), U("2021"));
+    EXPECT_EQ(ConvertDigits(U("二〇二一"), 2, {}), U("2〇21"));
 }
 
 TEST(TextConversions, CutAndConvert)

@@ -63,9 +63,9 @@ TEST_F(RuleTest, Replace)
     }
     ReplaceRenameSettings regex{
         .inUse = true, .findText = Text("(\\d+)"), .replacement = Text("[$1]"), .useRegex = true};
-    regex.regex.Create(regex.findText, false, true, false);
+    regex.regex.Create(regex.findText, {.ignoreCase = false, .global = false});
     EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b22.txt"));
-    regex.regex.Create(regex.findText, false, true, true);
+    regex.regex.Create(regex.findText, {.ignoreCase = false, .global = true});
     EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b[22].txt"));
     // A pattern that does not compile leaves the name and its extension alone.
     Scope(2);
@@ -98,13 +98,13 @@ TEST_F(RuleTest, Wildcard)
     // As the column's reader builds it from "* - *.mp3" and "*2 - *1.mp3".
     WildcardRenameSettings s{
         .inUse = true, .pattern = Text("(.*) - (.*)\\.mp3"), .resultTemplate = Text("$2 - $1.mp3")};
-    ASSERT_TRUE(s.regex.Create(s.pattern, true, true, false));
+    ASSERT_TRUE(s.regex.Create(s.pattern, {.global = false}));
     for (const Case& c : cases) {
         Scope(c.scope);
         EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
     WildcardRenameSettings plain{.inUse = true, .pattern = Text("ab"), .resultTemplate = Text("X")};
-    plain.regex.Create(plain.pattern, true, true, false);
+    plain.regex.Create(plain.pattern, {.global = false});
     Scope(1);
     EXPECT_EQ(Run("cabab.txt", plain), Text("cXab.txt"));
     WildcardRenameSettings broken{.inUse = true, .pattern = Text("a(")};
