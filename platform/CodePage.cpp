@@ -1,5 +1,7 @@
 #include "platform/CodePage.h"
 
+#include "core/text/CharLength.h"
+
 #include <iconv.h>
 #include <cerrno>
 #include <map>
@@ -103,12 +105,7 @@ size_t BadSequenceLength(CodePage from, const unsigned char* p, size_t left)
     switch (from) {
         case CodePage::Gb18030:
         case CodePage::Gbk:
-            if (left >= 4 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x30, 0x39) &&
-                InRange(p[2], 0x81, 0xFE) && InRange(p[3], 0x30, 0x39))
-                return 4;
-            if (left >= 2 && InRange(p[0], 0x81, 0xFE) && InRange(p[1], 0x40, 0xFE) && p[1] != 0x7F)
-                return 2;
-            return 1;
+            return left == 0 ? 1 : CharLengthAt(std::string_view(reinterpret_cast<const char*>(p), left), 0);
         case CodePage::Big5:
         case CodePage::Big5Hkscs:
             if (left >= 2 && InRange(p[0], 0x81, 0xFE) &&

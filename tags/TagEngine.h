@@ -79,13 +79,6 @@ public:
     // Removes ASCII and full-width spaces at both ends of every text but trackIndex.
     static void TrimRecord(TagRecord& record);
 
-    // The conversions between Text and UTF-16LE are Utf16BytesToText and TextToUtf16Bytes in
-    // core/text; these two are the UTF-8 side, up to a NUL as those are.
-    // UTF-8 up to the first zero byte, as UTF-16LE with a terminating NUL unit.
-    static std::string Utf8ToUtf16(std::string_view utf8);
-    // UTF-16LE up to the first NUL unit, as UTF-8 without a terminator.
-    static std::string Utf16ToUtf8(std::string_view utf16le);
-
     // The text of an ID3v2 frame's payload (encoding byte first). Comment and lyrics frames
     // ("COMM", "USLT") carry a language and a description before the text, the user address
     // frame ("WXXX") a description; other ids are plain text frames.

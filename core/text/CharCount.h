@@ -5,6 +5,9 @@
 //   1  (default; any value but 0 and 2) a CR LF pair is one character, a lone CR or LF one;
 //   2  every CR and every LF byte is one character.
 // Positions are 1-based characters. Results are cut only between characters as counted here.
+// This count is a rule of its own and deliberately not CharLengthAt's stepping: a four-byte
+// GB18030 character counts as two, and a lone high byte pairs with whatever byte follows it
+// (a line feed included); the rules and placeholders that count characters count this way.
 
 #include "core/text/Text.h"
 

@@ -6,12 +6,27 @@
 //   0x81-0xFE, 0x40-0xFE except 0x7F            two bytes;
 //   anything else (0x80, 0xFF, a lead byte without a valid trail, a cut-off sequence) one byte,
 //   so that a walk always moves on and never swallows a byte that starts a character.
+// CharLengthAt is defined here, header-only, because the code-page converter in platform/, which
+// core links against, steps over bad GB18030 input with it too.
 
 #include <cstddef>
 #include <string_view>
 
 // The byte length (1, 2 or 4) of the character that starts at `i` (< bytes.size()).
-std::size_t CharLengthAt(std::string_view bytes, std::size_t i);
+inline std::size_t CharLengthAt(std::string_view bytes, std::size_t i)
+{
+    const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[k]); };
+    const auto isLead = [](unsigned char c) { return c >= 0x81 && c <= 0xFE; };
+    const auto isDigitTrail = [](unsigned char c) { return c >= 0x30 && c <= 0x39; };
+    const std::size_t left = bytes.size() - i;
+    if (!isLead(at(i)) || left < 2)
+        return 1;
+    if (left >= 4 && isDigitTrail(at(i + 1)) && isLead(at(i + 2)) && isDigitTrail(at(i + 3)))
+        return 4;
+    if (at(i + 1) >= 0x40 && at(i + 1) <= 0xFE && at(i + 1) != 0x7F)
+        return 2;
+    return 1;
+}
 
 // Whether the bytes at `i` form a character of GB18030 rather than a stray byte.
 bool IsWellFormedCharAt(std::string_view bytes, std::size_t i);

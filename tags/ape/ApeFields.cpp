@@ -48,7 +48,7 @@ void FillRecord(const std::vector<Item>& items, TagRecord& record)
         if (const ApeField* entry = FieldOfKey(item.key)) {
             const std::size_t index = static_cast<std::size_t>(entry - kApeFields.data());
             if (!std::exchange(seen[index], true))
-                record.*(entry->field) = Utf16BytesToText(TagEngine::Utf8ToUtf16(item.value));
+                record.*(entry->field) = Utf8BytesToText(item.value);
         } else if (!seenCover && StartsWithIgnoringCase(item.key, kCoverKeyPrefix)) {
             seenCover = true;
             const std::string_view picture = CoverPicture(item.value);

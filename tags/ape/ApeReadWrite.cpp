@@ -3,7 +3,7 @@
 // properties from a Monkey's Audio header.
 #include "tags/TagEngine.h"
 
-#include "core/text/Utf16Text.h"
+#include "core/text/TextDecoders.h"
 #include "tags/ape/ApeFields.h"
 #include "tags/ape/ApeTag.h"
 #include "tags/ape/MonkeysAudioHeader.h"
@@ -62,7 +62,7 @@ bool TagEngine::WriteApe(const std::string& fsPath, const TagRecord& record) con
     for (const ApeField& entry : kApeFields) {
         const Text& text = record.*(entry.field);
         if (!text.empty())
-            items.push_back(BuildItem(entry.key, Utf16ToUtf8(TextToUtf16Bytes(text))));
+            items.push_back(BuildItem(entry.key, TextUpToNul(text.view()).ToUtf8()));
     }
 
     std::uint64_t removeStart = 0, tagEnd = 0;

@@ -1,7 +1,6 @@
 #include "tags/vorbis/VorbisFields.h"
 
 #include "core/text/TextDecoders.h"
-#include "core/text/Utf16Text.h"
 #include "tags/TagEngine.h"
 #include "tags/io/TagText.h"
 
@@ -39,14 +38,14 @@ Text DecodeValue(std::string_view utf8)
     // Valid UTF-8 converts in one step to the same text; only damaged bytes take the lossy road.
     if (auto text = Text::TryFromUtf8(utf8))
         return std::move(*text);
-    return Utf16BytesToText(TagEngine::Utf8ToUtf16(utf8));
+    return Utf8BytesToText(utf8);
 }
 
 std::string EncodeValue(const Text& text)
 {
     if (IsAsciiOnly(text.view()) && text.find('\0') == Text::npos)
         return text.bytes();
-    return TagEngine::Utf16ToUtf8(TextToUtf16Bytes(text));
+    return TextUpToNul(text.view()).ToUtf8();
 }
 
 void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& record)

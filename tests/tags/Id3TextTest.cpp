@@ -75,9 +75,9 @@ TEST(DecodeId3Text, FramesOfEveryEncoding)
 TEST(TagEngineCodePages, ConversionsStopAtTheFirstNul)
 {
     EXPECT_EQ(TextToUtf16Bytes(Text("ab")), Hex("61 00 62 00 00 00"));
-    EXPECT_EQ(TagEngine::Utf16ToUtf8(Hex("61 00 00 00 62 00")), "a");
+    EXPECT_EQ(TextUpToNul(std::string("a") + kZero + "b").ToUtf8(), "a");
     EXPECT_EQ(Utf16BytesToText(Le(u"中") + kZero2 + Le(u"x")), "中"_t);
-    EXPECT_EQ(TagEngine::Utf8ToUtf16(std::string("a") + kZero + "b"), Hex("61 00 00 00"));
+    EXPECT_EQ(Utf8BytesToText(std::string("中") + kZero + "b"), "中"_t);
 }
 
 TEST(TagEngineRecord, ClearKeepsTrackIndexAndTrimRemovesBothSpaces)

@@ -45,7 +45,7 @@ Text CharactersToPinyin(const Text& text)
     Text out;
     for (const Text& character : SplitIntoCharacters(text)) {
         std::string_view reading;
-        if (character.size() == 2 && character.at(0) >= 0x80)
+        if (character.size() == 2 && CharLengthAt(character.view(), 0) == 2)
             reading = PinyinOf(character.at(0), character.at(1));
         if (reading.empty()) {
             out += character;

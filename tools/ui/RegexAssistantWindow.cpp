@@ -1,6 +1,7 @@
 #include "tools/ui/RegexAssistantWindow.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/text/CharLength.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/WindowControls.h"
@@ -120,7 +121,7 @@ void RegexAssistantWindow::FillSyntaxList()
         auto* item = new QTreeWidgetItem(ui->语法);
         item->setText(0, row.expression.toQString());
         item->setText(1, row.note.toQString());
-        if (row.expression.empty() || row.expression.at(0) >= 0x80)
+        if (row.expression.empty() || CharLengthAt(row.expression.view(), 0) > 1)
             continue;
         auto* button = new QToolButton(ui->超级按钮->parentWidget());
         button->setAutoRaise(true);
