@@ -63,7 +63,6 @@ struct FileDialogSettings {
 class FileDialogWrapper {
 public:
     void Bind(CommonFileDialog* dialog) { dialog_ = dialog; }
-    CommonFileDialog* Bound() const { return dialog_; }
 
     // Writes the given settings, opens the dialog, returns whether the user confirmed. false
     // when nothing is bound.

@@ -23,7 +23,6 @@ struct FrameHeader {
     // Bytes in the frame, padding included.
     int frameLength() const;
     bool isMpeg1() const { return versionBits == 3; }
-    bool isMono() const { return channelModeBits == 3; }
 };
 
 // A header when the four bytes pass every check: sync bits, no reserved version or layer, a bit-rate

@@ -34,7 +34,6 @@ public:
 
     void PersistTextViewerSettings(bool save);
     int64_t CurrentPage() const { return currentPage_; }
-    int64_t PageCount() const { return pageCount_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -49,7 +48,6 @@ private:
     void PaginateTextViewer();
     void ShowTextViewerPageNumber(bool showPage);
     void ShowTextViewerPage(int64_t page, bool setPage);
-    void GoToPage(int64_t page);
     void StepPage(int delta);
     void OnPageBoxEdited();
     void OnFontBoxEdited();
