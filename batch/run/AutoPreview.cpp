@@ -36,7 +36,7 @@ std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int
     return snapshot;
 }
 
-void ListSnapshot::SetCellText(int row, int column, const Text& text)
+void ListSnapshot::SetCellText(int row, ListColumn column, const Text& text)
 {
     MemoryFileList::SetCellText(row, column, text);
     if (column == kColumnPreview && row >= 0 && static_cast<size_t>(row) < origins_.size()) {
@@ -73,7 +73,7 @@ void ApplyAutoPreview(const AutoPreviewResult& result, FileListAccess& list)
         if (!written[static_cast<size_t>(row)] && !list.CellText(row, kColumnPreview).empty())
             list.SetCellText(row, kColumnPreview, Text());
     // The rows a preview fills need not be the first ones (a selection), so all rows are measured.
-    list.FitColumns(0, kColumnPreview + 1);
+    list.FitColumns(0, kColumnPreview);
 }
 
 void ClearPreviewTexts(FileListAccess& list)

@@ -30,7 +30,7 @@ public:
     // first may be the ".." entry) unless the limit is 0 or less.
     static std::shared_ptr<ListSnapshot> Take(const FileListAccess& list, int previewLimit);
 
-    void SetCellText(int row, int column, const Text& text) override;
+    void SetCellText(int row, ListColumn column, const Text& text) override;
     // The preview texts written so far, by rows of the real list.
     const std::vector<Cell>& PreviewCells() const { return cells_; }
 

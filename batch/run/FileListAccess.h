@@ -2,8 +2,8 @@
 // What the batch engine sees of the file list 列表框. The list is one model on the UI thread; a
 // manual run works on it directly (on the UI thread), the automatic preview on a snapshot.
 //
-// Rows are numbered from 0. Columns: 0 名称, 1 预览, 2 大小, 3 类型, 4 属性, 5 创建, 6 修改,
-// 7 访问, 8 目录. Local folders use "/"; FTP folders begin with "ftp:".
+// Rows and columns (ListColumn) are numbered from 0. Local folders use "/"; FTP folders begin
+// with "ftp:".
 
 #include "core/text/FtpPathText.h"
 #include "core/text/Text.h"
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+// The list's columns, counted from 0 everywhere: every call that names a column takes one of these.
 enum ListColumn : int {
     kColumnName = 0,
     kColumnPreview = 1,
@@ -24,6 +25,11 @@ enum ListColumn : int {
     kColumnAccessed = 7,
     kColumnFolder = 8,
 };
+inline constexpr int kListColumnCount = 9;
+// Every column in order, for loops over them.
+inline constexpr ListColumn kListColumns[kListColumnCount] = {
+    kColumnName,    kColumnPreview,  kColumnSize,     kColumnType,  kColumnAttributes,
+    kColumnCreated, kColumnModified, kColumnAccessed, kColumnFolder};
 
 class FileListAccess {
 public:
@@ -32,8 +38,8 @@ public:
     virtual int RowCount() const = 0;
     // The selected rows in the list's order; empty when none is selected.
     virtual std::vector<int> SelectedRows() const = 0;
-    virtual Text CellText(int row, int column) const = 0;
-    virtual void SetCellText(int row, int column, const Text& text) = 0;
+    virtual Text CellText(int row, ListColumn column) const = 0;
+    virtual void SetCellText(int row, ListColumn column, const Text& text) = 0;
     // The row shows a folder (its icon is the folder icon).
     virtual bool RowIsFolder(int row) const = 0;
     // The size in bytes the row holds for its item; nothing when the row has none.
@@ -68,16 +74,16 @@ public:
     virtual void AddFileRows(const std::vector<ItemToAdd>& items);
     // AddFileRow for a local item named by its real bytes.
     void AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder = std::nullopt);
-    // Fits list column widths over rows 0..lastRow (0: every row); column counted from 1 as
-    // 1 名称 .. 9 目录, 0 or less for every column.
-    virtual void FitColumns(int lastRow, int column) = 0;
+    // Fits the width of one column, or with none of every shown column (an empty one is hidden),
+    // to the texts of the first lastRow rows (0: every row).
+    virtual void FitColumns(int lastRow, std::optional<ListColumn> column = std::nullopt) = 0;
 };
 
-// Column 0 (名称).
+// The 名称 cell.
 Text RowName(const FileListAccess& list, int row);
 
 // A key that was never given before (RowKey).
 std::uint64_t NewRowKey();
 
-// Column 8 + separator + column 0.
+// The 目录 cell + separator + the 名称 cell.
 Text RowFullPath(const FileListAccess& list, int row);

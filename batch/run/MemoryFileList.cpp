@@ -6,9 +6,9 @@
 
 namespace {
 
-bool ValidCell(int rowCount, int row, int column)
+bool ValidCell(int rowCount, int row, ListColumn column)
 {
-    return row >= 0 && row < rowCount && column >= 0 && column < 9;
+    return row >= 0 && row < rowCount && column >= 0 && column < kListColumnCount;
 }
 
 }  // namespace
@@ -31,14 +31,14 @@ int MemoryFileList::AddFsRow(const std::string& fsFolder, const std::string& fsN
     return AddRow(Text::FromFsName(fsFolder), Text::FromFsName(fsName), isFolder, fsFolder, fsName);
 }
 
-Text MemoryFileList::CellText(int row, int column) const
+Text MemoryFileList::CellText(int row, ListColumn column) const
 {
     return ValidCell(RowCount(), row, column)
                ? rows_[static_cast<size_t>(row)].cells[static_cast<size_t>(column)]
                : Text();
 }
 
-void MemoryFileList::SetCellText(int row, int column, const Text& text)
+void MemoryFileList::SetCellText(int row, ListColumn column, const Text& text)
 {
     if (!ValidCell(RowCount(), row, column))
         return;

@@ -10,7 +10,7 @@
 class MemoryFileList : public FileListAccess {
 public:
     struct Row {
-        std::array<Text, 9> cells;
+        std::array<Text, kListColumnCount> cells;
         bool isFolder = false;
         std::uint64_t key = NewRowKey();
         std::string fsFolder = {};  // the real bytes of folder and name; empty: those of the cell
@@ -28,8 +28,8 @@ public:
 
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     std::vector<int> SelectedRows() const override { return selected_; }
-    Text CellText(int row, int column) const override;
-    void SetCellText(int row, int column, const Text& text) override;
+    Text CellText(int row, ListColumn column) const override;
+    void SetCellText(int row, ListColumn column, const Text& text) override;
     bool RowIsFolder(int row) const override;
     std::uint64_t RowKey(int row) const override;
     std::string RowFsFolder(int row) const override;
@@ -38,7 +38,7 @@ public:
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;
-    void FitColumns(int, int) override {}
+    void FitColumns(int, std::optional<ListColumn> = std::nullopt) override {}
 
 private:
     std::vector<Row> rows_;

@@ -52,28 +52,28 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
 {
     if (!run.Finish(message))
         return false;
-    run.list.FitColumns(run.shown ? 0 : run.options.previewLimit, 2);
+    run.list.FitColumns(run.shown ? 0 : run.options.previewLimit, kColumnPreview);
     if (preview)
         return true;
     switch (run.request.Column()) {
         case ColumnId::Create:
         case ColumnId::Split:
         case ColumnId::Download:
-            run.list.FitColumns(0, 0);
+            run.list.FitColumns(0);
             return true;
         case ColumnId::FileTimes:
-            for (int column : {6, 7, 8})
+            for (ListColumn column : {kColumnCreated, kColumnModified, kColumnAccessed})
                 run.list.FitColumns(0, column);
             break;
         case ColumnId::Attributes:
-            run.list.FitColumns(0, 5);
+            run.list.FitColumns(0, kColumnAttributes);
             break;
         default:
-            run.list.FitColumns(0, 1);
+            run.list.FitColumns(0, kColumnName);
             break;
     }
     if (!run.options.targetFolder.empty() || run.request.Column() == ColumnId::Classify)
-        run.list.FitColumns(0, 9);
+        run.list.FitColumns(0, kColumnFolder);
     return true;
 }
 

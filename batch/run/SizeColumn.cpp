@@ -15,5 +15,5 @@ void RefreshSizeColumn(FileListAccess& list)
             continue;
         list.SetCellText(row, kColumnSize, FormatSize(static_cast<std::int64_t>(info.st_size)));
     }
-    list.FitColumns(0, kColumnSize + 1);  // FitColumns counts columns from 1
+    list.FitColumns(0, kColumnSize);
 }

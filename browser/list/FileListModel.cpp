@@ -10,8 +10,8 @@
 
 namespace {
 
-const char* const kCaptions[FileListModel::kColumnCount] = {"名称", "预览", "大小", "类型", "属性",
-                                                            "创建", "修改", "访问", "目录"};
+const char* const kCaptions[kListColumnCount] = {"名称", "预览", "大小", "类型", "属性",
+                                                 "创建", "修改", "访问", "目录"};
 
 // Widths are measured in bytes of text, 8 pixels each, plus a margin.
 constexpr int kPixelsPerByte = 8;
@@ -33,7 +33,7 @@ int FileListModel::rowCount(const QModelIndex& parent) const
 
 int FileListModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : kColumnCount;
+    return parent.isValid() ? 0 : kListColumnCount;
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
@@ -43,7 +43,7 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
     const FileRow& row = Row(index.row());
     // The tip shows the whole text where a capped column cuts it.
     if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return row.Cell(index.column()).toQString();
+        return row.Cell(static_cast<ListColumn>(index.column())).toQString();
     if (role == Qt::DecorationRole && index.column() == kColumnName)
         return icons_.IconFor(row);
     return QVariant();
@@ -51,7 +51,8 @@ QVariant FileListModel::data(const QModelIndex& index, int role) const
 
 QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kColumnCount)
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
+        section >= kListColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromUtf8(kCaptions[section]);
 }
@@ -159,16 +160,16 @@ std::vector<int> FileListModel::SelectedRows() const
     return selected;
 }
 
-Text FileListModel::CellText(int row, int column) const
+Text FileListModel::CellText(int row, ListColumn column) const
 {
     if (row < 0 || row >= RowCount())
         return Text();
     return Row(row).Cell(column);
 }
 
-void FileListModel::SetCellText(int row, int column, const Text& text)
+void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
 {
-    if (row < 0 || row >= RowCount() || column < 0 || column >= kColumnCount)
+    if (row < 0 || row >= RowCount() || column < 0 || column >= kListColumnCount)
         return;
     rows_[static_cast<size_t>(row)].SetCell(column, text);
     const QModelIndex changed = index(row, column);
@@ -233,35 +234,34 @@ void FileListModel::AddFileRows(const std::vector<ItemToAdd>& items)
     AppendRows(std::move(rows));
 }
 
-QList<int> FileListModel::ComputeColumnWidths(int lastRow, int column) const
+QList<int> FileListModel::ComputeColumnWidths(int lastRow, std::optional<ListColumn> column) const
 {
-    QList<int> widths(kColumnCount, -1);
+    QList<int> widths(kListColumnCount, -1);
     if (rows_.empty())
         return widths;
-    const bool shown[kColumnCount] = {
+    const bool shown[kListColumnCount] = {
         true,           flags_.preview,  flags_.size,     flags_.type, flags_.attributes,
         flags_.created, flags_.modified, flags_.accessed, true};
     const int rowEnd = lastRow <= 0 ? RowCount() : std::min(lastRow, RowCount());
-    for (int c = 0; c < kColumnCount; ++c) {
-        const bool asked = column <= 0 || column == c + 1;
-        if (!asked)
+    for (ListColumn c : kListColumns) {
+        if (column && *column != c)
             continue;
         std::size_t longest = 0;
-        if (shown[c] || column == c + 1) {
+        if (shown[c] || column) {
             for (int r = 0; r < rowEnd; ++r)
                 longest = std::max(longest, rows_[static_cast<size_t>(r)].CellLength(c));
         }
         int width = static_cast<int>(longest) * kPixelsPerByte + kMargin;
         if (c == kColumnName)
             width += icons_.IconSize();
-        if (column <= 0 && longest == 0)
+        if (!column && longest == 0)
             width = 0;
         widths[c] = width;
     }
     return widths;
 }
 
-void FileListModel::FitColumns(int lastRow, int column)
+void FileListModel::FitColumns(int lastRow, std::optional<ListColumn> column)
 {
     if (rows_.empty())
         return;

@@ -22,8 +22,6 @@ class QItemSelectionModel;
 class FileListModel : public QAbstractTableModel, public FileListAccess {
     Q_OBJECT
 public:
-    static constexpr int kColumnCount = 9;
-
     explicit FileListModel(QObject* parent = nullptr);
     ~FileListModel() override;
 
@@ -54,13 +52,13 @@ public:
     std::uint32_t ItemValue(int row) const { return Row(row).ItemValue(); }
 
     // FitListColumns' measure: new widths by the rules of FitColumns (-1: left as it is).
-    QList<int> ComputeColumnWidths(int lastRow, int column) const;
+    QList<int> ComputeColumnWidths(int lastRow, std::optional<ListColumn> column = std::nullopt) const;
 
     // --- FileListAccess ------------------------------------------------------------------------
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     std::vector<int> SelectedRows() const override;
-    Text CellText(int row, int column) const override;
-    void SetCellText(int row, int column, const Text& text) override;
+    Text CellText(int row, ListColumn column) const override;
+    void SetCellText(int row, ListColumn column, const Text& text) override;
     bool RowIsFolder(int row) const override;
     std::optional<std::int64_t> RowSize(int row) const override;
     std::uint64_t RowKey(int row) const override;
@@ -73,7 +71,7 @@ public:
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     void AddFileRows(const std::vector<ItemToAdd>& items) override;
     // Measures (ComputeColumnWidths) and hands the widths to the view through ColumnWidthsFitted.
-    void FitColumns(int lastRow, int column) override;
+    void FitColumns(int lastRow, std::optional<ListColumn> column = std::nullopt) override;
 
 signals:
     // Column widths for the view, one per column; -1 leaves a column as it is, 0 hides it.

@@ -9,7 +9,8 @@
 
 namespace {
 
-constexpr int kFirstDetailColumn = 2;
+constexpr int kFirstDetailColumn = kColumnSize;  // 大小 .. 访问 can hold a written text
+constexpr int kDetailColumns = kColumnAccessed - kColumnSize + 1;
 constexpr std::size_t kTimeTextLength = 19;  // "2024-01-31 12:00:00"
 
 Text TimeText(std::int64_t seconds)
@@ -65,62 +66,62 @@ Text AttributeText(int attributes, const Text& separator)
     return text;
 }
 
-Text FileRow::Cell(int column) const
+Text FileRow::Cell(ListColumn column) const
 {
-    if (column >= kFirstDetailColumn && column < kFirstDetailColumn + 6 && writtenDetails) {
+    if (column >= kFirstDetailColumn && column < kFirstDetailColumn + kDetailColumns && writtenDetails) {
         if (const auto& written = (*writtenDetails)[static_cast<std::size_t>(column - kFirstDetailColumn)])
             return *written;
     }
     switch (column) {
-        case 0:
+        case kColumnName:
             return name;
-        case 1:
+        case kColumnPreview:
             return preview;
-        case 2:
+        case kColumnSize:
             return (details & kDetailSize) && size != 0 ? FormatSize(size) : Text();
-        case 3:
+        case kColumnType:
             return (details & kDetailType) && typeName ? *typeName : Text();
-        case 4:
+        case kColumnAttributes:
             return (details & kDetailAttributes) ? AttributeText(attributes) : Text();
-        case 5:
+        case kColumnCreated:
             return (details & kDetailCreated) ? TimeText(created) : Text();
-        case 6:
+        case kColumnModified:
             return (details & kDetailModified) ? TimeText(modified) : Text();
-        case 7:
+        case kColumnAccessed:
             return (details & kDetailAccessed) ? TimeText(accessed) : Text();
-        case 8:
+        case kColumnFolder:
             return folder ? folder->text : Text();
-        default:
-            return Text();
     }
+    return Text();
 }
 
-std::size_t FileRow::CellLength(int column) const
+std::size_t FileRow::CellLength(ListColumn column) const
 {
-    const bool written = column >= kFirstDetailColumn && column < kFirstDetailColumn + 6 && writtenDetails &&
+    const bool written = column >= kFirstDetailColumn && column < kFirstDetailColumn + kDetailColumns &&
+                         writtenDetails &&
                          (*writtenDetails)[static_cast<std::size_t>(column - kFirstDetailColumn)];
     if (!written) {
         switch (column) {
-            case 0:
+            case kColumnName:
                 return name.size();
-            case 1:
+            case kColumnPreview:
                 return preview.size();
-            case 3:
+            case kColumnType:
                 return (details & kDetailType) && typeName ? typeName->size() : 0;
-            case 4: {
+            case kColumnAttributes: {
                 if (!(details & kDetailAttributes))
                     return 0;
                 // Each name is two double-byte characters; names are joined by ",".
                 const int names = std::popcount(static_cast<unsigned>(attributes & (1 | 2 | 4 | 16 | 32)));
                 return names == 0 ? 0 : static_cast<std::size_t>(names * 4 + names - 1);
             }
-            case 5:
+            case kColumnCreated:
                 return (details & kDetailCreated) ? kTimeTextLength : 0;
-            case 6:
+            case kColumnModified:
                 return (details & kDetailModified) ? kTimeTextLength : 0;
-            case 7:
+            case kColumnAccessed:
                 return (details & kDetailAccessed) ? kTimeTextLength : 0;
-            case 8:
+            case kColumnFolder:
                 return folder ? folder->text.size() : 0;
             default:
                 break;
@@ -129,25 +130,25 @@ std::size_t FileRow::CellLength(int column) const
     return Cell(column).size();
 }
 
-void FileRow::SetCell(int column, const Text& text)
+void FileRow::SetCell(ListColumn column, const Text& text)
 {
     switch (column) {
-        case 0:
+        case kColumnName:
             name = text;
             fsName.clear();
             key = NewRowKey();
             return;
-        case 1:
+        case kColumnPreview:
             preview = text;
             return;
-        case 8:
+        case kColumnFolder:
             folder = RowFolder::Shown(text);
             key = NewRowKey();
             return;
         default:
             break;
     }
-    if (column < kFirstDetailColumn || column >= kFirstDetailColumn + 6)
+    if (column < kFirstDetailColumn || column >= kFirstDetailColumn + kDetailColumns)
         return;
     if (!writtenDetails)
         writtenDetails = std::make_unique<std::array<std::optional<Text>, 6>>();

@@ -1,8 +1,7 @@
 #pragma once
-// One row of the file list 列表框: the plain record the list model holds. Columns: 0 名称, 1 预览,
-// 2 大小, 3 类型, 4 属性, 5 创建, 6 修改, 7 访问, 8 目录. A row keeps raw values and formats its
-// cells when they are read, so that 100,000 rows load and sit in memory cheaply; a column that
-// was hidden when the row was built stays empty.
+// One row of the file list 列表框: the plain record the list model holds. A row keeps raw values
+// and formats its cells when they are read, so that 100,000 rows load and sit in memory cheaply; a column
+// that was hidden when the row was built stays empty.
 
 #include "batch/run/FileListAccess.h"
 #include "core/text/Text.h"
@@ -48,7 +47,7 @@ struct FileRow {
     bool isParentEntry = false;       // the ".." row
     bool isRemote = false;            // an FTP item
     std::uint64_t key = NewRowKey();  // the list's RowKey; a new name or folder renews it
-    // Texts that runs wrote into columns 2 to 7 (rare, so kept apart).
+    // Texts that runs wrote into the columns 大小 to 访问 (rare, so kept apart).
     std::unique_ptr<std::array<std::optional<Text>, 6>> writtenDetails;
 
     // The real bytes of the name and of the whole path on the file system.
@@ -56,10 +55,10 @@ struct FileRow {
     std::string FsFolder() const;
     std::string FsPath() const;
     // The cell text of a column.
-    Text Cell(int column) const;
+    Text Cell(ListColumn column) const;
     // Its length in bytes, without formatting where the length is known (column fitting).
-    std::size_t CellLength(int column) const;
-    void SetCell(int column, const Text& text);
+    std::size_t CellLength(ListColumn column) const;
+    void SetCell(ListColumn column, const Text& text);
     // Low 32 bits of the size (the row's item value).
     std::uint32_t ItemValue() const { return static_cast<std::uint32_t>(size & 0xffffffff); }
 };

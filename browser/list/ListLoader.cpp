@@ -329,7 +329,7 @@ void ListLoader::FinishRun(const LoadEnd& end)
         ReleaseTaskClaim();  // another task has taken the run over
         return;
     }
-    model_.FitColumns(0, 0);
+    model_.FitColumns(0);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - end.started);
     ShowStatus("执行了 "_t + FormatDuration(elapsed.count()) + (stopped ? "(手动终止)"_t : Text()));
     ReleaseTaskClaim();

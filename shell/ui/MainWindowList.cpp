@@ -98,7 +98,7 @@ void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst
     }
     ui->图形按钮停止->hide();
     ReleaseTaskClaim();
-    model_->FitColumns(0, 0);
+    model_->FitColumns(0);
     if (locateFirst && !paths.empty())
         tree_.expandToPath(FolderOf(paths.front()));
 }
@@ -126,7 +126,7 @@ void MainWindow::OnFilesDropped(int count, int index, const Text& path, const Te
         if (filter->Matches(Text::FromFsName(folder), Text::FromFsName(name)))
             model_->AddFileRow(dropped, isFolder);
     }
-    model_->FitColumns(0, 0);
+    model_->FitColumns(0);
     if (paths.empty())
         return;
     const Text folder = FolderOf(paths.front());

@@ -106,7 +106,7 @@ void MainWindow::WireMenus()
         const auto names = [this] {
             std::vector<Text> out;
             for (int row = 0; row < model_->RowCount(); ++row)
-                out.push_back(model_->CellText(row, 0));
+                out.push_back(model_->CellText(row, kColumnName));
             return out;
         };
         (new ListMergerWindow(store_, names, this))->show();
@@ -191,7 +191,7 @@ void MainWindow::SelectIconSize(QAction* chosen)
     for (QAction* item : {ui->图标32, ui->图标24, ui->图标16})
         item->setChecked(item == chosen);
     ListImageList();
-    model_->FitColumns(0, 0);
+    model_->FitColumns(0);
 }
 
 int MainWindow::GenreLanguage() const

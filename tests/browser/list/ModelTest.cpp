@@ -51,29 +51,30 @@ TEST(FileRows, CellsOfFilesAndFolders)
 
     const Text txtType =
         Text::FromQString(QMimeDatabase().mimeTypesForFileName(QStringLiteral("x.txt")).first().comment());
-    EXPECT_EQ(model.CellText(file, 0), Text("data.txt"));
-    EXPECT_EQ(model.CellText(file, 1), Text());
-    EXPECT_EQ(model.CellText(file, 2), Text("1.5 KB"));
-    EXPECT_EQ(model.CellText(file, 3), txtType);
-    EXPECT_EQ(model.CellText(file, 4), Text());
-    EXPECT_EQ(model.CellText(file, 6), Text("2021-03-04 05:06:07"));
-    EXPECT_EQ(model.CellText(file, 7), Text("2022-11-12 13:14:15"));
-    EXPECT_EQ(model.CellText(file, 5).size(), 19u);
-    EXPECT_EQ(model.CellText(file, 8), folder);
+    EXPECT_EQ(model.CellText(file, kColumnName), Text("data.txt"));
+    EXPECT_EQ(model.CellText(file, kColumnPreview), Text());
+    EXPECT_EQ(model.CellText(file, kColumnSize), Text("1.5 KB"));
+    EXPECT_EQ(model.CellText(file, kColumnType), txtType);
+    EXPECT_EQ(model.CellText(file, kColumnAttributes), Text());
+    EXPECT_EQ(model.CellText(file, kColumnModified), Text("2021-03-04 05:06:07"));
+    EXPECT_EQ(model.CellText(file, kColumnAccessed), Text("2022-11-12 13:14:15"));
+    EXPECT_EQ(model.CellText(file, kColumnCreated).size(), 19u);
+    EXPECT_EQ(model.CellText(file, kColumnFolder), folder);
     EXPECT_EQ(model.ItemValue(file), 1536u);
     EXPECT_FALSE(model.RowIsFolder(file));
 
     EXPECT_TRUE(model.RowIsFolder(sub));
-    EXPECT_EQ(model.CellText(sub, 2), Text()) << "a folder's size is 0, shown empty";
-    EXPECT_EQ(model.CellText(sub, 3), "文件夹"_t);
-    EXPECT_EQ(model.CellText(sub, 4), "目录"_t);
-    EXPECT_EQ(model.CellText(sub, 6), Text("2021-03-04 05:06:07")) << "folders show their own times";
+    EXPECT_EQ(model.CellText(sub, kColumnSize), Text()) << "a folder's size is 0, shown empty";
+    EXPECT_EQ(model.CellText(sub, kColumnType), "文件夹"_t);
+    EXPECT_EQ(model.CellText(sub, kColumnAttributes), "目录"_t);
+    EXPECT_EQ(model.CellText(sub, kColumnModified), Text("2021-03-04 05:06:07"))
+        << "folders show their own times";
     EXPECT_EQ(model.ItemValue(sub), 0u);
 
-    EXPECT_EQ(model.CellText(empty, 2), Text());
-    EXPECT_EQ(model.CellText(noext, 3), "未知文件类型"_t);
+    EXPECT_EQ(model.CellText(empty, kColumnSize), Text());
+    EXPECT_EQ(model.CellText(noext, kColumnType), "未知文件类型"_t);
     EXPECT_EQ(FileTypeName(Text("zz-unknown-ext"), false), "未知文件类型"_t);
-    EXPECT_EQ(model.CellText(noext, 2), Text("3 B"));
+    EXPECT_EQ(model.CellText(noext, kColumnSize), Text("3 B"));
 }
 
 TEST(FileRows, HiddenColumnsAreNotComputed)
@@ -85,7 +86,8 @@ TEST(FileRows, HiddenColumnsAreNotComputed)
     flags.size = flags.type = flags.attributes = flags.created = flags.modified = flags.accessed = false;
     model.SetColumnFlags(flags);
     const int row = model.AddFileRow(Text::FromFsName((dir / "a.txt").string()));
-    for (int column = 2; column <= 7; ++column)
+    for (ListColumn column :
+         {kColumnSize, kColumnType, kColumnAttributes, kColumnCreated, kColumnModified, kColumnAccessed})
         EXPECT_EQ(model.CellText(row, column), Text()) << column;
     EXPECT_EQ(model.ItemValue(row), 0u);
 }
@@ -104,9 +106,9 @@ TEST(FileRows, AttributeTextOrderAndSeparator)
     row.typeName = &type;
     for (int bits : {0, 1, 1 + 2 + 32, 1 + 2 + 4 + 16 + 32, 128}) {
         row.attributes = static_cast<std::uint8_t>(bits);
-        EXPECT_EQ(row.CellLength(4), row.Cell(4).size()) << bits;
+        EXPECT_EQ(row.CellLength(kColumnAttributes), row.Cell(kColumnAttributes).size()) << bits;
     }
-    EXPECT_EQ(row.CellLength(3), type.size());
+    EXPECT_EQ(row.CellLength(kColumnType), type.size());
 }
 
 TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
@@ -118,7 +120,7 @@ TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
     FileRow row = builder.BuildPath((dir / latin1).string(), std::nullopt);
     EXPECT_EQ(row.name, Text("caf?.txt"));
     EXPECT_EQ(row.FsPath(), (dir / latin1).string());
-    EXPECT_EQ(row.Cell(2), Text("1 B")) << "its details are read through the real bytes";
+    EXPECT_EQ(row.Cell(kColumnSize), Text("1 B")) << "its details are read through the real bytes";
 
     FileRow plain = builder.BuildPath((dir.path() / "café☕.txt").string(), false);
     EXPECT_EQ(plain.name.ToUtf8(), "café☕.txt");
@@ -131,11 +133,11 @@ TEST(FileListModel, ParentEntryIsInsertedOnceAndFollowsTheLoadedFolder)
     model.SetParentEntry(Text("/home/me"), "/home/me");
     model.AppendRows({});
     ASSERT_EQ(model.RowCount(), 1);
-    EXPECT_EQ(model.CellText(0, 0), Text(".."));
-    EXPECT_EQ(model.CellText(0, 8), Text("/home/me"));
+    EXPECT_EQ(model.CellText(0, kColumnName), Text(".."));
+    EXPECT_EQ(model.CellText(0, kColumnFolder), Text("/home/me"));
     model.SetParentEntry(Text("/srv"), "/srv");
     EXPECT_EQ(model.RowCount(), 1) << "no second \"..\" row";
-    EXPECT_EQ(model.CellText(0, 8), Text("/srv"));
+    EXPECT_EQ(model.CellText(0, kColumnFolder), Text("/srv"));
 }
 
 TEST(FileListModel, RunsWriteCellsAndRenamesUpdateTheRealPath)
@@ -211,7 +213,7 @@ TEST(FileListModel, ManyRowsAddedAtOnceAreTheRowsAddedOneByOne)
     ASSERT_EQ(batched.RowCount(), 3);
     for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(batched.RowIsFolder(row), single.RowIsFolder(row)) << row;
-        for (int column = 0; column < FileListModel::kColumnCount; ++column)
+        for (ListColumn column : kListColumns)
             EXPECT_EQ(batched.CellText(row, column), single.CellText(row, column)) << row << "," << column;
     }
     EXPECT_EQ(batched.CellText(1, kColumnSize), Text("2 KB"));
@@ -239,7 +241,7 @@ TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
     std::vector<QList<int>> fitted;
     QObject::connect(&model, &FileListModel::ColumnWidthsFitted,
                      [&](const QList<int>& w) { fitted.push_back(w); });
-    model.FitColumns(0, 0);
+    model.FitColumns(0);
     ASSERT_EQ(fitted.size(), 1u);
     const QList<int> widths = fitted[0];
     EXPECT_EQ(widths[0], 10 * 8 + 16 + 12);
@@ -248,12 +250,13 @@ TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
     EXPECT_EQ(widths[3], 0);
     EXPECT_EQ(widths[8], 7 * 8 + 12);
 
-    EXPECT_EQ(model.ComputeColumnWidths(0, 1), (QList<int>{10 * 8 + 28, -1, -1, -1, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(model.ComputeColumnWidths(0, 2)[1], 12)
+    EXPECT_EQ(model.ComputeColumnWidths(0, kColumnName),
+              (QList<int>{10 * 8 + 28, -1, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(model.ComputeColumnWidths(0, kColumnPreview)[1], 12)
         << "one column asked for gets its width even when empty";
-    EXPECT_EQ(model.ComputeColumnWidths(1, 1)[0], 10 * 8 + 28);
+    EXPECT_EQ(model.ComputeColumnWidths(1, kColumnName)[0], 10 * 8 + 28);
     flags.preview = false;
     model.SetColumnFlags(flags);
     model.SetCellText(1, kColumnPreview, Text("preview"));
-    EXPECT_EQ(model.ComputeColumnWidths(0, 0)[1], 0) << "a hidden column measures nothing";
+    EXPECT_EQ(model.ComputeColumnWidths(0)[1], 0) << "a hidden column measures nothing";
 }

@@ -95,7 +95,7 @@ TEST(PreviewRows, OlderTextsAreEmptiedAndThePreviewColumnIsFitted)
 
     EXPECT_EQ(Previews(model), (std::map<std::string, std::string>{
                                    {"a", "a-new"}, {"b", "b-new"}, {"c", ""}, {"d", ""}, {"e", ""}}));
-    ASSERT_EQ(fitted.size(), FileListModel::kColumnCount);
+    ASSERT_EQ(fitted.size(), kListColumnCount);
     EXPECT_EQ(fitted[kColumnPreview], 5 * 8 + 12) << "the longest preview text, so it is seen";
     EXPECT_EQ(fitted[kColumnName], -1) << "only 预览 is fitted";
 

@@ -85,7 +85,7 @@ inline bool WaitForLoads(const ListLoader& loader)
     return WaitUntil([&] { return !loader.IsLoading() && gTaskRunState.taskIdle.load(); });
 }
 
-inline std::vector<std::string> Column(const FileListModel& model, int column)
+inline std::vector<std::string> Column(const FileListModel& model, ListColumn column)
 {
     std::vector<std::string> cells;
     for (int row = 0; row < model.RowCount(); ++row)

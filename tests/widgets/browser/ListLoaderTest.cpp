@@ -87,7 +87,7 @@ TEST_F(ListLoaderTest, LoadsAFolderWithTheExactCellsOfFilesAndFolders)
     using Row = std::vector<std::string>;
     auto cells = [&](int row) {
         Row r;
-        for (int column = 0; column < 9; ++column)
+        for (ListColumn column : kListColumns)
             r.push_back(model.CellText(row, column).ToUtf8());
         return r;
     };
@@ -123,18 +123,20 @@ TEST_F(ListLoaderTest, RecursionListsEachFolderBeforeItsContents)
     const fs::path root = dir / "root";
     loader.StartLoad({Text::FromFsName(root.string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
-    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub", "inner.txt"}));
-    EXPECT_EQ(Column(model, 8), (std::vector<std::string>{Utf8(dir.path()), Utf8(root), Utf8(root),
-                                                          Utf8(root), Utf8(root / "sub")}));
-    EXPECT_EQ(model.CellText(4, 2), Text("3 B"));
-    EXPECT_EQ(model.CellText(4, 6).ToUtf8(), kModified);
+    EXPECT_EQ(Column(model, kColumnName),
+              (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub", "inner.txt"}));
+    EXPECT_EQ(
+        Column(model, kColumnFolder),
+        (std::vector<std::string>{Utf8(dir.path()), Utf8(root), Utf8(root), Utf8(root), Utf8(root / "sub")}));
+    EXPECT_EQ(model.CellText(4, kColumnSize), Text("3 B"));
+    EXPECT_EQ(model.CellText(4, kColumnModified).ToUtf8(), kModified);
 
     // Several sources: no ".." row, no history entry; the filter applies to every source.
     options.filter.engine = kFilterPlain;
     options.filter.text = Text(".txt");
     loader.StartLoad({Text::FromFsName(root.string()), Text::FromFsName((root / "sub").string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
-    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"b.txt", "inner.txt", "inner.txt"}));
+    EXPECT_EQ(Column(model, kColumnName), (std::vector<std::string>{"b.txt", "inner.txt", "inner.txt"}));
     EXPECT_EQ(loader.History().VisitedPaths().size(), 1u);
     EXPECT_EQ(loader.FilterTexts().Texts().front(), Text(".txt"));
 
@@ -145,8 +147,9 @@ TEST_F(ListLoaderTest, RecursionListsEachFolderBeforeItsContents)
     ASSERT_TRUE(WaitForLoads(loader));
     loader.StartLoad({Text::FromFsName((root / "sub").string())}, true);
     ASSERT_TRUE(WaitForLoads(loader));
-    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub", "inner.txt"}));
-    EXPECT_EQ(model.CellText(0, 8).ToUtf8(), Utf8(root));
+    EXPECT_EQ(Column(model, kColumnName),
+              (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub", "inner.txt"}));
+    EXPECT_EQ(model.CellText(0, kColumnFolder).ToUtf8(), Utf8(root));
 }
 
 TEST_F(ListLoaderTest, ASecondLoadStopsTheFirstAndOnlyItEnds)
@@ -167,7 +170,7 @@ TEST_F(ListLoaderTest, ASecondLoadStopsTheFirstAndOnlyItEnds)
     loader.StartLoad({Text::FromFsName((dir / "root").string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
 
-    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub"}));
+    EXPECT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", "a.zzq", "b.txt", "sub"}));
     EXPECT_EQ(finished, (std::vector<bool>{false}));
     const std::vector<std::string> ends = host.EndTexts();
     ASSERT_EQ(ends.size(), 1u) << "the first load leaves no closing status";
@@ -195,8 +198,8 @@ TEST_F(ListLoaderTest, AddPathToListUsesTheLastFilter)
     loader.AddPathToList(ListSource(Text::FromFsName((dir / "root/a.zzq").string())));
     loader.AddPathToList(ListSource(Text::FromFsName((dir / "root/missing.txt").string())));
     loader.AddPathToList(ListSource(Text::FromFsName((dir / "root/sub/inner.txt").string())));
-    EXPECT_EQ(Column(model, 0), (std::vector<std::string>{"b.txt", "inner.txt"}));
-    EXPECT_EQ(model.CellText(1, 8).ToUtf8(), Utf8(dir / "root/sub"));
+    EXPECT_EQ(Column(model, kColumnName), (std::vector<std::string>{"b.txt", "inner.txt"}));
+    EXPECT_EQ(model.CellText(1, kColumnFolder).ToUtf8(), Utf8(dir / "root/sub"));
 }
 
 TEST_F(ListLoaderTest, ALoaderGoneDuringItsLoadGivesTheRunBack)

@@ -33,7 +33,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     ListLoader loader(model);
     loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
-    ASSERT_EQ(Column(model, 0), (std::vector<std::string>{"..", "café☕.txt", "other.txt"}));
+    ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", "café☕.txt", "other.txt"}));
     EXPECT_EQ(model.data(model.index(1, 0)).toString(), QStringLiteral("café☕.txt"));
 
     // The 常用 column giving the selected row a new main name that keeps the character.
@@ -46,7 +46,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     EXPECT_TRUE(fs::exists(dir / "新☕名.txt"));
     EXPECT_FALSE(fs::exists(dir / "café☕.txt"));
     EXPECT_EQ(ReadFileBytes(dir / "新☕名.txt"), "content");
-    EXPECT_EQ(model.CellText(1, 0).ToUtf8(), "新☕名.txt");
+    EXPECT_EQ(model.CellText(1, kColumnName).ToUtf8(), "新☕名.txt");
     EXPECT_EQ(model.RowFsPath(1), (dir / "新☕名.txt").string());
     EXPECT_TRUE(fs::exists(dir / "other.txt")) << "only the selected row";
 }
@@ -61,8 +61,8 @@ TEST(ListNames, NameThatIsNotUtf8IsListedAndReachedThroughItsRealBytes)
     ListLoader loader(model);
     loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
-    ASSERT_EQ(Column(model, 0), (std::vector<std::string>{"..", "caf?.txt"}));
-    EXPECT_EQ(model.CellText(1, 2), Text("1 B"));
+    ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", "caf?.txt"}));
+    EXPECT_EQ(model.CellText(1, kColumnSize), Text("1 B"));
     const std::string real = model.RowFsPath(1);
     EXPECT_EQ(real, (dir / latin1).string());
     ASSERT_EQ(std::rename(real.c_str(), (dir / "renamed.txt").c_str()), 0);

@@ -81,7 +81,7 @@ protected:
     {
         const FileListModel& model = window_->ListModel();
         for (int r = 0; r < model.RowCount(); ++r)
-            for (int c = 0; c < FileListModel::kColumnCount; ++c)
+            for (ListColumn c : kListColumns)
                 seen_.push_back(model.CellText(r, c));
     }
     void GatherUndoHistory()

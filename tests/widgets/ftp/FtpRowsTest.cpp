@@ -32,7 +32,8 @@ TEST(FtpRows, AnFtpPathAddsARemoteRowWithoutReadingTheLocalDisk)
 
     EXPECT_EQ(model.CellText(file, kColumnName), Text("a.txt"));
     EXPECT_EQ(model.CellText(file, kColumnFolder), Text("FTP://tester@site"));
-    for (int column = kColumnSize; column <= kColumnAccessed; ++column)
+    for (ListColumn column :
+         {kColumnSize, kColumnType, kColumnAttributes, kColumnCreated, kColumnModified, kColumnAccessed})
         EXPECT_EQ(model.CellText(file, column), Text()) << "column " << column;
     EXPECT_TRUE(model.Row(file).isRemote);
     EXPECT_FALSE(model.RowIsFolder(file));
