@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -13,15 +14,19 @@
 std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int previewLimit)
 {
     auto snapshot = std::make_shared<ListSnapshot>();
+    // Only the rows the preview visits are copied: with a limit, a million-row list gives 21.
+    const size_t limit = previewLimit > 0 ? static_cast<size_t>(previewLimit) + 1 : SIZE_MAX;
     std::vector<int> rows = list.SelectedRows();
     const bool selection = !rows.empty();
     if (!selection) {
-        rows.resize(static_cast<size_t>(list.RowCount()));
+        rows.resize(std::min(static_cast<size_t>(list.RowCount()), limit));
         for (size_t i = 0; i < rows.size(); ++i)
             rows[i] = static_cast<int>(i);
     }
-    if (previewLimit > 0 && rows.size() > static_cast<size_t>(previewLimit) + 1)
-        rows.resize(static_cast<size_t>(previewLimit) + 1);
+    if (rows.size() > limit)
+        rows.resize(limit);
+    snapshot->Reserve(rows.size());
+    snapshot->origins_.reserve(rows.size());
     for (int row : rows) {
         snapshot->AddRow(list.CellText(row, kColumnFolder), list.CellText(row, kColumnName),
                          list.RowIsFolder(row), list.RowFsFolder(row), list.RowFsName(row));

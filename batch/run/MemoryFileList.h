@@ -24,6 +24,7 @@ public:
     // Appends a row of a local item by the real bytes of its folder and name.
     int AddFsRow(const std::string& fsFolder, const std::string& fsName, bool isFolder = false);
     void SetSelectedRows(std::vector<int> rows) { selected_ = std::move(rows); }
+    void Reserve(size_t rows) { rows_.reserve(rows); }
     const Row& RowAt(int row) const { return rows_.at(static_cast<size_t>(row)); }
 
     int RowCount() const override { return static_cast<int>(rows_.size()); }
