@@ -79,7 +79,10 @@ void FileListModel::AppendRows(std::vector<FileRow>&& rows)
         return;
     const int first = RowCount();
     beginInsertRows(QModelIndex(), first, first + static_cast<int>(rows.size()) - 1);
-    std::move(rows.begin(), rows.end(), std::back_inserter(rows_));
+    for (FileRow& row : rows) {
+        lengths_.Add(row);
+        rows_.push_back(std::move(row));
+    }
     endInsertRows();
     rows.clear();
 }
@@ -89,7 +92,8 @@ void FileListModel::RemoveFileRow(int row)
     if (row < 0 || row >= RowCount())
         return;
     beginRemoveRows(QModelIndex(), row, row);
-    rows_.erase(rows_.begin() + row);
+    lengths_.Remove(Row(row));
+    rows_.erase(static_cast<size_t>(row));
     endRemoveRows();
 }
 
@@ -97,6 +101,7 @@ int FileListModel::InsertFileRow(FileRow&& row)
 {
     const int at = RowCount();
     beginInsertRows(QModelIndex(), at, at);
+    lengths_.Add(row);
     rows_.push_back(std::move(row));
     endInsertRows();
     return at;
@@ -110,14 +115,17 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
         parent.isFolder = true;
         parent.isParentEntry = true;
         beginInsertRows(QModelIndex(), 0, 0);
-        rows_.insert(rows_.begin(), std::move(parent));
+        lengths_.Add(parent);
+        rows_.insert(0, std::move(parent));
         endInsertRows();
     }
     auto folder = std::make_shared<RowFolder>();
     folder->text = parentFolder;
     folder->fs = fsParentFolder;
-    rows_.front().folder = std::move(folder);
-    rows_.front().key = NewRowKey();
+    ChangeRow(0, [&](FileRow& r) {
+        r.folder = std::move(folder);
+        r.key = NewRowKey();
+    });
     emit dataChanged(index(0, kColumnFolder), index(0, kColumnFolder), {Qt::DisplayRole});
 }
 
@@ -138,13 +146,12 @@ void FileListModel::SetRowFsPath(int row, const std::string& fsPath)
     if (row < 0 || row >= RowCount())
         return;
     const auto [folder, name] = SplitFsPath(fsPath);
-    FileRow& r = rows_[static_cast<size_t>(row)];
-    bool exact = true;
-    r.name = NameText(name, &exact);
-    r.fsName = exact ? std::string() : name;
-    if (!r.folder || r.folder->fs != folder)
-        r.folder = RowFolder::Local(folder);
-    r.key = NewRowKey();  // another item now
+    // Only the path changed: what was read of the item stays, nothing is read again.
+    ChangeRow(row, [&](FileRow& r) {
+        r.Renamed(name);
+        if (!r.folder || r.folder->fs != folder)
+            r.folder = RowFolder::Local(folder);
+    });
     emit dataChanged(index(row, kColumnName), index(row, kColumnFolder),
                      {Qt::DisplayRole, Qt::DecorationRole});
 }
@@ -171,7 +178,7 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= kListColumnCount)
         return;
-    rows_[static_cast<size_t>(row)].SetCell(column, text);
+    ChangeRow(row, [&](FileRow& r) { r.SetCell(column, text); });
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed,
                      column == kColumnName ? QList<int>{Qt::DisplayRole, Qt::DecorationRole}
@@ -201,6 +208,7 @@ void FileListModel::ClearRows()
         return;
     beginResetModel();
     rows_.clear();
+    lengths_.Forget();
     endResetModel();
 }
 
@@ -243,11 +251,17 @@ QList<int> FileListModel::ComputeColumnWidths(int lastRow, std::optional<ListCol
         true,           flags_.preview,  flags_.size,     flags_.type, flags_.attributes,
         flags_.created, flags_.modified, flags_.accessed, true};
     const int rowEnd = lastRow <= 0 ? RowCount() : std::min(lastRow, RowCount());
+    // Over every row the kept lengths answer; the first rows (a preview limit) are few.
+    const bool everyRow = rowEnd == RowCount();
+    if (everyRow && !lengths_.Measured())
+        lengths_.Measure(rows_);
     for (ListColumn c : kListColumns) {
         if (column && *column != c)
             continue;
         std::size_t longest = 0;
-        if (shown[c] || column) {
+        if ((shown[c] || column) && everyRow)
+            longest = lengths_.Longest(c);
+        else if (shown[c] || column) {
             for (int r = 0; r < rowEnd; ++r)
                 longest = std::max(longest, rows_[static_cast<size_t>(r)].CellLength(c));
         }
@@ -259,6 +273,14 @@ QList<int> FileListModel::ComputeColumnWidths(int lastRow, std::optional<ListCol
         widths[c] = width;
     }
     return widths;
+}
+
+void FileListModel::ChangeRow(int row, const std::function<void(FileRow&)>& change)
+{
+    FileRow& r = rows_[static_cast<size_t>(row)];
+    lengths_.Remove(r);
+    change(r);
+    lengths_.Add(r);
 }
 
 void FileListModel::FitColumns(int lastRow, std::optional<ListColumn> column)

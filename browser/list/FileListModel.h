@@ -4,16 +4,17 @@
 // Rows arrive in batches (one insertion per batch), so 100,000 rows load without a signal per row.
 
 #include "batch/run/FileListAccess.h"
+#include "browser/list/ColumnLengths.h"
 #include "browser/list/FileRow.h"
 #include "browser/list/ListIcons.h"
 #include "browser/list/ListOptions.h"
+#include "browser/list/RowStore.h"
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 
-#include <deque>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ signals:
     void ColumnWidthsFitted(const QList<int>& widths);
 
 private:
-    std::deque<FileRow> rows_;  // a deque: appending never moves the rows already there
+    // Changes a row through `change`, keeping the column lengths.
+    void ChangeRow(int row, const std::function<void(FileRow&)>& change);
+
+    RowStore rows_;
+    mutable ColumnLengths lengths_;  // measured at the first fit over every row
     ListColumnFlags flags_;
     ListIcons icons_;
     QPointer<QItemSelectionModel> selection_;

@@ -1,16 +1,27 @@
 #include "browser/list/FileRow.h"
 
+#include "browser/list/RowBuilder.h"
+#include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
+#include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
+#include "platform/FileAttributes.h"
 
 #include <QDateTime>
 
 #include <bit>
+#include <string>
 
 namespace {
 
 constexpr int kFirstDetailColumn = kColumnSize;  // 大小 .. 访问 can hold a written text
 constexpr int kDetailColumns = kColumnAccessed - kColumnSize + 1;
+
+bool IsDotName(const Text& name)
+{
+    return !name.empty() && name.at(0) == '.';
+}
+
 constexpr std::size_t kTimeTextLength = 19;  // "2024-01-31 12:00:00"
 
 Text TimeText(std::int64_t seconds)
@@ -34,6 +45,54 @@ std::shared_ptr<const RowFolder> RowFolder::Shown(Text text)
     folder->fs = text.ToFsName();
     folder->text = std::move(text);
     return folder;
+}
+
+const std::string& FileRow::KeptFsName() const
+{
+    static const std::string kNone;
+    return extras ? extras->fsName : kNone;
+}
+
+void FileRow::SetKeptFsName(std::string fsName)
+{
+    if (fsName.empty() && !extras)
+        return;
+    if (!extras)
+        extras = std::make_unique<RowExtras>();
+    extras->fsName = std::move(fsName);
+}
+
+const std::optional<Text>* FileRow::WrittenDetail(ListColumn column) const
+{
+    if (!extras || column < kFirstDetailColumn || column >= kFirstDetailColumn + kDetailColumns)
+        return nullptr;
+    const std::optional<Text>& written =
+        extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)];
+    return written ? &written : nullptr;
+}
+
+void FileRow::NameChanged(bool wasDotName)
+{
+    key = NewRowKey();  // another item now
+    if ((details & kDetailType) && !isFolder)
+        typeName = InternedFileTypeName(ExtensionOf(name, true), false);
+    // A name beginning with "." is what makes an item hidden here.
+    const bool dotName = IsDotName(name);
+    if ((details & kDetailAttributes) && dotName != wasDotName) {
+        if (dotName)
+            attributes |= platform::kAttributeHidden;
+        else
+            attributes &= static_cast<std::uint8_t>(~platform::kAttributeHidden);
+    }
+}
+
+void FileRow::Renamed(const std::string& fsName)
+{
+    const bool wasDotName = IsDotName(name);
+    bool exact = true;
+    name = NameText(fsName, &exact);
+    SetKeptFsName(exact ? std::string() : fsName);
+    NameChanged(wasDotName);
 }
 
 std::string FileRow::FsFolder() const
@@ -68,10 +127,8 @@ Text AttributeText(int attributes, const Text& separator)
 
 Text FileRow::Cell(ListColumn column) const
 {
-    if (column >= kFirstDetailColumn && column < kFirstDetailColumn + kDetailColumns && writtenDetails) {
-        if (const auto& written = (*writtenDetails)[static_cast<std::size_t>(column - kFirstDetailColumn)])
-            return *written;
-    }
+    if (const std::optional<Text>* written = WrittenDetail(column))
+        return **written;
     switch (column) {
         case kColumnName:
             return name;
@@ -97,15 +154,18 @@ Text FileRow::Cell(ListColumn column) const
 
 std::size_t FileRow::CellLength(ListColumn column) const
 {
-    const bool written = column >= kFirstDetailColumn && column < kFirstDetailColumn + kDetailColumns &&
-                         writtenDetails &&
-                         (*writtenDetails)[static_cast<std::size_t>(column - kFirstDetailColumn)];
-    if (!written) {
+    if (!WrittenDetail(column)) {
         switch (column) {
             case kColumnName:
                 return name.size();
             case kColumnPreview:
                 return preview.size();
+            case kColumnSize:
+                if (!(details & kDetailSize) || size == 0)
+                    return 0;
+                if (size > 0 && size < 1000)  // "<bytes> B", as FormatSize writes it
+                    return std::to_string(size).size() + 2;
+                break;
             case kColumnType:
                 return (details & kDetailType) && typeName ? typeName->size() : 0;
             case kColumnAttributes: {
@@ -133,11 +193,13 @@ std::size_t FileRow::CellLength(ListColumn column) const
 void FileRow::SetCell(ListColumn column, const Text& text)
 {
     switch (column) {
-        case kColumnName:
+        case kColumnName: {
+            const bool wasDotName = IsDotName(name);
             name = text;
-            fsName.clear();
-            key = NewRowKey();
+            SetKeptFsName(std::string());
+            NameChanged(wasDotName);
             return;
+        }
         case kColumnPreview:
             preview = text;
             return;
@@ -150,7 +212,7 @@ void FileRow::SetCell(ListColumn column, const Text& text)
     }
     if (column < kFirstDetailColumn || column >= kFirstDetailColumn + kDetailColumns)
         return;
-    if (!writtenDetails)
-        writtenDetails = std::make_unique<std::array<std::optional<Text>, 6>>();
-    (*writtenDetails)[static_cast<std::size_t>(column - kFirstDetailColumn)] = text;
+    if (!extras)
+        extras = std::make_unique<RowExtras>();
+    extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)] = text;
 }

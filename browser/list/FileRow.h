@@ -1,7 +1,8 @@
 #pragma once
-// One row of the file list 列表框: the plain record the list model holds. A row keeps raw values
-// and formats its cells when they are read, so that 100,000 rows load and sit in memory cheaply; a column
-// that was hidden when the row was built stays empty.
+// One row of the file list 列表框: the plain record the list model holds. A row keeps raw values and
+// formats its cells when they are read, and keeps what few rows have (the real bytes of a name that
+// does not convert, texts a run wrote into detail columns) apart, so that a million rows sit in
+// memory cheaply; a column that was hidden when the row was built stays empty.
 
 #include "batch/run/FileListAccess.h"
 #include "core/text/Text.h"
@@ -31,27 +32,35 @@ enum RowDetail : std::uint8_t {
     kDetailAccessed = 32,
 };
 
+// What few rows have.
+struct RowExtras {
+    std::string fsName;  // the real bytes of the name when the Text does not convert back to them
+    // Texts that runs wrote into the columns 大小 to 访问.
+    std::array<std::optional<Text>, kColumnAccessed - kColumnSize + 1> writtenDetails;
+};
+
 struct FileRow {
     Text name;
-    std::string fsName;  // the real bytes of the name when the Text does not convert back to them
-    std::shared_ptr<const RowFolder> folder;
     Text preview;
+    std::shared_ptr<const RowFolder> folder;
     std::int64_t size = 0;
     std::int64_t created = 0;  // seconds since the epoch
     std::int64_t modified = 0;
     std::int64_t accessed = 0;
-    const Text* typeName = nullptr;  // interned, lives as long as the program
-    std::uint8_t attributes = 0;     // 1 read-only, 2 hidden, 4 system, 16 directory, 32 archive
-    std::uint8_t details = 0;        // RowDetail bits
-    bool isFolder = false;
-    bool isParentEntry = false;       // the ".." row
-    bool isRemote = false;            // an FTP item
     std::uint64_t key = NewRowKey();  // the list's RowKey; a new name or folder renews it
-    // Texts that runs wrote into the columns 大小 to 访问 (rare, so kept apart).
-    std::unique_ptr<std::array<std::optional<Text>, 6>> writtenDetails;
+    const Text* typeName = nullptr;   // interned, lives as long as the program
+    std::unique_ptr<RowExtras> extras;
+    std::uint8_t attributes = 0;  // 1 read-only, 2 hidden, 4 system, 16 directory, 32 archive
+    std::uint8_t details = 0;     // RowDetail bits
+    bool isFolder = false;
+    bool isParentEntry = false;  // the ".." row
+    bool isRemote = false;       // an FTP item
 
+    // The real bytes of the name kept beside it (empty when the name converts back to them).
+    const std::string& KeptFsName() const;
+    void SetKeptFsName(std::string fsName);
     // The real bytes of the name and of the whole path on the file system.
-    std::string FsName() const { return fsName.empty() ? name.ToFsName() : fsName; }
+    std::string FsName() const { return KeptFsName().empty() ? name.ToFsName() : KeptFsName(); }
     std::string FsFolder() const;
     std::string FsPath() const;
     // The cell text of a column.
@@ -59,8 +68,17 @@ struct FileRow {
     // Its length in bytes, without formatting where the length is known (column fitting).
     std::size_t CellLength(ListColumn column) const;
     void SetCell(ListColumn column, const Text& text);
+    // The item was renamed to the real bytes `fsName`: the name changes and with it the key, the
+    // type (from the extension) and the hidden attribute of a name beginning with "."; what a
+    // rename cannot change (size, times, other attributes) stays as it was read.
+    void Renamed(const std::string& fsName);
     // Low 32 bits of the size (the row's item value).
     std::uint32_t ItemValue() const { return static_cast<std::uint32_t>(size & 0xffffffff); }
+
+private:
+    const std::optional<Text>* WrittenDetail(ListColumn column) const;
+    // After a new name: a new key, the type and the hidden attribute that follow the name.
+    void NameChanged(bool wasDotName);
 };
 
 // The 属性 text: the names of the set bits (只读, 隐藏, 系统, 目录, 存档 in that order) joined by the

@@ -62,7 +62,7 @@ FileRow RowBuilder::Build(const std::shared_ptr<const RowFolder>& folder, const 
     bool exact = true;
     row.name = NameText(fsName, &exact);
     if (!exact)
-        row.fsName = fsName;
+        row.SetKeptFsName(fsName);
     row.folder = folder;
     row.isFolder = isFolder;
     if (columns_.size) {

@@ -1,5 +1,6 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/RowBuilder.h"
+#include "browser/list/RowStore.h"
 #include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"
@@ -13,7 +14,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -109,6 +112,11 @@ TEST(FileRows, AttributeTextOrderAndSeparator)
         EXPECT_EQ(row.CellLength(kColumnAttributes), row.Cell(kColumnAttributes).size()) << bits;
     }
     EXPECT_EQ(row.CellLength(kColumnType), type.size());
+    row.details = kDetailSize;
+    for (std::int64_t size : {0LL, 1LL, 9LL, 10LL, 999LL, 1000LL, 1023LL, 1024LL, 1536LL, 5LL << 30}) {
+        row.size = size;
+        EXPECT_EQ(row.CellLength(kColumnSize), row.Cell(kColumnSize).size()) << size;
+    }
 }
 
 TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
@@ -124,7 +132,7 @@ TEST(FileRows, NamesThatDoNotConvertKeepTheirRealBytes)
 
     FileRow plain = builder.BuildPath((dir.path() / "café☕.txt").string(), false);
     EXPECT_EQ(plain.name.ToUtf8(), "café☕.txt");
-    EXPECT_TRUE(plain.fsName.empty()) << "an exact name keeps no copy of its bytes";
+    EXPECT_TRUE(plain.KeptFsName().empty()) << "an exact name keeps no copy of its bytes";
 }
 
 TEST(FileListModel, ParentEntryIsInsertedOnceAndFollowsTheLoadedFolder)
@@ -259,4 +267,133 @@ TEST(FileListModel, ColumnWidthsFollowTheLongestTextInBytes)
     model.SetColumnFlags(flags);
     model.SetCellText(1, kColumnPreview, Text("preview"));
     EXPECT_EQ(model.ComputeColumnWidths(0)[1], 0) << "a hidden column measures nothing";
+}
+
+// A rename changes the path only: size and times stay as they were read (nothing is read again,
+// so they survive the item being gone from the disk); the type and the hidden attribute follow
+// the new name.
+TEST(FileListModel, ARenamedRowKeepsWhatWasReadAndFollowsItsNewName)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.txt", std::string(1536, 'x'));
+    SetTimes(dir / "a.txt", kModified, kAccessed);
+    FileListModel model;
+    model.InsertFileRow(RowBuilder(ListColumnFlags{}).BuildPath((dir / "a.txt").string(), false));
+    const std::uint64_t key = model.RowKey(0);
+    const Text created = model.CellText(0, kColumnCreated);
+    fs::remove(dir / "a.txt");
+
+    const Text mp3Type = *InternedFileTypeName(Text("mp3"), false);
+    const Text txtType = *InternedFileTypeName(Text("txt"), false);
+    struct Case {
+        const char* newName;
+        Text type;
+        Text attributes;
+    };
+    const Case cases[] = {
+        {"b.mp3", mp3Type, Text()},
+        {".hidden.txt", txtType, "隐藏"_t},
+        {"shown.txt", txtType, Text()},
+    };
+    for (const Case& c : cases) {
+        model.SetRowFsPath(0, (dir / c.newName).string());
+        EXPECT_EQ(model.RowFsPath(0), (dir / c.newName).string());
+        EXPECT_EQ(model.CellText(0, kColumnSize), Text("1.5 KB")) << c.newName;
+        EXPECT_EQ(model.CellText(0, kColumnModified).ToUtf8(), "2021-03-04 05:06:07") << c.newName;
+        EXPECT_EQ(model.CellText(0, kColumnCreated), created) << c.newName;
+        EXPECT_EQ(model.CellText(0, kColumnType), c.type) << c.newName;
+        EXPECT_EQ(model.CellText(0, kColumnAttributes), c.attributes) << c.newName;
+        EXPECT_NE(model.RowKey(0), key) << "another item now";
+    }
+    model.SetCellText(0, kColumnName, "c.mp3"_t);
+    EXPECT_EQ(model.CellText(0, kColumnType), mp3Type) << "a name written by a run changes the type too";
+}
+
+// Fitting over every row answers from lengths kept as rows change; they must be those a fresh
+// measure gives after every kind of change.
+TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
+{
+    FileListModel model;
+    ListColumnFlags flags;
+    model.SetColumnFlags(flags);
+    std::vector<FileRow> rows;
+    for (const char* name : {"a", "bb", "ccc"}) {
+        FileRow row;
+        row.name = Text::FromUtf8(name);
+        row.folder = RowFolder::Shown(Text("/f"));
+        rows.push_back(std::move(row));
+    }
+    model.AppendRows(std::move(rows));
+    auto width = [&](ListColumn column) { return model.ComputeColumnWidths(0, column)[column]; };
+    auto bytes = [](int n) { return n * 8 + 12; };
+    EXPECT_EQ(width(kColumnName), bytes(3) + 16);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        ListColumn column;
+        int expected;
+    };
+    const Step steps[] = {
+        {"a longer preview", [&] { model.SetCellText(1, kColumnPreview, Text("123456")); }, kColumnPreview,
+         bytes(6)},
+        {"a shorter one beside it", [&] { model.SetCellText(2, kColumnPreview, Text("12")); }, kColumnPreview,
+         bytes(6)},
+        {"the longest emptied", [&] { model.SetCellText(1, kColumnPreview, Text()); }, kColumnPreview,
+         bytes(2)},
+        {"a row appended", [&] { model.AddFileRow("FTP://site/dddddd"_t, false); }, kColumnName,
+         bytes(6) + 16},
+        {"that row removed", [&] { model.RemoveFileRow(3); }, kColumnName, bytes(3) + 16},
+        {"renamed", [&] { model.SetRowFsPath(2, "/longer/folder/c"); }, kColumnFolder, bytes(14)},
+        {"the parent entry",
+         [&] { model.SetParentEntry(Text("/a/much/longer/parent"), "/a/much/longer/parent"); }, kColumnFolder,
+         bytes(21)},
+        {"a written detail", [&] { model.SetCellText(0, kColumnSize, Text("12345678901")); }, kColumnSize,
+         bytes(11)},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_EQ(width(step.column), step.expected) << step.what;
+        FileListModel fresh;  // the same rows measured from scratch
+        fresh.SetColumnFlags(flags);
+        for (int r = 0; r < model.RowCount(); ++r) {
+            FileRow copy;
+            copy.name = model.Row(r).name;
+            copy.preview = model.Row(r).preview;
+            copy.folder = model.Row(r).folder;
+            fresh.InsertFileRow(std::move(copy));
+            fresh.SetCellText(r, kColumnSize, model.CellText(r, kColumnSize));
+        }
+        EXPECT_EQ(model.ComputeColumnWidths(0), fresh.ComputeColumnWidths(0)) << step.what;
+    }
+    model.ClearRows();
+    model.AddFileRow("FTP://site/e"_t, false);
+    EXPECT_EQ(width(kColumnName), bytes(1) + 16) << "a cleared list forgets the old lengths";
+}
+
+// The rows sit in chunks; a row inserted or removed moves the rows after it across chunk ends.
+TEST(RowStore, InsertAndEraseKeepTheOrderAcrossChunks)
+{
+    RowStore store;
+    const std::size_t count = 2 * RowStore::kChunkRows + 3;
+    for (std::size_t i = 0; i < count; ++i) {
+        FileRow row;
+        row.size = static_cast<std::int64_t>(i);
+        store.push_back(std::move(row));
+    }
+    FileRow first;
+    first.size = -1;
+    store.insert(0, std::move(first));
+    ASSERT_EQ(store.size(), count + 1);
+    EXPECT_EQ(store[0].size, -1);
+    EXPECT_EQ(store[RowStore::kChunkRows].size, static_cast<std::int64_t>(RowStore::kChunkRows - 1));
+    EXPECT_EQ(store[count].size, static_cast<std::int64_t>(count - 1));
+
+    store.erase(0);
+    store.erase(RowStore::kChunkRows);  // the first row of the second chunk
+    ASSERT_EQ(store.size(), count - 1);
+    for (std::size_t i = 0; i < store.size(); ++i)
+        ASSERT_EQ(store[i].size, static_cast<std::int64_t>(i < RowStore::kChunkRows ? i : i + 1)) << i;
+    store.clear();
+    EXPECT_TRUE(store.empty());
 }
