@@ -30,6 +30,14 @@ public:
     std::string last;
 };
 
+// The columns a fresh install shows (menu 显示的列 as the main window starts): 预览, 大小, 修改.
+inline ListColumnFlags FreshInstallColumns()
+{
+    ListColumnFlags flags;
+    flags.type = flags.attributes = flags.created = flags.accessed = false;
+    return flags;
+}
+
 inline double SecondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
 """Runs the main road against the tools a user would pick instead and prints one table.
 
-    compare.py BENCH_DIR WORK_DIR [--rounds N]
+    compare.py BENCH_DIR WORK_DIR [--rounds N] [--scale] [--scale-rounds N] [--tmpfs]
 
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
-caller removes it). Each measurement runs N times, ours and the peer's alternating in the same
-run; the table shows medians. Our programs time the operation inside the process (the program is
-already running when a user starts it); the peers are timed as the whole command a user would
-type, except mutagen, whose loop is timed inside Python (interpreter start-up left out).
+caller removes it; --tmpfs says it is in memory, which sets the goals meant for memory). Each
+measurement runs N times, ours and the peer's alternating in the same run; the table shows
+medians and, where both sides ran every round, the smallest and largest ratio of a round. Our
+programs time the operation inside the process (the program is already running when a user starts
+it); the peers are timed as the whole command a user would type, except mutagen, whose loop is
+timed inside Python (interpreter start-up left out), and TagLib's, timed inside its program.
+--scale adds a folder of 1,000,000 files: time and peak memory of load, preview, execute and
+undo, and the keystroke to a painted preview at that size.
 """
 
 import argparse
@@ -19,6 +23,8 @@ import sys
 import time
 
 LIST_FILES = 100_000
+SCALE_FILES = 1_000_000
+KEYSTROKES = 20  # keys typed a round of the keystroke measurement
 MP3_FILES = 10_000
 # The same rename for every tool: "file 123.txt" becomes "doc_123.txt" and back.
 FORWARD = (r"^file (\d+)", "doc_$1", "file ", "doc_")
@@ -75,9 +81,15 @@ class Table:
 
     def add(self, what, ours, peer_name, peer, goal=None, unit="s"):
         """goal: ('ratio', limit) for ours/peer <= limit, ('below', limit) for ours < limit."""
+        if not ours:
+            return
         med = statistics.median(ours)
         peer_med = statistics.median(peer) if peer else None
         ratio = med / peer_med if peer_med else None
+        spread = "—"
+        if peer and len(peer) == len(ours) and len(ours) > 1:
+            ratios = sorted(o / p for o, p in zip(ours, peer))
+            spread = f"{ratios[0]:.2f} / {statistics.median(ratios):.2f} / {ratios[-1]:.2f}"
         met = "—"
         goal_text = "—"
         if goal and goal[0] == "ratio":
@@ -86,12 +98,14 @@ class Table:
         elif goal and goal[0] == "below":
             goal_text = f"< {goal[1]:g} {unit}"
             met = "yes" if med < goal[1] else "NO"
-        fmt = (lambda v: f"{v:.3f} s") if unit == "s" else (lambda v: f"{v:.1f} {unit}")
+        fmt = (lambda v: f"{v:.3f} s") if unit == "s" else (lambda v: f"{v:.3f} ms") if unit == "ms" \
+            else (lambda v: f"{v:.1f} {unit}")
         self.rows.append([what, fmt(med), f"{peer_name}: {fmt(peer_med)}" if peer else "—",
-                          f"{ratio:.2f}" if ratio is not None else "—", goal_text, met])
+                          f"{ratio:.2f}" if ratio is not None else "—", spread, goal_text, met])
 
     def print(self):
-        header = ["measurement", "ours (median)", "peer (median, same run)", "ours/peer", "goal", "met?"]
+        header = ["measurement", "ours (median)", "peer (median, same run)", "ours/peer",
+                  "round ratios min / median / max", "goal", "met?"]
         print("| " + " | ".join(header) + " |")
         print("|" + "|".join("---" for _ in header) + "|")
         for row in self.rows:
@@ -107,13 +121,15 @@ class Tools:
         self.kid3 = shutil.which("kid3-cli")
         self.python = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
         self.mutagen = subprocess.run([self.python, "-c", "import mutagen"], capture_output=True).returncode == 0
+        self.taglib = os.path.exists(self.ours("taglib_peer"))
 
     def ours(self, name):
         return os.path.join(self.bench_dir, "bench_" + name)
 
     def missing(self):
         return [name for name, there in (("perl rename (package rename)", self.perl_rename),
-                                         ("mutagen (python3-mutagen)", self.mutagen), ("kid3-cli", self.kid3))
+                                         ("mutagen (python3-mutagen)", self.mutagen), ("kid3-cli", self.kid3),
+                                         ("TagLib (libtag1-dev)", self.taglib))
                 if not there]
 
 
@@ -127,6 +143,16 @@ def measure_round(tools, t, listing, mp3s):
     t["peak"].append(load["peak_kb"] / 1024)
     t["before"].append(load["before_kb"] / 1024)
     t["find"].append(run(find_command(listing))[0])
+    t["load_fresh"].append(fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])["seconds"])
+    t["find_fresh"].append(run(find_command(listing))[0])
+    t["load_attr"].append(
+        fields(run([tools.ours("road_load"), listing, "--columns", "fresh+attributes"])[1])["seconds"])
+    t["find_attr"].append(run(find_command(listing))[0])
+
+    say("keystrokes")
+    keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)],
+                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
+    t["keystroke"].append(keys["median_ms"])
 
     say("renames")
     ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
@@ -145,7 +171,9 @@ def measure_round(tools, t, listing, mp3s):
         fail("the rename fixture lost its names")
 
     say("tags")
-    t["tags"].append(fields(run([tools.ours("road_tags"), mp3s])[1])["seconds"])
+    t["tags"].append(fields(run([tools.ours("tags_read"), mp3s])[1])["seconds"])
+    if tools.taglib:
+        t["taglib"].append(fields(run([tools.ours("taglib_peer"), mp3s])[1])["seconds"])
     if tools.mutagen:
         t["mutagen"].append(float(run([tools.python, "-c", MUTAGEN, mp3s])[1].split()[0]))
     if tools.kid3:
@@ -158,26 +186,64 @@ def measure_round(tools, t, listing, mp3s):
         t["kid3"].append(seconds)
 
 
-def build_table(t, view, tools):
+def measure_scale_round(tools, t, listing):
+    """The 1,000,000-file rows: one load, preview, execute and undo with their peaks, the peers."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    load = fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])
+    t["s_load"].append(load["seconds"])
+    t["s_load_peak"].append(load["peak_kb"] / 1024)
+    t["s_find"].append(run(find_command(listing))[0])
+    ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
+    for key in ("preview", "execute", "undo"):
+        t["s_" + key].append(ours[key])
+        t[f"s_{key}_peak"].append(ours[f"{key}_peak_kb"] / 1024)
+    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
+    t["s_loop_fwd"].append(loop(FORWARD))
+    t["s_loop_back"].append(loop(BACKWARD))
+    if len(names_starting(listing, FORWARD[2])) != SCALE_FILES:
+        fail("the 1,000,000-file fixture lost its names")
+    keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)], env=env)[1])
+    t["s_keystroke"].append(keys["median_ms"])
+
+
+def build_table(t, view, tools, tmpfs):
     n = f"{LIST_FILES // 1000},000"
     mp3 = f"{MP3_FILES // 1000},000 MP3"
     table = Table()
-    table.add(f"load {n} files into the list model (engines, no window)", t["load"], "find -printf", t["find"],
-              ("ratio", 2))
+    table.add(f"load {n} files, the columns a fresh install shows", t["load_fresh"], "find -printf",
+              t["find_fresh"], ("ratio", 1.0))
+    table.add(f"load {n} files, those and 属性", t["load_attr"], "find -printf", t["find_attr"], ("ratio", 1.3))
+    table.add(f"load {n} files into the list model, every column (engines, no window)", t["load"], "find -printf",
+              t["find"], ("ratio", 2))
     table.add(f"load {n} files, real model under a shown view (offscreen, once)", [view["seconds"]],
               "find -printf", t["find"], ("ratio", 2))
     table.add(f"preview {n} renames, 替换 regex", t["preview"], "rename -n", t["rename_n"], ("ratio", 0.5))
-    table.add(f"execute {n} renames", t["execute"], "rename(2) loop", t["loop_fwd"], ("ratio", 1.5))
+    table.add(f"execute {n} renames", t["execute"], "rename(2) loop", t["loop_fwd"], ("ratio", 1.1 if tmpfs else 1.5))
     table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"])
-    table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.5))
+    table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.25 if tmpfs else 1.5))
     table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"])
     table.add(f"read tags + MPEG info of {mp3}", t["tags"], "mutagen", t["mutagen"], ("ratio", 0.1))
+    if tools.taglib:
+        table.add(f"read tags + MPEG info of {mp3}", t["tags"], "TagLib FileRef", t["taglib"], ("ratio", 0.25))
+    table.add(f"keystroke to a painted preview, {n} rows (main window, offscreen; median of {KEYSTROKES} keys)",
+              t["keystroke"], "", [], None, "ms")
     if tools.kid3:
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"])
     table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
               t["peak"], "", [], ("below", 150), "MB")
     table.add(f"peak resident, list of {n} rows under a view (once; {view['before_kb'] / 1024:.0f} MB before)",
               [view["peak_kb"] / 1024], "", [], ("below", 150), "MB")
+    if t["s_load"]:
+        m = f"{SCALE_FILES // 1_000_000},000,000"
+        table.add(f"load {m} files, fresh-install columns", t["s_load"], "find -printf", t["s_find"])
+        table.add(f"preview {m} renames", t["s_preview"], "", [])
+        table.add(f"execute {m} renames", t["s_execute"], "rename(2) loop", t["s_loop_fwd"])
+        table.add(f"undo {m} renames", t["s_undo"], "rename(2) loop", t["s_loop_back"])
+        for step in ("load", "preview", "execute", "undo"):
+            table.add(f"peak resident after {step}, {m} rows (rename process)", t[f"s_{step}_peak"] if step != "load"
+                      else t["s_load_peak"], "", [], ("below", 300) if step == "undo" else None, "MB")
+        table.add(f"keystroke to a painted preview, {m} rows (median of {KEYSTROKES} keys)", t["s_keystroke"], "", [],
+                  ("below", 1), "ms")
     return table
 
 
@@ -186,6 +252,9 @@ def main():
     parser.add_argument("bench_dir")
     parser.add_argument("work_dir")
     parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--scale", action="store_true")
+    parser.add_argument("--scale-rounds", type=int, default=3)
+    parser.add_argument("--tmpfs", action="store_true")
     a = parser.parse_args()
     tools = Tools(a.bench_dir)
     listing = os.path.join(a.work_dir, "list")
@@ -197,22 +266,35 @@ def main():
     run(find_command(listing))  # both read a warm folder
     run([tools.ours("road_load"), listing])
 
-    t = {k: [] for k in ["load", "find", "peak", "before", "preview", "rename_n", "execute", "undo", "loop_fwd",
-                         "loop_back", "perl_fwd", "perl_back", "tags", "mutagen", "kid3"]}
+    t = {k: [] for k in ["load", "find", "peak", "before", "load_fresh", "find_fresh", "load_attr", "find_attr",
+                         "keystroke", "preview", "rename_n", "execute", "undo", "loop_fwd", "loop_back", "perl_fwd",
+                         "perl_back", "tags", "mutagen", "kid3", "taglib", "s_load", "s_load_peak", "s_find",
+                         "s_preview", "s_execute", "s_undo", "s_preview_peak", "s_execute_peak", "s_undo_peak",
+                         "s_loop_fwd", "s_loop_back", "s_keystroke"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         measure_round(tools, t, listing, mp3s)
     say("load under a view")
     view = fields(run([tools.ours("road_load"), listing, "--view"],
                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
+    if a.scale:
+        scale = os.path.join(a.work_dir, "scale")
+        say(f"scale fixture: {SCALE_FILES:,} files")
+        run([tools.ours("road_fixtures"), "list", scale, str(SCALE_FILES)])
+        run(find_command(scale))
+        shutil.rmtree(listing)  # the 100,000 files are done with; memory for the big folder
+        for r in range(1, a.scale_rounds + 1):
+            say(f"scale round {r} of {a.scale_rounds}")
+            measure_scale_round(tools, t, scale)
     for key, values in t.items():
         if values:
             say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
 
     print()
-    build_table(t, view, tools).print()
+    build_table(t, view, tools, a.tmpfs).print()
     missing = tools.missing()
-    print(f"\n{a.rounds} rounds, {os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f} at the end. "
+    print(f"\n{a.rounds} rounds, {os.cpu_count()} cores, fixtures {'in memory (tmpfs)' if a.tmpfs else 'on disk'}, "
+          f"load average {os.getloadavg()[0]:.1f} at the end. "
           "Ours is timed inside the program, the peers as the whole command"
           + (" (kid3-cli's start-up and folder reading included)" if tools.kid3 else "")
           + ", mutagen's loop inside Python."

@@ -1,9 +1,10 @@
 // A rename run of the 替换 column with a regular expression over every file of a folder, the way
 // the program does it: the folder is loaded into the list model (not timed), then the run is
-// previewed, executed and undone, each timed. The folder ends with the names it began with.
-// Prints one line:
+// previewed, executed and undone, each timed, with the peak resident memory after each step.
+// The folder ends with the names it began with. Prints one line:
 //
-//     preview=<s> execute=<s> undo=<s> renamed=<files> restored=<files>
+//     load=<s> preview=<s> execute=<s> undo=<s> load_peak_kb=<> preview_peak_kb=<> execute_peak_kb=<>
+//     undo_peak_kb=<> files=<n> previewed=<n> renamed=<n> undo_record=<0|1> left_after_undo=<n> ...
 //
 //     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX [--view]
 //
@@ -71,7 +72,8 @@ int main(int argc, char** argv)
         view->show();
     }
     ListLoader loader(model);
-    bench::LoadFolder(folder, loader);
+    const double load = bench::LoadFolder(folder, loader).seconds;
+    const long loadPeak = bench::PeakResidentKb();
     const int files = model.RowCount() - 1;  // the ".." row is passed over
 
     BatchServices services;
@@ -82,11 +84,13 @@ int main(int argc, char** argv)
     auto start = std::chrono::steady_clock::now();
     RunBatch(services, request, model, true, false);
     const double preview = bench::SecondsSince(start);
+    const long previewPeak = bench::PeakResidentKb();
     const int previewed = CountPreviewsStartingWith(model, prefix);
 
     start = std::chrono::steady_clock::now();
     RunBatch(services, request, model, false, false);
     const double execute = bench::SecondsSince(start);
+    const long executePeak = bench::PeakResidentKb();
     const int renamed = CountNamesStartingWith(folder, prefix);
     const bool recorded = services.History().Size() == 1 &&
                           services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
@@ -94,12 +98,15 @@ int main(int argc, char** argv)
     start = std::chrono::steady_clock::now();
     UndoBatchRun(services, 0, model);
     const double undo = bench::SecondsSince(start);
+    const long undoPeak = bench::PeakResidentKb();
     const int left = CountNamesStartingWith(folder, prefix);
 
     std::printf(
-        "preview=%.6f execute=%.6f undo=%.6f files=%d previewed=%d renamed=%d undo_record=%d "
+        "load=%.6f preview=%.6f execute=%.6f undo=%.6f load_peak_kb=%ld preview_peak_kb=%ld "
+        "execute_peak_kb=%ld undo_peak_kb=%ld files=%d previewed=%d renamed=%d undo_record=%d "
         "left_after_undo=%d rows_after_undo=%d\n",
-        preview, execute, undo, files, previewed, renamed, recorded ? 1 : 0, left, model.RowCount());
+        load, preview, execute, undo, loadPeak, previewPeak, executePeak, undoPeak, files, previewed, renamed,
+        recorded ? 1 : 0, left, model.RowCount());
     InstallUiHost(nullptr);
     const bool complete = previewed == files && renamed == files && recorded && left == 0;
     if (!complete)

@@ -1,54 +1,200 @@
-// Times reading the ID3v2 tag and the MPEG stream information of 10,000 small MP3 files with the
-// tag engine, against mutagen reading the same files in the same run.
+// Tag reading with the tag engine.
 //
-//     bench_tags_read [file count]
+//     bench_tags_read FOLDER
+//         Reads the ID3v2 tag and the MPEG stream information of every .mp3 file of FOLDER, in
+//         name order, as the tag placeholders do (the table of scripts/bench.sh). The names are
+//         listed first; only the reading is timed. Prints one line:
+//         seconds=<s> files=<n> checksum=<n>
 //
-// Needs sox and lame to make the sample, and python3 with mutagen for the comparison.
+//     bench_tags_read --formats [file count] [seconds of audio a FLAC or Ogg file, 0.5]
+//         Makes `count` files of each kind (MP3 with ID3v2, MP3 with APEv2 behind ID3v2 and before
+//         ID3v1, FLAC, Ogg Vorbis) in a scratch folder and times the engine against mutagen reading
+//         the same files in the same run. Needs sox, lame, flac and oggenc, and python3 with mutagen.
 #include "Mp3Fixture.h"
+#include "tags/TagEngine.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
-int main(int argc, char** argv)
+namespace {
+
+int ReadFolder(const char* folder)
 {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 10000;
-    if (!bench::HasTool("sox") || !bench::HasTool("lame")) {
-        std::printf("sox and lame are needed to make the sample; nothing timed\n");
-        return 0;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".mp3")
+            names.push_back(entry.path().string());
+    std::sort(names.begin(), names.end());
+
+    const TagEngine& engine = TagEngineObject();
+    std::size_t checksum = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& path : names) {
+        TagRecord record;
+        engine.ReadId3v2AndMpegInfo(path, record);
+        checksum += record.title.size() + record.duration.size() + record.bitrate.size();
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("seconds=%.6f files=%zu checksum=%zu\n", seconds, names.size(), checksum);
+    return checksum > 0 ? 0 : 1;
+}
+
+// A tone of the given seconds, tagged as a tagger would leave it, encoded by the format's own tool.
+std::string EncodeVorbisCommentSample(const fs::path& dir, const std::string& extension,
+                                      const QString& seconds)
+{
+    const QString wav = QString::fromStdString((dir / "tone.wav").string());
+    const QString out = QString::fromStdString((dir / ("sample." + extension)).string());
+    bench::ProgramOutput(
+        QStringLiteral("sox"),
+        {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+         QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), wav, QStringLiteral("synth"),
+         seconds, QStringLiteral("sine"), QStringLiteral("440")});
+    const bool flac = extension == "flac";
+    QStringList args = {QStringLiteral("-o"), out};
+    for (const char* tag : {"TITLE=Song", "ARTIST=歌手", "ALBUM=Album", "DATE=2001", "TRACKNUMBER=3",
+                            "GENRE=Pop", "COMMENT=备注", "ALBUMARTIST=Band"})
+        args << (flac ? QStringLiteral("-T") : QStringLiteral("-c")) << QString::fromUtf8(tag);
+    if (flac)
+        args << QStringLiteral("-s") << QStringLiteral("-f");
+    else
+        args << QStringLiteral("-Q");
+    args << wav;
+    bench::ProgramOutput(flac ? QStringLiteral("flac") : QStringLiteral("oggenc"), args);
+    std::ifstream in(out.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One kind of file: how the samples are made, how the engine reads them, how mutagen does.
+struct Format {
+    const char* name;
+    const char* extension;
+    std::function<std::vector<std::string>(const fs::path& folder, int count, const QString& seconds)> make;
+    std::function<void(const TagEngine&, const std::string&, TagRecord&)> read;
+    const char* mutagenModule;
+    const char* mutagenReader;
+    const char* mutagenUse;
+};
+
+std::vector<std::string> Paths(const std::vector<fs::path>& files)
+{
+    std::vector<std::string> paths;
+    for (const auto& file : files)
+        paths.push_back(file.string());
+    return paths;
+}
+
+std::vector<std::string> MakeMp3s(const fs::path& folder, int count, bool withApe)
+{
+    const std::string audio = bench::EncodeToneMp3(folder);
+    if (audio.empty())
+        return {};
+    std::vector<std::string> paths = Paths(bench::WriteTaggedMp3s(folder, audio, count));
+    if (!withApe)
+        return paths;
+    // Each file gets an ID3v1 block and an APEv2 tag with the ID3v2 tag's texts.
+    const TagEngine& engine = TagEngineObject();
+    for (const std::string& path : paths) {
+        TagRecord record;
+        engine.ReadId3v2(path, record);
+        engine.WriteId3v1(path, record);
+        if (!engine.WriteApe(path, record))
+            return {};
+    }
+    return paths;
+}
+
+std::vector<std::string> MakeCopies(const fs::path& folder, const std::string& extension, int count,
+                                    const QString& seconds)
+{
+    const std::string sample = EncodeVorbisCommentSample(folder, extension, seconds);
+    if (sample.empty())
+        return {};
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        const fs::path path = folder / ("song" + std::to_string(i) + "." + extension);
+        std::ofstream(path, std::ios::binary) << sample;
+        paths.push_back(path.string());
+    }
+    return paths;
+}
+
+const Format kFormats[] = {
+    {"MP3 (ID3v2 + MPEG information)", "mp3",
+     [](const fs::path& f, int n, const QString&) { return MakeMp3s(f, n, false); },
+     [](const TagEngine& e, const std::string& p, TagRecord& r) {
+         e.ReadId3v2(p, r);
+         e.ReadMpegInfo(p, r);
+     },
+     "mutagen.mp3", "MP3", "str(f.get('TIT2', '')) + str(f.info.length) + str(f.info.bitrate)"},
+    {"MP3 (APEv2)", "mp3", [](const fs::path& f, int n, const QString&) { return MakeMp3s(f, n, true); },
+     [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadApe(p, r); }, "mutagen.apev2",
+     "APEv2", "str(f.get('Title', '')) + str(f.get('Artist', ''))"},
+    {"FLAC", "flac", [](const fs::path& f, int n, const QString& s) { return MakeCopies(f, "flac", n, s); },
+     [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadFlac(p, r); }, "mutagen.flac", "FLAC",
+     "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)"},
+    {"Ogg Vorbis", "ogg",
+     [](const fs::path& f, int n, const QString& s) { return MakeCopies(f, "ogg", n, s); },
+     [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadOgg(p, r); }, "mutagen.oggvorbis",
+     "OggVorbis", "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)"},
+};
+
+int CompareFormats(int count, const QString& seconds)
+{
+    for (const char* tool : {"sox", "lame", "flac", "oggenc"})
+        if (!bench::HasTool(tool)) {
+            std::printf("%s is needed to make the samples; nothing timed\n", tool);
+            return 0;
+        }
     char pattern[] = "/tmp/zb-tags-bench-XXXXXX";
     if (!mkdtemp(pattern))
         return 1;
     const fs::path dir = pattern;
-    const std::string audio = bench::EncodeToneMp3(dir);
-    if (audio.empty()) {
-        std::printf("the sample could not be encoded\n");
-        return 1;
-    }
-
-    const auto files = bench::WriteTaggedMp3s(dir, audio, count);
-    std::vector<std::string> paths;
-    for (const auto& f : files)
-        paths.push_back(f.string());
-
-    std::size_t checksum = 0;
     const TagEngine& engine = TagEngineObject();
-    const double ours = bench::TimeReads(
-        paths,
-        [&](const std::string& path, TagRecord& record) {
-            engine.ReadId3v2(path, record);
-            engine.ReadMpegInfo(path, record);
-        },
-        checksum);
-    bench::CompareWithMutagen("mutagen.mp3", "MP3",
-                              "str(f.get('TIT2', '')) + str(f.info.length) + str(f.info.bitrate)", dir, ours,
-                              count);
+    std::size_t checksum = 0;
+    int status = 0;
+    for (std::size_t i = 0; i < std::size(kFormats); ++i) {
+        const Format& format = kFormats[i];
+        const fs::path folder = dir / std::to_string(i);
+        fs::create_directory(folder);
+        const std::vector<std::string> paths = format.make(folder, count, seconds);
+        if (paths.empty()) {
+            std::printf("the %s sample could not be made\n", format.name);
+            status = 1;
+            continue;
+        }
+        std::printf("%s:\n", format.name);
+        const double ours = bench::TimeReads(
+            paths, [&](const std::string& path, TagRecord& record) { format.read(engine, path, record); },
+            checksum);
+        bench::CompareWithMutagen(format.mutagenModule, format.mutagenReader, format.mutagenUse, folder, ours,
+                                  count, (std::string(".") + format.extension).c_str());
+    }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
-    return checksum == 0;
+    return checksum == 0 ? 1 : status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], "--formats") == 0)
+        return CompareFormats(argc > 2 ? std::atoi(argv[2]) : 10000,
+                              QString::fromUtf8(argc > 3 ? argv[3] : "0.5"));
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_tags_read FOLDER | --formats [count] [seconds]\n");
+        return 2;
+    }
+    return ReadFolder(argv[1]);
 }

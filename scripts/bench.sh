@@ -1,15 +1,43 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release and prints one table: the program's main road (list loading,
-# rename preview, execution and undo, tag reading, memory) against the tools a user would pick
-# instead, measured in the same run. Fixtures go into a temporary folder that is removed at the end.
+# rename preview, execution and undo, tag reading, the keystroke to a painted preview, memory)
+# against the tools a user would pick instead, measured in the same run. The packages the peers
+# need are installed first. Fixtures go into a temporary folder that is removed at the end.
 #
-#     scripts/bench.sh [--rounds N]        (build folder: build/bench, or $BENCH_BUILD_DIR)
+#     scripts/bench.sh [--tmpfs] [--scale] [--rounds N] [--scale-rounds N]
+#
+#     --tmpfs   the fixtures in memory (/dev/shm), so the disk does not set the pace
+#     --scale   adds the rows of a folder of 1,000,000 files (time and peak memory of load, preview,
+#               execute and undo; the keystroke to a painted preview)
+#
+# Build folder: build/bench, or $BENCH_BUILD_DIR; $BENCH_JOBS compile jobs (default: all cores).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BENCH_BUILD_DIR:-$root/build/bench}"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON >/dev/null
+parent="${TMPDIR:-/tmp}"
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --tmpfs) parent=/dev/shm; args+=("$arg") ;;
+    *) args+=("$arg") ;;
+  esac
+done
+if [ "$parent" = /dev/shm ] && ! findmnt -n -t tmpfs /dev/shm >/dev/null; then
+  echo "bench: /dev/shm is not a tmpfs" >&2
+  exit 1
+fi
+"$root/scripts/setup/install-packages.sh" >&2
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
 cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_road_fixtures bench_road_load \
-  bench_road_rename bench_rename_loop bench_road_tags >/dev/null
-work="$(mktemp -d)"
+  bench_road_rename bench_rename_loop bench_tags_read bench_keystroke_preview >/dev/null
+# TagLib's peer is a target when the library was found.
+if ninja -C "$build" -t targets all 2>/dev/null | grep -q '^bench/bench_taglib_peer:\|bench_taglib_peer:'; then
+  cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_taglib_peer >/dev/null
+fi
+work="$(mktemp -d -p "$parent" zb-bench-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-python3 "$root/bench/compare.py" "$build/bench" "$work" "$@"
+python3 "$root/bench/compare.py" "$build/bench" "$work" "${args[@]}"

@@ -1,0 +1,143 @@
+// The time from a key typed into a column panel to the list painted with the new automatic
+// preview, through the real main window (offscreen): the folder is loaded as the user loads it,
+// 常用 is chosen in the function tree, and each round types one key into 编辑框附加内容 with a
+// real key event, then runs the event loop until the 预览 cells hold the new texts and the list
+// has painted them. Prints one line:
+//
+//     rows=<rows> rounds=<n> min_ms=<> median_ms=<> max_ms=<> peak_kb=<VmHWM>
+//
+//     bench_keystroke_preview FOLDER [rounds, 20]
+
+#include "BenchKit.h"
+#include "core/TaskRunState.h"
+#include "core/config/ConfigStore.h"
+#include "panels/ui/FunctionPanel.h"
+#include "shell/ui/MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Counts the paintings of a widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+bool WaitFor(const std::function<bool()>& condition, int limitMs = 600000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The first row that is not "..".
+int FirstFileRow(const FileListModel& model)
+{
+    return model.RowCount() > 0 && model.Row(0).isParentEntry ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_keystroke_preview FOLDER [rounds]\n");
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    // The settings, the send-to entry and the desktop folder stay inside the temporary folder.
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
+    QDir(home.path()).mkpath(QStringLiteral("Desktop"));
+    QApplication app(argc, argv);
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
+    bench::QuietHost host;
+    InstallUiHost(&host);
+    gTaskRunState.taskIdle = true;
+
+    ConfigStore store;
+    store.Open(Text::FromQString(home.path() + QStringLiteral("/bench.ini")), 0);
+    MainWindow window(store);
+    window.resize(960, 640);
+    window.show();
+    WaitFor([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); });
+    window.Loader().StartLoad({Text::FromFsName(argv[1])}, false);
+    WaitFor([&] { return !window.Loader().IsLoading(); });
+    const FileListModel& model = window.ListModel();
+
+    // 常用, as the user clicks it in the function tree.
+    QTreeWidget* tree = window.FunctionTree();
+    QTreeWidgetItemIterator item(tree);
+    ++item;
+    tree->scrollToItem(*item);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*item).center());
+    QApplication::processEvents();
+    QLineEdit* edit =
+        window.Panel() && window.Panel()->CurrentPanel()
+            ? window.Panel()->CurrentPanel()->findChild<QLineEdit*>(QStringLiteral("编辑框附加内容"))
+            : nullptr;
+    if (!edit) {
+        std::fprintf(stderr, "the 常用 panel did not open\n");
+        return 1;
+    }
+    edit->setFocus();
+    const int row = FirstFileRow(model);
+    PaintCounter counter;
+    window.FileList()->viewport()->installEventFilter(&counter);
+
+    std::vector<double> times;
+    for (int round = 0; round <= rounds; ++round) {
+        window.Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(60));
+        QApplication::processEvents();
+        const Text before = model.CellText(row, kColumnPreview);
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(edit, round % 2 ? Qt::Key_Backspace : Qt::Key_X);
+        int paintsAtChange = -1;
+        const bool painted = WaitFor([&] {
+            if (paintsAtChange < 0 && model.CellText(row, kColumnPreview) != before)
+                paintsAtChange = counter.paints;
+            return paintsAtChange >= 0 && counter.paints > paintsAtChange;
+        });
+        const double ms = timer.nsecsElapsed() / 1e6;
+        if (!painted) {
+            std::fprintf(stderr, "no painted preview after a key\n");
+            return 1;
+        }
+        if (round > 0)  // the first round warms the panel and the worker
+            times.push_back(ms);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("rows=%d rounds=%zu min_ms=%.3f median_ms=%.3f max_ms=%.3f peak_kb=%ld\n", model.RowCount(),
+                times.size(), times.front(), times[times.size() / 2], times.back(), bench::PeakResidentKb());
+    window.close();
+    InstallUiHost(nullptr);
+    return 0;
+}
