@@ -153,6 +153,7 @@ def measure_round(tools, t, listing, mp3s):
     keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)],
                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
     t["keystroke"].append(keys["median_ms"])
+    t["keystroke_cpu"].append(keys["cpu_median_ms"])
 
     say("renames")
     ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
@@ -189,14 +190,13 @@ def measure_round(tools, t, listing, mp3s):
 def measure_scale_round(tools, t, listing):
     """The 1,000,000-file rows: one load, preview, execute and undo with their peaks, the peers."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    load = fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])
-    t["s_load"].append(load["seconds"])
-    t["s_load_peak"].append(load["peak_kb"] / 1024)
+    t["s_load"].append(fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])["seconds"])
     t["s_find"].append(run(find_command(listing))[0])
     ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
-    for key in ("preview", "execute", "undo"):
-        t["s_" + key].append(ours[key])
+    for key in ("load", "preview", "execute", "undo"):
         t[f"s_{key}_peak"].append(ours[f"{key}_peak_kb"] / 1024)
+        if key != "load":
+            t["s_" + key].append(ours[key])
     loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
     t["s_loop_fwd"].append(loop(FORWARD))
     t["s_loop_back"].append(loop(BACKWARD))
@@ -204,6 +204,7 @@ def measure_scale_round(tools, t, listing):
         fail("the 1,000,000-file fixture lost its names")
     keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)], env=env)[1])
     t["s_keystroke"].append(keys["median_ms"])
+    t["s_keystroke_cpu"].append(keys["cpu_median_ms"])
 
 
 def build_table(t, view, tools, tmpfs):
@@ -227,6 +228,8 @@ def build_table(t, view, tools, tmpfs):
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "TagLib FileRef", t["taglib"], ("ratio", 0.25))
     table.add(f"keystroke to a painted preview, {n} rows (main window, offscreen; median of {KEYSTROKES} keys)",
               t["keystroke"], "", [], None, "ms")
+    table.add(f"  the same, CPU time of all threads (a loaded machine's waits left out)", t["keystroke_cpu"], "", [],
+              None, "ms")
     if tools.kid3:
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"])
     table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
@@ -240,10 +243,11 @@ def build_table(t, view, tools, tmpfs):
         table.add(f"execute {m} renames", t["s_execute"], "rename(2) loop", t["s_loop_fwd"])
         table.add(f"undo {m} renames", t["s_undo"], "rename(2) loop", t["s_loop_back"])
         for step in ("load", "preview", "execute", "undo"):
-            table.add(f"peak resident after {step}, {m} rows (rename process)", t[f"s_{step}_peak"] if step != "load"
-                      else t["s_load_peak"], "", [], ("below", 300) if step == "undo" else None, "MB")
+            table.add(f"peak resident after {step}, {m} rows (rename process, every column)", t[f"s_{step}_peak"], "",
+                      [], ("below", 300) if step == "undo" else None, "MB")
         table.add(f"keystroke to a painted preview, {m} rows (median of {KEYSTROKES} keys)", t["s_keystroke"], "", [],
                   ("below", 1), "ms")
+        table.add("  the same, CPU time of all threads", t["s_keystroke_cpu"], "", [], ("below", 1), "ms")
     return table
 
 
@@ -270,7 +274,7 @@ def main():
                          "keystroke", "preview", "rename_n", "execute", "undo", "loop_fwd", "loop_back", "perl_fwd",
                          "perl_back", "tags", "mutagen", "kid3", "taglib", "s_load", "s_load_peak", "s_find",
                          "s_preview", "s_execute", "s_undo", "s_preview_peak", "s_execute_peak", "s_undo_peak",
-                         "s_loop_fwd", "s_loop_back", "s_keystroke"]}
+                         "s_loop_fwd", "s_loop_back", "s_keystroke", "keystroke_cpu", "s_keystroke_cpu"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         measure_round(tools, t, listing, mp3s)

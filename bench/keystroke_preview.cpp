@@ -2,9 +2,12 @@
 // preview, through the real main window (offscreen): the folder is loaded as the user loads it,
 // 常用 is chosen in the function tree, and each round types one key into 编辑框附加内容 with a
 // real key event, then runs the event loop until the 预览 cells hold the new texts and the list
-// has painted them. Prints one line:
+// has painted them (a repaint of the list at once when they arrived). Prints one line:
 //
-//     rows=<rows> rounds=<n> min_ms=<> median_ms=<> max_ms=<> peak_kb=<VmHWM>
+//     rows=<rows> rounds=<n> min_ms=<> median_ms=<> max_ms=<> cpu_median_ms=<> peak_kb=<VmHWM>
+//
+// cpu_median_ms: the CPU time all threads spent on a keystroke (the waits of a loaded machine
+// left out).
 //
 //     bench_keystroke_preview FOLDER [rounds, 20]
 
@@ -21,15 +24,26 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
+
+// The CPU time of every thread of the process so far: the work of a keystroke apart from the
+// waits for a busy machine to run its threads.
+double ProcessCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {
@@ -42,7 +56,7 @@ public:
     }
 };
 
-bool WaitFor(const std::function<bool()>& condition, int limitMs = 600000)
+bool WaitFor(const std::function<bool()>& condition, int limitMs = 120000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -88,8 +102,10 @@ int main(int argc, char** argv)
     window.resize(960, 640);
     window.show();
     WaitFor([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); });
+    std::fprintf(stderr, "window shown\n");
     window.Loader().StartLoad({Text::FromFsName(argv[1])}, false);
     WaitFor([&] { return !window.Loader().IsLoading(); });
+    std::fprintf(stderr, "loaded %d rows\n", window.ListModel().RowCount());
     const FileListModel& model = window.ListModel();
 
     // 常用, as the user clicks it in the function tree.
@@ -108,35 +124,55 @@ int main(int argc, char** argv)
         return 1;
     }
     edit->setFocus();
+    std::fprintf(stderr, "常用 open; preview of the first file: \"%s\"\n",
+                 model.CellText(FirstFileRow(model), kColumnPreview).ToUtf8().c_str());
     const int row = FirstFileRow(model);
     PaintCounter counter;
     window.FileList()->viewport()->installEventFilter(&counter);
 
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int round = 0; round <= rounds; ++round) {
         window.Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(60));
         QApplication::processEvents();
         const Text before = model.CellText(row, kColumnPreview);
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ProcessCpuMs();
         QTest::keyClick(edit, round % 2 ? Qt::Key_Backspace : Qt::Key_X);
-        int paintsAtChange = -1;
-        const bool painted = WaitFor([&] {
-            if (paintsAtChange < 0 && model.CellText(row, kColumnPreview) != before)
-                paintsAtChange = counter.paints;
-            return paintsAtChange >= 0 && counter.paints > paintsAtChange;
+        // The event loop waits (without spinning) until the new texts are in the list; then the
+        // list paints them (the offscreen platform does not expose a window to the event loop's
+        // own painting).
+        QEventLoop waiting;
+        const auto connection = QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] {
+            if (model.CellText(row, kColumnPreview) != before)
+                waiting.quit();
         });
+        QTimer::singleShot(120000, &waiting, &QEventLoop::quit);
+        if (model.CellText(row, kColumnPreview) == before)
+            waiting.exec();
+        QObject::disconnect(connection);
+        const bool changed = model.CellText(row, kColumnPreview) != before;
+        const int paints = counter.paints;
+        window.FileList()->viewport()->repaint();
+        const bool painted = changed && counter.paints > paints;
+        cpuTimes.push_back(ProcessCpuMs() - cpuStart);
         const double ms = timer.nsecsElapsed() / 1e6;
         if (!painted) {
             std::fprintf(stderr, "no painted preview after a key\n");
             return 1;
         }
+        std::fprintf(stderr, "round %d: %.3f ms\n", round, ms);
         if (round > 0)  // the first round warms the panel and the worker
             times.push_back(ms);
+        else
+            cpuTimes.clear();
     }
     std::sort(times.begin(), times.end());
-    std::printf("rows=%d rounds=%zu min_ms=%.3f median_ms=%.3f max_ms=%.3f peak_kb=%ld\n", model.RowCount(),
-                times.size(), times.front(), times[times.size() / 2], times.back(), bench::PeakResidentKb());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    std::printf("rows=%d rounds=%zu min_ms=%.3f median_ms=%.3f max_ms=%.3f cpu_median_ms=%.3f peak_kb=%ld\n",
+                model.RowCount(), times.size(), times.front(), times[times.size() / 2], times.back(),
+                cpuTimes[cpuTimes.size() / 2], bench::PeakResidentKb());
     window.close();
     InstallUiHost(nullptr);
     return 0;
