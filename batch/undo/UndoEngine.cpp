@@ -196,8 +196,8 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 
     if (progress.Finish("撤销"_t + "完毕！"_t)) {
-        list.FitColumns(0, 2);  // 预览 and 名称, as after a run
-        list.FitColumns(0, 1);
+        list.FitColumns(0, kColumnPreview);  // as after a run
+        list.FitColumns(0, kColumnName);
     }
 
     // Found again by its id: the replay let events run, and the history may have changed since.
