@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 QMutex gMessagesMutex;
@@ -32,6 +36,28 @@ class QtMessageGuard : public testing::EmptyTestEventListener {
     }
 };
 
+// Qt Multimedia's video window makes a raster backing store on its first paint where there is no
+// GPU (as on the offscreen platform) and never deletes it, so the store, its frame-sized image
+// and paint engine outlive the video widget. The only frame of the library on that allocation's
+// stack is an unnamed one, so no suppression could name it without hiding leaks of our slots
+// that Qt Multimedia's signals call; instead the leak checker skips what Qt allocates while it
+// hands an event to a video window, where none of our code runs.
+class WidgetTestApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        if (receiver->inherits("QVideoWindow")) {
+            __lsan::ScopedDisabler videoWindowEvent;
+            return QApplication::notify(receiver, event);
+        }
+#endif
+        return QApplication::notify(receiver, event);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -39,7 +65,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(RecordQtMessage);
-    QApplication app(argc, argv);
+    WidgetTestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new QtMessageGuard);
     return RUN_ALL_TESTS();
