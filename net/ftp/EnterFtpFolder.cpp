@@ -22,10 +22,11 @@ bool StopRequested(bool honourStop)
     return honourStop && !gTaskRunState.taskRunning;
 }
 
-bool ConnectAttempt(const FtpSite& site, int attempt)
+bool ConnectAttempt(const FtpSite& site, int attempt, bool honourStop)
 {
     ShowStatus(FtpConnectingStatusPrefix() + AttemptMark(attempt) + SiteLabel(site));
-    if (OpenFtpConnection(site, FtpPasswordOf(site))) {
+    // The stop button may come before the attempt counts as connecting: the attempt asks itself.
+    if (OpenFtpConnection(site, FtpPasswordOf(site), [honourStop] { return StopRequested(honourStop); })) {
         SetConnectedFtpSiteKey(FtpSiteKey(site));
         return true;
     }
@@ -51,7 +52,7 @@ bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, 
         CloseFtpConnection();
         bool connected = false;
         for (int attempt = 1; attempt <= 2 && !connected; ++attempt) {
-            connected = ConnectAttempt(site, attempt);
+            connected = ConnectAttempt(site, attempt, honourStop);
             if (!connected && StopRequested(honourStop))
                 return false;
         }
@@ -63,7 +64,7 @@ bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, 
         return true;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        if (attempt == 2 && !LastFtpFailureWasRefusal() && !ConnectAttempt(site, attempt) &&
+        if (attempt == 2 && !LastFtpFailureWasRefusal() && !ConnectAttempt(site, attempt, honourStop) &&
             StopRequested(honourStop))
             return false;
         ShowStatus("正在定位 FTP 目录..."_t + AttemptMark(attempt) + *remotePath);

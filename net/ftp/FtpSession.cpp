@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <functional>
 #include <string>
 
 namespace {
@@ -26,6 +27,7 @@ struct Session {
     bool mlsd = false;
     Text currentDirectory = Text("/");
     bool lastRefusal = false;
+    std::function<bool()> stopRequested;  // the caller's stop while a connection is being opened
 };
 
 Session& TheSession()
@@ -57,7 +59,8 @@ std::size_t CollectLine(char* data, std::size_t size, std::size_t count, void* u
 
 int AbortWhenClosing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    return static_cast<Session*>(user)->closeRequested.load() ? 1 : 0;
+    const Session& s = *static_cast<Session*>(user);
+    return s.closeRequested.load() || (s.stopRequested && s.stopRequested()) ? 1 : 0;
 }
 
 void CloseLocked(Session& s)
@@ -269,11 +272,14 @@ bool IsFtpConnected()
     return TheSession().connected;
 }
 
-bool OpenFtpConnection(const FtpSite& site, const Text& password)
+bool OpenFtpConnection(const FtpSite& site, const Text& password, std::function<bool()> stopRequested)
 {
     Session& s = TheSession();
     std::lock_guard lock(s.mutex);
     CloseLocked(s);
+    // A stop that came before the attempt could be marked as connecting is seen here.
+    if (stopRequested && stopRequested())
+        return false;
     if (!IsUsableHost(site.address))
         return false;
     EnsureCurlInitialised();
@@ -281,6 +287,7 @@ bool OpenFtpConnection(const FtpSite& site, const Text& password)
     if (!s.handle)
         return false;
     s.connecting = true;
+    s.stopRequested = std::move(stopRequested);
     CURL* h = s.handle;
     const Text user = site.user.empty() ? Text("anonymous") : site.user;
     curl_easy_setopt(h, CURLOPT_USERNAME, user.bytes().c_str());
@@ -318,6 +325,7 @@ bool OpenFtpConnection(const FtpSite& site, const Text& password)
         s.encoding = FtpNameEncoding::Utf8;
     }
     s.connecting = false;
+    s.stopRequested = nullptr;
     if (!ok || !s.handle) {
         CloseLocked(s);
         return false;

@@ -11,6 +11,7 @@
 #include "net/ftp/FtpEntry.h"
 #include "net/ftp/FtpSite.h"
 
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -30,8 +31,9 @@ bool IsFtpConnected();
 
 // Opens the session for the site with the given password (closing an open one first). A port of
 // 0 means 21. Logs in, learns whether the server sends UTF-8 names and lists with MLSD, and
-// makes "/" the current folder.
-bool OpenFtpConnection(const FtpSite& site, const Text& password);
+// makes "/" the current folder. `stopRequested`, when given, is asked about once a second while
+// the attempt waits for the server; true abandons the attempt.
+bool OpenFtpConnection(const FtpSite& site, const Text& password, std::function<bool()> stopRequested = {});
 
 // Closes the session. Safe from any thread at any time: an operation in progress on another
 // thread is aborted and the handle is freed when that operation returns.
