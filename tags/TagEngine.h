@@ -6,8 +6,8 @@
 //
 // Readers take a file's path as the file system knows it (its real bytes, platform/FsPath.h) and a
 // record, fill only the fields they find and return true when the file holds their kind of tag. Writers
-// rewrite the file through a new file renamed over the old one (tags/io/SafeRewrite.h) and leave it untouched
-// when they fail.
+// rewrite the file through a new file renamed over the old one (core/files/SafeRewrite.h) and leave it
+// untouched when they fail.
 
 #include "tags/GenreTables.h"
 #include "tags/TagRecord.h"

@@ -3,13 +3,13 @@
 // properties from a Monkey's Audio header.
 #include "tags/TagEngine.h"
 
+#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
 #include "tags/ape/ApeFields.h"
 #include "tags/ape/ApeTag.h"
 #include "tags/ape/MonkeysAudioHeader.h"
 #include "tags/id3v1/Id3v1Block.h"
 #include "tags/id3v2/Id3v2Header.h"
-#include "tags/io/SafeRewrite.h"
 
 using namespace tags;
 using namespace tags::ape;

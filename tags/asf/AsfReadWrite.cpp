@@ -3,6 +3,7 @@
 // after it moves as a whole.
 #include "tags/TagEngine.h"
 
+#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
 #include "tags/asf/AsfAttributes.h"
 #include "tags/asf/AsfContentDescription.h"
@@ -10,7 +11,6 @@
 #include "tags/asf/AsfObjects.h"
 #include "tags/asf/AsfStreamInfo.h"
 #include "tags/io/LittleEndian.h"
-#include "tags/io/SafeRewrite.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 // size where it can, so the audio frames keep their place.
 #include "tags/TagEngine.h"
 
+#include "core/files/SafeRewrite.h"
 #include "tags/flac/FlacFieldNames.h"
 #include "tags/flac/FlacMetadata.h"
 #include "tags/flac/FlacStreamInfo.h"
-#include "tags/io/SafeRewrite.h"
 #include "tags/vorbis/VorbisComment.h"
 
 #include <optional>

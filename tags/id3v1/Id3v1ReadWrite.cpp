@@ -1,9 +1,9 @@
 // The ID3v1 operations of the tag engine.
 #include "tags/TagEngine.h"
 
+#include "core/files/SafeRewrite.h"
 #include "tags/id3v1/Id3v1Block.h"
 #include "tags/io/BoundedReader.h"
-#include "tags/io/SafeRewrite.h"
 
 using namespace tags;
 using namespace tags::id3v1;

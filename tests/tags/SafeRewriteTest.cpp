@@ -1,7 +1,8 @@
-// The one rewrite path of users' files: a new file beside the old one, renamed over it.
+// The one rewrite path of users' files (a new file beside the old one, renamed over it) and the bounded reads
+// the tag code rests on.
 #include "TagTestSupport.h"
+#include "core/files/SafeRewrite.h"
 #include "tags/io/BoundedReader.h"
-#include "tags/io/SafeRewrite.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(SafeRewrite, ReplacesContentKeepingModeAndAttributes)
     fs::permissions(dir / "a.mp3", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const bool xattrs = ::setxattr((dir / "a.mp3").c_str(), "user.DOSATTRIB", "x", 1, 0) == 0;
 
-    tags::SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
+    SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
     ASSERT_TRUE(rewrite.ok());
     EXPECT_EQ(rewrite.originalSize(), 10u);
     ASSERT_TRUE(rewrite.Append("new"));
@@ -48,21 +49,21 @@ TEST(SafeRewrite, AbandonedOrRefusedRewritesLeaveTheOldFile)
     TempDir dir;
     WriteFileBytes(dir / "a.mp3", "old");
     {
-        tags::SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
+        SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
         ASSERT_TRUE(rewrite.Append("half a new file"));
     }  // no commit
     EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "old");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 
     fs::permissions(dir / "a.mp3", fs::perms::owner_read);
-    tags::SafeRewrite readOnly(FsPathOf(dir / "a.mp3"));
+    SafeRewrite readOnly(FsPathOf(dir / "a.mp3"));
     EXPECT_FALSE(readOnly.ok());
     EXPECT_FALSE(readOnly.Commit());
 
-    tags::SafeRewrite missing(FsPathOf(dir / "none.mp3"));
+    SafeRewrite missing(FsPathOf(dir / "none.mp3"));
     EXPECT_FALSE(missing.ok());
     fs::create_directory(dir / "folder.mp3");
-    tags::SafeRewrite folder(FsPathOf(dir / "folder.mp3"));
+    SafeRewrite folder(FsPathOf(dir / "folder.mp3"));
     EXPECT_FALSE(folder.ok());
 }
 
@@ -71,7 +72,7 @@ TEST(SafeRewrite, FollowsSymbolicLinks)
     TempDir dir;
     WriteFileBytes(dir / "real.mp3", "old");
     fs::create_symlink(dir / "real.mp3", dir / "link.mp3");
-    tags::SafeRewrite rewrite(FsPathOf(dir / "link.mp3"));
+    SafeRewrite rewrite(FsPathOf(dir / "link.mp3"));
     ASSERT_TRUE(rewrite.Append("new") && rewrite.Commit());
     EXPECT_TRUE(fs::is_symlink(dir / "link.mp3"));
     EXPECT_EQ(ReadFileBytes(dir / "real.mp3"), "new");

@@ -1,9 +1,9 @@
 #include "tools/regex/EncodedFileWrite.h"
 
 #include "core/config/AtomicFile.h"
+#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
 #include "platform/FileOps.h"
-#include "tags/io/SafeRewrite.h"
 
 std::string EncodeTextInEncoding(const Text& text, int code, bool withBom)
 {
@@ -30,6 +30,6 @@ bool WriteWholeFileSafely(const std::string& fsPath, std::string_view bytes)
         return false;
     if (!platform::ItemExists(fsPath))
         return config::WriteFileAtomically(fsPath, bytes, false) == 0;
-    tags::SafeRewrite rewrite(fsPath);
+    SafeRewrite rewrite(fsPath);
     return rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
 }

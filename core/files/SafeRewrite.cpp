@@ -1,4 +1,4 @@
-#include "tags/io/SafeRewrite.h"
+#include "core/files/SafeRewrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,8 +9,6 @@
 #include <climits>
 #include <cstdlib>
 #include <vector>
-
-namespace tags {
 
 namespace {
 
@@ -161,5 +159,3 @@ bool SafeRewrite::Commit()
     ok_ = false;
     return true;
 }
-
-}  // namespace tags

@@ -16,8 +16,6 @@
 #include <string>
 #include <string_view>
 
-namespace tags {
-
 class SafeRewrite {
 public:
     explicit SafeRewrite(const std::string& fsPath);
@@ -47,5 +45,3 @@ private:
     std::string targetPath_;  // file-system name, links resolved
     std::string newPath_;
 };
-
-}  // namespace tags
