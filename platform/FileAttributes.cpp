@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 
 namespace platform {
 
@@ -75,6 +76,82 @@ int ReadFileAttributes(const std::string& path, uint32_t mode, std::string_view 
             bits |= static_cast<int>(*word & kStoredBits);
     }
     return bits;
+}
+
+namespace {
+
+constexpr uint32_t kWriteBits = S_IWUSR | S_IWGRP | S_IWOTH;
+constexpr uint32_t kPermissionBits = 07777;
+
+// The value of user.DOSATTRIB, nothing when there is none; false when it cannot be read.
+bool ReadDosAttrib(const std::string& path, std::optional<std::string>& value)
+{
+    value.reset();
+    const ssize_t length = ::getxattr(path.c_str(), kDosAttribName, nullptr, 0);
+    if (length < 0)
+        return errno == ENODATA || errno == ENOTSUP;
+    std::string bytes(static_cast<size_t>(length), '\0');
+    const ssize_t read = ::getxattr(path.c_str(), kDosAttribName, bytes.data(), bytes.size());
+    if (read < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(read));
+    value = std::move(bytes);
+    return true;
+}
+
+int WriteDosAttrib(const std::string& path, const std::string& value)
+{
+    return ::setxattr(path.c_str(), kDosAttribName, value.data(), value.size(), 0) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
+int ReadAttributeState(const std::string& path, AttributeState& state)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    state.mode = st.st_mode & kPermissionBits;
+    if (!ReadDosAttrib(path, state.dosAttrib))
+        return errno ? errno : EIO;
+    return 0;
+}
+
+int SetFileAttributes(const std::string& path, int attributes)
+{
+    AttributeState old;
+    if (const int error = ReadAttributeState(path, old))
+        return error;
+    const std::optional<uint32_t> oldWord = old.dosAttrib ? ParseDosAttrib(*old.dosAttrib) : std::nullopt;
+    const uint32_t wanted = static_cast<uint32_t>(attributes) & kStoredBits;
+    const uint32_t word = (oldWord.value_or(0) & ~kStoredBits) | wanted;
+    if (word != oldWord.value_or(0) || (old.dosAttrib && !oldWord)) {
+        // The text form every Samba version reads.
+        char text[16];
+        const int length = std::snprintf(text, sizeof text, "0x%x", word);
+        if (const int error = WriteDosAttrib(path, std::string(text, static_cast<size_t>(length))))
+            return error;
+    }
+    uint32_t mode = old.mode;
+    if (attributes & kAttributeReadOnly)
+        mode &= ~kWriteBits;
+    else if ((mode & kWriteBits) == 0)
+        mode |= S_IWUSR;
+    if (mode != old.mode && ::chmod(path.c_str(), mode) != 0)
+        return errno;
+    return 0;
+}
+
+int RestoreAttributeState(const std::string& path, const AttributeState& state)
+{
+    // The mode last: a read-only item may still need its extended attribute written.
+    if (state.dosAttrib) {
+        if (const int error = WriteDosAttrib(path, *state.dosAttrib))
+            return error;
+    } else if (::removexattr(path.c_str(), kDosAttribName) != 0 && errno != ENODATA && errno != ENOTSUP) {
+        return errno;
+    }
+    return ::chmod(path.c_str(), state.mode) == 0 ? 0 : errno;
 }
 
 }  // namespace platform

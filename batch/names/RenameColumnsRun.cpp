@@ -6,6 +6,7 @@
 #include "batch/names/NameSettingsPreparation.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
+#include "batch/run/RowMarks.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "naming/rules/ColumnRules.h"
@@ -19,18 +20,6 @@
 #include <variant>
 
 namespace {
-
-const Text& DoneMark()
-{
-    static const Text mark = "√"_t;
-    return mark;
-}
-
-const Text& FailedMark()
-{
-    static const Text mark = "×"_t;
-    return mark;
-}
 
 // The rules see the texts; the item is named by its real bytes (fs fields), which the texts of a
 // name that is not valid UTF-8 do not give back.

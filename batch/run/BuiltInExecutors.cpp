@@ -3,12 +3,14 @@
 
 #include "batch/run/BuiltInExecutors.h"
 
+#include "batch/columns/AttributeColumn.h"
 #include "batch/fileops/PathTransferColumn.h"
 #include "batch/names/RenameColumnsRun.h"
 
 void RegisterBuiltInExecutors(ColumnExecutors& table)
 {
     table.Set(ColumnId::PathTransfer, RunPathCopyMove);
+    table.Set(ColumnId::Attributes, RunAttributeColumn);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

@@ -51,6 +51,10 @@ constexpr ColumnId ColumnOfRecord(const PathTransferSettings&)
 {
     return ColumnId::PathTransfer;
 }
+constexpr ColumnId ColumnOfRecord(const AttributeSettings&)
+{
+    return ColumnId::Attributes;
+}
 
 }  // namespace
 

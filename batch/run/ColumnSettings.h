@@ -3,6 +3,7 @@
 // the rules pick their code by the record's type. A column joins by adding its record here and
 // its column in ColumnOf.
 
+#include "batch/columns/AttributeSettings.h"
 #include "batch/fileops/PathTransferSettings.h"
 #include "batch/run/Columns.h"
 #include "naming/rules/NameColumnSettings.h"
@@ -12,7 +13,8 @@
 using ColumnSettings =
     std::variant<CommonRenameSettings, WildcardRenameSettings, ReplaceRenameSettings, DeleteRenameSettings,
                  InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
-                 TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings>;
+                 TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
+                 AttributeSettings>;
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

@@ -11,6 +11,7 @@
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 
 #include <cerrno>
@@ -104,6 +105,17 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& pro
     return ok;
 }
 
+bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress, RestoredRows& rows)
+{
+    const std::string path = e.fsPath.empty() ? e.path.ToFsName() : e.fsPath;
+    if (const int error = platform::RestoreAttributeState(path, e.state)) {
+        progress.RecordFailure(e.path, FailureReasonOf(error));
+        return false;
+    }
+    rows.AddLocal(path);
+    return true;
+}
+
 // The reversal of one change, by its kind. The kinds that later columns add reverse nothing
 // until their columns are built: their changes stay in the history.
 struct ChangeReverser {
@@ -119,7 +131,7 @@ struct ChangeReverser {
     }
     bool operator()(const ContentUndoEntry&) const { return false; }
     bool operator()(const TimeUndoEntry&) const { return false; }
-    bool operator()(const AttributeUndoEntry&) const { return false; }
+    bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress, rows); }
     bool operator()(const ShortcutUndoEntry&) const { return false; }
     bool operator()(const SplitUndoEntry&) const { return false; }
     bool operator()(const MergeUndoEntry&) const { return false; }

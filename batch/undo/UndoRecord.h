@@ -7,6 +7,7 @@
 // Music-tag entries join when the tag column is built: they carry the tag engine's records.
 
 #include "core/text/Text.h"
+#include "platform/FileAttributes.h"
 
 #include <QDateTime>
 
@@ -64,7 +65,9 @@ struct TimeUndoEntry {
 
 struct AttributeUndoEntry {
     Text path;
-    std::uint8_t attributes = 0;  // read-only 1, hidden 2, system 4, archive 32
+    std::uint8_t attributes = 0;          // read-only 1, hidden 2, system 4, archive 32
+    std::string fsPath = {};              // the item by its real bytes
+    platform::AttributeState state = {};  // its mode and DOS attribute value before the change
 };
 
 struct ShortcutUndoEntry {

@@ -1,6 +1,7 @@
 #include "browser/list/FileRow.h"
 
 #include "browser/list/RowBuilder.h"
+#include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
 #include "core/text/PathParts.h"
@@ -106,23 +107,6 @@ std::string FileRow::FsPath() const
     if (base.empty() || base.back() == '/')
         return base + FsName();
     return base + "/" + FsName();
-}
-
-Text AttributeText(int attributes, const Text& separator)
-{
-    static const std::pair<int, const char*> kNames[] = {
-        {1, "只读"}, {2, "隐藏"}, {4, "系统"}, {16, "目录"}, {32, "存档"},
-    };
-    const Text join = separator.empty() ? Text(",") : separator;
-    Text text;
-    for (const auto& [bit, name] : kNames) {
-        if (!(attributes & bit))
-            continue;
-        if (!text.empty())
-            text += join;
-        text += operator""_t(name, std::char_traits<char>::length(name));
-    }
-    return text;
 }
 
 Text FileRow::Cell(ListColumn column) const

@@ -80,7 +80,3 @@ private:
     // After a new name: a new key, the type and the hidden attribute that follow the name.
     void NameChanged(bool wasDotName);
 };
-
-// The 属性 text: the names of the set bits (只读, 隐藏, 系统, 目录, 存档 in that order) joined by the
-// separator ("," when empty).
-Text AttributeText(int attributes, const Text& separator = Text());

@@ -9,6 +9,8 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &WildcardFieldList();
         case ColumnId::Replace:
             return &ReplaceFieldList();
+        case ColumnId::Attributes:
+            return &AttributeFieldList();
         default:
             return nullptr;
     }

@@ -6,3 +6,4 @@
 const PanelFieldList& CommonFieldList();
 const PanelFieldList& WildcardFieldList();
 const PanelFieldList& ReplaceFieldList();
+const PanelFieldList& AttributeFieldList();

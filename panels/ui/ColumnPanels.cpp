@@ -1,5 +1,6 @@
 #include "panels/ui/ColumnPanels.h"
 
+#include "panels/ui/AttributePanel.h"
 #include "panels/ui/CommonPanel.h"
 #include "panels/ui/ReplacePanel.h"
 #include "panels/ui/WildcardPanel.h"
@@ -21,6 +22,9 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Replace:
             panel = new ReplacePanel(context, parent);
+            break;
+        case ColumnId::Attributes:
+            panel = new AttributePanel(context, parent);
             break;
         default:
             return nullptr;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -57,6 +58,8 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     WireFileList();
     preview_ = new ItemPreview(store_, this, ui->列表框, *model_);
     connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
+    connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MainWindow::MirrorRowAttributes);
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The function tree highlights the item under the mouse.
     FunctionTreeDriver().Attach(ui->功能树);

@@ -150,6 +150,10 @@ private:
     void WireMenus();
     void FillFunctionTree();
     void EnsureFunctionPanel();
+    // The 属性 panel, once made, shows the attributes of the list's current local row.
+    void MirrorRowAttributes();
+    // The real bytes of the list's current row; empty for none or an FTP row.
+    std::string CurrentLocalRowPath() const;
     void OnMainWindowDestroying();
     void PlaceStatusControls();
     MainLayoutInput CurrentLayoutInput() const;

@@ -9,12 +9,18 @@
 #include "core/ui/ControlItems.h"
 #include "panels/ColumnRegistry.h"
 #include "panels/ColumnSchemes.h"
+#include "panels/ui/AttributePanel.h"
 #include "panels/ui/FunctionPanel.h"
 #include "shell/FunctionTreeItems.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include "platform/FileAttributes.h"
+#include "platform/FsPath.h"
+
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -126,4 +132,25 @@ void MainWindow::ToggleBatchArea()
         ShowColumnPanel();
     }
     LayoutMainWindow();
+}
+
+void MainWindow::MirrorRowAttributes()
+{
+    auto* panel =
+        functionPanel_ ? qobject_cast<AttributePanel*>(functionPanel_->Panel(ColumnId::Attributes)) : nullptr;
+    const std::string path = CurrentLocalRowPath();
+    if (!panel || path.empty())
+        return;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return;  // gone since it was listed: the boxes keep the user's choice
+    panel->MirrorAttributes(platform::ReadFileAttributes(path, st.st_mode, SplitFsPath(path).second));
+}
+
+std::string MainWindow::CurrentLocalRowPath() const
+{
+    const int row = ui->列表框->currentIndex().row();
+    if (row < 0 || row >= model_->RowCount() || IsFtpPath(model_->CellText(row, kColumnFolder)))
+        return {};
+    return model_->RowFsPath(row);
 }

@@ -1,6 +1,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/RowBuilder.h"
 #include "browser/list/RowStore.h"
+#include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
 #include "support/TempDir.h"

@@ -1,0 +1,68 @@
+#pragma once
+// The row walk that the columns which change things for each listed item share (文本, 时间x,
+// 属性, 快捷, 曲目x, 归类, 密钥). A column's executor reads its own settings record, builds its
+// FileOperation and hands it to RunFileOperation, which does the rest of the protocol:
+//
+// - the rows of the run (the selection, else every row); a first row named ".." is passed over;
+// - an FTP row reads "不支持FTP" in a preview and stays empty in an execution, and does not count
+//   toward the automatic preview's limit;
+// - with a target folder (转移), an execution first copies the item there (moves it when the
+//   run's undo record is not in copy mode) through MoveOrCopyItem, which asks the duplicate
+//   prompt before anything is replaced; the transfer is recorded as a path change, the row then
+//   names the copy, and the operation works on the copy. A preview shows the copy's path;
+// - an execution marks the row "正在进行.." while the operation works, then "√" when it left
+//   run.lastItemOk set, "×" when not (a failure line must then have been recorded), nothing when
+//   it left the item alone;
+// - the stop button, the progress bar and the automatic preview's limit between rows;
+// - after an execution, column 大小 is read again when the operation asks for it. Row icons
+//   follow the row's path by themselves.
+//
+// An operation that records undo entries records them only for items that were not transferred:
+// a transferred item's change is the copy, which undo removes.
+
+#include "batch/run/BatchRun.h"
+
+#include <optional>
+#include <string>
+
+// One local row as the operation sees it.
+struct FileOperationItem {
+    int row = 0;         // the list row
+    Text folder;         // the 目录 cell
+    Text name;           // the 名称 cell
+    Text path;           // folder + "/" + name: for failure lines and templates
+    std::string fsPath;  // the item by its real bytes; act on the item only through these
+    bool isFolder = false;
+    bool transferred = false;  // the item is the copy in the run's target folder
+    // Set by the operation in an execution when it changed nothing and failed in nothing: the
+    // row then gets no mark.
+    bool leftAlone = false;
+};
+
+// How a column's operation takes part in the walk.
+struct FileOperationTraits {
+    // In an execution the operation writes the row's 预览 cell itself (√ or × per part).
+    bool writesOwnMark = false;
+    // After an execution the size of every local file row is read again.
+    bool refreshesSizes = false;
+    // The run's undo copy mode, for a column whose transfers are its own (归类: all but moving
+    // are copies); by default the record copies with a target folder and moves otherwise.
+    std::optional<bool> copyMode;
+};
+
+class FileOperation {
+public:
+    virtual ~FileOperation() = default;
+
+    virtual FileOperationTraits Traits() const { return {}; }
+
+    // Works on one local row. run.resultText holds the target-folder path of the row ("" without
+    // a target folder); in a preview the operation may set it or append to it, and the walk
+    // shows it. A preview changes nothing on disk. In an execution run.lastItemOk is true on
+    // entry; a failure is recorded through run.RecordFailure(item.path, reason), which clears it.
+    // Returns false when the whole run must end (the duplicate prompt's 停止全部).
+    virtual bool Apply(BatchRun& run, FileOperationItem& item) = 0;
+};
+
+// Walks the run's rows with the operation. Always true (the executor has taken the run).
+bool RunFileOperation(BatchRun& run, FileOperation& operation);

@@ -1,0 +1,309 @@
+// The row walk the file-operation columns share, seen through a recording operation, and the
+// column 属性 on real files.
+
+#include "batch/columns/AttributeSettings.h"
+#include "batch/columns/FileOperationRun.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "core/TaskRunState.h"
+#include "core/services/Threads.h"
+#include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+#include <functional>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+const bool kMainIsUiThread = IsUiThread();
+
+// An operation whose behaviour each test states; it notes the items it was given.
+class ScriptedOperation : public FileOperation {
+public:
+    FileOperationTraits traits;
+    std::function<bool(BatchRun&, FileOperationItem&)> step = [](BatchRun&, FileOperationItem&) {
+        return true;
+    };
+    std::vector<std::string> seen;
+    std::vector<bool> transferred;
+
+    FileOperationTraits Traits() const override { return traits; }
+    bool Apply(BatchRun& run, FileOperationItem& item) override
+    {
+        seen.push_back(item.fsPath);
+        transferred.push_back(item.transferred);
+        return step(run, item);
+    }
+};
+
+class FileOperationRunTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(kMainIsUiThread);
+        Write(dir / "a.txt", "a");
+        Write(dir / "b.txt", "b");
+        fs::create_directory(dir / "sub");
+        hosts.services.Executors().Set(ColumnId::Attributes,
+                                       [this](BatchRun& run) { return RunFileOperation(run, operation); });
+        request.settings = AttributeSettings{};
+    }
+
+    // ".." first, an FTP row, then the three local items.
+    void FillList()
+    {
+        list.AddRow(P(dir.path()), Text(".."), true);
+        list.AddRow(Text("ftp:127.0.0.1/pub"), Text("remote.txt"));
+        AddRows(list, dir.path(), {"a.txt", "b.txt", "sub"});
+    }
+
+    void SetTargetFolder(const fs::path& folder)
+    {
+        request.functionPanel.targetFolder = P(folder);
+        request.functionPanel.moveButtonChecked = true;
+    }
+
+    Text Mark(int row) const { return list.CellText(row, kColumnPreview); }
+
+    TempDir dir;
+    RecordingHosts hosts;
+    MemoryFileList list;
+    BatchRequest request;
+    ScriptedOperation operation;
+};
+
+}  // namespace
+
+TEST_F(FileOperationRunTest, ExecutionMarksEachRowByItsOutcome)
+{
+    FillList();
+    list.SetCellText(0, kColumnPreview, Text("kept"));
+    operation.step = [](BatchRun& run, FileOperationItem& item) {
+        if (item.name == Text("b.txt"))
+            run.RecordFailure(item.path, Text("why"));
+        if (item.isFolder)
+            item.leftAlone = true;
+        return true;
+    };
+    ASSERT_TRUE(RunBatch(hosts.services, request, list, false, false));
+
+    EXPECT_EQ(Mark(0), Text("kept")) << "the parent entry is passed over";
+    EXPECT_EQ(Mark(1), Text()) << "an FTP row stays empty in an execution";
+    EXPECT_EQ(Mark(2), "√"_t);
+    EXPECT_EQ(Mark(3), "×"_t);
+    EXPECT_EQ(Mark(4), Text()) << "an item left alone is not marked done";
+    EXPECT_EQ(operation.seen, (std::vector<std::string>{S(dir / "a.txt"), S(dir / "b.txt"), S(dir / "sub")}));
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("b.txt（why）"), std::string::npos);
+}
+
+TEST_F(FileOperationRunTest, AnOperationThatWritesItsOwnMarkKeepsIt)
+{
+    FillList();
+    operation.traits.writesOwnMark = true;
+    operation.step = [](BatchRun& run, FileOperationItem& item) {
+        EXPECT_EQ(run.list.CellText(item.row, kColumnPreview), "正在进行.."_t);
+        if (item.name == Text("a.txt"))
+            run.list.SetCellText(item.row, kColumnPreview, "√×"_t);
+        return true;
+    };
+    RunBatch(hosts.services, request, list, false, false);
+    EXPECT_EQ(Mark(2), "√×"_t);
+    EXPECT_EQ(Mark(3), "正在进行.."_t);
+}
+
+TEST_F(FileOperationRunTest, PreviewShowsResultTextAndFtpRowsDoNotCountTowardTheLimit)
+{
+    FillList();
+    list.AddRow(Text("ftp:127.0.0.1/pub"), Text("more.txt"));
+    AddRows(list, dir.path(), {"a.txt"});
+    request.functionPanel.preview20Checked = false;
+    request.functionPanel.previewCount = 2;
+    operation.step = [](BatchRun& run, FileOperationItem& item) {
+        run.resultText += Text("<") + item.name + Text(">");
+        return true;
+    };
+    const auto before = TreePicture(dir.path());
+    RunBatch(hosts.services, request, list, true, true);
+
+    EXPECT_EQ(Mark(1), "不支持FTP"_t);
+    EXPECT_EQ(Mark(2), Text("<a.txt>"));
+    EXPECT_EQ(Mark(3), Text("<b.txt>"));
+    EXPECT_EQ(Mark(4), Text()) << "the limit of two local rows was reached";
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_TRUE(hosts.services.History().Empty());
+
+    SetTargetFolder(dir / "out");
+    operation.step = [](BatchRun&, FileOperationItem&) { return true; };
+    RunBatch(hosts.services, request, list, true, false);
+    EXPECT_EQ(Mark(2), P(dir / "out" / "a.txt")) << "a preview shows where the copy would go";
+    EXPECT_FALSE(fs::exists(dir / "out"));
+}
+
+TEST_F(FileOperationRunTest, WithATargetFolderTheOperationWorksOnTheCopy)
+{
+    AddRows(list, dir.path(), {"a.txt", "sub"});
+    SetTargetFolder(dir / "out");
+    RunBatch(hosts.services, request, list, false, false);
+
+    EXPECT_EQ(operation.seen, (std::vector<std::string>{S(dir / "out" / "a.txt"), S(dir / "out" / "sub")}));
+    EXPECT_EQ(operation.transferred, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Read(dir / "a.txt"), "a") << "the original stays";
+    EXPECT_EQ(list.CellText(0, kColumnFolder), P(dir / "out"));
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    const UndoRecord& record = hosts.services.History().Entry(1);
+    EXPECT_TRUE(record.copyMode);
+    EXPECT_EQ(record.EntriesOf<PathChangeEntry>().size(), 2u);
+
+    MemoryFileList undone;
+    UndoBatchRun(hosts.services, 0, undone);
+    EXPECT_FALSE(fs::exists(dir / "out")) << "undo removes the copies and the folder made for them";
+    EXPECT_TRUE(fs::exists(dir / "a.txt"));
+}
+
+TEST_F(FileOperationRunTest, ACopyTheDuplicatePromptSkipsIsLeftAlone)
+{
+    Write(dir / "out" / "a.txt", "there before");
+    AddRows(list, dir.path(), {"a.txt", "b.txt"});
+    SetTargetFolder(dir / "out");
+    hosts.duplicateReplies.push_back({.answer = kDuplicateSkip});
+    RunBatch(hosts.services, request, list, false, false);
+
+    ASSERT_EQ(hosts.asked.size(), 1u);
+    EXPECT_EQ(Read(dir / "out" / "a.txt"), "there before");
+    EXPECT_EQ(Mark(0), Text()) << "skipped, so neither done nor failed";
+    EXPECT_EQ(operation.seen, (std::vector<std::string>{S(dir / "out" / "b.txt")}));
+    EXPECT_EQ(Mark(1), "√"_t);
+}
+
+TEST_F(FileOperationRunTest, AFailedTransferSkipsTheOperation)
+{
+    Write(dir / "blocker", "a file where the target folder should be");
+    AddRows(list, dir.path(), {"a.txt"});
+    SetTargetFolder(dir / "blocker");
+    RunBatch(hosts.services, request, list, false, false);
+    EXPECT_TRUE(operation.seen.empty());
+    EXPECT_EQ(Mark(0), "×"_t);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（"), std::string::npos) << "with its reason";
+}
+
+TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
+{
+    AddRows(list, dir.path(), {"a.txt", "b.txt", "sub"});
+    operation.step = [](BatchRun&, FileOperationItem& item) { return item.name != Text("a.txt"); };
+    RunBatch(hosts.services, request, list, false, false);
+    EXPECT_EQ(operation.seen.size(), 1u);
+
+    operation.seen.clear();
+    operation.step = [](BatchRun&, FileOperationItem&) {
+        gTaskRunState.taskRunning = false;  // the stop button
+        return true;
+    };
+    RunBatch(hosts.services, request, list, false, false);
+    EXPECT_EQ(operation.seen.size(), 1u);
+}
+
+// The column 属性 on real files.
+class AttributeColumnTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Write(dir / "a.txt", "a");
+        Write(dir / "b.txt", "b");
+        ::chmod((dir / "a.txt").c_str(), 0644);
+        ::chmod((dir / "b.txt").c_str(), 0640);
+        AddRows(list, dir.path(), {"a.txt", "b.txt"});
+    }
+
+    void Execute(int attributes)
+    {
+        BatchRequest request;
+        request.settings = AttributeSettings{attributes};
+        RunBatch(hosts.services, request, list, false, false);
+    }
+
+    static std::string DosAttrib(const fs::path& path)
+    {
+        char value[64];
+        const ssize_t length = ::getxattr(path.c_str(), "user.DOSATTRIB", value, sizeof value);
+        return length < 0 ? std::string("<none>") : std::string(value, static_cast<size_t>(length));
+    }
+
+    static mode_t Mode(const fs::path& path)
+    {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    }
+
+    TempDir dir;
+    RecordingHosts hosts;
+    MemoryFileList list;
+};
+
+TEST_F(AttributeColumnTest, EachItemGetsExactlyTheTickedAttributesAndUndoPutsBackModeAndValue)
+{
+    const auto before = FolderFacts(dir.path());
+    Execute(1 + 2);  // 只读 and 隐藏
+    EXPECT_EQ(Mode(dir / "a.txt"), 0444u);
+    EXPECT_EQ(Mode(dir / "b.txt"), 0440u);
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x2");
+    EXPECT_EQ(list.CellText(0, kColumnAttributes), "只读,隐藏"_t);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<AttributeUndoEntry>().size(), 2u);
+
+    Execute(32);  // 存档 alone: read-only and hidden go
+    EXPECT_EQ(Mode(dir / "a.txt"), 0644u & ~0022u) << "the owner gets the write bit back";
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x20");
+    EXPECT_EQ(list.CellText(0, kColumnAttributes), "存档"_t);
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    EXPECT_EQ(Mode(dir / "a.txt"), 0444u);
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x2");
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "<none>") << "a value the item never had is removed";
+    EXPECT_EQ(undone.RowCount(), 2);
+    EXPECT_TRUE(hosts.summaries.empty());
+}
+
+TEST_F(AttributeColumnTest, BitsOutsideTheFourStayInTheValue)
+{
+    ASSERT_EQ(::setxattr((dir / "a.txt").c_str(), "user.DOSATTRIB", "0x826", 5, 0), 0);
+    Execute(0);  // nothing ticked
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x800");
+    EXPECT_EQ(DosAttrib(dir / "b.txt"), "<none>") << "no value is made to hold nothing";
+}
+
+TEST_F(AttributeColumnTest, AMissingItemFailsWithItsReasonAndIsNotRecorded)
+{
+    fs::remove(dir / "b.txt");
+    Execute(2);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("b.txt（"), std::string::npos);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<AttributeUndoEntry>().size(), 1u);
+}
+
+TEST_F(AttributeColumnTest, APreviewChangesNothing)
+{
+    const auto before = FolderFacts(dir.path());
+    BatchRequest request;
+    request.settings = AttributeSettings{1 + 2 + 4 + 32};
+    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, true, true);
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    EXPECT_EQ(DosAttrib(dir / "a.txt"), "<none>");
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text());
+}
