@@ -12,6 +12,7 @@
 //     bench_keystroke_preview FOLDER [rounds, 20]
 
 #include "BenchKit.h"
+#include "batch/run/BatchServices.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "panels/ui/FunctionPanel.h"
@@ -98,7 +99,8 @@ int main(int argc, char** argv)
 
     ConfigStore store;
     store.Open(Text::FromQString(home.path() + QStringLiteral("/bench.ini")), 0);
-    MainWindow window(store);
+    BatchServices services;
+    MainWindow window(store, services);
     window.resize(960, 640);
     window.show();
     WaitFor([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); });
