@@ -7,5 +7,6 @@ bool StopTasksAndJoinWorkers(std::chrono::milliseconds bound)
 {
     gTaskRunState.userStopped = true;
     gTaskRunState.taskRunning = false;
+    WakeWorkersToStop();
     return JoinAllWorkers(bound);
 }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 std::shared_ptr<ListSnapshot> ListSnapshot::Take(const FileListAccess& list, int previewLimit)
 {
@@ -66,16 +67,18 @@ void ApplyAutoPreview(const AutoPreviewResult& result, FileListAccess& list)
         const auto it = rowOfKey.find(cell.rowKey);
         return it == rowOfKey.end() ? -1 : it->second;
     };
-    std::vector<bool> written(static_cast<size_t>(rowCount), false);
+    // Only the rows that hold a text are looked at: a keystroke costs the preview, not the list.
+    std::unordered_set<int> written;
+    written.reserve(result.cells.size());
     for (const ListSnapshot::Cell& cell : result.cells) {
         const int row = currentRow(cell);
         if (row < 0)
             continue;
         list.SetCellText(row, kColumnPreview, cell.text);
-        written[static_cast<size_t>(row)] = true;
+        written.insert(row);
     }
-    for (int row = 0; row < rowCount; ++row)
-        if (!written[static_cast<size_t>(row)] && !list.CellText(row, kColumnPreview).empty())
+    for (int row : list.RowsWithPreviewText())
+        if (!written.count(row) && !list.CellText(row, kColumnPreview).empty())
             list.SetCellText(row, kColumnPreview, Text());
     // The rows a preview fills need not be the first ones (a selection), so all rows are measured.
     list.FitColumns(0, kColumnPreview);
@@ -83,7 +86,7 @@ void ApplyAutoPreview(const AutoPreviewResult& result, FileListAccess& list)
 
 void ClearPreviewTexts(FileListAccess& list)
 {
-    for (int row = 0; row < list.RowCount(); ++row)
+    for (int row : list.RowsWithPreviewText())
         if (!list.CellText(row, kColumnPreview).empty())
             list.SetCellText(row, kColumnPreview, Text());
 }
@@ -97,43 +100,71 @@ struct AutoPreviewWorker::State {
 
     explicit State(BatchServices& services_) : services(services_) {}
 
+    // Ends the thread: a waiting request is dropped, a running one ends after its row and
+    // delivers nothing.
+    void Close()
+    {
+        {
+            std::lock_guard lock(mutex);
+            closed = true;
+            waiting.reset();
+            ++newest;
+        }
+        wake.notify_all();
+    }
+
     BatchServices& services;
     Deliver deliver;
     std::atomic<std::uint64_t> newest{0};
     std::mutex mutex;
-    std::condition_variable idle;
+    std::condition_variable wake;  // a request waits, or the worker is closed
+    std::condition_variable idle;  // a run ended, or the thread did
     std::optional<Job> waiting;
-    bool working = false;
-    bool closed = false;  // the owner is gone: deliver nothing
+    bool working = false;      // a run is in progress
+    bool threadAlive = false;  // the thread is started and has not ended
+    bool closed = false;       // the owner is gone or the program exits: deliver nothing
+    std::uint64_t stopRoutine = 0;
 };
 
 AutoPreviewWorker::AutoPreviewWorker(BatchServices& services, Deliver deliver)
     : state_(std::make_shared<State>(services))
 {
     state_->deliver = std::move(deliver);
+    // The exit routine wakes the waiting thread to end it before it joins the workers.
+    state_->stopRoutine = AddStopRoutine([state = state_] { state->Close(); });
 }
 
 AutoPreviewWorker::~AutoPreviewWorker()
 {
-    std::unique_lock lock(state_->mutex);
-    state_->closed = true;
-    state_->waiting.reset();
-    ++state_->newest;  // the running preview is outdated now
+    RemoveStopRoutine(state_->stopRoutine);
+    state_->Close();
     // A row that hangs (a slow or dead network folder) must not hold up the exit.
-    state_->idle.wait_for(lock, kStopBound, [this] { return !state_->working; });
+    std::unique_lock lock(state_->mutex);
+    state_->idle.wait_for(lock, kStopBound, [this] { return !state_->threadAlive; });
 }
 
 std::uint64_t AutoPreviewWorker::Request(BatchRequest request, std::shared_ptr<ListSnapshot> rows)
 {
-    std::lock_guard lock(state_->mutex);
-    const std::uint64_t runId = ++state_->newest;
-    state_->waiting = State::Job{runId, std::move(request), std::move(rows)};
-    if (!state_->working) {
-        state_->working = true;
-        if (StartThread([state = state_](std::intptr_t) { Work(state); }) == 0) {
-            state_->working = false;
-            state_->waiting.reset();
-        }
+    std::uint64_t runId;
+    bool start = false;
+    {
+        std::lock_guard lock(state_->mutex);
+        runId = ++state_->newest;
+        if (state_->closed)
+            return runId;
+        state_->waiting = State::Job{runId, std::move(request), std::move(rows)};
+        // The thread starts with the first request and then waits for the next one.
+        start = !state_->threadAlive;
+        state_->threadAlive = true;
+    }
+    state_->wake.notify_one();
+    // Outside the lock: the thread service takes its own lock, which the exit routine holds
+    // while it closes this worker.
+    if (start && StartThread([state = state_](std::intptr_t) { Work(state); }) == 0) {
+        std::lock_guard lock(state_->mutex);
+        state_->threadAlive = false;
+        state_->waiting.reset();
+        state_->idle.notify_all();
     }
     return runId;
 }
@@ -153,7 +184,8 @@ bool AutoPreviewWorker::IsNewest(std::uint64_t runId) const
 bool AutoPreviewWorker::WaitUntilIdle(std::chrono::milliseconds bound)
 {
     std::unique_lock lock(state_->mutex);
-    return state_->idle.wait_for(lock, bound, [this] { return !state_->working; });
+    return state_->idle.wait_for(
+        lock, bound, [this] { return !state_->threadAlive || (!state_->working && !state_->waiting); });
 }
 
 void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
@@ -161,13 +193,15 @@ void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
     for (;;) {
         std::optional<State::Job> job;
         {
-            std::lock_guard lock(state->mutex);
-            if (!state->waiting) {
-                state->working = false;
+            std::unique_lock lock(state->mutex);
+            state->wake.wait(lock, [&state] { return state->waiting || state->closed; });
+            if (state->closed) {
+                state->threadAlive = false;
                 state->idle.notify_all();
                 return;
             }
             job.swap(state->waiting);
+            state->working = true;
         }
         const std::uint64_t runId = job->runId;
         const bool ran = RunBatch(state->services, job->request, *job->rows, true, true,
@@ -177,6 +211,8 @@ void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
         std::lock_guard lock(state->mutex);
         if (ran && !state->closed && state->newest.load() == runId && state->deliver)
             state->deliver({runId, job->rows->PreviewCells()});
+        state->working = false;
+        state->idle.notify_all();
     }
 }
 

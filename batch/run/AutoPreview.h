@@ -1,5 +1,8 @@
 #pragma once
-// The automatic preview: one worker that keeps only the newest request.
+// The automatic preview: one worker thread that keeps only the newest request.
+//
+// The thread starts with the first request and then sleeps until the next one, so a keystroke
+// costs no thread start; it ends with its owner or when the exit routine wakes the workers.
 //
 // Each change on a column panel asks for a preview. The UI thread takes a snapshot of what the
 // run needs (the rows it will visit with their keys, the panel's values, the function panel's

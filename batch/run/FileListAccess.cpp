@@ -2,6 +2,7 @@
 
 #include "platform/FsPath.h"
 
+#include <algorithm>
 #include <atomic>
 
 Text RowName(const FileListAccess& list, int row)
@@ -19,6 +20,14 @@ Text RowFullPath(const FileListAccess& list, int row)
 {
     // Local and FTP paths both use "/" here.
     return list.CellText(row, kColumnFolder) + Text("/") + list.CellText(row, kColumnName);
+}
+
+std::vector<int> FileListAccess::RowsWithPreviewText() const
+{
+    std::vector<int> rows(static_cast<size_t>(std::max(RowCount(), 0)));
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = static_cast<int>(i);
+    return rows;
 }
 
 std::string FileListAccess::RowFsFolder(int row) const

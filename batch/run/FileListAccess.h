@@ -40,6 +40,9 @@ public:
     virtual std::vector<int> SelectedRows() const = 0;
     virtual Text CellText(int row, ListColumn column) const = 0;
     virtual void SetCellText(int row, ListColumn column, const Text& text) = 0;
+    // The rows whose 预览 cell may hold a text, in ascending order; every other row's is empty.
+    // By default every row; a list that keeps track answers with the few a preview wrote.
+    virtual std::vector<int> RowsWithPreviewText() const;
     // The row shows a folder (its icon is the folder icon).
     virtual bool RowIsFolder(int row) const = 0;
     // The size in bytes the row holds for its item; nothing when the row has none.

@@ -82,6 +82,7 @@ void FileListModel::AppendRows(std::vector<FileRow>&& rows)
     for (FileRow& row : rows) {
         lengths_.Add(row);
         rows_.push_back(std::move(row));
+        NotePreviewOfNewRow(RowCount() - 1);
     }
     endInsertRows();
     rows.clear();
@@ -94,6 +95,12 @@ void FileListModel::RemoveFileRow(int row)
     beginRemoveRows(QModelIndex(), row, row);
     lengths_.Remove(Row(row));
     rows_.erase(static_cast<size_t>(row));
+    // The rows after it move up by one.
+    std::set<int> moved;
+    for (int r : previewRows_)
+        if (r != row)
+            moved.insert(moved.end(), r > row ? r - 1 : r);
+    previewRows_.swap(moved);
     endRemoveRows();
 }
 
@@ -103,6 +110,7 @@ int FileListModel::InsertFileRow(FileRow&& row)
     beginInsertRows(QModelIndex(), at, at);
     lengths_.Add(row);
     rows_.push_back(std::move(row));
+    NotePreviewOfNewRow(at);
     endInsertRows();
     return at;
 }
@@ -117,6 +125,11 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
         beginInsertRows(QModelIndex(), 0, 0);
         lengths_.Add(parent);
         rows_.insert(0, std::move(parent));
+        // Every row moves down by one.
+        std::set<int> moved;
+        for (int r : previewRows_)
+            moved.insert(moved.end(), r + 1);
+        previewRows_.swap(moved);
         endInsertRows();
     }
     auto folder = std::make_shared<RowFolder>();
@@ -179,10 +192,27 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
     if (row < 0 || row >= RowCount() || column < 0 || column >= kListColumnCount)
         return;
     ChangeRow(row, [&](FileRow& r) { r.SetCell(column, text); });
+    if (column == kColumnPreview) {
+        if (text.empty())
+            previewRows_.erase(row);
+        else
+            previewRows_.insert(row);
+    }
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed,
                      column == kColumnName ? QList<int>{Qt::DisplayRole, Qt::DecorationRole}
                                            : QList<int>{Qt::DisplayRole});
+}
+
+std::vector<int> FileListModel::RowsWithPreviewText() const
+{
+    return std::vector<int>(previewRows_.begin(), previewRows_.end());
+}
+
+void FileListModel::NotePreviewOfNewRow(int row)
+{
+    if (!Row(row).preview.empty())
+        previewRows_.insert(row);
 }
 
 bool FileListModel::RowIsFolder(int row) const
@@ -208,6 +238,7 @@ void FileListModel::ClearRows()
         return;
     beginResetModel();
     rows_.clear();
+    previewRows_.clear();
     lengths_.Forget();
     endResetModel();
 }

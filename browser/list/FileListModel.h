@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,7 @@ public:
     std::vector<int> SelectedRows() const override;
     Text CellText(int row, ListColumn column) const override;
     void SetCellText(int row, ListColumn column, const Text& text) override;
+    std::vector<int> RowsWithPreviewText() const override;
     bool RowIsFolder(int row) const override;
     std::optional<std::int64_t> RowSize(int row) const override;
     std::uint64_t RowKey(int row) const override;
@@ -82,7 +84,11 @@ private:
     // Changes a row through `change`, keeping the column lengths.
     void ChangeRow(int row, const std::function<void(FileRow&)>& change);
 
+    // Notes a row that comes in with a 预览 text.
+    void NotePreviewOfNewRow(int row);
+
     RowStore rows_;
+    std::set<int> previewRows_;      // the rows whose 预览 cell holds a text
     mutable ColumnLengths lengths_;  // measured at the first fit over every row
     ListColumnFlags flags_;
     ListIcons icons_;

@@ -4,6 +4,7 @@
 #include <QThread>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -15,6 +16,8 @@ struct WorkerRegistry {
     std::condition_variable changed;
     std::set<std::uint64_t> running;
     std::uint64_t nextHandle = 1;
+    std::map<std::uint64_t, std::function<void()>> stopRoutines;
+    std::uint64_t nextStopRoutine = 1;
 };
 
 WorkerRegistry& Registry()
@@ -91,6 +94,32 @@ bool JoinAllWorkers(std::chrono::milliseconds bound)
     WorkerRegistry& registry = Registry();
     std::unique_lock lock(registry.mutex);
     return registry.changed.wait_for(lock, bound, [&] { return registry.running.empty(); });
+}
+
+std::uint64_t AddStopRoutine(std::function<void()> routine)
+{
+    WorkerRegistry& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    const std::uint64_t id = registry.nextStopRoutine++;
+    registry.stopRoutines.emplace(id, std::move(routine));
+    return id;
+}
+
+void RemoveStopRoutine(std::uint64_t id)
+{
+    WorkerRegistry& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    registry.stopRoutines.erase(id);
+}
+
+void WakeWorkersToStop()
+{
+    // Called under the registry's lock: an owner cannot remove its routine (and free what the
+    // routine signals) while it runs.
+    WorkerRegistry& registry = Registry();
+    std::lock_guard lock(registry.mutex);
+    for (auto& [id, routine] : registry.stopRoutines)
+        routine();
 }
 
 bool IsUiThread()

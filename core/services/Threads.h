@@ -28,6 +28,14 @@ int RunningWorkerCount();
 // Events are not processed: this is for the exit routine, after the message loop.
 bool JoinAllWorkers(std::chrono::milliseconds bound);
 
+// A worker that sleeps until it is given work registers how to wake it for good, so that the exit
+// routine can end it before waiting. Returns an id for RemoveStopRoutine. The routine may be
+// called on any thread and must only signal.
+std::uint64_t AddStopRoutine(std::function<void()> routine);
+void RemoveStopRoutine(std::uint64_t id);
+// Calls every registered stop routine (the exit routine, before JoinAllWorkers).
+void WakeWorkersToStop();
+
 // Whether the calling thread is the UI thread (the thread of the Qt application object). With no
 // application object, the thread that first asked counts as the UI thread.
 bool IsUiThread();
