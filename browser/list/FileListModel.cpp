@@ -95,12 +95,7 @@ void FileListModel::RemoveFileRow(int row)
     beginRemoveRows(QModelIndex(), row, row);
     lengths_.Remove(Row(row));
     rows_.erase(static_cast<size_t>(row));
-    // The rows after it move up by one.
-    std::set<int> moved;
-    for (int r : previewRows_)
-        if (r != row)
-            moved.insert(moved.end(), r > row ? r - 1 : r);
-    previewRows_.swap(moved);
+    previewRows_.Erase(static_cast<size_t>(row));
     endRemoveRows();
 }
 
@@ -125,11 +120,7 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
         beginInsertRows(QModelIndex(), 0, 0);
         lengths_.Add(parent);
         rows_.insert(0, std::move(parent));
-        // Every row moves down by one.
-        std::set<int> moved;
-        for (int r : previewRows_)
-            moved.insert(moved.end(), r + 1);
-        previewRows_.swap(moved);
+        previewRows_.Insert(0, false);
         endInsertRows();
     }
     auto folder = std::make_shared<RowFolder>();
@@ -192,12 +183,8 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
     if (row < 0 || row >= RowCount() || column < 0 || column >= kListColumnCount)
         return;
     ChangeRow(row, [&](FileRow& r) { r.SetCell(column, text); });
-    if (column == kColumnPreview) {
-        if (text.empty())
-            previewRows_.erase(row);
-        else
-            previewRows_.insert(row);
-    }
+    if (column == kColumnPreview)
+        previewRows_.Set(static_cast<size_t>(row), !text.empty());
     const QModelIndex changed = index(row, column);
     emit dataChanged(changed, changed,
                      column == kColumnName ? QList<int>{Qt::DisplayRole, Qt::DecorationRole}
@@ -206,13 +193,13 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
 
 std::vector<int> FileListModel::RowsWithPreviewText() const
 {
-    return std::vector<int>(previewRows_.begin(), previewRows_.end());
+    return previewRows_.Marked();
 }
 
 void FileListModel::NotePreviewOfNewRow(int row)
 {
     if (!Row(row).preview.empty())
-        previewRows_.insert(row);
+        previewRows_.Set(static_cast<size_t>(row), true);
 }
 
 bool FileListModel::RowIsFolder(int row) const
@@ -238,7 +225,7 @@ void FileListModel::ClearRows()
         return;
     beginResetModel();
     rows_.clear();
-    previewRows_.clear();
+    previewRows_.Clear();
     lengths_.Forget();
     endResetModel();
 }

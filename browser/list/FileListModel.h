@@ -8,6 +8,7 @@
 #include "browser/list/FileRow.h"
 #include "browser/list/ListIcons.h"
 #include "browser/list/ListOptions.h"
+#include "browser/list/RowBits.h"
 #include "browser/list/RowStore.h"
 
 #include <QAbstractTableModel>
@@ -15,7 +16,6 @@
 #include <QPointer>
 
 #include <functional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -88,7 +88,7 @@ private:
     void NotePreviewOfNewRow(int row);
 
     RowStore rows_;
-    std::set<int> previewRows_;      // the rows whose 预览 cell holds a text
+    RowBits previewRows_;            // the rows whose 预览 cell holds a text
     mutable ColumnLengths lengths_;  // measured at the first fit over every row
     ListColumnFlags flags_;
     ListIcons icons_;

@@ -3,12 +3,14 @@
 
 #include "batch/run/AutoPreview.h"
 #include "browser/list/FileListModel.h"
+#include "browser/list/FtpListSource.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -102,4 +104,67 @@ TEST(PreviewRows, OlderTextsAreEmptiedAndThePreviewColumnIsFitted)
     ApplyAutoPreview({2, {}}, model);  // a preview that wrote nothing
     for (const auto& [name, preview] : Previews(model))
         EXPECT_EQ(preview, "") << name;
+}
+
+// The list keeps the rows that hold a 预览 text, so that emptying the texts visits those alone: after
+// rows come and go it must still name exactly them, or an old text would stay behind.
+TEST(PreviewRows, TheRowsHoldingATextAreKnownWhateverCameOrWent)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FileListModel&)> change;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](FileListModel&) {}},
+        {"the first row removed", [](FileListModel& m) { m.RemoveFileRow(0); }},
+        {"a row with a text removed", [](FileListModel& m) { m.RemoveFileRow(1); }},
+        {"the last row removed", [](FileListModel& m) { m.RemoveFileRow(4); }},
+        {"the parent entry came in front",
+         [](FileListModel& m) { m.SetParentEntry(Text("ftp://host"), std::string()); }},
+        {"a row that holds a text appended",
+         [](FileListModel& m) {
+             FileRow row = FtpItemRow(kFolder + Text("/f"), false);
+             row.preview = Text("f-new");
+             m.InsertFileRow(std::move(row));
+         }},
+        {"rows that hold a text appended at once",
+         [](FileListModel& m) {
+             std::vector<FileRow> rows;
+             for (const char* name : {"f", "g"}) {
+                 rows.push_back(FtpItemRow(kFolder + Text("/") + Text::FromBytes(name), false));
+                 rows.back().preview = Text("new");
+             }
+             m.AppendRows(std::move(rows));
+         }},
+        {"a text emptied", [](FileListModel& m) { m.SetCellText(3, kColumnPreview, Text()); }},
+        {"reloaded",
+         [](FileListModel& m) {
+             m.ClearRows();
+             AddRows(m, {"a", "b"});
+         }},
+    };
+    for (const Case& c : cases) {
+        FileListModel model;
+        AddRows(model, {"a", "b", "c", "d", "e"});
+        model.SetCellText(1, kColumnPreview, Text("b-new"));
+        model.SetCellText(3, kColumnPreview, Text("d-new"));
+        c.change(model);
+
+        std::vector<int> holding;
+        std::vector<std::string> names;
+        for (int row = 0; row < model.RowCount(); ++row) {
+            if (!model.CellText(row, kColumnPreview).empty())
+                holding.push_back(row);
+            names.push_back(model.CellText(row, kColumnName).ToUtf8());
+        }
+        EXPECT_EQ(model.RowsWithPreviewText(), holding) << c.what;
+
+        ClearPreviewTexts(model);
+        for (int row = 0; row < model.RowCount(); ++row) {
+            EXPECT_EQ(model.CellText(row, kColumnPreview), Text()) << c.what << ", row " << row;
+            EXPECT_EQ(model.CellText(row, kColumnName).ToUtf8(), names[static_cast<size_t>(row)])
+                << c.what << ", row " << row;
+        }
+        EXPECT_TRUE(model.RowsWithPreviewText().empty()) << c.what;
+    }
 }
