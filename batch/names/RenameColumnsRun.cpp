@@ -13,8 +13,10 @@
 #include "naming/rules/RuleRow.h"
 #include "platform/FsPath.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -105,8 +107,19 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     return outcome.status != TransferStatus::Stopped;
 }
 
-// The rename branch: the item keeps its folder and gets the new name.
-void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark)
+// The folder the undo entries of one folder share: the last one while the rows stay in it.
+const std::shared_ptr<const std::string>& SharedFolder(std::shared_ptr<const std::string>& last,
+                                                       const std::string& folder)
+{
+    if (!last || *last != folder)
+        last = std::make_shared<const std::string>(folder);
+    return last;
+}
+
+// The rename branch: the item keeps its folder and gets the new name. `undoFolder` is the folder
+// of the previous undo entry.
+void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark,
+               std::shared_ptr<const std::string>& undoFolder)
 {
     run.resultText = newName;
     // A name that begins with "." has an empty main name: the item keeps its name, as it does for
@@ -122,6 +135,7 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
     if (run.preview)
         return;
     Text reason;  // the FTP renamer tells no reason
+    std::string fsNewName;
     if (!IsSafeFileName(newName)) {
         run.lastItemOk = false;  // a separator or line break would move the item, not rename it
         reason = "新名称不合法"_t;
@@ -129,20 +143,18 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
         run.lastItemOk = run.services.Ftp().RenameItem(r.path, newName);
     } else {
         int error = 0;
-        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, newName.ToFsName()), &error);
+        fsNewName = newName.ToFsName();
+        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, fsNewName), &error);
         if (!run.lastItemOk)
             reason = FailureReasonOf(error);
     }
     if (run.lastItemOk) {
-        RenameUndoEntry entry{r.folder, r.name, newName, r.isFolder};
-        if (r.isFtp) {
-            entry.remoteSize = run.list.RowSize(r.row);
-        } else {
-            entry.fsFolder = r.fsFolder;
-            entry.fsOldName = r.fsName;
-            entry.fsNewName = newName.ToFsName();
-        }
-        run.undo.Add(std::move(entry));
+        if (r.isFtp)
+            run.undo.Add(RenameUndoEntry::Ftp(SharedFolder(undoFolder, r.folder.bytes()), r.name, newName,
+                                              r.isFolder, run.list.RowSize(r.row)));
+        else
+            run.undo.Add(RenameUndoEntry::Local(SharedFolder(undoFolder, r.fsFolder), r.fsName,
+                                                std::move(fsNewName), r.isFolder));
         run.list.SetCellText(r.row, kColumnName, newName);
     } else {
         run.RecordFailure(r.path, reason);
@@ -155,6 +167,9 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
 void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule, bool replacesPaths)
 {
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
+    std::shared_ptr<const std::string> undoFolder;
+    if (!run.preview && !transfers)
+        run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {
         RowState r;
         r.row = run.RowOfItem(i);
@@ -193,7 +208,7 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
         } else if (transfers) {
             goOn = TransferRow(run, r, newName, movePath, mark);
         } else {
-            RenameRow(run, r, newName, mark);
+            RenameRow(run, r, newName, mark, undoFolder);
         }
 
         if (run.preview) {

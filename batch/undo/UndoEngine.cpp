@@ -10,10 +10,10 @@
 #include "core/TaskClaim.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
-#include "core/text/FtpPathText.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <type_traits>
 #include <vector>
@@ -22,16 +22,16 @@ namespace {
 
 bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progress, RestoredRows& rows)
 {
-    const Text current = e.folder + Text("/") + e.newName;
     bool ok = false;
     Text reason;  // the FTP renamer tells no reason
-    if (IsFtpPath(e.folder)) {
-        ok = ftp.RenameItem(current, e.oldName);
+    if (e.isFtp) {
+        ok = ftp.RenameItem(e.FolderText() + Text("/") + e.NewNameText(), e.OldNameText());
         if (ok)
-            rows.Add(e.folder + Text("/") + e.oldName, e.isFolder, e.remoteSize);
+            rows.Add(e.FolderText() + Text("/") + e.OldNameText(), e.isFolder,
+                     e.remoteSize >= 0 ? std::optional<std::int64_t>(e.remoteSize) : std::nullopt);
     } else {
-        const std::string original = e.FsOldPath();
         int error = 0;
+        const std::string original = e.FsOldPath();
         ok = RenameLocalItem(e.FsNewPath(), original, &error);
         if (ok)
             rows.AddLocal(original, e.isFolder);
@@ -39,7 +39,7 @@ bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progr
             reason = FailureReasonOf(error);
     }
     if (!ok)
-        progress.RecordFailure(current, reason);
+        progress.RecordFailure(e.FolderText() + Text("/") + e.NewNameText(), reason);
     return ok;
 }
 
@@ -195,7 +195,9 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         return true;
 
     const UndoEntryId id = history.IdOf(entry);
-    UndoRecord record = history.Entry(entry);
+    // Taken out while it is undone (a copy of a million renames would double the memory); what
+    // could not be restored goes back where it was.
+    UndoRecord record = history.Take(entry);
     list.ClearRows();
     RunProgress progress;
     progress.ui = services.Ui();
@@ -212,14 +214,9 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         list.FitColumns(0, kColumnName);
     }
 
-    // Found again by its id: the replay let events run, and the history may have changed since.
-    if (const std::size_t number = history.NumberOf(id)) {
-        history.Take(number);  // the items it keeps aside belong to `record` now
-        KeepUnrestored(record, keep);
-        if (!record.Empty())
-            history.Insert(number, std::move(record),
-                           id);  // what could not be restored stays where it was
-    }
+    KeepUnrestored(record, keep);
+    if (!record.Empty())
+        history.Insert(std::min(entry, history.Size() + 1), std::move(record), id);
     if (!progress.failureList.empty())
         ShowFailureSummary(services.Ui(), progress.itemCount, progress.failureCount, progress.failureList,
                            "撤销操作失败！"_t, SummaryOwner::FunctionPanel);

@@ -3,23 +3,50 @@
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 
-namespace {
-
-std::string FsOf(const std::string& bytes, const Text& text)
+RenameUndoEntry RenameUndoEntry::Local(std::shared_ptr<const std::string> fsFolder, std::string fsOldName,
+                                       std::string fsNewName, bool isFolder)
 {
-    return bytes.empty() ? text.ToFsName() : bytes;
+    return {std::move(fsFolder), std::move(fsOldName), std::move(fsNewName), -1, isFolder, false};
 }
 
-}  // namespace
+RenameUndoEntry RenameUndoEntry::Ftp(std::shared_ptr<const std::string> folderText, const Text& oldName,
+                                     const Text& newName, bool isFolder, std::optional<std::int64_t> size)
+{
+    return {std::move(folderText), oldName.bytes(), newName.bytes(), size.value_or(-1), isFolder, true};
+}
 
 std::string RenameUndoEntry::FsOldPath() const
 {
-    return JoinFsPath(FsOf(fsFolder, folder), FsOf(fsOldName, oldName));
+    return JoinFsPath(*folder, oldName);
 }
 
 std::string RenameUndoEntry::FsNewPath() const
 {
-    return JoinFsPath(FsOf(fsFolder, folder), FsOf(fsNewName, newName));
+    return JoinFsPath(*folder, newName);
+}
+
+namespace {
+
+Text TextOf(const std::string& bytes, bool isFtp)
+{
+    return isFtp ? Text::FromBytes(bytes) : Text::FromFsName(bytes);
+}
+
+}  // namespace
+
+Text RenameUndoEntry::FolderText() const
+{
+    return TextOf(*folder, isFtp);
+}
+
+Text RenameUndoEntry::OldNameText() const
+{
+    return TextOf(oldName, isFtp);
+}
+
+Text RenameUndoEntry::NewNameText() const
+{
+    return TextOf(newName, isFtp);
 }
 
 void UndoRecord::Clear()

@@ -13,6 +13,7 @@
 
 #include <cassert>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,22 +21,31 @@
 #include <variant>
 #include <vector>
 
-// Local items are named by their real bytes (fs fields), which the texts may not give back;
-// FTP items by their texts.
+// One rename keeps its names in one form: a local item's real bytes (what undo acts on), an FTP
+// item's texts (what its server is asked with). The renames of one folder share its record, so a
+// run of a million renames keeps one copy of the folder.
 struct RenameUndoEntry {
-    Text folder;  // the item's folder; an "ftp:" path for FTP items
-    Text oldName;
-    Text newName;
+    std::shared_ptr<const std::string> folder;  // an "ftp:" path for FTP items
+    std::string oldName;
+    std::string newName;
+    // An FTP item's size as its row showed it, -1 when it showed none; undo lists the item again
+    // with it, since nothing is read from the server.
+    std::int64_t remoteSize = -1;
     bool isFolder = false;
-    // An FTP item's size as its row showed it; undo lists the item again with it, since nothing
-    // is read from the server (local items are read from the disk).
-    std::optional<std::int64_t> remoteSize = std::nullopt;
-    std::string fsFolder = {};  // a local item's real bytes; empty: those of the texts
-    std::string fsOldName = {};
-    std::string fsNewName = {};
+    bool isFtp = false;
 
+    static RenameUndoEntry Local(std::shared_ptr<const std::string> fsFolder, std::string fsOldName,
+                                 std::string fsNewName, bool isFolder);
+    static RenameUndoEntry Ftp(std::shared_ptr<const std::string> folderText, const Text& oldName,
+                               const Text& newName, bool isFolder, std::optional<std::int64_t> size);
+
+    // Local items: the real paths.
     std::string FsOldPath() const;
     std::string FsNewPath() const;
+    // The texts, as a row or a message shows them.
+    Text FolderText() const;
+    Text OldNameText() const;
+    Text NewNameText() const;
 };
 
 // Local paths by their real bytes.
@@ -121,6 +131,15 @@ public:
             list = &changes_.template emplace<std::vector<Entry>>();
         }
         list->push_back(std::move(entry));
+    }
+
+    // Room for `count` changes of kind Entry in a record without changes: a run that knows how
+    // many it may make asks once, so that a million entries take one block, not a growing series.
+    template <typename Entry>
+    void Reserve(std::size_t count)
+    {
+        if (Empty())
+            changes_.template emplace<std::vector<Entry>>().reserve(count);
     }
 
     // No change (created folders alone do not make a change).

@@ -96,7 +96,7 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     EXPECT_EQ(Read(dir / "a.md"), "A");
     ASSERT_EQ(hosts.services.History().Size(), 1u);
     ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 1u);
-    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].oldName, Text("a.txt"));
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].oldName, "a.txt");
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].caption, "撤销操作失败！"_t);
     EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 2 个文件，失败 1 个", 0), 0u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -9,7 +11,8 @@ namespace {
 UndoRecord OneRename()
 {
     UndoRecord record;
-    record.Add(RenameUndoEntry{Text("/nowhere"), Text("a.txt"), Text("b.txt"), false});
+    record.Add(
+        RenameUndoEntry::Local(std::make_shared<const std::string>("/nowhere"), "a.txt", "b.txt", false));
     return record;
 }
 

@@ -21,6 +21,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 namespace {
@@ -36,8 +38,8 @@ struct RenamedRuns {
             for (const char* item : {"a", "b"}) {
                 const std::string stem = std::to_string(r) + "-" + item;
                 std::ofstream(dir / (stem + ".new")) << stem;
-                record.Add(RenameUndoEntry{Folder(), Text::FromBytes(stem + ".txt"),
-                                           Text::FromBytes(stem + ".new"), false});
+                record.Add(RenameUndoEntry::Local(std::make_shared<const std::string>(dir.path().string()),
+                                                  stem + ".txt", stem + ".new", false));
             }
             services.History().Push(std::move(record));
         }
@@ -134,7 +136,7 @@ TEST(UndoViewerWindow, UndoingRowThreeRestoresThatRunAndRemovesOnlyItsEntry)
         EXPECT_TRUE(runs.Exists(other)) << other;
     EXPECT_EQ(runs.list.RowCount(), 2);  // the restored items are listed
     ASSERT_EQ(runs.services.History().Size(), 3u);
-    EXPECT_EQ(runs.services.History().Entry(3).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    EXPECT_EQ(runs.services.History().Entry(3).EntriesOf<RenameUndoEntry>()[0].newName, "1-a.new");
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2", "3"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // the row that moved into its place
     EXPECT_TRUE(viewer.window->isEnabled());
@@ -156,7 +158,7 @@ TEST(UndoViewerWindow, DeleteRenumbersClearAsksAndEmptyListsSayWhy)
     viewer.Choose(1);
     viewer.Click("按钮删除");
     ASSERT_EQ(runs.services.History().Size(), 2u);
-    EXPECT_EQ(runs.services.History().Entry(2).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    EXPECT_EQ(runs.services.History().Entry(2).EntriesOf<RenameUndoEntry>()[0].newName, "1-a.new");
     EXPECT_EQ(Column(viewer.rows, 0), Texts({"1", "2"}));
     EXPECT_EQ(viewer.rows->currentIndex().row(), 1);
     EXPECT_TRUE(runs.Exists("2-a.new"));  // deleting an entry changes no file
@@ -216,7 +218,7 @@ TEST(UndoViewerWindow, DeletingOrClearingWhileTheToolbarUndoRunsNeverHitsTheWron
     UndoNewestRun(runs.services, runs.list);
     EXPECT_TRUE(clickedDuringUndo);
     ASSERT_EQ(runs.services.History().Size(), 2u);
-    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("2-a.new"));
+    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, "2-a.new");
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名", "文件改名"}));
     EXPECT_TRUE(answers.messages.empty());
@@ -233,6 +235,6 @@ TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile
     viewer.Click("按钮撤销");
     EXPECT_TRUE(leave.Ran());
     ASSERT_EQ(runs.services.History().Size(), 1u);
-    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, Text("1-a.new"));
+    EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, "1-a.new");
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名"}));
 }

@@ -88,7 +88,7 @@ protected:
     {
         for (std::size_t e = 1; e <= services_->History().Size(); ++e)
             for (const RenameUndoEntry& rename : services_->History().Entry(e).EntriesOf<RenameUndoEntry>())
-                Gather({rename.folder, rename.oldName, rename.newName});
+                Gather({rename.FolderText(), rename.OldNameText(), rename.NewNameText()});
     }
     // The status panes, the path bar, the list, the trees and the history of visited folders.
     void GatherWindowTexts()
