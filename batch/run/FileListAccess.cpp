@@ -59,7 +59,13 @@ void FileListAccess::AddLocalRow(const std::string& fsPath, std::optional<bool> 
 
 void FileListAccess::AddFileRows(const std::vector<ItemToAdd>& items)
 {
-    for (const ItemToAdd& item : items) {
+    AddFileRows(items.size(), [&items](std::size_t i) { return items[i]; });
+}
+
+void FileListAccess::AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const ItemToAdd item = itemAt(i);
         if (item.fsPath.empty()) {
             AddFileRow(item.path, item.isFolder);
             continue;

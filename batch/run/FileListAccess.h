@@ -8,7 +8,9 @@
 #include "core/text/FtpPathText.h"
 #include "core/text/Text.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,8 +75,18 @@ public:
         std::optional<bool> isFolder;
         std::optional<std::int64_t> remoteSize = std::nullopt;  // an FTP item's size, when known
         std::string fsPath = {};  // a local item's real bytes; when set, they name the item, not path
+        // A local item that an undo renamed back: the real bytes of the name it had in the list,
+        // in the same folder. A list that keeps its rows aside takes that row back, renamed, and
+        // does not read the item again.
+        std::string renamedFrom = {};
     };
-    virtual void AddFileRows(const std::vector<ItemToAdd>& items);
+    // `count` items that `itemAt(i)` gives one at a time, so that a million need not wait in memory.
+    virtual void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt);
+    void AddFileRows(const std::vector<ItemToAdd>& items);
+    // ClearRows, keeping the rows aside for AddFileRows (renamedFrom) until DropRowsAside or the
+    // next ClearRows. By default the rows go.
+    virtual void SetRowsAside() { ClearRows(); }
+    virtual void DropRowsAside() {}
     // AddFileRow for a local item named by its real bytes.
     void AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder = std::nullopt);
     // Fits the width of one column, or with none of every shown column (an empty one is hidden),

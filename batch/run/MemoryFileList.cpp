@@ -99,9 +99,10 @@ int MemoryFileList::AddFileRow(const Text& path, std::optional<bool> isFolder)
     return AddRow(PathFolderPart(path, true), PathNamePart(path, true), folder);
 }
 
-void MemoryFileList::AddFileRows(const std::vector<ItemToAdd>& items)
+void MemoryFileList::AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt)
 {
-    for (const ItemToAdd& item : items) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const ItemToAdd item = itemAt(i);
         if (item.fsPath.empty()) {
             AddFileRow(item.path, item.isFolder);
             continue;

@@ -38,7 +38,8 @@ public:
     void SetRowFsPath(int row, const std::string& fsPath) override;
     void ClearRows() override;
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
-    void AddFileRows(const std::vector<ItemToAdd>& items) override;
+    using FileListAccess::AddFileRows;
+    void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt) override;
     void FitColumns(int, std::optional<ListColumn> = std::nullopt) override {}
 
 private:

@@ -1,22 +1,68 @@
 #include "batch/undo/RestoredRows.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <type_traits>
 
-void RestoredRows::Add(const Text& path, std::optional<bool> isFolder, std::optional<std::int64_t> remoteSize)
+namespace {
+
+// The item that a restored change lists again, by its kind; a kind whose undo lists nothing says
+// so. A new kind of change does not compile until it has its line here.
+struct ItemOfChange {
+    using Item = std::optional<FileListAccess::ItemToAdd>;
+
+    Item operator()(const RenameUndoEntry& e) const
+    {
+        if (e.isFtp)
+            return FileListAccess::ItemToAdd{
+                e.FolderText() + Text("/") + e.OldNameText(), e.isFolder,
+                e.remoteSize >= 0 ? std::optional<std::int64_t>(e.remoteSize) : std::nullopt};
+        return FileListAccess::ItemToAdd{Text(), e.isFolder, std::nullopt, e.FsOldPath(), e.newName};
+    }
+    Item operator()(const PathChangeEntry& e) const
+    {
+        if (e.oldPath.empty())
+            return std::nullopt;  // a copy: what it created is gone
+        return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt, e.oldPath};
+    }
+    Item operator()(const ContentUndoEntry&) const { return std::nullopt; }
+    Item operator()(const TimeUndoEntry&) const { return std::nullopt; }
+    Item operator()(const AttributeUndoEntry& e) const
+    {
+        return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt,
+                                         e.fsPath.empty() ? e.path.ToFsName() : e.fsPath};
+    }
+    Item operator()(const ShortcutUndoEntry&) const { return std::nullopt; }
+    Item operator()(const SplitUndoEntry&) const { return std::nullopt; }
+    Item operator()(const MergeUndoEntry&) const { return std::nullopt; }
+    Item operator()(const ImageUndoEntry&) const { return std::nullopt; }
+};
+
+// Whether a change lists an item, without building it (the paths of a million renames).
+template <typename Entry>
+bool ListsItem(const Entry& e)
 {
-    pending_.push_back({path, isFolder, remoteSize});
+    if constexpr (std::is_same_v<Entry, RenameUndoEntry>)
+        return true;
+    else if constexpr (std::is_same_v<Entry, PathChangeEntry>)
+        return !e.oldPath.empty();
+    else
+        return ItemOfChange()(e).has_value();
 }
 
-void RestoredRows::AddLocal(const std::string& fsPath, std::optional<bool> isFolder)
-{
-    pending_.push_back({Text::FromFsName(fsPath), isFolder, std::nullopt, fsPath});
-}
+}  // namespace
 
-void RestoredRows::Flush()
+void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored, FileListAccess& list)
 {
-    if (pending_.empty())
-        return;
-    std::reverse(pending_.begin(), pending_.end());
-    list_.AddFileRows(pending_);
-    pending_.clear();
+    record.Visit([&](const auto& changes) {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            count += restored[i] && ListsItem(changes[i]);
+        std::vector<std::uint32_t> listed;
+        listed.reserve(count);
+        for (std::size_t i = 0; i < changes.size(); ++i)
+            if (restored[i] && ListsItem(changes[i]))
+                listed.push_back(static_cast<std::uint32_t>(i));
+        list.AddFileRows(listed.size(), [&](std::size_t i) { return *ItemOfChange()(changes[listed[i]]); });
+    });
 }

@@ -20,22 +20,16 @@
 
 namespace {
 
-bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progress, RestoredRows& rows)
+bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progress)
 {
     bool ok = false;
     Text reason;  // the FTP renamer tells no reason
     if (e.isFtp) {
         ok = ftp.RenameItem(e.FolderText() + Text("/") + e.NewNameText(), e.OldNameText());
-        if (ok)
-            rows.Add(e.FolderText() + Text("/") + e.OldNameText(), e.isFolder,
-                     e.remoteSize >= 0 ? std::optional<std::int64_t>(e.remoteSize) : std::nullopt);
     } else {
         int error = 0;
-        const std::string original = e.FsOldPath();
-        ok = RenameLocalItem(e.FsNewPath(), original, &error);
-        if (ok)
-            rows.AddLocal(original, e.isFolder);
-        else
+        ok = RenameLocalItem(e.FsNewPath(), e.FsOldPath(), &error);
+        if (!ok)
             reason = FailureReasonOf(error);
     }
     if (!ok)
@@ -82,7 +76,7 @@ int RemoveCopy(const PathChangeEntry& e)
     return firstError;
 }
 
-bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& progress, RestoredRows& rows)
+bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& progress)
 {
     Text reason;
     if (copyMode) {
@@ -98,21 +92,18 @@ bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& pro
             reason = FailureReasonOf(error);
     }
     const bool ok = reason.empty();
-    if (ok && !e.oldPath.empty())
-        rows.AddLocal(e.oldPath);
     if (!ok)
         progress.RecordFailure(Text::FromFsName(e.oldPath.empty() ? e.newPath : e.oldPath), reason);
     return ok;
 }
 
-bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress, RestoredRows& rows)
+bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 {
     const std::string path = e.fsPath.empty() ? e.path.ToFsName() : e.fsPath;
     if (const int error = platform::RestoreAttributeState(path, e.state)) {
         progress.RecordFailure(e.path, FailureReasonOf(error));
         return false;
     }
-    rows.AddLocal(path);
     return true;
 }
 
@@ -122,16 +113,15 @@ struct ChangeReverser {
     const UndoRecord& record;
     FtpBackend& ftp;
     RunProgress& progress;
-    RestoredRows& rows;
 
-    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, progress, rows); }
+    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, progress); }
     bool operator()(const PathChangeEntry& e) const
     {
-        return ReversePathChange(e, record.copyMode, progress, rows);
+        return ReversePathChange(e, record.copyMode, progress);
     }
     bool operator()(const ContentUndoEntry&) const { return false; }
     bool operator()(const TimeUndoEntry&) const { return false; }
-    bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress, rows); }
+    bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress); }
     bool operator()(const ShortcutUndoEntry&) const { return false; }
     bool operator()(const SplitUndoEntry&) const { return false; }
     bool operator()(const MergeUndoEntry&) const { return false; }
@@ -139,30 +129,29 @@ struct ChangeReverser {
 };
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an
-// earlier one left); returns, for each change, whether it stays unrestored.
-std::vector<bool> ReverseChanges(const UndoRecord& record, FtpBackend& ftp, RunProgress& progress,
-                                 RestoredRows& rows)
+// earlier one left); returns, for each change, whether it was restored.
+std::vector<bool> ReverseChanges(const UndoRecord& record, FtpBackend& ftp, RunProgress& progress)
 {
-    std::vector<bool> keep(record.EntryCount(), true);
-    const ChangeReverser reverse{record, ftp, progress, rows};
+    std::vector<bool> restored(record.EntryCount(), false);
+    const ChangeReverser reverse{record, ftp, progress};
     record.Visit([&](const auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {
             const std::size_t index = changes.size() - i;
-            keep[index] = !reverse(changes[index]);
+            restored[index] = reverse(changes[index]);
             if (!progress.AfterRow(static_cast<int>(i)))
                 break;
         }
     });
-    return keep;
+    return restored;
 }
 
 // The record reduced to the changes that were not restored.
-void KeepUnrestored(UndoRecord& record, const std::vector<bool>& keep)
+void KeepUnrestored(UndoRecord& record, const std::vector<bool>& restored)
 {
     record.Visit([&](auto& changes) {
         std::remove_cvref_t<decltype(changes)> kept;
         for (std::size_t i = 0; i < changes.size(); ++i)
-            if (keep[i])
+            if (!restored[i])
                 kept.push_back(std::move(changes[i]));
         changes = std::move(kept);
     });
@@ -198,15 +187,15 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     // Taken out while it is undone (a copy of a million renames would double the memory); what
     // could not be restored goes back where it was.
     UndoRecord record = history.Take(entry);
-    list.ClearRows();
+    list.SetRowsAside();
     RunProgress progress;
     progress.ui = services.Ui();
     progress.itemCount = static_cast<int>(record.EntryCount());
     progress.Start(true);
 
-    RestoredRows rows(list);
-    const std::vector<bool> keep = ReverseChanges(record, services.Ftp(), progress, rows);
-    rows.Flush();
+    const std::vector<bool> restored = ReverseChanges(record, services.Ftp(), progress);
+    ListRestoredItems(record, restored, list);
+    list.DropRowsAside();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 
     if (progress.Finish("撤销"_t + "完毕！"_t)) {
@@ -214,7 +203,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         list.FitColumns(0, kColumnName);
     }
 
-    KeepUnrestored(record, keep);
+    KeepUnrestored(record, restored);
     if (!record.Empty())
         history.Insert(std::min(entry, history.Size() + 1), std::move(record), id);
     if (!progress.failureList.empty())

@@ -111,8 +111,9 @@ struct ImageUndoEntry {
 
 // The changes of one run. A run makes one kind of change (a run with a target folder first
 // copies each item, its kind is then path changes), so a record holds one list, of that kind.
-// A new kind is an entry type added here, with its reversal (UndoEngine.cpp) and its name in the
-// undo viewer: the visits over the changes do not compile until both exist.
+// A new kind is an entry type added here, with its reversal (UndoEngine.cpp), the item its undo
+// lists again (RestoredRows.cpp) and its name in the undo viewer: the visits over the changes do
+// not compile until all three exist.
 using UndoChanges =
     std::variant<std::vector<RenameUndoEntry>, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
                  std::vector<TimeUndoEntry>, std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>,

@@ -221,6 +221,7 @@ std::uint64_t FileListModel::RowKey(int row) const
 
 void FileListModel::ClearRows()
 {
+    aside_.Drop();
     if (rows_.empty())
         return;
     beginResetModel();
@@ -239,25 +240,52 @@ int FileListModel::AddFileRow(const Text& path, std::optional<bool> isFolder)
     return InsertFileRow(builder.BuildPath(path.ToFsName(), isFolder));
 }
 
-void FileListModel::AddFileRows(const std::vector<ItemToAdd>& items)
+void FileListModel::AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt)
 {
-    std::vector<FileRow> rows;
-    rows.reserve(items.size());
+    if (count == 0)
+        return;
+    const int first = RowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(count) - 1);
     RowBuilder builder(flags_);
-    for (const ItemToAdd& item : items) {
-        if (!item.fsPath.empty() || !IsFtpPath(item.path)) {
-            rows.push_back(
-                builder.BuildPath(item.fsPath.empty() ? item.path.ToFsName() : item.fsPath, item.isFolder));
-            continue;
-        }
-        FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));
-        if (item.remoteSize) {
-            row.size = *item.remoteSize;
-            row.details |= kDetailSize;
-        }
-        rows.push_back(std::move(row));
+    for (std::size_t i = 0; i < count; ++i) {
+        FileRow row = RowOf(itemAt(i), builder);
+        lengths_.Add(row);
+        rows_.push_back(std::move(row));
+        NotePreviewOfNewRow(RowCount() - 1);
     }
-    AppendRows(std::move(rows));
+    endInsertRows();
+}
+
+FileRow FileListModel::RowOf(const ItemToAdd& item, RowBuilder& builder)
+{
+    if (!item.fsPath.empty() && !item.renamedFrom.empty()) {
+        const auto [folder, name] = SplitFsPath(item.fsPath);
+        if (std::optional<FileRow> row = aside_.TakeRenamed(folder, item.renamedFrom, name))
+            return std::move(*row);
+    }
+    if (!item.fsPath.empty() || !IsFtpPath(item.path))
+        return builder.BuildPath(item.fsPath.empty() ? item.path.ToFsName() : item.fsPath, item.isFolder);
+    FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));
+    if (item.remoteSize) {
+        row.size = *item.remoteSize;
+        row.details |= kDetailSize;
+    }
+    return row;
+}
+
+void FileListModel::SetRowsAside()
+{
+    beginResetModel();
+    aside_.Keep(std::move(rows_));
+    rows_.clear();
+    previewRows_.Clear();
+    lengths_.Forget();
+    endResetModel();
+}
+
+void FileListModel::DropRowsAside()
+{
+    aside_.Drop();
 }
 
 QList<int> FileListModel::ComputeColumnWidths(int lastRow, std::optional<ListColumn> column) const

@@ -10,6 +10,7 @@
 #include "browser/list/ListOptions.h"
 #include "browser/list/RowBits.h"
 #include "browser/list/RowStore.h"
+#include "browser/list/RowsAside.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class QItemSelectionModel;
+class RowBuilder;
 
 class FileListModel : public QAbstractTableModel, public FileListAccess {
     Q_OBJECT
@@ -72,7 +74,10 @@ public:
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
-    void AddFileRows(const std::vector<ItemToAdd>& items) override;
+    using FileListAccess::AddFileRows;
+    void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt) override;
+    void SetRowsAside() override;
+    void DropRowsAside() override;
     // Measures (ComputeColumnWidths) and hands the widths to the view through ColumnWidthsFitted.
     void FitColumns(int lastRow, std::optional<ListColumn> column = std::nullopt) override;
 
@@ -86,8 +91,11 @@ private:
 
     // Notes a row that comes in with a 预览 text.
     void NotePreviewOfNewRow(int row);
+    // The row for an item of AddFileRows.
+    FileRow RowOf(const ItemToAdd& item, RowBuilder& builder);
 
     RowStore rows_;
+    RowsAside aside_;
     RowBits previewRows_;            // the rows whose 预览 cell holds a text
     mutable ColumnLengths lengths_;  // measured at the first fit over every row
     ListColumnFlags flags_;

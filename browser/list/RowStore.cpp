@@ -40,4 +40,11 @@ void RowStore::clear()
 {
     chunks_.clear();
     size_ = 0;
+    released_ = 0;
+}
+
+void RowStore::ReleaseBefore(std::size_t row)
+{
+    for (; released_ < row / kChunkRows && released_ < chunks_.size(); ++released_)
+        std::vector<FileRow>().swap(chunks_[released_]);
 }

@@ -25,8 +25,12 @@ public:
     void insert(std::size_t at, FileRow&& row);
     void erase(std::size_t at);
     void clear();
+    // Frees the chunks that hold only rows before `row`, which are not read again (rows handed
+    // over one by one; their places stay counted).
+    void ReleaseBefore(std::size_t row);
 
 private:
     std::vector<std::vector<FileRow>> chunks_;  // each reserved for kChunkRows rows, never more
     std::size_t size_ = 0;
+    std::size_t released_ = 0;  // chunks freed by ReleaseBefore
 };

@@ -169,10 +169,11 @@ TEST_F(UndoTest, PathColumnMoveComesBackAndCopyIsDeleted)
 // A list that records the size of each batch of rows it is handed.
 class BatchCountingList : public MemoryFileList {
 public:
-    void AddFileRows(const std::vector<ItemToAdd>& items) override
+    using MemoryFileList::AddFileRows;
+    void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt) override
     {
-        batches.push_back(items.size());
-        MemoryFileList::AddFileRows(items);
+        batches.push_back(count);
+        MemoryFileList::AddFileRows(count, itemAt);
     }
     std::vector<std::size_t> batches;
 };
