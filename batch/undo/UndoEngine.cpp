@@ -13,7 +13,6 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <type_traits>
 #include <vector>
@@ -184,9 +183,10 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         return true;
 
     const UndoEntryId id = history.IdOf(entry);
-    // Taken out while it is undone (a copy of a million renames would double the memory); what
-    // could not be restored goes back where it was.
-    UndoRecord record = history.Take(entry);
+    // Moved out while it is undone (a copy of a million renames would double the memory); the
+    // entry stays in the history, empty, and takes back what could not be restored.
+    UndoRecord record = std::move(history.Entry(entry));
+    history.Entry(entry).Clear();
     list.SetRowsAside();
     RunProgress progress;
     progress.ui = services.Ui();
@@ -203,9 +203,13 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         list.FitColumns(0, kColumnName);
     }
 
-    KeepUnrestored(record, restored);
-    if (!record.Empty())
-        history.Insert(std::min(entry, history.Size() + 1), std::move(record), id);
+    // Found again by its id: the replay let events run, and the history may have changed since.
+    if (const std::size_t number = history.NumberOf(id)) {
+        history.Take(number);
+        KeepUnrestored(record, restored);
+        if (!record.Empty())
+            history.Insert(number, std::move(record), id);  // what could not be restored stays where it was
+    }
     if (!progress.failureList.empty())
         ShowFailureSummary(services.Ui(), progress.itemCount, progress.failureCount, progress.failureList,
                            "撤销操作失败！"_t, SummaryOwner::FunctionPanel);
