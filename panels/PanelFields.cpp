@@ -1,7 +1,31 @@
 #include "panels/PanelFields.h"
 
 #include "core/text/TextSplit.h"
+#include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 #include "panels/SettingsText.h"
+
+#include <string>
+
+Text CheckListField(const std::vector<bool>& checks)
+{
+    std::string out;
+    for (size_t i = 0; i < checks.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        out += checks[i] ? '1' : '0';
+    }
+    return Text::FromBytes(std::move(out));
+}
+
+std::vector<bool> CheckListFromField(const Text& field, size_t itemCount)
+{
+    std::vector<Text> items;
+    SplitToPaddedArray(items, field, Text(","));
+    std::vector<bool> checks(itemCount, false);
+    for (size_t i = 0; i < itemCount && i < items.size(); ++i)
+        checks[i] = !items[i].empty() && LeadingInteger(items[i]) == 1;
+    return checks;
+}
 
 Text GatherSettingsText(const PanelFieldList& list, const SettingsControls& controls)
 {
@@ -21,13 +45,17 @@ Text GatherSettingsText(const PanelFieldList& list, const SettingsControls& cont
                 break;
             case FieldForm::ComboText:
             case FieldForm::Edit:
-                fields.push_back(controls.TextOf(field.control));
+            case FieldForm::EditWholeNumber:
+                fields.push_back(EscapeFieldText(controls.TextOf(field.control)));
                 break;
             case FieldForm::EditLines:
-                fields.push_back(LinesToField(controls.TextOf(field.control)));
+                fields.push_back(EscapeFieldText(LinesToField(controls.TextOf(field.control))));
                 break;
             case FieldForm::EditNoBreaks:
-                fields.push_back(WithoutLineBreaks(controls.TextOf(field.control)));
+                fields.push_back(EscapeFieldText(WithoutLineBreaks(controls.TextOf(field.control))));
+                break;
+            case FieldForm::CheckList:
+                fields.push_back(CheckListField(controls.ItemChecks(field.control)));
                 break;
         }
     }
@@ -59,13 +87,20 @@ void ApplySettingsText(const PanelFieldList& list, const Text& text, int minimum
                 break;
             case FieldForm::ComboText:
             case FieldForm::Edit:
-                controls.SetText(field.control, value);
+                controls.SetText(field.control, UnescapeFieldText(value));
+                break;
+            case FieldForm::EditWholeNumber:
+                controls.SetText(field.control, Text::FromBytes(std::to_string(LeadingInteger(value))));
                 break;
             case FieldForm::EditLines:
-                controls.SetText(field.control, LinesFromField(value));
+                controls.SetText(field.control, LinesFromField(UnescapeFieldText(value)));
                 break;
             case FieldForm::EditNoBreaks:
-                controls.SetText(field.control, WithoutLineBreaks(value));
+                controls.SetText(field.control, WithoutLineBreaks(UnescapeFieldText(value)));
+                break;
+            case FieldForm::CheckList:
+                controls.SetItemChecks(field.control,
+                                       CheckListFromField(value, controls.ItemChecks(field.control).size()));
                 break;
         }
     }

@@ -19,6 +19,8 @@ enum class FieldForm {
     EditLines,        // edit box text with CR LF stored as "|nr|"
     EditNoBreaks,     // edit box text with line breaks dropped
     Page,             // current page of a page control; applied by its low byte
+    EditWholeNumber,  // edit box text as it stands; applied as its leading whole number ("" shows "0")
+    CheckList,        // the ticks of a check list, "1" or "0" per item joined by ","
 };
 
 struct SettingsField {
@@ -43,7 +45,16 @@ public:
     virtual void SetIndex(const Text& control, int index) = 0;
     virtual Text TextOf(const Text& control) const = 0;
     virtual void SetText(const Text& control, const Text& text) = 0;
+    // The ticks of a check list, item by item.
+    virtual std::vector<bool> ItemChecks(const Text& control) const = 0;
+    virtual void SetItemChecks(const Text& control, const std::vector<bool>& checks) = 0;
 };
+
+// A check list's ticks as a field, and back: the field's items split at "," tick the list's
+// items in order (an item ticks only when it is the number 1); missing items clear, extra ones
+// are ignored.
+Text CheckListField(const std::vector<bool>& checks);
+std::vector<bool> CheckListFromField(const Text& field, size_t itemCount);
 
 // Reads the controls in field order into a settings text.
 Text GatherSettingsText(const PanelFieldList& list, const SettingsControls& controls);

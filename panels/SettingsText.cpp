@@ -1,11 +1,14 @@
 #include "panels/SettingsText.h"
 
+#include "core/text/CharLength.h"
+#include "core/text/TextSearch.h"
 #include "core/text/TextSplit.h"
 #include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,21 +18,50 @@ const Text& FieldSeparator()
     return separator;
 }
 
-Text ReplaceEvery(const Text& text, const std::string& what, const std::string& with)
+// A mark is "|" + prefix + a run of `repeat` + "|" (or the piece's end): the field separator
+// "|*|" and the line break "|nr|" are the marks whose run is one long. Escaping lengthens every
+// such run by one, unescaping shortens runs of two or more, so an escaped piece never holds the
+// mark itself and splitting a joined text at it finds only the joints.
+struct Mark {
+    std::string_view prefix;
+    char repeat;
+};
+
+constexpr Mark kStarMark{"", '*'};
+constexpr Mark kLineMark{"n", 'r'};
+
+std::string ChangeMarkRuns(std::string_view in, Mark mark, int change)
 {
     std::string out;
-    const std::string& in = text.bytes();
-    std::string::size_type from = 0;
-    for (;;) {
-        const std::string::size_type at = in.find(what, from);
-        if (at == std::string::npos)
-            break;
-        out.append(in, from, at - from);
-        out += with;
-        from = at + what.size();
+    out.reserve(in.size() + 4);
+    size_t i = 0;
+    while (i < in.size()) {
+        const size_t length = CharLengthAt(in, i);
+        if (length != 1 || in[i] != '|' || in.substr(i + 1, mark.prefix.size()) != mark.prefix) {
+            out.append(in, i, length);
+            i += length;
+            continue;
+        }
+        size_t runEnd = i + 1 + mark.prefix.size();
+        while (runEnd < in.size() && in[runEnd] == mark.repeat)
+            ++runEnd;
+        const size_t run = runEnd - (i + 1 + mark.prefix.size());
+        const bool closed = runEnd == in.size() || in[runEnd] == '|';
+        if (run == 0 || !closed) {
+            out += '|';
+            ++i;
+            continue;
+        }
+        out.append(in, i, 1 + mark.prefix.size());
+        size_t newRun = run;
+        if (change > 0)
+            ++newRun;
+        else if (run >= 2)
+            --newRun;
+        out.append(newRun, mark.repeat);
+        i = runEnd;  // the closing bar may open the next mark
     }
-    out.append(in, from);
-    return Text::FromBytes(std::move(out));
+    return out;
 }
 
 }  // namespace
@@ -50,6 +82,16 @@ std::vector<Text> SplitSettingsText(const Text& text, int minimumFields)
     std::vector<Text> fields;
     SplitToPaddedArray(fields, text, FieldSeparator(), minimumFields);
     return fields;
+}
+
+Text EscapeFieldText(const Text& text)
+{
+    return Text::FromBytes(ChangeMarkRuns(text.view(), kStarMark, +1));
+}
+
+Text UnescapeFieldText(const Text& field)
+{
+    return Text::FromBytes(ChangeMarkRuns(field.view(), kStarMark, -1));
 }
 
 Text BoolField(bool checked)
@@ -77,12 +119,37 @@ int IndexFromFieldWhole(const Text& field)
 
 Text LinesToField(const Text& text)
 {
-    return ReplaceEvery(text, "\r\n", "|nr|");
+    // Line by line, so a line's own end closes a mark as the joint after it does.
+    const std::string_view in = text.view();
+    std::string out;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text_search::FindAtBoundary(in, "\r\n", from, false);
+        out += ChangeMarkRuns(in.substr(from, at == std::string_view::npos ? in.npos : at - from), kLineMark,
+                              +1);
+        if (at == std::string_view::npos)
+            break;
+        out += "|nr|";
+        from = at + 2;
+    }
+    return Text::FromBytes(std::move(out));
 }
 
 Text LinesFromField(const Text& field)
 {
-    return ReplaceEvery(field, "|nr|", "\r\n");
+    const std::string_view in = field.view();
+    std::string out;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text_search::FindAtBoundary(in, "|nr|", from, false);
+        out += ChangeMarkRuns(in.substr(from, at == std::string_view::npos ? in.npos : at - from), kLineMark,
+                              -1);
+        if (at == std::string_view::npos)
+            break;
+        out += "\r\n";
+        from = at + 4;
+    }
+    return Text::FromBytes(std::move(out));
 }
 
 Text WithoutLineBreaks(const Text& text)

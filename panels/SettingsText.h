@@ -1,7 +1,14 @@
 #pragma once
 // The settings text of a column panel: its stored controls' values in the panel's fixed field
-// order, joined by "|*|". There is no escaping: a text field that holds "|*|" itself moves every
-// later field one place on when the text is applied again.
+// order, joined by "|*|".
+//
+// A text field that holds "|*|" itself is written with one star more ("|**|"), and any run of
+// stars between bars (or between a bar and the field's end) likewise, so the text splits back
+// into the fields it was made of; applying takes one star off such runs of two or more. Texts
+// written before this escape read as they always did unless a field held such a run of two stars
+// or more. The "|nr|" line breaks of multi-line fields escape a typed "|nr|" the same way
+// ("|nrr|"). Every search here steps over whole characters, so the trail byte 0x7C ("|") of a
+// double-byte character never counts as a bar.
 //
 // Stored forms: check and radio boxes "真" or "假" (only "真" checks); combo selections and
 // pages their 0-based index in decimal ("-1" for none); edit boxes their text as it stands,
@@ -26,7 +33,12 @@ int IndexFromFieldLowByte(const Text& field);
 // selects nothing).
 int IndexFromFieldWhole(const Text& field);
 
-// Multi-line edit boxes of some panels keep their line breaks as "|nr|" inside the text.
+// A text field as it stands in the settings text, and back.
+Text EscapeFieldText(const Text& text);
+Text UnescapeFieldText(const Text& field);
+
+// Multi-line edit boxes of some panels keep their line breaks as "|nr|" inside the text (a
+// typed "|nr|" stays text).
 Text LinesToField(const Text& text);
 Text LinesFromField(const Text& field);
 // The form of the panels that drop line breaks instead.

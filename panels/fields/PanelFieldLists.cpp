@@ -11,6 +11,22 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &ReplaceFieldList();
         case ColumnId::Attributes:
             return &AttributeFieldList();
+        case ColumnId::Delete:
+            return &DeleteFieldList();
+        case ColumnId::Insert:
+            return &InsertFieldList();
+        case ColumnId::Clear:
+            return &ClearFieldList();
+        case ColumnId::Convert:
+            return &ConvertFieldList();
+        case ColumnId::List:
+            return &ListFieldList();
+        case ColumnId::TagRename:
+            return &TagRenameFieldList();
+        case ColumnId::TimeRename:
+            return &TimeRenameFieldList();
+        case ColumnId::Extract:
+            return &ExtractFieldList();
         default:
             return nullptr;
     }

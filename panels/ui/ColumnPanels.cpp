@@ -1,8 +1,16 @@
 #include "panels/ui/ColumnPanels.h"
 
 #include "panels/ui/AttributePanel.h"
+#include "panels/ui/ClearPanel.h"
 #include "panels/ui/CommonPanel.h"
+#include "panels/ui/ConvertPanel.h"
+#include "panels/ui/DeletePanel.h"
+#include "panels/ui/ExtractPanel.h"
+#include "panels/ui/InsertPanel.h"
+#include "panels/ui/ListPanel.h"
 #include "panels/ui/ReplacePanel.h"
+#include "panels/ui/TagRenamePanel.h"
+#include "panels/ui/TimeRenamePanel.h"
 #include "panels/ui/WildcardPanel.h"
 
 #include "core/ui/FlowLayout.h"
@@ -25,6 +33,30 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Attributes:
             panel = new AttributePanel(context, parent);
+            break;
+        case ColumnId::Delete:
+            panel = new DeletePanel(context, parent);
+            break;
+        case ColumnId::Insert:
+            panel = new InsertPanel(context, parent);
+            break;
+        case ColumnId::Clear:
+            panel = new ClearPanel(context, parent);
+            break;
+        case ColumnId::Convert:
+            panel = new ConvertPanel(context, parent);
+            break;
+        case ColumnId::List:
+            panel = new ListPanel(context, parent);
+            break;
+        case ColumnId::TagRename:
+            panel = new TagRenamePanel(context, parent);
+            break;
+        case ColumnId::TimeRename:
+            panel = new TimeRenamePanel(context, parent);
+            break;
+        case ColumnId::Extract:
+            panel = new ExtractPanel(context, parent);
             break;
         default:
             return nullptr;

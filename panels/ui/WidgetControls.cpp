@@ -38,7 +38,10 @@ bool FitsForm(const QWidget* w, FieldForm form)
         case FieldForm::Edit:
         case FieldForm::EditLines:
         case FieldForm::EditNoBreaks:
+        case FieldForm::EditWholeNumber:
             return IsEditBox(w);
+        case FieldForm::CheckList:
+            return qobject_cast<const QListWidget*>(w) != nullptr;
         case FieldForm::Page:
             return qobject_cast<const QTabWidget*>(w) != nullptr;
     }
@@ -97,6 +100,22 @@ void WidgetSettingsControls::SetText(const Text& control, const Text& text)
 {
     if (QWidget* w = Find(control))
         SetEditBoxText(w, text);
+}
+
+std::vector<bool> WidgetSettingsControls::ItemChecks(const Text& control) const
+{
+    std::vector<bool> checks;
+    if (const auto* list = qobject_cast<QListWidget*>(Find(control)))
+        for (int i = 0; i < list->count(); ++i)
+            checks.push_back(list->item(i)->checkState() == Qt::Checked);
+    return checks;
+}
+
+void WidgetSettingsControls::SetItemChecks(const Text& control, const std::vector<bool>& checks)
+{
+    if (auto* list = qobject_cast<QListWidget*>(Find(control)))
+        for (int i = 0; i < list->count() && static_cast<size_t>(i) < checks.size(); ++i)
+            list->item(i)->setCheckState(checks[static_cast<size_t>(i)] ? Qt::Checked : Qt::Unchecked);
 }
 
 std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list)

@@ -22,6 +22,8 @@ public:
     void SetIndex(const Text& control, int index) override;
     Text TextOf(const Text& control) const override;
     void SetText(const Text& control, const Text& text) override;
+    std::vector<bool> ItemChecks(const Text& control) const override;
+    void SetItemChecks(const Text& control, const std::vector<bool>& checks) override;
 
 private:
     QWidget* Find(const Text& control) const;

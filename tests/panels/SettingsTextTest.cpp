@@ -20,6 +20,12 @@ public:
     void SetIndex(const Text& c, int v) override { indexes[c] = v; }
     Text TextOf(const Text& c) const override { return texts.count(c) ? texts.at(c) : Text(); }
     void SetText(const Text& c, const Text& v) override { texts[c] = v; }
+    std::vector<bool> ItemChecks(const Text& c) const override
+    {
+        return lists.count(c) ? lists.at(c) : std::vector<bool>();
+    }
+    void SetItemChecks(const Text& c, const std::vector<bool>& v) override { lists[c] = v; }
+    std::map<Text, std::vector<bool>> lists;
 };
 
 const PanelFieldList& SampleList()
@@ -126,4 +132,67 @@ TEST(SettingsText, ShortForeignAndShiftedTextsApplyByPosition)
     FakeControls extra;
     ApplySettingsText(SampleList(), Text("e|*|x|*|1|*|1|*|l|*|x|*|more|*|more"), 6, extra);
     EXPECT_EQ(extra.texts[Text("lines")], Text("l"));
+}
+
+TEST(SettingsText, TypedMarksComeBackAsTheyWereTyped)
+{
+    // 亅 is 0x81 0x7C: its trail byte is "|" and must never count as one.
+    const Text trailBar = Text::FromBytes("\x81\x7C");
+    const Text cases[] = {
+        Text("|*|"),
+        Text("a|*"),
+        Text("|**|"),
+        Text("*|"),
+        Text("|*|*|"),
+        Text("|***"),
+        Text("x|nr|y"),
+        Text("|nr"),
+        Text("|nrr|"),
+        trailBar + Text("*|"),
+        trailBar + Text("nr|") + trailBar + Text("*"),
+        Text("a\r\n|nr|\r\n|*\r\n"),
+        Text(),
+    };
+    static const PanelFieldList list{ColumnId::Common,
+                                     {
+                                         {Text("edit"), FieldForm::Edit},
+                                         {Text("lines"), FieldForm::EditLines},
+                                         {Text("last"), FieldForm::Edit},
+                                     }};
+    for (const Text& typed : cases) {
+        FakeControls from;
+        from.texts[Text("edit")] = typed;
+        from.texts[Text("lines")] = typed;
+        from.texts[Text("last")] = typed;
+        const Text text = GatherSettingsText(list, from);
+        EXPECT_EQ(SplitSettingsText(text, 3).size(), 3u) << text.bytes();
+        FakeControls to;
+        ApplySettingsText(list, text, 3, to);
+        EXPECT_EQ(to.texts[Text("edit")].bytes(), typed.bytes()) << text.bytes();
+        EXPECT_EQ(to.texts[Text("lines")].bytes(), typed.bytes()) << text.bytes();
+        EXPECT_EQ(to.texts[Text("last")].bytes(), typed.bytes()) << text.bytes();
+    }
+}
+
+TEST(SettingsText, TextsWrittenBeforeTheEscapeReadAsBefore)
+{
+    const Text trailBar = Text::FromBytes("\x81\x7C");
+    EXPECT_EQ(UnescapeFieldText(Text("a|b*c")), Text("a|b*c"));
+    EXPECT_EQ(UnescapeFieldText(Text("|*")), Text("|*"));
+    EXPECT_EQ(LinesFromField(Text("a|nr|b|nr|")), Text("a\r\nb\r\n"));
+    EXPECT_EQ(LinesFromField(trailBar + Text("nr|b")), trailBar + Text("nr|b"));
+    EXPECT_EQ(EscapeFieldText(trailBar + Text("*|")), trailBar + Text("*|"));
+    EXPECT_EQ(SplitSettingsText(trailBar + Text("*|b|*|c"), 1),
+              (std::vector<Text>{trailBar + Text("*|b"), Text("c")}));
+    // The fields a panel gathers from ordinary texts are unchanged.
+    EXPECT_EQ(EscapeFieldText(Text("* - *.mp3")), Text("* - *.mp3"));
+    EXPECT_EQ(EscapeFieldText("文本1|文本2|文本3"_t), "文本1|文本2|文本3"_t);
+}
+
+TEST(SettingsText, CheckListsTickItemsThatAreTheNumberOne)
+{
+    EXPECT_EQ(CheckListField({true, false, true}), Text("1,0,1"));
+    EXPECT_EQ(CheckListFromField(Text("1,0,1"), 5), (std::vector<bool>{true, false, true, false, false}));
+    EXPECT_EQ(CheckListFromField(Text("1,x,01,2,1"), 4), (std::vector<bool>{true, false, true, false}));
+    EXPECT_EQ(CheckListFromField(Text(), 2), (std::vector<bool>{false, false}));
 }

@@ -233,7 +233,7 @@ TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
 {
     BatchServices services;
     CountingExecutor common(services, ColumnId::Common);
-    CountingExecutor deleting(services, ColumnId::Delete);
+    CountingExecutor splitting(services, ColumnId::Split);
     TempDir dir;
     auto list = ListOfFiles(5);
     PanelSession session(dir / "z.ini", &services);
@@ -243,7 +243,7 @@ TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->isVisible());
 
-    EXPECT_FALSE(session.panel->ShowColumn(ColumnId::Delete));
+    EXPECT_FALSE(session.panel->ShowColumn(ColumnId::Split));
     EXPECT_EQ(session.panel->CurrentPanel(), nullptr);
     EXPECT_TRUE(notice->isVisible());
     EXPECT_FALSE(session.panel->Panel(ColumnId::Common)->isVisible()) << "the column before is not shown";
@@ -253,7 +253,7 @@ TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
         QTest::mouseClick(button, Qt::LeftButton);
     }
     session.panel->Execute();  // even if the click came through
-    EXPECT_EQ(common.runs.load() + deleting.runs.load(), 0);
+    EXPECT_EQ(common.runs.load() + splitting.runs.load(), 0);
 
     EXPECT_TRUE(session.panel->ShowColumn(ColumnId::Common));
     EXPECT_FALSE(notice->isVisible());

@@ -10,13 +10,17 @@
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 
+#include "support/widgets/ChooseFunctionItem.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -116,6 +120,43 @@ TEST(MainWindowLook, TheCommonPanelIsWholeAtTheFirstStartSizeAndGrowsWithTheWind
     EXPECT_EQ(panel->width(), window.Panel()->width());
     for (const char* box : {"分组框文件名", "分组框编号"})
         EXPECT_GT(panel->findChild<QWidget*>(QString::fromUtf8(box))->width(), 300) << box;
+}
+
+// Each name panel shows every control whole at the first-start size; ZB_SCREENSHOT_DIR keeps a
+// picture of each.
+TEST(MainWindowLook, TheNamePanelsAreWholeAtTheFirstStartSize)
+{
+    MainWindowSession session(false);
+    PaneHost host;
+    MainWindow& window = *session.window;
+    window.resize(960, 640);
+    ASSERT_TRUE(ShowActive(window));
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    const QRect functionTree = window.FunctionTree()->geometry();
+    for (int item = 4; item <= 11; ++item) {  // 删除 … 提取
+        ChooseTreeItem(window, item);
+        QCoreApplication::processEvents();
+        ColumnPanel* panel = window.Panel()->CurrentPanel();
+        ASSERT_NE(panel, nullptr) << item;
+        SCOPED_TRACE(panel->Info().stem);
+        const QRect shown = InClient(window, panel) & InClient(window, window.Panel()) &
+                            Child<QWidget>(window, "客户区")->rect();
+        for (QWidget* control : NamedControls(panel)) {
+            const QRect at = InClient(window, control);
+            EXPECT_TRUE(shown.contains(at))
+                << control->objectName().toStdString() << " lies outside the panel";
+            EXPECT_FALSE(at.intersects(functionTree))
+                << control->objectName().toStdString() << " lies under the tree";
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
+                qobject_cast<QRadioButton*>(control)) {
+                EXPECT_GE(control->width(), control->sizeHint().width())
+                    << control->objectName().toStdString() << " is clipped";
+            }
+        }
+        if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR"))
+            window.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/") +
+                               QString::fromLatin1(panel->Info().stem) + QStringLiteral(".png"));
+    }
 }
 
 // A desktop without an icon theme still shows file and folder icons, at every icon size.

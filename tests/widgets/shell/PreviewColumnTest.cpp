@@ -173,7 +173,7 @@ TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
     std::atomic<int> runs{0};
     {
         MainWindowSession session;
-        for (ColumnId column : {ColumnId::Common, ColumnId::Delete})
+        for (ColumnId column : {ColumnId::Common, ColumnId::Split})
             session.services->Executors().Set(column, [&runs](BatchRun&) {
                 ++runs;
                 return true;
@@ -184,8 +184,8 @@ TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
         FunctionPanel& panel = *window.Panel();
         ASSERT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
 
-        ClickTreeItem(window, 4);  // 删除: no panel yet
-        EXPECT_EQ(window.CurrentFunctionItem(), 4);
+        ClickTreeItem(window, 22);  // 分割: no panel yet
+        EXPECT_EQ(window.CurrentFunctionItem(), 22);
         EXPECT_EQ(panel.CurrentPanel(), nullptr);
         EXPECT_TRUE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
         EXPECT_FALSE(ToolbarButtonWidget(panel, "动作预览")->isEnabled());
