@@ -7,6 +7,10 @@
 #include "batch/ui/UndoViewerWindow.h"
 #include "browser/list/FileListModel.h"
 #include "core/ui/ControlItems.h"
+#include "naming/store/PlaceholderStore.h"
+#include "naming/ui/PlaceholderManagerWindow.h"
+#include "naming/ui/PlaceholderPopupTree.h"
+#include "naming/ui/ReferenceFormatWindow.h"
 #include "panels/ColumnRegistry.h"
 #include "panels/ColumnSchemes.h"
 #include "panels/ui/AttributePanel.h"
@@ -97,6 +101,22 @@ void MainWindow::EnsureFunctionPanel()
             &FunctionPanel::OnListSelectionChanged);
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
             [this] { (new UndoViewerWindow(services_, *model_, this))->show(); });
+    // The placeholder buttons of the panels open one popup tree over the window.
+    auto* placeholders = new PlaceholderPopupTree(PlaceholderStoreObject(), this);
+    connect(panel, &FunctionPanel::PlaceholderTreeWanted, this,
+            [this, placeholders](QPoint at, QWidget* box) {
+                if (ColumnPanel* shown = functionPanel_->CurrentPanel())
+                    placeholders->ShowFor(shown->mapTo(this, at), box);
+            });
+    connect(panel, &FunctionPanel::PlaceholderManagerWanted, this, [this] {
+        auto* manager = findChild<PlaceholderManagerWindow*>();
+        if (!manager)
+            manager = new PlaceholderManagerWindow(PlaceholderStoreObject(), store_, this);
+        manager->show();
+        manager->raise();
+    });
+    connect(panel, &FunctionPanel::PlaceholderFormatWanted, this,
+            [this] { (new ReferenceFormatWindow(this))->show(); });
     batchUi_->SetOwners(this, panel);
     functionPanel_ = panel;
 }
