@@ -48,7 +48,11 @@ Text GatherSettingsText(const PanelFieldList& list, const SettingsControls& cont
             case FieldForm::EditWholeNumber:
                 fields.push_back(EscapeFieldText(controls.TextOf(field.control)));
                 break;
+            case FieldForm::DateTime:
+                fields.push_back(controls.TextOf(field.control));
+                break;
             case FieldForm::EditLines:
+            case FieldForm::HeldLines:
                 fields.push_back(EscapeFieldText(LinesToField(controls.TextOf(field.control))));
                 break;
             case FieldForm::EditNoBreaks:
@@ -92,7 +96,11 @@ void ApplySettingsText(const PanelFieldList& list, const Text& text, int minimum
             case FieldForm::EditWholeNumber:
                 controls.SetText(field.control, Text::FromBytes(std::to_string(LeadingInteger(value))));
                 break;
+            case FieldForm::DateTime:
+                controls.SetText(field.control, value);
+                break;
             case FieldForm::EditLines:
+            case FieldForm::HeldLines:
                 controls.SetText(field.control, LinesFromField(UnescapeFieldText(value)));
                 break;
             case FieldForm::EditNoBreaks:

@@ -21,6 +21,8 @@ enum class FieldForm {
     Page,             // current page of a page control; applied by its low byte
     EditWholeNumber,  // edit box text as it stands; applied as its leading whole number ("" shows "0")
     CheckList,        // the ticks of a check list, "1" or "0" per item joined by ","
+    DateTime,         // date-time picker: DateTimeField's text
+    HeldLines,        // a text a button holds (HeldText), CR LF stored as "|nr|"
 };
 
 struct SettingsField {

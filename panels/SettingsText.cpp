@@ -5,6 +5,8 @@
 #include "core/text/TextSplit.h"
 #include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
 
+#include <QRegularExpression>
+
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -159,4 +161,36 @@ Text WithoutLineBreaks(const Text& text)
         if (c != '\r' && c != '\n')
             out += c;
     return Text::FromBytes(std::move(out));
+}
+
+Text DateTimeField(const QDateTime& when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    QString text = QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    if (time.second() != 0)
+        text += QStringLiteral("%1时%2分%3秒").arg(time.hour()).arg(time.minute()).arg(time.second());
+    else if (time.minute() != 0)
+        text += QStringLiteral("%1时%2分").arg(time.hour()).arg(time.minute());
+    else if (time.hour() != 0)
+        text += QStringLiteral("%1时").arg(time.hour());
+    return Text::FromQString(text);
+}
+
+std::optional<QDateTime> DateTimeFromField(const Text& field)
+{
+    // Each number is followed by its unit; the date's three are required, the time's optional.
+    static const QRegularExpression form(
+        QStringLiteral("^\\s*(\\d+)年(\\d+)月(\\d+)日(?:(\\d+)时)?(?:(\\d+)分)?(?:(\\d+)秒)?\\s*$"));
+    const QRegularExpressionMatch match = form.match(field.toQString());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const auto number = [&](int group) {
+        return match.captured(group).isEmpty() ? 0 : match.captured(group).toInt();
+    };
+    const QDate date(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6));
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::LocalTime);
 }

@@ -16,6 +16,9 @@
 
 #include "core/text/Text.h"
 
+#include <QDateTime>
+
+#include <optional>
 #include <vector>
 
 // Joins the fields; every field after the first is preceded by "|*|", empty ones too.
@@ -43,3 +46,9 @@ Text LinesToField(const Text& text);
 Text LinesFromField(const Text& field);
 // The form of the panels that drop line breaks instead.
 Text WithoutLineBreaks(const Text& text);
+
+// Date-time pickers: "2021年1月3日" followed by "8时5分3秒", "8时5分" when the seconds are 0,
+// "8时" when the minutes are 0 too, and nothing at midnight; no leading zeros. A field that does
+// not read as a date gives nothing (the picker keeps its value).
+Text DateTimeField(const QDateTime& when);
+std::optional<QDateTime> DateTimeFromField(const Text& field);

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <ctime>
 #include <string>
 
 namespace platform {
@@ -24,5 +25,22 @@ bool GetFileTimes(int handle, QDateTime* creation, QDateTime* modification, QDat
 
 // Closes a handle of OpenFileForTimes; false when it was not open.
 bool CloseFileForTimes(int handle);
+
+// Reads the times of the item at `path` with read access alone (a read-only file too), as
+// GetFileTimes gives them; false, setting nothing, when they cannot be read.
+bool ReadFileTimes(const std::string& path, QDateTime* creation, QDateTime* modification, QDateTime* access);
+
+// A file's modification and access times to the nanosecond, as undo puts them back.
+struct ExactFileTimes {
+    timespec modified{};
+    timespec accessed{};
+};
+bool GetExactFileTimes(int handle, ExactFileTimes& times);
+// Sets both times of the item at `path` (a final symbolic link is followed); 0 or an errno value.
+int SetExactFileTimes(const std::string& path, const ExactFileTimes& times);
+
+// Sets the given times of the open file (local date-times, whole seconds); a null time stays as it
+// is. The creation time cannot be set on this system. Returns 0 or an errno value.
+int SetFileTimesFromDates(int handle, const QDateTime* modification, const QDateTime* access);
 
 }  // namespace platform

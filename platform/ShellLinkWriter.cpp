@@ -270,7 +270,7 @@ std::optional<std::string> BuildShellLink(const ShellLinkFields& fields, const s
     out.U32(size);
     out.U32(static_cast<std::uint32_t>(icon.second));
     out.U32(style == 3 || style == 7 ? static_cast<std::uint32_t>(style) : 1);
-    out.U16(fields.hotKey ? ParseShortcutHotKey(*fields.hotKey) : 0);
+    out.U16(fields.hotKeyCode ? *fields.hotKeyCode : fields.hotKey ? ParseShortcutHotKey(*fields.hotKey) : 0);
     out.Zeros(2 + 4 + 4);  // Reserved1..3
 
     out.Raw(BuildLinkInfo(fields.target));

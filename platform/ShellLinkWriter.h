@@ -32,6 +32,8 @@ struct ShellLinkFields {
     // "Ctrl+Alt+A", "Shift+F5": modifiers Shift, Ctrl, Alt; keys A-Z, 0-9, F1-F24, NumLock,
     // ScrollLock (letters in any case). Text that names no key gives no hot key.
     std::optional<std::string> hotKey;
+    // The header's hot key as read from a shortcut; when given it is written instead of hotKey.
+    std::optional<std::uint16_t> hotKeyCode;
     // 1 normal, 3 maximised, 7 minimised without activation; any other value counts as 1.
     std::optional<int> windowStyle;
 };

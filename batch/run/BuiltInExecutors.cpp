@@ -4,6 +4,11 @@
 #include "batch/run/BuiltInExecutors.h"
 
 #include "batch/columns/AttributeColumn.h"
+#include "batch/columns/ClassifyColumn.h"
+#include "batch/columns/FileTimeColumn.h"
+#include "batch/columns/ShortcutColumn.h"
+#include "batch/columns/TextContentColumn.h"
+#include "batch/fileops/CreateColumn.h"
 #include "batch/fileops/PathTransferColumn.h"
 #include "batch/names/RenameColumnsRun.h"
 
@@ -11,6 +16,11 @@ void RegisterBuiltInExecutors(ColumnExecutors& table)
 {
     table.Set(ColumnId::PathTransfer, RunPathCopyMove);
     table.Set(ColumnId::Attributes, RunAttributeColumn);
+    table.Set(ColumnId::FileTimes, RunFileTimeColumn);
+    table.Set(ColumnId::TextContent, RunTextContentColumn);
+    table.Set(ColumnId::Classify, RunClassifyColumn);
+    table.Set(ColumnId::Create, RunCreateColumn);
+    table.Set(ColumnId::Shortcut, RunShortcutColumn);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

@@ -55,6 +55,26 @@ constexpr ColumnId ColumnOfRecord(const AttributeSettings&)
 {
     return ColumnId::Attributes;
 }
+constexpr ColumnId ColumnOfRecord(const FileTimeSettings&)
+{
+    return ColumnId::FileTimes;
+}
+constexpr ColumnId ColumnOfRecord(const TextContentSettings&)
+{
+    return ColumnId::TextContent;
+}
+constexpr ColumnId ColumnOfRecord(const ClassifySettings&)
+{
+    return ColumnId::Classify;
+}
+constexpr ColumnId ColumnOfRecord(const CreateSettings&)
+{
+    return ColumnId::Create;
+}
+constexpr ColumnId ColumnOfRecord(const ShortcutSettings&)
+{
+    return ColumnId::Shortcut;
+}
 
 }  // namespace
 

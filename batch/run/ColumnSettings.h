@@ -4,6 +4,11 @@
 // its column in ColumnOf.
 
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/ClassifySettings.h"
+#include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/ShortcutSettings.h"
+#include "batch/columns/TextContentSettings.h"
+#include "batch/fileops/CreateSettings.h"
 #include "batch/fileops/PathTransferSettings.h"
 #include "batch/run/Columns.h"
 #include "naming/rules/NameColumnSettings.h"
@@ -14,7 +19,8 @@ using ColumnSettings =
     std::variant<CommonRenameSettings, WildcardRenameSettings, ReplaceRenameSettings, DeleteRenameSettings,
                  InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
                  TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
-                 AttributeSettings>;
+                 AttributeSettings, FileTimeSettings, TextContentSettings, ClassifySettings, CreateSettings,
+                 ShortcutSettings>;
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

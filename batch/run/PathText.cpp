@@ -1,5 +1,7 @@
 #include "batch/run/PathText.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 Text WithForwardSlashes(const Text& path)
@@ -17,4 +19,11 @@ Text WithoutTrailingSlash(const Text& path)
     while (bytes.size() > 1 && bytes.back() == '/')
         bytes.pop_back();
     return Text::FromBytes(std::move(bytes));
+}
+
+Text ExpandTypedHome(const Text& typed)
+{
+    if (typed == Text("~") || typed.startsWith(Text("~/")))
+        return Text::FromQString(QDir::homePath()) + typed.substr(1);
+    return typed;
 }

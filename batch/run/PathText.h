@@ -8,5 +8,9 @@
 // Every "\" character turned into "/".
 Text WithForwardSlashes(const Text& path);
 
+// A typed path with the home folder written as "~" ("~" alone or "~/…"); any other path is
+// returned as it is.
+Text ExpandTypedHome(const Text& typed);
+
 // The path without trailing separators (the root "/" stays).
 Text WithoutTrailingSlash(const Text& path);

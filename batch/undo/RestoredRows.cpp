@@ -11,6 +11,13 @@ namespace {
 struct ItemOfChange {
     using Item = std::optional<FileListAccess::ItemToAdd>;
 
+    // An item changed in place, listed again by its bytes (older entries kept only the text).
+    static Item LocalItem(const Text& path, const std::string& fsPath)
+    {
+        return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt,
+                                         fsPath.empty() ? path.ToFsName() : fsPath};
+    }
+
     Item operator()(const RenameUndoEntry& e) const
     {
         if (e.isFtp)
@@ -25,14 +32,10 @@ struct ItemOfChange {
             return std::nullopt;  // a copy: what it created is gone
         return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt, e.oldPath};
     }
-    Item operator()(const ContentUndoEntry&) const { return std::nullopt; }
-    Item operator()(const TimeUndoEntry&) const { return std::nullopt; }
-    Item operator()(const AttributeUndoEntry& e) const
-    {
-        return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt,
-                                         e.fsPath.empty() ? e.path.ToFsName() : e.fsPath};
-    }
-    Item operator()(const ShortcutUndoEntry&) const { return std::nullopt; }
+    Item operator()(const ContentUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
+    Item operator()(const TimeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
+    Item operator()(const AttributeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
+    Item operator()(const ShortcutUndoEntry& e) const { return LocalItem(e.shortcutPath, e.fsPath); }
     Item operator()(const SplitUndoEntry&) const { return std::nullopt; }
     Item operator()(const MergeUndoEntry&) const { return std::nullopt; }
     Item operator()(const ImageUndoEntry&) const { return std::nullopt; }

@@ -8,10 +8,12 @@
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RestoredRows.h"
 #include "core/TaskClaim.h"
+#include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
+#include "platform/FileTimes.h"
 
 #include <cerrno>
 #include <type_traits>
@@ -106,6 +108,29 @@ bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
     return true;
 }
 
+bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
+{
+    const std::string path = e.fsPath.empty() ? e.path.ToFsName() : e.fsPath;
+    if (const int error = platform::SetExactFileTimes(path, e.exact)) {
+        progress.RecordFailure(e.path, FailureReasonOf(error));
+        return false;
+    }
+    return true;
+}
+
+// Puts back the whole content a change replaced, through a new file renamed over the changed one.
+bool ReverseContent(const Text& path, const std::string& fsPath, const std::string& bytes,
+                    RunProgress& progress)
+{
+    const std::string file = fsPath.empty() ? path.ToFsName() : fsPath;
+    SafeRewrite rewrite(file);
+    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit())) {
+        progress.RecordFailure(path, FailureReasonOf(errno ? errno : EIO));
+        return false;
+    }
+    return true;
+}
+
 // The reversal of one change, by its kind. The kinds that later columns add reverse nothing
 // until their columns are built: their changes stay in the history.
 struct ChangeReverser {
@@ -118,10 +143,16 @@ struct ChangeReverser {
     {
         return ReversePathChange(e, record.copyMode, progress);
     }
-    bool operator()(const ContentUndoEntry&) const { return false; }
-    bool operator()(const TimeUndoEntry&) const { return false; }
+    bool operator()(const ContentUndoEntry& e) const
+    {
+        return ReverseContent(e.path, e.fsPath, e.bytes, progress);
+    }
+    bool operator()(const TimeUndoEntry& e) const { return ReverseTimes(e, progress); }
     bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress); }
-    bool operator()(const ShortcutUndoEntry&) const { return false; }
+    bool operator()(const ShortcutUndoEntry& e) const
+    {
+        return ReverseContent(e.shortcutPath, e.fsPath, e.bytes, progress);
+    }
     bool operator()(const SplitUndoEntry&) const { return false; }
     bool operator()(const MergeUndoEntry&) const { return false; }
     bool operator()(const ImageUndoEntry&) const { return false; }

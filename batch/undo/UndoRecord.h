@@ -8,6 +8,7 @@
 
 #include "core/text/Text.h"
 #include "platform/FileAttributes.h"
+#include "platform/FileTimes.h"
 
 #include <QDateTime>
 
@@ -63,7 +64,8 @@ struct PathChangeEntry {
 
 struct ContentUndoEntry {
     Text path;
-    std::string bytes;  // the whole content before the change
+    std::string bytes;        // the whole content before the change
+    std::string fsPath = {};  // the file by its real bytes
 };
 
 struct TimeUndoEntry {
@@ -71,6 +73,8 @@ struct TimeUndoEntry {
     QDateTime created;
     QDateTime modified;
     QDateTime accessed;
+    std::string fsPath = {};              // the file by its real bytes
+    platform::ExactFileTimes exact = {};  // what undo puts back: the times to the nanosecond
 };
 
 struct AttributeUndoEntry {
@@ -82,13 +86,8 @@ struct AttributeUndoEntry {
 
 struct ShortcutUndoEntry {
     Text shortcutPath;
-    Text target;
-    Text arguments;
-    Text workingFolder;
-    Text iconLocation;
-    int windowStyle = 0;
-    Text hotKey;
-    Text description;
+    std::string bytes;        // the whole shortcut file before the change
+    std::string fsPath = {};  // the file by its real bytes
 };
 
 struct SplitUndoEntry {

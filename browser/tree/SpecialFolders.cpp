@@ -100,10 +100,3 @@ Text MyDocumentsPath()
 {
     return Text::FromQString(QDir::homePath());
 }
-
-Text ExpandTypedHome(const Text& typed)
-{
-    if (typed == Text("~") || typed.startsWith(Text("~/")))
-        return MyDocumentsPath() + typed.substr(1);
-    return typed;
-}

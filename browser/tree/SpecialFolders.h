@@ -16,7 +16,3 @@ Text DesktopFolderPath();
 
 // The home folder, the folder of the root 我的文档.
 Text MyDocumentsPath();
-
-// A typed path with the home folder written as "~" ("~" alone or "~/…"); any other path is
-// returned as it is.
-Text ExpandTypedHome(const Text& typed);

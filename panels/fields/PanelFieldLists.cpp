@@ -27,6 +27,16 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &TimeRenameFieldList();
         case ColumnId::Extract:
             return &ExtractFieldList();
+        case ColumnId::FileTimes:
+            return &FileTimeFieldList();
+        case ColumnId::TextContent:
+            return &TextContentFieldList();
+        case ColumnId::Classify:
+            return &ClassifyFieldList();
+        case ColumnId::Create:
+            return &CreateFieldList();
+        case ColumnId::Shortcut:
+            return &ShortcutFieldList();
         default:
             return nullptr;
     }

@@ -15,3 +15,8 @@ const PanelFieldList& ListFieldList();
 const PanelFieldList& TagRenameFieldList();
 const PanelFieldList& TimeRenameFieldList();
 const PanelFieldList& ExtractFieldList();
+const PanelFieldList& FileTimeFieldList();
+const PanelFieldList& TextContentFieldList();
+const PanelFieldList& ClassifyFieldList();
+const PanelFieldList& CreateFieldList();
+const PanelFieldList& ShortcutFieldList();

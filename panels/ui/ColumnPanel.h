@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class BatchServices;
 class ColumnSchemeLists;
@@ -29,6 +30,8 @@ struct PanelContext {
     ConfigStore* store = nullptr;
     ColumnSchemeLists* schemes = nullptr;
     BatchServices* services = nullptr;
+    // The real bytes of the file list's current local row; empty when there is none (or no list).
+    std::function<std::string()> currentRowPath = {};
 };
 
 class ColumnPanel : public QWidget {
@@ -74,6 +77,11 @@ protected:
     virtual void PrepareControls() {}
     // True while settings are applied: handlers leave the controls alone then.
     bool Filling() const { return filling_; }
+    // The current local row's path (real bytes), empty when there is none.
+    std::string CurrentRowPath() const
+    {
+        return context_.currentRowPath ? context_.currentRowPath() : std::string();
+    }
     void TriggerAutoPreview();
 
     // Handler shapes: the automatic preview only, or the rules first and then the preview. Check

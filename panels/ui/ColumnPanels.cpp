@@ -1,15 +1,20 @@
 #include "panels/ui/ColumnPanels.h"
 
 #include "panels/ui/AttributePanel.h"
+#include "panels/ui/ClassifyPanel.h"
 #include "panels/ui/ClearPanel.h"
 #include "panels/ui/CommonPanel.h"
 #include "panels/ui/ConvertPanel.h"
+#include "panels/ui/CreatePanel.h"
 #include "panels/ui/DeletePanel.h"
 #include "panels/ui/ExtractPanel.h"
+#include "panels/ui/FileTimePanel.h"
 #include "panels/ui/InsertPanel.h"
 #include "panels/ui/ListPanel.h"
 #include "panels/ui/ReplacePanel.h"
+#include "panels/ui/ShortcutPanel.h"
 #include "panels/ui/TagRenamePanel.h"
+#include "panels/ui/TextContentPanel.h"
 #include "panels/ui/TimeRenamePanel.h"
 #include "panels/ui/WildcardPanel.h"
 
@@ -57,6 +62,20 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Extract:
             panel = new ExtractPanel(context, parent);
+        case ColumnId::FileTimes:
+            panel = new FileTimePanel(context, parent);
+            break;
+        case ColumnId::TextContent:
+            panel = new TextContentPanel(context, parent);
+            break;
+        case ColumnId::Classify:
+            panel = new ClassifyPanel(context, parent);
+            break;
+        case ColumnId::Create:
+            panel = new CreatePanel(context, parent);
+            break;
+        case ColumnId::Shortcut:
+            panel = new ShortcutPanel(context, parent);
             break;
         default:
             return nullptr;

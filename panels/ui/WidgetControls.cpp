@@ -2,9 +2,11 @@
 
 #include "core/ui/EditBoxText.h"
 #include "naming/store/PlaceholderDefinition.h"  // LeadingInteger
+#include "panels/SettingsText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -44,6 +46,10 @@ bool FitsForm(const QWidget* w, FieldForm form)
             return qobject_cast<const QListWidget*>(w) != nullptr;
         case FieldForm::Page:
             return qobject_cast<const QTabWidget*>(w) != nullptr;
+        case FieldForm::DateTime:
+            return qobject_cast<const QDateTimeEdit*>(w) != nullptr;
+        case FieldForm::HeldLines:
+            return qobject_cast<const QAbstractButton*>(w) != nullptr;
     }
     return false;
 }
@@ -93,13 +99,25 @@ void WidgetSettingsControls::SetIndex(const Text& control, int index)
 
 Text WidgetSettingsControls::TextOf(const Text& control) const
 {
-    return EditBoxText(Find(control));
+    QWidget* w = Find(control);
+    if (const auto* picker = qobject_cast<QDateTimeEdit*>(w))
+        return DateTimeField(picker->dateTime());
+    if (const auto* button = qobject_cast<QAbstractButton*>(w))
+        return HeldText(button);
+    return EditBoxText(w);
 }
 
 void WidgetSettingsControls::SetText(const Text& control, const Text& text)
 {
-    if (QWidget* w = Find(control))
+    QWidget* w = Find(control);
+    if (auto* picker = qobject_cast<QDateTimeEdit*>(w)) {
+        if (const std::optional<QDateTime> when = DateTimeFromField(text))
+            picker->setDateTime(*when);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        SetHeldText(button, text);
+    } else if (w) {
         SetEditBoxText(w, text);
+    }
 }
 
 std::vector<bool> WidgetSettingsControls::ItemChecks(const Text& control) const
@@ -139,6 +157,16 @@ std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list)
 Text BoxText(const QWidget* editBox)
 {
     return EditBoxText(editBox);
+}
+
+Text HeldText(const QAbstractButton* button)
+{
+    return Text::FromQString(button->property("heldText").toString());
+}
+
+void SetHeldText(QAbstractButton* button, const Text& text)
+{
+    button->setProperty("heldText", text.toQString());
 }
 
 int64_t BoxNumber(const QLineEdit* editBox)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -36,3 +37,7 @@ std::vector<Text> FieldListProblems(QWidget* panel, const PanelFieldList& list);
 // An edit box's text, or its leading integer ("12abc" 12, "-3" -3, 0 when none).
 Text BoxText(const QWidget* editBox);
 int64_t BoxNumber(const QLineEdit* editBox);
+
+// A text a button keeps for its panel (a list it edits in a dialog); CR LF between lines.
+Text HeldText(const QAbstractButton* button);
+void SetHeldText(QAbstractButton* button, const Text& text);

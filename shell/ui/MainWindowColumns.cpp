@@ -92,8 +92,9 @@ void MainWindow::EnsureFunctionPanel()
 {
     if (functionPanel_)
         return;
-    auto* panel =
-        new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject(), &services_}, ui->客户区);
+    auto* panel = new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject(), &services_,
+                                                 [this] { return CurrentLocalRowPath(); }},
+                                    ui->客户区);
     panel->setObjectName(QStringLiteral("功能面板"));
     panel->SetFileList(model_);
     connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });

@@ -1,5 +1,6 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 
+#include "batch/run/PathText.h"
 #include "browser/tree/IniPasswordMove.h"
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/TreeNodeKind.h"

@@ -110,14 +110,14 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
 
 TEST_F(UndoTest, AKindWhoseReversalIsNotBuiltStaysInTheHistoryWhole)
 {
-    UndoRecord times;
+    UndoRecord merges;
     for (const char* name : {"a.txt", "b.txt"})
-        times.Add(TimeUndoEntry{P(dir / name), {}, {}, {}});
-    hosts.services.History().Push(std::move(times));
+        merges.Add(MergeUndoEntry{P(dir / name), {}, {}});
+    hosts.services.History().Push(std::move(merges));
     EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     ASSERT_EQ(hosts.services.History().Size(), 1u);
-    ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u);
-    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>()[0].path, P(dir / "a.txt"));
+    ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<MergeUndoEntry>().size(), 2u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<MergeUndoEntry>()[0].mergedPath, P(dir / "a.txt"));
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_EQ(undoList.RowCount(), 0);
 }

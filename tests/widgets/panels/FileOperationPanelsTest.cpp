@@ -4,12 +4,26 @@
 #include "PanelTestSupport.h"
 
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/ClassifySettings.h"
+#include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/ShortcutSettings.h"
+#include "batch/columns/TextContentSettings.h"
+#include "batch/fileops/CreateSettings.h"
+#include "panels/SettingsText.h"
 #include "panels/ui/AttributePanel.h"
+#include "panels/ui/WidgetControls.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -63,4 +77,134 @@ TEST(FileOperationPanels, AttributePanelMirrorsARowOnlyWhileAskedTo)
     panel->MirrorAttributes(4);
     EXPECT_TRUE(session.Control<QCheckBox>("选择框只读")->isChecked()) << "the user's choice stays";
     EXPECT_FALSE(session.Control<QCheckBox>("选择框系统")->isChecked());
+}
+
+TEST(FileOperationPanels, FreshPanelsGiveTheirDefaultTexts)
+{
+    struct Case {
+        ColumnId column;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ColumnId::TextContent,
+         "0|*|真|*|<title>|*|</"
+         "title>|*|真|*||*|0|*||*|欲定位字串|*|真|*||*|12321|*||*|-1|*|假|*|真|*|假|*|真|*|0|*|0|*|0|*|"
+         "0|*|0|*|0|*|假|*| |*|0|*|假|*|假|*|假|*|假"},
+        {ColumnId::Classify, "假|*|真|*|假|*|假|*|假|*|假|*|[父目录段]\\[主名]"},
+        {ColumnId::Create,
+         "假|*|真|*|假|*|真|*|假|*||*||*|~/测试/[编号]、这是递进序列.txt|*|50|*||*|.rar|*|"},
+        {ColumnId::Shortcut, "假|*||*||*|-1|*|真|*|假|*|假|*|假|*||*|假|*|0|*|假|*||*|0|*|假|*|"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        PanelSession session(dir / "z.ini");
+        ASSERT_TRUE(session.panel->ShowColumn(c.column));
+        EXPECT_EQ(session.panel->CurrentPanel()->GatherSettings().ToUtf8(), std::string(c.text));
+    }
+}
+
+TEST(FileOperationPanels, TimePanelStoresDatesWithoutZerosAndReadsThemBack)
+{
+    const QDateTime morning(QDate(2021, 1, 3), QTime(8, 5, 0));
+    EXPECT_EQ(DateTimeField(morning), "2021年1月3日8时5分"_t);
+    EXPECT_EQ(DateTimeField(QDateTime(QDate(2021, 1, 3), QTime(0, 0))), "2021年1月3日"_t);
+    EXPECT_EQ(DateTimeFromField("2021年1月3日8时5分"_t), morning);
+    EXPECT_EQ(DateTimeFromField(Text("garbage")), std::nullopt);
+
+    TempDir dir;
+    const auto ini = dir / "z.ini";
+    {
+        PanelSession session(ini);
+        ASSERT_TRUE(session.panel->ShowColumn(ColumnId::FileTimes));
+        EXPECT_FALSE(session.Control<QDateTimeEdit>("日期框修改")->isEnabled());
+        Tick(session.Control<QCheckBox>("选择框置修改"), true);
+        EXPECT_TRUE(session.Control<QDateTimeEdit>("日期框修改")->isEnabled());
+        session.Control<QDateTimeEdit>("日期框修改")->setDateTime(morning);
+        const auto settings = std::get<FileTimeSettings>(session.panel->CurrentPanel()->Settings());
+        EXPECT_TRUE(settings.setModified);
+        EXPECT_FALSE(settings.setCreated);
+        EXPECT_EQ(settings.modified, morning);
+    }
+    PanelSession restarted(ini);
+    ASSERT_TRUE(restarted.panel->ShowColumn(ColumnId::FileTimes));
+    EXPECT_EQ(restarted.Control<QDateTimeEdit>("日期框修改")->dateTime(), morning);
+    EXPECT_TRUE(restarted.Control<QCheckBox>("选择框置修改")->isChecked());
+
+    // A right click switches the picker's style and keeps its value.
+    auto* picker = restarted.Control<QDateTimeEdit>("日期框修改");
+    const bool popup = picker->calendarPopup();
+    QTest::mouseClick(picker, Qt::RightButton, {}, QPoint(10, picker->height() / 2));
+    EXPECT_NE(picker->calendarPopup(), popup);
+    EXPECT_EQ(picker->dateTime(), morning);
+}
+
+TEST(FileOperationPanels, TextPanelRelabelsAndHandsOnlyItsPagesFields)
+{
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::TextContent));
+    auto* pages = session.Control<QTabWidget>("选择夹");
+    pages->setCurrentIndex(2);
+    EXPECT_EQ(session.Control<QLabel>("标签8")->text(), QStringLiteral("匹配式"));
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框替换次")->isEnabled());
+    Tick(session.Control<QCheckBox>("选择框正则"), false);
+    EXPECT_EQ(session.Control<QLabel>("标签8")->text(), QStringLiteral("欲替换"));
+    EXPECT_EQ(session.Control<QLabel>("标签11")->text(), QStringLiteral("替换成"));
+    EXPECT_TRUE(session.Control<QLineEdit>("编辑框替换次")->isEnabled());
+    EXPECT_FALSE(session.Control<QCheckBox>("选择框全局")->isEnabled());
+    const auto replace = std::get<TextContentSettings>(session.panel->CurrentPanel()->Settings());
+    EXPECT_EQ(replace.mode, TextContentSettings::Replace);
+    EXPECT_EQ(replace.matchText, Text("12321"));
+    EXPECT_EQ(replace.replaceCount, -1);
+    EXPECT_FALSE(replace.useRegex);
+    EXPECT_TRUE(replace.headMarker.empty()) << "another page's fields stay empty";
+
+    pages->setCurrentIndex(1);
+    auto* type = session.Control<QComboBox>("组合框位置类型");
+    type->setCurrentIndex(2);
+    EXPECT_EQ(session.Control<QLabel>("标签6")->text(), QStringLiteral("行号："));
+    type->setCurrentIndex(0);
+    EXPECT_EQ(session.Control<QLabel>("标签6")->text(), QStringLiteral("无效："));
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框位置")->isEnabled());
+}
+
+TEST(FileOperationPanels, ClassifyCreateAndShortcutPanelsFollowTheirBoxes)
+{
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Classify));
+    EXPECT_FALSE(session.Control<QCheckBox>("选择框相对")->isEnabled());
+    QTest::mouseClick(session.Control<QRadioButton>("单选框bat"), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(session.Control<QCheckBox>("选择框相对")->isEnabled());
+    Tick(session.Control<QCheckBox>("选择框相对"), true);
+    EXPECT_EQ(std::get<ClassifySettings>(session.panel->CurrentPanel()->Settings()).mode,
+              ClassifySettings::BatRelative);
+
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Create));
+    EXPECT_FALSE(session.Control<QPushButton>("按钮此")->isEnabled());
+    QTest::mouseClick(session.Control<QRadioButton>("单选框彼此"), Qt::LeftButton, {}, QPoint(6, 8));
+    EXPECT_TRUE(session.Control<QPushButton>("按钮此")->isEnabled());
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框动态")->isEnabled());
+    SetHeldText(session.Control<QPushButton>("按钮此"), Text("x\r\ny"));
+    const auto create = std::get<CreateSettings>(session.panel->CurrentPanel()->Settings());
+    EXPECT_EQ(create.mode, CreateSettings::AIntoB);
+    EXPECT_EQ(create.listA, Text("x\r\ny"));
+    EXPECT_TRUE(create.content.empty()) << "no content unless the user gives one";
+    EXPECT_NE(session.panel->CurrentPanel()->GatherSettings().ToUtf8().find("|*|x|nr|y|*|"),
+              std::string::npos);
+
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Shortcut));
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框描述")->isEnabled());
+    EXPECT_FALSE(session.Control<QCheckBox>("选择框全局匹配")->isEnabled());
+    Tick(session.Control<QCheckBox>("选择框描述"), true);
+    Tick(session.Control<QCheckBox>("选择框路径"), true);
+    EXPECT_TRUE(session.Control<QLineEdit>("编辑框替换数")->isEnabled());
+    Tick(session.Control<QCheckBox>("选择框使用正则"), true);
+    EXPECT_TRUE(session.Control<QCheckBox>("选择框全局匹配")->isEnabled());
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框替换数")->isEnabled());
+    session.Control<QLineEdit>("编辑框描述")->setText(QStringLiteral("说明"));
+    const auto shortcut = std::get<ShortcutSettings>(session.panel->CurrentPanel()->Settings());
+    EXPECT_EQ(shortcut.description, std::optional<Text>("说明"_t));
+    EXPECT_FALSE(shortcut.arguments.has_value()) << "a detail not ticked keeps what the file holds";
+    EXPECT_TRUE(shortcut.targetMatch.has_value());
 }

@@ -57,7 +57,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 12);
+    EXPECT_EQ(built, 17);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)

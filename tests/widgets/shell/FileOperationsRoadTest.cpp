@@ -14,9 +14,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTimeEdit>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
 
@@ -27,12 +30,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kAttributesItem = 15;  // 属性 in the function tree
+// Items of the function tree.
+constexpr int kTextItem = 13;        // 文本
+constexpr int kTimesItem = 14;       // 时间x
+constexpr int kAttributesItem = 15;  // 属性
+constexpr int kShortcutItem = 16;    // 快捷
+constexpr int kClassifyItem = 20;    // 归类
+constexpr int kCreateItem = 21;      // 创建
 
 // The output of a program run with an argument list (never a shell); nothing when it is missing.
 std::optional<std::string> ToolOutput(const char* program, const QStringList& arguments)
@@ -164,7 +174,8 @@ TEST_F(FileOperationsRoad, EachPanelIsWholeAtTheFirstStartSize)
 {
     window().resize(960, 640);
     QCoreApplication::processEvents();
-    for (const int item : {kAttributesItem}) {
+    for (const int item :
+         {kTextItem, kTimesItem, kAttributesItem, kShortcutItem, kClassifyItem, kCreateItem}) {
         ChooseTreeItem(window(), item);
         QCoreApplication::processEvents();
         ColumnPanel* shown = panel().CurrentPanel();
@@ -184,4 +195,68 @@ TEST_F(FileOperationsRoad, EachPanelIsWholeAtTheFirstStartSize)
         if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR"))
             window().grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/column-%1.png").arg(item));
     }
+}
+
+TEST_F(FileOperationsRoad, TimesModifiedTimeIsSetCreationTimeRefusedAndUndoPutsThemBack)
+{
+    ChooseTreeItem(window(), kTimesItem);
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::FileTimes);
+    Tick("选择框置创建", true);
+    Tick("选择框置修改", true);
+    Tick("选择框置访问", false);
+    const QDateTime newYear(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime);
+    Control<QDateTimeEdit>("日期框修改")->setDateTime(newYear);
+    const auto before = FolderFacts(folder);
+
+    std::string summary;
+    WhenModalOpens([&](QWidget* dialog) {
+        for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+            summary += edit->toPlainText().toStdString();
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            summary += label->text().toStdString();
+        dialog->close();
+    });
+    ClickToolbar("动作执行");
+    EXPECT_NE(summary.find("本系统不能设置创建时间"), std::string::npos) << summary;
+    const auto shown = ToolOutput("stat", {QStringLiteral("-c"), QStringLiteral("%Y"),
+                                           QString::fromStdString((folder / "a.txt").string())});
+    if (shown) {
+        EXPECT_EQ(std::stoll(*shown), newYear.toSecsSinceEpoch());
+    }
+    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "×√"_t);
+    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnModified), Text("2020-01-01 00:00:00"));
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(FolderFacts(folder), before);
+}
+
+TEST_F(FileOperationsRoad, TextReplacementKeepsAUtf16FileAndUndoGivesBackItsBytes)
+{
+    const std::string utf16 = std::string("\xFF\xFE", 2) + std::string("a\0 \0x\0", 6);
+    std::ofstream(folder / "a.txt", std::ios::binary) << utf16;
+    ChooseTreeItem(window(), kTextItem);
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::TextContent);
+    Control<QTabWidget>("选择夹")->setCurrentIndex(2);
+    Tick("选择框正则", false);
+    auto* find = Control<QPlainTextEdit>("编辑框匹配式");
+    find->setFocus();
+    find->selectAll();
+    TypeText(find, QStringLiteral("x"));
+    auto* replacement = Control<QPlainTextEdit>("编辑框替换式");
+    replacement->setFocus();
+    replacement->selectAll();
+    TypeText(replacement, QStringLiteral("中"));
+    const auto bytes = [&] {
+        std::ifstream in(folder / "a.txt", std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+
+    ClickToolbar("动作预览");
+    EXPECT_EQ(bytes(), utf16);
+    ClickToolbar("动作执行");
+    EXPECT_EQ(bytes(), std::string("\xFF\xFE", 2) + std::string("a\0 \0\x2D\x4E", 6))
+        << "UTF-16LE, no terminator";
+    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "√"_t);
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(bytes(), utf16) << "byte for byte";
 }

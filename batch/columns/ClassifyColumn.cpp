@@ -1,0 +1,215 @@
+#include "batch/columns/ClassifyColumn.h"
+
+#include "batch/columns/ClassifySettings.h"
+#include "batch/columns/FileOperationRun.h"
+#include "batch/fileops/MoveOrCopy.h"
+#include "batch/run/FailureReason.h"
+#include "batch/run/PathText.h"
+#include "core/files/SafeRewrite.h"
+#include "naming/rules/RenameEngine.h"
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
+#include "platform/ShellLinkWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace {
+
+using Mode = ClassifySettings::Mode;
+
+// Writes a new file beside `destination` under a hidden name, for a transfer onto it.
+int WriteNewFile(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = errno ? errno : EIO;
+            ::close(fd);
+            ::unlink(path.c_str());
+            return error;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+class ClassifyOperation : public FileOperation {
+public:
+    ClassifyOperation(const ClassifySettings& settings, RenameEngine& engine) : s_(settings), engine_(engine)
+    {
+    }
+
+    FileOperationTraits Traits() const override { return {.copyMode = s_.mode != Mode::Move}; }
+
+    bool Apply(BatchRun& run, FileOperationItem& item) override
+    {
+        const Text folder = WithoutTrailingSlash(WithForwardSlashes(
+            engine_.ExpandPlaceholders(s_.folderTemplate, RowPath(item.path, item.fsPath))));
+        const std::string fsName = SplitFsPath(item.fsPath).second;
+        Text shown = folder;
+        std::string destination = folder.ToFsName();
+        if (s_.mode != Mode::FolderOnly) {
+            const char* suffix = s_.mode == Mode::LnkShortcut   ? ".lnk"
+                                 : s_.mode >= Mode::BatShortcut ? ".bat"
+                                                                : "";
+            shown = folder + Text("/") + item.name + Text::FromBytes(suffix);
+            destination = JoinFsPath(destination, fsName + suffix);
+        }
+        run.resultText = shown;
+        if (run.preview)
+            return true;
+        if (!folder.startsWith(Text("/"))) {
+            run.RecordFailure(item.path, "目标文件夹不是绝对路径"_t);
+            return true;
+        }
+        switch (s_.mode) {
+            case Mode::Move:
+            case Mode::Copy:
+                return Transfer(run, item, destination);
+            case Mode::FolderOnly:
+                MakeFolder(run, item, destination);
+                return true;
+            default:
+                return WriteLauncher(run, item, destination);
+        }
+    }
+
+private:
+    bool Transfer(BatchRun& run, FileOperationItem& item, const std::string& destination)
+    {
+        TransferOutcome outcome =
+            MoveOrCopyItem(item.fsPath, destination, s_.mode == Mode::Move, item.isFolder,
+                           &run.undo.createdFolders, &run.services.Duplicates());
+        return Finish(run, item, std::move(outcome), true);
+    }
+
+    // Only folders that did not exist are made and recorded; an existing one is left as it is.
+    void MakeFolder(BatchRun& run, FileOperationItem& item, const std::string& folder)
+    {
+        if (platform::KindOfItem(folder) == platform::ItemKind::Folder) {
+            item.leftAlone = true;
+            return;
+        }
+        std::vector<std::string> made;
+        if (const int error = MakeMissingFolders(folder, &made)) {
+            run.RecordFailure(item.path, FailureReasonOf(error));
+        } else if (const int error = platform::MakeFolder(folder)) {
+            run.RecordFailure(item.path, FailureReasonOf(error));
+        } else {
+            run.undo.Add(PathChangeEntry{std::string(), folder});
+        }
+        run.undo.createdFolders.insert(run.undo.createdFolders.end(), made.begin(), made.end());
+    }
+
+    // The shortcut or launcher is written under a hidden name beside its place and moved there,
+    // so that an item already there is replaced only through the duplicate prompt.
+    bool WriteLauncher(BatchRun& run, FileOperationItem& item, const std::string& destination)
+    {
+        std::string bytes;
+        const auto [folder, name] = SplitFsPath(destination);
+        if (s_.mode == Mode::LnkShortcut) {
+            platform::ShellLinkFields fields;
+            fields.target = item.fsPath;
+            fields.description = SplitFsPath(item.fsPath).second;
+            std::optional<std::string> link = platform::BuildShellLink(fields, folder);
+            if (!link) {
+                run.RecordFailure(item.path, "无法生成快捷方式"_t);
+                return true;
+            }
+            bytes = std::move(*link);
+        } else {
+            const std::string target = s_.mode == Mode::BatRelative
+                                           ? std::filesystem::path(item.fsPath)
+                                                 .lexically_relative(std::filesystem::path(folder))
+                                                 .string()
+                                           : item.fsPath;
+            // A name that is not valid UTF-8 has no exact text to write.
+            const std::optional<Text> exact = Text::TryFromUtf8(target);
+            const std::optional<Text> text = exact ? BatchLauncherText(*exact) : std::nullopt;
+            if (!text) {
+                run.RecordFailure(item.path, "路径含有引号或换行，不能写入批处理"_t);
+                return true;
+            }
+            bytes = text->bytes();
+        }
+        std::vector<std::string> made;
+        if (const int error = MakeMissingFolders(destination, &made)) {
+            run.RecordFailure(item.path, FailureReasonOf(error));
+            return true;
+        }
+        run.undo.createdFolders.insert(run.undo.createdFolders.end(), made.begin(), made.end());
+        const std::string staged = JoinFsPath(folder, ".zb-new-" + name);
+        if (const int error = WriteNewFile(staged, bytes)) {
+            run.RecordFailure(item.path, FailureReasonOf(error));
+            return true;
+        }
+        TransferOutcome outcome =
+            MoveOrCopyItem(staged, destination, true, false, nullptr, &run.services.Duplicates());
+        if (platform::ItemExists(staged))
+            platform::RemoveItemTree(staged);  // skipped, refused or failed
+        for (PathChangeEntry& change : outcome.changes)
+            change.oldPath.clear();  // a new item: undo removes it
+        return Finish(run, item, std::move(outcome), false);
+    }
+
+    bool Finish(BatchRun& run, FileOperationItem& item, TransferOutcome outcome, bool movesTheItem)
+    {
+        for (PathChangeEntry& change : outcome.changes)
+            run.undo.Add(std::move(change));
+        switch (outcome.status) {
+            case TransferStatus::Done:
+                run.list.SetRowFsPath(item.row, outcome.finalPath);
+                if (movesTheItem)
+                    item.fsPath = outcome.finalPath;
+                return true;
+            case TransferStatus::NothingToDo:
+            case TransferStatus::Skipped:
+                item.leftAlone = true;
+                return true;
+            case TransferStatus::Stopped:
+                item.leftAlone = true;
+                return false;
+            default:
+                run.RecordFailure(item.path, TransferFailureReason(outcome));
+                return true;
+        }
+    }
+
+    ClassifySettings s_;
+    RenameEngine& engine_;
+};
+
+}  // namespace
+
+std::optional<Text> BatchLauncherText(const Text& target)
+{
+    const std::string& bytes = target.bytes();
+    if (bytes.find_first_of("\"\r\n") != std::string::npos)
+        return std::nullopt;
+    std::string escaped;
+    for (const char c : bytes) {
+        escaped += c;
+        if (c == '%')
+            escaped += '%';
+    }
+    return Text("start \"\" \"") + Text::FromBytes(escaped) + Text("\"");
+}
+
+bool RunClassifyColumn(BatchRun& run)
+{
+    const auto* settings = std::get_if<ClassifySettings>(&run.request.settings);
+    if (!settings)
+        return false;
+    ClassifyOperation operation(*settings, run.services.Engine());
+    return RunFileOperation(run, operation);
+}

@@ -1,0 +1,138 @@
+#include "batch/columns/ShortcutColumn.h"
+
+#include "batch/columns/FileOperationRun.h"
+#include "batch/columns/ShortcutSettings.h"
+#include "batch/run/FailureReason.h"
+#include "core/config/AtomicFile.h"
+#include "core/files/SafeRewrite.h"
+#include "core/regex/ScriptRegex.h"
+#include "core/text/TextSearch.h"
+#include "naming/rules/RenameEngine.h"
+#include "platform/FsPath.h"
+#include "platform/ShellLinkReader.h"
+#include "platform/ShellLinkWriter.h"
+
+#include <cerrno>
+
+namespace {
+
+// The show commands of the three start styles, and their preview texts.
+int ShowCommandOf(int style)
+{
+    return style == 1 ? 7 : style == 2 ? 3 : 1;
+}
+
+Text StyleText(int style)
+{
+    return style == 1 ? "1.最小化"_t : style == 2 ? "2.最大化"_t : "0.常规"_t;
+}
+
+class ShortcutOperation : public FileOperation {
+public:
+    ShortcutOperation(const ShortcutSettings& settings, RenameEngine& engine) : s_(settings), engine_(engine)
+    {
+        if (s_.targetMatch && s_.useRegex)
+            regexOk_ = regex_.Create(*s_.targetMatch,
+                                     {.ignoreCase = s_.ignoreCase, .multiline = true, .global = s_.global});
+    }
+
+    bool Apply(BatchRun& run, FileOperationItem& item) override
+    {
+        const RowPath row(item.path, item.fsPath);
+        const auto expand = [&](const Text& templateText) {
+            return engine_.ExpandPlaceholders(templateText, row);
+        };
+        const std::optional<std::string> bytes = config::ReadWholeFile(item.fsPath);
+        std::optional<platform::ShellLinkData> link = bytes ? platform::ParseShellLink(*bytes) : std::nullopt;
+
+        Text target = link ? Text::FromUtf8(link->target) : Text();
+        if (s_.targetMatch) {
+            const Text replacement = expand(s_.targetReplace);
+            if (s_.useRegex)
+                target = regexOk_ ? regex_.Replace(target, replacement) : target;
+            else
+                target = ReplaceText(target, *s_.targetMatch, replacement,
+                                     s_.targetCount < 1 ? 0 : s_.targetCount, false);
+        }
+        const std::optional<Text> arguments =
+            s_.arguments ? std::optional(expand(*s_.arguments)) : std::nullopt;
+        const std::optional<Text> icon =
+            s_.iconFile ? std::optional(expand(*s_.iconFile) + Text(",") + s_.iconIndex) : std::nullopt;
+        const std::optional<Text> description =
+            s_.description ? std::optional(expand(*s_.description)) : std::nullopt;
+
+        if (run.preview) {
+            Text& shown = run.resultText;
+            if (s_.targetMatch)
+                shown += "<目标路径："_t + target + Text(">");
+            if (arguments)
+                shown += "<运行参数："_t + *arguments + Text(">");
+            if (s_.windowStyle)
+                shown += (shown.empty() ? Text() : Text("|")) + "启动风格："_t + StyleText(*s_.windowStyle);
+            if (icon)
+                shown += "<图标地址："_t + *icon + Text(">");
+            if (description)
+                shown += "<描述信息："_t + *description + Text(">");
+            return true;
+        }
+        if (!bytes) {
+            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return true;
+        }
+        if (!link) {
+            run.RecordFailure(item.path, "不是快捷方式文件"_t);
+            return true;
+        }
+        if (s_.targetMatch && s_.useRegex && !regexOk_) {
+            run.RecordFailure(item.path, "正则表达式有误"_t);
+            return true;
+        }
+        platform::ShellLinkFields fields;
+        fields.target = target.ToUtf8();
+        fields.description = description ? std::optional(description->ToUtf8()) : link->description;
+        fields.arguments = arguments ? std::optional(arguments->ToUtf8()) : link->arguments;
+        fields.workingDirectory = link->workingDirectory;
+        if (icon)
+            fields.iconLocation = icon->ToUtf8();
+        else if (link->iconLocation)
+            fields.iconLocation = *link->iconLocation + "," + std::to_string(link->iconIndex);
+        fields.hotKeyCode = link->hotKey;
+        fields.windowStyle =
+            s_.windowStyle ? ShowCommandOf(*s_.windowStyle) : static_cast<int>(link->showCommand);
+        const std::optional<std::string> written =
+            platform::BuildShellLink(fields, SplitFsPath(item.fsPath).first);
+        if (!written) {
+            run.RecordFailure(item.path, "无法生成快捷方式"_t);
+            return true;
+        }
+        if (*written == *bytes) {
+            item.leftAlone = true;
+            return true;
+        }
+        SafeRewrite rewrite(item.fsPath);
+        if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit())) {
+            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return true;
+        }
+        if (!item.transferred)
+            run.undo.Add(ShortcutUndoEntry{item.path, *bytes, item.fsPath});
+        return true;
+    }
+
+private:
+    ShortcutSettings s_;
+    RenameEngine& engine_;
+    ScriptRegex regex_;
+    bool regexOk_ = false;
+};
+
+}  // namespace
+
+bool RunShortcutColumn(BatchRun& run)
+{
+    const auto* settings = std::get_if<ShortcutSettings>(&run.request.settings);
+    if (!settings)
+        return false;
+    ShortcutOperation operation(*settings, run.services.Engine());
+    return RunFileOperation(run, operation);
+}

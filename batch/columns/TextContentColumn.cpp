@@ -1,0 +1,125 @@
+#include "batch/columns/TextContentColumn.h"
+
+#include "batch/columns/FileOperationRun.h"
+#include "batch/columns/TextContentEdit.h"
+#include "batch/columns/TextContentSettings.h"
+#include "batch/columns/TextFileCoding.h"
+#include "batch/run/FailureReason.h"
+#include "core/config/AtomicFile.h"
+#include "core/files/SafeRewrite.h"
+#include "core/regex/ScriptRegex.h"
+#include "core/text/TextReaders.h"
+#include "naming/rules/RenameEngine.h"
+
+#include <cerrno>
+
+namespace {
+
+bool WriteWholeFile(const std::string& fsPath, const std::string& bytes)
+{
+    SafeRewrite rewrite(fsPath);
+    return rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
+}
+
+class TextContentOperation : public FileOperation {
+public:
+    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
+        : s_(settings), engine_(engine)
+    {
+        if (s_.mode == TextContentSettings::Replace && s_.useRegex)
+            regexOk_ = regex_.Create(
+                s_.matchText, {.ignoreCase = s_.ignoreCase, .multiline = s_.multiline, .global = s_.global});
+    }
+
+    bool Apply(BatchRun& run, FileOperationItem& item) override
+    {
+        if (run.preview)
+            return true;
+        if (item.isFolder) {
+            run.RecordFailure(item.path, "不是文件"_t);
+            return true;
+        }
+        if (s_.mode == TextContentSettings::Replace && s_.useRegex && !regexOk_) {
+            run.RecordFailure(item.path, "正则表达式有误"_t);
+            return true;
+        }
+        const std::optional<std::string> bytes = config::ReadWholeFile(item.fsPath);
+        if (!bytes) {
+            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return true;
+        }
+        const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, *bytes);
+        if (!decoded) {
+            run.RecordFailure(item.path, "文件的编码不能无损读写"_t);
+            return true;
+        }
+        const TextEditOutcome edit = EditTextContent(decoded->text, s_, Insertion(item), &regex_);
+        if (edit.status == TextEditOutcome::Failed) {
+            run.RecordFailure(item.path, "找不到指定的位置"_t);
+            return true;
+        }
+        Text label = decoded->label;
+        if (s_.mode == TextContentSettings::Convert)
+            label = TargetLabel(label);
+        if (edit.status != TextEditOutcome::Changed && label == decoded->label) {
+            item.leftAlone = true;  // nothing to write: a missing marker, no match
+            return true;
+        }
+        const std::optional<std::string> written = EncodeTextFile(edit.text, label, decoded->widePlain);
+        if (!written) {
+            run.RecordFailure(item.path, "文件的编码容纳不了新的字符"_t);
+            return true;
+        }
+        if (*written == *bytes) {
+            item.leftAlone = true;
+            return true;
+        }
+        if (!WriteWholeFile(item.fsPath, *written)) {
+            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return true;
+        }
+        if (s_.keepUndo && !item.transferred)
+            run.undo.Add(ContentUndoEntry{item.path, *bytes, item.fsPath});
+        return true;
+    }
+
+private:
+    Text Insertion(const FileOperationItem& item)
+    {
+        const Text& templateText =
+            s_.mode == TextContentSettings::Replace ? s_.replaceTemplate : s_.insertTemplate;
+        if (s_.mode == TextContentSettings::Convert || templateText.empty())
+            return templateText;
+        return engine_.ExpandPlaceholders(templateText, RowPath(item.path, item.fsPath));
+    }
+
+    Text TargetLabel(const Text& label) const
+    {
+        switch (s_.targetEncoding) {
+            case TextContentSettings::ToUtf8Signed:
+                return BomLabelUtf8Signed();
+            case TextContentSettings::ToUtf16Le:
+                return BomLabelUtf16Le();
+            case TextContentSettings::ToAnsi:
+                return Text();
+            default:
+                return label;
+        }
+    }
+
+    TextContentSettings s_;
+    RenameEngine& engine_;
+    ScriptRegex regex_;
+    bool regexOk_ = false;
+};
+
+}  // namespace
+
+bool RunTextContentColumn(BatchRun& run)
+{
+    const auto* settings = std::get_if<TextContentSettings>(&run.request.settings);
+    if (!settings)
+        return false;
+    TextContentOperation operation(*settings, run.services.Engine());
+    return RunFileOperation(run, operation);
+}

@@ -1,0 +1,217 @@
+#include "batch/fileops/CreateColumn.h"
+
+#include "batch/fileops/CreateSettings.h"
+#include "batch/fileops/MoveOrCopy.h"
+#include "batch/fileops/PathTransferColumn.h"
+#include "batch/run/BatchUi.h"
+#include "batch/run/FailureReason.h"
+#include "batch/run/PathText.h"
+#include "core/services/Threads.h"
+#include "naming/rules/RenameEngine.h"
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace {
+
+bool IsBlank(const Text& line)
+{
+    return line.bytes().find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Creates the new file (never replacing one) with its bytes; 0 or an errno value.
+int CreateNewFile(const std::string& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return errno;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = errno ? errno : EIO;
+            ::close(fd);
+            ::unlink(path.c_str());
+            return error;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::close(fd) == 0 ? 0 : errno;
+}
+
+class CreateRun {
+public:
+    CreateRun(BatchRun& run, const CreateSettings& settings) : run_(run), s_(settings) {}
+
+    void Run()
+    {
+        run_.list.ClearRows();
+        ProcessPendingEvents();
+        run_.undo.copyMode = true;
+        switch (s_.mode) {
+            case CreateSettings::AIntoB:
+                AIntoB();
+                break;
+            case CreateSettings::Dynamic:
+                Dynamic();
+                break;
+            default:
+                Absolute();
+                break;
+        }
+    }
+
+private:
+    void Dynamic()
+    {
+        run_.itemCount = s_.limit > 0 ? s_.limit : 0;
+        if (run_.shown && run_.ui)
+            run_.ui->ShowProgress(run_.itemCount);
+        RenameEngine& engine = run_.services.Engine();
+        for (int i = 1; i <= run_.itemCount; ++i) {
+            const Text path = ExpandTypedHome(
+                WithForwardSlashes(engine.ExpandPlaceholders(s_.pathTemplate, RowPath(Text()))));
+            if (!Finish(i, path, CreateItem(path, s_.createFiles, std::string())))
+                break;
+        }
+    }
+
+    void Absolute()
+    {
+        const std::vector<Text> lines = PathLines(s_.absolutePaths);
+        run_.itemCount = static_cast<int>(lines.size());
+        int i = 0;
+        for (const Text& line : lines) {
+            ++i;
+            if (IsBlank(line))
+                continue;
+            const Text path = ExpandTypedHome(line);
+            if (!Finish(i, path, CreateItem(path, s_.createFiles, std::string())))
+                break;
+        }
+    }
+
+    void AIntoB()
+    {
+        std::vector<Text> folders = PathLines(s_.listB);
+        for (Text& folder : folders)
+            folder = ExpandTypedHome(folder);
+        const std::vector<Text> names = PathLines(s_.listA);
+        run_.itemCount = static_cast<int>(folders.size() * names.size());
+        int i = 0;
+        for (const Text& folder : folders) {
+            for (const Text& name : names) {
+                ++i;
+                if (IsBlank(name) || IsBlank(folder))
+                    continue;
+                const std::string source = name.ToFsName();
+                Outcome outcome;
+                Text path;
+                if (name.startsWith(Text("/")) && platform::ItemExists(source)) {
+                    path = WithoutTrailingSlash(folder) + Text("/") +
+                           Text::FromFsName(SplitFsPath(source).second);
+                    outcome = CopyItem(source, path);
+                } else {
+                    path = WithoutTrailingSlash(folder) + Text("/") + name +
+                           (s_.createFiles ? s_.extension : Text());
+                    outcome = CreateItem(path, s_.createFiles, s_.content);
+                }
+                if (!Finish(i, path, outcome))
+                    return;
+            }
+        }
+    }
+
+    struct Outcome {
+        Text reason;  // empty: made (or, in a preview, would be)
+        bool stop = false;
+        bool leftAlone = false;
+        bool recorded = false;  // the copy's changes are in the undo record already
+        std::string madePath;
+    };
+
+    Outcome CreateItem(const Text& path, bool asFile, const std::string& content)
+    {
+        Outcome outcome;
+        if (!path.startsWith(Text("/"))) {
+            outcome.reason = "路径不是绝对路径"_t;
+            return outcome;
+        }
+        if (run_.preview)
+            return outcome;
+        const std::string fsPath = path.ToFsName();
+        std::vector<std::string> made;
+        int error = MakeMissingFolders(fsPath, &made);
+        run_.undo.createdFolders.insert(run_.undo.createdFolders.end(), made.begin(), made.end());
+        if (!error)
+            error = asFile ? CreateNewFile(fsPath, content) : platform::MakeFolder(fsPath);
+        if (error)
+            outcome.reason = error == EEXIST ? "目标已存在"_t : FailureReasonOf(error);
+        else
+            outcome.madePath = fsPath;
+        return outcome;
+    }
+
+    Outcome CopyItem(const std::string& source, const Text& path)
+    {
+        Outcome outcome;
+        if (run_.preview)
+            return outcome;
+        TransferOutcome copy = MoveOrCopyItem(source, path.ToFsName(), false, std::nullopt,
+                                              &run_.undo.createdFolders, &run_.services.Duplicates());
+        for (PathChangeEntry& change : copy.changes) {
+            change.oldPath.clear();  // undo removes the copy
+            run_.undo.Add(std::move(change));
+        }
+        outcome.recorded = true;
+        if (copy.status == TransferStatus::Done)
+            outcome.madePath = copy.finalPath;
+        else if (copy.status == TransferStatus::Stopped)
+            outcome.stop = outcome.leftAlone = true;
+        else if (copy.ok())
+            outcome.leftAlone = true;
+        else
+            outcome.reason = TransferFailureReason(copy);
+        return outcome;
+    }
+
+    // Lists the item; false when the run must end.
+    bool Finish(int position, const Text& path, const Outcome& outcome)
+    {
+        if (run_.preview) {
+            const int row = run_.list.AddFileRow(path);
+            run_.list.SetCellText(row, kColumnPreview, outcome.reason.empty() ? path : outcome.reason);
+            if (run_.CountPreviewedRow())
+                return false;
+        } else if (!outcome.reason.empty()) {
+            run_.RecordFailure(path, outcome.reason);
+        } else if (!outcome.madePath.empty()) {
+            run_.list.AddLocalRow(outcome.madePath);
+            if (!outcome.recorded)
+                run_.undo.Add(PathChangeEntry{std::string(), outcome.madePath});
+        }
+        if (outcome.stop)
+            return false;
+        return run_.AfterRow(position);
+    }
+
+    BatchRun& run_;
+    const CreateSettings& s_;
+};
+
+}  // namespace
+
+bool RunCreateColumn(BatchRun& run)
+{
+    const auto* settings = std::get_if<CreateSettings>(&run.request.settings);
+    if (!settings)
+        return false;
+    CreateRun(run, *settings).Run();
+    return true;
+}

@@ -1,0 +1,203 @@
+// The column 文本 on real files in every encoding it keeps.
+
+#include "batch/columns/TextContentSettings.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "core/text/TextDecoders.h"
+#include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Coding {
+    const char* name;
+    const char* charset;  // iconv's name
+    std::string mark;     // the byte-order mark the file starts with
+};
+
+const Coding kCodings[] = {
+    {"utf8-bom.txt", "UTF-8", "\xEF\xBB\xBF"},
+    {"utf8.txt", "UTF-8", ""},
+    {"utf16le.txt", "UTF-16LE", "\xFF\xFE"},
+    {"utf16be.txt", "UTF-16BE", "\xFE\xFF"},
+    {"gbk.txt", "GBK", ""},
+};
+
+// The file's bytes for UTF-8 text in its coding.
+std::string Encoded(const Coding& coding, const std::string& utf8)
+{
+    return coding.mark + ConvertCharset(utf8, "UTF-8", coding.charset);
+}
+
+const char* const kOriginal = "头<title>旧标题</title>尾\r\n第二行 12321 和 12321\r\n末行";
+
+class TextContentColumnTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteOriginals();
+        for (const Coding& coding : kCodings)
+            AddRows(list, dir.path(), {coding.name});
+    }
+
+    void WriteOriginals()
+    {
+        for (const Coding& coding : kCodings)
+            Write(dir / coding.name, Encoded(coding, kOriginal));
+    }
+
+    void Execute(const TextContentSettings& settings)
+    {
+        BatchRequest request;
+        request.settings = settings;
+        RunBatch(hosts.services, request, list, false, false);
+    }
+
+    TempDir dir;
+    RecordingHosts hosts;
+    MemoryFileList list;
+};
+
+}  // namespace
+
+TEST_F(TextContentColumnTest, EveryEditKeepsEachFilesEncodingAndMarkAndUndoGivesBackEveryByte)
+{
+    using S = TextContentSettings;
+    struct Case {
+        const char* what;
+        S settings;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"markers",
+         S{.mode = S::Markers,
+           .ignoreCase = true,
+           .headMarker = Text("<TITLE>"),
+           .tailMarker = Text("</title>"),
+           .insertTemplate = "新标题"_t},
+         "头<title>新标题</title>尾\r\n第二行 12321 和 12321\r\n末行"},
+        {"line start",
+         S{.mode = S::Position, .insertTemplate = "插入"_t, .positionType = S::LineStart, .position = 2},
+         "头<title>旧标题</title>尾\r\n插入第二行 12321 和 12321\r\n末行"},
+        {"line end",
+         S{.mode = S::Position, .insertTemplate = Text("!"), .positionType = S::LineEnd, .position = 1},
+         "头<title>旧标题</title>尾!\r\n第二行 12321 和 12321\r\n末行"},
+        {"before character",
+         S{.mode = S::Position,
+           .insertTemplate = Text("|"),
+           .positionType = S::BeforeCharacter,
+           .position = 3},
+         "头<|title>旧标题</title>尾\r\n第二行 12321 和 12321\r\n末行"},
+        {"after second",
+         S{.mode = S::Position,
+           .insertTemplate = Text("+"),
+           .positionType = S::AfterText,
+           .position = 2,
+           .locateText = Text("12321")},
+         "头<title>旧标题</title>尾\r\n第二行 12321 和 12321+\r\n末行"},
+        {"replace once",
+         S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t, .replaceCount = 1},
+         "头<title>旧标题</title>尾\r\n第二行 替换 和 12321\r\n末行"},
+        {"replace by pattern",
+         S{.mode = S::Replace,
+           .matchText = Text("\\d+"),
+           .replaceTemplate = "数"_t,
+           .useRegex = true,
+           .global = true},
+         "头<title>旧标题</title>尾\r\n第二行 数 和 数\r\n末行"},
+        {"convert", S{.mode = S::Convert, .conversions = {.letterCase = 2}},
+         "头<TITLE>旧标题</TITLE>尾\r\n第二行 12321 和 12321\r\n末行"},
+    };
+    for (const Case& c : cases) {
+        WriteOriginals();
+        const auto before = TreePicture(dir.path());
+        Execute(c.settings);
+        for (int row = 0; row < list.RowCount(); ++row)
+            EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << c.what << " " << kCodings[row].name;
+        for (const Coding& coding : kCodings)
+            EXPECT_EQ(Read(dir / coding.name), Encoded(coding, c.expected)) << c.what << " " << coding.name;
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        EXPECT_EQ(TreePicture(dir.path()), before) << c.what;
+    }
+    EXPECT_TRUE(hosts.summaries.empty());
+}
+
+TEST_F(TextContentColumnTest, ConvertingToAnotherEncodingWritesItsMark)
+{
+    using S = TextContentSettings;
+    Execute(S{.mode = S::Convert, .targetEncoding = S::ToUtf16Le});
+    for (const Coding& coding : kCodings)
+        EXPECT_EQ(Read(dir / coding.name), Encoded(kCodings[2], kOriginal)) << coding.name;
+    Execute(S{.mode = S::Convert, .targetEncoding = S::ToAnsi});
+    EXPECT_EQ(Read(dir / "utf8-bom.txt"), Encoded(kCodings[4], kOriginal)) << "no mark, GBK bytes";
+}
+
+TEST_F(TextContentColumnTest, ACharacterTheEncodingCannotHoldFailsTheRowAndLeavesItsBytes)
+{
+    using S = TextContentSettings;
+    const auto before = TreePicture(dir.path());
+    Execute(S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "ß"_t});
+    EXPECT_EQ(list.CellText(4, kColumnPreview), "×"_t) << "GBK has no ß";
+    EXPECT_EQ(Read(dir / "gbk.txt"), before.at("gbk.txt"));
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t) << "UTF-8 has";
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("gbk.txt（"), std::string::npos);
+}
+
+TEST_F(TextContentColumnTest, NothingFoundLeavesTheFileAloneAndFailuresAreLinesOfTheSummary)
+{
+    using S = TextContentSettings;
+    Write(dir / "nul.txt", std::string("a\0b", 3));
+    AddRows(list, dir.path(), {"nul.txt"});
+    const auto before = TreePicture(dir.path());
+    Execute(S{.mode = S::Markers,
+              .headMarker = Text("<none>"),
+              .tailMarker = Text("</none>"),
+              .insertTemplate = Text("x")});
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text()) << "a missing marker: left alone, not done";
+    EXPECT_EQ(list.CellText(5, kColumnPreview), "×"_t) << "a NUL would not come back";
+
+    Execute(S{.mode = S::Position,
+              .insertTemplate = Text("x"),
+              .positionType = S::BeforeText,
+              .position = 3,
+              .locateText = Text("12321")});
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t) << "only two occurrences";
+    ASSERT_EQ(hosts.summaries.size(), 2u);
+    EXPECT_NE(hosts.summaries[1].body.ToUtf8().find("utf8.txt（找不到指定的位置）"), std::string::npos);
+    EXPECT_TRUE(hosts.services.History().Empty());
+}
+
+TEST_F(TextContentColumnTest, AWholeLargeFileIsKeptAndNoTerminatorIsAdded)
+{
+    using S = TextContentSettings;
+    const std::string big = std::string(600'000, 'a') + "tail 12321";
+    Write(dir / "big.txt", big);
+    MemoryFileList one;
+    AddRows(one, dir.path(), {"big.txt"});
+    BatchRequest request;
+    request.settings =
+        S{.mode = S::Replace, .matchText = Text("\\d+$"), .replaceTemplate = Text("N"), .useRegex = true};
+    RunBatch(hosts.services, request, one, false, false);
+    EXPECT_EQ(Read(dir / "big.txt"), std::string(600'000, 'a') + "tail N");
+}
+
+TEST_F(TextContentColumnTest, APreviewChangesNothing)
+{
+    using S = TextContentSettings;
+    const auto before = TreePicture(dir.path());
+    BatchRequest request;
+    request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")};
+    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, true, true);
+    EXPECT_EQ(TreePicture(dir.path()), before);
+}
