@@ -34,6 +34,10 @@ int MoveFileItem(const std::string& from, const std::string& to, bool replace);
 // the destination is written beside it and renamed over it, so a failed copy leaves it as it was.
 int CopyFileItem(const std::string& from, const std::string& to, bool replace);
 
+// Creates a new file holding the bytes (mode 0666 less the umask); EEXIST when something is there
+// already. A write that fails removes the file again.
+int WriteNewFile(const std::string& path, const std::string& bytes);
+
 // Creates one folder (its parent must exist); EEXIST when something is there already.
 int MakeFolder(const std::string& path);
 

@@ -11,37 +11,12 @@
 #include "platform/FsPath.h"
 #include "platform/ShellLinkWriter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <filesystem>
 
 namespace {
 
 using Mode = ClassifySettings::Mode;
-
-// Writes a new file beside `destination` under a hidden name, for a transfer onto it.
-int WriteNewFile(const std::string& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return errno;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = errno ? errno : EIO;
-            ::close(fd);
-            ::unlink(path.c_str());
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0 ? 0 : errno;
-}
 
 class ClassifyOperation : public FileOperation {
 public:
@@ -149,7 +124,7 @@ private:
         }
         run.undo.createdFolders.insert(run.undo.createdFolders.end(), made.begin(), made.end());
         const std::string staged = JoinFsPath(folder, ".zb-new-" + name);
-        if (const int error = WriteNewFile(staged, bytes)) {
+        if (const int error = platform::WriteNewFile(staged, bytes)) {
             run.RecordFailure(item.path, FailureReasonOf(error));
             return true;
         }

@@ -11,9 +11,6 @@
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 namespace {
@@ -21,28 +18,6 @@ namespace {
 bool IsBlank(const Text& line)
 {
     return line.bytes().find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
-// Creates the new file (never replacing one) with its bytes; 0 or an errno value.
-int CreateNewFile(const std::string& path, const std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return errno;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = errno ? errno : EIO;
-            ::close(fd);
-            ::unlink(path.c_str());
-            return error;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return ::close(fd) == 0 ? 0 : errno;
 }
 
 class CreateRun {
@@ -150,7 +125,7 @@ private:
         int error = MakeMissingFolders(fsPath, &made);
         run_.undo.createdFolders.insert(run_.undo.createdFolders.end(), made.begin(), made.end());
         if (!error)
-            error = asFile ? CreateNewFile(fsPath, content) : platform::MakeFolder(fsPath);
+            error = asFile ? platform::WriteNewFile(fsPath, content) : platform::MakeFolder(fsPath);
         if (error)
             outcome.reason = error == EEXIST ? "目标已存在"_t : FailureReasonOf(error);
         else
