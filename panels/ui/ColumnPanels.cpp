@@ -62,6 +62,7 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Extract:
             panel = new ExtractPanel(context, parent);
+            break;
         case ColumnId::FileTimes:
             panel = new FileTimePanel(context, parent);
             break;
