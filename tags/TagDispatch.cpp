@@ -1,6 +1,7 @@
 #include "tags/TagDispatch.h"
 
 #include "tags/TagEngine.h"
+#include "tags/undo/FileSplice.h"
 
 namespace {
 
@@ -28,6 +29,11 @@ const SingleTagFormat* FormatOf(const Text& extension)
 
 }  // namespace
 
+bool HasTagFormat(const Text& extension)
+{
+    return extension == Text("mp3") || FormatOf(extension) != nullptr;
+}
+
 void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
                          const TagVersionFlags& versionFlags, const Text& extension, TagRecord& record1,
                          TagRecord& record2, TagRecord& record3)
@@ -45,25 +51,57 @@ void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
         (engine.*(format->read))(fsPath, record1);
 }
 
-bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
-                          const TagVersionFlags& versionFlags, const Text& extension,
-                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
+namespace {
+
+// The writers of the extension, each called through `step` (which runs the writer and returns its
+// result), so that a caller can watch each rewrite of the file.
+template <typename Step>
+bool WriteVersions(const TagEngine& engine, const std::string& fsPath, const TagVersionFlags& versionFlags,
+                   const Text& extension, const TagRecord& record1, const TagRecord& record2,
+                   const TagRecord& record3, Step&& step)
 {
     if (extension == Text("mp3")) {
         bool ok = true;
         if (versionFlags[kId3v1]) {
             TagRecord id3v1 = record1;
-            ok = engine.WriteId3v1(fsPath, id3v1) && ok;
+            ok = step([&] { return engine.WriteId3v1(fsPath, id3v1); }) && ok;
         }
         if (versionFlags[kId3v2])
-            ok = engine.WriteId3v2(fsPath, record2) && ok;
+            ok = step([&] { return engine.WriteId3v2(fsPath, record2); }) && ok;
         if (versionFlags[kApeV2])
-            ok = engine.WriteApe(fsPath, record3) && ok;
+            ok = step([&] { return engine.WriteApe(fsPath, record3); }) && ok;
         return ok;
     }
     if (const SingleTagFormat* format = FormatOf(extension))
-        return (engine.*(format->write))(fsPath, record1);
+        return step([&] { return (engine.*(format->write))(fsPath, record1); });
     return false;
+}
+
+}  // namespace
+
+bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                          const TagVersionFlags& versionFlags, const Text& extension,
+                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
+{
+    return WriteVersions(engine, fsPath, versionFlags, extension, record1, record2, record3,
+                         [](const auto& write) { return write(); });
+}
+
+bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
+                             const TagVersionFlags& versionFlags, const Text& extension,
+                             const TagRecord& record1, const TagRecord& record2, const TagRecord& record3,
+                             std::vector<FileSplice>& splices)
+{
+    return WriteVersions(engine, fsPath, versionFlags, extension, record1, record2, record3,
+                         [&](const auto& write) {
+                             const SpliceRecorder recorder(fsPath);
+                             const bool ok = write();
+                             FileSplice splice;
+                             // A writer that failed after a rewrite would still have changed the file.
+                             if (recorder.Changed(splice))
+                                 splices.push_back(std::move(splice));
+                             return ok;
+                         });
 }
 
 void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,

@@ -8,11 +8,17 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+struct FileSplice;
 
 enum Mp3TagVersion { kId3v1 = 0, kId3v2 = 1, kApeV2 = 2 };
 using TagVersionFlags = std::array<int, 3>;  // not 0: the version is handled
 
 class TagEngine;
+
+// Whether the extension names a format the engine reads and writes.
+bool HasTagFormat(const Text& extension);
 
 // Reads what the enabled versions (MP3) or the format's reader find; reports nothing.
 void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
@@ -32,3 +38,11 @@ void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
 bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
                           const TagVersionFlags& versionFlags, const Text& extension,
                           const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);
+
+// WriteTagsByExtension that also appends, for each rewrite of the file, what it replaced
+// (tags/undo/FileSplice.h): undo gives the file back byte for byte with ReverseSplices, and removes
+// a tag that the file did not have before. A writer that fails adds nothing.
+bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
+                             const TagVersionFlags& versionFlags, const Text& extension,
+                             const TagRecord& record1, const TagRecord& record2, const TagRecord& record3,
+                             std::vector<FileSplice>& splices);

@@ -7,6 +7,7 @@
 #include "batch/columns/ClassifyColumn.h"
 #include "batch/columns/FileTimeColumn.h"
 #include "batch/columns/ShortcutColumn.h"
+#include "batch/columns/TagEditColumn.h"
 #include "batch/columns/TextContentColumn.h"
 #include "batch/fileops/CreateColumn.h"
 #include "batch/fileops/PathTransferColumn.h"
@@ -21,6 +22,7 @@ void RegisterBuiltInExecutors(ColumnExecutors& table)
     table.Set(ColumnId::Classify, RunClassifyColumn);
     table.Set(ColumnId::Create, RunCreateColumn);
     table.Set(ColumnId::Shortcut, RunShortcutColumn);
+    table.Set(ColumnId::TagWrite, RunTagEditColumn);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

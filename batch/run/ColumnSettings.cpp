@@ -75,6 +75,10 @@ constexpr ColumnId ColumnOfRecord(const ShortcutSettings&)
 {
     return ColumnId::Shortcut;
 }
+constexpr ColumnId ColumnOfRecord(const TagEditSettings&)
+{
+    return ColumnId::TagWrite;
+}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/columns/ShortcutSettings.h"
+#include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/CreateSettings.h"
 #include "batch/fileops/PathTransferSettings.h"
@@ -20,7 +21,7 @@ using ColumnSettings =
                  InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
                  TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
                  AttributeSettings, FileTimeSettings, TextContentSettings, ClassifySettings, CreateSettings,
-                 ShortcutSettings>;
+                 ShortcutSettings, TagEditSettings>;
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

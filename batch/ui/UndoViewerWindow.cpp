@@ -32,6 +32,7 @@ struct KindName {
     Text operator()(const std::vector<SplitUndoEntry>&) const { return "文件分割"_t; }
     Text operator()(const std::vector<MergeUndoEntry>&) const { return "文件合并"_t; }
     Text operator()(const std::vector<ImageUndoEntry>&) const { return "图片转换"_t; }
+    Text operator()(const std::vector<TagUndoEntry>&) const { return "曲目写入"_t; }
 };
 
 }  // namespace

@@ -39,6 +39,7 @@ struct ItemOfChange {
     Item operator()(const SplitUndoEntry&) const { return std::nullopt; }
     Item operator()(const MergeUndoEntry&) const { return std::nullopt; }
     Item operator()(const ImageUndoEntry&) const { return std::nullopt; }
+    Item operator()(const TagUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
 };
 
 // Whether a change lists an item, without building it (the paths of a million renames).

@@ -14,6 +14,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/FileTimes.h"
+#include "tags/undo/FileSplice.h"
 
 #include <cerrno>
 #include <type_traits>
@@ -131,6 +132,15 @@ bool ReverseContent(const Text& path, const std::string& fsPath, const std::stri
     return true;
 }
 
+// Gives a file back the bytes its tag write replaced; a file changed since stays as it is.
+bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
+{
+    const bool ok = ReverseSplices(e.fsPath, e.splices);
+    if (!ok)
+        progress.RecordFailure(e.path, platform::ItemExists(e.fsPath) ? "文件已被改动"_t : "文件不存在"_t);
+    return ok;
+}
+
 // The reversal of one change, by its kind. The kinds that later columns add reverse nothing
 // until their columns are built: their changes stay in the history.
 struct ChangeReverser {
@@ -156,6 +166,7 @@ struct ChangeReverser {
     bool operator()(const SplitUndoEntry&) const { return false; }
     bool operator()(const MergeUndoEntry&) const { return false; }
     bool operator()(const ImageUndoEntry&) const { return false; }
+    bool operator()(const TagUndoEntry& e) const { return ReverseTagWrite(e, progress); }
 };
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an

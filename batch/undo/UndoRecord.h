@@ -4,11 +4,11 @@
 // A record holds the changes of one kind (UndoChanges) as values: appending copies the
 // executor's staging entry, pushing onto the history moves the record.
 //
-// Music-tag entries join when the tag column is built: they carry the tag engine's records.
 
 #include "core/text/Text.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileTimes.h"
+#include "tags/undo/FileSplice.h"
 
 #include <QDateTime>
 
@@ -108,6 +108,14 @@ struct ImageUndoEntry {
     Text newName;               // a new file written beside it, else empty
 };
 
+// A tag write of one file: what each rewrite of the file replaced, so that undo gives the file
+// back byte for byte and removes a tag the file did not have.
+struct TagUndoEntry {
+    Text path;
+    std::string fsPath;  // the file's real bytes
+    std::vector<FileSplice> splices;
+};
+
 // The changes of one run. A run makes one kind of change (a run with a target folder first
 // copies each item, its kind is then path changes), so a record holds one list, of that kind.
 // A new kind is an entry type added here, with its reversal (UndoEngine.cpp), the item its undo
@@ -116,7 +124,8 @@ struct ImageUndoEntry {
 using UndoChanges =
     std::variant<std::vector<RenameUndoEntry>, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
                  std::vector<TimeUndoEntry>, std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>,
-                 std::vector<SplitUndoEntry>, std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>>;
+                 std::vector<SplitUndoEntry>, std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>,
+                 std::vector<TagUndoEntry>>;
 
 class UndoRecord {
 public:
