@@ -37,6 +37,8 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &CreateFieldList();
         case ColumnId::Shortcut:
             return &ShortcutFieldList();
+        case ColumnId::TagWrite:
+            return &TagEditFieldList();
         default:
             return nullptr;
     }

@@ -20,3 +20,4 @@ const PanelFieldList& TextContentFieldList();
 const PanelFieldList& ClassifyFieldList();
 const PanelFieldList& CreateFieldList();
 const PanelFieldList& ShortcutFieldList();
+const PanelFieldList& TagEditFieldList();

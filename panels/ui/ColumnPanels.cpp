@@ -13,6 +13,7 @@
 #include "panels/ui/ListPanel.h"
 #include "panels/ui/ReplacePanel.h"
 #include "panels/ui/ShortcutPanel.h"
+#include "panels/ui/TagEditPanel.h"
 #include "panels/ui/TagRenamePanel.h"
 #include "panels/ui/TextContentPanel.h"
 #include "panels/ui/TimeRenamePanel.h"
@@ -77,6 +78,9 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Shortcut:
             panel = new ShortcutPanel(context, parent);
+            break;
+        case ColumnId::TagWrite:
+            panel = new TagEditPanel(context, parent);
             break;
         default:
             return nullptr;

@@ -13,6 +13,8 @@
 #include "core/ui/ControlItems.h"
 #include "core/ui/InfoInputDialog.h"
 #include "net/ui/LinkExtractorWindow.h"
+#include "panels/ui/FunctionPanel.h"
+#include "panels/ui/TagEditPanel.h"
 #include "shell/SendToEntry.h"
 #include "shell/ui/MainWindow.h"
 #include "tags/TagEngine.h"
@@ -204,7 +206,9 @@ void MainWindow::SelectGenreLanguage(QAction* chosen)
     for (QAction* item : {ui->流派中英文, ui->流派中文, ui->流派English})
         item->setChecked(item == chosen);
     TagEngineObject().LoadGenreNames(GenreLanguage());
-    // The genre list of the 曲目x panel follows once that panel exists.
+    if (functionPanel_)
+        if (auto* tagPanel = qobject_cast<TagEditPanel*>(functionPanel_->Panel(ColumnId::TagWrite)))
+            tagPanel->FillLists();
 }
 
 // The seven MP3 order items act as one choice.

@@ -57,7 +57,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 17);
+    EXPECT_EQ(built, 18);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
@@ -72,10 +72,15 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
         {ColumnId::Common,
          "真|*|真|*|真|*|1|*|1|*|3|*|真|*|假|*|假|*|假|*|真|*|、|*|假|*|假|*|1|*|0|*||*|真|*|真|*|0|*|假|*||*"
          "|"},
+        {ColumnId::TagWrite,
+         "假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*||*||*||*||*||*|"
+         "蓝调(Blues)|*||*||*||*||*||*||*||*||*|[父目录段]\\[主名].lrc|*|[父目录段]\\[主名].jpg|*|0|*|"
+         "真|*|真|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|0|*|0|*|"
+         "0|*|0|*|0|*|1|*|0|*|0|*|真|*|假"},
     };
     for (const Case& c : cases) {
         MemoryPanels panels;
-        EXPECT_EQ(panels.Create(c.column)->GatherSettings(), Text::FromUtf8(c.text));
+        EXPECT_EQ(panels.Create(c.column)->GatherSettings().ToUtf8(), c.text);
     }
 }
 
