@@ -6,11 +6,14 @@
 #include "batch/columns/AttributeColumn.h"
 #include "batch/columns/ClassifyColumn.h"
 #include "batch/columns/FileTimeColumn.h"
+#include "batch/columns/ImageColumn.h"
 #include "batch/columns/ShortcutColumn.h"
 #include "batch/columns/TagEditColumn.h"
 #include "batch/columns/TextContentColumn.h"
 #include "batch/fileops/CreateColumn.h"
+#include "batch/fileops/MergeColumn.h"
 #include "batch/fileops/PathTransferColumn.h"
+#include "batch/fileops/SplitColumn.h"
 #include "batch/names/RenameColumnsRun.h"
 
 void RegisterBuiltInExecutors(ColumnExecutors& table)
@@ -23,6 +26,9 @@ void RegisterBuiltInExecutors(ColumnExecutors& table)
     table.Set(ColumnId::Create, RunCreateColumn);
     table.Set(ColumnId::Shortcut, RunShortcutColumn);
     table.Set(ColumnId::TagWrite, RunTagEditColumn);
+    table.Set(ColumnId::Split, RunSplit);
+    table.Set(ColumnId::Merge, RunMerge);
+    table.Set(ColumnId::Image, RunImageColumn);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

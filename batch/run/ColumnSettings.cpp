@@ -79,6 +79,22 @@ constexpr ColumnId ColumnOfRecord(const TagEditSettings&)
 {
     return ColumnId::TagWrite;
 }
+constexpr ColumnId ColumnOfRecord(const SplitColumnSettings&)
+{
+    return ColumnId::Split;
+}
+constexpr ColumnId ColumnOfRecord(const MergeColumnSettings&)
+{
+    return ColumnId::Merge;
+}
+constexpr ColumnId ColumnOfRecord(const ImageColumnSettings&)
+{
+    return ColumnId::Image;
+}
+constexpr ColumnId ColumnOfRecord(const CipherColumnSettings&)
+{
+    return ColumnId::Cipher;
+}
 
 }  // namespace
 

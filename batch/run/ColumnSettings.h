@@ -4,13 +4,16 @@
 // its column in ColumnOf.
 
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/CipherSettings.h"
 #include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/CreateSettings.h"
 #include "batch/fileops/PathTransferSettings.h"
+#include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/Columns.h"
 #include "naming/rules/NameColumnSettings.h"
 
@@ -21,7 +24,8 @@ using ColumnSettings =
                  InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
                  TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
                  AttributeSettings, FileTimeSettings, TextContentSettings, ClassifySettings, CreateSettings,
-                 ShortcutSettings, TagEditSettings>;
+                 ShortcutSettings, TagEditSettings, SplitColumnSettings, MergeColumnSettings,
+                 ImageColumnSettings, CipherColumnSettings>;
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

@@ -1,5 +1,7 @@
 #include "batch/undo/RestoredRows.h"
 
+#include "platform/FileOps.h"
+
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -36,6 +38,7 @@ struct ItemOfChange {
     Item operator()(const TimeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
     Item operator()(const AttributeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
     Item operator()(const ShortcutUndoEntry& e) const { return LocalItem(e.shortcutPath, e.fsPath); }
+    // The columns that write files of their own list what is there again (WrittenItemsOf).
     Item operator()(const SplitUndoEntry&) const { return std::nullopt; }
     Item operator()(const MergeUndoEntry&) const { return std::nullopt; }
     Item operator()(const ImageUndoEntry&) const { return std::nullopt; }
@@ -54,11 +57,45 @@ bool ListsItem(const Entry& e)
         return ItemOfChange()(e).has_value();
 }
 
+// The items that a restored split, merge or picture change lists again: its sources, those that
+// are there after the undo (a source the run kept lives on beside the files it wrote).
+void AddExisting(const std::string& fsPath, std::vector<FileListAccess::ItemToAdd>& items)
+{
+    if (platform::ItemExists(fsPath))
+        items.push_back(FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt, fsPath});
+}
+void WrittenItemsOf(const SplitUndoEntry& e, std::vector<FileListAccess::ItemToAdd>& items)
+{
+    AddExisting(e.sourcePath, items);
+}
+void WrittenItemsOf(const MergeUndoEntry& e, std::vector<FileListAccess::ItemToAdd>& items)
+{
+    for (const std::string& part : e.partPaths)
+        AddExisting(part, items);
+}
+void WrittenItemsOf(const ImageUndoEntry& e, std::vector<FileListAccess::ItemToAdd>& items)
+{
+    AddExisting(e.path, items);
+}
+
+template <typename Entry>
+constexpr bool kWritesFiles = std::is_same_v<Entry, SplitUndoEntry> ||
+                              std::is_same_v<Entry, MergeUndoEntry> || std::is_same_v<Entry, ImageUndoEntry>;
+
 }  // namespace
 
 void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored, FileListAccess& list)
 {
     record.Visit([&](const auto& changes) {
+        using Entry = typename std::decay_t<decltype(changes)>::value_type;
+        if constexpr (kWritesFiles<Entry>) {
+            std::vector<FileListAccess::ItemToAdd> items;
+            for (std::size_t i = 0; i < changes.size(); ++i)
+                if (restored[i])
+                    WrittenItemsOf(changes[i], items);
+            list.AddFileRows(items.size(), [&](std::size_t i) { return items[i]; });
+            return;
+        }
         std::size_t count = 0;
         for (std::size_t i = 0; i < changes.size(); ++i)
             count += restored[i] && ListsItem(changes[i]);

@@ -7,6 +7,7 @@
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RestoredRows.h"
+#include "batch/undo/WrittenFilesReversal.h"
 #include "core/TaskClaim.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
@@ -163,9 +164,9 @@ struct ChangeReverser {
     {
         return ReverseContent(e.shortcutPath, e.fsPath, e.bytes, progress);
     }
-    bool operator()(const SplitUndoEntry&) const { return false; }
-    bool operator()(const MergeUndoEntry&) const { return false; }
-    bool operator()(const ImageUndoEntry&) const { return false; }
+    bool operator()(const SplitUndoEntry& e) const { return ReverseSplit(e, progress); }
+    bool operator()(const MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
+    bool operator()(const ImageUndoEntry& e) const { return ReverseImage(e, progress); }
     bool operator()(const TagUndoEntry& e) const { return ReverseTagWrite(e, progress); }
 };
 

@@ -57,7 +57,17 @@ void UndoRecord::Clear()
 
 void DiscardKeptItems(const UndoRecord& record)
 {
+    const auto discard = [](const std::string& keptPath) {
+        if (!keptPath.empty())
+            platform::RemoveItemTree(keptPath);
+    };
     for (const PathChangeEntry& change : record.EntriesOf<PathChangeEntry>())
-        if (!change.keptPath.empty())
-            platform::RemoveItemTree(change.keptPath);
+        discard(change.keptPath);
+    for (const SplitUndoEntry& split : record.EntriesOf<SplitUndoEntry>())
+        for (const WrittenFile& part : split.parts)
+            discard(part.keptPath);
+    for (const MergeUndoEntry& merge : record.EntriesOf<MergeUndoEntry>())
+        discard(merge.merged.keptPath);
+    for (const ImageUndoEntry& image : record.EntriesOf<ImageUndoEntry>())
+        discard(image.newFile.keptPath);
 }

@@ -90,22 +90,33 @@ struct ShortcutUndoEntry {
     std::string fsPath = {};  // the file by its real bytes
 };
 
+// A file that a column wrote: where it went, and the item that the answer 覆盖 put aside for it
+// (empty when nothing was replaced); undo removes the file and puts that item back.
+struct WrittenFile {
+    std::string path;
+    std::string keptPath = {};
+};
+
+// Local paths by their real bytes.
 struct SplitUndoEntry {
-    Text sourcePath;
+    std::string sourcePath;
     std::string sourceBytes;  // the source's content when the split deleted it, else empty
-    std::vector<Text> partPaths;
+    bool sourceDeleted = false;
+    std::vector<WrittenFile> parts;
 };
 
 struct MergeUndoEntry {
-    Text mergedPath;
-    std::vector<Text> partPaths;
-    std::vector<std::string> partBytes;  // each part's content when the merge deleted them
+    WrittenFile merged;
+    std::vector<std::string> partPaths;
+    // Each part's content when the merge deleted it, else nothing.
+    std::vector<std::optional<std::string>> partBytes;
 };
 
 struct ImageUndoEntry {
-    Text path;                  // the source picture
+    std::string path;           // the source picture
     std::string originalBytes;  // its content before it was overwritten or deleted, else empty
-    Text newName;               // a new file written beside it, else empty
+    bool keptOriginal = false;  // originalBytes holds the content (an empty picture file too)
+    WrittenFile newFile;        // a new file written beside it; empty path when it was overwritten
 };
 
 // A tag write of one file: what each rewrite of the file replaced, so that undo gives the file

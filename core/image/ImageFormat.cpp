@@ -54,9 +54,19 @@ bool ConvertImageFormat(const QByteArray& picture, int format, QByteArray& encod
     if (image.isNull())
         return false;
 
-    const std::optional<QByteArray> bytes = writerFormat ? Encode(image, writerFormat) : EncodeGif(image);
+    const std::optional<QByteArray> bytes = EncodeImage(image, format);
     if (!bytes)
         return false;
     encoded = *bytes;
     return true;
+}
+
+std::optional<QByteArray> EncodeImage(const QImage& image, int format)
+{
+    if (format == kImageGif)
+        return EncodeGif(image);
+    const char* writerFormat = WriterFormat(format);
+    if (!writerFormat)
+        return std::nullopt;
+    return Encode(image, writerFormat);
 }

@@ -5,6 +5,10 @@
 
 #include <QByteArray>
 
+#include <optional>
+
+class QImage;
+
 // The format numbers callers store and pass (the image column, the viewer, the tag column).
 enum ImageFormatCode : int {
     kImageBmp = 1,
@@ -18,3 +22,7 @@ enum ImageFormatCode : int {
 // the picture has fewer than 3 bytes or cannot be decoded, the format number is unknown, or the
 // encoder fails.
 bool ConvertImageFormat(const QByteArray& picture, int format, QByteArray& encoded);
+
+// Encodes a decoded picture in `format`; nothing when the format number is unknown or the encoder
+// fails.
+std::optional<QByteArray> EncodeImage(const QImage& image, int format);

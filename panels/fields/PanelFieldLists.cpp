@@ -39,6 +39,14 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &ShortcutFieldList();
         case ColumnId::TagWrite:
             return &TagEditFieldList();
+        case ColumnId::Split:
+            return &SplitFieldList();
+        case ColumnId::Merge:
+            return &MergeFieldList();
+        case ColumnId::Image:
+            return &ImageFieldList();
+        case ColumnId::PathTransfer:
+            return &PathTransferFieldList();
         default:
             return nullptr;
     }

@@ -21,3 +21,7 @@ const PanelFieldList& ClassifyFieldList();
 const PanelFieldList& CreateFieldList();
 const PanelFieldList& ShortcutFieldList();
 const PanelFieldList& TagEditFieldList();
+const PanelFieldList& SplitFieldList();
+const PanelFieldList& MergeFieldList();
+const PanelFieldList& ImageFieldList();
+const PanelFieldList& PathTransferFieldList();

@@ -9,10 +9,13 @@
 #include "panels/ui/DeletePanel.h"
 #include "panels/ui/ExtractPanel.h"
 #include "panels/ui/FileTimePanel.h"
+#include "panels/ui/ImagePanel.h"
 #include "panels/ui/InsertPanel.h"
 #include "panels/ui/ListPanel.h"
+#include "panels/ui/PathTransferPanel.h"
 #include "panels/ui/ReplacePanel.h"
 #include "panels/ui/ShortcutPanel.h"
+#include "panels/ui/SplitMergePanels.h"
 #include "panels/ui/TagEditPanel.h"
 #include "panels/ui/TagRenamePanel.h"
 #include "panels/ui/TextContentPanel.h"
@@ -81,6 +84,18 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::TagWrite:
             panel = new TagEditPanel(context, parent);
+            break;
+        case ColumnId::Split:
+            panel = new SplitPanel(context, parent);
+            break;
+        case ColumnId::Merge:
+            panel = new MergePanel(context, parent);
+            break;
+        case ColumnId::Image:
+            panel = new ImagePanel(context, parent);
+            break;
+        case ColumnId::PathTransfer:
+            panel = new PathTransferPanel(context, parent);
             break;
         default:
             return nullptr;

@@ -17,6 +17,7 @@
 #include "panels/ui/FunctionPanel.h"
 #include "shell/FunctionTreeItems.h"
 #include "shell/ui/MainWindow.h"
+#include "tools/ui/PathSplitterWindow.h"
 #include "ui_MainWindow.h"
 
 #include "platform/FileAttributes.h"
@@ -92,9 +93,16 @@ void MainWindow::EnsureFunctionPanel()
 {
     if (functionPanel_)
         return;
-    auto* panel = new FunctionPanel(PanelContext{&store_, &ColumnSchemeListsObject(), &services_,
-                                                 [this] { return CurrentLocalRowPath(); }},
-                                    ui->客户区);
+    PanelContext context{&store_, &ColumnSchemeListsObject(), &services_,
+                         [this] { return CurrentLocalRowPath(); }};
+    context.currentRow = [this]() -> std::optional<std::pair<Text, std::string>> {
+        const QModelIndex current = ui->列表框->currentIndex();
+        if (!current.isValid())
+            return std::nullopt;
+        return std::pair(RowFullPath(*model_, current.row()), model_->RowFsPath(current.row()));
+    };
+    context.openPathSplitter = [this] { (new PathSplitterWindow(store_, this))->show(); };
+    auto* panel = new FunctionPanel(context, ui->客户区);
     panel->setObjectName(QStringLiteral("功能面板"));
     panel->SetFileList(model_);
     connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });

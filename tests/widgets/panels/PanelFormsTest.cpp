@@ -57,7 +57,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 18);
+    EXPECT_EQ(built, 22);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
@@ -77,6 +77,15 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
          "蓝调(Blues)|*||*||*||*||*||*||*||*||*|[父目录段]\\[主名].lrc|*|[父目录段]\\[主名].jpg|*|0|*|"
          "真|*|真|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|0|*|0|*|"
          "0|*|0|*|0|*|1|*|0|*|0|*|真|*|假"},
+        {ColumnId::Split, "0|*|10|*|允许字符标记换行|*|假|*|[父目录段]\\[主名]\\[主名]_*.[副名]|*|假|*|假"},
+        {ColumnId::Merge, "假|*|假|*|[父目录段]\\[父目录名].[副名]|*|假|*|假"},
+        {ColumnId::PathTransfer,
+         "假|*|绝对地址1|nr|绝对地址2|nr|...|nr|任意本地磁盘的绝对地址|nr|每行一个|nr|对应到右边目标地址|*|"
+         "对应地址1的新地址|nr|对应地址2的新地址|nr|..."},
+        {ColumnId::Image,
+         "真|*|50|*|0|*|0|*|0|*|假|*|0|*|0|*|0|*|0|*|32|*|32|*|假|*|0|*|水印图像路径|*|[随机汉字]|nr|["
+         "修改时间]|*|"
+         "宋体|*|11|*|假|*|假|*|假|*|假|*|0|*|16777215|*|假|*|0|*|假|*|假|*|-16777216|*|3|*|假|*|真"},
     };
     for (const Case& c : cases) {
         MemoryPanels panels;

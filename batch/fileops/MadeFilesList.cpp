@@ -1,0 +1,76 @@
+#include "batch/fileops/MadeFilesList.h"
+
+#include "batch/run/PathText.h"
+#include "core/services/Messages.h"
+#include "core/text/FtpPathText.h"
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
+
+Text NoPreviewMessage()
+{
+    return "此栏目不支持预览，设置好直接执行即可，不用担心，后悔了还可以撤销呢！"_t;
+}
+
+bool AnswerPreview(BatchRun& run)
+{
+    if (run.preview && !run.autoRun)
+        ShowMessage(NoPreviewMessage());
+    return run.preview;
+}
+
+std::string ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
+                               const std::string& fsPath)
+{
+    const Text expanded =
+        WithForwardSlashes(run.services.Engine().ExpandPlaceholders(pathTemplate, {path, fsPath}));
+    const std::string out = expanded.ToFsName();
+    if (!out.empty() && out.front() == '/')
+        return out;
+    return JoinFsPath(SplitFsPath(fsPath).first, out);
+}
+
+namespace {
+
+void ListOnly(FileListAccess& list, const std::vector<std::string>& fsPaths)
+{
+    list.ClearRows();
+    std::vector<FileListAccess::ItemToAdd> items;
+    for (const std::string& path : fsPaths)
+        if (platform::ItemExists(path))
+            items.push_back({Text::FromFsName(path), false, std::nullopt, path});
+    list.AddFileRows(items);
+}
+
+void DropRowsOfMissingItems(FileListAccess& list)
+{
+    std::vector<FileListAccess::ItemToAdd> kept;
+    bool dropped = false;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const Text path = RowFullPath(list, row);
+        const bool isFolder = list.RowIsFolder(row);
+        if (IsFtpPath(path)) {
+            kept.push_back({path, isFolder, list.RowSize(row)});
+            continue;
+        }
+        const std::string fsPath = list.RowFsPath(row);
+        if (RowName(list, row) != Text("..") && !platform::ItemExists(fsPath)) {
+            dropped = true;
+            continue;
+        }
+        kept.push_back({path, isFolder, std::nullopt, fsPath});
+    }
+    if (!dropped)
+        return;
+    list.ClearRows();
+    list.AddFileRows(kept);
+}
+
+}  // namespace
+
+void ListAfterRun(FileListAccess& list, const std::vector<std::string>& made, bool listMade, bool deleted)
+{
+    if (listMade)
+        ListOnly(list, made);
+    else if (deleted)
+        DropRowsOfMissingItems(list);
+}
