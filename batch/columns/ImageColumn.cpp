@@ -3,6 +3,7 @@
 #include "batch/columns/ImageTransform.h"
 #include "batch/fileops/PlaceNewFile.h"
 #include "batch/run/FailureReason.h"
+#include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
 #include "core/config/AtomicFile.h"
 #include "core/files/SafeRewrite.h"
@@ -14,7 +15,7 @@ namespace {
 
 void Fail(BatchRun& run, int row, const Text& path, const Text& reason)
 {
-    run.list.SetCellText(row, kColumnPreview, "×"_t);
+    run.list.SetCellText(row, kColumnPreview, FailedMark());
     run.RecordFailure(path, reason);
 }
 
@@ -60,7 +61,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         run.undo.Add(std::move(entry));
         run.list.SetRowFsPath(row, placed.finalPath);
     }
-    run.list.SetCellText(row, kColumnPreview, "√"_t);
+    run.list.SetCellText(row, kColumnPreview, DoneMark());
     run.lastItemOk = true;
 }
 
@@ -89,7 +90,7 @@ bool RunImageColumn(BatchRun& run)
             if (run.CountPreviewedRow())
                 break;
         } else {
-            run.list.SetCellText(row, kColumnPreview, "正在进行.."_t);
+            run.list.SetCellText(row, kColumnPreview, WorkingMark());
             const std::string fsPath = run.list.RowFsPath(row);
             const Text text = textWatermark ? run.services.Engine().ExpandPlaceholders(settings.watermarkText,
                                                                                        {path, fsPath})

@@ -4,6 +4,7 @@
 #include "batch/fileops/PlaceNewFile.h"
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/FailureReason.h"
+#include "batch/run/RowMarks.h"
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
@@ -87,7 +88,7 @@ bool IsOneOfInputs(BatchRun& run, const Group& group, const std::string& output)
 void FailGroup(BatchRun& run, const Group& group, const std::string& output, const Text& reason)
 {
     for (int row : group.rows)
-        run.list.SetCellText(row, kColumnPreview, "×"_t);
+        run.list.SetCellText(row, kColumnPreview, FailedMark());
     run.RecordFailure(Text::FromFsName(output), reason);
 }
 
@@ -114,12 +115,12 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
     std::vector<int> appendedRows;
     for (int row : group.rows) {
         const std::string part = run.list.RowFsPath(row);
-        run.list.SetCellText(row, kColumnPreview, "正在进行.."_t);
+        run.list.SetCellText(row, kColumnPreview, WorkingMark());
         std::string bytes;
         const std::uint64_t before = out.size();
         if (const int error = AppendFile(part, out, settings.deleteSources ? &bytes : nullptr)) {
             out.TruncateTo(before);  // nothing of a part that could not be read whole
-            run.list.SetCellText(row, kColumnPreview, "×"_t);
+            run.list.SetCellText(row, kColumnPreview, FailedMark());
             run.RecordFailure(RowFullPath(run.list, row), FailureReasonOf(error));
             if (!out.ok())
                 break;  // the merged file itself cannot be written
@@ -137,19 +138,19 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
     const TransferOutcome placed = out.Place(&run.services.Duplicates());
     if (placed.status != TransferStatus::Done) {
         for (int row : appendedRows)
-            run.list.SetCellText(row, kColumnPreview, "×"_t);
+            run.list.SetCellText(row, kColumnPreview, FailedMark());
         if (placed.status != TransferStatus::Skipped && placed.status != TransferStatus::Stopped)
             run.RecordFailure(Text::FromFsName(output), TransferFailureReason(placed));
         return placed.status != TransferStatus::Stopped;
     }
     entry.merged = {placed.finalPath, KeptPathOf(placed)};
     for (int row : appendedRows)
-        run.list.SetCellText(row, kColumnPreview, "√"_t);
+        run.list.SetCellText(row, kColumnPreview, DoneMark());
     if (settings.deleteSources) {
         for (std::size_t i = 0; i < entry.partPaths.size(); ++i)
             if (const int error = platform::RemoveItemTree(entry.partPaths[i])) {
                 run.RecordFailure(Text::FromFsName(entry.partPaths[i]), FailureReasonOf(error));
-                run.list.SetCellText(appendedRows[i], kColumnPreview, "×"_t);
+                run.list.SetCellText(appendedRows[i], kColumnPreview, FailedMark());
                 entry.partBytes[i].reset();  // it stays on disk: undo must not write it again
             }
     }

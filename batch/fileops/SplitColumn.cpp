@@ -5,6 +5,7 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/fileops/TextPieces.h"
 #include "batch/run/FailureReason.h"
+#include "batch/run/RowMarks.h"
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
@@ -84,7 +85,8 @@ public:
         }
         run_.list.SetCellText(
             row, kColumnPreview,
-            failed_ ? "×"_t : "完成 "_t + Text::FromBytes(std::to_string(entry_.parts.size())) + " 份"_t);
+            failed_ ? FailedMark()
+                    : "完成 "_t + Text::FromBytes(std::to_string(entry_.parts.size())) + " 份"_t);
         if (!entry_.parts.empty())
             run_.undo.Add(std::move(entry_));
         if (!failed_)
@@ -194,7 +196,7 @@ bool SplitRow(BatchRun& run, const SplitColumnSettings& settings, int row)
     if (error) {
         if (fd >= 0)
             ::close(fd);
-        run.list.SetCellText(row, kColumnPreview, "×"_t);
+        run.list.SetCellText(row, kColumnPreview, FailedMark());
         run.RecordFailure(path, FailureReasonOf(error));
         return true;
     }

@@ -4,6 +4,7 @@
 #include "batch/run/BuiltInExecutors.h"
 
 #include "batch/columns/AttributeColumn.h"
+#include "batch/columns/CipherColumn.h"
 #include "batch/columns/ClassifyColumn.h"
 #include "batch/columns/FileTimeColumn.h"
 #include "batch/columns/ImageColumn.h"
@@ -29,6 +30,7 @@ void RegisterBuiltInExecutors(ColumnExecutors& table)
     table.Set(ColumnId::Split, RunSplit);
     table.Set(ColumnId::Merge, RunMerge);
     table.Set(ColumnId::Image, RunImageColumn);
+    table.Set(ColumnId::Cipher, RunCipherColumn);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

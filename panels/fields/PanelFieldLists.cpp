@@ -47,6 +47,8 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &ImageFieldList();
         case ColumnId::PathTransfer:
             return &PathTransferFieldList();
+        case ColumnId::Cipher:
+            return &CipherFieldList();
         default:
             return nullptr;
     }

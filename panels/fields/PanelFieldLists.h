@@ -25,3 +25,4 @@ const PanelFieldList& SplitFieldList();
 const PanelFieldList& MergeFieldList();
 const PanelFieldList& ImageFieldList();
 const PanelFieldList& PathTransferFieldList();
+const PanelFieldList& CipherFieldList();

@@ -1,6 +1,7 @@
 #include "panels/ui/ColumnPanels.h"
 
 #include "panels/ui/AttributePanel.h"
+#include "panels/ui/CipherPanel.h"
 #include "panels/ui/ClassifyPanel.h"
 #include "panels/ui/ClearPanel.h"
 #include "panels/ui/CommonPanel.h"
@@ -96,6 +97,9 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::PathTransfer:
             panel = new PathTransferPanel(context, parent);
+            break;
+        case ColumnId::Cipher:
+            panel = new CipherPanel(context, parent);
             break;
         default:
             return nullptr;

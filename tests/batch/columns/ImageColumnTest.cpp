@@ -115,8 +115,9 @@ TEST_F(ImageColumnTest, HalfSizeWithTheSizeInTheNameWritesANewPicture)
     EXPECT_EQ(Load(root / "x.png").size(), QSize(640, 480));
     EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "√");
     EXPECT_EQ(RowName(list, 0).ToUtf8(), "x_320 × 240.png");
-    if (HaveTool("identify"))
+    if (HaveTool("identify")) {
         EXPECT_EQ(CommandOutput("identify -format '%w %h' '" + made.string() + "'"), "320 240");
+    }
 
     ASSERT_TRUE(UndoBatchRun(hosts.services, 0, list));
     EXPECT_FALSE(fs::exists(made));

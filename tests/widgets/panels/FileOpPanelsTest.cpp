@@ -2,6 +2,8 @@
 // they hand to a run.
 #include "PanelTestSupport.h"
 
+#include "batch/columns/CipherSettings.h"
+#include "core/ui/ColorPicker.h"
 #include "panels/ColumnRegistry.h"
 #include "panels/ui/ColumnPanels.h"
 #include "panels/ui/ImagePanel.h"
@@ -217,4 +219,44 @@ TEST(FileOpPanels, ImagePreviewWithoutARowOrSampleSaysSo)
     EXPECT_EQ(panel->PreviewWindow()->windowTitle(), QStringLiteral("正在处理.."));
     ASSERT_FALSE(host.messages.empty());
     EXPECT_EQ(host.messages.back().ToUtf8().rfind("程序目录下没有【图像预览样本.png】文件", 0), 0u);
+}
+
+TEST(FileOpPanels, CipherPanelKeepsEverythingButTheKeyAndMakesRandomKeys)
+{
+    MemoryPanels panels;
+    ColumnPanel* panel = panels.Create(ColumnId::Cipher);
+    EXPECT_TRUE(Find<QRadioButton>(panel, "单选框加密")->isChecked());
+    EXPECT_TRUE(Find<QLineEdit>(panel, "编辑框密文")->text().isEmpty()) << "the hint is a placeholder";
+    EXPECT_FALSE(Find<QLineEdit>(panel, "编辑框密文")->placeholderText().isEmpty());
+
+    struct Case {
+        bool digits, lower, upper;
+        const char* allowed;
+    };
+    const Case cases[] = {
+        {true, true, true, "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {false, true, false, "abcdefghijklmnopqrstuvwxyz"},
+        {true, false, false, "0123456789"},
+        {false, false, false, "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    };
+    for (const Case& c : cases) {
+        Find<QCheckBox>(panel, "选择框数字")->setChecked(c.digits);
+        Find<QCheckBox>(panel, "选择框小字母")->setChecked(c.lower);
+        Find<QCheckBox>(panel, "选择框大字母")->setChecked(c.upper);
+        QTest::mouseClick(Find<QPushButton>(panel, "按钮随机"), Qt::LeftButton);
+        const std::string key = Find<QLineEdit>(panel, "编辑框密文")->text().toStdString();
+        EXPECT_EQ(key.size(), 20u);
+        EXPECT_EQ(key.find_first_not_of(c.allowed), std::string::npos) << key;
+    }
+
+    Find<QLineEdit>(panel, "编辑框密文")->setText(QStringLiteral("abc"));
+    Find<QComboBox>(panel, "组合框算法")->setCurrentIndex(1);
+    EXPECT_EQ(panel->GatherSettings(), "真|*|1|*||*|假|*|假|*|假"_t) << "no key in the text";
+    const auto record = std::get<CipherColumnSettings>(panel->Settings());
+    EXPECT_EQ(record.key, Text("abc"));
+    EXPECT_EQ(record.algorithm, CipherAlgorithm::Rc4);
+
+    panel->ApplySettings("假|*|0|*|oldkey|*|真|*|真|*|真"_t);
+    EXPECT_TRUE(Find<QRadioButton>(panel, "单选框解密")->isChecked());
+    EXPECT_EQ(panel->GatherSettings(), "假|*|0|*||*|真|*|真|*|真"_t) << "a key of an old text is dropped";
 }

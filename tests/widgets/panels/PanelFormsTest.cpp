@@ -57,7 +57,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 22);
+    EXPECT_EQ(built, 23);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
@@ -78,6 +78,7 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
          "真|*|真|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|假|*|0|*|0|*|"
          "0|*|0|*|0|*|1|*|0|*|0|*|真|*|假"},
         {ColumnId::Split, "0|*|10|*|允许字符标记换行|*|假|*|[父目录段]\\[主名]\\[主名]_*.[副名]|*|假|*|假"},
+        {ColumnId::Cipher, "真|*|0|*||*|真|*|真|*|真"},
         {ColumnId::Merge, "假|*|假|*|[父目录段]\\[父目录名].[副名]|*|假|*|假"},
         {ColumnId::PathTransfer,
          "假|*|绝对地址1|nr|绝对地址2|nr|...|nr|任意本地磁盘的绝对地址|nr|每行一个|nr|对应到右边目标地址|*|"

@@ -5,17 +5,21 @@
 #include "support/widgets/ChooseFunctionItem.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
 
+#include "batch/columns/FileCipher.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "panels/ui/ImagePanel.h"
 #include "panels/ui/ImagePreviewWindow.h"
+#include "panels/ui/SchemeBar.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,7 +137,8 @@ TEST_F(FileOpColumnsRoad, EveryControlOfThePanelsIsWhole)
     };
     for (const Case& c :
          {Case{22, ColumnId::Split, "split.png"}, Case{23, ColumnId::Merge, "merge.png"},
-          Case{18, ColumnId::Image, "image.png"}, Case{24, ColumnId::PathTransfer, "path.png"}}) {
+          Case{18, ColumnId::Image, "image.png"}, Case{24, ColumnId::PathTransfer, "path.png"},
+          Case{27, ColumnId::Cipher, "cipher.png"}}) {
         ChooseTreeItem(window(), c.item);
         ASSERT_EQ(panel().CurrentPanel()->Column(), c.column);
         QCoreApplication::processEvents();
@@ -146,9 +151,10 @@ TEST_F(FileOpColumnsRoad, EveryControlOfThePanelsIsWhole)
                 continue;
             EXPECT_TRUE(shown.contains(InClient(window(), control)))
                 << c.file << ": " << name << " lies outside";
-            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
+            if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control)) {
                 EXPECT_GE(control->width(), control->sizeHint().width())
                     << c.file << ": " << name << " is clipped";
+            }
         }
         if (const char* dir = std::getenv("ZB_SCREENSHOT_DIR"))
             window().grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') +
@@ -234,4 +240,30 @@ TEST_F(FileOpColumnsRoad, PathPanelMovesByItsLinesAndUndoMovesBack)
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
     EXPECT_EQ(ReadAll(folder / "in.bin"), source);
     EXPECT_FALSE(fs::exists(folder / "moved"));
+}
+
+// 密钥 through the window: the key typed on the panel encrypts the file; after the program is
+// closed and started again no byte of the key is in the ini file (settings text or schemes).
+TEST_F(FileOpColumnsRoad, CipherKeyEncryptsAndIsKeptNowhere)
+{
+    ChooseTreeItem(window(), 27);  // 密钥
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Cipher);
+    const QString key = QStringLiteral("q7Zk3secretKEY");
+    Type("编辑框密文", key);
+    auto* list = Child<QAbstractItemView>(window(), "列表框");
+    list->selectionModel()->clearSelection();
+    for (int row = 0; row < model().RowCount(); ++row)
+        if (model().CellText(row, kColumnName) == Text("in.bin"))
+            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    EXPECT_EQ(ReadAll(folder / "in.bin"), DesEncrypt(source, Text::FromQString(key)));
+
+    panel().findChild<QLineEdit*>(QStringLiteral("编辑框名称"))->setText(QStringLiteral("加密"));
+    panel().Schemes().Add();
+    panel().CopyColumnSettingsText();
+    EXPECT_FALSE(QGuiApplication::clipboard()->text().contains(key));
+    session.Restart();
+    EXPECT_EQ(ReadAll(session.dir / "z.ini").find(key.toStdString()), std::string::npos);
+    EXPECT_EQ(session.IniValue("栏目"_t, "密钥"_t), "真|*|0|*||*|真|*|真|*|真"_t);
+    EXPECT_EQ(session.IniValue("方案"_t, "密钥1数据"_t), "真|*|0|*||*|真|*|真|*|真"_t);
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The column 密钥: each file of the run is encrypted or decrypted whole, by DES or RC4, and
+// rewritten through a new file renamed over it. A DES decryption whose padding does not come out
+// right (a wrong key, a file that was never encrypted) leaves the file untouched and fails the
+// row. An empty key is refused before any row. The column records no undo of its own: with the
+// target folder (转移) each file is copied there first and the copy is changed. The run reads the
+// CipherColumnSettings record of its request.
+
+#include "batch/run/BatchRun.h"
+
+bool RunCipherColumn(BatchRun& run);
+
+// The reasons of a refused run and of a failed decryption.
+Text EmptyKeyMessage();
+Text WrongKeyReason();

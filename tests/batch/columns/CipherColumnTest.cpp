@@ -1,0 +1,74 @@
+// The column 密钥 on real files: DES and RC4 round trips, a wrong key that leaves the file as it
+// was, and an empty key that is refused before anything changes.
+#include "batch/columns/CipherColumn.h"
+#include "batch/run/RunBatch.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace batchtest;
+
+namespace {
+
+BatchRequest CipherRequest(bool encrypt, const Text& key, CipherAlgorithm algorithm = CipherAlgorithm::Des)
+{
+    BatchRequest request;
+    request.settings = CipherColumnSettings{.encrypt = encrypt, .algorithm = algorithm, .key = key};
+    return request;
+}
+
+}  // namespace
+
+TEST(CipherColumn, DesEncryptsDecryptsAndAWrongKeyLeavesTheFile)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    const std::string plain = "0123456789abcdef";
+    Write(root / "f.bin", plain);
+    MemoryFileList list;
+    AddRows(list, root.path(), {"f.bin"});
+
+    RunBatch(hosts.services, CipherRequest(true, Text("abc")), list, false, false);
+    const std::string encrypted = Read(root / "f.bin");
+    ASSERT_EQ(encrypted.size(), 24u);
+    EXPECT_EQ(encrypted, DesEncrypt(plain, Text("abc")));
+    EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "√");
+
+    RunBatch(hosts.services, CipherRequest(false, Text("abd")), list, false, false);
+    EXPECT_EQ(Read(root / "f.bin"), encrypted);
+    EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(root / "f.bin") + "（"_t + WrongKeyReason() + "）\r\n"_t);
+
+    RunBatch(hosts.services, CipherRequest(false, Text("abc")), list, false, false);
+    EXPECT_EQ(Read(root / "f.bin"), plain);
+    EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "√");
+}
+
+TEST(CipherColumn, Rc4TwiceGivesTheFileBack)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    Write(root / "f.bin", "some bytes");
+    MemoryFileList list;
+    AddRows(list, root.path(), {"f.bin"});
+    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, false, false);
+    EXPECT_EQ(Read(root / "f.bin"), Rc4Transform("some bytes", Text("k")));
+    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, false, false);
+    EXPECT_EQ(Read(root / "f.bin"), "some bytes");
+}
+
+TEST(CipherColumn, AnEmptyKeyIsRefusedBeforeAnyRow)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    Write(root / "f.bin", "plain");
+    MemoryFileList list;
+    AddRows(list, root.path(), {"f.bin"});
+    RunBatch(hosts.services, CipherRequest(true, Text()), list, false, false);
+    EXPECT_EQ(Read(root / "f.bin"), "plain");
+    ASSERT_EQ(hosts.messages.size(), 1u);
+    EXPECT_EQ(hosts.messages[0], EmptyKeyMessage());
+    EXPECT_EQ(list.CellText(0, kColumnPreview), Text());
+}
