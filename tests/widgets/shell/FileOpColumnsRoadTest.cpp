@@ -105,6 +105,17 @@ protected:
         TypeText(box, text);
     }
 
+    // The run then works on that row alone.
+    void SelectOnly(const char* name)
+    {
+        auto* list = Child<QAbstractItemView>(window(), "列表框");
+        list->selectionModel()->clearSelection();
+        for (int row = 0; row < model().RowCount(); ++row)
+            if (model().CellText(row, kColumnName) == Text::FromUtf8(name))
+                list->selectionModel()->select(list->model()->index(row, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
     // Clicks a button of 工具条执行 and waits for its run to end.
     void ClickToolbar(const char* action)
     {
@@ -171,11 +182,7 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
     Tick("选择框路径");
     Type("编辑框路径", QString::fromStdString((folder / "parts" / "in_*.bin").string()));
     Tick("选择框输出");
-    auto* list = Child<QAbstractItemView>(window(), "列表框");
-    list->selectionModel()->clearSelection();
-    for (int row = 0; row < model().RowCount(); ++row)
-        if (model().CellText(row, kColumnName) == Text("in.bin"))
-            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    SelectOnly("in.bin");
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
 
     const std::vector<std::string> parts = {"in_01.bin", "in_02.bin", "in_03.bin", "in_04.bin", "in_05.bin",
@@ -190,7 +197,7 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
     Tick("选择框路径");
     Type("编辑框路径", QString::fromStdString((folder / "merged.bin").string()));
     Tick("选择框删除");
-    list->selectionModel()->clearSelection();
+    Child<QAbstractItemView>(window(), "列表框")->selectionModel()->clearSelection();
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
     EXPECT_EQ(ReadAll(folder / "merged.bin"), source);
     EXPECT_TRUE(fs::is_empty(folder / "parts"));
@@ -250,11 +257,7 @@ TEST_F(FileOpColumnsRoad, CipherKeyEncryptsAndIsKeptNowhere)
     ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Cipher);
     const QString key = QStringLiteral("q7Zk3secretKEY");
     Type("编辑框密文", key);
-    auto* list = Child<QAbstractItemView>(window(), "列表框");
-    list->selectionModel()->clearSelection();
-    for (int row = 0; row < model().RowCount(); ++row)
-        if (model().CellText(row, kColumnName) == Text("in.bin"))
-            list->selectionModel()->select(list->model()->index(row, 0), QItemSelectionModel::Select);
+    SelectOnly("in.bin");
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
     EXPECT_EQ(ReadAll(folder / "in.bin"), DesEncrypt(source, Text::FromQString(key)));
 
