@@ -12,6 +12,7 @@
 #include "batch/columns/TagEditColumn.h"
 #include "batch/columns/TextContentColumn.h"
 #include "batch/fileops/CreateColumn.h"
+#include "batch/fileops/DownloadColumn.h"
 #include "batch/fileops/MergeColumn.h"
 #include "batch/fileops/PathTransferColumn.h"
 #include "batch/fileops/SplitColumn.h"
@@ -31,6 +32,7 @@ void RegisterBuiltInExecutors(ColumnExecutors& table)
     table.Set(ColumnId::Merge, RunMerge);
     table.Set(ColumnId::Image, RunImageColumn);
     table.Set(ColumnId::Cipher, RunCipherColumn);
+    table.Set(ColumnId::Download, RunDownload);
     for (int i = 0; i <= static_cast<int>(ColumnId::Extract); ++i)
         table.Set(static_cast<ColumnId>(i), RunRenameColumns);
 }

@@ -95,6 +95,10 @@ constexpr ColumnId ColumnOfRecord(const CipherColumnSettings&)
 {
     return ColumnId::Cipher;
 }
+constexpr ColumnId ColumnOfRecord(const DownloadColumnSettings&)
+{
+    return ColumnId::Download;
+}
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/CreateSettings.h"
+#include "batch/fileops/DownloadSettings.h"
 #include "batch/fileops/PathTransferSettings.h"
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/Columns.h"
@@ -25,7 +26,7 @@ using ColumnSettings =
                  TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
                  AttributeSettings, FileTimeSettings, TextContentSettings, ClassifySettings, CreateSettings,
                  ShortcutSettings, TagEditSettings, SplitColumnSettings, MergeColumnSettings,
-                 ImageColumnSettings, CipherColumnSettings>;
+                 ImageColumnSettings, CipherColumnSettings, DownloadColumnSettings>;
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

@@ -2,7 +2,9 @@
 """A throw-away HTTP server for the network tests, on 127.0.0.1 and a free port.
 
 Prints "PORT <n>" once it listens. Every request is appended to the --log file as one JSON line
-(request line, headers in the order and spelling received, body as hex) before it is answered.
+(request line, time of arrival, headers in the order and spelling received, body as hex) before it
+is answered. /files/<name> serves the file of that name in --root (404 when missing), and
+/slowfiles/<name> the same after 0.3 s.
 With --cert and --key it speaks TLS and only logs whether the client's handshake succeeded.
 """
 import argparse
@@ -29,7 +31,7 @@ class Handler(BaseHTTPRequestHandler):
         pass
 
     def record(self, body):
-        entry = {'requestline': self.requestline,
+        entry = {'requestline': self.requestline, 'time': time.time(),
                  'headers': [[k, v] for k, v in self.headers.items()],
                  'body': body.hex()}
         with open(self.log_path, 'a') as log:
@@ -95,9 +97,12 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
-        if path.startswith('/files/'):
+        if path.startswith('/files/') or path.startswith('/slowfiles/'):
+            name = path.split('/', 2)[2]
+            if path.startswith('/slowfiles/'):
+                time.sleep(0.3)
             try:
-                with open(os.path.join(Handler.root, path[len('/files/'):]), 'rb') as page:
+                with open(os.path.join(Handler.root, name), 'rb') as page:
                     return self.reply(200, page.read(), [('Content-Type', 'text/html')])
             except OSError:
                 return self.reply(404, b'missing')

@@ -1,0 +1,138 @@
+#include "batch/fileops/DownloadColumn.h"
+
+#include "batch/fileops/DownloadAddresses.h"
+#include "batch/fileops/DownloadedFile.h"
+#include "batch/run/BatchUi.h"
+#include "batch/run/FailureReason.h"
+#include "batch/run/PathText.h"
+#include "core/ProgramPaths.h"
+#include "core/services/Threads.h"
+#include "net/http/HttpFetch.h"
+#include "net/http/HttpTransport.h"
+#include "platform/FsPath.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Why a fetch gave nothing to save; empty when the body is a document to save.
+Text FetchFailureReason(const Text& headers, const std::string& body)
+{
+    const Text status = StatusTextOf(headers);
+    if (status.empty())
+        return "没有收到完整的回应"_t;  // no connection, a cut one, a time-out or a body over the limit
+    if (!status.startsWith(Text("2")))
+        return "服务器回应 "_t + status;
+    if (body.empty())
+        return "服务器没有发来内容"_t;
+    return Text();
+}
+
+// Pauses after a saved file while the window stays responsive; a stop ends the pause.
+void PauseAfterFile(const BatchRun& run, int delayMs)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+    while (std::chrono::steady_clock::now() < until && run.KeepGoing())
+        SleepAndProcessEvents(10);
+}
+
+// Fetches one address and saves it; false when the run must end (the answer 停止全部).
+bool DownloadOne(BatchRun& run, const DownloadColumnSettings& settings, const std::string& folder,
+                 const Text& address)
+{
+    const Text name = DownloadFileName(address);
+    if (name.empty()) {
+        run.RecordFailure(address, "地址中没有文件名"_t);
+        return true;
+    }
+    Text url = address;
+    Text headers;
+    const std::string body = HttpFetch(url, false, Text(), Text(), std::string(), Text(), 0, &headers);
+    if (const Text reason = FetchFailureReason(headers, body); !reason.empty()) {
+        run.RecordFailure(address, reason);
+        return true;
+    }
+    TransferOutcome outcome = SaveDownloadedFile(body, JoinFsPath(folder, name.ToFsName()),
+                                                 &run.undo.createdFolders, &run.services.Duplicates());
+    for (PathChangeEntry& change : outcome.changes)
+        run.undo.Add(std::move(change));
+    switch (outcome.status) {
+        case TransferStatus::Done:
+            run.lastItemOk = true;
+            run.list.AddLocalRow(outcome.finalPath, false);
+            PauseAfterFile(run, settings.delayMs);
+            return true;
+        case TransferStatus::Skipped:
+            run.RecordFailure(address, "目标已存在，已跳过"_t);
+            return true;
+        case TransferStatus::Stopped:
+            run.RecordFailure(address, TransferFailureReason(outcome));
+            return false;
+        default:
+            run.RecordFailure(address, TransferFailureReason(outcome));
+            return true;
+    }
+}
+
+void PreviewOne(BatchRun& run, const std::string& folder, const Text& address)
+{
+    const Text name = DownloadFileName(address);
+    const int row = run.list.AddFileRow(
+        name.empty() ? Text() : Text::FromFsName(JoinFsPath(folder, name.ToFsName())), false);
+    run.list.SetCellText(row, kColumnPreview, address);
+}
+
+}  // namespace
+
+std::string DownloadFolderPath(const Text& saveFolder)
+{
+    Text folder = WithoutTrailingSlash(WithForwardSlashes(saveFolder));
+    if (folder == Text("~") || folder.startsWith(Text("~/"))) {
+        const char* home = std::getenv("HOME");
+        if (home)
+            folder = Text::FromFsName(home) + folder.substr(1);
+    }
+    if (!folder.startsWith(Text("/")))
+        folder = Text::FromFsName(ProgramFolder()) + (folder.empty() ? Text() : Text("/") + folder);
+    return folder.ToFsName();
+}
+
+bool RunDownload(BatchRun& run)
+{
+    const auto* given = std::get_if<DownloadColumnSettings>(&run.request.settings);
+    if (!given)
+        return false;
+    if (run.autoRun)
+        return true;
+    const DownloadColumnSettings& settings = *given;
+    run.list.ClearRows();
+    ProcessPendingEvents();
+    run.undo.copyMode = true;
+
+    const DownloadAddresses addresses(settings);
+    const std::string folder = DownloadFolderPath(settings.saveFolder);
+    const int shownCount = static_cast<int>(std::min<std::int64_t>(addresses.Count(), INT_MAX));
+    run.itemCount = 0;
+    if (run.shown && run.ui)
+        run.ui->ShowProgress(shownCount);
+    if (!run.preview)
+        MakeMissingFolders(folder + "/", nullptr);  // the save folder is the user's, not the run's
+
+    for (std::int64_t i = 0; i < addresses.Count(); ++i) {
+        const Text address = addresses.At(i);
+        if (address.empty())
+            continue;
+        if (!run.KeepGoing())  // a stop that came while the last file was shown
+            break;
+        ++run.itemCount;
+        if (run.preview)
+            PreviewOne(run, folder, address);
+        else if (!DownloadOne(run, settings, folder, address))
+            break;
+        if (!run.AfterRow(static_cast<int>(std::min<std::int64_t>(i + 1, INT_MAX))))
+            break;
+    }
+    return true;
+}

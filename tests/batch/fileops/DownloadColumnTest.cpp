@@ -1,0 +1,217 @@
+// The column 下载: the addresses a run visits, and runs against the test HTTP server on
+// 127.0.0.1: what is saved, what is a failure line, what the preview lists and what undo removes.
+// (The main window's road through the panel, stop and delay is in the widget tests.)
+#include "batch/fileops/DownloadAddresses.h"
+#include "batch/fileops/DownloadColumn.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
+#include "net/servers/ServerProcess.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <memory>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> AddressesOf(const DownloadColumnSettings& settings)
+{
+    const DownloadAddresses addresses(settings);
+    std::vector<std::string> out;
+    for (std::int64_t i = 0; i < addresses.Count(); ++i)
+        out.push_back(addresses.At(i).ToUtf8());
+    return out;
+}
+
+DownloadColumnSettings Sequence(std::int64_t start, std::int64_t end, std::int64_t step, bool zeroPad = true,
+                                bool letters = false)
+{
+    return {.fixedList = false,
+            .addresses = Text("http://h/p/*.jpg"),
+            .zeroPad = zeroPad,
+            .letters = letters,
+            .start = start,
+            .end = end,
+            .step = step};
+}
+
+}  // namespace
+
+TEST(DownloadAddresses, SequencesAndLists)
+{
+    struct Case {
+        const char* label;
+        DownloadColumnSettings settings;
+        std::vector<std::string> expected;
+    };
+    const auto jpg = [](std::initializer_list<const char*> values) {
+        std::vector<std::string> out;
+        for (const char* v : values)
+            out.push_back(std::string("http://h/p/") + v + ".jpg");
+        return out;
+    };
+    const Case cases[] = {
+        {"padded to the width of the end", Sequence(1, 12, 1),
+         jpg({"01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"})},
+        {"not padded", Sequence(8, 10, 1, false), jpg({"8", "9", "10"})},
+        {"letters", Sequence(1, 12, 1, true, true),
+         jpg({"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"})},
+        {"letters past Z", Sequence(26, 28, 1, false, true), jpg({"Z", "AA", "AB"})},
+        {"descending, padded to the width of the end", Sequence(10, 1, -3), jpg({"10", "7", "4", "1"})},
+        {"a step of 0 counts as 1", Sequence(1, 3, 0), jpg({"1", "2", "3"})},
+        {"start past the end", Sequence(5, 1, 1), {}},
+        {"padded to three", Sequence(99, 101, 1), jpg({"099", "100", "101"})},
+        {"a longer number stays whole", Sequence(100, 1, -99), jpg({"100", "1"})},
+        {"fixed list: lines trimmed, blank ones passed over",
+         {.fixedList = true,
+          .addresses = Text("  http://h/a.png \r\n\r\n \r\nhttp://h/b.png\r\nhttp://h/c.png")},
+         {"http://h/a.png", "http://h/b.png", "http://h/c.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_EQ(AddressesOf(c.settings), c.expected);
+    }
+    // Every "*" takes the value; a huge range is counted, not listed.
+    DownloadColumnSettings twice = Sequence(7, 7, 1);
+    twice.addresses = Text("http://h/*/x*.gif");
+    EXPECT_EQ(AddressesOf(twice), std::vector<std::string>{"http://h/7/x7.gif"});
+    EXPECT_EQ(DownloadAddresses(Sequence(INT64_MIN, INT64_MAX, 1)).Count(), INT64_MAX);
+}
+
+TEST(DownloadAddresses, FileNameIsTheLastPartOfTheAddress)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://h/a/b.jpg", "b.jpg"}, {"http://h/a/b.jpg?s=1", "b.jpg?s=1"},
+        {"plain.txt", "plain.txt"},    {"http://h/dir/", ""},
+        {"http://h/..", ""},           {"http://h/.", ""},
+        {"http://h/a\tb", ""},
+    };
+    for (const auto& [address, name] : cases)
+        EXPECT_EQ(DownloadFileName(Text::FromBytes(address)), Text::FromBytes(name)) << address;
+}
+
+TEST(DownloadFolder, TypedFormsOfTheFolder)
+{
+    const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    EXPECT_EQ(DownloadFolderPath(Text("/tmp/a\\b/")), "/tmp/a/b");
+    EXPECT_EQ(DownloadFolderPath(Text("~/pics")), home + "/pics");
+}
+
+namespace {
+
+// The test server over a folder of files, and a run of the column into another folder.
+class DownloadRun : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
+            GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
+        fs::create_directories(served_);
+        server_ = std::make_unique<ServerProcess>(
+            "http_server.py",
+            QStringList{QStringLiteral("--log"), QString::fromStdString((dir_ / "log").string()),
+                        QStringLiteral("--root"), QString::fromStdString(served_.string())});
+        ASSERT_NE(server_->port(), 0) << "the HTTP server did not start";
+    }
+
+    Text Url(const std::string& path) const
+    {
+        return Text::FromBytes("http://127.0.0.1:" + std::to_string(server_->port()) + path);
+    }
+    DownloadColumnSettings List(const std::vector<std::string>& paths) const
+    {
+        DownloadColumnSettings s{.fixedList = true, .saveFolder = P(saved_)};
+        for (const std::string& path : paths)
+            s.addresses += Url(path) + Text("\r\n");
+        return s;
+    }
+    void Run(const DownloadColumnSettings& settings, bool preview = false)
+    {
+        BatchRequest request;
+        request.settings = settings;
+        gTaskRunState.taskIdle = true;
+        ASSERT_TRUE(RunBatch(hosts_.services, request, list_, preview, false));
+    }
+    std::vector<std::string> RowNames() const
+    {
+        std::vector<std::string> names;
+        for (int row = 0; row < list_.RowCount(); ++row)
+            names.push_back(list_.CellText(row, kColumnName).ToUtf8());
+        return names;
+    }
+
+    TempDir dir_;
+    fs::path served_ = dir_ / "served";
+    fs::path saved_ = dir_ / "saved" / "deeper";
+    std::unique_ptr<ServerProcess> server_;
+    RecordingHosts hosts_;
+    MemoryFileList list_;
+};
+
+}  // namespace
+
+TEST_F(DownloadRun, FailedDownloadsAreFailureLinesNotFiles)
+{
+    Write(served_ / "good.bin", std::string("\0\1\2 good", 8));
+    list_.AddRow(P(dir_.path()), Text("a row of the user"));
+    Run(List({"/files/good.bin", "/files/missing.bin", "/cut", "/files/"}));
+
+    EXPECT_EQ(TreePicture(saved_),
+              (std::map<std::string, std::string>{{"good.bin", std::string("\0\1\2 good", 8)}}))
+        << "a 404 and a cut connection save nothing";
+    EXPECT_EQ(RowNames(), std::vector<std::string>{"good.bin"}) << "the list holds what was saved";
+    ASSERT_EQ(hosts_.summaries.size(), 1u);
+    const std::string body = hosts_.summaries[0].body.ToUtf8();
+    EXPECT_NE(hosts_.summaries[0].heading.ToUtf8().find("总共 4 个文件，失败 3 个"), std::string::npos)
+        << hosts_.summaries[0].heading.ToUtf8();
+    EXPECT_NE(body.find(Url("/files/missing.bin").ToUtf8() + "（服务器回应 404 Not Found）"),
+              std::string::npos)
+        << body;
+    EXPECT_NE(body.find(Url("/cut").ToUtf8() + "（没有收到完整的回应）"), std::string::npos) << body;
+    EXPECT_NE(body.find(Url("/files/").ToUtf8() + "（地址中没有文件名）"), std::string::npos) << body;
+}
+
+TEST_F(DownloadRun, PreviewListsTheAddressesWithoutFetching)
+{
+    DownloadColumnSettings settings = List({"/files/a.bin", "/files/b.bin"});
+    Run(settings, true);
+    ASSERT_EQ(list_.RowCount(), 2);
+    EXPECT_EQ(list_.CellText(0, kColumnPreview), Url("/files/a.bin"));
+    EXPECT_EQ(list_.CellText(1, kColumnName), Text("b.bin"));
+    EXPECT_FALSE(fs::exists(saved_)) << "a preview creates nothing";
+    EXPECT_FALSE(fs::exists(dir_ / "log")) << "nor fetches anything";
+
+    // The automatic preview leaves the user's list alone.
+    BatchRequest request;
+    request.settings = settings;
+    ASSERT_TRUE(RunBatch(hosts_.services, request, list_, true, true));
+    EXPECT_EQ(list_.RowCount(), 2);
+    EXPECT_FALSE(fs::exists(dir_ / "log"));
+}
+
+TEST_F(DownloadRun, ReplacingAskedAndUndoneLeavesWhatWasThere)
+{
+    Write(served_ / "a.bin", "served a");
+    Write(served_ / "b.bin", "served b");
+    Write(saved_ / "a.bin", "mine");
+    hosts_.duplicateReplies = {{kDuplicateOverwrite, false}};
+    Run(List({"/files/a.bin", "/files/b.bin"}));
+    ASSERT_EQ(hosts_.asked.size(), 1u) << "an existing file is replaced only after asking";
+    EXPECT_EQ(hosts_.asked[0].second, P(saved_ / "a.bin"));
+    EXPECT_EQ(Read(saved_ / "a.bin"), "served a");
+    EXPECT_EQ(Read(saved_ / "b.bin"), "served b");
+    EXPECT_TRUE(hosts_.summaries.empty());
+
+    gTaskRunState.taskIdle = true;
+    UndoNewestRun(hosts_.services, list_);
+    EXPECT_EQ(TreePicture(dir_ / "saved"),
+              (std::map<std::string, std::string>{{"deeper", "<folder>"}, {"deeper/a.bin", "mine"}}))
+        << "undo deletes what the run saved and gives back the file it replaced";
+}
