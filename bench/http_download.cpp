@@ -1,11 +1,16 @@
 // Times downloading small files from 127.0.0.1 with the HTTP client (its default engine, one
-// request after the other, each body written to a file as a download does), against one curl
-// process given the same URLs.
+// request after the other, each body written to a file as a download does) and with an executed
+// run of the column 下载 over the same addresses (a fixed list), against one curl process given
+// the same URLs.
 //
 //     bench_http_download [file count] [file size] [rounds]
 //
 // Needs python3 (its http.server serves the files) and curl for the comparison.
 #include "BenchKit.h"
+#include "batch/fileops/DownloadSettings.h"
+#include "batch/run/MemoryFileList.h"
+#include "batch/run/RunBatch.h"
+#include "core/TaskRunState.h"
 #include "net/http/HttpClient.h"
 
 #include <QProcess>
@@ -58,6 +63,7 @@ int main(int argc, char** argv)
     fs::create_directories(dir / "site");
     fs::create_directories(dir / "ours");
     fs::create_directories(dir / "curl");
+    fs::create_directories(dir / "column");
     const std::string content(static_cast<std::size_t>(size), 'x');
     for (int i = 0; i < count; ++i)
         std::ofstream(dir / "site" / (std::to_string(i) + ".txt"), std::ios::binary) << content;
@@ -76,8 +82,16 @@ int main(int argc, char** argv)
                << (dir / "curl" / std::to_string(i)).string() << ".txt\"\n";
     config.close();
 
-    // The machine may be shared: the two take turns, and the fastest and the median round count.
-    std::vector<double> ours, theirs;
+    DownloadColumnSettings column{.fixedList = true,
+                                  .saveFolder = Text::FromFsName((dir / "column").string())};
+    for (int i = 0; i < count; ++i)
+        column.addresses += Text::FromBytes(base + std::to_string(i) + ".txt\r\n");
+    BatchServices services;
+    BatchRequest request;
+    request.settings = column;
+
+    // The machine may be shared: the three take turns, and the fastest and the median round count.
+    std::vector<double> ours, columnTimes, theirs;
     for (int round = 0; round < rounds; ++round) {
         std::size_t bytes = 0;
         const auto start = std::chrono::steady_clock::now();
@@ -92,6 +106,16 @@ int main(int argc, char** argv)
         ours.push_back(bench::SecondsSince(start));
         if (bytes != static_cast<std::size_t>(count) * static_cast<std::size_t>(size))
             std::printf("round %d: the client got %zu bytes\n", round, bytes);
+
+        fs::remove_all(dir / "column");
+        MemoryFileList list;
+        gTaskRunState.taskIdle = true;
+        const auto columnStart = std::chrono::steady_clock::now();
+        RunBatch(services, request, list, false, false);
+        columnTimes.push_back(bench::SecondsSince(columnStart));
+        if (list.RowCount() != count)
+            std::printf("round %d: the column saved %d files\n", round, list.RowCount());
+        services.History().Clear();
 
         QProcess curl;
         const auto curlStart = std::chrono::steady_clock::now();
@@ -109,12 +133,17 @@ int main(int argc, char** argv)
     };
     std::printf("%d files of %d bytes, %d rounds\n", count, size, rounds);
     report("client", ours);
+    report("column", columnTimes);
     if (!theirs.empty()) {
         report("curl", theirs);
         std::sort(ours.begin(), ours.end());
+        std::sort(columnTimes.begin(), columnTimes.end());
         std::sort(theirs.begin(), theirs.end());
         std::printf("ratio   fastest %.2f, median %.2f (client / curl)\n", ours.front() / theirs.front(),
                     ours[ours.size() / 2] / theirs[theirs.size() / 2]);
+        std::printf("ratio   fastest %.2f, median %.2f (column / curl)\n",
+                    columnTimes.front() / theirs.front(),
+                    columnTimes[columnTimes.size() / 2] / theirs[theirs.size() / 2]);
     }
     server.kill();
     server.waitForFinished(5000);

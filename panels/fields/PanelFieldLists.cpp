@@ -49,6 +49,8 @@ const PanelFieldList* FieldListOf(ColumnId column)
             return &PathTransferFieldList();
         case ColumnId::Cipher:
             return &CipherFieldList();
+        case ColumnId::Download:
+            return &DownloadFieldList();
         default:
             return nullptr;
     }

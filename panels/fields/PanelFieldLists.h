@@ -26,3 +26,4 @@ const PanelFieldList& MergeFieldList();
 const PanelFieldList& ImageFieldList();
 const PanelFieldList& PathTransferFieldList();
 const PanelFieldList& CipherFieldList();
+const PanelFieldList& DownloadFieldList();

@@ -8,6 +8,7 @@
 #include "panels/ui/ConvertPanel.h"
 #include "panels/ui/CreatePanel.h"
 #include "panels/ui/DeletePanel.h"
+#include "panels/ui/DownloadPanel.h"
 #include "panels/ui/ExtractPanel.h"
 #include "panels/ui/FileTimePanel.h"
 #include "panels/ui/ImagePanel.h"
@@ -100,6 +101,9 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
             break;
         case ColumnId::Cipher:
             panel = new CipherPanel(context, parent);
+            break;
+        case ColumnId::Download:
+            panel = new DownloadPanel(context, parent);
             break;
         default:
             return nullptr;

@@ -57,7 +57,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 23);
+    EXPECT_EQ(built, 24);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
@@ -87,6 +87,9 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
          "真|*|50|*|0|*|0|*|0|*|假|*|0|*|0|*|0|*|0|*|32|*|32|*|假|*|0|*|水印图像路径|*|[随机汉字]|nr|["
          "修改时间]|*|"
          "宋体|*|11|*|假|*|假|*|假|*|假|*|0|*|16777215|*|假|*|0|*|假|*|假|*|-16777216|*|3|*|假|*|真"},
+        {ColumnId::Download,
+         "假|*|每行一个网络地址|*|http://www.example.com/pictures/*.jpg|*|1|*|50|*|1|*|真|*|假|*|~/"
+         "下载|*|假|*|10000"},
     };
     for (const Case& c : cases) {
         MemoryPanels panels;
