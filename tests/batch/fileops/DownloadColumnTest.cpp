@@ -6,7 +6,7 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
-#include "net/servers/ServerProcess.h"
+#include "net/servers/HttpServerLog.h"
 #include "support/BatchTestKit.h"
 #include "support/TempDir.h"
 
@@ -114,10 +114,7 @@ protected:
         if (!QFile::exists(QString::fromLatin1(ServerProcess::kPython)))
             GTEST_SKIP() << "no /usr/bin/python3 to run the test server";
         fs::create_directories(served_);
-        server_ = std::make_unique<ServerProcess>(
-            "http_server.py",
-            QStringList{QStringLiteral("--log"), QString::fromStdString((dir_ / "log").string()),
-                        QStringLiteral("--root"), QString::fromStdString(served_.string())});
+        server_ = StartFileServer(dir_ / "log", served_);
         ASSERT_NE(server_->port(), 0) << "the HTTP server did not start";
     }
 

@@ -3,26 +3,17 @@
 // a free port before it, stopped after it, with the requests it received read back from its log.
 
 #include "net/http/CookieJar.h"
-#include "net/servers/ServerProcess.h"
+#include "net/servers/HttpServerLog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 
 #include <memory>
 #include <string>
 #include <vector>
-
-struct Request {
-    std::string requestLine;
-    std::vector<std::string> headers;  // "Name: value" as received, in order
-    std::string body;
-};
 
 inline std::string Payload()
 {
@@ -50,27 +41,7 @@ protected:
 
     Text Url(const std::string& path) const { return Text::FromBytes(base_ + path); }
 
-    std::vector<Request> Requests() const
-    {
-        std::vector<Request> requests;
-        QFile file(QString::fromStdString(log_));
-        if (!file.open(QIODevice::ReadOnly))
-            return requests;
-        for (const QByteArray& line : file.readAll().split('\n')) {
-            if (line.isEmpty())
-                continue;
-            const QJsonObject entry = QJsonDocument::fromJson(line).object();
-            Request request;
-            request.requestLine = entry.value(QStringLiteral("requestline")).toString().toStdString();
-            for (const QJsonValue& header : entry.value(QStringLiteral("headers")).toArray())
-                request.headers.push_back(header.toArray().at(0).toString().toStdString() + ": " +
-                                          header.toArray().at(1).toString().toStdString());
-            request.body =
-                QByteArray::fromHex(entry.value(QStringLiteral("body")).toString().toLatin1()).toStdString();
-            requests.push_back(std::move(request));
-        }
-        return requests;
-    }
+    std::vector<Request> Requests() const { return ReadServerLog(log_); }
     Request LastRequest() const
     {
         const auto requests = Requests();

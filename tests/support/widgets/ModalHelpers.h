@@ -5,11 +5,14 @@
 #include "core/services/Messages.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,17 @@ inline void WhenModalOpens(std::function<void(QWidget*)> action)
 inline void WhenPopupOpens(std::function<void(QWidget*)> action)
 {
     WhenOpen(&QApplication::activePopupWidget, std::move(action));
+}
+
+// Every text a dialog shows in its labels and edit boxes, one a line.
+inline std::string DialogTexts(QWidget* dialog)
+{
+    std::string texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        texts += label->text().toStdString() + "\n";
+    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
+        texts += edit->toPlainText().toStdString() + "\n";
+    return texts;
 }
 
 class ScriptedUiHost : public UiHost {

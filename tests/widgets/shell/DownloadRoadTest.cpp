@@ -10,17 +10,15 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
-#include "net/servers/ServerProcess.h"
+#include "net/servers/HttpServerLog.h"
 #include "panels/ui/FunctionPanel.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -58,35 +56,14 @@ std::map<std::string, std::string> FilesIn(const fs::path& folder)
 }
 
 // The request lines the server received, with their times of arrival.
-std::vector<std::pair<std::string, double>> Requests(const fs::path& log)
+std::vector<Request> Requests(const fs::path& log)
 {
-    std::vector<std::pair<std::string, double>> requests;
-    QFile file(QString::fromStdString(log.string()));
-    if (!file.open(QIODevice::ReadOnly))
-        return requests;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        if (line.isEmpty())
-            continue;
-        const QJsonObject entry = QJsonDocument::fromJson(line).object();
-        requests.emplace_back(entry.value(QStringLiteral("requestline")).toString().toStdString(),
-                              entry.value(QStringLiteral("time")).toDouble());
-    }
-    return requests;
+    return ReadServerLog(log.string());
 }
 
 // What the stop button's poll looks at (WhenOpen takes a plain function).
 MainWindow* gRunningWindow = nullptr;
 fs::path gRunLog;
-
-std::string DialogTexts(QWidget* dialog)
-{
-    std::string texts;
-    for (const QLabel* label : dialog->findChildren<QLabel*>())
-        texts += label->text().toStdString() + "\n";
-    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
-        texts += edit->toPlainText().toStdString() + "\n";
-    return texts;
-}
 
 class DownloadRoad : public testing::Test {
 protected:
@@ -102,9 +79,7 @@ protected:
                 b = static_cast<char>(random());
             WriteFileBytes(served / (std::string(i < 10 ? "0" : "") + std::to_string(i) + ".bin"), bytes);
         }
-        server = std::make_unique<ServerProcess>(
-            "http_server.py", QStringList{QStringLiteral("--log"), QString::fromStdString(log.string()),
-                                          QStringLiteral("--root"), QString::fromStdString(served.string())});
+        server = StartFileServer(log, served);
         ASSERT_NE(server->port(), 0) << "the HTTP server did not start";
         base = "http://127.0.0.1:" + std::to_string(server->port());
 
@@ -229,7 +204,7 @@ TEST_F(DownloadRoad, ThePauseIsKeptAndStopEndsTheRunAfterTheFileInProgress)
     const auto paced = Requests(log);
     ASSERT_EQ(paced.size(), 3u);
     for (size_t i = 1; i < paced.size(); ++i)
-        EXPECT_GE(paced[i].second - paced[i - 1].second, 0.4) << "request " << i + 1;
+        EXPECT_GE(paced[i].time - paced[i - 1].time, 0.4) << "request " << i + 1;
     EXPECT_EQ(FilesIn(saved).size(), 3u);
 
     // Twelve slow files without a pause; 停止 is clicked while the second one is on its way.

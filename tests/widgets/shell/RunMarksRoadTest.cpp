@@ -54,17 +54,6 @@ std::vector<std::pair<std::string, std::string>> Rows(const FileListModel& model
     return rows;
 }
 
-// Every text a dialog shows in its labels and edit boxes.
-std::string TextsOf(QWidget* dialog)
-{
-    std::string texts;
-    for (const QLabel* label : dialog->findChildren<QLabel*>())
-        texts += label->text().toStdString() + "\n";
-    for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
-        texts += edit->toPlainText().toStdString() + "\n";
-    return texts;
-}
-
 class RunMarksRoad : public testing::Test {
 protected:
     void SetUp() override
@@ -130,7 +119,7 @@ TEST_F(RunMarksRoad, RuleThatFailsMarksEveryRowAndTheSummaryCountsThemWithTheRea
 
     std::string summary;
     WhenModalOpens([&](QWidget* dialog) {
-        summary = TextsOf(dialog);
+        summary = DialogTexts(dialog);
         dialog->close();
     });
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
@@ -216,7 +205,7 @@ TEST_F(RunMarksRoad, OverwriteInATargetFolderAndUndoGiveTheReplacedItemsBack)
             ++overwrites;
             overwrite->click();
         } else {
-            otherBoxes += TextsOf(modal);
+            otherBoxes += DialogTexts(modal);
             modal->close();
         }
     });
