@@ -142,8 +142,8 @@ bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
     return ok;
 }
 
-// The reversal of one change, by its kind. The kinds that later columns add reverse nothing
-// until their columns are built: their changes stay in the history.
+// The reversal of one change, by its kind; a change that could not be reversed stays in the
+// history.
 struct ChangeReverser {
     const UndoRecord& record;
     FtpBackend& ftp;

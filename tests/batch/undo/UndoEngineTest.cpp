@@ -108,20 +108,6 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
-TEST_F(UndoTest, AKindWhoseReversalIsNotBuiltStaysInTheHistoryWhole)
-{
-    UndoRecord merges;
-    for (const char* name : {"a.txt", "b.txt"})
-        merges.Add(MergeUndoEntry{P(dir / name), {}, {}});
-    hosts.services.History().Push(std::move(merges));
-    EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
-    ASSERT_EQ(hosts.services.History().Size(), 1u);
-    ASSERT_EQ(hosts.services.History().Entry(1).EntriesOf<MergeUndoEntry>().size(), 2u);
-    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<MergeUndoEntry>()[0].mergedPath, P(dir / "a.txt"));
-    EXPECT_TRUE(hosts.summaries.empty());
-    EXPECT_EQ(undoList.RowCount(), 0);
-}
-
 TEST_F(UndoTest, CopyUndoRemovesOnlyWhatTheRunCreated)
 {
     Write(dir / "a.txt", "A");
