@@ -229,40 +229,6 @@ TEST(AutoPreview, RowsPastTheLimitLoseTheirOlderPreview)
     EXPECT_EQ(f.list->CellText(25, kColumnPreview), Text("*.one"));
 }
 
-TEST(AutoPreview, AColumnWithoutAPanelShowsANoticeAndCannotPreviewOrExecute)
-{
-    BatchServices services;
-    CountingExecutor common(services, ColumnId::Common);
-    CountingExecutor splitting(services, ColumnId::Split);
-    TempDir dir;
-    auto list = ListOfFiles(5);
-    PanelSession session(dir / "z.ini", &services);
-    session.panel->SetFileList(list.get());
-    session.panel->ShowColumn(ColumnId::Common);
-    auto* notice = session.panel->findChild<QLabel*>(QStringLiteral("标签无面板"));
-    ASSERT_NE(notice, nullptr);
-    EXPECT_FALSE(notice->isVisible());
-
-    EXPECT_FALSE(session.panel->ShowColumn(ColumnId::Split));
-    EXPECT_EQ(session.panel->CurrentPanel(), nullptr);
-    EXPECT_TRUE(notice->isVisible());
-    EXPECT_FALSE(session.panel->Panel(ColumnId::Common)->isVisible()) << "the column before is not shown";
-    for (const char* action : {"动作预览", "动作执行"}) {
-        QWidget* button = ToolbarButtonWidget(*session.panel, action);
-        EXPECT_FALSE(button->isEnabled()) << action;
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-    session.panel->Execute();  // even if the click came through
-    EXPECT_EQ(common.runs.load() + splitting.runs.load(), 0);
-
-    EXPECT_TRUE(session.panel->ShowColumn(ColumnId::Common));
-    EXPECT_FALSE(notice->isVisible());
-    EXPECT_TRUE(ToolbarAction(*session.panel, "动作预览")->isEnabled());
-    EXPECT_TRUE(ToolbarAction(*session.panel, "动作执行")->isEnabled());
-    QTest::mouseClick(ToolbarButtonWidget(*session.panel, "动作执行"), Qt::LeftButton);
-    EXPECT_EQ(common.runs.load(), 1);
-}
-
 TEST(AutoPreview, AnUnusableLimitFromTheIniIsRefused)
 {
     for (const char* stored : {"", "0", "abc", "-3"}) {

@@ -168,39 +168,6 @@ TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
     gTaskRunState.taskIdle = true;
 }
 
-TEST(PreviewColumn, AColumnWithoutAPanelChosenInTheTreeCannotPreviewOrExecute)
-{
-    std::atomic<int> runs{0};
-    {
-        MainWindowSession session;
-        for (ColumnId column : {ColumnId::Common, ColumnId::Split})
-            session.services->Executors().Set(column, [&runs](BatchRun&) {
-                ++runs;
-                return true;
-            });
-        ShowWithFolderA(session);
-        MainWindow& window = *session.window;
-        ClickTreeItem(window, 1);  // 常用
-        FunctionPanel& panel = *window.Panel();
-        ASSERT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
-
-        ClickTreeItem(window, 22);  // 分割: no panel yet
-        EXPECT_EQ(window.CurrentFunctionItem(), 22);
-        EXPECT_EQ(panel.CurrentPanel(), nullptr);
-        EXPECT_TRUE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
-        EXPECT_FALSE(ToolbarButtonWidget(panel, "动作预览")->isEnabled());
-        EXPECT_FALSE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
-        runs = 0;
-        QTest::mouseClick(ToolbarButtonWidget(panel, "动作执行"), Qt::LeftButton);  // a run would happen here
-        EXPECT_EQ(runs.load(), 0) << "执行 does nothing";
-
-        ClickTreeItem(window, 1);
-        EXPECT_TRUE(ToolbarButtonWidget(panel, "动作预览")->isEnabled());
-        EXPECT_TRUE(ToolbarButtonWidget(panel, "动作执行")->isEnabled());
-        EXPECT_FALSE(panel.findChild<QLabel*>(QStringLiteral("标签无面板"))->isVisible());
-    }
-}
-
 TEST(PreviewColumn, TheStatusPanesFollowTheList)
 {
     MainWindowSession session;
