@@ -116,12 +116,7 @@ protected:
                                                QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
-    // Clicks a button of 工具条执行 and waits for its run to end.
-    void ClickToolbar(const char* action)
-    {
-        ASSERT_NO_FATAL_FAILURE(ClickToolbarButton(panel(), action));
-        ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
-    }
+    void ClickToolbar(const char* action) { ClickToolbarAndWait(window(), action); }
 
     MainWindowSession session;
     fs::path folder;

@@ -3,11 +3,16 @@
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "net/ftp/NetworkFtpBackend.h"
+#include "panels/ui/FunctionPanel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 
@@ -91,4 +96,15 @@ bool ShowActive(QWidget& window)
     window.show();
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
+}
+
+void ClickToolbarAndWait(const MainWindow& window, const char* action)
+{
+    auto* bar = window.Panel()->findChild<QToolBar*>(QStringLiteral("工具条执行"));
+    auto* button = window.Panel()->findChild<QAction*>(QString::fromUtf8(action));
+    ASSERT_TRUE(bar && button);
+    QWidget* widget = bar->widgetForAction(button);
+    ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << action;
+    QTest::mouseClick(widget, Qt::LeftButton);
+    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
 }

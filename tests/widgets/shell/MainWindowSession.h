@@ -54,3 +54,7 @@ void TypeText(QWidget* widget, const QString& text);
 
 // Shows the window and makes it the active one, so that its shortcuts and focus work.
 bool ShowActive(QWidget& window);
+
+// Clicks a button of the function panel's 工具条执行 (by its action's name) as a user does, and
+// waits for the run it starts to end.
+void ClickToolbarAndWait(const MainWindow& window, const char* action);

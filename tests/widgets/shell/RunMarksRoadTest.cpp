@@ -91,17 +91,7 @@ protected:
         })) << "the automatic preview";
     }
 
-    // Clicks a button of 工具条执行 and waits for its run to end.
-    void ClickToolbar(const char* action)
-    {
-        auto* bar = panel().findChild<QToolBar*>(QStringLiteral("工具条执行"));
-        auto* button = panel().findChild<QAction*>(QString::fromUtf8(action));
-        ASSERT_TRUE(bar && button);
-        QWidget* widget = bar->widgetForAction(button);
-        ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << action;
-        QTest::mouseClick(widget, Qt::LeftButton);
-        ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
-    }
+    void ClickToolbar(const char* action) { ClickToolbarAndWait(window(), action); }
 
     MainWindowSession session;
     fs::path folder;
