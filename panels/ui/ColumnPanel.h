@@ -17,9 +17,7 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
 #include <string>
-#include <utility>
 
 class BatchServices;
 class ColumnSchemeLists;
@@ -34,9 +32,6 @@ struct PanelContext {
     BatchServices* services = nullptr;
     // The real bytes of the file list's current local row; empty when there is none (or no list).
     std::function<std::string()> currentRowPath = {};
-    // The file list's current row as a path and its real bytes; none without a current row (or a
-    // list).
-    std::function<std::optional<std::pair<Text, std::string>>()> currentRow = {};
     // Opens the path splitter tool (文件地址拆分器) over the main window.
     std::function<void()> openPathSplitter = {};
 };

@@ -248,19 +248,16 @@ void ImagePanel::ShowImagePreview()
     previewWindow_->show();
 
     const ImageColumnSettings settings = ReadSettings();
-    std::optional<std::pair<Text, std::string>> current;
-    if (Context().currentRow)
-        current = Context().currentRow();
-    if (!current) {
-        const std::string sample = JoinFsPath(ProgramFolder(), SamplePictureName().ToFsName());
-        if (!platform::ItemExists(sample)) {
+    std::string fsPath = CurrentRowPath();
+    if (fsPath.empty()) {
+        fsPath = JoinFsPath(ProgramFolder(), SamplePictureName().ToFsName());
+        if (!platform::ItemExists(fsPath)) {
             ShowMessage("程序目录下没有【图像预览样本.png】文件，请先放置该图像。"_t + Text("\r\n") +
                         "或者选择列表中的一个图像文件作为预览对象（预览并不会真实修改该图片）"_t);
             return;
         }
-        current = std::pair(Text::FromFsName(sample), sample);
     }
-    const auto& [path, fsPath] = *current;
+    const Text path = Text::FromFsName(fsPath);
     Text watermarkText;
     if (settings.watermark && settings.textWatermark) {
         RenameEngine engine;  // the run's engine may be busy with an automatic preview

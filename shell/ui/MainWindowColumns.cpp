@@ -95,12 +95,6 @@ void MainWindow::EnsureFunctionPanel()
         return;
     PanelContext context{&store_, &ColumnSchemeListsObject(), &services_,
                          [this] { return CurrentLocalRowPath(); }};
-    context.currentRow = [this]() -> std::optional<std::pair<Text, std::string>> {
-        const QModelIndex current = ui->列表框->currentIndex();
-        if (!current.isValid())
-            return std::nullopt;
-        return std::pair(RowFullPath(*model_, current.row()), model_->RowFsPath(current.row()));
-    };
     context.openPathSplitter = [this] { (new PathSplitterWindow(store_, this))->show(); };
     auto* panel = new FunctionPanel(context, ui->客户区);
     panel->setObjectName(QStringLiteral("功能面板"));

@@ -197,9 +197,7 @@ TEST(FileOpPanels, ImagePreviewShowsTheSizesAndTheNewName)
     ASSERT_TRUE(picture.save(QString::fromStdString(path.string())));
 
     MemoryPanels panels;
-    panels.context.currentRow = [&]() -> std::optional<std::pair<Text, std::string>> {
-        return std::pair(Text::FromFsName(path.string()), path.string());
-    };
+    panels.context.currentRowPath = [&] { return path.string(); };
     auto* panel = static_cast<ImagePanel*>(panels.Create(ColumnId::Image));
     QTest::mouseClick(Find<QPushButton>(panel, "按钮预览"), Qt::LeftButton);
     ImagePreviewWindow* window = panel->PreviewWindow();
