@@ -1,8 +1,8 @@
 // The time from a key typed into a column panel to the list painted with the new automatic
 // preview, through the real main window (offscreen): the folder is loaded as the user loads it,
 // 常用 is chosen in the function tree, and each round types one key into 编辑框附加内容 with a
-// real key event, then runs the event loop until the 预览 cells hold the new texts and the list
-// has painted them (a repaint of the list at once when they arrived). Prints one line:
+// real key event, then runs the event loop until the 预览 cells hold the new texts and the event
+// loop has painted the list (what the new texts made dirty, as on a screen). Prints one line:
 //
 //     rows=<rows> rounds=<n> min_ms=<> median_ms=<> max_ms=<> cpu_median_ms=<> peak_kb=<VmHWM>
 //
@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -104,6 +105,10 @@ int main(int argc, char** argv)
     window.resize(960, 640);
     window.show();
     WaitFor([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); });
+    if (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+        std::fprintf(stderr, "the window is not exposed: nothing would paint\n");
+        return 1;
+    }
     std::fprintf(stderr, "window shown\n");
     window.Loader().StartLoad({Text::FromFsName(argv[1])}, false);
     WaitFor([&] { return !window.Loader().IsLoading(); });
@@ -142,21 +147,26 @@ int main(int argc, char** argv)
         timer.start();
         const double cpuStart = ProcessCpuMs();
         QTest::keyClick(edit, round % 2 ? Qt::Key_Backspace : Qt::Key_X);
-        // The event loop waits (without spinning) until the new texts are in the list; then the
-        // list paints them (the offscreen platform does not expose a window to the event loop's
-        // own painting).
+        // The event loop waits (without spinning) until the new texts are in the list.
         QEventLoop waiting;
+        int paints = counter.paints;  // the paintings before the new texts came
         const auto connection = QObject::connect(&model, &QAbstractItemModel::dataChanged, [&] {
-            if (model.CellText(row, kColumnPreview) != before)
+            if (model.CellText(row, kColumnPreview) != before) {
+                paints = counter.paints;
                 waiting.quit();
+            }
         });
         QTimer::singleShot(120000, &waiting, &QEventLoop::quit);
         if (model.CellText(row, kColumnPreview) == before)
             waiting.exec();
         QObject::disconnect(connection);
         const bool changed = model.CellText(row, kColumnPreview) != before;
-        const int paints = counter.paints;
-        window.FileList()->viewport()->repaint();
+        // The event loop paints what the new texts made dirty, as on a screen (it may have done so
+        // before the waiting loop ended).
+        QElapsedTimer painting;
+        painting.start();
+        while (changed && counter.paints == paints && painting.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents);
         const bool painted = changed && counter.paints > paints;
         cpuTimes.push_back(ProcessCpuMs() - cpuStart);
         const double ms = timer.nsecsElapsed() / 1e6;

@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     ListLoader loader(model);
     const double load = bench::LoadFolder(folder, loader).seconds;
     const long loadPeak = bench::PeakResidentKb();
-    const int files = model.RowCount() - 1;  // the ".." row is passed over
+    // A ".." row, where the list shows one, is passed over.
+    const int files = model.RowCount() - (model.RowCount() > 0 && model.Row(0).isParentEntry ? 1 : 0);
 
     BatchServices services;
     BatchRequest request;
