@@ -2,7 +2,6 @@
 
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/FileNameText.h"
-#include "batch/names/LocalRename.h"
 #include "batch/names/NameSettingsPreparation.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
@@ -11,6 +10,7 @@
 #include "core/text/PathParts.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
+#include "platform/FolderRenames.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -119,7 +119,7 @@ const std::shared_ptr<const std::string>& SharedFolder(std::shared_ptr<const std
 // The rename branch: the item keeps its folder and gets the new name. `undoFolder` is the folder
 // of the previous undo entry.
 void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark,
-               std::shared_ptr<const std::string>& undoFolder)
+               std::shared_ptr<const std::string>& undoFolder, platform::FolderRenames& renames)
 {
     run.resultText = newName;
     // A name that begins with "." has an empty main name: the item keeps its name, as it does for
@@ -142,9 +142,9 @@ void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark
     } else if (r.isFtp) {
         run.lastItemOk = run.services.Ftp().RenameItem(r.path, newName);
     } else {
-        int error = 0;
         fsNewName = newName.ToFsName();
-        run.lastItemOk = RenameLocalItem(r.fsPath, JoinFsPath(r.fsFolder, fsNewName), &error);
+        const int error = renames.Rename(r.fsFolder, r.fsName, fsNewName);
+        run.lastItemOk = error == 0;
         if (!run.lastItemOk)
             reason = FailureReasonOf(error);
     }
@@ -168,6 +168,7 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
 {
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
+    platform::FolderRenames renames;
     if (!run.preview && !transfers)
         run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {
@@ -208,7 +209,7 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
         } else if (transfers) {
             goOn = TransferRow(run, r, newName, movePath, mark);
         } else {
-            RenameRow(run, r, newName, mark, undoFolder);
+            RenameRow(run, r, newName, mark, undoFolder, renames);
         }
 
         if (run.preview) {

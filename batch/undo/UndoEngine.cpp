@@ -1,7 +1,6 @@
 #include "batch/undo/UndoEngine.h"
 
 #include "batch/fileops/MoveOrCopy.h"
-#include "batch/names/LocalRename.h"
 #include "batch/run/BatchServices.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/FailureSummary.h"
@@ -15,6 +14,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/FileTimes.h"
+#include "platform/FolderRenames.h"
 #include "tags/undo/FileSplice.h"
 
 #include <cerrno>
@@ -23,15 +23,16 @@
 
 namespace {
 
-bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, RunProgress& progress)
+bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, platform::FolderRenames& renames,
+                   RunProgress& progress)
 {
     bool ok = false;
     Text reason;  // the FTP renamer tells no reason
     if (e.isFtp) {
         ok = ftp.RenameItem(e.FolderText() + Text("/") + e.NewNameText(), e.OldNameText());
     } else {
-        int error = 0;
-        ok = RenameLocalItem(e.FsNewPath(), e.FsOldPath(), &error);
+        const int error = renames.Rename(*e.folder, e.newName, e.oldName);
+        ok = error == 0;
         if (!ok)
             reason = FailureReasonOf(error);
     }
@@ -147,9 +148,10 @@ bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
 struct ChangeReverser {
     const UndoRecord& record;
     FtpBackend& ftp;
+    platform::FolderRenames& renames;
     RunProgress& progress;
 
-    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, progress); }
+    bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, renames, progress); }
     bool operator()(const PathChangeEntry& e) const
     {
         return ReversePathChange(e, record.copyMode, progress);
@@ -175,7 +177,8 @@ struct ChangeReverser {
 std::vector<bool> ReverseChanges(const UndoRecord& record, FtpBackend& ftp, RunProgress& progress)
 {
     std::vector<bool> restored(record.EntryCount(), false);
-    const ChangeReverser reverse{record, ftp, progress};
+    platform::FolderRenames renames;
+    const ChangeReverser reverse{record, ftp, renames, progress};
     record.Visit([&](const auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {
             const std::size_t index = changes.size() - i;

@@ -185,10 +185,11 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
     ChangeRow(row, [&](FileRow& r) { r.SetCell(column, text); });
     if (column == kColumnPreview)
         previewRows_.Set(static_cast<size_t>(row), !text.empty());
+    // The role lists are shared: a run sets a cell or two of every row.
+    static const QList<int> nameRoles{Qt::DisplayRole, Qt::DecorationRole};
+    static const QList<int> textRoles{Qt::DisplayRole};
     const QModelIndex changed = index(row, column);
-    emit dataChanged(changed, changed,
-                     column == kColumnName ? QList<int>{Qt::DisplayRole, Qt::DecorationRole}
-                                           : QList<int>{Qt::DisplayRole});
+    emit dataChanged(changed, changed, column == kColumnName ? nameRoles : textRoles);
 }
 
 std::vector<int> FileListModel::RowsWithPreviewText() const
@@ -319,14 +320,6 @@ QList<int> FileListModel::ComputeColumnWidths(int lastRow, std::optional<ListCol
         widths[c] = width;
     }
     return widths;
-}
-
-void FileListModel::ChangeRow(int row, const std::function<void(FileRow&)>& change)
-{
-    FileRow& r = rows_[static_cast<size_t>(row)];
-    lengths_.Remove(r);
-    change(r);
-    lengths_.Add(r);
 }
 
 void FileListModel::FitColumns(int lastRow, std::optional<ListColumn> column)

@@ -87,7 +87,14 @@ signals:
 
 private:
     // Changes a row through `change`, keeping the column lengths.
-    void ChangeRow(int row, const std::function<void(FileRow&)>& change);
+    template <typename Change>
+    void ChangeRow(int row, const Change& change)
+    {
+        FileRow& r = rows_[static_cast<size_t>(row)];
+        lengths_.Remove(r);
+        change(r);
+        lengths_.Add(r);
+    }
 
     // Notes a row that comes in with a 预览 text.
     void NotePreviewOfNewRow(int row);

@@ -110,6 +110,49 @@ TEST(PreviewColumn, AfterALoadTheAutomaticPreviewFillsTheColumnAndShowsIt)
     EXPECT_LT(header->sectionViewportPosition(kColumnPreview), window.FileList()->viewport()->width());
 }
 
+TEST(PreviewColumn, WhileTheUserTypesTheColumnShowsEveryTextAndFitsThemOnceTypingSettles)
+{
+    MainWindowSession session;
+    ShowWithFolderA(session);
+    MainWindow& window = *session.window;
+    ASSERT_TRUE(PreviewByTyping(window));
+    const FileListModel& model = window.ListModel();
+    QHeaderView* header = window.FileList()->horizontalHeader();
+    QLineEdit* edit = window.Panel()->CurrentPanel()->findChild<QLineEdit*>(QStringLiteral("编辑框附加内容"));
+    const auto exactWidth = [&] {
+        const int half = std::max(150, window.FileList()->viewport()->width() / 2);
+        return std::min(model.ComputeColumnWidths(0, kColumnPreview)[kColumnPreview], half);
+    };
+    // The appended text goes at the end of the main name: the previews grow key by key.
+    const auto typedInto = [&](const std::string& typed) {
+        return WaitUntil([&] {
+            const auto texts = PreviewTexts(model);
+            return std::all_of(texts.begin(), texts.end(), [&](const Text& t) {
+                return t.ToUtf8().find("-" + typed) != std::string::npos;
+            });
+        });
+    };
+
+    edit->setCursorPosition(edit->text().size());
+    std::string typed;
+    for (int key = 0; key < 6; ++key) {
+        QTest::keyClick(edit, Qt::Key_W);
+        typed += "w";
+        ASSERT_TRUE(typedInto(typed));
+        EXPECT_GE(header->sectionSize(kColumnPreview), exactWidth()) << "every text fits while typing";
+    }
+    for (int key = 0; key < 6; ++key)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_TRUE(WaitUntil([&] {
+        const auto texts = PreviewTexts(model);
+        return std::none_of(texts.begin(), texts.end(),
+                            [](const Text& t) { return t.ToUtf8().find('w') != std::string::npos; });
+    }));
+    EXPECT_GE(header->sectionSize(kColumnPreview), exactWidth());
+    EXPECT_TRUE(WaitUntil([&] { return header->sectionSize(kColumnPreview) == exactWidth(); }))
+        << "settled: " << header->sectionSize(kColumnPreview) << " against " << exactWidth();
+}
+
 TEST(PreviewColumn, ALongNameIsCutAtHalfTheListAndItsTipShowsItWhole)
 {
     MainWindowSession session;
