@@ -157,11 +157,14 @@ def measure_round(tools, t, listing, mp3s):
 
     say("renames")
     ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
-    for key in ("preview", "execute", "undo"):
+    for key in ("preview", "execute", "undo", "execute_cpu", "undo_cpu"):
         t[key].append(ours[key])
-    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
-    t["loop_fwd"].append(loop(FORWARD))
-    t["loop_back"].append(loop(BACKWARD))
+    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])
+    forward, backward = loop(FORWARD), loop(BACKWARD)
+    t["loop_fwd"].append(forward["seconds"])
+    t["loop_back"].append(backward["seconds"])
+    t["loop_fwd_cpu"].append(forward["cpu_seconds"])
+    t["loop_back_cpu"].append(backward["cpu_seconds"])
     if tools.perl_rename:
         perl = lambda way, *flags: run([tools.perl_rename, *flags, f"s/{way[0]}/{way[1]}/"], cwd=listing,
                                        stdin_text="\n".join(names_starting(listing, way[2])) + "\n")[0]
@@ -223,6 +226,9 @@ def build_table(t, view, tools, tmpfs):
     table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"])
     table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.25 if tmpfs else 1.5))
     table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"])
+    table.add(f"  execute, CPU time (a loaded machine's waits left out)", t["execute_cpu"], "rename(2) loop",
+              t["loop_fwd_cpu"])
+    table.add(f"  undo, CPU time", t["undo_cpu"], "rename(2) loop", t["loop_back_cpu"])
     table.add(f"read tags + MPEG info of {mp3}", t["tags"], "mutagen", t["mutagen"], ("ratio", 0.1))
     if tools.taglib:
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "TagLib FileRef", t["taglib"], ("ratio", 0.25))
@@ -272,6 +278,7 @@ def main():
 
     t = {k: [] for k in ["load", "find", "peak", "before", "load_fresh", "find_fresh", "load_attr", "find_attr",
                          "keystroke", "preview", "rename_n", "execute", "undo", "loop_fwd", "loop_back", "perl_fwd",
+                         "execute_cpu", "undo_cpu", "loop_fwd_cpu", "loop_back_cpu",
                          "perl_back", "tags", "mutagen", "kid3", "taglib", "s_load", "s_load_peak", "s_find",
                          "s_preview", "s_execute", "s_undo", "s_preview_peak", "s_execute_peak", "s_undo_peak",
                          "s_loop_fwd", "s_loop_back", "s_keystroke", "keystroke_cpu", "s_keystroke_cpu"]}

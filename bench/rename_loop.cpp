@@ -1,6 +1,6 @@
 // The physical limit of a batch rename: a plain loop of rename(2) calls. Every name in FOLDER that
 // begins with FROM gets TO in place of that beginning. The names are read first; only the loop is
-// timed. Prints one line: seconds=<loop> renamed=<count>
+// timed. Prints one line: seconds=<loop> renamed=<count> cpu_seconds=<the loop's CPU time>
 //
 //     bench_rename_loop FOLDER FROM TO
 
@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv)
     closedir(dir);
 
     int renamed = 0;
+    timespec cpuStart{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuStart);
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& name : names) {
         const std::string oldPath = folder + "/" + name;
@@ -38,6 +41,10 @@ int main(int argc, char** argv)
         renamed += std::rename(oldPath.c_str(), newPath.c_str()) == 0;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seconds=%.6f renamed=%d\n", seconds, renamed);
+    timespec cpuEnd{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpuEnd);
+    const double cpu = static_cast<double>(cpuEnd.tv_sec - cpuStart.tv_sec) +
+                       static_cast<double>(cpuEnd.tv_nsec - cpuStart.tv_nsec) / 1e9;
+    std::printf("seconds=%.6f renamed=%d cpu_seconds=%.6f\n", seconds, renamed, cpu);
     return renamed == static_cast<int>(names.size()) ? 0 : 1;
 }

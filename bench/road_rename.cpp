@@ -5,6 +5,7 @@
 //
 //     load=<s> preview=<s> execute=<s> undo=<s> load_peak_kb=<> preview_peak_kb=<> execute_peak_kb=<>
 //     undo_peak_kb=<> files=<n> previewed=<n> renamed=<n> undo_record=<0|1> left_after_undo=<n> ...
+//     execute_cpu=<s> undo_cpu=<s>   (CPU time of the steps: the waits of a loaded machine left out)
 //
 //     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX [--view]
 //
@@ -89,25 +90,29 @@ int main(int argc, char** argv)
     const int previewed = CountPreviewsStartingWith(model, prefix);
 
     start = std::chrono::steady_clock::now();
+    double cpuStart = bench::ThreadCpuSeconds();
     RunBatch(services, request, model, false, false);
     const double execute = bench::SecondsSince(start);
+    const double executeCpu = bench::ThreadCpuSeconds() - cpuStart;
     const long executePeak = bench::PeakResidentKb();
     const int renamed = CountNamesStartingWith(folder, prefix);
     const bool recorded = services.History().Size() == 1 &&
                           services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
 
     start = std::chrono::steady_clock::now();
+    cpuStart = bench::ThreadCpuSeconds();
     UndoBatchRun(services, 0, model);
     const double undo = bench::SecondsSince(start);
+    const double undoCpu = bench::ThreadCpuSeconds() - cpuStart;
     const long undoPeak = bench::PeakResidentKb();
     const int left = CountNamesStartingWith(folder, prefix);
 
     std::printf(
         "load=%.6f preview=%.6f execute=%.6f undo=%.6f load_peak_kb=%ld preview_peak_kb=%ld "
         "execute_peak_kb=%ld undo_peak_kb=%ld files=%d previewed=%d renamed=%d undo_record=%d "
-        "left_after_undo=%d rows_after_undo=%d\n",
+        "left_after_undo=%d rows_after_undo=%d execute_cpu=%.6f undo_cpu=%.6f\n",
         load, preview, execute, undo, loadPeak, previewPeak, executePeak, undoPeak, files, previewed, renamed,
-        recorded ? 1 : 0, left, model.RowCount());
+        recorded ? 1 : 0, left, model.RowCount(), executeCpu, undoCpu);
     InstallUiHost(nullptr);
     const bool complete = previewed == files && renamed == files && recorded && left == 0;
     if (!complete)
