@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -151,6 +152,11 @@ TEST(PreviewColumn, WhileTheUserTypesTheColumnShowsEveryTextAndFitsThemOnceTypin
     EXPECT_GE(header->sectionSize(kColumnPreview), exactWidth());
     EXPECT_TRUE(WaitUntil([&] { return header->sectionSize(kColumnPreview) == exactWidth(); }))
         << "settled: " << header->sectionSize(kColumnPreview) << " against " << exactWidth();
+    if (const char* screenshot = std::getenv("ZB_SCREENSHOT")) {
+        window.resize(960, 640);
+        QApplication::processEvents();
+        window.grab().save(QString::fromLocal8Bit(screenshot));
+    }
 }
 
 TEST(PreviewColumn, ALongNameIsCutAtHalfTheListAndItsTipShowsItWhole)
