@@ -51,6 +51,12 @@ void ListSnapshot::SetCellText(int row, ListColumn column, const Text& text)
     }
 }
 
+void ListSnapshot::ClearRows()
+{
+    MemoryFileList::ClearRows();
+    origins_.clear();
+}
+
 void ApplyAutoPreview(const AutoPreviewResult& result, FileListAccess& list)
 {
     const int rowCount = list.RowCount();

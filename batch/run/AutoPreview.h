@@ -34,6 +34,9 @@ public:
     static std::shared_ptr<ListSnapshot> Take(const FileListAccess& list, int previewLimit);
 
     void SetCellText(int row, ListColumn column, const Text& text) override;
+    // A column that fills the list with what it would make (创建, 下载) empties it first: its rows
+    // are no rows of the real list, so their texts are kept for none.
+    void ClearRows() override;
     // The preview texts written so far, by rows of the real list.
     const std::vector<Cell>& PreviewCells() const { return cells_; }
 

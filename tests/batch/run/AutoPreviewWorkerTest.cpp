@@ -1,6 +1,7 @@
 // The automatic-preview worker delivers only what a run that really ran computed, and its owner
 // never waits for it without end.
 
+#include "batch/fileops/CreateSettings.h"
 #include "batch/run/AutoPreview.h"
 #include "batch/run/RunBatch.h"
 #include "core/services/Threads.h"
@@ -41,6 +42,28 @@ TEST(AutoPreviewWorker, ARefusedRunDeliversNothingAndARunWithoutTextsEmptiesTheC
     ASSERT_TRUE(worker.WaitUntilIdle(10s));
     EXPECT_EQ(deliveries.load(), 1) << "no text is news too: older texts go";
     EXPECT_EQ(cells.load(), 0u);
+}
+
+// 创建 fills the list with the paths it would make: none of them is a text for the rows listed.
+TEST(AutoPreviewWorker, AColumnThatFillsTheListAnewGivesNoTextToTheRowsListedBefore)
+{
+    RecordingHosts hosts;
+    MemoryFileList list;
+    list.AddRow(Text("/nowhere"), Text("a.txt"), false);
+    list.AddRow(Text("/nowhere"), Text("b.txt"), false);
+    int deliveries = 0;
+    std::vector<ListSnapshot::Cell> cells;
+    AutoPreviewWorker worker(hosts.services, [&](AutoPreviewResult result) {
+        cells = std::move(result.cells);
+        ++deliveries;
+    });
+    BatchRequest request;
+    request.settings =
+        CreateSettings{.mode = CreateSettings::Dynamic, .pathTemplate = Text("/nowhere/new.txt"), .limit = 2};
+    TriggerAutoPreview(worker, true, request, list);
+    ASSERT_TRUE(worker.WaitUntilIdle(10s));
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_TRUE(cells.empty()) << cells.front().text.ToUtf8() << " for row " << cells.front().row;
 }
 
 TEST(AutoPreviewWorker, GoingAwayWaitsABoundedTimeForAHangingRowAndNothingIsDeliveredAfter)

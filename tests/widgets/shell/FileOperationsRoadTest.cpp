@@ -9,15 +9,20 @@
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
+#include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/ProgramPlaceholders.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +36,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -55,6 +62,25 @@ std::optional<std::string> ToolOutput(const char* program, const QStringList& ar
     if (!process.waitForFinished(10000))
         return std::nullopt;
     return process.readAllStandardOutput().toStdString() + process.readAllStandardError().toStdString();
+}
+
+// lnkinfo's report of a shortcut file split into its field lines ("\tDescription\t: text"), with
+// the line naming the file left out.
+std::map<std::string, std::string> LnkFields(const fs::path& link)
+{
+    std::map<std::string, std::string> fields;
+    const std::optional<std::string> report = ToolOutput("lnkinfo", {QString::fromStdString(link.string())});
+    std::istringstream lines(report.value_or(std::string()));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t colon = line.find(": ");
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (colon == std::string::npos || start >= colon)
+            continue;
+        std::string name = line.substr(start, colon - start);
+        name.erase(name.find_last_not_of(" \t") + 1);
+        fields[name] = line.substr(colon + 2);
+    }
+    return fields;
 }
 
 mode_t Mode(const fs::path& path)
@@ -108,6 +134,62 @@ protected:
     }
 
     void ClickToolbar(const char* action) { ClickToolbarAndWait(window(), action); }
+
+    void Load(const fs::path& from, int rows)
+    {
+        window().Loader().StartLoad({Text::FromFsName(from.string())}, false);
+        ASSERT_TRUE(WaitUntil([&] {
+            int shown = 0;
+            for (int row = 0; row < model().RowCount(); ++row)
+                shown += model().CellText(row, kColumnName) != Text("..");
+            return !window().Loader().IsLoading() && shown == rows;
+        }));
+    }
+
+    void Choose(const char* radio)
+    {
+        auto* button = Control<QAbstractButton>(radio);
+        ASSERT_NE(button, nullptr) << radio;
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        ASSERT_TRUE(button->isChecked()) << radio;
+    }
+
+    void Type(const char* box, const std::string& utf8)
+    {
+        auto* edit = Control<QLineEdit>(box);
+        ASSERT_NE(edit, nullptr) << box;
+        ASSERT_TRUE(edit->isEnabled()) << box;
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+        TypeText(edit, QString::fromStdString(utf8));
+    }
+
+    // Fills the list held by a button of the 创建 panel through the dialog the button opens.
+    void EnterLines(const char* button, const std::vector<std::string>& lines)
+    {
+        WhenModalOpens([lines](QWidget* dialog) {
+            auto* body = dialog->findChild<QPlainTextEdit*>(QStringLiteral("编辑框正文"));
+            body->setFocus();
+            body->selectAll();
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    QTest::keyClick(body, Qt::Key_Return);
+                TypeText(body, QString::fromStdString(lines[i]));
+            }
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("按钮确定")), Qt::LeftButton);
+        });
+        QTest::mouseClick(Control<QAbstractButton>(button), Qt::LeftButton);
+    }
+
+    // Makes the row the only selected one, as a click on it does.
+    void ClickRow(const char* name)
+    {
+        auto* list = Child<QAbstractItemView>(window(), "列表框");
+        const int row = RowOf(name);
+        ASSERT_GE(row, 0) << name;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualRect(list->model()->index(row, 0)).center());
+    }
 
     MainWindowSession session;
     fs::path folder;
@@ -249,4 +331,188 @@ TEST_F(FileOperationsRoad, TextReplacementKeepsAUtf16FileAndUndoGivesBackItsByte
     EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "√"_t);
     ClickToolbar("动作撤销");
     EXPECT_EQ(bytes(), utf16) << "byte for byte";
+}
+
+// 归类 makes a shortcut that lnkinfo reads; 快捷 then rewrites its description alone, and lnkinfo
+// finds every other field as it was. A preview of either changes nothing on disk.
+TEST_F(FileOperationsRoad, ClassifyMakesAShortcutAndShortcutRewritesOneOfItsFields)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("lnkinfo")).isEmpty())
+        GTEST_SKIP() << "lnkinfo is missing";
+    const fs::path links = folder / "links";
+    const fs::path link = links / "b.txt.lnk";
+    ChooseTreeItem(window(), kClassifyItem);
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Classify);
+    Choose("单选框lnk");
+    Type("编辑框目录", links.string());
+    const auto untouched = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(model().CellText(RowOf("b.txt"), kColumnPreview), Text::FromFsName(link.string()));
+    EXPECT_EQ(batchtest::TreePicture(folder), untouched) << "a preview changes nothing";
+    ClickToolbar("动作执行");
+    const auto made = LnkFields(link);
+    EXPECT_EQ(made.count("Local path") ? made.at("Local path") : std::string(), (folder / "b.txt").string());
+    EXPECT_EQ(made.count("Description") ? made.at("Description") : std::string(), "b.txt");
+
+    Load(links, 2);
+    ChooseTreeItem(window(), kShortcutItem);
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Shortcut);
+    Tick("选择框描述", true);
+    Type("编辑框描述", "新的说明");
+    ASSERT_TRUE(WaitUntil([&] {
+        return model().CellText(RowOf("b.txt.lnk"), kColumnPreview).ToUtf8().find("新的说明") !=
+               std::string::npos;
+    })) << "the automatic preview";
+    const auto linkBytes = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(batchtest::TreePicture(folder), linkBytes) << "a preview changes nothing";
+    ClickToolbar("动作执行");
+    EXPECT_EQ(model().CellText(RowOf("b.txt.lnk"), kColumnPreview), "√"_t);
+    auto rewritten = LnkFields(link);
+    EXPECT_EQ(rewritten["Description"], "新的说明");
+    auto kept = made;
+    kept.erase("Description");
+    rewritten.erase("Description");
+    EXPECT_EQ(rewritten, kept) << "every other field as it was";
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), linkBytes) << "the shortcut's bytes come back";
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), untouched) << "the folder of shortcuts goes";
+}
+
+TEST_F(FileOperationsRoad, ClassifyMovesASongIntoAFolderOfItsNameAndUndoRemovesOnlyThatFolder)
+{
+    const ProgramPlaceholders placeholders(*session.store);
+    const fs::path a = folder / "a";
+    fs::create_directories(a / "keep");
+    std::ofstream(a / "song.mp3") << "song";
+    std::ofstream(a / "keep" / "x") << "x";
+    Load(a, 2);
+    ChooseTreeItem(window(), kClassifyItem);
+    Choose("单选框移动");
+    Type("编辑框目录", a.string() + "/[主名]");
+    ClickRow("song.mp3");
+    ASSERT_TRUE(WaitUntil([&] {
+        return model().CellText(RowOf("song.mp3"), kColumnPreview) ==
+               Text::FromFsName((a / "song" / "song.mp3").string());
+    })) << "the automatic preview";
+    EXPECT_TRUE(model().CellText(RowOf("keep"), kColumnPreview).empty()) << "not selected";
+    const auto before = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "a preview changes nothing";
+
+    ClickToolbar("动作执行");
+    EXPECT_FALSE(fs::exists(a / "song.mp3"));
+    EXPECT_EQ(batchtest::Read(a / "song" / "song.mp3"), "song");
+    EXPECT_EQ(batchtest::Read(a / "keep" / "x"), "x");
+    EXPECT_EQ(model().CellText(RowOf("song.mp3"), kColumnPreview), "√"_t);
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "moved back, a/song gone, a/keep kept";
+}
+
+// In .bat mode a "%" of a name is doubled so the launcher cannot expand it; a name holding a
+// quote cannot be written into one: its row fails with the reason and no file is made.
+TEST_F(FileOperationsRoad, ClassifyBatLaunchersEscapePercentAndRefuseAQuote)
+{
+    const fs::path names = folder / "names";
+    const fs::path out = folder / "out";
+    fs::create_directories(names);
+    std::ofstream(names / "100%PATH%.txt") << "p";
+    std::ofstream(names / "say \"%PATH%\".txt") << "q";
+    Load(names, 2);
+    ChooseTreeItem(window(), kClassifyItem);
+    Choose("单选框bat");
+    Tick("选择框相对", false);
+    Type("编辑框目录", out.string());
+    const auto before = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "a preview changes nothing";
+
+    std::string summary;
+    WhenModalOpens([&](QWidget* dialog) {
+        summary = DialogTexts(dialog);
+        dialog->close();
+    });
+    ClickToolbar("动作执行");
+    EXPECT_EQ(batchtest::Read(out / "100%PATH%.txt.bat"),
+              "start \"\" \"" + names.string() + "/100%%PATH%%.txt\"");
+    EXPECT_FALSE(fs::exists(out / "say \"%PATH%\".txt.bat"));
+    const int made = RowOf("100%PATH%.txt.bat");  // the row shows what the run made
+    ASSERT_GE(made, 0);
+    EXPECT_EQ(model().CellText(made, kColumnPreview), "√"_t);
+    EXPECT_EQ(model().CellText(made, kColumnFolder), Text::FromFsName(out.string()));
+    EXPECT_EQ(model().CellText(RowOf("say \"%PATH%\".txt"), kColumnPreview), "×"_t);
+    EXPECT_NE(summary.find("say \"%PATH%\".txt（路径含有引号或换行，不能写入批处理）"), std::string::npos)
+        << summary;
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), before);
+}
+
+// 动态路径 with a limit of 3 makes three numbered files beside one that was there; undo deletes
+// the three and nothing else.
+TEST_F(FileOperationsRoad, CreateMakesThreeNumberedFilesAndUndoDeletesOnlyThem)
+{
+    const ProgramPlaceholders placeholders(*session.store);
+    const fs::path made = folder / "n";
+    fs::create_directories(made);
+    std::ofstream(made / "keep.txt") << "there before";
+    ChooseTreeItem(window(), kCreateItem);
+    ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Create);
+    Choose("单选框文件");
+    Choose("单选框动态");
+    Type("编辑框动态", made.string() + "/f[编号].txt");
+    Type("编辑框上限", "3");
+    ASSERT_TRUE(window().Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(10)));
+    QCoreApplication::processEvents();
+    for (const char* name : {"a.txt", "b.txt"})
+        EXPECT_EQ(model().CellText(RowOf(name), kColumnPreview).ToUtf8().find(made.string()),
+                  std::string::npos)
+            << name << ": a path to make is no preview of a listed file";
+    const auto before = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "a preview changes nothing";
+    ASSERT_EQ(model().RowCount(), 3) << "the rows are the paths to make";
+    std::set<std::string> previewed;
+    for (int row = 0; row < 3; ++row)
+        previewed.insert(model().CellText(row, kColumnPreview).ToFsName());
+
+    ClickToolbar("动作执行");
+    std::set<std::string> onDisk;
+    for (const auto& entry : fs::directory_iterator(made))
+        if (entry.path().filename() != "keep.txt")
+            onDisk.insert(entry.path().string());
+    EXPECT_EQ(onDisk.size(), 3u) << "numbered";
+    EXPECT_EQ(onDisk, previewed) << "made as previewed";
+    for (const std::string& path : onDisk)
+        EXPECT_EQ(batchtest::Read(path), "") << path;
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), before);
+}
+
+// A创建到B with the lists typed into the dialogs of 输入A列表 and 输入B列表: every A in every B.
+TEST_F(FileOperationsRoad, CreateMakesListATimesListBAndUndoDeletesOnlyThem)
+{
+    ChooseTreeItem(window(), kCreateItem);
+    Choose("单选框文件");
+    Choose("单选框彼此");
+    EnterLines("按钮此", {"x", "y"});
+    EnterLines("按钮彼", {(folder / "b1").string(), (folder / "b2" / "deep").string()});
+    Type("编辑框副名", ".md");
+    const auto before = batchtest::TreePicture(folder);
+    ClickToolbar("动作预览");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "a preview changes nothing";
+    EXPECT_EQ(model().RowCount(), 4);
+
+    ClickToolbar("动作执行");
+    for (const fs::path& in : {folder / "b1", folder / "b2" / "deep"})
+        for (const char* name : {"x.md", "y.md"})
+            EXPECT_TRUE(fs::is_regular_file(in / name)) << (in / name);
+    EXPECT_EQ(batchtest::TreePicture(folder / "b1").size(), 2u) << "nothing else";
+
+    ClickToolbar("动作撤销");
+    EXPECT_EQ(batchtest::TreePicture(folder), before) << "the made folders go too";
 }

@@ -1,4 +1,4 @@
-// The name columns 插入, 转换, 列表, 曲目, 时间 and 提取 on the main road: a folder of fixture
+// The name columns 删除, 插入, 清除, 转换, 列表, 曲目, 时间 and 提取 on the main road: a folder of fixture
 // files is loaded, the column is chosen in the function tree, its panel is set through its
 // controls, the automatic preview fills 预览, 执行 renames the files on disk exactly as previewed
 // and marks every row √, and 撤销 gives every item back as it was.
@@ -13,16 +13,17 @@
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
-#include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
+#include "support/ProgramPlaceholders.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -101,7 +102,36 @@ struct Road {
         QTest::keySequence(edit, QKeySequence::SelectAll);
         TypeText(edit, QString::fromUtf8(utf8));
     }
+    void TypeLines(const char* box, const char* utf8) const
+    {
+        auto* edit = Get<QPlainTextEdit>(box);
+        ASSERT_TRUE(edit->isEnabled()) << box;
+        edit->setFocus();
+        QTest::keySequence(edit, QKeySequence::SelectAll);
+        TypeText(edit, QString::fromUtf8(utf8));
+    }
     void Click(const char* name) const { QTest::mouseClick(Get<QAbstractButton>(name), Qt::LeftButton); }
+    void Choose(const char* box, int item) const
+    {
+        auto* combo = Get<QComboBox>(box);
+        combo->setFocus();
+        while (combo->currentIndex() != item) {
+            const int before = combo->currentIndex();
+            QTest::keyClick(combo, before < item ? Qt::Key_Down : Qt::Key_Up);
+            ASSERT_NE(combo->currentIndex(), before) << box;
+        }
+    }
+    // Ticks an item of a check list by its text: clicked to make it current, then Space.
+    void TickListItem(const char* list, const char* utf8) const
+    {
+        auto* view = Get<QListWidget>(list);
+        const QList<QListWidgetItem*> found = view->findItems(QString::fromUtf8(utf8), Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << utf8;
+        view->scrollToItem(found[0]);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualItemRect(found[0]).center());
+        QTest::keyClick(view, Qt::Key_Space);
+        ASSERT_EQ(found[0]->checkState(), Qt::Checked) << utf8;
+    }
 };
 
 struct RoadCase {
@@ -113,22 +143,38 @@ struct RoadCase {
     std::function<void(const Road&, const fs::path& dir)> setPanel;
 };
 
-void ClickToolbar(FunctionPanel& panel, const char* action)
-{
-    auto* bar = panel.findChild<QToolBar*>(QStringLiteral("工具条执行"));
-    auto* button = panel.findChild<QAction*>(QString::fromUtf8(action));
-    ASSERT_TRUE(bar && button);
-    QWidget* widget = bar->widgetForAction(button);
-    ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << action;
-    QTest::mouseClick(widget, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
-}
-
 }  // namespace
 
 TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
 {
     const RoadCase cases[] = {
+        {"删除", 4,
+         [](const fs::path& folder, const fs::path&) {
+             WriteFileBytes(folder / "张三-第一集.txt", "1");
+             WriteFileBytes(folder / "李四-Ab-c.txt", "2");
+             return std::map<std::string, std::string>{{"张三-第一集.txt", "张三.txt"},
+                                                       {"李四-Ab-c.txt", "李四.txt"}};
+         },
+         [](const Road& r, const fs::path&) {
+             r.Type("编辑框值", "-");    // the first, 顺序
+             r.Choose("组合框方向", 1);  // 右边删除
+             r.Click("选择框包括");
+         }},
+        {"删除", 4,
+         [](const fs::path& folder, const fs::path&) {
+             WriteFileBytes(folder / "一二三四五.txt", "1");
+             WriteFileBytes(folder / "abcde.txt", "2");
+             return std::map<std::string, std::string>{{"一二三四五.txt", "一二_五.txt"},
+                                                       {"abcde.txt", "ab_e.txt"}};
+         },
+         [](const Road& r, const fs::path&) {
+             r.Choose("组合框类型", 1);  // 指定位置
+             r.Type("编辑框值", "2");
+             r.Choose("组合框方向", 1);
+             r.Click("选择框包括");  // off again: the anchor stays
+             r.Type("编辑框数目", "2");
+             r.Type("编辑框替换为", "_");
+         }},
         {"插入", 5,
          [](const fs::path& folder, const fs::path&) {
              WriteFileBytes(folder / "ab.txt", "1");
@@ -138,6 +184,32 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
          [](const Road& r, const fs::path&) {
              r.Type("编辑框位置", "2");
              r.Type("编辑框字符串", "_甲");
+         }},
+        {"清除", 6,
+         [](const fs::path& folder, const fs::path&) {
+             WriteFileBytes(folder / "第1集a2.txt", "1");
+             WriteFileBytes(folder / "３4b.txt", "2");
+             return std::map<std::string, std::string>{{"第1集a2.txt", "第集a.txt"}, {"３4b.txt", "３b.txt"}};
+         },
+         [](const Road& r, const fs::path&) {
+             r.Click("选择框预设集");
+             r.TickListItem("列表框预设集", "半角数字");
+         }},
+        // Typing a set previews nothing (half a code would clear the wrong characters): the set
+        // counts from the next click on its box.
+        {"清除", 6,
+         [](const fs::path& folder, const fs::path&) {
+             WriteFileBytes(folder / "【新】歌曲.txt", "1");
+             WriteFileBytes(folder / "x【1】.txt", "2");
+             return std::map<std::string, std::string>{{"【新】歌曲.txt", "新歌曲.txt"},
+                                                       {"x【1】.txt", "x1.txt"}};
+         },
+         [](const Road& r, const fs::path&) {
+             r.Click("选择框预设集");  // off: the digits stay
+             r.Click("选择框字符集");
+             r.TypeLines("编辑框字符集", "【】");
+             r.Click("选择框字符集");
+             r.Click("选择框字符集");
          }},
         {"转换", 7,
          [](const fs::path& folder, const fs::path&) {
@@ -198,9 +270,10 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
     window.show();
     ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading() && !session.host->asked.empty(); }));
     const Road road{window};
+    int caseNumber = 0;
     for (const RoadCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = session.dir / (std::string("work-") + std::to_string(c.treeItem));
+        const fs::path folder = session.dir / ("work-" + std::to_string(++caseNumber));
         fs::create_directory(folder);
         const std::map<std::string, std::string> expected = c.fixture(folder, session.dir.path());
         const auto before = FolderFacts(folder);
@@ -216,7 +289,7 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
         ASSERT_TRUE(WaitUntil([&] { return gTaskRunState.taskIdle && Rows(window.ListModel()) == expected; }))
             << "the automatic preview";
 
-        ClickToolbar(*window.Panel(), "动作执行");
+        ClickToolbarAndWait(window, "动作执行");
         std::set<std::string> renamed;
         for (const auto& [old, now] : expected)
             renamed.insert(now);
@@ -227,7 +300,7 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
         for (const auto& [name, mark] : Rows(window.ListModel()))
             EXPECT_EQ(mark, "√") << name;
 
-        ClickToolbar(*window.Panel(), "动作撤销");
+        ClickToolbarAndWait(window, "动作撤销");
         EXPECT_EQ(FolderFacts(folder), before) << "undo gives every item back";
     }
 }
@@ -237,21 +310,8 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
 TEST(NamePanelsRoad, ThePlaceholderButtonOpensThePopupTreeAboveIt)
 {
     MainWindowSession session;
-    // The program loads the placeholders at start; this test does the same and gives the
-    // program-wide store back as it found it.
-    PlaceholderStore& store = PlaceholderStoreObject();
-    std::vector<std::vector<PlaceholderDefinition>> before;
-    for (int slot = 0; slot < kRootCount; ++slot)
-        before.push_back(store.Definitions(slot));
-    PersistPlaceholderStore(store, *session.store, 0);
-    struct Restore {
-        std::vector<std::vector<PlaceholderDefinition>>& saved;
-        ~Restore()
-        {
-            for (int slot = 0; slot < kRootCount; ++slot)
-                PlaceholderStoreObject().ReplaceSlot(slot, saved[static_cast<size_t>(slot)]);
-        }
-    } restore{before};
+    // The program loads the placeholders at start; this test does the same.
+    const ProgramPlaceholders placeholders(*session.store);
     MainWindow& window = *session.window;
     window.resize(960, 640);
     ASSERT_TRUE(ShowActive(window));
