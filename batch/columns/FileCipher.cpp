@@ -3,10 +3,13 @@
 #include <nettle/des.h>
 #include <sys/random.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <future>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -20,6 +23,29 @@ des_ctx DesContext(const Text& key)
     // A weak key is still a key the column accepted before; nettle sets it up all the same.
     des_set_key(&context, reinterpret_cast<const std::uint8_t*>(bytes.data()));
     return context;
+}
+
+// ECB blocks do not depend on each other: a large buffer is cut into shares of whole blocks that
+// threads work on side by side (the key schedule is only read).
+void DesInPlace(const des_ctx& context, std::uint8_t* bytes, std::size_t size, bool encrypt)
+{
+    constexpr std::size_t kLeastShare = std::size_t{1} << 20;
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::clamp<std::size_t>(size / kLeastShare, 1, cores);
+    const std::size_t share = (size / kBlock + threads - 1) / threads * kBlock;
+    const auto work = [&context, encrypt](std::uint8_t* from, std::size_t length) {
+        if (encrypt)
+            des_encrypt(&context, length, from, from);
+        else
+            des_decrypt(&context, length, from, from);
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t offset = share; offset < size; offset += share)
+        others.push_back(
+            std::async(std::launch::async, work, bytes + offset, std::min(share, size - offset)));
+    work(bytes, std::min(share, size));
+    for (std::future<void>& other : others)
+        other.get();
 }
 
 // A uniformly drawn number below `bound`, from the system's random source.
@@ -49,10 +75,11 @@ std::string DesEncrypt(std::string_view data, const Text& key)
 {
     const des_ctx context = DesContext(key);
     const std::size_t pad = kBlock - data.size() % kBlock;
-    std::string out(data);
+    std::string out;
+    out.reserve(data.size() + pad);
+    out.append(data);
     out.append(pad, static_cast<char>(pad));
-    auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
-    des_encrypt(&context, out.size(), bytes, bytes);
+    DesInPlace(context, reinterpret_cast<std::uint8_t*>(out.data()), out.size(), true);
     return out;
 }
 
@@ -62,15 +89,14 @@ std::optional<std::string> DesDecrypt(std::string_view data, const Text& key)
         return std::nullopt;
     const des_ctx context = DesContext(key);
     std::string out(data);
-    auto* bytes = reinterpret_cast<std::uint8_t*>(out.data());
-    des_decrypt(&context, out.size(), bytes, bytes);
+    DesInPlace(context, reinterpret_cast<std::uint8_t*>(out.data()), out.size(), false);
     const auto pad = static_cast<unsigned char>(out.back());
     if (pad < 1 || pad > kBlock)
         return std::nullopt;
     for (std::size_t i = out.size() - pad; i < out.size(); ++i)
         if (static_cast<unsigned char>(out[i]) != pad)
             return std::nullopt;
-    out.resize(out.size() - pad);
+    out.erase(out.size() - pad);
     return out;
 }
 

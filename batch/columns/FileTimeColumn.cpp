@@ -5,11 +5,13 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 #include "core/text/Dates.h"
-#include "platform/FileTimes.h"
+#include "platform/FileTimesByName.h"
+#include "platform/FsPath.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -18,9 +20,56 @@ Text CreationTimeReason()
     return "本系统不能设置创建时间"_t;
 }
 
+// A time the run sets on every file, converted once: local-time conversions are slow.
+struct TimeToSet {
+    TimeToSet(bool wanted, const QDateTime& when)
+    {
+        if (wanted) {
+            spec = timespec{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+            cellText = FormatDateTime(0, {}, when);
+        }
+    }
+    std::optional<timespec> spec;
+    Text cellText;  // what the list's time column shows afterwards
+};
+
+// The folder of the last row, kept open: the rows of a folder come one after the other, and a
+// name is found in an open folder faster than a whole path.
+class FolderHandle {
+public:
+    ~FolderHandle() { Close(); }
+    // The folder to give with `name`, or AT_FDCWD with the whole path when it cannot be opened.
+    int For(const std::string& fsPath, std::string& name)
+    {
+        auto [folder, fileName] = SplitFsPath(fsPath);
+        if (folder != folder_) {
+            Close();
+            folder_ = folder;
+            fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        name = fd_ >= 0 ? std::move(fileName) : fsPath;
+        return fd_ >= 0 ? fd_ : AT_FDCWD;
+    }
+
+private:
+    void Close()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+    std::string folder_;
+    int fd_ = -1;
+};
+
 class FileTimeOperation : public FileOperation {
 public:
-    explicit FileTimeOperation(const FileTimeSettings& settings) : s_(settings) {}
+    explicit FileTimeOperation(const FileTimeSettings& settings)
+        : s_(settings),
+          modified_(settings.setModified, settings.modified),
+          accessed_(settings.setAccessed, settings.accessed)
+    {
+    }
 
     FileOperationTraits Traits() const override { return {.writesOwnMark = true}; }
 
@@ -33,12 +82,11 @@ public:
             run.list.SetCellText(item.row, kColumnPreview, Text());
             return true;
         }
-        const int handle = platform::OpenFileForTimes(item.fsPath);
-        const int openError = handle < 0 ? OpenError(item.fsPath) : 0;
+        std::string name;
+        const int folder = folder_.For(item.fsPath, name);
+        // The dates beside the exact times are not needed to undo; reading them as dates is slow.
         TimeUndoEntry undo{item.path, {}, {}, {}, item.fsPath};
-        const bool read = handle >= 0 &&
-                          platform::GetFileTimes(handle, &undo.created, &undo.modified, &undo.accessed) &&
-                          platform::GetExactFileTimes(handle, undo.exact);
+        const int readError = platform::ReadTimesOfWritableFile(folder, name.c_str(), undo.exact);
 
         Text marks;
         Text reasons;
@@ -51,24 +99,23 @@ public:
         };
         if (s_.setCreated)
             fail(CreationTimeReason());
-        const auto setOne = [&](bool wanted, const QDateTime& when, bool modification, ListColumn column) {
-            if (!wanted)
+        const auto setOne = [&](const TimeToSet& time, bool modification, ListColumn column) {
+            if (!time.spec)
                 return;
-            int error = openError ? openError : read ? 0 : EIO;
+            int error = readError;
             if (!error)
-                error = platform::SetFileTimesFromDates(handle, modification ? &when : nullptr,
-                                                        modification ? nullptr : &when);
+                error = platform::SetFileTimesAt(folder, name.c_str(), modification ? &*time.spec : nullptr,
+                                                 modification ? nullptr : &*time.spec);
             if (error) {
                 fail(FailureReasonOf(error));
                 return;
             }
             marks += DoneMark();
             anyDone = true;
-            run.list.SetCellText(item.row, column, FormatDateTime(0, {}, when));
+            run.list.SetCellText(item.row, column, time.cellText);
         };
-        setOne(s_.setModified, s_.modified, true, kColumnModified);
-        setOne(s_.setAccessed, s_.accessed, false, kColumnAccessed);
-        platform::CloseFileForTimes(handle);
+        setOne(modified_, true, kColumnModified);
+        setOne(accessed_, false, kColumnAccessed);
 
         run.list.SetCellText(item.row, kColumnPreview, marks);
         if (!reasons.empty())
@@ -81,13 +128,10 @@ public:
     }
 
 private:
-    // Why OpenFileForTimes refused the file: it tells no errno of its own.
-    static int OpenError(const std::string& fsPath)
-    {
-        return ::access(fsPath.c_str(), F_OK) == 0 ? EACCES : ENOENT;
-    }
-
     FileTimeSettings s_;
+    TimeToSet modified_;
+    TimeToSet accessed_;
+    FolderHandle folder_;
 };
 
 }  // namespace
@@ -98,5 +142,7 @@ bool RunFileTimeColumn(BatchRun& run)
     if (!settings)
         return false;
     FileTimeOperation operation(*settings);
+    if (!run.preview)
+        run.undo.Reserve<TimeUndoEntry>(static_cast<std::size_t>(run.itemCount));
     return RunFileOperation(run, operation);
 }

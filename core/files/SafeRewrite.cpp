@@ -56,12 +56,19 @@ void CopyUserXattrs(int from, int to)
 
 SafeRewrite::SafeRewrite(const std::string& fsPath)
 {
-    char resolved[PATH_MAX];
-    if (!::realpath(fsPath.c_str(), resolved))
-        return;
-    targetPath_ = resolved;
-
-    originalFd_ = ::open(targetPath_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Only a link as the last part needs resolving: the new file must go beside its target. A
+    // linked folder on the way leads the new file to the same place as the old one.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    originalFd_ = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
+    if (originalFd_ >= 0) {
+        targetPath_ = fsPath;
+    } else if (errno == ELOOP) {
+        char resolved[PATH_MAX];
+        if (!::realpath(fsPath.c_str(), resolved))
+            return;
+        targetPath_ = resolved;
+        originalFd_ = ::open(targetPath_.c_str(), kFlags);
+    }
     if (originalFd_ < 0)
         return;
     struct stat st {};

@@ -76,6 +76,16 @@ TEST(SafeRewrite, FollowsSymbolicLinks)
     ASSERT_TRUE(rewrite.Append("new") && rewrite.Commit());
     EXPECT_TRUE(fs::is_symlink(dir / "link.mp3"));
     EXPECT_EQ(ReadFileBytes(dir / "real.mp3"), "new");
+
+    // A linked folder on the way: the file in the real folder is rewritten, nothing else appears.
+    fs::create_directory(dir / "real");
+    WriteFileBytes(dir / "real" / "a.mp3", "old");
+    fs::create_directory_symlink(dir / "real", dir / "linked");
+    SafeRewrite throughFolder(FsPathOf(dir / "linked" / "a.mp3"));
+    ASSERT_TRUE(throughFolder.Append("new") && throughFolder.Commit());
+    EXPECT_TRUE(fs::is_symlink(dir / "linked"));
+    EXPECT_EQ(ReadFileBytes(dir / "real" / "a.mp3"), "new");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
 }
 
 TEST(BoundedFile, ReadsNeverReachPastTheEnd)

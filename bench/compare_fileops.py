@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Runs the file-operation columns against the command-line tools that do the same work and prints
+one table.
+
+    compare_fileops.py BENCH_DIR WORK_DIR [--rounds N] [--pictures N] [--picture-rounds N]
+
+BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
+caller removes it). Each measurement runs N times, ours and the peer's alternating in the same
+run. Ours (bench_fileop_columns) is one execution of the column over a folder loaded into the
+list model, timed inside the program; the peers are timed as the whole command, except the
+utimensat loop, timed inside its program. The same work on both sides:
+
+- 文本: "alpha" becomes "omega" in 10,000 UTF-8 files of about 1 KB; the peer is one
+  `sed -i` process over all the files (their names as arguments), turning "omega" back.
+- 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
+- 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
+- 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
+- 图片: JPEGs of 4000 × 3000 scaled to 50 % in place; `mogrify -resize 50%`. --pictures sets
+  how many (500 by default) and --picture-rounds how many rounds they get (the rest are long).
+"""
+
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from compare import Table, fail, fields, run, say  # noqa: E402
+
+TEXT_FILES = 10_000
+BIG_MIB = 1024
+DES_MIB = 256
+DES_KEY = "abc"
+DES_KEY_HEX = "6162630000000000"  # the key's bytes filled up with zeros, as the column keys DES
+PICTURE = (4000, 3000)
+
+
+def file_paths(folder):
+    return sorted(os.path.join(folder, n) for n in os.listdir(folder))
+
+
+def ours(bench_dir, *args):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    return fields(run([os.path.join(bench_dir, "bench_fileop_columns"), *args], env=env)[1])["seconds"]
+
+
+def clear(folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+
+
+def copy_pictures(master, folder, count):
+    clear(folder)
+    for i in range(count):
+        shutil.copyfile(master, os.path.join(folder, f"photo{i:03}.jpg"))
+
+
+def picture_size(path):
+    return run(["identify", "-format", "%wx%h", path])[1].strip()
+
+
+def same_bytes(a, b):
+    return subprocess.run(["cmp", "-s", a, b]).returncode == 0
+
+
+class Fixtures:
+    def __init__(self, bench_dir, work, pictures):
+        make = lambda *args: run([os.path.join(bench_dir, "bench_fileop_fixtures"), *args],
+                                 env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
+        self.text = os.path.join(work, "text")
+        self.big = os.path.join(work, "big.bin")
+        self.des_master = os.path.join(work, "des.bin")
+        self.picture = os.path.join(work, "master.jpg")
+        self.pictures = pictures
+        make("text", self.text, str(TEXT_FILES))
+        make("bytes", self.big, str(BIG_MIB))
+        make("bytes", self.des_master, str(DES_MIB))
+        make("jpeg", self.picture, str(PICTURE[0]), str(PICTURE[1]))
+        for name in ("split", "peer_split", "des", "peer_des", "pictures"):
+            clear(os.path.join(work, name))
+        self.work = work
+
+
+def text_round(bench_dir, fx, t):
+    t["text"].append(ours(bench_dir, "text", fx.text, "alpha", "omega"))
+    names = sorted(os.listdir(fx.text))
+    seconds, _ = run(["sed", "-i", "s/omega/alpha/g", *names], cwd=fx.text)
+    t["sed"].append(seconds)
+    with open(os.path.join(fx.text, names[-1]), encoding="utf-8") as f:
+        if "omega" in f.read():
+            fail("sed did not undo the replacement")
+
+
+def time_round(bench_dir, fx, t):
+    for path in file_paths(fx.text):
+        os.utime(path, (1e9, 1e9))
+    t["time"].append(ours(bench_dir, "time", fx.text))
+    wanted = time.mktime((2020, 1, 1, 0, 0, 0, 0, 0, -1))
+    if any(os.stat(p).st_mtime != wanted for p in file_paths(fx.text)):
+        fail("the 时间 column left a file with another modified time")
+    t["utimensat"].append(fields(run([os.path.join(bench_dir, "bench_utimensat_loop"), fx.text])[1])["seconds"])
+
+
+def split_merge_round(bench_dir, fx, t, first):
+    split_dir = os.path.join(fx.work, "split")
+    peer_dir = os.path.join(fx.work, "peer_split")
+    clear(split_dir)
+    clear(peer_dir)
+    source = os.path.join(split_dir, "big.bin")
+    os.link(fx.big, source)  # the list shows the one file; its bytes are shared with the master
+    t["split"].append(ours(bench_dir, "split", split_dir, "10"))
+    seconds, _ = run(["split", "-n", "10", fx.big, os.path.join(peer_dir, "big_")])
+    t["peer_split"].append(seconds)
+
+    parts = os.path.join(split_dir, "big")  # the default template: a folder named after the file
+    if len(os.listdir(parts)) != 10:
+        fail("分割 did not write 10 parts")
+    t["merge"].append(ours(bench_dir, "merge", parts))
+    merged = os.path.join(parts, "big.bin")  # the default template: the folder's name
+    peer_parts = file_paths(peer_dir)
+    peer_merged = os.path.join(fx.work, "peer_merged.bin")
+    start = time.perf_counter()
+    with open(peer_merged, "wb") as out:
+        if subprocess.run(["cat", *peer_parts], stdout=out).returncode != 0:
+            fail("cat failed")
+    t["cat"].append(time.perf_counter() - start)
+    if first and not (same_bytes(merged, fx.big) and same_bytes(peer_merged, fx.big)):
+        fail("a merged file differs from the source")
+    os.remove(peer_merged)
+    clear(split_dir)
+    clear(peer_dir)
+
+
+def des_round(bench_dir, fx, t, first):
+    folder = os.path.join(fx.work, "des")
+    clear(folder)
+    target = os.path.join(folder, "des.bin")
+    shutil.copyfile(fx.des_master, target)
+    t["des"].append(ours(bench_dir, "des", folder, DES_KEY))
+    peer_out = os.path.join(fx.work, "peer_des", "des.bin.enc")
+    seconds, _ = run(["openssl", "enc", "-e", "-des-ecb", "-provider", "legacy", "-provider", "default",
+                      "-K", DES_KEY_HEX, "-in", fx.des_master, "-out", peer_out])
+    t["openssl"].append(seconds)
+    if first and not same_bytes(target, peer_out):
+        fail("密钥 and openssl enc wrote different bytes")
+    os.remove(peer_out)
+
+
+def picture_round(bench_dir, fx, t, first):
+    folder = os.path.join(fx.work, "pictures")
+    copy_pictures(fx.picture, folder, fx.pictures)
+    t["image"].append(ours(bench_dir, "image", folder))
+    half = f"{PICTURE[0] // 2}x{PICTURE[1] // 2}"
+    if first and picture_size(os.path.join(folder, "photo000.jpg")) != half:
+        fail("图片 did not scale to 50 %")
+    copy_pictures(fx.picture, folder, fx.pictures)
+    seconds, _ = run(["mogrify", "-resize", "50%", *file_paths(folder)])
+    t["mogrify"].append(seconds)
+    if first and picture_size(os.path.join(folder, "photo000.jpg")) != half:
+        fail("mogrify did not scale to 50 %")
+    clear(folder)
+
+
+def build_table(t, pictures):
+    table = Table()
+    n = f"{TEXT_FILES // 1000},000"
+    table.add(f"文本: replace in {n} files of 1 KB", t["text"], "sed -i (one process)", t["sed"], ("ratio", 1.0))
+    table.add(f"时间: modified time of {n} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
+    table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2))
+    table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2))
+    table.add(f"密钥: DES over {DES_MIB} MiB", t["des"], "openssl enc -des-ecb", t["openssl"], ("ratio", 1.5))
+    table.add(f"图片: {pictures} JPEGs {PICTURE[0]}×{PICTURE[1]} to 50 %", t["image"], "mogrify -resize 50%",
+              t["mogrify"], ("ratio", 1.0))
+    return table
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("bench_dir")
+    parser.add_argument("work_dir")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--pictures", type=int, default=500)
+    parser.add_argument("--picture-rounds", type=int, default=1)
+    a = parser.parse_args()
+    for tool in ("sed", "split", "cat", "openssl", "mogrify", "identify", "cmp"):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed")
+
+    say(f"fixtures under {a.work_dir}")
+    fx = Fixtures(a.bench_dir, a.work_dir, a.pictures)
+    t = {k: [] for k in ["text", "sed", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
+                         "openssl", "image", "mogrify"]}
+    for r in range(1, a.rounds + 1):
+        say(f"round {r} of {a.rounds}")
+        text_round(a.bench_dir, fx, t)
+        time_round(a.bench_dir, fx, t)
+        split_merge_round(a.bench_dir, fx, t, r == 1)
+        des_round(a.bench_dir, fx, t, r == 1)
+        if r <= a.picture_rounds:
+            say(f"pictures ({a.pictures})")
+            picture_round(a.bench_dir, fx, t, r == 1)
+    for key, values in t.items():
+        say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
+
+    print()
+    build_table(t, a.pictures).print()
+    print(f"\n{a.rounds} rounds ({a.picture_rounds} of the pictures), {os.cpu_count()} cores, fixtures in "
+          f"{a.work_dir}, load average {os.getloadavg()[0]:.1f} at the end. Ours is timed inside the program "
+          "(one execution through the batch run, list loaded first), the peers as the whole command, the "
+          "utimensat loop inside its program.")
+
+
+if __name__ == "__main__":
+    main()

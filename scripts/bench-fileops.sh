@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release and prints one table: the file-operation columns (文本, 时间,
+# 分割, 合并, 密钥, 图片) run through the batch run against sed -i, a utimensat loop, split, cat,
+# openssl enc and mogrify, measured in the same run. Fixtures go into a temporary folder that is
+# removed at the end: in memory (/dev/shm) unless --disk.
+#
+#     scripts/bench-fileops.sh [--disk] [--rounds N] [--pictures N] [--picture-rounds N] [--quick]
+#
+#     --quick   50 pictures instead of 500 (the other rows keep their sizes)
+#
+# Build folder: build/bench, or $BENCH_BUILD_DIR; $BENCH_JOBS compile jobs (default: all cores).
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BENCH_BUILD_DIR:-$root/build/bench}"
+parent=/dev/shm
+args=()
+for arg in "$@"; do
+  case "$arg" in
+    --disk) parent="${TMPDIR:-/tmp}" ;;
+    --quick) args+=(--pictures 50) ;;
+    *) args+=("$arg") ;;
+  esac
+done
+if [ "$parent" = /dev/shm ] && ! findmnt -n -t tmpfs /dev/shm >/dev/null; then
+  echo "bench-fileops: /dev/shm is not a tmpfs; use --disk" >&2
+  exit 1
+fi
+"$root/scripts/setup/install-packages.sh" >&2
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
+cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_fileop_fixtures bench_fileop_columns \
+  bench_utimensat_loop >/dev/null
+work="$(mktemp -d -p "$parent" zb-bench-fileops-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+python3 "$root/bench/compare_fileops.py" "$build/bench" "$work" "${args[@]}"
