@@ -37,7 +37,10 @@ struct TimeToSet {
 // name is found in an open folder faster than a whole path.
 class FolderHandle {
 public:
+    FolderHandle() = default;
     ~FolderHandle() { Close(); }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
     // The folder to give with `name`, or AT_FDCWD with the whole path when it cannot be opened.
     int For(const std::string& fsPath, std::string& name)
     {

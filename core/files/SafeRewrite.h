@@ -42,6 +42,6 @@ private:
     int originalFd_ = -1;
     int newFd_ = -1;
     std::uint64_t originalSize_ = 0;
-    std::string targetPath_;  // file-system name, links resolved
+    std::string targetPath_;  // file-system name, a link at its end resolved
     std::string newPath_;
 };

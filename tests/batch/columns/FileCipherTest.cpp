@@ -59,6 +59,25 @@ TEST(FileCipher, DesMatchesTheOpensslTool)
     EXPECT_EQ(live, encrypted);
 }
 
+// A large file is encrypted in shares side by side: every block must come out as it would alone.
+TEST(FileCipher, DesOfALargeFileEqualsDesOfItsPieces)
+{
+    std::string plain((3 << 20) + 5, '\0');
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        plain[i] = static_cast<char>(i * 131 + i / 7);
+    const Text key("k3y");
+    constexpr std::size_t kPiece = 512 << 10;  // whole blocks, small enough to be done in one go
+    std::string expected;
+    for (std::size_t at = 0; at < plain.size(); at += kPiece) {
+        const std::string piece = plain.substr(at, kPiece);
+        const std::string encrypted = DesEncrypt(piece, key);
+        expected += at + kPiece < plain.size() ? encrypted.substr(0, piece.size()) : encrypted;
+    }
+    const std::string encrypted = DesEncrypt(plain, key);
+    EXPECT_TRUE(encrypted == expected);
+    EXPECT_TRUE(DesDecrypt(encrypted, key) == plain);
+}
+
 TEST(FileCipher, Rc4MatchesRfc6229)
 {
     struct Case {

@@ -1,15 +1,18 @@
 // The column 时间x on real files.
 
 #include "batch/columns/FileTimeSettings.h"
+#include "batch/run/FailureReason.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/NoPermissionOverride.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace batchtest;
 namespace fs = std::filesystem;
@@ -101,6 +104,30 @@ TEST_F(FileTimeColumnTest, AReadOnlyOrMissingFileFailsEveryTickedTime)
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（"), std::string::npos)
         << hosts.summaries[0].body.ToUtf8();
+    EXPECT_TRUE(hosts.services.History().Empty());
+}
+
+// As an ordinary user: the owner without the owner's write bit, and a writable file of another
+// owner, whose times only its owner may set. Neither is touched, both fail with a reason.
+TEST_F(FileTimeColumnTest, AFileTheUserCouldNotWriteOrDoesNotOwnFails)
+{
+    ::chmod((dir / "a.txt").c_str(), 0066);
+    ASSERT_EQ(::chown((dir / "b.txt").c_str(), 65534, 65534), 0);
+    ::chmod((dir / "b.txt").c_str(), 0666);
+    const auto before = FolderFacts(dir.path());
+    {
+        NoPermissionOverride ordinaryUser;
+        Execute({.setModified = true, .modified = newYear});
+    }
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    const std::string body = hosts.summaries[0].body.ToUtf8();
+    // The reasons a handle opened for writing would have given: refused, then not permitted.
+    EXPECT_NE(body.find(("a.txt（"_t + FailureReasonOf(EACCES) + "）"_t).ToUtf8()), std::string::npos)
+        << body;
+    EXPECT_NE(body.find(("b.txt（"_t + FailureReasonOf(EPERM) + "）"_t).ToUtf8()), std::string::npos) << body;
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
