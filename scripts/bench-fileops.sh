@@ -21,16 +21,10 @@ for arg in "$@"; do
     *) args+=("$arg") ;;
   esac
 done
-if [ "$parent" = /dev/shm ] && ! findmnt -n -t tmpfs /dev/shm >/dev/null; then
-  echo "bench-fileops: /dev/shm is not a tmpfs; use --disk" >&2
-  exit 1
-fi
-"$root/scripts/setup/install-packages.sh" >&2
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
+# shellcheck source=scripts/bench-common.sh
+source "$root/scripts/bench-common.sh"
+bench_check_tmpfs bench-fileops "$parent"
+bench_configure "$root" "$build"
 cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_fileop_fixtures bench_fileop_columns \
   bench_utimensat_loop >/dev/null
 work="$(mktemp -d -p "$parent" zb-bench-fileops-XXXXXX)"
