@@ -90,39 +90,28 @@ inline std::vector<std::filesystem::path> WriteTaggedMp3s(const std::filesystem:
     return files;
 }
 
-// Runs `read` (path, record) over every path: once to warm the page cache, then timed. Prints and
-// returns the seconds of the timed run; `checksum` grows by what was read, so nothing is optimised away.
+// Runs `read` (path, record) over every path once and returns the seconds it took; `checksum`
+// grows by what was read, so nothing is optimised away.
 template <typename Read>
 double TimeReads(const std::vector<std::string>& paths, Read read, std::size_t& checksum)
 {
-    double seconds = 0;
-    for (int run = 0; run < 2; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        for (const std::string& path : paths) {
-            TagRecord record;
-            read(path, record);
-            checksum +=
-                record.title.size() + record.artist.size() + record.duration.size() + record.bitrate.size();
-        }
-        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto start = std::chrono::steady_clock::now();
+    for (const std::string& path : paths) {
+        TagRecord record;
+        read(path, record);
+        checksum +=
+            record.title.size() + record.artist.size() + record.duration.size() + record.bitrate.size();
     }
-    std::printf("tag engine: %zu files in %.3f s (%.1f us a file)\n", paths.size(), seconds,
-                seconds * 1e6 / static_cast<double>(paths.size()));
-    return seconds;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Times mutagen over the files of `dir` whose names end in `extension` and prints its time beside
-// ours. `module` and `reader` name what mutagen reads with (say "mutagen.apev2", "APEv2"); `use`
-// is a Python expression over the object `f` whose length is summed, so every value is really read.
-inline void CompareWithMutagen(const char* module, const char* reader, const char* use,
-                               const std::filesystem::path& dir, double ours, int count,
-                               const char* extension = ".mp3")
+// The seconds mutagen's loop takes over the files of `dir` whose names end in `extension`, timed
+// inside Python (its start-up left out); -1 when it cannot run. `module` and `reader` name what
+// mutagen reads with (say "mutagen.apev2", "APEv2"); `use` is a Python expression over the object
+// `f` whose length is summed, so every value is really read.
+inline double MutagenReadSeconds(const QString& python, const char* module, const char* reader,
+                                 const char* use, const std::filesystem::path& dir, const char* extension)
 {
-    const QString python = MutagenPython();
-    if (python.isEmpty()) {
-        std::printf("python3 with mutagen is not installed; no comparison\n");
-        return;
-    }
     const QString script = QStringLiteral(R"(
 import os, sys, time
 from %1 import %2
@@ -139,10 +128,7 @@ print(time.perf_counter() - start, len(names))
                                     QString::fromUtf8(use), QString::fromUtf8(extension));
     const std::string result =
         ProgramOutput(python, {QStringLiteral("-c"), script, QString::fromStdString(dir.string())});
-    const double theirs = std::atof(result.c_str());
-    std::printf("mutagen:    %d files in %.3f s (%.1f us a file)\n", count, theirs, theirs * 1e6 / count);
-    if (ours > 0)
-        std::printf("ratio:      %.1f times faster\n", theirs / ours);
+    return result.empty() ? -1 : std::atof(result.c_str());
 }
 
 }  // namespace bench

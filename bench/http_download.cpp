@@ -136,14 +136,17 @@ int main(int argc, char** argv)
     report("column", columnTimes);
     if (!theirs.empty()) {
         report("curl", theirs);
-        std::sort(ours.begin(), ours.end());
-        std::sort(columnTimes.begin(), columnTimes.end());
-        std::sort(theirs.begin(), theirs.end());
-        std::printf("ratio   fastest %.2f, median %.2f (client / curl)\n", ours.front() / theirs.front(),
-                    ours[ours.size() / 2] / theirs[theirs.size() / 2]);
-        std::printf("ratio   fastest %.2f, median %.2f (column / curl)\n",
-                    columnTimes.front() / theirs.front(),
-                    columnTimes[columnTimes.size() / 2] / theirs[theirs.size() / 2]);
+        // The ratio of each round, its three runs side by side: min / median / max.
+        const auto ratios = [&](const char* who, const std::vector<double>& times) {
+            std::vector<double> each;
+            for (std::size_t i = 0; i < theirs.size(); ++i)
+                each.push_back(times[i] / theirs[i]);
+            std::sort(each.begin(), each.end());
+            std::printf("ratio   %.2f / %.2f / %.2f (%s / curl, min / median / max of the rounds)\n",
+                        each.front(), each[each.size() / 2], each.back(), who);
+        };
+        ratios("client", ours);
+        ratios("column", columnTimes);
     }
     server.kill();
     server.waitForFinished(5000);

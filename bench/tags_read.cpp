@@ -6,10 +6,12 @@
 //         listed first; only the reading is timed. Prints one line:
 //         seconds=<s> files=<n> checksum=<n>
 //
-//     bench_tags_read --formats [file count] [seconds of audio a FLAC or Ogg file, 0.5]
+//     bench_tags_read --formats [file count, 10000] [seconds of audio a FLAC or Ogg file, 0.5] [rounds, 5]
 //         Makes `count` files of each kind (MP3 with ID3v2, MP3 with APEv2 behind ID3v2 and before
 //         ID3v1, FLAC, Ogg Vorbis) in a scratch folder and times the engine against mutagen reading
-//         the same files in the same run. Needs sox, lame, flac and oggenc, and python3 with mutagen.
+//         the same files, taking turns each round (mutagen's loop timed inside Python), and prints
+//         the min, median and max of the round ratios. Needs sox, lame, flac and oggenc, and
+//         python3 with mutagen.
 #include "Mp3Fixture.h"
 #include "tags/TagEngine.h"
 
@@ -149,13 +151,28 @@ const Format kFormats[] = {
      "OggVorbis", "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)"},
 };
 
-int CompareFormats(int count, const QString& seconds)
+// "min / median / max" with the given digits after the point.
+std::string Spread(std::vector<double> values, int digits)
+{
+    std::sort(values.begin(), values.end());
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*f / %.*f / %.*f", digits, values.front(), digits,
+                  values[values.size() / 2], digits, values.back());
+    return text;
+}
+
+int CompareFormats(int count, const QString& seconds, int rounds)
 {
     for (const char* tool : {"sox", "lame", "flac", "oggenc"})
         if (!bench::HasTool(tool)) {
             std::printf("%s is needed to make the samples; nothing timed\n", tool);
             return 0;
         }
+    const QString python = bench::MutagenPython();
+    if (python.isEmpty()) {
+        std::printf("python3 with mutagen is not installed; nothing timed\n");
+        return 0;
+    }
     char pattern[] = "/tmp/zb-tags-bench-XXXXXX";
     if (!mkdtemp(pattern))
         return 1;
@@ -163,6 +180,7 @@ int CompareFormats(int count, const QString& seconds)
     const TagEngine& engine = TagEngineObject();
     std::size_t checksum = 0;
     int status = 0;
+    std::printf("%d files of each kind, %d rounds; min / median / max\n", count, rounds);
     for (std::size_t i = 0; i < std::size(kFormats); ++i) {
         const Format& format = kFormats[i];
         const fs::path folder = dir / std::to_string(i);
@@ -173,12 +191,27 @@ int CompareFormats(int count, const QString& seconds)
             status = 1;
             continue;
         }
-        std::printf("%s:\n", format.name);
-        const double ours = bench::TimeReads(
-            paths, [&](const std::string& path, TagRecord& record) { format.read(engine, path, record); },
-            checksum);
-        bench::CompareWithMutagen(format.mutagenModule, format.mutagenReader, format.mutagenUse, folder, ours,
-                                  count, (std::string(".") + format.extension).c_str());
+        const auto read = [&](const std::string& path, TagRecord& record) {
+            format.read(engine, path, record);
+        };
+        bench::TimeReads(paths, read, checksum);  // the page cache warmed for both
+        const std::string extension = std::string(".") + format.extension;
+        std::vector<double> ours, theirs, ratios;
+        for (int round = 0; round < rounds; ++round) {
+            ours.push_back(bench::TimeReads(paths, read, checksum));
+            theirs.push_back(bench::MutagenReadSeconds(python, format.mutagenModule, format.mutagenReader,
+                                                       format.mutagenUse, folder, extension.c_str()));
+            if (theirs.back() <= 0) {
+                std::printf("mutagen's loop failed on %s\n", format.name);
+                return 1;
+            }
+            ratios.push_back(ours.back() / theirs.back());
+        }
+        std::printf("%s:\n  tag engine %s s\n  mutagen    %s s\n  ratio      %s (tag engine / mutagen)\n",
+                    format.name, Spread(ours, 3).c_str(), Spread(theirs, 3).c_str(),
+                    Spread(ratios, 4).c_str());
+        std::fflush(stdout);
+        fs::remove_all(folder);
     }
     std::error_code ignored;
     fs::remove_all(dir, ignored);
@@ -191,9 +224,10 @@ int main(int argc, char** argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--formats") == 0)
         return CompareFormats(argc > 2 ? std::atoi(argv[2]) : 10000,
-                              QString::fromUtf8(argc > 3 ? argv[3] : "0.5"));
+                              QString::fromUtf8(argc > 3 ? argv[3] : "0.5"),
+                              std::max(1, argc > 4 ? std::atoi(argv[4]) : 5));
     if (argc < 2) {
-        std::fprintf(stderr, "usage: bench_tags_read FOLDER | --formats [count] [seconds]\n");
+        std::fprintf(stderr, "usage: bench_tags_read FOLDER | --formats [count] [seconds] [rounds]\n");
         return 2;
     }
     return ReadFolder(argv[1]);
