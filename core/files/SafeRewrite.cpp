@@ -76,6 +76,9 @@ SafeRewrite::SafeRewrite(const std::string& fsPath)
         ::access(targetPath_.c_str(), W_OK) != 0)
         return;
     originalSize_ = static_cast<std::uint64_t>(st.st_size);
+    originalUid_ = st.st_uid;
+    originalGid_ = st.st_gid;
+    originalMode_ = st.st_mode & 07777;
 
     const std::size_t slash = targetPath_.rfind('/');
     std::string pattern = targetPath_.substr(0, slash + 1) + ".zb-rewrite-XXXXXX";
@@ -143,15 +146,10 @@ bool SafeRewrite::Commit()
 {
     if (!ok_)
         return false;
-    struct stat st {};
-    if (::fstat(originalFd_, &st) != 0) {
-        Abandon();
-        return false;
-    }
     // The owner can only be kept by a privileged process; failing to keep it is not an error.
-    [[maybe_unused]] const int ownerKept = ::fchown(newFd_, st.st_uid, st.st_gid);
+    [[maybe_unused]] const int ownerKept = ::fchown(newFd_, originalUid_, originalGid_);
     CopyUserXattrs(originalFd_, newFd_);
-    if (::fchmod(newFd_, st.st_mode & 07777) != 0 || ::fsync(newFd_) != 0) {
+    if (::fchmod(newFd_, originalMode_) != 0 || ::fsync(newFd_) != 0) {
         Abandon();
         return false;
     }

@@ -27,6 +27,9 @@ public:
     // beside it; every later call then fails too.
     bool ok() const { return ok_; }
     std::uint64_t originalSize() const { return originalSize_; }
+    // The old file, open for reading until the rewrite ends: a writer that reads what it keeps
+    // through it needs not open the file a second time.
+    int originalFd() const { return originalFd_; }
 
     bool Append(std::string_view bytes);
     // Copies bytes of the old file; a range that reaches past its end is cut at the end.
@@ -42,6 +45,8 @@ private:
     int originalFd_ = -1;
     int newFd_ = -1;
     std::uint64_t originalSize_ = 0;
+    // The old file's owner and mode as it was opened, which the new file takes.
+    unsigned originalUid_ = 0, originalGid_ = 0, originalMode_ = 0;
     std::string targetPath_;  // file-system name, a link at its end resolved
     std::string newPath_;
 };

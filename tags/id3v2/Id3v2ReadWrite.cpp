@@ -58,29 +58,21 @@ bool TagEngine::ReadId3v2(const std::string& fsPath, TagRecord& record) const
 
 bool TagEngine::WriteId3v2(const std::string& fsPath, const TagRecord& record) const
 {
-    std::optional<ExistingTag> old;
-    std::uint64_t audioStart = 0;  // the old tag's end, cut to the file's end
-    {
-        BoundedFile file(fsPath);
-        if (!file.isRegular())
-            return false;
-        old = LoadTag(file);
-        if (old)
-            audioStart = std::min<std::uint64_t>(old->header.totalSize(), file.size());
-    }
+    // The old tag is read through the rewrite's own opening of the file.
+    SafeRewrite rewrite(fsPath);
+    if (!rewrite.ok())
+        return false;
+    const BoundedFile file(rewrite.originalFd(), rewrite.originalSize());
+    const std::optional<ExistingTag> old = LoadTag(file);
+    // The old tag's end, cut to the file's end.
+    const std::uint64_t audioStart = old ? std::min<std::uint64_t>(old->header.totalSize(), file.size()) : 0;
     // A tag whose frames cannot all be taken over (an unknown version, a compressed 2.2 tag, a
     // frame 2.3 cannot express) is not replaced: its frames would be lost.
     if (old && !old->parsed.complete)
         return false;
     auto tag = BuildTag(record, old ? old->parsed.frames : std::vector<Frame>());
-    if (!tag)
-        return false;
-
-    SafeRewrite rewrite(fsPath);
-    return rewrite.ok() && rewrite.Append(*tag) &&
-           rewrite.AppendFromOriginal(
-               audioStart, rewrite.originalSize() - std::min(audioStart, rewrite.originalSize())) &&
-           rewrite.Commit();
+    return tag && rewrite.Append(*tag) &&
+           rewrite.AppendFromOriginal(audioStart, rewrite.originalSize() - audioStart) && rewrite.Commit();
 }
 
 std::int64_t TagEngine::Id3v2TagSize(const std::string& fsPath)

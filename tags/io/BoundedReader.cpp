@@ -15,9 +15,14 @@ BoundedFile::BoundedFile(const std::string& fsPath)
     fd_ = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
 }
 
+BoundedFile::BoundedFile(int borrowedFd, std::uint64_t size)
+    : fd_(borrowedFd), ownsFd_(false), size_(size), regular_(true)
+{
+}
+
 BoundedFile::~BoundedFile()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0 && ownsFd_)
         ::close(fd_);
 }
 
@@ -62,6 +67,11 @@ std::string BoundedFile::ReadExactly(std::uint64_t offset, std::size_t length) c
             break;
         }
         got += static_cast<std::size_t>(n);
+        // A regular file reads short only where it ends: asking again would only hear so.
+        if (got < out.size() && !size_) {
+            size_ = offset + got;
+            break;
+        }
     }
     out.resize(got);
     return out;

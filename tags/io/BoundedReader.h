@@ -15,6 +15,9 @@ namespace tags {
 class BoundedFile {
 public:
     explicit BoundedFile(const std::string& fsPath);
+    // A regular file of the given size that another owner holds open (a rewrite's old file): read
+    // through its descriptor, which stays open.
+    BoundedFile(int borrowedFd, std::uint64_t size);
     ~BoundedFile();
     BoundedFile(const BoundedFile&) = delete;
     BoundedFile& operator=(const BoundedFile&) = delete;
@@ -43,6 +46,7 @@ private:
     void Stat() const;
 
     int fd_ = -1;
+    bool ownsFd_ = true;
     mutable std::optional<std::uint64_t> size_;  // known after a stat or a short read
     mutable std::optional<bool> regular_;
     mutable std::optional<std::string> head_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -38,17 +39,25 @@ bool RegularFileOf(int fd, struct stat& st)
     return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// FNV-1a over a stretch of a file: enough to tell a file changed since from the one we wrote.
+// FNV-1a: enough to tell a file changed since from the one we wrote.
+constexpr std::uint64_t kFnvStart = 14695981039346656037ull;
+
+std::uint64_t FnvUpdate(std::uint64_t hash, std::string_view bytes)
+{
+    for (const char c : bytes)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    return hash;
+}
+
 bool DigestOf(int fd, std::uint64_t offset, std::uint64_t length, std::uint64_t& digest)
 {
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = kFnvStart;
     char buffer[kChunk];
     while (length > 0) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunk));
         if (!ReadExactly(fd, offset, buffer, n))
             return false;
-        for (std::size_t i = 0; i < n; ++i)
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
+        hash = FnvUpdate(hash, std::string_view(buffer, n));
         offset += n;
         length -= n;
     }
@@ -87,6 +96,52 @@ bool SharedLength(int a, std::uint64_t sizeA, int b, std::uint64_t sizeB, std::u
     return true;
 }
 
+// Files up to this size are compared in memory, read once each: a tag writer's usual file.
+constexpr std::uint64_t kWholeCompare = 1 << 20;
+
+// The splice between two files read whole; false when they are equal or a read fails.
+bool SpliceOfSmallFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
+                        FileSplice& splice)
+{
+    std::string before(static_cast<std::size_t>(oldSize), '\0');
+    std::string after(static_cast<std::size_t>(newSize), '\0');
+    if (!ReadExactly(oldFd, 0, before.data(), before.size()) ||
+        !ReadExactly(newFd, 0, after.data(), after.size()) || before == after)
+        return false;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    splice.offset = head;
+    splice.oldBytes = before.substr(head, before.size() - head - tail);
+    splice.newLength = after.size() - head - tail;
+    splice.sizeAfter = after.size();
+    splice.newDigest = FnvUpdate(kFnvStart, std::string_view(after).substr(head, splice.newLength));
+    return true;
+}
+
+// The same for larger files, compared a chunk at a time from both ends.
+bool SpliceOfLargeFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
+                        FileSplice& splice)
+{
+    const std::uint64_t shorter = std::min(oldSize, newSize);
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (!SharedLength(oldFd, oldSize, newFd, newSize, shorter, false, head) ||
+        !SharedLength(oldFd, oldSize, newFd, newSize, shorter - head, true, tail) ||
+        (oldSize == newSize && head == oldSize))
+        return false;
+    splice.offset = head;
+    splice.oldBytes.assign(static_cast<std::size_t>(oldSize - head - tail), '\0');
+    splice.newLength = newSize - head - tail;
+    splice.sizeAfter = newSize;
+    return ReadExactly(oldFd, head, splice.oldBytes.data(), splice.oldBytes.size()) &&
+           DigestOf(newFd, head, splice.newLength, splice.newDigest);
+}
+
 }  // namespace
 
 SpliceRecorder::SpliceRecorder(const std::string& fsPath) : fsPath_(fsPath), oldFd_(OpenForReading(fsPath)) {}
@@ -109,19 +164,9 @@ bool SpliceRecorder::Changed(FileSplice& splice) const
     if (RegularFileOf(newFd, newSt) && (newSt.st_ino != oldSt.st_ino || newSt.st_dev != oldSt.st_dev)) {
         const auto oldSize = static_cast<std::uint64_t>(oldSt.st_size);
         const auto newSize = static_cast<std::uint64_t>(newSt.st_size);
-        const std::uint64_t shorter = std::min(oldSize, newSize);
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-        if (SharedLength(oldFd_, oldSize, newFd, newSize, shorter, false, head) &&
-            SharedLength(oldFd_, oldSize, newFd, newSize, shorter - head, true, tail) &&
-            (oldSize != newSize || head != oldSize)) {
-            splice.offset = head;
-            splice.oldBytes.assign(static_cast<std::size_t>(oldSize - head - tail), '\0');
-            splice.newLength = newSize - head - tail;
-            splice.sizeAfter = newSize;
-            changed = ReadExactly(oldFd_, head, splice.oldBytes.data(), splice.oldBytes.size()) &&
-                      DigestOf(newFd, head, splice.newLength, splice.newDigest);
-        }
+        changed = oldSize <= kWholeCompare && newSize <= kWholeCompare
+                      ? SpliceOfSmallFiles(oldFd_, oldSize, newFd, newSize, splice)
+                      : SpliceOfLargeFiles(oldFd_, oldSize, newFd, newSize, splice);
     }
     if (newFd >= 0)
         ::close(newFd);
