@@ -47,26 +47,29 @@ public:
 
     // WMA: the tags and stream properties of the ASF header. The writer rebuilds the content
     // description and the record's attributes and keeps every other attribute (and the old
-    // pictures, unless the record brings a different one); it writes nothing and returns false
-    // for a file that is not ASF, a header it cannot take over whole, or a value too long for its
-    // 16-bit length.
+    // pictures, unless the record brings a different one or removes them); it writes nothing and
+    // returns false for a file that is not ASF, a header it cannot take over whole, or a value
+    // too long for its 16-bit length.
     bool ReadWma(const std::string& fsPath, TagRecord& record) const;
     bool WriteWma(const std::string& fsPath, const TagRecord& record) const;
     // APEv2 at the end of an APE or MP3 file, before an ID3v1 block; the reader also takes the
     // stream properties of a Monkey's Audio header (true only when the tag is found). The writer
-    // carries every item of other keys over and refuses a tag it cannot walk whole.
+    // carries every item of other keys over (cover items too, unless the record removes the
+    // pictures) and refuses a tag it cannot walk whole.
     bool ReadApe(const std::string& fsPath, TagRecord& record) const;
     bool WriteApe(const std::string& fsPath, const TagRecord& record) const;
 
     // Ogg Vorbis: the comment header's fields, channels and sample rate, play time and average bit
-    // rate. The writer keeps every comment it does not set, lays the comment and setup headers on
+    // rate. The writer keeps every comment it does not set (picture comments too, unless the record
+    // removes the pictures), lays the comment and setup headers on
     // new pages and renumbers the later pages when their count changes; it takes plain Vorbis
     // streams only and refuses Opus, FLAC, Speex or Theora in Ogg and damaged pages.
     bool ReadOgg(const std::string& fsPath, TagRecord& record) const;
     bool WriteOgg(const std::string& fsPath, const TagRecord& record) const;
     // FLAC: the VORBIS_COMMENT block's fields and the STREAMINFO properties. The writer puts the
-    // comment block after STREAMINFO, keeps every other block and every comment it does not set,
-    // lets a PADDING block take up the change of size, and refuses a file whose first block is not
+    // comment block after STREAMINFO, keeps every other block and every comment it does not set
+    // (PICTURE blocks and picture comments too, unless the record removes the pictures), lets a
+    // PADDING block take up the change of size, and refuses a file whose first block is not
     // STREAMINFO or whose blocks do not end in a flagged last block inside the file.
     bool ReadFlac(const std::string& fsPath, TagRecord& record) const;
     bool WriteFlac(const std::string& fsPath, const TagRecord& record) const;

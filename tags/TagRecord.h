@@ -32,6 +32,10 @@ struct TagRecord {
     Text performer;      // 演奏
     Text trackIndex;     // 轨道 (WMA only)
 
+    // Set for a write that clears 图片: the writer removes every picture the tag holds instead of
+    // keeping the old ones, as it does for an empty `picture` otherwise. Readers never set it.
+    bool removesPictures = false;
+
     // The fields by their position 1 to 22 in the order above; the picture (19) and positions
     // outside the range give null. The tag placeholders and the undo record address fields so.
     static constexpr int kFieldCount = 22;

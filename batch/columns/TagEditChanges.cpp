@@ -51,7 +51,10 @@ void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const E
                   const Text& fileFolder, TagPreviewNotes& notes)
 {
     QByteArray& picture = tags.records[kId3v1].picture;
-    if (settings.picturePath.empty()) {
+    // An empty path clears the picture: the tags then hold none. A path whose file is missing or
+    // unreadable gives no picture to write, and the old ones stay.
+    const bool removes = settings.picturePath.empty();
+    if (removes) {
         picture.clear();
     } else {
         const Text path = ResolvedPath(expand(settings.picturePath), fileFolder);
@@ -64,10 +67,15 @@ void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const E
                 picture = jpeg;
         }
     }
-    if (tags.isMp3)
-        for (int v : {kId3v2, kApeV2})
-            if (settings.versionFlags[v])
-                tags.records[v].picture = picture;
+    if (!tags.isMp3) {
+        tags.records[0].removesPictures = removes;
+        return;
+    }
+    for (int v : {kId3v2, kApeV2})
+        if (settings.versionFlags[v]) {
+            tags.records[v].picture = picture;
+            tags.records[v].removesPictures = removes;
+        }
 }
 
 }  // namespace

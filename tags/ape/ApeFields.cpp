@@ -40,6 +40,11 @@ const ApeField* FieldOfKey(std::string_view key)
     return nullptr;
 }
 
+bool IsCoverKey(std::string_view key)
+{
+    return StartsWithIgnoringCase(key, kCoverKeyPrefix);
+}
+
 void FillRecord(const std::vector<Item>& items, TagRecord& record)
 {
     std::array<bool, kApeFields.size()> seen{};
@@ -49,7 +54,7 @@ void FillRecord(const std::vector<Item>& items, TagRecord& record)
             const std::size_t index = static_cast<std::size_t>(entry - kApeFields.data());
             if (!std::exchange(seen[index], true))
                 record.*(entry->field) = Utf8BytesToText(item.value);
-        } else if (!seenCover && StartsWithIgnoringCase(item.key, kCoverKeyPrefix)) {
+        } else if (!seenCover && IsCoverKey(item.key)) {
             seenCover = true;
             const std::string_view picture = CoverPicture(item.value);
             record.picture = QByteArray(picture.data(), static_cast<qsizetype>(picture.size()));

@@ -27,8 +27,11 @@ inline constexpr std::array<ApeField, 9> kApeFields = {{
 }};
 
 // The picture comes from the first item whose key begins with this ("Cover Art (Front)"); it is
-// read but never written, so cover items are always carried over.
+// read but never written, so cover items are carried over unless a write removes the pictures.
 inline constexpr std::string_view kCoverKeyPrefix = "Cover";
+
+// Whether the key begins with kCoverKeyPrefix, in any letter case.
+bool IsCoverKey(std::string_view key);
 
 // The field an item's key carries; null for other keys.
 const ApeField* FieldOfKey(std::string_view key);

@@ -76,14 +76,15 @@ bool TagEngine::WriteApe(const std::string& fsPath, const TagRecord& record) con
         if (old.state == TagState::Damaged)
             return false;
         if (old.state == TagState::Found) {
-            // Items of other keys (pictures, replay gain, album artist ...) are carried over; a tag
+            // Items of other keys (pictures, unless the record removes them, replay gain, album
+            // artist ...) are carried over; a tag
             // that cannot be walked whole is not replaced, as they would be lost.
             const std::string block = ItemBlock(file, old);
             const ItemList list = ParseItems(block, old.itemCount);
             if (!list.complete)
                 return false;
             for (const Item& item : list.items)
-                if (!FieldOfKey(item.key))
+                if (!FieldOfKey(item.key) && !(record.removesPictures && IsCoverKey(item.key)))
                     items.emplace_back(item.stored);
             removeStart = old.start;
         }

@@ -72,7 +72,7 @@ std::optional<std::string> NewContentDescription(const TagRecord& record, const 
 
 // The record's attributes first, in the order of wmAttributeNames, then the old ones it does not
 // carry. A picture counts as set only when it differs from the one the file shows, so writing
-// back a record that was read keeps every old picture as it was.
+// back a record that was read keeps every old picture as it was; removesPictures drops them all.
 std::optional<std::string> NewExtendedContentDescription(const TagRecord& record, const OldTags& old)
 {
     std::vector<std::string> descriptors;
@@ -88,7 +88,8 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
 
     TagRecord shown;
     FillRecord(old.descriptors, shown);
-    const bool setsPicture = !record.picture.isEmpty() && record.picture != shown.picture;
+    const bool setsPicture =
+        !record.removesPictures && !record.picture.isEmpty() && record.picture != shown.picture;
     if (setsPicture) {
         const std::string_view picture(record.picture.constData(),
                                        static_cast<std::size_t>(record.picture.size()));
@@ -101,7 +102,7 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
 
     for (const Descriptor& descriptor : old.descriptors) {
         const WmAttribute* attribute = FindWmAttribute(descriptor.name);
-        if (attribute && (attribute->field || setsPicture))
+        if (attribute && (attribute->field || setsPicture || record.removesPictures))
             continue;
         descriptors.emplace_back(descriptor.stored);
     }

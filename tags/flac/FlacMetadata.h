@@ -15,7 +15,7 @@ inline constexpr std::string_view kMarker = "fLaC";
 inline constexpr std::size_t kBlockHeaderSize = 4;
 inline constexpr std::uint32_t kMaxBlockLength = (1u << 24) - 1;
 
-enum BlockType : std::uint8_t { kStreamInfo = 0, kPadding = 1, kVorbisComment = 4 };
+enum BlockType : std::uint8_t { kStreamInfo = 0, kPadding = 1, kVorbisComment = 4, kPicture = 6 };
 
 struct Block {
     std::uint8_t type = 0;

@@ -1,6 +1,7 @@
 // The FLAC operations of the tag engine. The reader takes the song texts from the VORBIS_COMMENT
 // block and the stream properties from STREAMINFO. The writer puts a new VORBIS_COMMENT block
-// right after STREAMINFO and copies every other block; a PADDING block takes up the change of
+// right after STREAMINFO and copies every other block (PICTURE blocks too, unless the record
+// removes the pictures); a PADDING block takes up the change of
 // size where it can, so the audio frames keep their place.
 #include "tags/TagEngine.h"
 
@@ -154,6 +155,8 @@ bool TagEngine::WriteFlac(const std::string& fsPath, const TagRecord& record) co
         {kVorbisComment, static_cast<std::uint32_t>(commentData.size()), std::move(commentData), 0, false});
     for (std::size_t i = 1; i < old->blocks.size(); ++i) {
         const Block& block = old->blocks[i];
+        if (block.type == kPicture && record.removesPictures)
+            continue;
         if (block.type != kVorbisComment)
             blocks.push_back({block.type, block.length, std::nullopt, block.dataOffset, false});
     }

@@ -57,7 +57,7 @@ std::optional<std::string> BuildTag(const TagRecord& record, const std::vector<F
     }
 
     const auto oldPicture = RecordPictureIndex(oldFrames);
-    const bool setsPicture = RecordSetsPicture(record, oldFrames, oldPicture);
+    const bool setsPicture = !record.removesPictures && RecordSetsPicture(record, oldFrames, oldPicture);
     if (setsPicture) {
         Frame frame;
         frame.id = "APIC";
@@ -67,7 +67,7 @@ std::optional<std::string> BuildTag(const TagRecord& record, const std::vector<F
 
     for (std::size_t i = 0; i < oldFrames.size(); ++i) {
         const Frame& old = oldFrames[i];
-        if (IsReplacedPlainFrame(old))
+        if (IsReplacedPlainFrame(old) || (record.removesPictures && old.id == "APIC"))
             continue;
         if (setsPicture && old.id == "APIC" && !old.opaque) {
             // The new front cover replaces the shown picture and any other front cover.

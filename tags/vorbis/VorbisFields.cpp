@@ -26,6 +26,23 @@ bool IsRead(const FieldTables& tables, Text TagRecord::*field)
     return false;
 }
 
+// Names compare without regard to ASCII letter case, as comment names do.
+bool SameName(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// The comments that carry a picture: the FLAC picture block in base64, and the older cover comment.
+bool IsPictureComment(const std::string& comment)
+{
+    const NameValue split = SplitComment(comment);
+    return split.hasSeparator &&
+           (SameName(split.name, "METADATA_BLOCK_PICTURE") || SameName(split.name, "COVERART"));
+}
+
 }  // namespace
 
 // ASCII is the same in UTF-8 and GB18030; most values are ASCII, and this spares them the
@@ -77,6 +94,8 @@ void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecor
         if (!value.empty())
             list.comments.push_back(std::string(written.key) + "=" + EncodeValue(value));
     }
+    if (record.removesPictures)
+        std::erase_if(list.comments, IsPictureComment);
 }
 
 }  // namespace tags::vorbis

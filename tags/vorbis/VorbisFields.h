@@ -23,7 +23,8 @@ void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& r
 // Sets the written fields in the list and keeps every other comment as it was. A field with a
 // value replaces all comments of its names (the written one and those read) by one comment at the
 // end, in the written table's order; an empty field removes them, unless the format never reads
-// that field (its empty value then says nothing about the file).
+// that field (its empty value then says nothing about the file). A record that removes pictures
+// also removes the picture comments (METADATA_BLOCK_PICTURE, COVERART).
 void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecord& record);
 
 // The UTF-8 of a value as text, and back.

@@ -1,6 +1,7 @@
 // The column 曲目x in the main window: the artist from the template "[主名]" is previewed,
-// written (an outside reader sees it) and undone byte for byte; the genre list follows the
-// window's genre language.
+// written (an outside reader sees it) and undone byte for byte; a ticked 图片 with an empty path
+// removes the pictures of every format and nothing else; the genre list follows the window's
+// genre language.
 
 #include "MainWindowSession.h"
 #include "support/widgets/ChooseFunctionItem.h"
@@ -67,6 +68,106 @@ std::optional<QString> MutagenArtist(const fs::path& path)
     if (!python.waitForFinished(30000) || python.exitCode() != 0)
         return std::nullopt;
     return QString::fromUtf8(python.readAllStandardOutput());
+}
+
+// Runs a program to its end; false when it could not run or failed.
+bool RunTool(const QString& program, const QStringList& args, QByteArray* output = nullptr)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return false;
+    if (output)
+        *output = process.readAllStandardOutput();
+    return true;
+}
+
+// Gives each file of the folder a title and pictures the way other taggers store them: FLAC
+// PICTURE blocks, Vorbis METADATA_BLOCK_PICTURE, WM/Picture, ID3v2 APIC frames (front and back
+// cover) and an APEv2 cover item on the MP3, an APEv2 cover item on the APE file.
+const char* const kAddPictures = R"(
+import base64, struct, sys
+from mutagen.flac import FLAC, Picture
+from mutagen.oggvorbis import OggVorbis
+from mutagen.asf import ASF, ASFByteArrayAttribute
+from mutagen.id3 import ID3, APIC, TIT2
+from mutagen.apev2 import APEv2, APEValue, BINARY
+d = sys.argv[1] + '/'
+jpeg = b'\xff\xd8\xff\xe0' + b'a picture' * 20
+pic = Picture()
+pic.type, pic.mime, pic.data = 3, 'image/jpeg', jpeg
+f = FLAC(d + 'a.flac'); f['TITLE'] = 'kept'; f.add_picture(pic); f.save()
+o = OggVorbis(d + 'b.ogg'); o['TITLE'] = 'kept'
+o['METADATA_BLOCK_PICTURE'] = [base64.b64encode(pic.write()).decode()]; o.save()
+w = ASF(d + 'c.wma'); w['Title'] = 'kept'
+w['WM/Picture'] = [ASFByteArrayAttribute(struct.pack('<BI', 3, len(jpeg)) +
+                   'image/jpeg\0\0'.encode('utf-16-le') + jpeg)]
+w.save()
+t = ID3(); t.add(TIT2(encoding=3, text='kept'))
+t.add(APIC(encoding=3, mime='image/jpeg', type=3, desc='', data=jpeg))
+t.add(APIC(encoding=3, mime='image/jpeg', type=4, desc='back', data=jpeg))
+t.save(d + 'd.mp3', v2_version=3)
+for name in ('d.mp3', 'e.ape'):
+    a = APEv2(); a['Title'] = 'kept'
+    a['Cover Art (Front)'] = APEValue(b'cover.jpg\0' + jpeg, BINARY); a.save(d + name)
+)";
+
+// "name pictures title" for each file, as mutagen reads them (an MP3 counts its ID3v2 and APEv2
+// pictures and shows both titles).
+const char* const kCountPictures = R"(
+import sys
+from mutagen.flac import FLAC
+from mutagen.oggvorbis import OggVorbis
+from mutagen.asf import ASF
+from mutagen.id3 import ID3
+from mutagen.apev2 import APEv2
+d = sys.argv[1] + '/'
+def covers(a): return sum(1 for k in a.keys() if k.lower().startswith('cover'))
+f = FLAC(d + 'a.flac'); print('a.flac', len(f.pictures), f['TITLE'][0])
+o = OggVorbis(d + 'b.ogg'); print('b.ogg', len(o.get('METADATA_BLOCK_PICTURE', [])), o['TITLE'][0])
+w = ASF(d + 'c.wma'); print('c.wma', len(w.get('WM/Picture', [])), w['Title'][0])
+t, a = ID3(d + 'd.mp3'), APEv2(d + 'd.mp3')
+print('d.mp3', len(t.getall('APIC')) + covers(a), str(t['TIT2']) + '|' + str(a['Title']))
+a = APEv2(d + 'e.ape'); print('e.ape', covers(a), a['Title'])
+)";
+
+std::map<std::string, std::string> PicturesAndTitles(const fs::path& folder)
+{
+    QByteArray out;
+    if (!RunTool(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"), QString::fromUtf8(kCountPictures),
+                  QString::fromStdString(folder.string())},
+                 &out))
+        return {};
+    std::map<std::string, std::string> files;
+    for (const QByteArray& line : out.split('\n'))
+        if (const qsizetype space = line.indexOf(' '); space > 0)
+            files[line.left(space).toStdString()] = line.mid(space + 1).toStdString();
+    return files;
+}
+
+// The five formats, each with a title and pictures; false when a tool is missing or failed.
+bool MakeTaggedFiles(const fs::path& folder)
+{
+    const auto path = [&](const char* name) { return QString::fromStdString((folder / name).string()); };
+    std::ofstream(folder / "e.ape", std::ios::binary) << "MAC " << std::string(60, '\0');
+    return RunTool(QStringLiteral("sox"),
+                   {QStringLiteral("-n"), QStringLiteral("-r"), QStringLiteral("44100"), QStringLiteral("-c"),
+                    QStringLiteral("2"), QStringLiteral("-b"), QStringLiteral("16"), path("tone.wav"),
+                    QStringLiteral("synth"), QStringLiteral("0.3"), QStringLiteral("sine"),
+                    QStringLiteral("440")}) &&
+           RunTool(QStringLiteral("flac"), {QStringLiteral("-s"), QStringLiteral("-f"), QStringLiteral("-o"),
+                                            path("a.flac"), path("tone.wav")}) &&
+           RunTool(QStringLiteral("oggenc"),
+                   {QStringLiteral("-Q"), QStringLiteral("-o"), path("b.ogg"), path("tone.wav")}) &&
+           RunTool(QStringLiteral("ffmpeg"),
+                   {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-i"),
+                    path("tone.wav"), QStringLiteral("-c:a"), QStringLiteral("wmav2"), path("c.wma")}) &&
+           RunTool(QStringLiteral("lame"), {QStringLiteral("--quiet"), path("tone.wav"), path("d.mp3")}) &&
+           RunTool(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kAddPictures),
+                                                        QString::fromStdString(folder.string())}) &&
+           fs::remove(folder / "tone.wav");
 }
 
 std::map<std::string, std::string> PreviewByName(const FileListModel& model)
@@ -156,6 +257,67 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
     for (const std::string& name : names)
         EXPECT_EQ(Sha256(folder / name), before[name]) << name << " is given back byte for byte";
+}
+
+TEST(TagWriteRoad, AnEmptyPicturePathRemovesThePicturesOfEveryFormatAndUndoGivesThemBack)
+{
+    MainWindowSession session;
+    const fs::path folder = session.dir / "music";
+    fs::create_directories(folder);
+    if (!MakeTaggedFiles(folder))
+        GTEST_SKIP() << "sox, flac, oggenc, ffmpeg, lame and python3-mutagen make the files";
+    const std::map<std::string, std::string> made = PicturesAndTitles(folder);
+    const std::map<std::string, std::string> expectedMade = {{"a.flac", "1 kept"},
+                                                             {"b.ogg", "1 kept"},
+                                                             {"c.wma", "1 kept"},
+                                                             {"d.mp3", "3 kept|kept"},
+                                                             {"e.ape", "1 kept"}};
+    ASSERT_EQ(made, expectedMade);
+    std::map<std::string, QByteArray> before;
+    for (const auto& [name, shown] : made)
+        before[name] = Sha256(folder / name);
+
+    MainWindow& window = *session.window;
+    window.resize(960, 640);
+    ASSERT_TRUE(ShowActive(window));
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
+    ChooseTreeItem(window, kTagWriteTreeItem);
+    FunctionPanel& panel = *window.Panel();
+    ColumnPanel* tagPanel = panel.CurrentPanel();
+    ASSERT_EQ(tagPanel->Column(), ColumnId::TagWrite);
+
+    // 图片 ticked, its path emptied with the keyboard; the MP3's APEv2 tag is written as well.
+    QTest::mouseClick(tagPanel->findChild<QCheckBox*>(QStringLiteral("选图片")), Qt::LeftButton);
+    auto* picturePath = tagPanel->findChild<QLineEdit*>(QStringLiteral("编图片"));
+    ASSERT_TRUE(picturePath->isEnabled());
+    picturePath->setFocus();
+    QTest::keyClick(picturePath, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(picturePath, Qt::Key_Backspace);
+    ASSERT_TRUE(picturePath->text().isEmpty());
+    QTest::mouseClick(tagPanel->findChild<QCheckBox*>(QStringLiteral("选v3")), Qt::LeftButton);
+
+    ClickToolbarButton(panel, "动作预览");
+    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    for (const auto& [name, preview] : PreviewByName(window.ListModel()))
+        EXPECT_EQ(preview, "<图片：>") << name;
+
+    ClickToolbarButton(panel, "动作执行");
+    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    for (const auto& [name, mark] : PreviewByName(window.ListModel()))
+        EXPECT_EQ(mark, "√") << name;
+    const std::map<std::string, std::string> expectedAfter = {{"a.flac", "0 kept"},
+                                                              {"b.ogg", "0 kept"},
+                                                              {"c.wma", "0 kept"},
+                                                              {"d.mp3", "0 kept|kept"},
+                                                              {"e.ape", "0 kept"}};
+    EXPECT_EQ(PicturesAndTitles(folder), expectedAfter) << "every picture goes, the titles stay";
+
+    ClickToolbarButton(panel, "动作撤销");
+    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    for (const auto& [name, sha] : before)
+        EXPECT_EQ(Sha256(folder / name), sha) << name << " is given back byte for byte";
 }
 
 TEST(TagWriteRoad, TheGenreListFollowsTheGenreLanguageAndKeepsTheChosenGenre)
