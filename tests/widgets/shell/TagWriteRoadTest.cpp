@@ -170,6 +170,22 @@ bool MakeTaggedFiles(const fs::path& folder)
            fs::remove(folder / "tone.wav");
 }
 
+// The main window at 960 x 640 listing the folder, with the panel of 曲目x shown; null when one
+// of the steps fails.
+ColumnPanel* ShowTagColumnOver(MainWindow& window, const fs::path& folder)
+{
+    window.resize(960, 640);
+    if (!ShowActive(window) ||
+        !WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }))
+        return nullptr;
+    window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
+    if (!WaitUntil([&] { return !window.Loader().IsLoading(); }))
+        return nullptr;
+    ChooseTreeItem(window, kTagWriteTreeItem);
+    ColumnPanel* tagPanel = window.Panel()->CurrentPanel();
+    return tagPanel && tagPanel->Column() == ColumnId::TagWrite ? tagPanel : nullptr;
+}
+
 std::map<std::string, std::string> PreviewByName(const FileListModel& model)
 {
     std::map<std::string, std::string> rows;
@@ -195,16 +211,9 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     }
 
     MainWindow& window = *session.window;
-    window.resize(960, 640);
-    ASSERT_TRUE(ShowActive(window));
-    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
-    window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
-    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
-
-    ChooseTreeItem(window, kTagWriteTreeItem);
+    ColumnPanel* tagPanel = ShowTagColumnOver(window, folder);
+    ASSERT_NE(tagPanel, nullptr);
     FunctionPanel& panel = *window.Panel();
-    ColumnPanel* tagPanel = panel.CurrentPanel();
-    ASSERT_EQ(tagPanel->Column(), ColumnId::TagWrite);
     QAction* placeholders = ToolbarAction(panel, "动作元符");
     if (!placeholders->isChecked())
         ClickToolbarButton(panel, "动作元符");
@@ -278,15 +287,9 @@ TEST(TagWriteRoad, AnEmptyPicturePathRemovesThePicturesOfEveryFormatAndUndoGives
         before[name] = Sha256(folder / name);
 
     MainWindow& window = *session.window;
-    window.resize(960, 640);
-    ASSERT_TRUE(ShowActive(window));
-    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
-    window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
-    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
-    ChooseTreeItem(window, kTagWriteTreeItem);
+    ColumnPanel* tagPanel = ShowTagColumnOver(window, folder);
+    ASSERT_NE(tagPanel, nullptr);
     FunctionPanel& panel = *window.Panel();
-    ColumnPanel* tagPanel = panel.CurrentPanel();
-    ASSERT_EQ(tagPanel->Column(), ColumnId::TagWrite);
 
     // 图片 ticked, its path emptied with the keyboard; the MP3's APEv2 tag is written as well.
     QTest::mouseClick(tagPanel->findChild<QCheckBox*>(QStringLiteral("选图片")), Qt::LeftButton);
