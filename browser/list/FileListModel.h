@@ -73,6 +73,10 @@ public:
     void ClearRows() override;
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);
+    // Moves the rows (in ascending order, together) in front of the row `target` as it stands
+    // now; returns the new index of the first moved row, or -1 when nothing was given. The rows
+    // keep their keys and texts; the view's persistent indexes follow them.
+    int MoveRowsBefore(std::vector<int> rows, int target);
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     using FileListAccess::AddFileRows;
     void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt) override;

@@ -25,6 +25,10 @@ public:
     // or the listing failed.
     virtual bool ListSubFolders(const FtpSite& site, const Text& remoteFolder,
                                 std::vector<Text>& folderNames) = 0;
+    // Creates or removes (an empty) folder `remotePath` of the site; false when the connection
+    // failed or the server refused.
+    virtual bool CreateFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
+    virtual bool RemoveFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
 };
 
 // No server can be reached: renames fail, loads add nothing, listings fail.

@@ -37,3 +37,15 @@ bool NetworkFtpBackend::ListSubFolders(const FtpSite& site, const Text& remoteFo
             folderNames.push_back(std::move(entry.name));
     return true;
 }
+
+bool NetworkFtpBackend::CreateFolder(const FtpSite& site, const Text& remotePath)
+{
+    FtpSessionLock hold;
+    return EnterFtpFolder(site) && CreateFtpDirectory(remotePath);
+}
+
+bool NetworkFtpBackend::RemoveFolder(const FtpSite& site, const Text& remotePath)
+{
+    FtpSessionLock hold;
+    return EnterFtpFolder(site) && RemoveFtpFolder(remotePath);
+}

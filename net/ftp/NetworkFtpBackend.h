@@ -10,4 +10,6 @@ public:
     void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) override;
     bool ListSubFolders(const FtpSite& site, const Text& remoteFolder,
                         std::vector<Text>& folderNames) override;
+    bool CreateFolder(const FtpSite& site, const Text& remotePath) override;
+    bool RemoveFolder(const FtpSite& site, const Text& remotePath) override;
 };

@@ -51,6 +51,7 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     FillFunctionTree();
     WireLayoutControls();
     WireMenus();
+    WireCommands();
     MainWindowSettings(false);
     model_->SetColumnFlags(ColumnFlagsFromMenus());
     gTaskRunState.taskIdle = true;

@@ -26,7 +26,9 @@ class DirectoryTreeWindow;
 class FileListModel;
 class ItemPreview;
 class ListLoader;
+class ListRowDragging;
 class MainTrayIcon;
+class PathBar;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -77,6 +79,10 @@ public:
     DirectoryTreeWindow* DirectoryTree() const { return directoryTree_; }
     // A control or menu item of the form by its name.
     QAction* Action(const char* name) const;
+    // Dragging the list's rows to another place (its mouse state is shared with the hover tips).
+    ListRowDragging& RowDragging() const { return *rowDragging_; }
+    // The breadcrumb path bar with back, forward and up.
+    PathBar& Path() const { return *pathBar_; }
     // The previewers of the list's current row.
     ItemPreview& Preview() const { return *preview_; }
 
@@ -124,6 +130,35 @@ public:
     void ShowSortPopup(int column);
     int SortHeaderColumn() const { return sortHeaderColumn_; }
 
+    // --- Commands -------------------------------------------------------------------------------
+    // F2 and the list's 重命名: the in-place edit of the current row's name; with several rows
+    // selected, all of them are renamed by number when the edit ends (InlineRenameItems).
+    void BeginRenameSelected();
+    const std::vector<int>& InlineRenameItems() const { return inlineRenameItems_; }
+    // 读子列表 (Enter, a double-click on a folder row): reads the selected folder rows into the
+    // list (appending with Ctrl) and, for a single folder, lets the tree follow.
+    void ReadSelectedFolders();
+    // 返回上级 (Backspace): reads the parent folder when the first row is "..".
+    void GoUpOneLevel();
+    // The 求助 button's question; Yes opens the contact page set under [帮助] 求助页面.
+    void AskForHelp();
+
+public slots:
+    // The file list's commands that toolbar buttons and arrows run. The list's handlers connect
+    // to these; until then they do nothing.
+    void OnMenuOpenItems();
+    void OnMenuLocateInExplorer();
+    void OnMenuDeleteItems();
+    void OnMenuMoveTo();
+    void OnMenuCopyTo();
+    void OnMenuInvertSelection();
+    void PopupSelectionMenu();  // the sub-menu 选择操作 of the popup 未选定
+    void OnMenuCopyPaths();
+    void PopupCopyMoreMenu();  // the sub-menu 复制更多 of the popup 选定
+    void OnMenuRemoveItems();
+    void OnMenuClearList();
+
+public:
     // The first showing (done once; also callable by tests).
     void OnMainWindowFirstActivated();
     bool FirstActivationDone() const { return firstActivationDone_; }
@@ -144,10 +179,13 @@ private:
     void WireTaskClaimHooks();
     void CreateDirectoryTreePane();
     void GoToTypedPath();
+    void CreatePathBar();
+    void SyncTreeToSelectedFolder();
     void SetMainWindowTooltips();
     void WireFileList();
     void WireLayoutControls();
     void WireMenus();
+    void WireCommands();
     void FillFunctionTree();
     void EnsureFunctionPanel();
     // The 属性 panel, once made, shows the attributes of the list's current local row.
@@ -188,6 +226,9 @@ private:
     MainLayout layout_;
     MainTexts texts_ = MainTexts::Defaults();
     MainTrayIcon* tray_ = nullptr;
+    PathBar* pathBar_ = nullptr;
+    ListRowDragging* rowDragging_ = nullptr;
+    std::vector<int> inlineRenameItems_;
     ItemPreview* preview_ = nullptr;
     std::unique_ptr<QtBatchUi> batchUi_;
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;

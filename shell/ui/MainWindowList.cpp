@@ -11,6 +11,7 @@
 #include "core/services/Messages.h"
 #include "core/ui/DropTarget.h"
 #include "core/ui/KeyState.h"
+#include "shell/ui/ListRowDragging.h"
 #include "shell/ui/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -56,6 +57,7 @@ void MainWindow::WireFileList()
     });
     view->verticalHeader()->hide();  // its row height follows the icon size (ListImageList)
     AttachColumnFitting(view, model_);
+    rowDragging_ = new ListRowDragging(view, *model_, this);
     // OnFileListSelect: the current row in panes 0 and 1, following the list too.
     AttachRowStatus(view, model_, statusPanes_[0], statusPanes_[1]);
 

@@ -10,10 +10,12 @@
 #include "core/ui/KeyState.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
+#include "shell/ui/PathBar.h"
 #include "ui_MainWindow.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QToolButton>
 
 void MainWindow::CreateDirectoryTreePane()
@@ -42,6 +44,8 @@ void MainWindow::CreateDirectoryTreePane()
     connect(ui->编辑框过滤->lineEdit(), &QLineEdit::returnPressed, tree,
             &DirectoryTreeWindow::LoadTickedFolders);
 
+    CreatePathBar();
+
     tree_.window = tree;
     tree_.expandToPath = [tree](const Text& path) { tree->Model().ExpandTreeToPath(path); };
     tree_.loadStartFolder = [this, tree] {
@@ -49,6 +53,50 @@ void MainWindow::CreateDirectoryTreePane()
             tree->Model().ExpandTreeToPath(DesktopFolderPath());
         tree->Model().TickSingleTreeNode(tree->Driver().GetSelectedItem(), true);
     };
+}
+
+// The breadcrumb follows the tree's selection; its segments, back, forward and up move the tree.
+void MainWindow::CreatePathBar()
+{
+    PathBar::Controls controls{ui->图片框路径,   ui->超级按钮1,    ui->编辑框路径,
+                               ui->图形按钮后退, ui->图形按钮前进, ui->图形按钮上级};
+    pathBar_ = new PathBar(controls, loader_->History(), this);
+    DirectoryTreeWindow* tree = directoryTree_;
+    pathBar_->BuildPathBreadcrumb(tree->Model().SelectedPath());
+    connect(tree, &DirectoryTreeWindow::SelectedPathChanged, pathBar_,
+            [this](const QString& path) { pathBar_->BuildPathBreadcrumb(Text::FromQString(path)); });
+    const QPointer<DirectoryTreeWindow> guarded(tree);
+    PathBar::TreeHooks hooks;
+    hooks.selectedPath = [guarded] { return guarded ? guarded->Model().SelectedPath() : Text(); };
+    hooks.goToSegment = [this, guarded](const Text& path) {
+        if (guarded && guarded->Model().ExpandTreeToPath(path))
+            guarded->Model().TickSingleTreeNode(guarded->Driver().GetSelectedItem(),
+                                                ui->选择即读入->isChecked());
+    };
+    hooks.expandToPath = [guarded](const Text& path) {
+        return guarded && guarded->Model().ExpandTreeToPath(path);
+    };
+    hooks.loadTicked = [guarded] {
+        if (guarded)
+            guarded->LoadTickedFolders();
+    };
+    hooks.loadPath = [this](const Text& path) {
+        loader_->StartLoad(std::vector<ListSource>{ListSource(path)}, IsKeyDown(kVirtualKeyControl));
+    };
+    hooks.parentPath = [guarded] {
+        if (!guarded)
+            return Text();
+        auto& model = guarded->Model();
+        return model.TreeNodePath(model.Control().GetParentItem(guarded->Driver().GetSelectedItem()));
+    };
+    hooks.goUp = [guarded] {
+        if (!guarded)
+            return;
+        const int parent = guarded->Driver().GetParentItem(guarded->Driver().GetSelectedItem());
+        if (parent >= 0)
+            guarded->Model().TickSingleTreeNode(parent, true, true, true);
+    };
+    pathBar_->SetTreeHooks(std::move(hooks));
 }
 
 void MainWindow::GoToTypedPath()

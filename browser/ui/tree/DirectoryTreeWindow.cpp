@@ -6,6 +6,8 @@
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/TreeImages.h"
 #include "browser/ui/tree/TreeLabelDelegate.h"
+#include "browser/ui/tree/TreeNodeCommands.h"
+#include "browser/ui/tree/TreeNodeMenus.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
@@ -56,6 +58,8 @@ DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* p
     ui->setupUi(this);
     model_ = std::make_unique<DirectoryTree>(driver_, TreeData(), options_, *this, options.ftp);
     BuildTreeMenu();
+    commands_ = new TreeNodeCommands(*this);
+    nodeMenus_ = new TreeNodeMenus(*this, *commands_, menu_);
     OnTreeWindowCreated(options.commandLineHasPaths);
 }
 

@@ -18,6 +18,8 @@ class ConfigStore;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class TreeNodeCommands;
+class TreeNodeMenus;
 class TreeViewDriver;
 
 namespace Ui {
@@ -42,8 +44,11 @@ public:
     DirectoryTree& Model() { return *model_; }
     TreeViewDriver& Driver() { return driver_; }
     QTreeWidget* TreeControl() const;
-    // The menu 目录树 with the items of the settings (不显示节点, 启动时转到上次路径, 保存配置).
+    // The menu 目录树 (a right click on free space) with the tree's commands and settings.
     QMenu* TreeMenu() const { return menu_; }
+    // The node menus 本地, 远程 and 特殊夹 and the commands they run.
+    TreeNodeMenus& NodeMenus() const { return *nodeMenus_; }
+    TreeNodeCommands& Commands() const { return *commands_; }
 
     // Where loads go: the list loader's start, given the ticked folders' paths.
     void SetLoadHandler(std::function<void(const std::vector<ListSource>&)> handler);
@@ -100,6 +105,9 @@ private:
     TreeStartSettings start_;
     std::unique_ptr<DirectoryTree> model_;
     QMenu* menu_ = nullptr;
+    TreeNodeCommands* commands_ = nullptr;
+    TreeNodeMenus* nodeMenus_ = nullptr;
+    bool itemMenuShown_ = false;  // from a right press on a node to the release
     std::function<void(const std::vector<ListSource>&)> loadHandler_;
     std::function<bool()> loadOnSelect_;
     const QTreeWidgetItem* boldItem_ = nullptr;  // the last selected node, shown bold

@@ -6,6 +6,8 @@
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "core/TaskHoldsRun.h"
+#include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "platform/FsPath.h"
 
@@ -24,6 +26,11 @@ bool DirectoryTreeWindow::BeginTreeLabelEdit(int item)
 {
     if (item < 0)
         return false;
+    // A running task may be reading the folder or its rows.
+    if (TaskHoldsRun()) {
+        ShowStatus(TaskHoldsRunMessage());
+        return false;
+    }
     const int image = driver_.GetItemImage(item);
     if (IsFolderImage(image) || image == tree_image::kSite)
         return driver_.GetItemText(item) != PlaceholderCaption();
@@ -35,6 +42,10 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
 {
     if (item < 0)
         return false;
+    if (TaskHoldsRun()) {
+        ShowStatus(TaskHoldsRunMessage());
+        return false;
+    }
     DirectoryTreeData& data = TreeData();
     const int image = driver_.GetItemImage(item);
 

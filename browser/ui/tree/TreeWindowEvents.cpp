@@ -1,6 +1,7 @@
 // The directory tree window's events: selection, ticks, expansion and hover tips.
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "browser/ui/tree/TreeNodeMenus.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/text/TextSearch.h"
 
@@ -15,8 +16,24 @@ bool DirectoryTreeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     QTreeWidget* tree = TreeControl();
     if (watched == tree->viewport()) {
+        const bool mouseEvent =
+            event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease;
+        const auto* mouse = mouseEvent ? static_cast<QMouseEvent*>(event) : nullptr;
         switch (event->type()) {
             case QEvent::MouseButtonPress:
+                if (mouse->button() == Qt::RightButton) {
+                    // A right press on a node selects it without loading it and shows its menu;
+                    // one on free space shows 目录树 when the button comes up.
+                    QTreeWidgetItem* item = tree->itemAt(mouse->position().toPoint());
+                    const int n = item ? driver_.ItemNumberOfHandle(item) - 1 : -1;
+                    if (n >= 0) {
+                        driver_.SelectItem(n);
+                        itemMenuShown_ = true;
+                        nodeMenus_->ShowTreeItemMenu(n);
+                    }
+                    return true;
+                }
+                [[fallthrough]];
             case QEvent::MouseButtonDblClick:
                 inputCause_ =
                     PressIsOnCheckBox(static_cast<QMouseEvent*>(event)->position().toPoint()) ? 3 : 1;
@@ -24,14 +41,33 @@ bool DirectoryTreeWindow::eventFilter(QObject* watched, QEvent* event)
             case QEvent::MouseButtonRelease:
                 // Later selection changes without a press come from code.
                 inputCause_ = 0;
+                if (mouse->button() == Qt::RightButton) {
+                    if (!itemMenuShown_)
+                        nodeMenus_->ShowTreeMenu();
+                    itemMenuShown_ = false;
+                    return true;
+                }
                 break;
             case QEvent::ToolTip:
                 return ShowTreeHoverTip(event);
             default:
                 break;
         }
+    } else if (watched == tree && event->type() == QEvent::ShortcutOverride) {
+        // The tree's own keys (F1 新建, F5 读入, ...) win over the main window's shortcuts while
+        // the tree has the focus.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool treeKey = (key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F12) ||
+                             key->key() == Qt::Key_Delete || key->key() == Qt::Key_Insert;
+        if (treeKey && key->modifiers() == Qt::NoModifier) {
+            event->accept();
+            return true;
+        }
     } else if (watched == tree && event->type() == QEvent::KeyPress) {
         inputCause_ = 2;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::NoModifier && nodeMenus_->OnTreeKeyDown(key->key()))
+            return true;
     } else if (watched == tree && event->type() == QEvent::KeyRelease) {
         inputCause_ = 0;
     }

@@ -1,0 +1,104 @@
+// The main window's commands: the toolbar 工具条 and its drop-down arrows, the about window, the
+// help prompt, the notes of the menus and the start of an in-place rename of the list's rows.
+// Buttons that run one of the file list's commands call the slots of the list's handlers.
+
+#include "browser/list/FileListModel.h"
+#include "core/config/ConfigStore.h"
+#include "core/services/Messages.h"
+#include "platform/ShellOpen.h"
+#include "shell/ui/AboutWindow.h"
+#include "shell/ui/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QMenu>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QToolButton* ToolbarButton(QToolBar* bar, QAction* action)
+{
+    return qobject_cast<QToolButton*>(bar->widgetForAction(action));
+}
+
+}  // namespace
+
+void MainWindow::WireCommands()
+{
+    connect(ui->按钮打开, &QAction::triggered, this, &MainWindow::OnMenuOpenItems);
+    connect(ui->按钮删除, &QAction::triggered, this, &MainWindow::OnMenuDeleteItems);
+    connect(ui->按钮移动, &QAction::triggered, this, &MainWindow::OnMenuMoveTo);
+    connect(ui->按钮复制, &QAction::triggered, this, &MainWindow::OnMenuCopyTo);
+    connect(ui->按钮选定, &QAction::triggered, this, &MainWindow::OnMenuInvertSelection);
+    connect(ui->按钮剪贴, &QAction::triggered, this, &MainWindow::OnMenuCopyPaths);
+    connect(ui->按钮移除, &QAction::triggered, this, &MainWindow::OnMenuRemoveItems);
+    connect(ui->按钮关于, &QAction::triggered, this, [this] { OpenAboutWindow(this); });
+    connect(ui->关于, &QAction::triggered, this, [this] { OpenAboutWindow(this); });
+    connect(ui->按钮求助, &QAction::triggered, this, &MainWindow::AskForHelp);
+    connect(ui->什么意思, &QAction::triggered, this, [] {
+        ShowMessage(
+            "在右击文件时，会出现对应的用于查看内容的菜单项目，如【阅读文本】、【浏览图像】和【播放媒体】，"
+            "执行菜单命令，就会弹出内置查看窗口进行对应查看（在查看窗口可视的情况下，直接选择要查看的文件也可切换查看）"_t);
+    });
+
+    // The arrows of 打开, 选定, 剪贴 and 移除 run a command or pop up a menu of the list instead
+    // of a menu of their own: the arrow's menu only stands for the arrow and closes at once.
+    const std::pair<QAction*, void (MainWindow::*)()> arrows[] = {
+        {ui->按钮打开, &MainWindow::OnMenuLocateInExplorer},
+        {ui->按钮选定, &MainWindow::PopupSelectionMenu},
+        {ui->按钮剪贴, &MainWindow::PopupCopyMoreMenu},
+        {ui->按钮移除, &MainWindow::OnMenuClearList},
+    };
+    for (const auto& [action, command] : arrows) {
+        QToolButton* button = ToolbarButton(ui->工具条, action);
+        if (!button)
+            continue;
+        auto* arrow = new QMenu(button);
+        arrow->setObjectName(action->objectName() + QStringLiteral("箭头"));
+        connect(arrow, &QMenu::aboutToShow, this, [this, arrow, command = command] {
+            QMetaObject::invokeMethod(arrow, &QMenu::close, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
+        });
+        button->setMenu(arrow);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+void MainWindow::AskForHelp()
+{
+    const Text question = Text::FromQString(ui->按钮求助->toolTip());
+    if (ShowMessage(question, kButtonsYesNo | kIconInformation, "是否求助Zelk？"_t) != kButtonYes)
+        return;
+    // The maker's contact page is set by whoever distributes the program; none is built in.
+    const Text page = store_.ReadValue("帮助"_t, "求助页面"_t);
+    if (!page.empty())
+        platform::ShellOpen(page.ToUtf8());
+}
+
+void MainWindow::BeginRenameSelected()
+{
+    std::vector<int> selected = model_->SelectedRows();
+    if (selected.empty())
+        return;
+    inlineRenameItems_ = std::move(selected);
+    if (inlineRenameItems_.size() > 1)
+        ShowStatus("任意修改其中一个名称，所有被选项目将按照编号改名"_t);
+    QTableView* view = ui->列表框;
+    const int current =
+        view->currentIndex().isValid() ? view->currentIndex().row() : inlineRenameItems_.front();
+    view->edit(model_->index(current, 0));
+}
+
+// The file list's handlers connect here when they land; until then these do nothing.
+void MainWindow::OnMenuOpenItems() {}
+void MainWindow::OnMenuLocateInExplorer() {}
+void MainWindow::OnMenuDeleteItems() {}
+void MainWindow::OnMenuMoveTo() {}
+void MainWindow::OnMenuCopyTo() {}
+void MainWindow::OnMenuInvertSelection() {}
+void MainWindow::PopupSelectionMenu() {}
+void MainWindow::OnMenuCopyPaths() {}
+void MainWindow::PopupCopyMoreMenu() {}
+void MainWindow::OnMenuRemoveItems() {}
+void MainWindow::OnMenuClearList() {}
