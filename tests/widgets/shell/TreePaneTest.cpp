@@ -239,6 +239,8 @@ TEST(TreePane, ThePathBoxGoesWhenLeftAndNotWithTheTreePaneClosed)
     MainWindow& window = *session.window;
     ASSERT_TRUE(ShowOnTheDesktop(session));
 
+    // The free space of the path bar opens the path box.
+    QTest::mouseClick(Child<QToolButton>(window, "超级按钮1"), Qt::LeftButton);
     TypeInto(Child<QLineEdit>(window, "编辑框路径"), QString::fromStdString(deep.string()));
     QTest::mouseClick(window.FileList()->viewport(), Qt::LeftButton);
     ASSERT_TRUE(Listed(window, "深处.txt"));
