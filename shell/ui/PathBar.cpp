@@ -97,24 +97,18 @@ void PathBar::ShowPathEditBox()
 
 void PathBar::NavigateBack()
 {
-    const std::optional<Text> path = history_.StepBack();
-    if (!path) {
-        ShowStatus(NavigationHistory::AtOldestText());
-        return;
-    }
-    if (hooks_.expandToPath && hooks_.expandToPath(*path)) {
-        if (hooks_.loadTicked)
-            hooks_.loadTicked();
-    } else if (hooks_.loadPath) {
-        hooks_.loadPath(*path);
-    }
+    GoToVisited(history_.StepBack(), NavigationHistory::AtOldestText());
 }
 
 void PathBar::NavigateForward()
 {
-    const std::optional<Text> path = history_.StepForward();
+    GoToVisited(history_.StepForward(), NavigationHistory::AtNewestText());
+}
+
+void PathBar::GoToVisited(const std::optional<Text>& path, const Text& atEnd)
+{
     if (!path) {
-        ShowStatus(NavigationHistory::AtNewestText());
+        ShowStatus(atEnd);
         return;
     }
     if (hooks_.expandToPath && hooks_.expandToPath(*path)) {

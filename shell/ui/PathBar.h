@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class NavigationHistory;
@@ -66,6 +67,8 @@ protected:
 private:
     void OnSegmentClicked(QToolButton* button);
     void ShowPathEditBox();
+    // A step back or forward reached the path (nothing: the end, told by `atEnd`).
+    void GoToVisited(const std::optional<Text>& path, const Text& atEnd);
     void PlaceTemplate();
     void UpdateBackTip();
     void UpdateForwardTip();

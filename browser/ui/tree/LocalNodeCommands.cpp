@@ -60,7 +60,6 @@ void TreeNodeCommands::CreateLocalFolder()
     if (node < 0 || RefusedWhileRunning())
         return;
     DirectoryTree& model = window_.Model();
-    TreeViewDriver& driver = window_.Driver();
     const std::string base = model.TreeNodeFsPath(node);
     const std::string name = FreeNewFolderName(base);
     model.LoadNodeIfUnexpanded(node);
@@ -68,12 +67,18 @@ void TreeNodeCommands::CreateLocalFolder()
         ShowMessage("创建目录失败！请确保磁盘可写。"_t);
         return;
     }
-    TreeItemSpec spec{Text::FromFsName(name), tree_image::kFolder, tree_image::kFolderOpen, 0, false};
-    const int child = driver.InsertItem(node, spec);
+    // The user names the folder at once; the edit renames it on disk.
+    AddFolderNodeAndEdit(node, Text::FromFsName(name));
+}
+
+void TreeNodeCommands::AddFolderNodeAndEdit(int node, const Text& caption)
+{
+    TreeViewDriver& driver = window_.Driver();
+    const int child = driver.InsertItem(
+        node, TreeItemSpec{caption, tree_image::kFolder, tree_image::kFolderOpen, 0, false});
     driver.Expand(node);
     driver.SelectItem(child);
     driver.EnsureVisible(child);
-    // The user names the folder at once; the edit renames it on disk.
     window_.TreeControl()->editItem(driver.ItemOf(child));
 }
 

@@ -92,13 +92,7 @@ void TreeNodeCommands::CreateRemoteFolder()
         return;
     }
     ShowStatus("文件夹创建成功..."_t + name);
-    TreeViewDriver& driver = window_.Driver();
-    const int child =
-        driver.InsertItem(node, TreeItemSpec{name, tree_image::kFolder, tree_image::kFolderOpen, 0, false});
-    driver.Expand(node);
-    driver.SelectItem(child);
-    driver.EnsureVisible(child);
-    window_.TreeControl()->editItem(driver.ItemOf(child));
+    AddFolderNodeAndEdit(node, name);
 }
 
 void TreeNodeCommands::DeleteRemoteFolder()

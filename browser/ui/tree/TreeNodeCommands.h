@@ -50,6 +50,8 @@ public:
     void OpenSiteEditor(int mode);
 
 private:
+    // Adds a folder node under the node, selects it and begins the edit of its name.
+    void AddFolderNodeAndEdit(int node, const Text& caption);
     // True (after telling the user) when a task holds the run.
     bool RefusedWhileRunning() const;
 
