@@ -17,6 +17,8 @@ TaskClaimHooks gHooks;
 std::atomic<std::uint64_t> gClaimGeneration{0};
 // The run is held by a task on the UI thread (its event processing may call BeginListTask).
 std::atomic<bool> gUiThreadHoldsRun{false};
+// The task holding the run yields it to a short task on the UI thread.
+std::atomic<bool> gRunYields{false};
 
 TaskClaimHooks Hooks()
 {
@@ -37,7 +39,7 @@ Text BatchBusyMessage()
     return "当前正在执行批处理任务，请先手动暂停或等待完成！"_t;
 }
 
-bool BeginListTask(bool quiet)
+bool BeginListTask(bool quiet, bool yields)
 {
     TaskRunState& flags = gTaskRunState;
     const bool onUiThread = IsUiThread();
@@ -59,6 +61,7 @@ bool BeginListTask(bool quiet)
             return false;
         SleepAndProcessEvents(10);
     }
+    gRunYields = yields;
     ++gClaimGeneration;
     gUiThreadHoldsRun = onUiThread;
     flags.userStopped = false;
@@ -87,6 +90,7 @@ bool ReleaseTaskClaim()
 {
     TaskRunState& flags = gTaskRunState;
     gUiThreadHoldsRun = false;
+    gRunYields = false;
     if (!flags.taskRunning && !flags.userStopped) {
         flags.taskIdle = true;
         return false;
@@ -95,6 +99,11 @@ bool ReleaseTaskClaim()
     flags.userStopped = false;
     flags.taskIdle = true;
     return true;
+}
+
+bool RunHeldByYieldingTask()
+{
+    return gRunYields.load() && !gTaskRunState.taskIdle.load();
 }
 
 bool UiThreadHoldsRun()

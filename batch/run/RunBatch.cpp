@@ -80,7 +80,7 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
 bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
               bool autoRun, std::function<bool()> superseded)
 {
-    if (!BeginListTask(autoRun))
+    if (!BeginListTask(autoRun, /*yields=*/autoRun))
         return false;
     preview = preview || autoRun;
     UndoRecord undo;  // what an execution changed; a preview's stays empty and is dropped

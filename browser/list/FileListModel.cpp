@@ -54,7 +54,35 @@ QVariant FileListModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kListColumnCount)
         return QAbstractTableModel::headerData(section, orientation, role);
-    return QString::fromUtf8(kCaptions[section]);
+    QString title = QString::fromUtf8(kCaptions[section]);
+    if (signColumn_ == section)
+        title += QString::fromUtf8(signAscending_ ? " ∴" : " ∵");
+    return title;
+}
+
+void FileListModel::ReorderRows(const std::vector<int>& order)
+{
+    if (order.size() != rows_.size() || rows_.empty())
+        return;
+    RowStore sorted;
+    RowBits preview;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        FileRow& row = rows_[static_cast<size_t>(order[i])];
+        if (!row.preview.empty())
+            preview.Set(i, true);
+        sorted.push_back(std::move(row));
+    }
+    rows_ = std::move(sorted);
+    previewRows_ = std::move(preview);
+    emit dataChanged(index(0, 0), index(RowCount() - 1, kListColumnCount - 1),
+                     {Qt::DisplayRole, Qt::DecorationRole, Qt::ToolTipRole});
+}
+
+void FileListModel::SetSortSign(ListColumn column, bool ascending)
+{
+    signColumn_ = column;
+    signAscending_ = ascending;
+    emit headerDataChanged(Qt::Horizontal, 0, kListColumnCount - 1);
 }
 
 void FileListModel::SetSelectionModel(QItemSelectionModel* selection)

@@ -46,12 +46,19 @@ public:
 
     // --- Rows ----------------------------------------------------------------------------------
     const FileRow& Row(int row) const { return rows_[static_cast<size_t>(row)]; }
+    const RowStore& Rows() const { return rows_; }
     // InsertFileRow for many rows: appends them in one insertion.
     void AppendRows(std::vector<FileRow>&& rows);
     int InsertFileRow(FileRow&& row);
     // The ".." row of a single loaded path: inserted at row 0 unless row 0 already is "..", then
     // its 目录 cell set to the parent folder.
     void SetParentEntry(const Text& parentFolder, const std::string& fsParentFolder);
+    // The rows in a new order: order[i] is the row that goes to position i. The rows are written
+    // over the old ones in place, so the selection and the current row stay at their positions.
+    void ReorderRows(const std::vector<int>& order);
+    // The header sign of the sorted column: " ∴" after an ascending sort, " ∵" after a descending
+    // one; no column carries one before the first sort.
+    void SetSortSign(ListColumn column, bool ascending);
     // The row's item value: the low 32 bits of its size.
     std::uint32_t ItemValue(int row) const { return Row(row).ItemValue(); }
 
@@ -112,4 +119,6 @@ private:
     ListColumnFlags flags_;
     ListIcons icons_;
     QPointer<QItemSelectionModel> selection_;
+    std::optional<ListColumn> signColumn_;
+    bool signAscending_ = true;
 };
