@@ -65,9 +65,11 @@ std::optional<Text> ExportLine(const FileRow& row, const ExportOptions& options)
             return row.Cell(static_cast<ListColumn>(options.column));
         case ExportLineForm::Expression: {
             Text line = options.expression;
-            for (int j = 1; j <= kListColumnCount; ++j)
-                ReplaceAll(line, Text("#") + Text::FromBytes(std::to_string(j)),
-                           row.Cell(static_cast<ListColumn>(j - 1)));
+            for (int j = 1; j <= kListColumnCount; ++j) {
+                const Text mark = Text("#") + Text::FromBytes(std::to_string(j));
+                if (line.find(mark) != Text::npos)  // a cell's text is made only when it is used
+                    ReplaceAll(line, mark, row.Cell(static_cast<ListColumn>(j - 1)));
+            }
             return line;
         }
     }

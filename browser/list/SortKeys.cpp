@@ -71,7 +71,7 @@ QSize PictureSize(const FileRow& row)
 
 }  // namespace
 
-double LeadingNumber(const Text& text)
+double LeadingNumberOfText(const Text& text)
 {
     const std::string& s = text.bytes();
     std::size_t at = 0;
@@ -187,7 +187,7 @@ double RealKey(const FileRow& row, SortKind kind, ListColumn column, int numberI
 {
     switch (kind) {
         case SortKind::Number:
-            return LeadingNumber(row.Cell(column));
+            return LeadingNumberOfText(row.Cell(column));
         case SortKind::DigitGroup:
             return NumberInText(row.Cell(column), numberIndex);
         case SortKind::PictureSum: {

@@ -9,7 +9,7 @@
 
 // The leading number of a text ("10 files" is 10, "abc" is 0): blanks, a sign, digits and a
 // decimal part.
-double LeadingNumber(const Text& text);
+double LeadingNumberOfText(const Text& text);
 // The moment a date-time text names, as seconds since the epoch in local time; a text that is
 // no date-time counts as 0100-01-01 00:00:00, and every moment is kept within 0100 to 9999.
 std::int64_t DateTimeKey(const Text& text);

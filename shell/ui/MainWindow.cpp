@@ -76,6 +76,11 @@ MainWindow::~MainWindow()
     services_.Duplicates().SetHost(nullptr);
     // The panel saves its settings as it goes, while the store and the list still exist.
     delete functionPanel_.data();
+    // Owned windows (extended filter, export, tools) go while the form exists: the focus leaving
+    // them reaches the window's focus handlers.
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            delete child;
 }
 
 QLabel* MainWindow::StatusPane(int index) const

@@ -8,6 +8,7 @@
 // shows the first-start notice once; closing saves the settings (Destroying follows).
 
 #include "browser/list/ListOptions.h"
+#include "browser/ui/list/SelectRowsByRule.h"
 #include "core/text/Text.h"
 #include "panels/ui/FunctionPanel.h"
 #include "shell/MainLayoutGeometry.h"
@@ -23,10 +24,14 @@
 class BatchServices;
 class ConfigStore;
 class DirectoryTreeWindow;
+class ExportListWindow;
+class ExtendedFilter;
+class ExtendedFilterWindow;
 class FileListModel;
 class ItemPreview;
 class ListLoader;
 class ListRowDragging;
+class ListSortControls;
 class MainTrayIcon;
 class PathBar;
 class QAction;
@@ -129,6 +134,20 @@ public:
     // The header's right click: the sort popup for that column.
     void ShowSortPopup(int column);
     int SortHeaderColumn() const { return sortHeaderColumn_; }
+    // Header clicks and the sort popup's kinds (SortByHeader, OnSortKindSelected).
+    ListSortControls& SortControls() const { return *sortControls_; }
+
+    // --- The file browser's tools (MainWindowBrowserTools.cpp) -----------------------------------
+    // Filter engine 5's window: made on first use, then shown again.
+    ExtendedFilterWindow* ShowExtendedFilterWindow();
+    void HideExtendedFilterWindow();
+    ExtendedFilterWindow* ExtendedFilterWindowIfMade() const { return extendedFilter_; }
+    // The window's tests as a filter for one load or selection; nullptr before the window is made.
+    std::shared_ptr<const ExtendedFilter> ExtendedFilterSnapshot() const;
+    // The selection commands (选择操作 and their keys).
+    void SelectListRows(SelectionRule rule, bool backwards = false);
+    // 功能 > 导出... and the list menu's 高级..: the export window, not modal.
+    ExportListWindow* OpenExportWindow();
 
     // --- Commands -------------------------------------------------------------------------------
     // F2 and the list's 重命名: the in-place edit of the current row's name; with several rows
@@ -234,6 +253,8 @@ private:
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
     std::vector<Text> droppedPaths_;
     int sortHeaderColumn_ = 0;
+    ListSortControls* sortControls_ = nullptr;
+    ExtendedFilterWindow* extendedFilter_ = nullptr;
     bool firstActivationDone_ = false;
     bool destroyingDone_ = false;
     bool fillingTree_ = false;  // the program sets the tree's current item (reason 2)

@@ -6,6 +6,7 @@
 #include "browser/list/RowBuilder.h"
 #include "browser/ui/list/ListColumnFitting.h"
 #include "browser/ui/list/ListRowStatus.h"
+#include "browser/ui/list/ListSortControls.h"
 #include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
@@ -73,6 +74,8 @@ void MainWindow::WireFileList()
         if (old == ui->编辑框增强数值)
             HideSortPopupOnBlur(now);
     });
+    sortControls_ = new ListSortControls(view, model_, ui->图片框排序, ui->选择列表框排序, ui->编辑框增强数值,
+                                         [this] { return sortHeaderColumn_; });
 
     ListDropTarget().Register(view, [this](int count, int index, const Text& path, const Text& extension) {
         OnFilesDropped(count, index, path, extension);

@@ -156,6 +156,8 @@ ListLoadOptions MainWindow::ReadListOptions() const
     options.filter.ignoreCase = ui->忽略大小写->isChecked();
     options.filter.wholeMatch = ui->完全匹配->isChecked();
     options.filter.invert = ui->反向匹配->isChecked();
+    if (options.filter.engine == 5)
+        options.filter.extended = ExtendedFilterSnapshot();
     options.columns = ColumnFlagsFromMenus();
     return options;
 }
@@ -257,7 +259,10 @@ void MainWindow::ApplyFilterEngineChoice(bool announce)
         if (announce)
             ShowStatus(tip);
     }
-    // Engine 5 opens the extended filter window of the file browser once it is hosted here.
+    if (engine == 5)
+        ShowExtendedFilterWindow();
+    else
+        HideExtendedFilterWindow();
     UpdateFilterControls();
 }
 
