@@ -3,6 +3,7 @@
 // Buttons that run one of the file list's commands call the slots of the list's handlers.
 
 #include "browser/list/FileListModel.h"
+#include "browser/ui/list/SelectRowsByRule.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "platform/ShellOpen.h"
@@ -90,13 +91,14 @@ void MainWindow::BeginRenameSelected()
     view->edit(model_->index(current, 0));
 }
 
+void MainWindow::OnMenuInvertSelection() { SelectListRows(SelectionRule::Invert); }
+
 // The file list's handlers connect here when they land; until then these do nothing.
 void MainWindow::OnMenuOpenItems() {}
 void MainWindow::OnMenuLocateInExplorer() {}
 void MainWindow::OnMenuDeleteItems() {}
 void MainWindow::OnMenuMoveTo() {}
 void MainWindow::OnMenuCopyTo() {}
-void MainWindow::OnMenuInvertSelection() {}
 void MainWindow::PopupSelectionMenu() {}
 void MainWindow::OnMenuCopyPaths() {}
 void MainWindow::PopupCopyMoreMenu() {}
