@@ -91,7 +91,10 @@ void MainWindow::BeginRenameSelected()
     view->edit(model_->index(current, 0));
 }
 
-void MainWindow::OnMenuInvertSelection() { SelectListRows(SelectionRule::Invert); }
+void MainWindow::OnMenuInvertSelection()
+{
+    SelectListRows(SelectionRule::Invert);
+}
 
 // The file list's handlers connect here when they land; until then these do nothing.
 void MainWindow::OnMenuOpenItems() {}
