@@ -110,6 +110,11 @@ std::string FileUriForPath(const std::string& path)
     return QUrl::fromLocalFile(Q(path)).toString(QUrl::FullyEncoded).toStdString();
 }
 
+bool StartProgram(const ProgramStart& start)
+{
+    return CurrentLaunchers().startProgram(start);
+}
+
 bool OpenInExplorer(const std::string& path, const ExplorerRequest& request)
 {
     if (request.openItself && EndsWithExe(path))

@@ -34,6 +34,9 @@ struct DesktopLaunchers {
 // ones that were in place.
 DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers);
 
+// Starts a program with its argument list through the launcher in place; whether it started.
+bool StartProgram(const ProgramStart& start);
+
 // Shows the item in the file manager or opens it:
 // - openItself with a path ending in ".exe" (any letter case): runs the path itself;
 // - openItself otherwise: opens the path (a folder in the file manager, a file in its program);

@@ -1,6 +1,8 @@
 #pragma once
-// Deleting to the desktop's trash (the freedesktop trash folder), so that the user can take an
-// item back. When the item cannot be moved there, nothing is deleted.
+// Deleting to the desktop's trash (the freedesktop trash folder: the user's own on the home
+// volume, the volume's .Trash/$UID or .Trash-$UID elsewhere), so that the user can take an item
+// back. The item is renamed into the trash, never copied: when it cannot be moved there (an
+// unwritable trash, another volume without one), nothing is deleted.
 
 #include <string>
 

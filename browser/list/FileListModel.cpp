@@ -127,6 +127,33 @@ void FileListModel::RemoveFileRow(int row)
     endRemoveRows();
 }
 
+void FileListModel::RemoveFileRows(const std::vector<int>& rows)
+{
+    if (rows.empty())
+        return;
+    const std::vector<int> previews = previewRows_.Marked();
+    beginResetModel();
+    RowStore kept;
+    RowBits keptPreviews;
+    auto removed = rows.begin();
+    auto preview = previews.begin();
+    for (int row = 0; row < RowCount(); ++row) {
+        const bool hasPreview = preview != previews.end() && *preview == row;
+        if (hasPreview)
+            ++preview;
+        if (removed != rows.end() && *removed == row) {
+            ++removed;
+            lengths_.Remove(Row(row));
+            continue;
+        }
+        keptPreviews.Insert(kept.size(), hasPreview);
+        kept.push_back(std::move(rows_[static_cast<size_t>(row)]));
+    }
+    rows_ = std::move(kept);
+    previewRows_ = std::move(keptPreviews);
+    endResetModel();
+}
+
 int FileListModel::InsertFileRow(FileRow&& row)
 {
     const int at = RowCount();

@@ -84,6 +84,8 @@ public:
     // now; returns the new index of the first moved row, or -1 when nothing was given. The rows
     // keep their keys and texts; the view's persistent indexes follow them.
     int MoveRowsBefore(std::vector<int> rows, int target);
+    // Removes the rows (ascending, no repeats) in one rebuild of the list.
+    void RemoveFileRows(const std::vector<int>& rows);
     int AddFileRow(const Text& path, std::optional<bool> isFolder = std::nullopt) override;
     using FileListAccess::AddFileRows;
     void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt) override;

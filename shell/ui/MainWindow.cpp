@@ -57,6 +57,7 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     gTaskRunState.taskIdle = true;
     WireTaskClaimHooks();
     WireFileList();
+    WireListCommands();
     preview_ = new ItemPreview(store_, this, ui->列表框, *model_);
     connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

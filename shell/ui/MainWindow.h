@@ -27,6 +27,9 @@ class DirectoryTreeWindow;
 class ExportListWindow;
 class ExtendedFilter;
 class ExtendedFilterWindow;
+class FileListCommands;
+class FileListMenus;
+class PathListCommands;
 class FileListModel;
 class ItemPreview;
 class ListLoader;
@@ -90,6 +93,11 @@ public:
     PathBar& Path() const { return *pathBar_; }
     // The previewers of the list's current row.
     ItemPreview& Preview() const { return *preview_; }
+    // The list's commands (copy, remove, open, delete, rename, ...) and its popup menus.
+    FileListCommands& ListCommands() const { return *listCommands_; }
+    FileListMenus& ListMenus() const { return *listMenus_; }
+    // Path lists and the search by names (menu 功能 > 导入文本文件).
+    PathListCommands& PathLists() const { return *pathLists_; }
 
     // Replaces the tree pane by another (its width is kept); the pane becomes a child of the main
     // window and lives as long as it.
@@ -202,6 +210,8 @@ private:
     void SyncTreeToSelectedFolder();
     void SetMainWindowTooltips();
     void WireFileList();
+    // The list's popup menus, keys and in-place rename (MainWindowListCommands.cpp).
+    void WireListCommands();
     void WireLayoutControls();
     void WireMenus();
     void WireCommands();
@@ -249,6 +259,9 @@ private:
     ListRowDragging* rowDragging_ = nullptr;
     std::vector<int> inlineRenameItems_;
     ItemPreview* preview_ = nullptr;
+    FileListCommands* listCommands_ = nullptr;
+    FileListMenus* listMenus_ = nullptr;
+    PathListCommands* pathLists_ = nullptr;
     std::unique_ptr<QtBatchUi> batchUi_;
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
     std::vector<Text> droppedPaths_;

@@ -1,0 +1,20 @@
+#pragma once
+// What a row's file points to or is titled: the address of an Internet shortcut (.url), the
+// target of a shell shortcut (.lnk) and the title of a web page. Each reads the local file by
+// its real bytes; a missing or unreadable file, or one without the value, gives the empty Text.
+
+#include "core/text/Text.h"
+
+#include <string>
+
+// The value of key URL in section [InternetShortcut], read as an ini file (names compared
+// without regard to letter case); the extension plays no part.
+Text UrlShortcutTarget(const std::string& fsPath);
+
+// The target of the shell shortcut at the path, with ".lnk" appended when the path does not end
+// in it (any letter case).
+Text LnkTargetPath(const std::string& fsPath);
+
+// The text between the first <title> and the following </title> (any letter case) of the file,
+// decoded with encoding detection.
+Text HtmlFileTitle(const std::string& fsPath);

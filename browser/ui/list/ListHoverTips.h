@@ -1,0 +1,34 @@
+#pragma once
+// The tip of the file list: when the mouse rests on a row, the information read from inside its
+// file (HoverInfo). The file is read again only when the row under the mouse changes; holding
+// Ctrl keeps the tip that is showing; beside the rows the last tip stays; folders and remote
+// rows show none.
+
+#include "browser/list/HoverInfo.h"
+
+#include <QObject>
+
+#include <functional>
+
+class FileListModel;
+class QTableView;
+
+class ListHoverTips : public QObject {
+    Q_OBJECT
+public:
+    // `options` is asked at each new row (the window's current settings).
+    ListHoverTips(QTableView* view, FileListModel& model, std::function<HoverInfoOptions()> options);
+
+    // The tip text of a row (ShowItemInfo's reading, without the tip itself).
+    Text RowInfo(int row) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTableView* view_;
+    FileListModel& model_;
+    std::function<HoverInfoOptions()> options_;
+    int lastRow_ = -1;
+    Text lastText_;
+};

@@ -1,0 +1,9 @@
+#pragma once
+// Deleting one remote item over the program's FTP session: a file, or an empty folder.
+
+#include "core/text/Text.h"
+
+// Connects to the item's site unless the session already belongs to it (no folder change, the
+// stop button honoured), then deletes the file or removes the folder at the path's remote part.
+// False when the connection or the removal failed.
+bool RemoveFtpRemoteItem(const Text& ftpPath, bool isFolder);
