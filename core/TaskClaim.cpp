@@ -17,8 +17,10 @@ TaskClaimHooks gHooks;
 std::atomic<std::uint64_t> gClaimGeneration{0};
 // The run is held by a task on the UI thread (its event processing may call BeginListTask).
 std::atomic<bool> gUiThreadHoldsRun{false};
-// The task holding the run yields it to a short task on the UI thread.
-std::atomic<bool> gRunYields{false};
+// The holder of the run gives way to a user's command (see RunHeldByYieldingTask).
+std::atomic<bool> gHolderYields{false};
+// Claimants that do not yield and wait for the run.
+std::atomic<int> gWaitingClaimants{0};
 
 TaskClaimHooks Hooks()
 {
@@ -50,19 +52,32 @@ bool BeginListTask(bool quiet, bool yields)
     }
     if (!flags.taskRunning && !flags.taskIdle)
         return false;  // another task is still stopping, or another claimant waits for it
+    // A yielding claim never ends a task of the user's, and lets one that waits for the run go
+    // first.
+    if (yields && ((!flags.taskIdle && !gHolderYields) || gWaitingClaimants > 0))
+        return false;
 
     const std::uint64_t generation = gClaimGeneration.load();
     flags.taskRunning = false;
     const TaskClaimHooks hooks = Hooks();
     if (hooks.closePendingConnection)
         hooks.closePendingConnection();
+    if (!yields)
+        ++gWaitingClaimants;
+    bool claimed = true;
     while (!flags.TryClaimIdle()) {
-        if (gClaimGeneration.load() != generation)
-            return false;
+        if (gClaimGeneration.load() != generation) {
+            claimed = false;
+            break;
+        }
         SleepAndProcessEvents(10);
     }
-    gRunYields = yields;
+    if (!yields)
+        --gWaitingClaimants;
+    if (!claimed)
+        return false;
     ++gClaimGeneration;
+    gHolderYields = yields;
     gUiThreadHoldsRun = onUiThread;
     flags.userStopped = false;
     if (!quiet && hooks.showStopButton)
@@ -90,7 +105,7 @@ bool ReleaseTaskClaim()
 {
     TaskRunState& flags = gTaskRunState;
     gUiThreadHoldsRun = false;
-    gRunYields = false;
+    gHolderYields = false;
     if (!flags.taskRunning && !flags.userStopped) {
         flags.taskIdle = true;
         return false;
@@ -103,7 +118,7 @@ bool ReleaseTaskClaim()
 
 bool RunHeldByYieldingTask()
 {
-    return gRunYields.load() && !gTaskRunState.taskIdle.load();
+    return gHolderYields.load() && !gTaskRunState.taskIdle;
 }
 
 bool UiThreadHoldsRun()

@@ -26,9 +26,13 @@ Text BatchBusyMessage();
 // the UI thread is suspended below the caller, and when another claimant is still waiting for
 // the run or takes it first (quietly). Otherwise the running task is told to stop and the call
 // waits for it, processing window events on the UI thread. A successful claim clears userStopped.
-// A task that `yields` (the automatic preview, whose texts find their rows by key) may be taken
-// over by a short task on the UI thread that another holder would refuse (a sort).
+// A yielding claim (the automatic preview, which anything the user starts may end) marks the run
+// so that RunHeldByYieldingTask tells a user's command to take it over instead of refusing; it is
+// itself refused, quietly, while a task that does not yield holds or waits for the run.
 bool BeginListTask(bool quiet, bool yields = false);
+
+// Whether the task that holds the run is one that gives way to a user's command.
+bool RunHeldByYieldingTask();
 
 // Shows or hides the stop button through the installed hook (a shown run hides it at its end).
 void ShowStopButton(bool shown);
@@ -40,9 +44,6 @@ void StopTask();
 // task to stop (taskRunning cleared without the stop button): the run is then left to it.
 // userStopped is cleared, so a stop applies to the task that was running only.
 bool ReleaseTaskClaim();
-
-// Whether the run is held by a task that yields it (see BeginListTask).
-bool RunHeldByYieldingTask();
 
 // Whether a task that claimed the run on the UI thread still holds it.
 bool UiThreadHoldsRun();

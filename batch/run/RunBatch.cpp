@@ -80,7 +80,8 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
 bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
               bool autoRun, std::function<bool()> superseded)
 {
-    if (!BeginListTask(autoRun, /*yields=*/autoRun))
+    // The automatic preview gives way to a command the user starts from the list.
+    if (!BeginListTask(autoRun, autoRun))
         return false;
     preview = preview || autoRun;
     UndoRecord undo;  // what an execution changed; a preview's stays empty and is dropped

@@ -3,6 +3,14 @@
 #include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
+#include "core/services/Threads.h"
+
+namespace {
+
+// How often a command takes the run back from previews that keep getting in first.
+constexpr int kYieldAttempts = 50;
+
+}  // namespace
 
 Text ListBusyMessage()
 {
@@ -11,13 +19,22 @@ Text ListBusyMessage()
 
 ListCommandClaim::ListCommandClaim()
 {
-    // Quiet claim: the refusal is told here, once, with the list's own message.
-    if (gTaskRunState.taskRunning || gTaskRunState.batchRunning || !gTaskRunState.taskIdle ||
-        !BeginListTask(true)) {
-        ShowMessage(ListBusyMessage());
-        return;
+    // Quiet claim: the refusal is told here, once, with the list's own message. The automatic
+    // preview that a click on a row starts is no task of the user's: the command ends it after its
+    // current row and takes the run, again when the preview's next request got in first.
+    for (int attempt = 0; attempt < kYieldAttempts; ++attempt) {
+        const bool busy = gTaskRunState.taskRunning || !gTaskRunState.taskIdle;
+        if (gTaskRunState.batchRunning || (busy && !RunHeldByYieldingTask()))
+            break;
+        if (BeginListTask(true)) {
+            held_ = true;
+            return;
+        }
+        if (!RunHeldByYieldingTask())
+            break;
+        SleepAndProcessEvents(10);
     }
-    held_ = true;
+    ShowMessage(ListBusyMessage());
 }
 
 ListCommandClaim::~ListCommandClaim()

@@ -7,8 +7,10 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/list/FileListMenus.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/ui/FileDialogs.h"
+#include "core/ui/KeyState.h"
 #include "platform/ShellLinkWriter.h"
 #include "support/NoPermissionOverride.h"
 
@@ -41,11 +43,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] {
             return !window().Loader().IsLoading() && gTaskRunState.taskIdle && !session.host->asked.empty();
         }));
-        // The start folder's load and the tree's own work settle before the list is used.
-        WaitUntil([] { return false; }, 500);
-        ASSERT_TRUE(WaitUntil([&] { return !window().Loader().IsLoading() && gTaskRunState.taskIdle; }));
         session.host->asked.clear();
         QApplication::clipboard()->setText(QStringLiteral("<untouched>"));
+        QTest::keyRelease(view(), Qt::Key_Control);  // no Ctrl held over from an earlier test
     }
     MainWindow& window() { return *session.window; }
     FileListModel& model() { return window().ListModel(); }
@@ -82,9 +82,11 @@ protected:
             ASSERT_GE(row, 0) << name;
             QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(row));
         }
+        // The user lets go of Ctrl (a list filled while it is held keeps its rows). No wait
+        // follows: the preview these clicks start gives way to the command clicked next.
+        QTest::keyRelease(view(), Qt::Key_Control);
+        ASSERT_FALSE(IsKeyDown(kVirtualKeyControl));
         ASSERT_EQ(model().SelectedRows().size(), names.size());
-        // A click on a row may start the preview of the current row, which holds the run a moment.
-        ASSERT_TRUE(WaitUntil([] { return gTaskRunState.taskIdle && !gTaskRunState.taskRunning; }));
     }
     // Right-clicks the row and clicks the item of the popup menu (sub-menu items by their
     // menu's name: "复制更多_名称").
@@ -121,6 +123,127 @@ std::vector<std::string> Listing(const fs::path& folder)
             names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+TEST_F(ListCommandsRoad, DeleteMovesTheSelectedFilesToTheTrashAndRemovesTheirRows)
+{
+    const fs::path folder =
+        ListFiles("d", {{"a.txt", "AAA"}, {"b.txt", "BBB"}, {"c.txt", "CCC"}, {"keep.txt", "K"}});
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt", "b.txt", "c.txt"}));
+    ClickMenuItem(RowOf("b.txt"), "选定_删除");
+
+    ASSERT_FALSE(session.host->asked.empty());
+    EXPECT_EQ(session.host->asked.front().text.ToUtf8(), "确定要删除选定的 3 个项目吗？");
+    EXPECT_EQ(Listing(folder), std::vector<std::string>{"keep.txt"});
+    const fs::path trash = session.dir / "home/.local/share/Trash";
+    EXPECT_EQ(Listing(trash / "files"), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    for (const auto& [name, content] :
+         std::map<std::string, std::string>{{"a.txt", "AAA"}, {"b.txt", "BBB"}, {"c.txt", "CCC"}}) {
+        EXPECT_EQ(ReadFileBytes(trash / "files" / name), content);
+        const std::string info = ReadFileBytes(trash / "info" / (name + ".trashinfo"));
+        EXPECT_NE(info.find("Path=" + (folder / name).string()), std::string::npos) << info;
+    }
+    EXPECT_EQ(model().RowCount(), 1);
+    EXPECT_EQ(RowOf("keep.txt"), 0);
+    EXPECT_TRUE(gTaskRunState.taskIdle);
+}
+
+TEST_F(ListCommandsRoad, DeleteWithAnUnwritableTrashLeavesTheFilesAndTheirRowsAndSaysWhy)
+{
+    const fs::path trash = session.dir / "home/.local/share/Trash";
+    fs::create_directories(trash / "files");
+    fs::create_directories(trash / "info");
+    for (const char* part : {"files", "info"})
+        ::chmod((trash / part).c_str(), 0500);
+    const fs::path folder = ListFiles("d", {{"a.txt", "AAA"}, {"b.txt", "BBB"}, {"c.txt", "CCC"}});
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt", "b.txt", "c.txt"}));
+    {
+        NoPermissionOverride asUser;
+        QTest::keyClick(view(), Qt::Key_Delete);
+    }
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(ReadFileBytes(folder / "a.txt"), "AAA");
+    EXPECT_EQ(model().RowCount(), 3);
+    ASSERT_EQ(session.host->asked.size(), 2u) << session.host->asked.front().text.ToUtf8();
+    const std::string failure = session.host->asked.back().text.ToUtf8();
+    EXPECT_EQ(failure.rfind("有 3 个项目删除失败！", 0), 0u) << failure;
+    EXPECT_NE(failure.find((folder / "a.txt").string() + "（无法移到回收站）"), std::string::npos) << failure;
+    for (const char* part : {"files", "info"})
+        ::chmod((trash / part).c_str(), 0700);
+}
+
+TEST_F(ListCommandsRoad, CopyActionsPutOneValuePerSelectedRowJoinedByCrLf)
+{
+    const fs::path folder = session.dir / "c";
+    platform::ShellLinkFields fields;
+    fields.target = "/srv/target.txt";
+    const auto link = platform::BuildShellLink(fields, folder.string());
+    ASSERT_TRUE(link);
+    ListFiles("c", {{"a.txt", "plain"},
+                    {"s.url", "[InternetShortcut]\r\nURL=http://example.org/x\r\n"},
+                    {"p.html", "<html><head><TITLE>Home</TITLE></head></html>"},
+                    {"l.lnk", *link}});
+    const std::string dir = folder.string();
+
+    struct Case {
+        const char* item;
+        std::vector<std::string> rows;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"选定_复制名称", {"a.txt", "s.url"}, "a.txt\r\ns.url"},
+        {"选定_复制文件路径", {"a.txt", "p.html"}, dir + "/a.txt\r\n" + dir + "/p.html"},
+        {"复制更多_目录", {"a.txt"}, dir},
+        {"复制更多_路径", {"l.lnk"}, dir + "/l.lnk"},
+        // A row without a value leaves an empty line once something was collected, none before.
+        {"复制更多_Url 文件快捷指向", {"a.txt", "s.url", "p.html"}, "http://example.org/x\r\n"},
+        {"复制更多_Lnk 文件快捷指向", {"a.txt", "l.lnk"}, "/srv/target.txt"},
+        {"复制更多_网页文件<title>标题", {"p.html", "a.txt"}, "Home"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_NO_FATAL_FAILURE(SelectRows(c.rows));
+        ClickMenuItem(RowOf(c.rows.front()), c.item);
+        EXPECT_EQ(Clipboard(), c.expected);
+    }
+
+    // 全部: the shown columns' cells joined by ",": the name first, the folder last.
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt"}));
+    ClickMenuItem(RowOf("a.txt"), "复制更多_全部");
+    EXPECT_EQ(Clipboard().rfind("a.txt,", 0), 0u) << Clipboard();
+    EXPECT_TRUE(QString::fromStdString(Clipboard()).endsWith(QString::fromStdString("," + dir)))
+        << Clipboard();
+
+    // The number keys of the main keyboard copy a column at once, with any modifier.
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"s.url", "a.txt"}));
+    QTest::keyClick(view(), Qt::Key_1);
+    EXPECT_EQ(Clipboard(), "a.txt\r\ns.url");  // in the list's order
+    QTest::keyClick(view(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), dir + "\r\n" + dir);
+}
+
+TEST_F(ListCommandsRoad, ListCommandsAreRefusedWhileATaskHoldsTheRun)
+{
+    ListFiles("r", {{"a.txt", "A"}});
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt"}));
+    ASSERT_TRUE(BeginListTask(true));  // a task of the user's holds the run
+    QTest::keyClick(view(), Qt::Key_1);
+    QTest::keyClick(view(), Qt::Key_Y, Qt::ControlModifier);
+    ReleaseTaskClaim();
+    EXPECT_EQ(Clipboard(), "<untouched>");
+    EXPECT_EQ(model().RowCount(), 1);
+    ASSERT_EQ(session.host->asked.size(), 2u);
+    EXPECT_EQ(session.host->asked.front().text.ToUtf8(), "有任务在执行，请稍后。。");
+}
+
+TEST_F(ListCommandsRoad, RemoveTakesTheSelectedRowsOutOfTheListOnly)
+{
+    const fs::path folder = ListFiles("m", {{"a.txt", "A"}, {"b.txt", "B"}, {"c.txt", "C"}});
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt", "c.txt"}));
+    ClickMenuItem(RowOf("a.txt"), "选定_移除项目");
+    EXPECT_EQ(model().RowCount(), 1);
+    EXPECT_EQ(RowOf("b.txt"), 0);
+    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
 // Types into the open name editor, replacing its text, and confirms with Enter.

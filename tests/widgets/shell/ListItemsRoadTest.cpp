@@ -33,6 +33,37 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What a tool prints for the file; nothing when the tool is missing.
+std::optional<std::string> ToolOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit)
+        return std::nullopt;
+    return process.readAllStandardOutput().toStdString();
+}
+
+// The value after "Label" and the colon on the line of a tool's output.
+std::string FieldOf(const std::string& output, const std::string& label)
+{
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto trimmed = line.find_first_not_of(" \t");
+        if (trimmed == std::string::npos || line.compare(trimmed, label.size(), label) != 0)
+            continue;
+        auto colon = line.find(':', trimmed + label.size());
+        if (colon == std::string::npos)
+            continue;
+        std::string value = line.substr(colon + 1);
+        value.erase(0, value.find_first_not_of(" \t"));
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\r'))
+            value.pop_back();
+        return value;
+    }
+    return {};
+}
+
 class ListItemsRoad : public ::testing::Test {
 protected:
     void SetUp() override
@@ -41,9 +72,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&] {
             return !window().Loader().IsLoading() && gTaskRunState.taskIdle && !session.host->asked.empty();
         }));
-        // The start folder's load and the tree's own work settle before the list is used.
-        WaitUntil([] { return false; }, 500);
-        ASSERT_TRUE(WaitUntil([&] { return !window().Loader().IsLoading() && gTaskRunState.taskIdle; }));
         session.host->asked.clear();
     }
     MainWindow& window() { return *session.window; }
@@ -70,6 +98,17 @@ protected:
         return -1;
     }
     QPoint RowCenter(int row) { return view()->visualRect(model().index(row, kColumnName)).center(); }
+    // The tip the list shows when the mouse rests on the row.
+    std::string TipOver(int row)
+    {
+        // A tip that is hidden stays visible a moment; the row with no tip must not read it.
+        QToolTip::hideText();
+        EXPECT_TRUE(WaitUntil([] { return !QToolTip::isVisible(); }));
+        const QPoint at = RowCenter(row);
+        QHelpEvent event(QEvent::ToolTip, at, view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view()->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+    }
     void RightClickBeside()
     {
         const QPoint at(5, view()->viewport()->height() - 3);
@@ -184,6 +223,64 @@ TEST_F(ListItemsRoad, PageTitleEditReplacesTheTitleAndKeepsTheRestOfThePage)
     EXPECT_EQ(shownTitle, "Home");
     EXPECT_EQ(ReadFileBytes(folder / "p.html"),
               bom + "<html><head><TITLE>首页</TITLE></head><body>x</body></html>");
+}
+
+TEST_F(ListItemsRoad, TipsOfASongAPictureAndABrokenShortcutAgreeWithTheTools)
+{
+    const fs::path folder = session.dir / "tips";
+    fs::create_directories(folder);
+    // A constant-rate MP3 stream with an ID3v1 tag at its end. The fixture's first frame is an
+    // encoder's Info frame whose header states another rate than the audio frames after it: a
+    // tool that reads one frame header and a reader that averages over the stream would differ.
+    const std::string fixture = ReadFileBytes(FixturePath("naming/silence-2.5s.mp3"));
+    const size_t audio = fixture.find("\xFF\xE3", fixture.find("Info"));
+    ASSERT_NE(audio, std::string::npos);
+    std::string song = fixture.substr(audio);
+    std::string tag(128, '\0');
+    tag.replace(0, 3, "TAG");
+    tag.replace(3, 5, "Night");
+    tag.replace(33, 4, "Mila");
+    song += tag;
+    WriteFileBytes(folder / "song.mp3", song);
+    fs::copy_file(FixturePath("coreui/picture.png"), folder / "picture.png");
+    platform::ShellLinkFields fields;
+    fields.target = (folder / "gone.txt").string();
+    fields.description = "a gone file";
+    std::string link = (folder / "broken.lnk").string();
+    ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+
+    const auto exif =
+        ToolOutput(QStringLiteral("exiftool"),
+                   {QStringLiteral("-s"), QString::fromStdString((folder / "song.mp3").string())});
+    const auto identify =
+        ToolOutput(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%w %h"),
+                                                QString::fromStdString((folder / "picture.png").string())});
+    const auto lnk = ToolOutput(QStringLiteral("lnkinfo"), {QString::fromStdString(link)});
+    if (!exif || !identify || !lnk)
+        GTEST_SKIP() << "exiftool, identify or lnkinfo is missing";
+
+    const std::string songTip = TipOver(RowOf("song.mp3"));
+    EXPECT_NE(songTip.find("歌名：" + FieldOf(*exif, "Title")), std::string::npos) << songTip;
+    EXPECT_NE(songTip.find("歌手：" + FieldOf(*exif, "Artist")), std::string::npos) << songTip;
+    EXPECT_NE(songTip.find(FieldOf(*exif, "SampleRate")), std::string::npos) << songTip;
+    const std::string bitrate = FieldOf(*exif, "AudioBitrate");  // "24 kbps"
+    EXPECT_NE(songTip.find("码率：" + bitrate.substr(0, bitrate.find(' '))), std::string::npos) << songTip;
+
+    const std::string width = identify->substr(0, identify->find(' '));
+    const std::string height = identify->substr(identify->find(' ') + 1);
+    EXPECT_EQ(TipOver(RowOf("picture.png")), "宽：" + width + "   高：" + height);
+
+    const std::string linkTip = TipOver(RowOf("broken.lnk"));
+    EXPECT_NE(linkTip.find("目标路径：" + FieldOf(*lnk, "Local path") + "(已失效)"), std::string::npos)
+        << linkTip << "\n"
+        << *lnk;
+    EXPECT_NE(linkTip.find("描述信息：" + FieldOf(*lnk, "Description")), std::string::npos) << linkTip;
+
+    // A folder row shows none.
+    fs::create_directories(folder / "sub");
+    window().AddPathsToList({Text::FromFsName((folder / "sub").string())}, false, true);
+    EXPECT_EQ(TipOver(RowOf("sub")), "");
 }
 
 }  // namespace
