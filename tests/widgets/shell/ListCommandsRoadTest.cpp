@@ -2,7 +2,7 @@
 // sub-menus clicked with the mouse, keys pressed in the list, and the in-place rename typed into
 // the 名称 cell.
 
-#include "MainWindowSession.h"
+#include "ListRoadFixture.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
@@ -34,22 +34,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ListCommandsRoad : public ::testing::Test {
+class ListCommandsRoad : public ListRoadFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(ShowActive(window()));
-        // The first showing lists the start folder and shows the first-start notice.
-        ASSERT_TRUE(WaitUntil([&] {
-            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && !session.host->asked.empty();
-        }));
-        session.host->asked.clear();
+        ListRoadFixture::SetUp();
         QApplication::clipboard()->setText(QStringLiteral("<untouched>"));
-        QTest::keyRelease(view(), Qt::Key_Control);  // no Ctrl held over from an earlier test
     }
-    MainWindow& window() { return *session.window; }
-    FileListModel& model() { return window().ListModel(); }
-    QTableView* view() { return window().FileList(); }
 
     // Files with their contents in a folder of the session, listed in this order.
     fs::path ListFiles(const std::string& folderName,
@@ -65,14 +56,6 @@ protected:
         window().AddPathsToList(paths, false, true);
         return folder;
     }
-    int RowOf(const std::string& name)
-    {
-        for (int row = 0; row < model().RowCount(); ++row)
-            if (model().CellText(row, kColumnName).ToUtf8() == name)
-                return row;
-        return -1;
-    }
-    QPoint RowCenter(int row) { return view()->visualRect(model().index(row, kColumnName)).center(); }
     // Clicks the rows with Ctrl held, as a user picks several rows.
     void SelectRows(const std::vector<std::string>& names)
     {
@@ -111,8 +94,6 @@ protected:
         QTest::mouseClick(top, Qt::LeftButton, {}, top->actionGeometry(action).center());
     }
     std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
-
-    MainWindowSession session;
 };
 
 std::vector<std::string> Listing(const fs::path& folder)

@@ -2,7 +2,7 @@
 // files and folders in the tree's current folder, the search by names in the ticked folders, the
 // title edit of a web page and the tips that the list shows over a row.
 
-#include "MainWindowSession.h"
+#include "ListRoadFixture.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
@@ -64,20 +64,8 @@ std::string FieldOf(const std::string& output, const std::string& label)
     return {};
 }
 
-class ListItemsRoad : public ::testing::Test {
+class ListItemsRoad : public ListRoadFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(ShowActive(window()));
-        ASSERT_TRUE(WaitUntil([&] {
-            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && !session.host->asked.empty();
-        }));
-        session.host->asked.clear();
-    }
-    MainWindow& window() { return *session.window; }
-    FileListModel& model() { return window().ListModel(); }
-    QTableView* view() { return window().FileList(); }
-
     // Goes to the folder through the path box: its node is selected and ticked, and it is listed.
     void GoTo(const fs::path& folder)
     {
@@ -90,14 +78,6 @@ protected:
                    model().RowFsFolder(model().RowCount() - 1) == folder.string();
         })) << folder;
     }
-    int RowOf(const std::string& name)
-    {
-        for (int row = 0; row < model().RowCount(); ++row)
-            if (model().CellText(row, kColumnName).ToUtf8() == name)
-                return row;
-        return -1;
-    }
-    QPoint RowCenter(int row) { return view()->visualRect(model().index(row, kColumnName)).center(); }
     // The tip the list shows when the mouse rests on the row.
     std::string TipOver(int row)
     {
@@ -123,8 +103,12 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
-
-    MainWindowSession session;
+    // The name editor open in the list with the focus, once the list has opened it.
+    QLineEdit* OpenNameEditor()
+    {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && view()->viewport()->isAncestorOf(editor) ? editor : nullptr;
+    }
 };
 
 TEST_F(ListItemsRoad, NewFileAndFolderTakeTheFirstFreeNumberAndOpenTheNameForEditing)
@@ -141,8 +125,8 @@ TEST_F(ListItemsRoad, NewFileAndFolderTakeTheFirstFreeNumberAndOpenTheNameForEdi
     EXPECT_EQ(fs::file_size(folder / "新文件_3.txt"), 0u);
     EXPECT_EQ(ReadFileBytes(folder / "新文件_1.txt"), "one");
     // The new row's name is open for editing: typing names the file.
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr);
+    QLineEdit* editor = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (editor = OpenNameEditor()) != nullptr; }));
     EXPECT_EQ(editor->text().toStdString(), "新文件_3.txt");
     editor->selectAll();
     TypeText(editor, QStringLiteral("notes.txt"));
@@ -152,9 +136,10 @@ TEST_F(ListItemsRoad, NewFileAndFolderTakeTheFirstFreeNumberAndOpenTheNameForEdi
     EXPECT_GE(RowOf("notes.txt"), 0);
 
     QTest::keyClick(view(), Qt::Key_J, Qt::ControlModifier);
-    EXPECT_TRUE(fs::is_directory(folder / "新文件夹_1"));
-    auto* folderEditor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(folderEditor, nullptr);
+    ASSERT_TRUE(fs::is_directory(folder / "新文件夹_1"))
+        << (session.host->asked.empty() ? std::string() : session.host->asked.back().text.ToUtf8());
+    QLineEdit* folderEditor = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (folderEditor = OpenNameEditor()) != nullptr; }));
     QTest::keyClick(folderEditor, Qt::Key_Escape);  // cancelled: the folder keeps its name
     EXPECT_TRUE(fs::is_directory(folder / "新文件夹_1"));
     EXPECT_GE(RowOf("新文件夹_1"), 0);
