@@ -161,7 +161,7 @@ public:
     // F2 and the list's 重命名: the in-place edit of the current row's name; with several rows
     // selected, all of them are renamed by number when the edit ends (InlineRenameItems).
     void BeginRenameSelected();
-    const std::vector<int>& InlineRenameItems() const { return inlineRenameItems_; }
+    const std::vector<int>& InlineRenameItems() const;
     // 读子列表 (Enter, a double-click on a folder row): reads the selected folder rows into the
     // list (appending with Ctrl) and, for a single folder, lets the tree follow.
     void ReadSelectedFolders();
@@ -257,7 +257,6 @@ private:
     MainTrayIcon* tray_ = nullptr;
     PathBar* pathBar_ = nullptr;
     ListRowDragging* rowDragging_ = nullptr;
-    std::vector<int> inlineRenameItems_;
     ItemPreview* preview_ = nullptr;
     FileListCommands* listCommands_ = nullptr;
     FileListMenus* listMenus_ = nullptr;

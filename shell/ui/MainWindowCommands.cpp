@@ -1,8 +1,10 @@
 // The main window's commands: the toolbar 工具条 and its drop-down arrows, the about window, the
-// help prompt, the notes of the menus and the start of an in-place rename of the list's rows.
+// help prompt and the notes of the menus.
 // Buttons that run one of the file list's commands call the slots of the list's handlers.
 
 #include "browser/list/FileListModel.h"
+#include "browser/ui/list/FileListCommands.h"
+#include "browser/ui/list/FileListMenus.h"
 #include "browser/ui/list/SelectRowsByRule.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
@@ -77,33 +79,56 @@ void MainWindow::AskForHelp()
         platform::ShellOpen(page.ToUtf8());
 }
 
-void MainWindow::BeginRenameSelected()
-{
-    std::vector<int> selected = model_->SelectedRows();
-    if (selected.empty())
-        return;
-    inlineRenameItems_ = std::move(selected);
-    if (inlineRenameItems_.size() > 1)
-        ShowStatus("任意修改其中一个名称，所有被选项目将按照编号改名"_t);
-    QTableView* view = ui->列表框;
-    const int current =
-        view->currentIndex().isValid() ? view->currentIndex().row() : inlineRenameItems_.front();
-    view->edit(model_->index(current, 0));
-}
-
 void MainWindow::OnMenuInvertSelection()
 {
     SelectListRows(SelectionRule::Invert);
 }
 
-// The file list's handlers connect here when they land; until then these do nothing.
-void MainWindow::OnMenuOpenItems() {}
-void MainWindow::OnMenuLocateInExplorer() {}
-void MainWindow::OnMenuDeleteItems() {}
-void MainWindow::OnMenuMoveTo() {}
-void MainWindow::OnMenuCopyTo() {}
-void MainWindow::PopupSelectionMenu() {}
-void MainWindow::OnMenuCopyPaths() {}
-void MainWindow::PopupCopyMoreMenu() {}
-void MainWindow::OnMenuRemoveItems() {}
-void MainWindow::OnMenuClearList() {}
+// The toolbar's list buttons run the list's own commands; their arrows pop up its menus.
+void MainWindow::OnMenuOpenItems()
+{
+    listCommands_->OpenSelected();
+}
+void MainWindow::OnMenuLocateInExplorer()
+{
+    listCommands_->LocateSelected();
+}
+void MainWindow::OnMenuDeleteItems()
+{
+    listCommands_->DeleteSelected();
+}
+void MainWindow::OnMenuMoveTo()
+{
+    listCommands_->MoveSelectedTo();
+}
+void MainWindow::OnMenuCopyTo()
+{
+    listCommands_->CopySelectedTo();
+}
+void MainWindow::OnMenuCopyPaths()
+{
+    listCommands_->CopyFullPaths();
+}
+void MainWindow::OnMenuRemoveItems()
+{
+    listCommands_->RemoveSelectedRows();
+}
+void MainWindow::OnMenuClearList()
+{
+    listCommands_->ClearList();
+}
+
+void MainWindow::PopupSelectionMenu()
+{
+    QMenu* select = listMenus_->UnselectedMenu()->findChild<QMenu*>(QStringLiteral("选择操作"));
+    if (QToolButton* button = ToolbarButton(ui->工具条, ui->按钮选定); button && select)
+        select->popup(button->mapToGlobal(QPoint(0, button->height())));
+}
+
+void MainWindow::PopupCopyMoreMenu()
+{
+    listMenus_->PrepareSelectedMenu();
+    QMenu* more = listMenus_->SelectedMenu()->findChild<QMenu*>(QStringLiteral("复制更多"));
+    if (QToolButton* button = ToolbarButton(ui->工具条, ui->按钮剪贴); button && more)
+        more->popup(button->mapToGlobal(QPoint(0, button->height())));
+}

@@ -10,10 +10,12 @@
 #include "browser/ui/list/ListHoverTips.h"
 #include "browser/ui/list/PathListCommands.h"
 #include "browser/ui/list/SearchRangeWindow.h"
+#include "browser/ui/list/SelectRowsByRule.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/config/ConfigStore.h"
 #include "core/text/PathParts.h"
+#include "shell/ui/AboutWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "ui_MainWindow.h"
@@ -61,18 +63,15 @@ void MainWindow::WireListCommands()
     hooks.editWebPageTitle = [this] { listCommands_->EditWebPageTitle(); };
     hooks.previewCurrentRow = [this] { preview_->ShowItemPreview(true); };
     hooks.viewCaption = [this](const Text& extension) { return ViewCaption(texts_, extension); };
-    // 读子列表: the selected folder rows (".." stands for the parent folder in its 目录 cell).
-    hooks.readSelectedFolders = [this] {
-        std::vector<Text> folders;
-        for (int row : model_->SelectedRows()) {
-            if (RowName(*model_, row) == Text(".."))
-                folders.push_back(model_->CellText(row, kColumnFolder));
-            else if (model_->RowIsFolder(row))
-                folders.push_back(RowFullPath(*model_, row));
-        }
-        if (!folders.empty())
-            loader_->StartLoad(folders, false);
-    };
+    hooks.readSelectedFolders = [this] { ReadSelectedFolders(); };
+    hooks.goUpOneLevel = [this] { GoUpOneLevel(); };
+    hooks.openAbout = [this] { OpenAboutWindow(this); };
+    hooks.openExportWindow = [this] { OpenExportWindow(); };
+    hooks.selectByFilter = [this] { SelectListRows(SelectionRule::Filtered); };
+    hooks.selectLocalOnly = [this] { SelectListRows(SelectionRule::Local); };
+    hooks.selectRemoteOnly = [this] { SelectListRows(SelectionRule::Remote); };
+    hooks.findNextByFilter = [this] { SelectListRows(SelectionRule::Locate); };
+    hooks.findPreviousByFilter = [this] { SelectListRows(SelectionRule::Locate, true); };
     // OnListDoubleClick (and Enter): a file opens; a folder opens when 双击目录时 is 打开, else
     // it is read into the list; ".." is always read.
     hooks.activateCurrentRow = [this, view] {
@@ -130,4 +129,14 @@ void MainWindow::WireListCommands()
         });
         window->show();
     });
+}
+
+void MainWindow::BeginRenameSelected()
+{
+    listCommands_->BeginRenameSelected();
+}
+
+const std::vector<int>& MainWindow::InlineRenameItems() const
+{
+    return listCommands_->InlineRenameItems();
 }

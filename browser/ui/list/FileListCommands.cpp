@@ -123,6 +123,13 @@ void FileListCommands::InvertSelection()
             QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
 }
 
+void FileListCommands::ClearList()
+{
+    ListCommandClaim claim;
+    if (claim.held())
+        host_.model->ClearRows();
+}
+
 void FileListCommands::BeginRenameSelected()
 {
     const std::vector<int> rows = SelectedRows();

@@ -56,6 +56,8 @@ public slots:
     // 14 page titles), 15 hands their paths to a program the user chooses.
     void RunListAction(int action);
     void RemoveSelectedRows() { RunListAction(0); }
+    // 清空列表: every row goes (refused while a task holds the run).
+    void ClearList();
     void CopyNames() { RunListAction(1); }
     void CopyFullPaths() { RunListAction(10); }
     void SendListToProgram() { RunListAction(15); }

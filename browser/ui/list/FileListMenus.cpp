@@ -129,9 +129,8 @@ void FileListMenus::BuildUnselectedMenu()
     select->addSeparator();
     AddHookItem(select, "过滤定位"_t, hooks_.findNextByFilter, QStringLiteral("F3"));
     AddHookItem(select, "向上定位"_t, hooks_.findPreviousByFilter, QStringLiteral("F4"));
-    FileListModel* model = commands_.Host().model;
-    connect(AddItem(menu, "清空列表"_t, QStringLiteral("Ctrl+Q")), &QAction::triggered, model,
-            [model] { model->ClearRows(); });
+    connect(AddItem(menu, "清空列表"_t, QStringLiteral("Ctrl+Q")), &QAction::triggered, &commands_,
+            &FileListCommands::ClearList);
 }
 
 void FileListMenus::PrepareSelectedMenu()
