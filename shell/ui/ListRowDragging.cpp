@@ -1,6 +1,8 @@
 #include "shell/ui/ListRowDragging.h"
 
 #include "browser/list/FileListModel.h"
+#include "browser/list/ListCommandClaim.h"
+#include "core/TaskClaim.h"
 #include "core/TaskHoldsRun.h"
 #include "core/services/Messages.h"
 
@@ -8,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QTableView>
+
+#include <optional>
 
 ListRowDragging::ListRowDragging(QTableView* view, FileListModel& model, QObject* parent)
     : QObject(parent), view_(view), viewport_(view->viewport()), model_(model)
@@ -87,9 +91,14 @@ void ListRowDragging::MoveDraggedRows()
 {
     view_->viewport()->unsetCursor();
     if (state_.dropRow != state_.sourceRow && state_.dropRow != -1) {
-        if (TaskHoldsRun()) {
+        // A task of the user's keeps the run; the automatic preview that the press started gives
+        // it up (its texts move with their rows).
+        std::optional<ListCommandClaim> claim;
+        if (TaskHoldsRun() && !RunHeldByYieldingTask())
             ShowStatus(TaskHoldsRunMessage());
-        } else {
+        else
+            claim.emplace();
+        if (claim && claim->held()) {
             const std::vector<int> selected = model_.SelectedRows();
             const int first = model_.MoveRowsBefore(selected, state_.dropRow);
             if (first >= 0) {

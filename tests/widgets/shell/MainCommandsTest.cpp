@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -231,4 +232,32 @@ TEST(MainCommands, ARenameOfSeveralRowsAnnouncesTheirNumbering)
     EXPECT_EQ(window.InlineRenameItems().size(), 3u);
     ASSERT_FALSE(host.Statuses().empty());
     EXPECT_EQ(host.Statuses().back(), "任意修改其中一个名称，所有被选项目将按照编号改名");
+}
+
+// The toolbar's list buttons run the list's commands on the selected rows: 选定 inverts the
+// selection, 剪贴 copies the full paths, 移除 takes the rows out of the list (files stay).
+TEST(MainCommands, ListButtonsOfTheToolbarActOnTheSelectedRows)
+{
+    MainWindowSession session(false);
+    MainWindow& window = *session.window;
+    FileListModel& model = window.ListModel();
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        WriteFileBytes(session.dir / name, "x");
+        model.AddFileRow(Text::FromFsName((session.dir / name).string()));
+    }
+    QTableView* view = window.FileList();
+    view->selectRow(0);
+
+    QTest::mouseClick(ToolbarButton(window, "按钮选定"), Qt::LeftButton);
+    EXPECT_EQ(model.SelectedRows(), (std::vector<int>{1, 2}));
+
+    QApplication::clipboard()->setText(QStringLiteral("<untouched>"));
+    QTest::mouseClick(ToolbarButton(window, "按钮剪贴"), Qt::LeftButton);
+    const std::string dir = session.dir.string();
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), dir + "/b.txt\r\n" + dir + "/c.txt");
+
+    QTest::mouseClick(ToolbarButton(window, "按钮移除"), Qt::LeftButton);
+    ASSERT_EQ(model.RowCount(), 1);
+    EXPECT_EQ(RowName(model, 0), Text("a.txt"));
+    EXPECT_TRUE(std::filesystem::exists(session.dir / "b.txt"));
 }
