@@ -253,7 +253,7 @@ TEST(MainCommands, ListButtonsOfTheToolbarActOnTheSelectedRows)
 
     QApplication::clipboard()->setText(QStringLiteral("<untouched>"));
     QTest::mouseClick(ToolbarButton(window, "按钮剪贴"), Qt::LeftButton);
-    const std::string dir = session.dir.string();
+    const std::string dir = session.dir.path().string();
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), dir + "/b.txt\r\n" + dir + "/c.txt");
 
     QTest::mouseClick(ToolbarButton(window, "按钮移除"), Qt::LeftButton);
