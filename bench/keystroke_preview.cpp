@@ -11,6 +11,7 @@
 //
 //     bench_keystroke_preview FOLDER [rounds, 20]
 
+#include "BenchHome.h"
 #include "BenchKit.h"
 #include "batch/run/BatchServices.h"
 #include "core/TaskRunState.h"
@@ -84,14 +85,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_keystroke_preview FOLDER [rounds]\n");
         return 2;
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
-    // The settings, the send-to entry and the desktop folder stay inside the temporary folder.
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/share")).toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-    QDir(home.path()).mkpath(QStringLiteral("Desktop"));
+    bench::KeepProgramFilesIn(home);
     QApplication app(argc, argv);
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
     bench::QuietHost host;

@@ -1,6 +1,7 @@
 #include "browser/list/ListCommandClaim.h"
 
 #include "core/TaskClaim.h"
+#include "core/TaskHoldsRun.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -11,11 +12,6 @@ namespace {
 constexpr int kYieldAttempts = 50;
 
 }  // namespace
-
-Text ListBusyMessage()
-{
-    return "有任务在执行，请稍后。。"_t;
-}
 
 ListCommandClaim::ListCommandClaim()
 {
@@ -34,7 +30,7 @@ ListCommandClaim::ListCommandClaim()
             break;
         SleepAndProcessEvents(10);
     }
-    ShowMessage(ListBusyMessage());
+    ShowMessage(TaskHoldsRunMessage());
 }
 
 ListCommandClaim::~ListCommandClaim()

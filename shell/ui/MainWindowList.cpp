@@ -8,6 +8,7 @@
 #include "browser/ui/list/ListRowStatus.h"
 #include "browser/ui/list/ListSortControls.h"
 #include "core/TaskClaim.h"
+#include "core/TaskHoldsRun.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/DropTarget.h"
@@ -29,11 +30,6 @@ DropTarget& ListDropTarget()
 {
     static DropTarget target;
     return target;
-}
-
-Text BusyMessage()
-{
-    return "有任务在执行，请稍后。。"_t;
 }
 
 // The folder part of a local path ("/a/b" -> "/a").
@@ -88,7 +84,7 @@ void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst
     // thread: a preview, execute or undo started from the events processed below is refused
     // instead of waiting for this loop, which cannot go on while it waits.
     if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle || !BeginListTask(true)) {
-        ShowMessage(BusyMessage());
+        ShowMessage(TaskHoldsRunMessage());
         return;
     }
     if (!IsKeyDown(kVirtualKeyControl))
@@ -117,7 +113,7 @@ void MainWindow::OnFilesDropped(int count, int index, const Text& path, const Te
     droppedPaths_.clear();
     // A running batch or list task walks the rows by index; the list must not change under it.
     if (gTaskRunState.taskRunning || gTaskRunState.batchRunning || !gTaskRunState.taskIdle) {
-        ShowMessage(BusyMessage());
+        ShowMessage(TaskHoldsRunMessage());
         return;
     }
     loader_->RebuildFilterState();

@@ -4,6 +4,7 @@
 #include "browser/list/ListCommandClaim.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskClaim.h"
+#include "core/TaskHoldsRun.h"
 #include "core/TaskRunState.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
@@ -122,7 +123,7 @@ void PathListCommands::ImportNameListAndSearch()
 void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
 {
     if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle) {
-        ShowMessage(ListBusyMessage());
+        ShowMessage(TaskHoldsRunMessage());
         return;
     }
     std::vector<std::string> folders;

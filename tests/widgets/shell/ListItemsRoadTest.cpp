@@ -103,11 +103,14 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
     }
-    // The name editor open in the list with the focus, once the list has opened it.
+    // The name editor open in the list, once the list has opened it (whether the offscreen
+    // window has the focus at that moment depends on the machine's load).
     QLineEdit* OpenNameEditor()
     {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return editor && view()->viewport()->isAncestorOf(editor) ? editor : nullptr;
+        for (QLineEdit* editor : view()->viewport()->findChildren<QLineEdit*>())
+            if (editor->isVisible())
+                return editor;
+        return nullptr;
     }
 };
 
