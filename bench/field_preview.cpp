@@ -8,8 +8,8 @@
 //
 //     bench_field_preview FOLDER [rounds, 40]
 
-#include "BenchHome.h"
 #include "BenchKit.h"
+#include "BenchMainWindow.h"
 #include "batch/run/BatchServices.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
@@ -96,20 +96,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_field_preview FOLDER [rounds]\n");
         return 2;
     }
-    QTemporaryDir home;
-    bench::KeepProgramFilesIn(home);
-    QApplication app(argc, argv);
+    bench::BenchMainWindow bench(argc, argv);
+    MainWindow& window = *bench.window;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 40;
-    bench::QuietHost host;
-    InstallUiHost(&host);
-    gTaskRunState.taskIdle = true;
-
-    ConfigStore store;
-    store.Open(Text::FromQString(home.path() + QStringLiteral("/bench.ini")), 0);
-    BatchServices services;
-    MainWindow window(store, services);
-    window.resize(960, 640);
-    window.show();
     QElapsedTimer shown;
     shown.start();
     while (!(window.FirstActivationDone() && !window.Loader().IsLoading()) && shown.elapsed() < 60000)

@@ -11,8 +11,8 @@
 //
 //     bench_keystroke_preview FOLDER [rounds, 20]
 
-#include "BenchHome.h"
 #include "BenchKit.h"
+#include "BenchMainWindow.h"
 #include "batch/run/BatchServices.h"
 #include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
@@ -85,20 +85,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_keystroke_preview FOLDER [rounds]\n");
         return 2;
     }
-    QTemporaryDir home;
-    bench::KeepProgramFilesIn(home);
-    QApplication app(argc, argv);
+    bench::BenchMainWindow bench(argc, argv);
+    MainWindow& window = *bench.window;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    bench::QuietHost host;
-    InstallUiHost(&host);
-    gTaskRunState.taskIdle = true;
-
-    ConfigStore store;
-    store.Open(Text::FromQString(home.path() + QStringLiteral("/bench.ini")), 0);
-    BatchServices services;
-    MainWindow window(store, services);
-    window.resize(960, 640);
-    window.show();
     WaitFor([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); });
     if (!window.windowHandle() || !window.windowHandle()->isExposed()) {
         std::fprintf(stderr, "the window is not exposed: nothing would paint\n");
