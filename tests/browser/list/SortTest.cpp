@@ -5,13 +5,16 @@
 #include "browser/list/SortFileList.h"
 #include "core/TaskRunState.h"
 #include "support/MessageRecorder.h"
+#include "support/TempDir.h"
 
 #include <QDateTime>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -170,6 +173,44 @@ TEST(ListSorter, EachColumnComparesByItsKind)
         std::vector<std::string> descending(c.ascending.rbegin(), c.ascending.rend());
         EXPECT_EQ(NamesOf(rows, SortedRowOrder(rows, request)), descending) << c.what << " (descending)";
     }
+}
+
+TEST(ListSorter, PictureKindsMeasureTheFilesAndTheIconKindGroupsByExtension)
+{
+    TempDir dir;
+    const std::pair<const char*, QSize> pictures[] = {
+        {"a.png", QSize(40, 10)}, {"b.png", QSize(10, 30)}, {"c.jpg", QSize(24, 24)}};
+    for (const auto& [name, size] : pictures) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(QString::fromUtf8((dir / name).c_str())));
+    }
+    WriteFileBytes(dir / "notes.txt", "not a picture");
+    const auto folder = RowFolder::Local(dir.path().string());
+    RowStore rows;
+    for (const char* name : {"a.png", "notes.txt", "c.jpg", "b.png"}) {
+        FileRow row = NamedRow(name);
+        row.folder = folder;
+        rows.push_back(std::move(row));
+    }
+    const std::pair<SortKind, std::vector<std::string>> measured[] = {
+        {SortKind::PictureWidth, {"notes.txt", "b.png", "c.jpg", "a.png"}},
+        {SortKind::PictureHeight, {"notes.txt", "a.png", "c.jpg", "b.png"}},
+        {SortKind::PictureSum, {"notes.txt", "b.png", "c.jpg", "a.png"}},
+        {SortKind::PictureProduct, {"notes.txt", "b.png", "a.png", "c.jpg"}},
+    };
+    for (const auto& [kind, ascending] : measured)
+        EXPECT_EQ(NamesOf(rows, SortedRowOrder(rows, {kind, kColumnName, true})), ascending)
+            << SortKindCaption(kind).ToUtf8();
+
+    // Folders first, then one group per extension whatever its letter case.
+    RowStore icons = RowsOf({{"x.PNG", {}},
+                             {"y.jpg", {}},
+                             {"dir", [](FileRow& r) { r.isFolder = true; }},
+                             {"z.png", {}},
+                             {"readme", {}}});
+    EXPECT_EQ(NamesOf(icons, SortedRowOrder(icons, {SortKind::IconType, kColumnName, true})),
+              (std::vector<std::string>{"dir", "readme", "y.jpg", "x.PNG", "z.png"}));
 }
 
 TEST(ListSorter, TheParentRowStaysFirstAndEqualRowsKeepTheirOrderOrItsReverse)
