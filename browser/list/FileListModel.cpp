@@ -220,9 +220,19 @@ std::vector<int> FileListModel::SelectedRows() const
     std::vector<int> selected;
     if (!selection_)
         return selected;
-    for (const QModelIndex& index : selection_->selectedRows())
-        selected.push_back(index.row());
+    // Read from the ranges: selectedRows() tests every row against every range, which takes
+    // minutes for 100,000 rows selected by a rule (a range for each run of rows).
+    const int lastColumn = columnCount() - 1;
+    for (const QItemSelectionRange& range : selection_->selection()) {
+        if (range.parent().isValid())
+            continue;
+        const bool wholeRows = range.left() == 0 && range.right() == lastColumn;
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (wholeRows || selection_->isRowSelected(row))
+                selected.push_back(row);
+    }
     std::sort(selected.begin(), selected.end());
+    selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
     return selected;
 }
 

@@ -12,14 +12,19 @@
 #include "browser/ui/list/SearchRangeWindow.h"
 #include "browser/ui/list/SelectRowsByRule.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "browser/ui/tree/TreeNodeCommands.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/config/ConfigStore.h"
 #include "core/text/PathParts.h"
+#include "core/ui/FileDialogs.h"
+#include "naming/rules/RenameEngine.h"
+#include "panels/ui/FunctionPanel.h"
 #include "shell/ui/AboutWindow.h"
 #include "shell/ui/MainWindow.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "ui_MainWindow.h"
 
+#include <QFile>
 #include <QTableView>
 
 namespace {
@@ -54,6 +59,23 @@ void MainWindow::WireListCommands()
         if (!IsFtpPath(folder.path) && !folder.path.startsWith(Text("/")))
             return {};
         return folder;
+    };
+    host.createRemoteFolder = [this] {
+        return directoryTree_ ? directoryTree_->Commands().CreateRemoteFolderForList() : Text();
+    };
+    // A page title is a one-file run of the template: placeholders as the toolbar's 元符 says,
+    // numbering from its start.
+    host.expandPlaceholders = [this](const Text& templateText, const Text& path, const std::string& fsPath) {
+        EnsureFunctionPanel();
+        RenameEngine& engine = services_.Engine();
+        RenameRunOptions options = engine.RunOptions();
+        options.placeholdersOn = functionPanel_->State().placeholdersChecked;
+        engine.SetRunOptions(options);
+        if (options.placeholdersOn)
+            engine.ResetNumberingCounters();
+        const Text expanded = engine.ExpandPlaceholders(templateText, RowPath(path, fsPath));
+        engine.ResetPhraseState();
+        return expanded;
     };
     listCommands_ = new FileListCommands(std::move(host), this);
 
@@ -116,6 +138,16 @@ void MainWindow::WireListCommands()
     pathLists_ = new PathListCommands(std::move(paths), this);
     connect(ui->路径列表, &QAction::triggered, pathLists_, &PathListCommands::ImportPathListFile);
     connect(ui->文件名列表, &QAction::triggered, pathLists_, &PathListCommands::ImportNameListAndSearch);
+    connect(ui->输入路径列表, &QAction::triggered, pathLists_, &PathListCommands::InputPathList);
+    connect(ui->输入文件名列表, &QAction::triggered, pathLists_, &PathListCommands::InputNameListAndSearch);
+    connect(ui->直接选择多个文件, &QAction::triggered, this, [this] {
+        std::vector<Text> paths;
+        for (const QString& chosen :
+             ChooseFilesToOpen(this, "选择多个文件路径以将其导入："_t, "全部文件|*.*"_t))
+            paths.push_back(Text::FromFsName(QFile::encodeName(chosen).toStdString()));
+        if (!paths.empty())
+            AddPathsToList(paths, false, false);
+    });
     // The search range is kept in the ini as soon as the window changed it.
     NameSearchRange& range = pathLists_->Range();
     range.prefix = store_.ReadValue("导入导出及其他"_t, "导入.左域"_t, Text("*"));

@@ -178,8 +178,18 @@ void FileListCommands::CreateNewFileOrFolder(bool isFolder)
     }
     if (IsFtpPath(folder.path)) {
         // A remote folder stands for both commands: no empty file is sent to a server.
-        if (host_.createRemoteFolder)
-            host_.createRemoteFolder(folder.path);
+        const Text made = host_.createRemoteFolder ? host_.createRemoteFolder() : Text();
+        if (made.empty())
+            return;
+        int row = -1;
+        {
+            ListCommandClaim claim;
+            if (!claim.held())
+                return;
+            row = host_.model->AddFileRow(made, true);
+        }
+        host_.model->FitColumns(0);
+        EditRowName(row);
         return;
     }
     std::string path;
@@ -215,6 +225,15 @@ void FileListCommands::EditWebPageTitle()
             "网页标题是显示在浏览器标题栏的内容。请输入该网页文件新的标题（若该文件不为网页文件，修改标题将可能导致该文件发生损坏数据等结果）"_t,
             Text(), host_.view->window(), &title))
         return;
-    if (!SetWebPageTitle(path, title))
-        ShowMessage("修改网页标题失败！\r\n\r\n"_t + RowFullPath(*host_.model, row));
+    const Text shownPath = RowFullPath(*host_.model, row);
+    bool written = false;
+    {
+        ListCommandClaim claim;  // the expansion shares the batch engine
+        if (!claim.held())
+            return;
+        written = SetWebPageTitle(
+            path, host_.expandPlaceholders ? host_.expandPlaceholders(title, shownPath, path) : title);
+    }
+    if (!written)
+        ShowMessage("修改网页标题失败！\r\n\r\n"_t + shownPath);
 }

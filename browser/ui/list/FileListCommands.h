@@ -34,9 +34,14 @@ struct FileListCommandHost {
     FtpBackend* ftp = nullptr;
     DuplicatePrompt* prompt = nullptr;
     std::function<TreeFolder()> treeFolder;
-    // Creates a remote folder in the FTP folder and lists it (the tree's remote-folder command);
-    // none: new items in an FTP folder are not offered.
-    std::function<void(const Text& ftpFolder)> createRemoteFolder;
+    // Creates a remote folder in the tree's current FTP folder (the tree's remote-folder command)
+    // and gives its FTP path, empty when none was made; none: new items in an FTP folder are not
+    // offered.
+    std::function<Text()> createRemoteFolder;
+    // A template with its placeholders expanded for one item (path as shown, and its real bytes),
+    // as the batch columns expand them; none: templates are taken as they are.
+    std::function<Text(const Text& templateText, const Text& path, const std::string& fsPath)>
+        expandPlaceholders;
 };
 
 class FileListCommands : public QObject {

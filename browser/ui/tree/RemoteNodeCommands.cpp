@@ -73,11 +73,32 @@ void TreeNodeCommands::CreateRemoteFolder()
         return;
     if (model.FirstChildIsPlaceholder(node))
         model.RefreshTreeNode(node);  // lists the folder, and connects
+    const Text name = MakeRemoteFolder(node);
+    if (!name.empty())
+        AddFolderNodeAndEdit(node, name);
+}
+
+Text TreeNodeCommands::CreateRemoteFolderForList()
+{
+    const int node = SelectedNode();
+    DirectoryTree& model = window_.Model();
+    if (node < 0 || !model.Ftp() || RefusedWhileRunning())
+        return {};
+    const Text name = MakeRemoteFolder(node);
+    if (name.empty())
+        return {};
+    // The list's form of the path: the site's key (user, address, port), as loaded rows carry.
+    return FtpPathOf(model.SiteOfTreeNode(node), JoinRemote(FtpUrlPath(model.TreeNodePath(node)), name));
+}
+
+Text TreeNodeCommands::MakeRemoteFolder(int node)
+{
+    DirectoryTree& model = window_.Model();
     const FtpSite site = model.SiteOfTreeNode(node);
     const Text base = FtpUrlPath(model.TreeNodePath(node));
     std::vector<Text> names;
     if (!model.Ftp()->ListSubFolders(site, base, names))
-        return;  // the status line tells why
+        return {};  // the status line tells why
     std::set<QString> taken;
     for (const Text& name : names)
         taken.insert(name.toQString().toLower());
@@ -89,10 +110,10 @@ void TreeNodeCommands::CreateRemoteFolder()
     ShowStatus("正在创建文件夹..."_t + name);
     if (!model.Ftp()->CreateFolder(site, JoinRemote(base, name))) {
         ShowStatus("新建远程文件夹失败，可能权限不够..."_t + name);
-        return;
+        return {};
     }
     ShowStatus("文件夹创建成功..."_t + name);
-    AddFolderNodeAndEdit(node, name);
+    return name;
 }
 
 void TreeNodeCommands::DeleteRemoteFolder()

@@ -42,6 +42,9 @@ public:
     // --- Remote folders and sites ------------------------------------------------------------------
     void OpenRemoteNode();  // the folder's address in the desktop's FTP handler; never run
     void CreateRemoteFolder();
+    // The list's new folder on an FTP node: the folder is made on the server under the selected
+    // node, without a node of its own; its FTP path, empty when it was not made.
+    Text CreateRemoteFolderForList();
     void DeleteRemoteFolder();
     void CopyRemotePath(bool withCredentials);
     void CopyConnectionText();
@@ -52,6 +55,9 @@ public:
 private:
     // Adds a folder node under the node, selects it and begins the edit of its name.
     void AddFolderNodeAndEdit(int node, const Text& caption);
+    // Makes a folder with a free random name in the node's remote folder; its name, empty when
+    // the listing or the creation failed (the status line tells why).
+    Text MakeRemoteFolder(int node);
     // True (after telling the user) when a task holds the run.
     bool RefusedWhileRunning() const;
 

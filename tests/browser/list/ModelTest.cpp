@@ -7,6 +7,7 @@
 #include "support/TempDir.h"
 
 #include <QDateTime>
+#include <QItemSelectionModel>
 #include <QMimeDatabase>
 
 #include <gtest/gtest.h>
@@ -397,4 +398,38 @@ TEST(RowStore, InsertAndEraseKeepTheOrderAcrossChunks)
         ASSERT_EQ(store[i].size, static_cast<std::int64_t>(i < RowStore::kChunkRows ? i : i + 1)) << i;
     store.clear();
     EXPECT_TRUE(store.empty());
+}
+
+// The selected rows are those whose every column is selected, whatever the ranges look like.
+TEST(FileListModel, SelectedRowsAreTheWhollySelectedOnes)
+{
+    FileListModel model;
+    for (int i = 0; i < 8; ++i)
+        model.AddFileRow(Text::FromUtf8("/d/f" + std::to_string(i)), false);
+    QItemSelectionModel selection(&model);
+    model.SetSelectionModel(&selection);
+    const int last = model.columnCount() - 1;
+    struct Range {
+        int top, bottom, left, right;
+    };
+    const struct {
+        const char* label;
+        std::vector<Range> ranges;
+        std::vector<int> rows;
+    } cases[] = {
+        {"none", {}, {}},
+        {"scattered whole rows, out of order",
+         {{5, 6, 0, last}, {1, 1, 0, last}, {3, 3, 0, last}},
+         {1, 3, 5, 6}},
+        {"overlapping ranges count a row once", {{1, 4, 0, last}, {3, 5, 0, last}}, {1, 2, 3, 4, 5}},
+        {"a single cell is no row", {{2, 2, 1, 1}, {4, 4, 0, last}}, {4}},
+        {"two halves make a row", {{6, 7, 0, 1}, {6, 6, 2, last}}, {6}},
+    };
+    for (const auto& c : cases) {
+        QItemSelection ranges;
+        for (const Range& r : c.ranges)
+            ranges.select(model.index(r.top, r.left), model.index(r.bottom, r.right));
+        selection.select(ranges, QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(model.SelectedRows(), c.rows) << c.label;
+    }
 }

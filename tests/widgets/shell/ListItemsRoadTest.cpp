@@ -9,6 +9,8 @@
 #include "browser/ui/list/FileListMenus.h"
 #include "browser/ui/list/PathListCommands.h"
 #include "core/TaskRunState.h"
+#include "naming/store/PlaceholderPersistence.h"
+#include "net/http/HttpFetch.h"
 #include "platform/ShellLinkWriter.h"
 #include "support/SourceTree.h"
 
@@ -66,18 +68,6 @@ std::string FieldOf(const std::string& output, const std::string& label)
 
 class ListItemsRoad : public ListRoadFixture {
 protected:
-    // Goes to the folder through the path box: its node is selected and ticked, and it is listed.
-    void GoTo(const fs::path& folder)
-    {
-        auto* pathBox = Child<QLineEdit>(window(), "编辑框路径");
-        pathBox->setFocus();
-        pathBox->setText(QString::fromStdString(folder.string()));
-        QTest::keyClick(pathBox, Qt::Key_Return);
-        ASSERT_TRUE(WaitUntil([&] {
-            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && model().RowCount() > 0 &&
-                   model().RowFsFolder(model().RowCount() - 1) == folder.string();
-        })) << folder;
-    }
     // The tip the list shows when the mouse rests on the row.
     std::string TipOver(int row)
     {
@@ -102,6 +92,31 @@ protected:
         auto* action = menu->findChild<QAction*>(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+    // Selects the row by a click, runs 更多功能 > 修改网页标题 from its popup menu and answers the
+    // dialog with the typed title; the title the dialog offered.
+    std::string EditPageTitle(int row, const QString& typed)
+    {
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, RowCenter(row));
+        std::string shownTitle = "<no dialog>";
+        WhenModalOpens([&](QWidget* dialog) {
+            auto* body = dialog->findChild<QPlainTextEdit*>(QStringLiteral("编辑框正文"));
+            shownTitle = body->toPlainText().toStdString();
+            body->setPlainText(typed);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("按钮确定")), Qt::LeftButton);
+        });
+        const QPoint at = RowCenter(row);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view()->viewport(), &event);
+        QMenu* top = window().ListMenus().SelectedMenu();
+        QMenu* more = top->findChild<QMenu*>(QStringLiteral("更多功能"));
+        EXPECT_NE(more, nullptr);
+        if (!more)
+            return shownTitle;
+        QTest::mouseClick(top, Qt::LeftButton, {}, top->actionGeometry(more->menuAction()).center());
+        EXPECT_TRUE(WaitUntil([&] { return more->isVisible(); }));
+        ClickPopupItem(more, "更多功能_修改网页标题");
+        return shownTitle;
     }
     // The name editor open in the list, once the list has opened it (whether the offscreen
     // window has the focus at that moment depends on the machine's load).
@@ -189,28 +204,83 @@ TEST_F(ListItemsRoad, PageTitleEditReplacesTheTitleAndKeepsTheRestOfThePage)
     ASSERT_NO_FATAL_FAILURE(GoTo(folder));
     const int row = RowOf("p.html");
     ASSERT_GE(row, 0);
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, RowCenter(row));
-
-    std::string shownTitle;
-    WhenModalOpens([&](QWidget* dialog) {
-        auto* body = dialog->findChild<QPlainTextEdit*>(QStringLiteral("编辑框正文"));
-        shownTitle = body->toPlainText().toStdString();
-        body->setPlainText(QStringLiteral("首页"));
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("按钮确定")), Qt::LeftButton);
-    });
-    const QPoint at = RowCenter(row);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view()->viewport(), &event);
-    QMenu* top = window().ListMenus().SelectedMenu();
-    QMenu* more = top->findChild<QMenu*>(QStringLiteral("更多功能"));
-    ASSERT_NE(more, nullptr);
-    QTest::mouseClick(top, Qt::LeftButton, {}, top->actionGeometry(more->menuAction()).center());
-    ASSERT_TRUE(WaitUntil([&] { return more->isVisible(); }));
-    ClickPopupItem(more, "更多功能_修改网页标题");
+    const std::string shownTitle = EditPageTitle(row, QStringLiteral("首页"));
 
     EXPECT_EQ(shownTitle, "Home");
     EXPECT_EQ(ReadFileBytes(folder / "p.html"),
               bom + "<html><head><TITLE>首页</TITLE></head><body>x</body></html>");
+}
+
+// Pages as a web server gives them (fetched with the program's HTTP client): the title between
+// upper-case markers is replaced in the page's own encoding, placeholders in the typed title are
+// expanded for that file, and every other byte stays; a page without a title is left as it was.
+TEST_F(ListItemsRoad, PageTitleEditOnServedPagesKeepsTheirEncodingAndExpandsPlaceholders)
+{
+    TempDir served;
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string gbkHead = "<html><head><meta charset=\"gbk\"><TITLE>"_t.bytes();
+    const struct {
+        const char* name;
+        std::string page;
+        std::string title;  // shown in the dialog, UTF-8
+        QString typed;
+        std::string written;  // the page afterwards
+    } cases[] = {
+        {"utf8.htm", bom + "<html><HEAD><TITLE>旧的标题</TITLE></HEAD><body>正文 é</body></html>\r\n",
+         "旧的标题", QStringLiteral("[主名] - 新"),
+         bom + "<html><HEAD><TITLE>utf8 - 新</TITLE></HEAD><body>正文 é</body></html>\r\n"},
+        {"gbk.htm", gbkHead + "旧标题</TITLE></head><body>中文正文</body></html>"_t.bytes(), "旧标题",
+         QStringLiteral("新标题[主名]"),
+         gbkHead + "新标题gbk</TITLE></head><body>中文正文</body></html>"_t.bytes()},
+    };
+    for (const auto& c : cases)
+        WriteFileBytes(served / c.name, c.page);
+    WriteFileBytes(served / "none.htm", "<html><head></head><body>no title</body></html>");
+    QProcess server;
+    server.start(QStringLiteral("python3"),
+                 {QStringLiteral("-u"), QStringLiteral("-m"), QStringLiteral("http.server"),
+                  QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"),
+                  QString::fromStdString(served.path().string()), QStringLiteral("0")});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    // "Serving HTTP on 127.0.0.1 port N (http://127.0.0.1:N/) ..."
+    QByteArray banner;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            banner += server.readAllStandardOutput();
+            return banner.contains("port ");
+        },
+        10000))
+        << "the server did not start";
+    const QByteArray port = banner.mid(banner.indexOf("port ") + 5).split(' ').front();
+
+    const fs::path folder = session.dir / "pages";
+    fs::create_directories(folder);
+    for (const char* name : {"utf8.htm", "gbk.htm", "none.htm"}) {
+        Text url = Text("http://127.0.0.1:") + Text::FromBytes(port.toStdString()) + Text("/") +
+                   Text::FromUtf8(name);
+        const std::string body = HttpFetch(url);
+        ASSERT_EQ(body, ReadFileBytes(served / name)) << name;
+        WriteFileBytes(folder / name, body);
+    }
+    server.kill();
+    server.waitForFinished(5000);
+    PersistPlaceholderStore(PlaceholderStoreObject(), *session.store, 0);  // as the program's start does
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+
+    for (const auto& c : cases) {
+        const int row = RowOf(c.name);
+        ASSERT_GE(row, 0) << c.name;
+        EXPECT_EQ(EditPageTitle(row, c.typed), c.title) << c.name;
+        EXPECT_EQ(ReadFileBytes(folder / c.name), c.written) << c.name;
+    }
+    EXPECT_TRUE(session.host->asked.empty()) << session.host->asked.front().text.ToUtf8();
+
+    const std::string untitled = ReadFileBytes(folder / "none.htm");
+    EditPageTitle(RowOf("none.htm"), QStringLiteral("标题"));
+    EXPECT_EQ(ReadFileBytes(folder / "none.htm"), untitled);
+    ASSERT_EQ(session.host->asked.size(), 1u);
+    EXPECT_EQ(session.host->asked[0].text.ToUtf8(),
+              "修改网页标题失败！\r\n\r\n" + (folder / "none.htm").string());
 }
 
 TEST_F(ListItemsRoad, TipsOfASongAPictureAndABrokenShortcutAgreeWithTheTools)

@@ -8,11 +8,13 @@
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 class ListRoadFixture : public ::testing::Test {
@@ -39,6 +41,19 @@ protected:
         return -1;
     }
     QPoint RowCenter(int row) { return view()->visualRect(model().index(row, kColumnName)).center(); }
+
+    // Goes to the folder through the path box: its node is selected and ticked, and it is listed.
+    void GoTo(const std::filesystem::path& folder)
+    {
+        auto* pathBox = Child<QLineEdit>(window(), "编辑框路径");
+        pathBox->setFocus();
+        pathBox->setText(QString::fromStdString(folder.string()));
+        QTest::keyClick(pathBox, Qt::Key_Return);
+        ASSERT_TRUE(WaitUntil([&] {
+            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && model().RowCount() > 0 &&
+                   model().RowFsFolder(model().RowCount() - 1) == folder.string();
+        })) << folder;
+    }
 
     MainWindowSession session;
 };
