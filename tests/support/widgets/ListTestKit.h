@@ -1,14 +1,17 @@
 #pragma once
 // Shared pieces of the file list widget tests: a host that records status texts and messages,
-// the task flags as the main window leaves them, and waiting for a load to end.
+// the task flags as the main window leaves them, waiting for a load to end, and the open name
+// editor of a list.
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMutex>
 #include <QThread>
 
@@ -91,6 +94,16 @@ inline std::vector<std::string> Column(const FileListModel& model, ListColumn co
     for (int row = 0; row < model.RowCount(); ++row)
         cells.push_back(model.CellText(row, column).ToUtf8());
     return cells;
+}
+
+// The name editor open in the list's view, once the list has opened it (whether the offscreen
+// window has the focus at that moment depends on the machine's load); nullptr while none is.
+inline QLineEdit* OpenNameEditor(const QAbstractItemView& view)
+{
+    for (QLineEdit* editor : view.viewport()->findChildren<QLineEdit*>())
+        if (editor->isVisible())
+            return editor;
+    return nullptr;
 }
 
 }  // namespace listtest

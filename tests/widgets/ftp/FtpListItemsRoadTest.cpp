@@ -13,6 +13,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/TaskRunState.h"
+#include "support/widgets/ListTestKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -86,13 +87,7 @@ protected:
         return names;
     }
 
-    QLineEdit* OpenNameEditor()
-    {
-        for (QLineEdit* editor : View()->viewport()->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
+    QLineEdit* OpenNameEditor() { return listtest::OpenNameEditor(*View()); }
 
     void ClickUnselectedMenuItem(const char* name)
     {

@@ -13,6 +13,7 @@
 #include "net/http/HttpFetch.h"
 #include "platform/ShellLinkWriter.h"
 #include "support/SourceTree.h"
+#include "support/widgets/ListTestKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -118,15 +119,7 @@ protected:
         ClickPopupItem(more, "更多功能_修改网页标题");
         return shownTitle;
     }
-    // The name editor open in the list, once the list has opened it (whether the offscreen
-    // window has the focus at that moment depends on the machine's load).
-    QLineEdit* OpenNameEditor()
-    {
-        for (QLineEdit* editor : view()->viewport()->findChildren<QLineEdit*>())
-            if (editor->isVisible())
-                return editor;
-        return nullptr;
-    }
+    QLineEdit* OpenNameEditor() { return listtest::OpenNameEditor(*view()); }
 };
 
 TEST_F(ListItemsRoad, NewFileAndFolderTakeTheFirstFreeNumberAndOpenTheNameForEditing)
