@@ -113,6 +113,7 @@ void MainWindow::WireMenus()
         };
         (new ListMergerWindow(store_, names, this))->show();
     });
+    connect(ui->导出, &QAction::triggered, this, [this] { OpenExportWindow(); });
     connect(ui->打印, &QAction::triggered, this, [this] {
         const auto source = [this] { return ReportSourceOf(ui->列表框); };
         (new ReportSettingsWindow(source, ReportSettingsStore(), this))->show();

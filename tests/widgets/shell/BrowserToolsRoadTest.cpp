@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -70,6 +72,26 @@ void Load(MainWindow& window, const fs::path& folder)
 {
     window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
     ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));
+}
+
+// 功能 > 导出... clicked in the menu bar; the export window it opens.
+ExportListWindow* OpenExportThroughTheMenu(MainWindow& window)
+{
+    QMenuBar* bar = window.menuBar();
+    auto* functions = window.findChild<QMenu*>(QStringLiteral("功能"));
+    QAction* item = window.Action("导出");
+    if (!functions || !item || !functions->actions().contains(item))
+        return nullptr;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(functions->menuAction()).center());
+    if (!WaitUntil([&] { return functions->isVisible(); }))
+        return nullptr;
+    QTest::mouseClick(functions, Qt::LeftButton, {}, functions->actionGeometry(item).center());
+    ExportListWindow* exporter = nullptr;
+    WaitUntil([&] {
+        exporter = window.findChild<ExportListWindow*>();
+        return exporter && exporter->isVisible();
+    });
+    return exporter;
 }
 
 std::set<std::string> SelectedNames(MainWindow& window)
@@ -144,7 +166,8 @@ TEST(BrowserTools, ExportWritesTheExpressionAsGbBytesAndReportsAFolderItCannotWr
     Load(window, folder);
     ASSERT_EQ(window.ListModel().RowCount(), 2);
 
-    ExportListWindow* exporter = window.OpenExportWindow();
+    ExportListWindow* exporter = OpenExportThroughTheMenu(window);
+    ASSERT_NE(exporter, nullptr);
     EXPECT_TRUE(In<QRadioButton>(exporter, "单选框全部")->isChecked()) << "every row by default";
     EXPECT_TRUE(In<QRadioButton>(exporter, "单选框完整路径")->isChecked());
     Click(In<QRadioButton>(exporter, "单选框自定义"));
