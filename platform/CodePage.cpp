@@ -136,25 +136,24 @@ size_t BadSequenceLength(CodePage from, const unsigned char* p, size_t left)
     return 1;
 }
 
-// Runs iconv over the whole input. With `replacement` null, the first bad sequence fails the
-// conversion; otherwise it is replaced and skipped (see BadSequenceLength).
-std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage to,
-                               const std::string_view* replacement)
+// Runs iconv over the whole input, appending to `out`. With `replacement` null, the first bad
+// sequence fails the conversion; otherwise it is replaced and skipped (see BadSequenceLength).
+bool Run(std::string_view bytes, CodePage from, CodePage to, const std::string_view* replacement,
+         std::string& out)
 {
-    if (from == to)
-        return std::string(bytes);
-    if (AsciiCompatible(from) && AsciiCompatible(to) && IsAscii(bytes))
-        return std::string(bytes);
+    if (from == to || (AsciiCompatible(from) && AsciiCompatible(to) && IsAscii(bytes))) {
+        out.append(bytes);
+        return true;
+    }
 
     iconv_t cd = tlsConverters.Get(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1))
-        return std::nullopt;
+        return false;
 
-    std::string out;
-    out.resize(bytes.size() * 2 + 16);
+    size_t used = out.size();
+    out.resize(used + bytes.size() * 2 + 16);
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
-    size_t used = 0;
     for (;;) {
         char* outPtr = out.data() + used;
         size_t outLeft = out.size() - used;
@@ -171,7 +170,7 @@ std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage t
         }
         // EILSEQ: invalid or unmappable; EINVAL: incomplete sequence at the end.
         if (!replacement)
-            return std::nullopt;
+            return false;
         out.resize(std::max(out.size(), used + replacement->size() + 16));
         out.replace(used, replacement->size(), *replacement);
         used += replacement->size();
@@ -184,20 +183,30 @@ std::optional<std::string> Run(std::string_view bytes, CodePage from, CodePage t
             break;
     }
     out.resize(used);
-    return out;
+    return true;
 }
 
 }  // namespace
 
 std::optional<std::string> ConvertExact(std::string_view bytes, CodePage from, CodePage to)
 {
-    return Run(bytes, from, to, nullptr);
+    std::string out;
+    if (!Run(bytes, from, to, nullptr, out))
+        return std::nullopt;
+    return out;
+}
+
+bool ConvertExactAppend(std::string_view bytes, CodePage from, CodePage to, std::string& out)
+{
+    return Run(bytes, from, to, nullptr, out);
 }
 
 std::string ConvertLossy(std::string_view bytes, CodePage from, CodePage to, std::string_view replacement)
 {
-    auto result = Run(bytes, from, to, &replacement);
-    return result ? *result : std::string();
+    std::string out;
+    if (!Run(bytes, from, to, &replacement, out))
+        return std::string();
+    return out;
 }
 
 }  // namespace platform

@@ -29,6 +29,9 @@ std::optional<CodePage> CodePageFromCharsetName(std::string_view name);
 // Converts bytes from one code page to another. Returns nothing when the input holds a sequence
 // that is invalid in `from` or has no counterpart in `to`.
 std::optional<std::string> ConvertExact(std::string_view bytes, CodePage from, CodePage to);
+// As ConvertExact, appended to `out`: a loop over many files reuses one buffer. False, with what
+// follows out's old end undefined, when the conversion fails.
+bool ConvertExactAppend(std::string_view bytes, CodePage from, CodePage to, std::string& out);
 
 // As ConvertExact, but an invalid or unmappable sequence becomes `replacement` (one per bad unit)
 // and the conversion goes on.

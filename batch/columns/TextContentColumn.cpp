@@ -5,21 +5,15 @@
 #include "batch/columns/TextContentSettings.h"
 #include "batch/columns/TextFileCoding.h"
 #include "batch/run/FailureReason.h"
-#include "core/config/AtomicFile.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/RenameEngine.h"
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
-
-bool WriteWholeFile(const std::string& fsPath, const std::string& bytes)
-{
-    SafeRewrite rewrite(fsPath);
-    return rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
-}
 
 class TextContentOperation : public FileOperation {
 public:
@@ -43,12 +37,16 @@ public:
             run.RecordFailure(item.path, "正则表达式有误"_t);
             return true;
         }
-        const std::optional<std::string> bytes = config::ReadWholeFile(item.fsPath);
-        if (!bytes) {
+        // One opening serves the read and the rewrite; the new file is made only once the edit
+        // is known to change the file.
+        errno = 0;
+        SafeRewrite file(item.fsPath, SafeRewrite::NewFileAt::FirstWrite);
+        std::string bytes;
+        if (!file.ReadOriginal(bytes)) {
             run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
             return true;
         }
-        const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, *bytes);
+        const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, bytes);
         if (!decoded) {
             run.RecordFailure(item.path, "文件的编码不能无损读写"_t);
             return true;
@@ -65,21 +63,20 @@ public:
             item.leftAlone = true;  // nothing to write: a missing marker, no match
             return true;
         }
-        const std::optional<std::string> written = EncodeTextFile(edit.text, label, decoded->widePlain);
-        if (!written) {
+        if (!EncodeTextFileInto(edit.text, label, decoded->widePlain, written_)) {
             run.RecordFailure(item.path, "文件的编码容纳不了新的字符"_t);
             return true;
         }
-        if (*written == *bytes) {
+        if (written_ == bytes) {
             item.leftAlone = true;
             return true;
         }
-        if (!WriteWholeFile(item.fsPath, *written)) {
+        if (!file.Append(written_) || !file.Commit()) {
             run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
             return true;
         }
         if (s_.keepUndo && !item.transferred)
-            run.undo.Add(ContentUndoEntry{item.path, *bytes, item.fsPath});
+            run.undo.Add(ContentUndoEntry{item.path, std::move(bytes), item.fsPath});
         return true;
     }
 
@@ -111,6 +108,7 @@ private:
     RenameEngine& engine_;
     ScriptRegex regex_;
     bool regexOk_ = false;
+    std::string written_;  // the new bytes of a file, a buffer kept from file to file
 };
 
 }  // namespace
@@ -120,6 +118,8 @@ bool RunTextContentColumn(BatchRun& run)
     const auto* settings = std::get_if<TextContentSettings>(&run.request.settings);
     if (!settings)
         return false;
+    if (settings->keepUndo)
+        run.undo.Reserve<ContentUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     TextContentOperation operation(*settings, run.services.Engine());
     return RunFileOperation(run, operation);
 }

@@ -3,6 +3,7 @@
 #include "core/text/CharLength.h"
 #include "core/text/TextReaders.h"
 #include "core/text/Utf16Text.h"
+#include "platform/CodePage.h"
 
 namespace {
 
@@ -33,6 +34,14 @@ std::string SwapByteOrder(std::string units)
     return units;
 }
 
+// Whether the text in the labelled form gives back exactly `bytes`; the round trip goes into a
+// buffer kept for the thread, so that checking thousands of files allocates once.
+bool EncodesBackTo(const Text& text, const Text& label, bool widePlain, std::string_view bytes)
+{
+    thread_local std::string back;
+    return EncodeTextFileInto(text, label, widePlain, back) && back == bytes;
+}
+
 }  // namespace
 
 std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::string& bytes)
@@ -41,33 +50,46 @@ std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::strin
     decoded.text = ReadTextByBom(path, false, Text::FromBytes(bytes), {.label = &decoded.label});
     if (decoded.label.empty() && !IsAscii(bytes)) {
         // Without a mark, text that reads as UTF-8 is UTF-8: GBK text is hardly ever valid UTF-8.
-        if (std::optional<Text> utf8 = Text::TryFromUtf8(bytes)) {
-            decoded.text = std::move(*utf8);
+        thread_local std::string converted;  // reused: only the text's own bytes are allocated
+        converted.clear();
+        if (platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
+                                         converted)) {
+            decoded.text = Text::FromBytes(converted);
             decoded.label = BomLabelUtf8();
         }
     }
     decoded.widePlain = decoded.label.empty() && HoldsFourByteCharacters(bytes);
-    const std::optional<std::string> back = EncodeTextFile(decoded.text, decoded.label, decoded.widePlain);
-    if (!back || *back != bytes)
+    if (!EncodesBackTo(decoded.text, decoded.label, decoded.widePlain, bytes))
         return std::nullopt;
     return decoded;
 }
 
-std::optional<std::string> EncodeTextFile(const Text& text, const Text& label, bool widePlain)
+bool EncodeTextFileInto(const Text& text, const Text& label, bool widePlain, std::string& out)
 {
+    out.clear();
     if (label == BomLabelUtf8Signed() || label == BomLabelUtf8()) {
-        std::optional<std::string> utf8 = text.TryToUtf8();
-        if (!utf8)
-            return std::nullopt;
-        return label == BomLabelUtf8Signed() ? "\xEF\xBB\xBF" + *utf8 : *utf8;
+        if (label == BomLabelUtf8Signed())
+            out = "\xEF\xBB\xBF";
+        return platform::ConvertExactAppend(text.bytes(), platform::CodePage::Gb18030,
+                                            platform::CodePage::Utf8, out);
     }
     if (label == BomLabelUtf16Le() || label == BomLabelUtf16Be()) {
         if (!IsWellFormedGb18030(text.bytes()))
-            return std::nullopt;
+            return false;
         const std::string units = TextToUtf16Bytes(text, true);
-        return label == BomLabelUtf16Le() ? "\xFF\xFE" + units : "\xFE\xFF" + SwapByteOrder(units);
+        out = label == BomLabelUtf16Le() ? "\xFF\xFE" + units : "\xFE\xFF" + SwapByteOrder(units);
+        return true;
     }
     if (!widePlain && HoldsFourByteCharacters(text.bytes()))
+        return false;
+    out = text.bytes();
+    return true;
+}
+
+std::optional<std::string> EncodeTextFile(const Text& text, const Text& label, bool widePlain)
+{
+    std::string out;
+    if (!EncodeTextFileInto(text, label, widePlain, out))
         return std::nullopt;
-    return text.bytes();
+    return out;
 }

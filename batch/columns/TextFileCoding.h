@@ -25,3 +25,6 @@ std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::strin
 // The bytes of the file for the text in the labelled form; nothing when a character cannot be
 // held. widePlain: a plain file may hold GB18030's four-byte characters.
 std::optional<std::string> EncodeTextFile(const Text& text, const Text& label, bool widePlain);
+// The same into `out`, whose buffer a loop over many files reuses; false when a character cannot
+// be held.
+bool EncodeTextFileInto(const Text& text, const Text& label, bool widePlain, std::string& out);

@@ -52,9 +52,24 @@ void CopyUserXattrs(int from, int to)
     }
 }
 
+// Whether this process may write the file, as a write in place would be allowed. The owner's
+// own write bit is its answer (a read-only mount or an immutable file fails later, at the new
+// file or the rename); anyone else needs the kernel's verdict, which walks the path again.
+bool MayWrite(unsigned uid, unsigned mode, const std::string& path)
+{
+    if ((mode & 0222) == 0) {
+        errno = EACCES;
+        return false;
+    }
+    static const uid_t effectiveUid = ::geteuid();
+    if (uid == effectiveUid && (mode & 0200) != 0)
+        return true;
+    return ::access(path.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
-SafeRewrite::SafeRewrite(const std::string& fsPath)
+SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
 {
     // Only a link as the last part needs resolving: the new file must go beside its target. A
     // linked folder on the way leads the new file to the same place as the old one.
@@ -72,21 +87,36 @@ SafeRewrite::SafeRewrite(const std::string& fsPath)
     if (originalFd_ < 0)
         return;
     struct stat st {};
-    if (::fstat(originalFd_, &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
-        ::access(targetPath_.c_str(), W_OK) != 0)
+    if (::fstat(originalFd_, &st) != 0 || !S_ISREG(st.st_mode))
         return;
     originalSize_ = static_cast<std::uint64_t>(st.st_size);
     originalUid_ = st.st_uid;
     originalGid_ = st.st_gid;
     originalMode_ = st.st_mode & 07777;
+    ok_ = newFileAt == NewFileAt::FirstWrite || MakeNewFile();
+}
 
+bool SafeRewrite::MakeNewFile()
+{
+    if (!MayWrite(originalUid_, originalMode_, targetPath_))
+        return false;
     const std::size_t slash = targetPath_.rfind('/');
     std::string pattern = targetPath_.substr(0, slash + 1) + ".zb-rewrite-XXXXXX";
     newFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (newFd_ < 0)
-        return;
-    newPath_ = pattern;
-    ok_ = true;
+        return false;
+    newPath_ = std::move(pattern);
+    return true;
+}
+
+bool SafeRewrite::NewFileReady()
+{
+    if (!ok_)
+        return false;
+    if (newFd_ >= 0 || MakeNewFile())
+        return true;
+    Abandon();
+    return false;
 }
 
 SafeRewrite::~SafeRewrite()
@@ -110,9 +140,35 @@ void SafeRewrite::Abandon()
     ok_ = false;
 }
 
-bool SafeRewrite::Append(std::string_view bytes)
+bool SafeRewrite::ReadOriginal(std::string& into)
 {
     if (!ok_)
+        return false;
+    // One read asks one byte more than the size seen at opening: a short read ends a regular file,
+    // and a file that grew since is read on to its end.
+    into.resize(static_cast<std::size_t>(originalSize_) + 1);
+    std::size_t got = 0;
+    for (;;) {
+        const ssize_t n = ::pread(originalFd_, into.data() + got, into.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            into.clear();
+            return false;
+        }
+        got += static_cast<std::size_t>(n);
+        if (got < into.size())
+            break;
+        into.resize(into.size() * 2);
+    }
+    into.resize(got);
+    originalSize_ = got;
+    return true;
+}
+
+bool SafeRewrite::Append(std::string_view bytes)
+{
+    if (!NewFileReady())
         return false;
     if (!WriteAll(newFd_, bytes.data(), bytes.size()))
         Abandon();
@@ -121,7 +177,7 @@ bool SafeRewrite::Append(std::string_view bytes)
 
 bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
 {
-    if (!ok_)
+    if (!NewFileReady())
         return false;
     if (offset >= originalSize_)
         return true;
@@ -144,7 +200,7 @@ bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
 
 bool SafeRewrite::Commit()
 {
-    if (!ok_)
+    if (!NewFileReady())
         return false;
     // The owner can only be kept by a privileged process; failing to keep it is not an error.
     [[maybe_unused]] const int ownerKept = ::fchown(newFd_, originalUid_, originalGid_);

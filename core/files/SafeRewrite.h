@@ -11,6 +11,12 @@
 //
 // A symbolic link is followed: its target is rewritten and the link stays. A file without any
 // write bit counts as read-only and is refused, as a write in place would be.
+//
+// A writer that reads the old file first and may find nothing to change asks for the new file at
+// its first write: reading costs no new file, and a read-only file is refused only when written.
+//
+//     SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+//     ok = rewrite.ReadOriginal(bytes) && (!changed || (rewrite.Append(edited) && rewrite.Commit()));
 
 #include <cstdint>
 #include <string>
@@ -18,18 +24,22 @@
 
 class SafeRewrite {
 public:
-    explicit SafeRewrite(const std::string& fsPath);
+    enum class NewFileAt { Opening, FirstWrite };
+    explicit SafeRewrite(const std::string& fsPath, NewFileAt newFileAt = NewFileAt::Opening);
     ~SafeRewrite();
     SafeRewrite(const SafeRewrite&) = delete;
     SafeRewrite& operator=(const SafeRewrite&) = delete;
 
     // False when the file is missing, not a regular file, read-only, or no new file could be made
-    // beside it; every later call then fails too.
+    // beside it (the last two only once the new file is due); every later call then fails too.
     bool ok() const { return ok_; }
     std::uint64_t originalSize() const { return originalSize_; }
     // The old file, open for reading until the rewrite ends: a writer that reads what it keeps
     // through it needs not open the file a second time.
     int originalFd() const { return originalFd_; }
+
+    // The whole old file, into a buffer the caller may reuse; false when it cannot be read.
+    bool ReadOriginal(std::string& into);
 
     bool Append(std::string_view bytes);
     // Copies bytes of the old file; a range that reaches past its end is cut at the end.
@@ -38,6 +48,8 @@ public:
     bool Commit();
 
 private:
+    bool MakeNewFile();
+    bool NewFileReady();  // makes the new file when it is due
     void Abandon();
 
     bool ok_ = false;
