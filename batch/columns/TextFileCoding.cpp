@@ -27,6 +27,12 @@ bool IsAscii(std::string_view bytes)
     return true;
 }
 
+bool StartsWithMark(std::string_view bytes)
+{
+    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
+           bytes.starts_with("\xFE\xFF");
+}
+
 std::string SwapByteOrder(std::string units)
 {
     for (std::size_t i = 0; i + 1 < units.size(); i += 2)
@@ -34,12 +40,22 @@ std::string SwapByteOrder(std::string units)
     return units;
 }
 
+// Buffers kept for the thread's next file keep small files' room, not a large file's memory.
+void ReleaseIfLarge(std::string& buffer)
+{
+    constexpr std::size_t kKeptBytes = 1 << 20;
+    if (buffer.capacity() > kKeptBytes)
+        std::string().swap(buffer);
+}
+
 // Whether the text in the labelled form gives back exactly `bytes`; the round trip goes into a
 // buffer kept for the thread, so that checking thousands of files allocates once.
 bool EncodesBackTo(const Text& text, const Text& label, bool widePlain, std::string_view bytes)
 {
     thread_local std::string back;
-    return EncodeTextFileInto(text, label, widePlain, back) && back == bytes;
+    const bool same = EncodeTextFileInto(text, label, widePlain, back) && back == bytes;
+    ReleaseIfLarge(back);
+    return same;
 }
 
 }  // namespace
@@ -47,17 +63,19 @@ bool EncodesBackTo(const Text& text, const Text& label, bool widePlain, std::str
 std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::string& bytes)
 {
     DecodedTextFile decoded;
-    decoded.text = ReadTextByBom(path, false, Text::FromBytes(bytes), {.label = &decoded.label});
-    if (decoded.label.empty() && !IsAscii(bytes)) {
-        // Without a mark, text that reads as UTF-8 is UTF-8: GBK text is hardly ever valid UTF-8.
-        thread_local std::string converted;  // reused: only the text's own bytes are allocated
-        converted.clear();
-        if (platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
-                                         converted)) {
-            decoded.text = Text::FromBytes(converted);
-            decoded.label = BomLabelUtf8();
-        }
+    // Without a mark, text that reads as UTF-8 is UTF-8: GBK text is hardly ever valid UTF-8. A
+    // page's declared charset says no more than that, so only the other files need the reader.
+    thread_local std::string converted;  // reused: only the text's own bytes are allocated
+    converted.clear();
+    if (!StartsWithMark(bytes) && !IsAscii(bytes) &&
+        platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
+                                     converted)) {
+        decoded.text = Text::FromBytes(converted);
+        decoded.label = BomLabelUtf8();
+    } else {
+        decoded.text = ReadTextByBom(path, false, Text::FromBytes(bytes), {.label = &decoded.label});
     }
+    ReleaseIfLarge(converted);
     decoded.widePlain = decoded.label.empty() && HoldsFourByteCharacters(bytes);
     if (!EncodesBackTo(decoded.text, decoded.label, decoded.widePlain, bytes))
         return std::nullopt;

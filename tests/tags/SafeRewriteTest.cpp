@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
@@ -65,6 +67,36 @@ TEST(SafeRewrite, AbandonedOrRefusedRewritesLeaveTheOldFile)
     fs::create_directory(dir / "folder.mp3");
     SafeRewrite folder(FsPathOf(dir / "folder.mp3"));
     EXPECT_FALSE(folder.ok());
+}
+
+TEST(SafeRewrite, ANewFileAtFirstWriteReadsWithoutMakingOne)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.txt", "old");
+    std::string bytes = "left over from another file";
+    {
+        SafeRewrite rewrite(FsPathOf(dir / "a.txt"), SafeRewrite::NewFileAt::FirstWrite);
+        WriteFileBytes(dir / "a.txt", "old and grown since the opening");  // same file, written in place
+        ASSERT_TRUE(rewrite.ReadOriginal(bytes));
+        EXPECT_EQ(bytes, "old and grown since the opening");
+        EXPECT_EQ(EntriesIn(dir.path()), 1u) << "reading makes no new file";
+    }
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+
+    SafeRewrite rewrite(FsPathOf(dir / "a.txt"), SafeRewrite::NewFileAt::FirstWrite);
+    ASSERT_TRUE(rewrite.ReadOriginal(bytes) && rewrite.Append("new") && rewrite.Commit());
+    EXPECT_EQ(ReadFileBytes(dir / "a.txt"), "new");
+
+    // A read-only file opens and reads; its first write is refused and leaves nothing behind.
+    fs::permissions(dir / "a.txt", fs::perms::owner_read);
+    SafeRewrite readOnly(FsPathOf(dir / "a.txt"), SafeRewrite::NewFileAt::FirstWrite);
+    ASSERT_TRUE(readOnly.ReadOriginal(bytes));
+    EXPECT_EQ(bytes, "new");
+    EXPECT_FALSE(readOnly.Append("x"));
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(readOnly.Commit());
+    EXPECT_EQ(ReadFileBytes(dir / "a.txt"), "new");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
 TEST(SafeRewrite, FollowsSymbolicLinks)

@@ -177,6 +177,27 @@ TEST_F(TextContentColumnTest, NothingFoundLeavesTheFileAloneAndFailuresAreLinesO
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
+TEST_F(TextContentColumnTest, AReadOnlyFileFailsOnlyWhenTheEditWouldChangeIt)
+{
+    using S = TextContentSettings;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    fs::permissions(dir / "utf8.txt", readOnly);
+    const auto before = TreePicture(dir.path());
+
+    Execute(S{.mode = S::Replace, .matchText = Text("absent"), .replaceTemplate = Text("x")});
+    EXPECT_EQ(list.CellText(1, kColumnPreview), Text()) << "nothing to write: left alone, not ×";
+    EXPECT_TRUE(hosts.summaries.empty());
+
+    Execute(S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")});
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
+    EXPECT_EQ(Read(dir / "utf8.txt"), before.at("utf8.txt"));
+    EXPECT_EQ(fs::status(dir / "utf8.txt").permissions(), readOnly);
+    EXPECT_EQ(TreePicture(dir.path()).size(), before.size()) << "no new file is left beside it";
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("utf8.txt（没有权限）"), std::string::npos);
+}
+
 TEST_F(TextContentColumnTest, AWholeLargeFileIsKeptAndNoTerminatorIsAdded)
 {
     using S = TextContentSettings;
