@@ -4,6 +4,7 @@
 #include "batch/columns/TextContentEdit.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/columns/TextFileCoding.h"
+#include "batch/columns/Utf8FileReplace.h"
 #include "batch/run/FailureReason.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
@@ -12,6 +13,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -23,6 +28,8 @@ public:
         if (s_.mode == TextContentSettings::Replace && s_.useRegex)
             regexOk_ = regex_.Create(
                 s_.matchText, {.ignoreCase = s_.ignoreCase, .multiline = s_.multiline, .global = s_.global});
+        if (s_.mode == TextContentSettings::Replace && !s_.useRegex && !s_.ignoreCase)
+            matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
@@ -44,6 +51,14 @@ public:
         std::string bytes;
         if (!file.ReadOriginal(bytes)) {
             run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return true;
+        }
+        if (const std::optional<bool> changed = ReplaceInUtf8(item, bytes)) {
+            if (!*changed) {
+                item.leftAlone = true;  // no match
+                return true;
+            }
+            Write(run, item, file, std::move(bytes));
             return true;
         }
         const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, bytes);
@@ -71,16 +86,38 @@ public:
             item.leftAlone = true;
             return true;
         }
-        if (!file.Append(written_) || !file.Commit()) {
-            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
-            return true;
-        }
-        if (s_.keepUndo && !item.transferred)
-            run.undo.Add(ContentUndoEntry{item.path, std::move(bytes), item.fsPath});
+        Write(run, item, file, std::move(bytes));
         return true;
     }
 
 private:
+    // A plain replacement in a UTF-8 file, on its own bytes: whether the new bytes in written_
+    // differ; nothing when the file has to be decoded instead.
+    std::optional<bool> ReplaceInUtf8(const FileOperationItem& item, std::string_view bytes)
+    {
+        if (!matchUtf8_)
+            return std::nullopt;
+        const std::optional<std::string> replacement = Insertion(item).TryToUtf8();
+        if (!replacement)
+            return std::nullopt;
+        const std::optional<std::int64_t> replaced = ReplaceInUtf8File(
+            bytes, *matchUtf8_, *replacement, s_.replaceCount < 1 ? 0 : s_.replaceCount, written_);
+        if (!replaced)
+            return std::nullopt;
+        return *replaced > 0 && written_ != bytes;
+    }
+
+    // Puts written_ in the file's place; the old bytes go to the undo record.
+    void Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
+    {
+        if (!file.Append(written_) || !file.Commit()) {
+            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            return;
+        }
+        if (s_.keepUndo && !item.transferred)
+            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath});
+    }
+
     Text Insertion(const FileOperationItem& item)
     {
         const Text& templateText =
@@ -108,7 +145,8 @@ private:
     RenameEngine& engine_;
     ScriptRegex regex_;
     bool regexOk_ = false;
-    std::string written_;  // the new bytes of a file, a buffer kept from file to file
+    std::optional<std::string> matchUtf8_;  // a plain replacement's text in UTF-8
+    std::string written_;                   // the new bytes of a file, a buffer kept from file to file
 };
 
 }  // namespace

@@ -177,6 +177,43 @@ TEST_F(TextContentColumnTest, NothingFoundLeavesTheFileAloneAndFailuresAreLinesO
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
+TEST_F(TextContentColumnTest, APlainReplacementWritesEachFileInTheFormItWasRead)
+{
+    using S = TextContentSettings;
+    struct Case {
+        const char* name;
+        std::string before;
+        std::string after;
+    };
+    const std::string gbkWord = ConvertCharset("替换", "UTF-8", "GBK");
+    const Case cases[] = {
+        {"ascii.txt", "a 12321 b", "a " + gbkWord + " b"},  // no mark, nothing above ASCII: GBK
+        {"marked-ascii.txt",
+         "\xEF\xBB\xBF"
+         "a 12321",
+         "\xEF\xBB\xBF"
+         "a 替换"},
+        {"nul.txt", std::string("中 12321\0尾", 13), std::string("中 替换\0尾", 14)},
+        {"two.txt", "12321 和 12321", "替换 和 替换"},
+    };
+    MemoryFileList files;
+    for (const Case& c : cases) {
+        Write(dir / c.name, c.before);
+        AddRows(files, dir.path(), {c.name});
+    }
+    BatchRequest request;
+    request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t};
+    RunBatch(hosts.services, request, files, false, false);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(Read(dir / cases[i].name), cases[i].after) << cases[i].name;
+        EXPECT_EQ(files.CellText(static_cast<int>(i), kColumnPreview), "√"_t) << cases[i].name;
+    }
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(dir / c.name), c.before) << c.name;
+}
+
 TEST_F(TextContentColumnTest, AReadOnlyFileFailsOnlyWhenTheEditWouldChangeIt)
 {
     using S = TextContentSettings;
