@@ -1,6 +1,7 @@
 #include "batch/columns/TextFileCoding.h"
 
 #include "core/text/CharLength.h"
+#include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
 #include "core/text/Utf16Text.h"
 #include "platform/CodePage.h"
@@ -19,18 +20,9 @@ bool HoldsFourByteCharacters(std::string_view bytes)
     return false;
 }
 
-bool IsAscii(std::string_view bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
-}
-
 bool StartsWithMark(std::string_view bytes)
 {
-    return bytes.starts_with("\xEF\xBB\xBF") || bytes.starts_with("\xFF\xFE") ||
-           bytes.starts_with("\xFE\xFF");
+    return bytes.starts_with(kUtf8Bom) || bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom);
 }
 
 std::string SwapByteOrder(std::string units)
@@ -67,7 +59,7 @@ std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::strin
     // page's declared charset says no more than that, so only the other files need the reader.
     thread_local std::string converted;  // reused: only the text's own bytes are allocated
     converted.clear();
-    if (!StartsWithMark(bytes) && !IsAscii(bytes) &&
+    if (!StartsWithMark(bytes) && !IsAsciiBytes(bytes) &&
         platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
                                      converted)) {
         decoded.text = Text::FromBytes(converted);
@@ -87,7 +79,7 @@ bool EncodeTextFileInto(const Text& text, const Text& label, bool widePlain, std
     out.clear();
     if (label == BomLabelUtf8Signed() || label == BomLabelUtf8()) {
         if (label == BomLabelUtf8Signed())
-            out = "\xEF\xBB\xBF";
+            out = kUtf8Bom;
         return platform::ConvertExactAppend(text.bytes(), platform::CodePage::Gb18030,
                                             platform::CodePage::Utf8, out);
     }

@@ -27,6 +27,12 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 inline constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 inline constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
+// Whether every byte is below 0x80 (empty data too).
+bool IsAsciiBytes(std::string_view data);
+// Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF; ASCII and empty
+// data are.
+bool IsWellFormedUtf8(std::string_view data);
+
 // Whether the data hold at least one two- or three-byte UTF-8 sequence and nothing that breaks
 // the lead and continuation bit patterns. Pure ASCII and empty data give false; four-byte
 // sequences give false; overlong forms are not told apart.
