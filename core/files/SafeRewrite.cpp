@@ -182,13 +182,11 @@ bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
     if (offset >= originalSize_)
         return true;
     std::uint64_t left = std::min(length, originalSize_ - offset);
-    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(left, 1 << 20)));
     while (left > 0) {
-        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
-        ssize_t n = ::pread(originalFd_, buffer.data(), chunk, static_cast<off_t>(offset));
+        const ssize_t n = CopyFromOriginal(offset, left);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0 || !WriteAll(newFd_, buffer.data(), static_cast<std::size_t>(n))) {
+        if (n <= 0) {
             Abandon();  // a short old file or a full disk: the old file stays as it was
             return false;
         }
@@ -196,6 +194,26 @@ bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
         left -= static_cast<std::uint64_t>(n);
     }
     return true;
+}
+
+// One step of a copy from the old file to the new one's end: in the kernel where the file
+// system allows it (one call, no bytes through this process), else through a buffer.
+ssize_t SafeRewrite::CopyFromOriginal(std::uint64_t offset, std::uint64_t length)
+{
+    constexpr std::uint64_t kStep = 1 << 20;
+    const std::size_t chunk = static_cast<std::size_t>(std::min(length, kStep));
+    if (kernelCopy_) {
+        auto from = static_cast<off_t>(offset);
+        const ssize_t n = ::copy_file_range(originalFd_, &from, newFd_, nullptr, chunk, 0);
+        if (n >= 0 || (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP))
+            return n;
+        kernelCopy_ = false;
+    }
+    buffer_.resize(chunk);
+    const ssize_t n = ::pread(originalFd_, buffer_.data(), chunk, static_cast<off_t>(offset));
+    if (n > 0 && !WriteAll(newFd_, buffer_.data(), static_cast<std::size_t>(n)))
+        return 0;
+    return n;
 }
 
 bool SafeRewrite::Commit()

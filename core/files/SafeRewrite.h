@@ -22,6 +22,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 class SafeRewrite {
 public:
     enum class NewFileAt { Opening, FirstWrite };
@@ -51,6 +53,8 @@ private:
     bool MakeNewFile();
     bool NewFileReady();  // makes the new file when it is due
     void Abandon();
+    // Bytes copied from `offset` on (at most `length`); 0 where the old file ends, -1 on an error.
+    ssize_t CopyFromOriginal(std::uint64_t offset, std::uint64_t length);
 
     bool ok_ = false;
     bool committed_ = false;
@@ -61,4 +65,6 @@ private:
     unsigned originalUid_ = 0, originalGid_ = 0, originalMode_ = 0;
     std::string targetPath_;  // file-system name, a link at its end resolved
     std::string newPath_;
+    bool kernelCopy_ = true;
+    std::string buffer_;  // for copies the kernel cannot make
 };

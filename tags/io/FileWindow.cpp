@@ -7,10 +7,10 @@ namespace tags {
 std::string_view FileWindow::Read(std::uint64_t offset, std::size_t length)
 {
     if (!started_) {
+        // A short first read ends a small file, which spares asking for its size.
         started_ = true;
-        whole_ = file_.size() <= kWholeFile;
-        if (whole_)
-            window_ = file_.ReadAt(0, kWholeFile);
+        window_ = file_.ReadAt(0, kWholeFile);
+        whole_ = window_.size() < kWholeFile;
     }
     if (!whole_ && length > kSize) {
         large_ = file_.ReadAt(offset, length);

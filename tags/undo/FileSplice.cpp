@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -99,14 +101,10 @@ bool SharedLength(int a, std::uint64_t sizeA, int b, std::uint64_t sizeB, std::u
 // Files up to this size are compared in memory, read once each: a tag writer's usual file.
 constexpr std::uint64_t kWholeCompare = 1 << 20;
 
-// The splice between two files read whole; false when they are equal or a read fails.
-bool SpliceOfSmallFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
-                        FileSplice& splice)
+// The splice between two files' whole bytes; false when they are equal.
+bool SpliceOfBytes(std::string_view before, std::string_view after, FileSplice& splice)
 {
-    std::string before(static_cast<std::size_t>(oldSize), '\0');
-    std::string after(static_cast<std::size_t>(newSize), '\0');
-    if (!ReadExactly(oldFd, 0, before.data(), before.size()) ||
-        !ReadExactly(newFd, 0, after.data(), after.size()) || before == after)
+    if (before == after)
         return false;
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
@@ -119,8 +117,31 @@ bool SpliceOfSmallFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64
     splice.oldBytes = before.substr(head, before.size() - head - tail);
     splice.newLength = after.size() - head - tail;
     splice.sizeAfter = after.size();
-    splice.newDigest = FnvUpdate(kFnvStart, std::string_view(after).substr(head, splice.newLength));
+    splice.newDigest = FnvUpdate(kFnvStart, after.substr(head, splice.newLength));
     return true;
+}
+
+// The splice between two files read whole; false when they are equal or a read fails.
+bool SpliceOfSmallFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
+                        FileSplice& splice)
+{
+    std::string before(static_cast<std::size_t>(oldSize), '\0');
+    std::string after(static_cast<std::size_t>(newSize), '\0');
+    return ReadExactly(oldFd, 0, before.data(), before.size()) &&
+           ReadExactly(newFd, 0, after.data(), after.size()) && SpliceOfBytes(before, after, splice);
+}
+
+// A file's bytes when one read of kChunk bytes takes them all: a short read ends a regular file,
+// which spares asking for its size. Nothing for a longer file or one that cannot be read.
+std::optional<std::string_view> ReadShortFile(int fd, char* buffer)
+{
+    ssize_t n = -1;
+    do
+        n = ::pread(fd, buffer, kChunk, 0);
+    while (n < 0 && errno == EINTR);
+    if (n < 0 || static_cast<std::size_t>(n) == kChunk)
+        return std::nullopt;
+    return std::string_view(buffer, static_cast<std::size_t>(n));
 }
 
 // The same for larger files, compared a chunk at a time from both ends.
@@ -154,22 +175,31 @@ SpliceRecorder::~SpliceRecorder()
 
 bool SpliceRecorder::Changed(FileSplice& splice) const
 {
-    struct stat oldSt {};
-    if (!RegularFileOf(oldFd_, oldSt))
+    if (oldFd_ < 0)
         return false;
     const int newFd = OpenForReading(fsPath_);
-    struct stat newSt {};
+    if (newFd < 0)
+        return false;
+    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk);
+    const auto before = ReadShortFile(oldFd_, buffers.get());
+    const auto after = before ? ReadShortFile(newFd, buffers.get() + kChunk) : std::nullopt;
     bool changed = false;
-    // Every rewrite puts a new file in the old one's place: the same file is an unchanged one.
-    if (RegularFileOf(newFd, newSt) && (newSt.st_ino != oldSt.st_ino || newSt.st_dev != oldSt.st_dev)) {
-        const auto oldSize = static_cast<std::uint64_t>(oldSt.st_size);
-        const auto newSize = static_cast<std::uint64_t>(newSt.st_size);
-        changed = oldSize <= kWholeCompare && newSize <= kWholeCompare
-                      ? SpliceOfSmallFiles(oldFd_, oldSize, newFd, newSize, splice)
-                      : SpliceOfLargeFiles(oldFd_, oldSize, newFd, newSize, splice);
+    if (before && after) {
+        changed = SpliceOfBytes(*before, *after, splice);
+    } else {
+        struct stat oldSt {};
+        struct stat newSt {};
+        // Every rewrite puts a new file in the old one's place: the same file is an unchanged one.
+        if (RegularFileOf(oldFd_, oldSt) && RegularFileOf(newFd, newSt) &&
+            (newSt.st_ino != oldSt.st_ino || newSt.st_dev != oldSt.st_dev)) {
+            const auto oldSize = static_cast<std::uint64_t>(oldSt.st_size);
+            const auto newSize = static_cast<std::uint64_t>(newSt.st_size);
+            changed = oldSize <= kWholeCompare && newSize <= kWholeCompare
+                          ? SpliceOfSmallFiles(oldFd_, oldSize, newFd, newSize, splice)
+                          : SpliceOfLargeFiles(oldFd_, oldSize, newFd, newSize, splice);
+        }
     }
-    if (newFd >= 0)
-        ::close(newFd);
+    ::close(newFd);
     return changed;
 }
 

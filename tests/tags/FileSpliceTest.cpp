@@ -37,6 +37,10 @@ TEST(FileSplice, KeepsOnlyTheReplacedStretchAndGivesTheFileBack)
         {"middle changed", body + "x" + body, body + "yz" + body, body.size(), 1, 2},
         {"all new", "abc", "xyz0", 0, 3, 4},
         {"emptied", "abc", "", 0, 3, 0},
+        // One read of 64 KiB takes a small file whole; a file that fills it is measured instead.
+        {"grows to fill one read", "abc", std::string(65536, 'b'), 0, 3, 65536},
+        {"shrinks from one full read", std::string(65536, 'b'), "b", 1, 65535, 0},
+        {"grows past one read", std::string(65535, 'b'), std::string(65537, 'b'), 65535, 0, 2},
     };
     for (const SpliceCase& c : cases) {
         TempDir dir;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 using namespace tagtest;
 
 namespace {
@@ -81,6 +84,34 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
     EXPECT_EQ(record.sampleRate, Text("44100"));
     EXPECT_EQ(record.duration, Text("00:03:30"));
     EXPECT_EQ(record.bitrate, Text("160"));
+}
+
+// The reader's first read takes a small file whole and tells its size by coming back short; a file
+// that fills that read must still be read on to its last page and measured.
+TEST(OggRead, FilesAroundTheSizeOfTheFirstRead)
+{
+    TempDir dir;
+    const auto path = dir / "a.ogg";
+    TagEngine engine;
+    for (const std::size_t size : {8191u, 8192u, 8193u, 8400u}) {
+        // The layout whose file has exactly this size: the audio page and a comment's length.
+        std::string file;
+        for (std::size_t audio = size - 1500; audio < size && file.size() != size; ++audio)
+            for (std::size_t pad = 0; pad < 4 && file.size() != size; ++pad) {
+                OggVorbisLayout layout;
+                layout.audioPages = 1;
+                layout.audioPageSize = audio;
+                layout.lastGranule = 441;  // 10 ms, so that the bitrate shows the size
+                file = OggVorbisFile({"TITLE=t" + std::string(pad, 'x')}, layout);
+            }
+        ASSERT_EQ(file.size(), size);
+        WriteFileBytes(path, file);
+        TagRecord record;
+        ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record)) << size;
+        EXPECT_EQ(record.title.ToUtf8().substr(0, 1), "t") << size;
+        EXPECT_EQ(record.duration, Text("00:00:00")) << size;
+        EXPECT_EQ(record.bitrate, Text::FromBytes(std::to_string(std::llround(size * 0.8)))) << size;
+    }
 }
 
 TEST(OggRead, ChannelNamesAndTheLastPageWindow)
