@@ -87,30 +87,37 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
 }
 
 // The reader's first read takes a small file whole and tells its size by coming back short; a file
-// that fills that read must still be read on to its last page and measured.
+// that fills that read is read on to its last page, which the last case puts beyond the first read.
 TEST(OggRead, FilesAroundTheSizeOfTheFirstRead)
 {
     TempDir dir;
     const auto path = dir / "a.ogg";
     TagEngine engine;
-    for (const std::size_t size : {8191u, 8192u, 8193u, 8400u}) {
-        // The layout whose file has exactly this size: the audio page and a comment's length.
+    struct Case {
+        int audioPages;
+        std::size_t size;
+    };
+    for (const Case c : {Case{1, 8191}, Case{1, 8192}, Case{1, 8193}, Case{4, 10700}}) {
+        // The layout whose file has exactly this size: the audio pages' size and a comment's length.
         std::string file;
-        for (std::size_t audio = size - 1500; audio < size && file.size() != size; ++audio)
-            for (std::size_t pad = 0; pad < 4 && file.size() != size; ++pad) {
+        for (std::size_t audio = (c.size - 1500) / c.audioPages; audio < c.size && file.size() != c.size;
+             ++audio)
+            for (std::size_t pad = 0; pad < 4 && file.size() != c.size; ++pad) {
                 OggVorbisLayout layout;
-                layout.audioPages = 1;
+                layout.audioPages = c.audioPages;
                 layout.audioPageSize = audio;
                 layout.lastGranule = 441;  // 10 ms, so that the bitrate shows the size
                 file = OggVorbisFile({"TITLE=t" + std::string(pad, 'x')}, layout);
             }
-        ASSERT_EQ(file.size(), size);
+        ASSERT_EQ(file.size(), c.size);
+        if (c.audioPages > 1)
+            ASSERT_GT(file.rfind("OggS"), 8192u);
         WriteFileBytes(path, file);
         TagRecord record;
-        ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record)) << size;
-        EXPECT_EQ(record.title.ToUtf8().substr(0, 1), "t") << size;
-        EXPECT_EQ(record.duration, Text("00:00:00")) << size;
-        EXPECT_EQ(record.bitrate, Text::FromBytes(std::to_string(std::llround(size * 0.8)))) << size;
+        ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record)) << c.size;
+        EXPECT_EQ(record.title.ToUtf8().substr(0, 1), "t") << c.size;
+        EXPECT_EQ(record.duration, Text("00:00:00")) << c.size;
+        EXPECT_EQ(record.bitrate, Text::FromBytes(std::to_string(std::llround(c.size * 0.8)))) << c.size;
     }
 }
 
