@@ -7,7 +7,8 @@ namespace tags::flac {
 WalkEnd WalkMetadata(const BoundedFile& file, const std::function<bool(std::uint8_t type)>& load,
                      const std::function<bool(Block&&)>& visit)
 {
-    FileWindow window(file);
+    // Every walk checks its blocks against the file's size, so a small first read serves best.
+    FileWindow window(file, FileWindow::kSize);
     if (window.Read(0, kMarker.size()) != kMarker)
         return {};
     std::uint64_t offset = kMarker.size();

@@ -9,8 +9,8 @@ std::string_view FileWindow::Read(std::uint64_t offset, std::size_t length)
     if (!started_) {
         // A short first read ends a small file, which spares asking for its size.
         started_ = true;
-        window_ = file_.ReadAt(0, kWholeFile);
-        whole_ = window_.size() < kWholeFile;
+        window_ = file_.ReadAt(0, firstRead_);
+        whole_ = window_.size() < firstRead_;
     }
     if (!whole_ && length > kSize) {
         large_ = file_.ReadAt(offset, length);

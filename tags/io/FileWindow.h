@@ -13,7 +13,12 @@ namespace tags {
 
 class FileWindow {
 public:
-    explicit FileWindow(const BoundedFile& file) : file_(file) {}
+    // The first read takes `firstRead` bytes from the start: a small file whole, unless the walk
+    // will ask for the size anyway and reads only its first window.
+    explicit FileWindow(const BoundedFile& file, std::size_t firstRead = kWholeFile)
+        : file_(file), firstRead_(firstRead)
+    {
+    }
 
     // Up to `length` bytes from `offset`, fewer where the file ends; valid until the next Read.
     std::string_view Read(std::uint64_t offset, std::size_t length);
@@ -23,6 +28,7 @@ public:
 
 private:
     const BoundedFile& file_;
+    std::size_t firstRead_;
     bool started_ = false;
     bool whole_ = false;
     std::uint64_t start_ = 0;
