@@ -46,6 +46,24 @@ TEST(SafeRewrite, ReplacesContentKeepingModeAndAttributes)
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
+// Stretches of the old file land at the new file's end, between written bytes, in the order asked,
+// and a stretch longer than one copy step arrives whole.
+TEST(SafeRewrite, CopiesStretchesOfTheOldFileInOrder)
+{
+    TempDir dir;
+    std::string old(5 << 19, '\0');
+    for (std::size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>(i * 7 + i / 251);
+    WriteFileBytes(dir / "a.mp3", old);
+
+    SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
+    ASSERT_TRUE(rewrite.ok() && rewrite.Append("H") && rewrite.AppendFromOriginal(1, (2 << 20) + 3) &&
+                rewrite.Append("T") && rewrite.AppendFromOriginal(0, 5) &&
+                rewrite.AppendFromOriginal(old.size() - 2, 10) && rewrite.Commit());
+    EXPECT_TRUE(ReadFileBytes(dir / "a.mp3") ==
+                "H" + old.substr(1, (2 << 20) + 3) + "T" + old.substr(0, 5) + old.substr(old.size() - 2));
+}
+
 TEST(SafeRewrite, AbandonedOrRefusedRewritesLeaveTheOldFile)
 {
     TempDir dir;
