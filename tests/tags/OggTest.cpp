@@ -110,8 +110,9 @@ TEST(OggRead, FilesAroundTheSizeOfTheFirstRead)
                 file = OggVorbisFile({"TITLE=t" + std::string(pad, 'x')}, layout);
             }
         ASSERT_EQ(file.size(), c.size);
-        if (c.audioPages > 1)
+        if (c.audioPages > 1) {
             ASSERT_GT(file.rfind("OggS"), 8192u);
+        }
         WriteFileBytes(path, file);
         TagRecord record;
         ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record)) << c.size;
