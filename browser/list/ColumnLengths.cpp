@@ -10,22 +10,26 @@ void ColumnLengths::Forget()
     measured_ = false;
 }
 
-void ColumnLengths::Add(const FileRow& row)
+void ColumnLengths::Add(const FileRow& row, ColumnSet columns)
 {
     if (!measured_)
         return;
     for (ListColumn column : kListColumns) {
+        if (!(columns & ColumnBit(column)))
+            continue;
         const std::size_t length = std::min(row.CellLength(column), kLongestTracked);
         ++counts_[column][length];
         longest_[column] = std::max(longest_[column], length);
     }
 }
 
-void ColumnLengths::Remove(const FileRow& row)
+void ColumnLengths::Remove(const FileRow& row, ColumnSet columns)
 {
     if (!measured_)
         return;
     for (ListColumn column : kListColumns) {
+        if (!(columns & ColumnBit(column)))
+            continue;
         const std::size_t length = std::min(row.CellLength(column), kLongestTracked);
         std::vector<std::uint32_t>& counts = counts_[column];
         if (counts[length] > 0)

@@ -29,8 +29,9 @@ public:
             Add(rows[i]);
     }
     void Forget();
-    void Add(const FileRow& row);
-    void Remove(const FileRow& row);
+    // A row that comes or goes; only `columns` of it when only those cells change.
+    void Add(const FileRow& row, ColumnSet columns = kEveryColumn);
+    void Remove(const FileRow& row, ColumnSet columns = kEveryColumn);
     std::size_t Longest(ListColumn column) const { return longest_[column]; }
 
 private:

@@ -181,7 +181,7 @@ void FileListModel::SetParentEntry(const Text& parentFolder, const std::string& 
     auto folder = std::make_shared<RowFolder>();
     folder->text = parentFolder;
     folder->fs = fsParentFolder;
-    ChangeRow(0, [&](FileRow& r) {
+    ChangeRow(0, ColumnBit(kColumnFolder), [&](FileRow& r) {
         r.folder = std::move(folder);
         r.key = NewRowKey();
     });
@@ -206,7 +206,7 @@ void FileListModel::SetRowFsPath(int row, const std::string& fsPath)
         return;
     const auto [folder, name] = SplitFsPath(fsPath);
     // Only the path changed: what was read of the item stays, nothing is read again.
-    ChangeRow(row, [&](FileRow& r) {
+    ChangeRow(row, FileRow::kColumnsOfName | ColumnBit(kColumnFolder), [&](FileRow& r) {
         r.Renamed(name);
         if (!r.folder || r.folder->fs != folder)
             r.folder = RowFolder::Local(folder);
@@ -247,7 +247,7 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
 {
     if (row < 0 || row >= RowCount() || column < 0 || column >= kListColumnCount)
         return;
-    ChangeRow(row, [&](FileRow& r) { r.SetCell(column, text); });
+    ChangeRow(row, FileRow::ColumnsSetBy(column), [&](FileRow& r) { r.SetCell(column, text); });
     if (column == kColumnPreview)
         previewRows_.Set(static_cast<size_t>(row), !text.empty());
     // The role lists are shared: a run sets a cell or two of every row.

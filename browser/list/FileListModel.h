@@ -99,14 +99,14 @@ signals:
     void ColumnWidthsFitted(const QList<int>& widths);
 
 private:
-    // Changes a row through `change`, keeping the column lengths.
+    // Changes the cells `columns` of a row through `change`, keeping the column lengths.
     template <typename Change>
-    void ChangeRow(int row, const Change& change)
+    void ChangeRow(int row, ColumnSet columns, const Change& change)
     {
         FileRow& r = rows_[static_cast<size_t>(row)];
-        lengths_.Remove(r);
+        lengths_.Remove(r, columns);
         change(r);
-        lengths_.Add(r);
+        lengths_.Add(r, columns);
     }
 
     // Notes a row that comes in with a 预览 text.

@@ -32,6 +32,14 @@ enum RowDetail : std::uint8_t {
     kDetailAccessed = 32,
 };
 
+// A set of list columns, one bit per column.
+using ColumnSet = std::uint32_t;
+inline constexpr ColumnSet kEveryColumn = (ColumnSet{1} << kListColumnCount) - 1;
+constexpr ColumnSet ColumnBit(ListColumn column)
+{
+    return ColumnSet{1} << column;
+}
+
 // What few rows have.
 struct RowExtras {
     std::string fsName;  // the real bytes of the name when the Text does not convert back to them
@@ -68,6 +76,15 @@ struct FileRow {
     // Its length in bytes, without formatting where the length is known (column fitting).
     std::size_t CellLength(ListColumn column) const;
     void SetCell(ListColumn column, const Text& text);
+    // The cells that a new name changes: the type follows the extension, the hidden attribute a
+    // leading ".".
+    static constexpr ColumnSet kColumnsOfName =
+        ColumnBit(kColumnName) | ColumnBit(kColumnType) | ColumnBit(kColumnAttributes);
+    // The cells that SetCell(column, ...) can change.
+    static constexpr ColumnSet ColumnsSetBy(ListColumn column)
+    {
+        return column == kColumnName ? kColumnsOfName : ColumnBit(column);
+    }
     // The item was renamed to the real bytes `fsName`: the name changes and with it the key, the
     // type (from the extension) and the hidden attribute of a name beginning with "."; what a
     // rename cannot change (size, times, other attributes) stays as it was read.
