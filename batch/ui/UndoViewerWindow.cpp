@@ -23,7 +23,7 @@ namespace {
 
 // Each kind's name in the viewer.
 struct KindName {
-    Text operator()(const std::vector<RenameUndoEntry>&) const { return "文件改名"_t; }
+    Text operator()(const RenameUndoList&) const { return "文件改名"_t; }
     Text operator()(const std::vector<PathChangeEntry>&) const { return "路径变动"_t; }
     Text operator()(const std::vector<ContentUndoEntry>&) const { return "文本修改"_t; }
     Text operator()(const std::vector<TimeUndoEntry>&) const { return "时间写入"_t; }

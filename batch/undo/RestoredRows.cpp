@@ -45,16 +45,17 @@ struct ItemOfChange {
     Item operator()(const TagUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
 };
 
-// Whether a change lists an item, without building it (the paths of a million renames).
-template <typename Entry>
-bool ListsItem(const Entry& e)
+// Whether change `i` lists an item, without building it (the paths of a million renames).
+template <typename Changes>
+bool ListsItem(const Changes& changes, std::size_t i)
 {
+    using Entry = typename Changes::value_type;
     if constexpr (std::is_same_v<Entry, RenameUndoEntry>)
         return true;
     else if constexpr (std::is_same_v<Entry, PathChangeEntry>)
-        return !e.oldPath.empty();
+        return !changes[i].oldPath.empty();
     else
-        return ItemOfChange()(e).has_value();
+        return ItemOfChange()(changes[i]).has_value();
 }
 
 // The items that a restored split, merge or picture change lists again: its sources, those that
@@ -98,11 +99,11 @@ void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restor
         }
         std::size_t count = 0;
         for (std::size_t i = 0; i < changes.size(); ++i)
-            count += restored[i] && ListsItem(changes[i]);
+            count += restored[i] && ListsItem(changes, i);
         std::vector<std::uint32_t> listed;
         listed.reserve(count);
         for (std::size_t i = 0; i < changes.size(); ++i)
-            if (restored[i] && ListsItem(changes[i]))
+            if (restored[i] && ListsItem(changes, i))
                 listed.push_back(static_cast<std::uint32_t>(i));
         list.AddFileRows(listed.size(), [&](std::size_t i) { return *ItemOfChange()(changes[listed[i]]); });
     });

@@ -5,6 +5,7 @@
 // executor's staging entry, pushing onto the history moves the record.
 //
 
+#include "batch/undo/RenameUndoList.h"
 #include "core/text/Text.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileTimes.h"
@@ -18,36 +19,10 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
-
-// One rename keeps its names in one form: a local item's real bytes (what undo acts on), an FTP
-// item's texts (what its server is asked with). The renames of one folder share its record, so a
-// run of a million renames keeps one copy of the folder.
-struct RenameUndoEntry {
-    std::shared_ptr<const std::string> folder;  // an "ftp:" path for FTP items
-    std::string oldName;
-    std::string newName;
-    // An FTP item's size as its row showed it, -1 when it showed none; undo lists the item again
-    // with it, since nothing is read from the server.
-    std::int64_t remoteSize = -1;
-    bool isFolder = false;
-    bool isFtp = false;
-
-    static RenameUndoEntry Local(std::shared_ptr<const std::string> fsFolder, std::string fsOldName,
-                                 std::string fsNewName, bool isFolder);
-    static RenameUndoEntry Ftp(std::shared_ptr<const std::string> folderText, const Text& oldName,
-                               const Text& newName, bool isFolder, std::optional<std::int64_t> size);
-
-    // Local items: the real paths.
-    std::string FsOldPath() const;
-    std::string FsNewPath() const;
-    // The texts, as a row or a message shows them.
-    Text FolderText() const;
-    Text OldNameText() const;
-    Text NewNameText() const;
-};
 
 // Local paths by their real bytes.
 struct PathChangeEntry {
@@ -133,10 +108,15 @@ struct TagUndoEntry {
 // lists again (RestoredRows.cpp) and its name in the undo viewer: the visits over the changes do
 // not compile until all three exist.
 using UndoChanges =
-    std::variant<std::vector<RenameUndoEntry>, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
+    std::variant<RenameUndoList, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
                  std::vector<TimeUndoEntry>, std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>,
                  std::vector<SplitUndoEntry>, std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>,
                  std::vector<TagUndoEntry>>;
+
+// The list that holds changes of kind Entry.
+template <typename Entry>
+using UndoListOf =
+    std::conditional_t<std::is_same_v<Entry, RenameUndoEntry>, RenameUndoList, std::vector<Entry>>;
 
 class UndoRecord {
 public:
@@ -145,10 +125,10 @@ public:
     template <typename Entry>
     void Add(Entry entry)
     {
-        auto* list = std::get_if<std::vector<Entry>>(&changes_);
+        auto* list = std::get_if<UndoListOf<Entry>>(&changes_);
         if (!list) {
             assert(Empty() && "a run makes one kind of change");
-            list = &changes_.template emplace<std::vector<Entry>>();
+            list = &changes_.template emplace<UndoListOf<Entry>>();
         }
         list->push_back(std::move(entry));
     }
@@ -159,7 +139,7 @@ public:
     void Reserve(std::size_t count)
     {
         if (Empty())
-            changes_.template emplace<std::vector<Entry>>().reserve(count);
+            changes_.template emplace<UndoListOf<Entry>>().reserve(count);
     }
 
     // No change (created folders alone do not make a change).
@@ -168,13 +148,21 @@ public:
     {
         return std::visit([](const auto& list) { return list.size(); }, changes_);
     }
-    // The changes when they are of kind Entry; none otherwise.
+    // The changes when they are of kind Entry; none otherwise. Renames come as their list,
+    // whose entries are built when read.
     template <typename Entry>
-    std::span<const Entry> EntriesOf() const
+    std::conditional_t<std::is_same_v<Entry, RenameUndoEntry>, const RenameUndoList&, std::span<const Entry>>
+    EntriesOf() const
     {
-        if (const auto* list = std::get_if<std::vector<Entry>>(&changes_))
-            return *list;
-        return {};
+        if constexpr (std::is_same_v<Entry, RenameUndoEntry>) {
+            static const RenameUndoList none;
+            const auto* list = std::get_if<RenameUndoList>(&changes_);
+            return list ? *list : none;
+        } else {
+            if (const auto* list = std::get_if<std::vector<Entry>>(&changes_))
+                return *list;
+            return {};
+        }
     }
     // Calls `visitor` with the record's list of changes (a std::vector of the record's kind).
     template <typename Visitor>
