@@ -72,11 +72,28 @@ const std::optional<Text>* FileRow::WrittenDetail(ListColumn column) const
     return written ? &written : nullptr;
 }
 
+namespace {
+
+// The type name of a file's extension. A run renames row after row of mostly one extension: the
+// last answer of this thread is kept, the shared table is asked only for another extension.
+const Text* FileTypeNameOf(const Text& extension)
+{
+    thread_local Text lastExtension;
+    thread_local const Text* lastName = nullptr;
+    if (!lastName || extension != lastExtension) {
+        lastName = InternedFileTypeName(extension, false);
+        lastExtension = extension;
+    }
+    return lastName;
+}
+
+}  // namespace
+
 void FileRow::NameChanged(bool wasDotName)
 {
     key = NewRowKey();  // another item now
     if ((details & kDetailType) && !isFolder)
-        typeName = InternedFileTypeName(ExtensionOf(name, true), false);
+        typeName = FileTypeNameOf(ExtensionOf(name, true));
     // A name beginning with "." is what makes an item hidden here.
     const bool dotName = IsDotName(name);
     if ((details & kDetailAttributes) && dotName != wasDotName) {

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <time.h>
+
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <set>
@@ -131,14 +135,17 @@ bool IsUiThread()
 
 void ProcessPendingEvents()
 {
+    // Called after every row of a run: the coarse clock comes first, it is the cheapest question,
+    // and it says no almost every time.
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const std::int64_t nowMs = std::int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+    static std::atomic<std::int64_t> lastMs{0};
+    if (nowMs - lastMs.load(std::memory_order_relaxed) < 50)
+        return;
     if (!QCoreApplication::instance() || !IsUiThread())
         return;
-    using Clock = std::chrono::steady_clock;
-    static Clock::time_point last;
-    const auto now = Clock::now();
-    if (now - last < std::chrono::milliseconds(50))
-        return;
-    last = now;
+    lastMs.store(nowMs, std::memory_order_relaxed);
     QCoreApplication::processEvents();
 }
 
