@@ -48,8 +48,16 @@ Text ExtensionOf(const Text& path, bool slashSeparator)
 
 void SplitNameAndExtension(const Text& path, Text& mainName, Text& extension, bool slashSeparator)
 {
-    mainName = PathMainName(path, slashSeparator);
-    extension = ExtensionOf(path, slashSeparator);
+    // One search for the name and one for its dot: every rule splits every row's name.
+    const Text name = PathNamePart(path, slashSeparator);
+    const int64_t dot = LastDot(name);
+    if (dot < 0) {
+        mainName = name;
+        extension = Text();
+        return;
+    }
+    mainName = name.substr(0, static_cast<size_t>(dot));
+    extension = name.substr(static_cast<size_t>(dot) + 1);
 }
 
 bool CommaListContains(const Text& list, const Text& item)
