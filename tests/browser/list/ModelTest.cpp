@@ -327,7 +327,7 @@ TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
         rows.push_back(std::move(row));
     }
     const auto typeWidth = [&](const char* extension) {
-        return static_cast<int>(InternedFileTypeName(Text(extension), false)->size()) * 8 + 12;
+        return static_cast<int>(InternedFileTypeName(Text::FromUtf8(extension), false)->size()) * 8 + 12;
     };
     model.AppendRows(std::move(rows));
     auto width = [&](ListColumn column) { return model.ComputeColumnWidths(0, column)[column]; };

@@ -86,9 +86,13 @@ protected:
     }
     void GatherUndoHistory()
     {
-        for (std::size_t e = 1; e <= services_->History().Size(); ++e)
-            for (const RenameUndoEntry& rename : services_->History().Entry(e).EntriesOf<RenameUndoEntry>())
+        for (std::size_t e = 1; e <= services_->History().Size(); ++e) {
+            const RenameUndoList& renames = services_->History().Entry(e).EntriesOf<RenameUndoEntry>();
+            for (std::size_t i = 0; i < renames.size(); ++i) {
+                const RenameUndoEntry rename = renames[i];
                 Gather({rename.FolderText(), rename.OldNameText(), rename.NewNameText()});
+            }
+        }
     }
     // The status panes, the path bar, the list, the trees and the history of visited folders.
     void GatherWindowTexts()
