@@ -73,10 +73,10 @@ void RenameUndoList::push_back(const RenameUndoEntry& entry)
 {
     if (folders_.empty() || folders_.back() != entry.folder)
         folders_.push_back(entry.folder);
-    if (entry.remoteSize >= 0 && remoteSizes_.empty())
-        remoteSizes_.assign(index_.size(), -1);
-    if (!remoteSizes_.empty())
+    if (entry.remoteSize >= 0 || !remoteSizes_.empty()) {
+        remoteSizes_.resize(index_.size(), -1);
         remoteSizes_.push_back(entry.remoteSize);
+    }
     index_.push_back(Packed{.names = Store(entry.oldName, entry.newName),
                             .oldLength = static_cast<std::uint32_t>(entry.oldName.size()),
                             .newLength = static_cast<std::uint32_t>(entry.newName.size()),

@@ -30,7 +30,8 @@ TEST(RenameUndoList, EveryRenameComesBackAsItWasAdded)
     const auto site = std::make_shared<const std::string>("ftp://site/dir");
     std::vector<RenameUndoEntry> added;
     for (int i = 0; i < 3000; ++i)  // about 90 KB of names: more than one block
-        added.push_back(RenameUndoEntry::Local(i % 700 < 350 ? home : other, "file " + std::to_string(i) + ".txt",
+        added.push_back(RenameUndoEntry::Local(i % 700 < 350 ? home : other,
+                                               "file " + std::to_string(i) + ".txt",
                                                "doc_" + std::to_string(i) + ".txt", i % 5 == 0));
     added.push_back(RenameUndoEntry::Local(home, std::string(70'000, 'a'), "short", false));
     added.push_back(RenameUndoEntry::Local(home, "", std::string(200, 'b'), true));

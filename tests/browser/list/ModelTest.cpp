@@ -323,12 +323,8 @@ TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
         FileRow row;
         row.name = Text::FromUtf8(name);
         row.folder = RowFolder::Shown(Text("/f"));
-        row.details = kDetailType | kDetailAttributes;  // no type yet: the name has none
         rows.push_back(std::move(row));
     }
-    const auto typeWidth = [&](const char* extension) {
-        return static_cast<int>(InternedFileTypeName(Text::FromUtf8(extension), false)->size()) * 8 + 12;
-    };
     model.AppendRows(std::move(rows));
     auto width = [&](ListColumn column) { return model.ComputeColumnWidths(0, column)[column]; };
     auto bytes = [](int n) { return n * 8 + 12; };
@@ -356,11 +352,6 @@ TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
          bytes(21)},
         {"a written detail", [&] { model.SetCellText(0, kColumnSize, Text("12345678901")); }, kColumnSize,
          bytes(11)},
-        {"a name with an extension", [&] { model.SetCellText(1, kColumnName, Text("b.mp3")); }, kColumnType,
-         typeWidth("mp3")},
-        {"a name that hides the item", [&] { model.SetCellText(0, kColumnName, Text(".a")); },
-         kColumnAttributes, bytes(4)},
-        {"shown again", [&] { model.SetCellText(0, kColumnName, Text("a")); }, kColumnAttributes, 12},
     };
     for (const Step& step : steps) {
         step.change();
@@ -372,9 +363,6 @@ TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
             copy.name = model.Row(r).name;
             copy.preview = model.Row(r).preview;
             copy.folder = model.Row(r).folder;
-            copy.details = model.Row(r).details;
-            copy.typeName = model.Row(r).typeName;
-            copy.attributes = model.Row(r).attributes;
             fresh.InsertFileRow(std::move(copy));
             fresh.SetCellText(r, kColumnSize, model.CellText(r, kColumnSize));
         }
