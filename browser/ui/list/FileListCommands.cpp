@@ -178,13 +178,13 @@ void FileListCommands::CreateNewFileOrFolder(bool isFolder)
     }
     if (IsFtpPath(folder.path)) {
         // A remote folder stands for both commands: no empty file is sent to a server.
-        const Text made = host_.createRemoteFolder ? host_.createRemoteFolder() : Text();
-        if (made.empty())
-            return;
         int row = -1;
         {
             ListCommandClaim claim;
             if (!claim.held())
+                return;
+            const Text made = host_.createRemoteFolder ? host_.createRemoteFolder() : Text();
+            if (made.empty())
                 return;
             row = host_.model->AddFileRow(made, true);
         }

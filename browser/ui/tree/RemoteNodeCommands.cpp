@@ -82,7 +82,8 @@ Text TreeNodeCommands::CreateRemoteFolderForList()
 {
     const int node = SelectedNode();
     DirectoryTree& model = window_.Model();
-    if (node < 0 || !model.Ftp() || RefusedWhileRunning())
+    // The list's command holds the run already (it takes it over from an automatic preview).
+    if (node < 0 || !model.Ftp())
         return {};
     const Text name = MakeRemoteFolder(node);
     if (name.empty())

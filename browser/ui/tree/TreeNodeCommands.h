@@ -43,7 +43,8 @@ public:
     void OpenRemoteNode();  // the folder's address in the desktop's FTP handler; never run
     void CreateRemoteFolder();
     // The list's new folder on an FTP node: the folder is made on the server under the selected
-    // node, without a node of its own; its FTP path, empty when it was not made.
+    // node, without a node of its own; its FTP path, empty when it was not made. The caller holds
+    // the run.
     Text CreateRemoteFolderForList();
     void DeleteRemoteFolder();
     void CopyRemotePath(bool withCredentials);
