@@ -214,13 +214,20 @@ TEST(FileListHost, HeaderRightClickOpensTheSortPopupForTheColumnUnderTheMouse)
     window.AddPathsToList({PathText(FixturePath("shell/folder-a/b.txt"))}, false, true);
     QTableView* view = window.FileList();
     QHeaderView* header = view->horizontalHeader();
-    for (int column = 0; column < 9; ++column) {
-        view->setColumnHidden(column, false);
-        view->setColumnWidth(column, 150);
-    }
+    // Every column shown and wide. The automatic preview's texts can arrive at any time and fit the
+    // columns to what the display options show, so this is done again right before each click.
+    auto showEveryColumn = [&] {
+        for (int column = 0; column < 9; ++column) {
+            view->setColumnHidden(column, false);
+            if (view->columnWidth(column) != 150)
+                view->setColumnWidth(column, 150);
+        }
+    };
+    showEveryColumn();
     QApplication::processEvents();
 
     auto rightClick = [&](int column) {
+        showEveryColumn();
         const QPoint at(header->sectionViewportPosition(column) + 20, header->height() / 2);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, header->mapToGlobal(at));
         QApplication::sendEvent(header->viewport(), &event);
