@@ -17,7 +17,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -77,15 +76,9 @@ void Load(MainWindow& window, const fs::path& folder)
 // 功能 > 导出... clicked in the menu bar; the export window it opens.
 ExportListWindow* OpenExportThroughTheMenu(MainWindow& window)
 {
-    QMenuBar* bar = window.menuBar();
-    auto* functions = window.findChild<QMenu*>(QStringLiteral("功能"));
-    QAction* item = window.Action("导出");
-    if (!functions || !item || !functions->actions().contains(item))
+    if (!OpenMenuBarMenu(window, "功能") ||
+        !ClickMenuItem(window.findChild<QMenu*>(QStringLiteral("功能")), window.Action("导出")))
         return nullptr;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(functions->menuAction()).center());
-    if (!WaitUntil([&] { return functions->isVisible(); }))
-        return nullptr;
-    QTest::mouseClick(functions, Qt::LeftButton, {}, functions->actionGeometry(item).center());
     ExportListWindow* exporter = nullptr;
     WaitUntil([&] {
         exporter = window.findChild<ExportListWindow*>();

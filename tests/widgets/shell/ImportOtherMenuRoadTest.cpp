@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -43,14 +42,11 @@ protected:
     {
         if (std::getenv("ZB_SCREENSHOT"))
             window().resize(960, 640);
-        QMenuBar* bar = window().menuBar();
         auto* functions = window().findChild<QMenu*>(QStringLiteral("功能"));
         auto* other = window().findChild<QMenu*>(QStringLiteral("导入其他"));
         ASSERT_TRUE(functions && other);
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(functions->menuAction()).center());
-        ASSERT_TRUE(WaitUntil([&] { return functions->isVisible(); }));
-        QTest::mouseClick(functions, Qt::LeftButton, {},
-                          functions->actionGeometry(other->menuAction()).center());
+        ASSERT_TRUE(OpenMenuBarMenu(window(), "功能"));
+        ASSERT_TRUE(ClickMenuItem(functions, other->menuAction()));
         ASSERT_TRUE(WaitUntil([&] { return other->isVisible(); }));
         QAction* action = window().Action(item);
         ASSERT_TRUE(action && other->actions().contains(action)) << item;
@@ -63,7 +59,7 @@ protected:
             painter.end();
             picture.save(QString::fromLocal8Bit(screenshot));
         }
-        QTest::mouseClick(other, Qt::LeftButton, {}, other->actionGeometry(action).center());
+        ClickMenuItem(other, action);
     }
 
     // The input dialog that the next click opens: its heading is kept, the text entered, OK clicked.

@@ -8,6 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
@@ -70,6 +72,24 @@ Text MainWindowSession::IniValue(const Text& section, const Text& key, const Tex
     ConfigStore reader;
     reader.Load(Text::FromFsName((dir / "z.ini").string()), true);
     return reader.ReadValue(section, key, missing);
+}
+
+bool OpenMenuBarMenu(MainWindow& window, const char* menu)
+{
+    QMenuBar* bar = window.menuBar();
+    auto* opened = window.findChild<QMenu*>(QString::fromUtf8(menu));
+    if (!opened || !bar->actions().contains(opened->menuAction()))
+        return false;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(opened->menuAction()).center());
+    return WaitUntil([opened] { return opened->isVisible(); });
+}
+
+bool ClickMenuItem(QMenu* menu, QAction* item)
+{
+    if (!menu || !item || !menu->actions().contains(item))
+        return false;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    return true;
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int limitMs)

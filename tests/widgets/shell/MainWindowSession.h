@@ -15,6 +15,9 @@
 #include <memory>
 #include <optional>
 
+class QAction;
+class QMenu;
+
 class MainWindowSession {
 public:
     // Without a message host the caller installs its own.
@@ -54,6 +57,13 @@ void TypeText(QWidget* widget, const QString& text);
 
 // Shows the window and makes it the active one, so that its shortcuts and focus work.
 bool ShowActive(QWidget& window);
+
+// Clicks the menu's title in the main window's menu bar, as a user opens it; false when the menu
+// is not one of the bar's or did not open.
+bool OpenMenuBarMenu(MainWindow& window, const char* menu);
+
+// Clicks the item of an open menu; false when the menu does not hold it.
+bool ClickMenuItem(QMenu* menu, QAction* item);
 
 // Clicks a button of the function panel's 工具条执行 (by its action's name) as a user does, and
 // waits for the run it starts to end.
