@@ -4,6 +4,7 @@
 #include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
 #include "core/text/FtpPathText.h"
+#include "core/threads/JobPipeline.h"
 #include "platform/FsPath.h"
 
 namespace {
@@ -50,31 +51,46 @@ TransferResult TransferIntoTargetFolder(BatchRun& run, FileOperationItem& item, 
     return TransferResult::Failed;
 }
 
-}  // namespace
-
-bool RunFileOperation(BatchRun& run, FileOperation& operation)
+// Fills the item of the run's i-th row; false for the parent entry, which the walk passes over.
+bool ItemOfRow(BatchRun& run, int i, FileOperationItem& item)
 {
-    const FileOperationTraits traits = operation.Traits();
-    if (traits.copyMode)
-        run.undo.copyMode = *traits.copyMode;
-    const bool hasTarget = !run.options.targetFolder.empty();
+    item.row = run.RowOfItem(i);
+    if (run.IsParentEntry(i, item.row))
+        return false;
+    item.folder = run.list.CellText(item.row, kColumnFolder);
+    item.name = RowName(run.list, item.row);
+    return true;
+}
 
+// The local facts of the item, once it is known not to be an FTP row.
+void FillLocalItem(BatchRun& run, FileOperationItem& item)
+{
+    item.path = item.folder + Text("/") + item.name;
+    item.fsPath = run.list.RowFsPath(item.row);
+    item.isFolder = run.list.RowIsFolder(item.row);
+}
+
+// The mark of an execution's row, for an operation that does not write its own.
+void MarkOutcome(BatchRun& run, const FileOperationItem& item)
+{
+    const Text mark = !run.lastItemOk ? FailedMark() : item.leftAlone ? Text() : DoneMark();
+    run.list.SetCellText(item.row, kColumnPreview, mark);
+}
+
+void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+{
+    const bool hasTarget = !run.options.targetFolder.empty();
     for (int i = 1; i <= run.itemCount; ++i) {
         FileOperationItem item;
-        item.row = run.RowOfItem(i);
-        if (run.IsParentEntry(i, item.row))
+        if (!ItemOfRow(run, i, item))
             continue;
-        item.folder = run.list.CellText(item.row, kColumnFolder);
-        item.name = RowName(run.list, item.row);
         if (IsFtpPath(item.folder)) {
             run.list.SetCellText(item.row, kColumnPreview, run.preview ? NoFtpMark() : Text());
             if (!run.AfterRow(i))
                 break;
             continue;
         }
-        item.path = item.folder + Text("/") + item.name;
-        item.fsPath = run.list.RowFsPath(item.row);
-        item.isFolder = run.list.RowIsFolder(item.row);
+        FillLocalItem(run, item);
         run.lastItemOk = true;
         run.resultText = hasTarget ? run.options.targetFolder + Text("/") + item.name : Text();
 
@@ -98,12 +114,106 @@ bool RunFileOperation(BatchRun& run, FileOperation& operation)
             if (run.CountPreviewedRow())
                 break;
         } else if (!traits.writesOwnMark) {
-            mark = !run.lastItemOk ? FailedMark() : item.leftAlone ? Text() : DoneMark();
-            run.list.SetCellText(item.row, kColumnPreview, mark);
+            MarkOutcome(run, item);
         }
         if (!goOn || !run.AfterRow(i))
             break;
     }
+}
+
+// One row of a split execution on its way through the workers.
+struct SplitRow {
+    int index = 0;  // the row's number in the run
+    FileOperationItem item;
+    bool ftp = false;
+    std::unique_ptr<FileOperationJob> job;  // none: nothing for a worker to do
+};
+
+void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+{
+    JobPipeline<SplitRow> pipeline(traits.workers, [](SplitRow& row) {
+        if (row.job)
+            row.job->Perform();
+    });
+    bool ending = false;
+    // Completes the oldest row in the pipeline. After the run was told to end, a job that was
+    // performed is still completed (its file changed: undo must know), the others are cleared.
+    const auto completeOldest = [&] {
+        bool performed = false;
+        SplitRow row = pipeline.Pop(performed);
+        if (row.ftp || (ending && !(row.job && performed)) || (row.job && !performed)) {
+            run.list.SetCellText(row.item.row, kColumnPreview, Text());
+            if (row.ftp && !ending && !run.AfterRow(row.index)) {
+                ending = true;
+                pipeline.Stop();
+            }
+            return;
+        }
+        run.lastItemOk = true;
+        run.resultText = Text();
+        const bool goOn = operation.Complete(run, row.item, row.job.get());
+        if (!traits.writesOwnMark)
+            MarkOutcome(run, row.item);
+        if (!ending && (!goOn || !run.AfterRow(row.index))) {
+            ending = true;
+            pipeline.Stop();
+        }
+    };
+
+    for (int i = 1; i <= run.itemCount && !ending; ++i) {
+        SplitRow row;
+        row.index = i;
+        if (!ItemOfRow(run, i, row.item))
+            continue;
+        row.ftp = IsFtpPath(row.item.folder);
+        if (!row.ftp) {
+            FillLocalItem(run, row.item);
+            run.list.SetCellText(row.item.row, kColumnPreview, WorkingMark());
+            run.lastItemOk = true;
+            run.resultText = Text();
+            row.job = operation.Prepare(run, row.item);
+        }
+        while (!ending && pipeline.Pending() > 0 && (pipeline.Full() || pipeline.FrontDone()))
+            completeOldest();
+        if (ending) {
+            run.list.SetCellText(row.item.row, kColumnPreview, Text());
+            break;
+        }
+        pipeline.Push(std::move(row));
+    }
+    while (pipeline.Pending() > 0)
+        completeOldest();
+}
+
+}  // namespace
+
+std::unique_ptr<FileOperationJob> FileOperation::Prepare(BatchRun&, FileOperationItem&)
+{
+    return nullptr;
+}
+
+bool FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
+{
+    return true;
+}
+
+bool FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
+{
+    std::unique_ptr<FileOperationJob> job = Prepare(run, item);
+    if (job)
+        job->Perform();
+    return Complete(run, item, job.get());
+}
+
+bool RunFileOperation(BatchRun& run, FileOperation& operation)
+{
+    const FileOperationTraits traits = operation.Traits();
+    if (traits.copyMode)
+        run.undo.copyMode = *traits.copyMode;
+    if (!run.preview && traits.workers > 0 && run.options.targetFolder.empty())
+        RunSplit(run, operation, traits);
+    else
+        RunRowByRow(run, operation, traits);
     if (!run.preview && traits.refreshesSizes)
         RefreshSizeColumn(run.list);
     return true;

@@ -19,9 +19,16 @@
 //
 // An operation that records undo entries records them only for items that were not transferred:
 // a transferred item's change is the copy, which undo removes.
+//
+// An operation whose traits ask for workers has its executions without a target folder split in
+// three steps per row, so that the file system work of later rows goes on while the UI thread
+// does the bookkeeping of earlier ones: Prepare on the UI thread in row order, the job's Perform
+// on one of the workers, Complete on the UI thread in row order. Previews and executions with a
+// target folder call Apply; such an operation may implement Apply as ApplyBySteps.
 
 #include "batch/run/BatchRun.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -48,6 +55,18 @@ struct FileOperationTraits {
     // The run's undo copy mode, for a column whose transfers are its own (归类: all but moving
     // are copies); by default the record copies with a target folder and moves otherwise.
     std::optional<bool> copyMode;
+    // Executions without a target folder run the split steps with this many worker threads
+    // (0: Apply on the UI thread). With one worker the jobs are performed in row order.
+    int workers = 0;
+};
+
+// The part of one row's execution that runs on a worker thread.
+class FileOperationJob {
+public:
+    virtual ~FileOperationJob() = default;
+    // Works on the file system through what the job holds alone: never the list, the run, an
+    // engine or a window.
+    virtual void Perform() = 0;
 };
 
 class FileOperation {
@@ -62,6 +81,19 @@ public:
     // entry; a failure is recorded through run.RecordFailure(item.path, reason), which clears it.
     // Returns false when the whole run must end (the duplicate prompt's 停止全部).
     virtual bool Apply(BatchRun& run, FileOperationItem& item) = 0;
+
+    // The split steps of an execution. Prepare changes nothing on disk and records nothing: a
+    // failure it meets goes into the job for Complete, so that failure lines keep the row order.
+    // It returns the row's job, or nullptr when the row has no work for a worker. Complete has
+    // Apply's duties (marks, failures, undo, leftAlone, the return value) and is called after the
+    // job was performed, or at once when there is none. When the run ends first, a job no worker
+    // has started is never performed: its row is cleared and Complete is not called.
+    virtual std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item);
+    virtual bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job);
+
+protected:
+    // Apply as the three split steps one after the other on the calling thread.
+    bool ApplyBySteps(BatchRun& run, FileOperationItem& item);
 };
 
 // Walks the run's rows with the operation. Always true (the executor has taken the run).

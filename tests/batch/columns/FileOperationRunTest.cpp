@@ -16,7 +16,9 @@
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <functional>
+#include <thread>
 
 using namespace batchtest;
 namespace fs = std::filesystem;
@@ -210,6 +212,130 @@ TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
     };
     RunBatch(hosts.services, request, list, false, false);
     EXPECT_EQ(operation.seen.size(), 1u);
+}
+
+// An operation split in three steps: the job writes a file beside the item on a worker.
+class SplitOperation : public FileOperation {
+public:
+    struct Job : FileOperationJob {
+        std::string fsPath;
+        std::thread::id performer;
+        void Perform() override
+        {
+            performer = std::this_thread::get_id();
+            Write(fsPath + ".done", "x");
+        }
+    };
+
+    int workers = 2;
+    std::function<bool(BatchRun&, FileOperationItem&, Job*)> complete = [](BatchRun&, FileOperationItem&,
+                                                                           Job*) { return true; };
+    std::vector<std::string> prepared, completed;
+
+    FileOperationTraits Traits() const override { return {.workers = workers}; }
+    bool Apply(BatchRun& run, FileOperationItem& item) override { return ApplyBySteps(run, item); }
+    std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
+    {
+        EXPECT_EQ(run.list.CellText(item.row, kColumnPreview), "正在进行.."_t);
+        prepared.push_back(item.fsPath);
+        if (item.isFolder)
+            return nullptr;
+        auto job = std::make_unique<Job>();
+        job->fsPath = item.fsPath;
+        return job;
+    }
+    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
+    {
+        auto* done = static_cast<Job*>(job);
+        EXPECT_EQ(done != nullptr, !item.isFolder);
+        if (done) {
+            EXPECT_NE(done->performer, std::this_thread::get_id()) << "the job ran on a worker";
+            EXPECT_TRUE(fs::exists(done->fsPath + ".done")) << "Complete comes after the job";
+        } else {
+            item.leftAlone = true;
+        }
+        completed.push_back(item.fsPath);
+        return complete(run, item, done);
+    }
+};
+
+class SplitOperationRunTest : public FileOperationRunTest {
+protected:
+    void SetUp() override
+    {
+        FileOperationRunTest::SetUp();
+        hosts.services.Executors().Set(ColumnId::Attributes,
+                                       [this](BatchRun& run) { return RunFileOperation(run, split); });
+    }
+    SplitOperation split;
+};
+
+TEST_F(SplitOperationRunTest, RowsAreCompletedInOrderWithTheMarksAndFailuresOfTheirOutcomes)
+{
+    FillList();  // "..", an FTP row, a.txt, b.txt, sub
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        names.push_back("many" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), "m");
+    }
+    AddRows(list, dir.path(), names);
+    list.SetCellText(0, kColumnPreview, Text("kept"));
+    split.complete = [](BatchRun& run, FileOperationItem& item, SplitOperation::Job*) {
+        if (item.name == Text("b.txt") || item.name == Text("many7.txt"))
+            run.RecordFailure(item.path, Text("why"));
+        return true;
+    };
+    ASSERT_TRUE(RunBatch(hosts.services, request, list, false, false));
+
+    EXPECT_EQ(split.completed, split.prepared) << "completed in the order prepared";
+    ASSERT_EQ(split.completed.size(), 43u);
+    EXPECT_EQ(split.completed[0], S(dir / "a.txt"));
+    EXPECT_EQ(Mark(0), Text("kept"));
+    EXPECT_EQ(Mark(1), Text()) << "an FTP row stays empty";
+    EXPECT_EQ(Mark(2), "√"_t);
+    EXPECT_EQ(Mark(3), "×"_t);
+    EXPECT_EQ(Mark(4), Text()) << "left alone";
+    for (int row = 5; row < list.RowCount(); ++row)
+        EXPECT_EQ(Mark(row), row == 5 + 7 ? "×"_t : "√"_t) << row;
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    const std::string summary = hosts.summaries[0].body.ToUtf8();
+    const std::size_t first = summary.find("b.txt（why）"), second = summary.find("many7.txt（why）");
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_NE(second, std::string::npos);
+    EXPECT_LT(first, second) << "failure lines in row order";
+}
+
+TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOthers)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        names.push_back("f" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), "f");
+    }
+    AddRows(list, dir.path(), names);
+    for (const int workers : {1, 3}) {
+        split.workers = workers;
+        split.prepared.clear();
+        split.completed.clear();
+        for (const std::string& name : names)
+            fs::remove(dir / (name + ".done"));
+        split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
+            if (item.name == Text("f2.txt"))
+                gTaskRunState.taskRunning = false;  // the stop button
+            return true;
+        };
+        RunBatch(hosts.services, request, list, false, false);
+
+        EXPECT_GE(split.completed.size(), 3u);
+        EXPECT_LT(split.prepared.size(), names.size()) << "no row is prepared after the stop";
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const bool ran = fs::exists(dir / (names[row] + ".done"));
+            const bool completed = std::find(split.completed.begin(), split.completed.end(),
+                                             S(dir / names[row])) != split.completed.end();
+            EXPECT_EQ(completed, ran) << "row " << row << ": a job that ran is completed, no other";
+            EXPECT_EQ(Mark(row), ran ? "√"_t : Text()) << "row " << row << ", " << workers << " workers";
+        }
+    }
 }
 
 // The column 属性 on real files.

@@ -1,0 +1,180 @@
+#pragma once
+// JobPipeline: the owning thread hands jobs to one or more worker threads and takes them back,
+// done, in the order it handed them in. A row loop uses it to keep the file system calls of its
+// rows going while it does each row's bookkeeping: with one worker the calls are also made in
+// that order; with several, jobs start in order and run side by side.
+//
+// Only the owning thread calls Push, Pop, FrontDone, Full, Pending and Stop. After Stop, jobs that
+// no worker has started yet come back from Pop unperformed. Waiting spins briefly before it
+// sleeps: a hand-over between two busy threads is then cheaper than a system call.
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
+namespace job_pipeline_detail {
+
+inline void CpuRelax()
+{
+#if defined(__x86_64__) || defined(__i386__)
+    _mm_pause();
+#else
+    std::this_thread::yield();
+#endif
+}
+
+// Spins a short while until `ready` holds, then sleeps on `word` (which the other side changes
+// and notifies when `ready` may have become true; it notifies only while `sleepers` is not zero).
+template <typename Word, typename Ready>
+void WaitUntil(std::atomic<Word>& word, std::atomic<int>& sleepers, Ready ready)
+{
+    constexpr auto kSpinTime = std::chrono::microseconds(50);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 1;; ++i) {
+        if (ready())
+            return;
+        CpuRelax();
+        if (i % 64 == 0 && std::chrono::steady_clock::now() - start > kSpinTime)
+            break;
+    }
+    while (!ready()) {
+        const Word seen = word.load(std::memory_order_seq_cst);
+        sleepers.fetch_add(1, std::memory_order_seq_cst);
+        if (!ready())
+            word.wait(seen, std::memory_order_seq_cst);
+        sleepers.fetch_sub(1, std::memory_order_seq_cst);
+    }
+}
+
+}  // namespace job_pipeline_detail
+
+template <typename Job>
+class JobPipeline {
+public:
+    using Work = std::function<void(Job&)>;
+
+    // `capacity` jobs at most are in the pipeline at once (handed in and not yet taken back).
+    JobPipeline(int workers, Work work, std::size_t capacity = 256)
+        : work_(std::move(work)), slots_(std::max<std::size_t>(capacity, 1))
+    {
+        workers = std::max(workers, 1);
+        threads_.reserve(static_cast<std::size_t>(workers));
+        for (int i = 0; i < workers; ++i)
+            threads_.emplace_back([this] { WorkerLoop(); });
+    }
+
+    ~JobPipeline()
+    {
+        stopping_.store(true, std::memory_order_seq_cst);
+        ending_.store(true, std::memory_order_seq_cst);
+        wakeups_.fetch_add(1, std::memory_order_seq_cst);
+        wakeups_.notify_all();
+        for (std::thread& thread : threads_)
+            thread.join();
+    }
+
+    JobPipeline(const JobPipeline&) = delete;
+    JobPipeline& operator=(const JobPipeline&) = delete;
+
+    std::size_t Pending() const { return static_cast<std::size_t>(pushed_.load() - popped_); }
+    bool Full() const { return Pending() >= slots_.size(); }
+
+    // Hands a job in. The pipeline must not be Full.
+    void Push(Job job)
+    {
+        assert(!Full());
+        const std::uint64_t index = pushed_.load(std::memory_order_relaxed);
+        Slot& slot = slots_[index % slots_.size()];
+        slot.job.emplace(std::move(job));
+        slot.state.store(kQueued, std::memory_order_relaxed);
+        pushed_.store(index + 1, std::memory_order_seq_cst);
+        if (workerSleepers_.load(std::memory_order_seq_cst) > 0) {
+            wakeups_.fetch_add(1, std::memory_order_seq_cst);
+            wakeups_.notify_all();
+        }
+    }
+
+    // Whether the oldest job is back, so that Pop returns at once. Pending must not be zero.
+    bool FrontDone() const
+    {
+        return slots_[popped_ % slots_.size()].state.load(std::memory_order_acquire) != kQueued;
+    }
+
+    // Takes the oldest job back, waiting until a worker has done it. `performed` tells whether
+    // the work ran (false after Stop for a job no worker had started). Pending must not be zero.
+    Job Pop(bool& performed)
+    {
+        assert(Pending() > 0);
+        Slot& slot = slots_[popped_ % slots_.size()];
+        job_pipeline_detail::WaitUntil(slot.state, ownerSleepers_, [&slot] {
+            return slot.state.load(std::memory_order_acquire) != kQueued;
+        });
+        performed = slot.state.load(std::memory_order_acquire) == kDone;
+        Job job = std::move(*slot.job);
+        slot.job.reset();
+        ++popped_;
+        return job;
+    }
+
+    // Jobs that no worker has started yet are not performed.
+    void Stop() { stopping_.store(true, std::memory_order_seq_cst); }
+
+private:
+    enum State : int { kQueued, kDone, kSkipped };
+
+    struct Slot {
+        std::optional<Job> job;
+        std::atomic<int> state{kDone};
+    };
+
+    void WorkerLoop()
+    {
+        while (true) {
+            std::uint64_t claim = claimed_.load(std::memory_order_seq_cst);
+            if (claim < pushed_.load(std::memory_order_seq_cst)) {
+                if (!claimed_.compare_exchange_weak(claim, claim + 1, std::memory_order_seq_cst))
+                    continue;
+                Slot& slot = slots_[claim % slots_.size()];
+                int state = kSkipped;
+                if (!stopping_.load(std::memory_order_seq_cst)) {
+                    work_(*slot.job);
+                    state = kDone;
+                }
+                slot.state.store(state, std::memory_order_seq_cst);
+                if (ownerSleepers_.load(std::memory_order_seq_cst) > 0)
+                    slot.state.notify_all();
+                continue;
+            }
+            if (ending_.load(std::memory_order_seq_cst))
+                return;
+            job_pipeline_detail::WaitUntil(wakeups_, workerSleepers_, [this] {
+                return ending_.load(std::memory_order_seq_cst) ||
+                       claimed_.load(std::memory_order_seq_cst) < pushed_.load(std::memory_order_seq_cst);
+            });
+        }
+    }
+
+    Work work_;
+    std::vector<Slot> slots_;
+    std::vector<std::thread> threads_;
+    std::atomic<std::uint64_t> pushed_{0};   // written by the owner
+    std::atomic<std::uint64_t> claimed_{0};  // the next job a worker takes
+    std::uint64_t popped_ = 0;               // the owner's alone
+    std::atomic<bool> stopping_{false};
+    std::atomic<bool> ending_{false};
+    std::atomic<std::uint32_t> wakeups_{0};  // changed to wake sleeping workers
+    std::atomic<int> workerSleepers_{0};
+    std::atomic<int> ownerSleepers_{0};
+};

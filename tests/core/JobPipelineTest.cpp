@@ -1,0 +1,115 @@
+#include "core/threads/JobPipeline.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <latch>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Numbered {
+    int number = 0;
+    int performedAs = -1;  // the how-manieth job a worker performed it as
+    std::thread::id performer;
+};
+
+// Hands `count` jobs through the pipeline, taking back whatever is done as it goes, as a row
+// loop does; returns the jobs in the order they came back.
+std::vector<Numbered> RunThrough(JobPipeline<Numbered>& pipeline, int count)
+{
+    std::vector<Numbered> back;
+    const auto takeOne = [&] {
+        bool performed = false;
+        back.push_back(pipeline.Pop(performed));
+        EXPECT_TRUE(performed);
+    };
+    for (int i = 0; i < count; ++i) {
+        while (pipeline.Pending() > 0 && (pipeline.Full() || pipeline.FrontDone()))
+            takeOne();
+        pipeline.Push({i});
+    }
+    while (pipeline.Pending() > 0)
+        takeOne();
+    return back;
+}
+
+}  // namespace
+
+TEST(JobPipeline, JobsComeBackInTheOrderGivenAndOneWorkerPerformsThemInThatOrder)
+{
+    for (const int workers : {1, 3}) {
+        for (const std::size_t capacity : {std::size_t{1}, std::size_t{4}, std::size_t{256}}) {
+            std::atomic<int> performed{0};
+            JobPipeline<Numbered> pipeline(
+                workers,
+                [&performed](Numbered& job) {
+                    if (job.number % 7 == 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));  // out of step
+                    job.performedAs = performed.fetch_add(1);
+                    job.performer = std::this_thread::get_id();
+                },
+                capacity);
+            const std::vector<Numbered> back = RunThrough(pipeline, 2000);
+            ASSERT_EQ(back.size(), 2000u);
+            EXPECT_EQ(performed.load(), 2000) << "each job performed once";
+            for (int i = 0; i < 2000; ++i) {
+                ASSERT_EQ(back[i].number, i) << workers << " workers, capacity " << capacity;
+                EXPECT_NE(back[i].performer, std::this_thread::get_id());
+                if (workers == 1) {
+                    ASSERT_EQ(back[i].performedAs, i);
+                }
+            }
+        }
+    }
+}
+
+TEST(JobPipeline, AfterStopJobsNotStartedComeBackUnperformed)
+{
+    std::latch firstStarted(1);
+    std::atomic<bool> release{false};
+    std::atomic<int> performedCount{0};
+    JobPipeline<Numbered> pipeline(2, [&](Numbered& job) {
+        if (job.number == 0) {
+            firstStarted.count_down();
+            while (!release)
+                std::this_thread::yield();
+        }
+        ++performedCount;
+        job.performedAs = 1;
+    });
+    for (int i = 0; i < 50; ++i)
+        pipeline.Push({i});
+    firstStarted.wait();
+    pipeline.Stop();
+    release = true;
+
+    int performed = 0, skipped = 0;
+    for (int i = 0; i < 50; ++i) {
+        bool ran = false;
+        const Numbered job = pipeline.Pop(ran);
+        EXPECT_EQ(job.number, i);
+        EXPECT_EQ(ran, job.performedAs == 1) << "performed tells the truth for job " << i;
+        (ran ? performed : skipped)++;
+    }
+    EXPECT_EQ(pipeline.Pending(), 0u);
+    EXPECT_GE(performed, 1);
+    EXPECT_GE(skipped, 1) << "jobs still waiting when told to stop are not performed";
+    EXPECT_EQ(performed, performedCount.load());
+}
+
+TEST(JobPipeline, AWorkerThatSleptWakesForTheNextJob)
+{
+    std::atomic<int> performed{0};
+    JobPipeline<Numbered> pipeline(1, [&](Numbered&) { ++performed; });
+    for (int i = 0; i < 3; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long past the spinning
+        pipeline.Push({i});
+        bool ran = false;
+        EXPECT_EQ(pipeline.Pop(ran).number, i);
+        EXPECT_TRUE(ran);
+    }
+    EXPECT_EQ(performed.load(), 3);
+}
