@@ -68,12 +68,13 @@ TEST(JobPipeline, JobsComeBackInTheOrderGivenAndOneWorkerPerformsThemInThatOrder
 
 TEST(JobPipeline, AfterStopJobsNotStartedComeBackUnperformed)
 {
-    std::latch firstStarted(1);
+    // Both workers hold a job until told to stop; the other 48 are still waiting then.
+    std::latch bothStarted(2);
     std::atomic<bool> release{false};
     std::atomic<int> performedCount{0};
     JobPipeline<Numbered> pipeline(2, [&](Numbered& job) {
-        if (job.number == 0) {
-            firstStarted.count_down();
+        if (job.number < 2) {
+            bothStarted.count_down();
             while (!release)
                 std::this_thread::yield();
         }
@@ -82,7 +83,7 @@ TEST(JobPipeline, AfterStopJobsNotStartedComeBackUnperformed)
     });
     for (int i = 0; i < 50; ++i)
         pipeline.Push({i});
-    firstStarted.wait();
+    bothStarted.wait();
     pipeline.Stop();
     release = true;
 
@@ -95,8 +96,8 @@ TEST(JobPipeline, AfterStopJobsNotStartedComeBackUnperformed)
         (ran ? performed : skipped)++;
     }
     EXPECT_EQ(pipeline.Pending(), 0u);
-    EXPECT_GE(performed, 1);
-    EXPECT_GE(skipped, 1) << "jobs still waiting when told to stop are not performed";
+    EXPECT_EQ(performed, 2);
+    EXPECT_EQ(skipped, 48) << "jobs still waiting when told to stop are not performed";
     EXPECT_EQ(performed, performedCount.load());
 }
 
