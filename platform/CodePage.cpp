@@ -1,6 +1,7 @@
 #include "platform/CodePage.h"
 
 #include "core/text/CharLength.h"
+#include "platform/RememberedGb18030.h"
 
 #include <iconv.h>
 #include <cerrno>
@@ -145,12 +146,17 @@ bool Run(std::string_view bytes, CodePage from, CodePage to, const std::string_v
         out.append(bytes);
         return true;
     }
+    const bool utf8ToGb18030 = from == CodePage::Utf8 && to == CodePage::Gb18030;
+    if (utf8ToGb18030 && AppendRememberedGb18030(bytes, out))
+        return true;
 
     iconv_t cd = tlsConverters.Get(from, to);
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
 
-    size_t used = out.size();
+    const size_t start = out.size();
+    size_t used = start;
+    bool replaced = false;
     out.resize(used + bytes.size() * 2 + 16);
     char* in = const_cast<char*>(bytes.data());
     size_t inLeft = bytes.size();
@@ -171,6 +177,7 @@ bool Run(std::string_view bytes, CodePage from, CodePage to, const std::string_v
         // EILSEQ: invalid or unmappable; EINVAL: incomplete sequence at the end.
         if (!replacement)
             return false;
+        replaced = true;
         out.resize(std::max(out.size(), used + replacement->size() + 16));
         out.replace(used, replacement->size(), *replacement);
         used += replacement->size();
@@ -183,6 +190,8 @@ bool Run(std::string_view bytes, CodePage from, CodePage to, const std::string_v
             break;
     }
     out.resize(used);
+    if (utf8ToGb18030 && !replaced)
+        RememberGb18030(bytes, std::string_view(out).substr(start));
     return true;
 }
 

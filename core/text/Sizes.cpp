@@ -2,7 +2,6 @@
 
 #include "core/text/RealFormat.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -37,11 +36,17 @@ Text FormatSecondsHms(int64_t seconds)
 {
     if (seconds < 0)
         seconds = 0;
-    char buffer[64];
-    const int length =
-        std::snprintf(buffer, sizeof buffer, "%02lld:%02lld:%02lld", static_cast<long long>(seconds / 3600),
-                      static_cast<long long>((seconds / 60) % 60), static_cast<long long>(seconds % 60));
-    return Text::FromBytes(buffer, static_cast<Text::size_type>(length));
+    // Written by hand: the tag readers show a play time for every file they read, and a printf
+    // call costs more than the rest of making the record.
+    std::string out = std::to_string(seconds / 3600);
+    if (out.size() < 2)
+        out.insert(0, 1, '0');
+    for (const int64_t part : {(seconds / 60) % 60, seconds % 60}) {
+        out += ':';
+        out += static_cast<char>('0' + part / 10);
+        out += static_cast<char>('0' + part % 10);
+    }
+    return Text::FromBytes(std::move(out));
 }
 
 Text FormatDuration(int64_t milliseconds, bool splitIntoUnits)

@@ -47,12 +47,11 @@ std::uint64_t BoundedFile::size() const
     return *size_;
 }
 
-std::string BoundedFile::ReadExactly(std::uint64_t offset, std::size_t length) const
+std::size_t BoundedFile::ReadExactly(std::uint64_t offset, char* buffer, std::size_t length) const
 {
-    std::string out(length, '\0');
     std::size_t got = 0;
-    while (got < out.size()) {
-        ssize_t n = ::pread(fd_, out.data() + got, out.size() - got, static_cast<off_t>(offset + got));
+    while (got < length) {
+        ssize_t n = ::pread(fd_, buffer + got, length - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -68,25 +67,37 @@ std::string BoundedFile::ReadExactly(std::uint64_t offset, std::size_t length) c
         }
         got += static_cast<std::size_t>(n);
         // A regular file reads short only where it ends: asking again would only hear so.
-        if (got < out.size() && !size_) {
+        if (got < length && !size_) {
             size_ = offset + got;
             break;
         }
     }
-    out.resize(got);
-    return out;
+    return got;
+}
+
+std::size_t BoundedFile::ReadAt(std::uint64_t offset, char* buffer, std::size_t length) const
+{
+    if (fd_ < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - kSmallRead)
+        return 0;
+    if (!size_ && length <= kSmallRead)
+        return ReadExactly(offset, buffer, length);
+    const std::uint64_t total = size();
+    if (offset >= total)
+        return 0;
+    return ReadExactly(offset, buffer,
+                       static_cast<std::size_t>(std::min<std::uint64_t>(length, total - offset)));
 }
 
 std::string BoundedFile::ReadAt(std::uint64_t offset, std::uint64_t length) const
 {
     if (fd_ < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - kSmallRead)
         return {};
-    if (!size_ && length <= kSmallRead)
-        return ReadExactly(offset, static_cast<std::size_t>(length));
-    const std::uint64_t total = size();
-    if (offset >= total)
-        return {};
-    return ReadExactly(offset, static_cast<std::size_t>(std::min(length, total - offset)));
+    // Never more than the file holds: a hostile length must not make us allocate it.
+    if (size_ || length > kSmallRead)
+        length = offset >= size() ? 0 : std::min(length, size() - offset);
+    std::string out(static_cast<std::size_t>(length), '\0');
+    out.resize(ReadAt(offset, out.data(), out.size()));
+    return out;
 }
 
 const std::string& BoundedFile::Head() const
@@ -109,58 +120,6 @@ bool BoundedReader::Skip(std::size_t count)
         return false;
     pos_ += count;
     return true;
-}
-
-std::optional<std::uint64_t> BoundedReader::Number(std::size_t width, bool bigEndian)
-{
-    if (width > remaining())
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + (bigEndian ? i : width - 1 - i)]);
-    pos_ += width;
-    return value;
-}
-
-namespace {
-
-template <typename T>
-std::optional<T> Narrow(std::optional<std::uint64_t> value)
-{
-    if (!value)
-        return std::nullopt;
-    return static_cast<T>(*value);
-}
-
-}  // namespace
-
-std::optional<std::uint8_t> BoundedReader::U8()
-{
-    return Narrow<std::uint8_t>(Number(1, true));
-}
-std::optional<std::uint32_t> BoundedReader::U16Be()
-{
-    return Narrow<std::uint32_t>(Number(2, true));
-}
-std::optional<std::uint32_t> BoundedReader::U24Be()
-{
-    return Narrow<std::uint32_t>(Number(3, true));
-}
-std::optional<std::uint32_t> BoundedReader::U32Be()
-{
-    return Narrow<std::uint32_t>(Number(4, true));
-}
-std::optional<std::uint32_t> BoundedReader::U16Le()
-{
-    return Narrow<std::uint32_t>(Number(2, false));
-}
-std::optional<std::uint32_t> BoundedReader::U32Le()
-{
-    return Narrow<std::uint32_t>(Number(4, false));
-}
-std::optional<std::uint64_t> BoundedReader::U64Le()
-{
-    return Number(8, false);
 }
 
 std::optional<std::string_view> BoundedReader::Bytes(std::size_t count)

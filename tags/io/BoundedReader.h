@@ -30,6 +30,8 @@ public:
     // at most kSmallRead bytes need no size query: a short read tells where the file ends, which
     // saves a system call for the many small reads of tag headers.
     std::string ReadAt(std::uint64_t offset, std::uint64_t length) const;
+    // As above, into `buffer`, which holds at least `length` bytes; returns how many were read.
+    std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t length) const;
     // The last `length` bytes, or the whole file when it is shorter.
     std::string ReadTail(std::uint64_t length) const;
     // The first kHeadSize bytes (fewer in a shorter file), read once: the tag reader and the
@@ -41,7 +43,7 @@ public:
     static constexpr std::uint64_t kHeadSize = 16384;
 
 private:
-    std::string ReadExactly(std::uint64_t offset, std::size_t length) const;
+    std::size_t ReadExactly(std::uint64_t offset, char* buffer, std::size_t length) const;
 
     void Stat() const;
 
@@ -63,19 +65,37 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
 
     bool Skip(std::size_t count);
-    std::optional<std::uint8_t> U8();
-    std::optional<std::uint32_t> U16Be();
-    std::optional<std::uint32_t> U24Be();
-    std::optional<std::uint32_t> U32Be();
-    std::optional<std::uint32_t> U16Le();
-    std::optional<std::uint32_t> U32Le();
-    std::optional<std::uint64_t> U64Le();
+    // Inline: the tag walks read thousands of these a second.
+    std::optional<std::uint8_t> U8() { return Narrow<std::uint8_t>(Number(1, true)); }
+    std::optional<std::uint32_t> U16Be() { return Narrow<std::uint32_t>(Number(2, true)); }
+    std::optional<std::uint32_t> U24Be() { return Narrow<std::uint32_t>(Number(3, true)); }
+    std::optional<std::uint32_t> U32Be() { return Narrow<std::uint32_t>(Number(4, true)); }
+    std::optional<std::uint32_t> U16Le() { return Narrow<std::uint32_t>(Number(2, false)); }
+    std::optional<std::uint32_t> U32Le() { return Narrow<std::uint32_t>(Number(4, false)); }
+    std::optional<std::uint64_t> U64Le() { return Number(8, false); }
     std::optional<std::string_view> Bytes(std::size_t count);
     // Everything from the position to the end; the cursor moves to the end.
     std::string_view Rest();
 
 private:
-    std::optional<std::uint64_t> Number(std::size_t width, bool bigEndian);
+    std::optional<std::uint64_t> Number(std::size_t width, bool bigEndian)
+    {
+        if (width > remaining())
+            return std::nullopt;
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i)
+            value = (value << 8) | static_cast<unsigned char>(bytes_[pos_ + (bigEndian ? i : width - 1 - i)]);
+        pos_ += width;
+        return value;
+    }
+
+    template <typename T>
+    static std::optional<T> Narrow(std::optional<std::uint64_t> value)
+    {
+        if (!value)
+            return std::nullopt;
+        return static_cast<T>(*value);
+    }
 
     std::string_view bytes_;
     std::size_t pos_ = 0;

@@ -6,6 +6,7 @@
 #include "tags/io/BoundedReader.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -32,8 +33,10 @@ private:
     bool started_ = false;
     bool whole_ = false;
     std::uint64_t start_ = 0;
-    std::string window_;
-    std::string large_;  // a read longer than the window
+    // Filled by the reads only, never cleared first: clearing costs more than parsing the bytes.
+    std::unique_ptr<char[]> window_;
+    std::size_t windowSize_ = 0;  // the bytes of window_ read from start_
+    std::string large_;           // a read longer than the window
 };
 
 }  // namespace tags

@@ -42,6 +42,8 @@ TEST(FormatDuration, OneUnitOrSplit)
     EXPECT_EQ(FormatSecondsHms(60), Text("00:01:00"));
     EXPECT_EQ(FormatSecondsHms(3725), Text("01:02:05"));
     EXPECT_EQ(FormatSecondsHms(90000), Text("25:00:00"));
+    EXPECT_EQ(FormatSecondsHms(360000 + 61), Text("100:01:01"));
+    EXPECT_EQ(FormatSecondsHms(-5), Text("00:00:00"));
     EXPECT_EQ(FormatDuration(999), "999 毫秒"_t);
     EXPECT_EQ(FormatDuration(1000), "1 秒"_t);
     EXPECT_EQ(FormatDuration(83000), "1.38 分"_t);
