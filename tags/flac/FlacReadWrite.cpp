@@ -120,10 +120,10 @@ bool TagEngine::ReadFlac(const std::string& fsPath, TagRecord& record) const
     return WalkMetadata(file, IsTagOrStreamInfo,
                         [&](Block&& block) {
                             if (block.type == kVorbisComment) {
-                                const auto parsed = vorbis::ParseComments(block.data);
+                                const auto parsed = vorbis::ParseCommentViews(block.data);
                                 record.encoder = Text("Free Lossless Audio Codec(") +
-                                                 vorbis::DecodeValue(parsed.list.vendor) + Text(")");
-                                vorbis::FillRecord(parsed.list, kFlacFields, record);
+                                                 vorbis::DecodeValue(parsed.vendor) + Text(")");
+                                vorbis::FillRecord(parsed.comments, kFlacFields, record);
                             } else if (block.type == kStreamInfo) {
                                 if (const auto info = ParseStreamInfo(block.data))
                                     FillStreamFields(*info, file.size(), record);

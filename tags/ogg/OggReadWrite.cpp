@@ -40,9 +40,9 @@ bool TagEngine::ReadOgg(const std::string& fsPath, TagRecord& record) const
         record.sampleRate = Text::FromBytes(std::to_string(sampleRate));
         const auto comment = packets.NextPacket();
         if (comment && IsVorbisHeader(*comment, kComment)) {
-            const auto parsed = vorbis::ParseComments(std::string_view(*comment).substr(kSignatureSize));
-            record.encoder = EncoderName(parsed.list.vendor);
-            vorbis::FillRecord(parsed.list, kOggFields, record);
+            const auto parsed = vorbis::ParseCommentViews(std::string_view(*comment).substr(kSignatureSize));
+            record.encoder = EncoderName(parsed.vendor);
+            vorbis::FillRecord(parsed.comments, kOggFields, record);
         }
     }
     if (!packets.firstPage())

@@ -3,11 +3,13 @@
 #include "tags/io/BoundedReader.h"
 #include "tags/io/LittleEndian.h"
 
+#include <algorithm>
+
 namespace tags::vorbis {
 
-ParsedComments ParseComments(std::string_view bytes)
+CommentViews ParseCommentViews(std::string_view bytes)
 {
-    ParsedComments parsed;
+    CommentViews parsed;
     BoundedReader reader(bytes);
     const auto vendorLength = reader.U32Le();
     if (!vendorLength)
@@ -15,11 +17,12 @@ ParsedComments ParseComments(std::string_view bytes)
     const auto vendor = reader.Bytes(*vendorLength);
     if (!vendor)
         return parsed;
-    parsed.list.vendor = std::string(*vendor);
+    parsed.vendor = *vendor;
     const auto count = reader.U32Le();
     if (!count)
         return parsed;
     // Each comment takes at least its 4-byte length, so a hostile count ends with the bytes.
+    parsed.comments.reserve(std::min<std::size_t>(*count, reader.remaining() / 4));
     for (std::uint32_t i = 0; i < *count; ++i) {
         const auto length = reader.U32Le();
         if (!length)
@@ -27,10 +30,21 @@ ParsedComments ParseComments(std::string_view bytes)
         const auto comment = reader.Bytes(*length);
         if (!comment)
             return parsed;
-        parsed.list.comments.emplace_back(*comment);
+        parsed.comments.push_back(*comment);
     }
     parsed.complete = true;
     parsed.end = reader.position();
+    return parsed;
+}
+
+ParsedComments ParseComments(std::string_view bytes)
+{
+    const CommentViews views = ParseCommentViews(bytes);
+    ParsedComments parsed;
+    parsed.list.vendor = std::string(views.vendor);
+    parsed.list.comments.assign(views.comments.begin(), views.comments.end());
+    parsed.complete = views.complete;
+    parsed.end = views.end;
     return parsed;
 }
 

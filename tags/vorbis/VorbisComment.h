@@ -22,6 +22,15 @@ struct ParsedComments {
 };
 
 ParsedComments ParseComments(std::string_view bytes);
+
+// The same list in place, as views into the bytes parsed: a reader copies only the values it keeps.
+struct CommentViews {
+    std::string_view vendor;
+    std::vector<std::string_view> comments;
+    bool complete = false;  // as ParsedComments::complete
+    std::size_t end = 0;
+};
+CommentViews ParseCommentViews(std::string_view bytes);
 std::string SerializeComments(const CommentList& list);
 
 // The name before the first "=", and the value after it; a comment without "=" has no name.

@@ -65,9 +65,9 @@ std::string EncodeValue(const Text& text)
     return TextUpToNul(text.view()).ToUtf8();
 }
 
-void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& record)
+void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record)
 {
-    for (const std::string& comment : list.comments) {
+    for (const std::string_view comment : comments) {
         const NameValue split = SplitComment(comment);
         if (!split.hasSeparator || split.name.empty())
             continue;

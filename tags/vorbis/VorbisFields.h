@@ -18,7 +18,7 @@ struct FieldTables {
 
 // Fills the fields whose names occur; of two comments for one field the later wins. Comments of
 // other names, and comments without "=", are ignored.
-void FillRecord(const CommentList& list, const FieldTables& tables, TagRecord& record);
+void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record);
 
 // Sets the written fields in the list and keeps every other comment as it was. A field with a
 // value replaces all comments of its names (the written one and those read) by one comment at the

@@ -48,12 +48,11 @@ TEST(VorbisComments, LengthsPastTheEndKeepWhatCameBefore)
 
 TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
 {
-    const vorbis::CommentList list{
-        "v",
-        {"Title=flac only", "artist=lower case", "COMMENT=a=b", "ALBUM", "DATE=1999", "DATE=2001",
-         "PERFORMER=p", "URL=u", "COPYRIGHT=c", "DESCRIPTION=d"}};
+    const std::vector<std::string_view> comments{
+        "Title=flac only", "artist=lower case", "COMMENT=a=b", "ALBUM",       "DATE=1999",
+        "DATE=2001",       "PERFORMER=p",       "URL=u",       "COPYRIGHT=c", "DESCRIPTION=d"};
     TagRecord ogg;
-    vorbis::FillRecord(list, ogg::kOggFields, ogg);
+    vorbis::FillRecord(comments, ogg::kOggFields, ogg);
     EXPECT_EQ(ogg.title, Text());
     EXPECT_EQ(ogg.artist, Text());
     EXPECT_EQ(ogg.comment, Text("a=b"));
@@ -65,7 +64,7 @@ TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
     EXPECT_EQ(ogg.copyright, Text());  // written, never read
 
     TagRecord flac;
-    vorbis::FillRecord(list, flac::kFlacFields, flac);
+    vorbis::FillRecord(comments, flac::kFlacFields, flac);
     EXPECT_EQ(flac.title, Text("flac only"));
     EXPECT_EQ(flac.artist, Text());
     EXPECT_EQ(flac.url, Text("u"));
