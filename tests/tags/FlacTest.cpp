@@ -86,6 +86,40 @@ TEST(FlacRead, StreamPropertiesEdgeValues)
     }
 }
 
+// The reader reads the file's start in one window; blocks beyond it, or across its end, and a
+// file shorter than it (whose size the short read tells) read the same. 100 one-byte samples make
+// the bitrate field show the file's size.
+TEST(FlacRead, BlocksAroundTheFirstReadWindow)
+{
+    TempDir dir;
+    const auto path = dir / "a.flac";
+    const std::string streamInfo = FlacStreamInfo(44100, 1, 8, 100);
+    struct Case {
+        const char* name;
+        std::size_t seekTable, commentPad, audio;
+    } cases[] = {
+        {"the whole file in the first read", 0, 0, 100},
+        {"comment across the window's end", 1980, 0, 100},
+        {"comment after the window", 3000, 0, 5000},
+        {"comment longer than the window", 10, 5000, 5000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string file = "fLaC" + FlacBlock(0, false, streamInfo);
+        if (c.seekTable)
+            file += FlacBlock(3, false, std::string(c.seekTable, 's'));
+        file +=
+            FlacBlock(4, true, FlacComments("v", {"ALBUM=" + std::string(c.commentPad, 'a'), "TITLE=标题"}));
+        file += FlacAudio(c.audio);
+        WriteFileBytes(path, file);
+        TagRecord record;
+        ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
+        EXPECT_EQ(record.title, "标题"_t);
+        EXPECT_EQ(record.album.size(), c.commentPad);
+        EXPECT_EQ(record.bitrate, Text::FromBytes(std::to_string(file.size())));
+    }
+}
+
 TEST(FlacRead, AWalkWithoutALastBlockEndsAtTheFileEnd)
 {
     TempDir dir;
