@@ -67,9 +67,10 @@ TEST(RememberedGb18030Test, EveryCharacterConvertsAsIconvDoesBeforeAndAfterItIsR
                 if (codePoint >= 0xD800 && codePoint <= 0xDFFF)
                     continue;
                 text += Utf8(codePoint) + (codePoint % 7 == 0 ? "=" : "");
-                if (pass == 1)
+                if (pass == 1) {
                     ASSERT_EQ(convert(Utf8(codePoint)), ByIconv(Utf8(codePoint)))
                         << "U+" << std::hex << codePoint;
+                }
             }
             ASSERT_EQ(convert(text), ByIconv(text)) << "pass " << pass << " from U+" << std::hex << start;
         }
