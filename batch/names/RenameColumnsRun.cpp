@@ -3,6 +3,7 @@
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/FileNameText.h"
 #include "batch/names/NameSettingsPreparation.h"
+#include "batch/names/RenamesInOrder.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "batch/run/RowMarks.h"
@@ -10,7 +11,6 @@
 #include "core/text/PathParts.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
-#include "platform/FolderRenames.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -24,33 +24,37 @@
 namespace {
 
 // The rules see the texts; the item is named by its real bytes (fs fields), which the texts of a
-// name that is not valid UTF-8 do not give back.
+// name that is not valid UTF-8 do not give back. The texts and the whole path live in the rule's
+// item, built once per row.
 struct RowState {
+    int item = 0;
     int row = 0;
-    Text folder;
-    Text name;
-    Text path;
+    RuleItem rule{.path = RowPath(Text())};
     std::string fsFolder;
     std::string fsName;
-    std::string fsPath;
     bool isFolder = false;
     bool isFtp = false;
+
+    const Text& Folder() const { return rule.folder; }
+    const Text& Name() const { return rule.name; }
+    const Text& Path() const { return rule.path.text; }
+    const std::string& FsPath() const { return rule.path.fs; }
 };
 
 // The real bytes of a name the rule computed: the row's own when the rule left it as it was.
 std::string FsNameOf(const Text& newName, const RowState& r)
 {
-    return newName == r.name ? r.fsName : newName.ToFsName();
+    return newName == r.Name() ? r.fsName : newName.ToFsName();
 }
 
 // The real bytes of a folder that a rule computed from the row's path: the row's folder, or a
 // folder below it, keeps the bytes of the row's folder.
 std::string FsFolderOf(const Text& newFolder, const RowState& r)
 {
-    if (newFolder == r.folder)
+    if (newFolder == r.Folder())
         return r.fsFolder;
-    if (newFolder.startsWith(r.folder + Text("/")))
-        return JoinFsPath(r.fsFolder, newFolder.substr(r.folder.size() + 1).ToFsName());
+    if (newFolder.startsWith(r.Folder() + Text("/")))
+        return JoinFsPath(r.fsFolder, newFolder.substr(r.Folder().size() + 1).ToFsName());
     return newFolder.ToFsName();
 }
 
@@ -65,7 +69,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
             // Only a whole path names a place: a relative one would land in the working folder.
             run.resultText = *movePath;
             if (!run.preview) {
-                run.RecordFailure(r.path, "新路径不是绝对路径"_t);
+                run.RecordFailure(r.Path(), "新路径不是绝对路径"_t);
                 mark = FailedMark();
             }
             return true;
@@ -76,14 +80,14 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
             newName = SanitiseFileName(newName);
     } else {
         if (newName.empty())
-            newName = r.name;
+            newName = r.Name();
         newFolder = run.options.targetFolder;
     }
     run.resultText = newFolder + Text("/") + newName;
     if (run.preview)
         return true;
     if (!IsSafeFileName(newName)) {
-        run.RecordFailure(r.path, "新名称不合法"_t);
+        run.RecordFailure(r.Path(), "新名称不合法"_t);
         mark = FailedMark();
         return true;
     }
@@ -91,7 +95,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     // keeps the bytes of the row's folder.
     const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
     const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
-    TransferOutcome outcome = MoveOrCopyItem(r.fsPath, destination, !run.undo.copyMode, r.isFolder,
+    TransferOutcome outcome = MoveOrCopyItem(r.FsPath(), destination, !run.undo.copyMode, r.isFolder,
                                              &run.undo.createdFolders, &run.services.Duplicates());
     for (PathChangeEntry& change : outcome.changes)
         run.undo.Add(std::move(change));
@@ -101,7 +105,7 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
     if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
         mark = Text();  // left alone
     if (!outcome.ok()) {
-        run.RecordFailure(r.path, TransferFailureReason(outcome));
+        run.RecordFailure(r.Path(), TransferFailureReason(outcome));
         mark = outcome.status == TransferStatus::IntoItself ? IntoItselfMark() : FailedMark();
     }
     return outcome.status != TransferStatus::Stopped;
@@ -116,50 +120,51 @@ const std::shared_ptr<const std::string>& SharedFolder(std::shared_ptr<const std
     return last;
 }
 
-// The rename branch: the item keeps its folder and gets the new name. `undoFolder` is the folder
-// of the previous undo entry.
-void RenameRow(BatchRun& run, const RowState& r, const Text& newName, Text& mark,
-               std::shared_ptr<const std::string>& undoFolder, platform::FolderRenames& renames)
+// The rename branch: the item keeps its folder and gets the new name. A local rename is handed
+// to `rows` with the row; an FTP one is made here, after the renames before it. `undoFolder` is
+// the folder of the previous undo entry. Returns false when the run must end.
+bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
+               std::shared_ptr<const std::string>& undoFolder)
 {
+    RenamesInOrder::Row row{.item = r.item, .row = r.row};
     run.resultText = newName;
     // A name that begins with "." has an empty main name: the item keeps its name, as it does for
     // an empty or the same name, and execute leaves it unmarked.
     const bool emptyMainName = newName.startsWith(Text("."));
-    if (newName == r.name || newName.empty() || emptyMainName) {
+    if (newName == r.Name() || newName.empty() || emptyMainName) {
         if (emptyMainName)
-            run.resultText = r.name;
+            run.resultText = r.Name();
         run.lastItemOk = true;
-        mark = Text();
-        return;
+        return run.preview || rows.Add(std::move(row));
     }
     if (run.preview)
-        return;
-    Text reason;  // the FTP renamer tells no reason
-    std::string fsNewName;
+        return true;
+    row.path = std::move(r.rule.path.text);
     if (!IsSafeFileName(newName)) {
-        run.lastItemOk = false;  // a separator or line break would move the item, not rename it
-        reason = "新名称不合法"_t;
-    } else if (r.isFtp) {
-        run.lastItemOk = run.services.Ftp().RenameItem(r.path, newName);
-    } else {
-        fsNewName = newName.ToFsName();
-        const int error = renames.Rename(r.fsFolder, r.fsName, fsNewName);
-        run.lastItemOk = error == 0;
-        if (!run.lastItemOk)
-            reason = FailureReasonOf(error);
+        // A separator or line break would move the item, not rename it.
+        row.mark = FailedMark();
+        row.failure = "新名称不合法"_t;
+        return rows.Add(std::move(row));
     }
-    if (run.lastItemOk) {
-        if (r.isFtp)
-            run.undo.Add(RenameUndoEntry::Ftp(SharedFolder(undoFolder, r.folder.bytes()), r.name, newName,
+    if (r.isFtp) {
+        // The FTP site is asked on this thread: the local renames before it are done first.
+        if (!rows.FinishAll())
+            return false;
+        if (run.services.Ftp().RenameItem(row.path, newName)) {
+            run.undo.Add(RenameUndoEntry::Ftp(SharedFolder(undoFolder, r.Folder().bytes()), r.Name(), newName,
                                               r.isFolder, run.list.RowSize(r.row)));
-        else
-            run.undo.Add(RenameUndoEntry::Local(SharedFolder(undoFolder, r.fsFolder), r.fsName,
-                                                std::move(fsNewName), r.isFolder));
-        run.list.SetCellText(r.row, kColumnName, newName);
-    } else {
-        run.RecordFailure(r.path, reason);
-        mark = FailedMark();
+            run.list.SetCellText(r.row, kColumnName, newName);
+            row.mark = DoneMark();
+        } else {
+            row.mark = FailedMark();
+            row.failure = Text();  // the FTP renamer tells no reason
+        }
+        return rows.Add(std::move(row));
     }
+    LocalRenameJob job{SharedFolder(undoFolder, r.fsFolder), std::move(r.fsName), newName.ToFsName()};
+    row.newName = std::move(newName);
+    row.isFolder = r.isFolder;
+    return rows.Add(std::move(row), std::move(job));
 }
 
 // The rows of the run renamed (or copied or moved) by `rule`. With replacesPaths the rule gives
@@ -168,29 +173,33 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
 {
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
-    platform::FolderRenames renames;
+    RenamesInOrder rows(run);
     if (!run.preview && !transfers)
         run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {
         RowState r;
+        r.item = i;
         r.row = run.RowOfItem(i);
-        r.folder = run.list.CellText(r.row, kColumnFolder);
-        r.name = RowName(run.list, r.row);
+        Text name = RowName(run.list, r.row);
         if (run.IsParentEntry(i, r.row))
             continue;
+        Text folder = run.list.CellText(r.row, kColumnFolder);
         r.isFolder = run.list.RowIsFolder(r.row);
-        r.isFtp = IsFtpPath(r.folder);
-        r.path = r.folder + Text("/") + r.name;
+        r.isFtp = IsFtpPath(folder);
         // FTP items are never copied or moved into a local folder, nor given a path: passed over
         // before the rule, so that they take no line of a list.
         if (transfers && r.isFtp)
             continue;
         r.fsFolder = run.list.RowFsFolder(r.row);
         r.fsName = run.list.RowFsName(r.row);
-        r.fsPath = JoinFsPath(r.fsFolder, r.fsName);
+        r.rule = {.path = RowPath(folder + Text("/") + name, JoinFsPath(r.fsFolder, r.fsName)),
+                  .folder = std::move(folder),
+                  .name = std::move(name),
+                  .isFtp = r.isFtp,
+                  .isFolder = r.isFolder};
 
         TakeRuleProblem();  // one left from an earlier call is not this row's
-        Text newName = rule({RowPath(r.path, r.fsPath), r.folder, r.name, r.isFtp, r.isFolder});
+        Text newName = rule(r.rule);
         const std::optional<Text> problem = TakeRuleProblem();
         std::optional<Text> movePath;
         if (replacesPaths)
@@ -201,15 +210,20 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
         Text mark = DoneMark();
         bool goOn = true;
         if (problem) {
-            run.resultText = r.name;  // the rule could not name it: it stays as it is
+            run.resultText = r.Name();  // the rule could not name it: it stays as it is
             if (!run.preview) {
-                run.RecordFailure(r.path, *problem);
-                mark = FailedMark();
+                // Shown after the renames before it, like every row of an execution.
+                if (!rows.Add({.item = i, .row = r.row, .path = r.Path(), .mark = FailedMark(), .failure = problem}))
+                    return;
+                continue;
             }
         } else if (transfers) {
             goOn = TransferRow(run, r, newName, movePath, mark);
         } else {
-            RenameRow(run, r, newName, mark, undoFolder, renames);
+            if (!RenameRow(run, r, std::move(newName), rows, undoFolder))
+                return;
+            if (!run.preview)
+                continue;  // the row is shown by `rows`
         }
 
         if (run.preview) {
@@ -222,6 +236,7 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
         if (!goOn || !run.AfterRow(i))
             break;
     }
+    rows.FinishAll();
 }
 
 template <typename Record>

@@ -45,6 +45,12 @@ std::string FileListAccess::RowFsPath(int row) const
     return JoinFsPath(RowFsFolder(row), RowFsName(row));
 }
 
+void FileListAccess::SetRenamedRow(int row, const Text& name, const Text& mark)
+{
+    SetCellText(row, kColumnName, name);
+    SetCellText(row, kColumnPreview, mark);
+}
+
 void FileListAccess::SetRowFsPath(int row, const std::string& fsPath)
 {
     const auto [folder, name] = SplitFsPath(fsPath);

@@ -42,6 +42,9 @@ public:
     virtual std::vector<int> SelectedRows() const = 0;
     virtual Text CellText(int row, ListColumn column) const = 0;
     virtual void SetCellText(int row, ListColumn column, const Text& text) = 0;
+    // The 名称 cell `name` and the 预览 cell `mark` of a row a run renamed, as one change: a run
+    // sets both for every row, and a shown list then repaints and re-measures the row once.
+    virtual void SetRenamedRow(int row, const Text& name, const Text& mark);
     // The rows whose 预览 cell may hold a text, in ascending order; every other row's is empty.
     // By default every row; a list that keeps track answers with the few a preview wrote.
     virtual std::vector<int> RowsWithPreviewText() const;

@@ -257,6 +257,19 @@ void FileListModel::SetCellText(int row, ListColumn column, const Text& text)
     emit dataChanged(changed, changed, column == kColumnName ? nameRoles : textRoles);
 }
 
+void FileListModel::SetRenamedRow(int row, const Text& name, const Text& mark)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    ChangeRow(row, FileRow::ColumnsSetBy(kColumnName) | ColumnBit(kColumnPreview), [&](FileRow& r) {
+        r.SetCell(kColumnName, name);
+        r.preview = mark;
+    });
+    previewRows_.Set(static_cast<size_t>(row), !mark.empty());
+    static const QList<int> roles{Qt::DisplayRole, Qt::DecorationRole};
+    emit dataChanged(index(row, kColumnName), index(row, kColumnPreview), roles);
+}
+
 std::vector<int> FileListModel::RowsWithPreviewText() const
 {
     return previewRows_.Marked();

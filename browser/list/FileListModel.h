@@ -70,6 +70,7 @@ public:
     std::vector<int> SelectedRows() const override;
     Text CellText(int row, ListColumn column) const override;
     void SetCellText(int row, ListColumn column, const Text& text) override;
+    void SetRenamedRow(int row, const Text& name, const Text& mark) override;
     std::vector<int> RowsWithPreviewText() const override;
     bool RowIsFolder(int row) const override;
     std::optional<std::int64_t> RowSize(int row) const override;

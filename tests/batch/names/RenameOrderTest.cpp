@@ -1,0 +1,170 @@
+// The renames of an execution happen in the rows' order and every row shows what happened to its
+// item, also when the renames are still being made while the next names are computed: a rename
+// may take a name that an earlier one freed, a failure among good renames fails only its row,
+// and a stop in the middle leaves the list, the disk and the undo record agreeing.
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
+#include "core/TaskClaim.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The 名单 column: the rows get the main names of a list file, one per row in the rows' order.
+BatchRequest ListRequest(const fs::path& listFile, const std::vector<std::string>& mainNames)
+{
+    std::string lines;
+    for (const std::string& name : mainNames)
+        lines += name + "\r\n";
+    Write(listFile, lines);
+    BatchRequest request;
+    request.settings = ListRenameSettings{.listPath = P(listFile)};
+    return request;
+}
+
+std::vector<std::string> Marks(const MemoryFileList& list)
+{
+    std::vector<std::string> marks;
+    for (int row = 0; row < list.RowCount(); ++row)
+        marks.push_back(list.CellText(row, kColumnPreview).ToUtf8());
+    return marks;
+}
+
+// Stops the run (as the stop button does) when the progress reaches `stopAt`.
+class StoppingHosts : public RecordingHosts {
+public:
+    void SetProgressPosition(int position) override
+    {
+        RecordingHosts::SetProgressPosition(position);
+        if (position == stopAt)
+            StopTask();
+    }
+    int stopAt = -1;
+};
+
+}  // namespace
+
+TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::string> rows;       // the files, listed in this order
+        std::vector<std::string> mainNames;  // their new main names, row by row
+        std::vector<std::string> marks;
+        std::vector<std::string> namesAfter;  // "name=content", sorted
+        std::string failures;                 // the summary's lines, "name（reason）"
+    };
+    const Case cases[] = {
+        {"a name freed by the row before is taken", {"b.txt", "a.txt"}, {"c", "b"}, {"√", "√"},
+         {"b.txt=a", "c.txt=b"}, ""},
+        {"a name still taken fails its row only", {"a.txt", "b.txt"}, {"b", "c"}, {"×", "√"},
+         {"a.txt=a", "c.txt=b"}, "a.txt（目标已存在）"},
+        {"a failure among good renames",
+         {"1.txt", "2.txt", "3.txt", "4.txt", "taken.txt"},
+         {"x", "1", "taken", "y", "taken"},
+         {"√", "√", "×", "√", ""},
+         {"1.txt=2", "3.txt=3", "taken.txt=taken", "x.txt=1", "y.txt=4"},
+         "3.txt（目标已存在）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir root;
+        RecordingHosts hosts;
+        const fs::path folder = root / "files";
+        for (const std::string& name : c.rows)
+            Write(folder / name, name.substr(0, name.find('.')));
+        const auto before = TreePicture(root.path());
+        MemoryFileList list;
+        AddRows(list, folder, c.rows);
+
+        RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, false, false);
+
+        EXPECT_EQ(Marks(list), c.marks);
+        std::vector<std::string> namesAfter;
+        for (const auto& entry : fs::directory_iterator(folder))
+            namesAfter.push_back(entry.path().filename().string() + "=" + Read(entry.path()));
+        std::sort(namesAfter.begin(), namesAfter.end());
+        EXPECT_EQ(namesAfter, c.namesAfter);
+        for (int row = 0; row < list.RowCount(); ++row)
+            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row))) << "row " << row << " shows its item's name";
+        std::string failures;
+        for (const auto& summary : hosts.summaries)
+            failures += summary.body.ToUtf8();
+        std::string expected;
+        if (!c.failures.empty())
+            expected = (folder / c.failures).string() + "\r\n";
+        EXPECT_EQ(failures, expected);
+
+        MemoryFileList undoList;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+        auto afterUndo = TreePicture(root.path());
+        afterUndo.erase("list.txt");
+        EXPECT_EQ(afterUndo, before);
+    }
+}
+
+TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
+{
+    constexpr int kFiles = 400;
+    constexpr int kStopAt = 150;
+    TempDir root;
+    StoppingHosts hosts;
+    hosts.stopAt = kStopAt;
+    const fs::path folder = root / "files";
+    // Names that are not valid UTF-8 and Chinese names among plain ones: undo gives back bytes.
+    std::vector<std::string> names;
+    for (int i = 0; i < kFiles; ++i) {
+        std::string name = "n" + std::to_string(i);
+        if (i % 50 == 7)
+            name += "\xff\xfe";
+        if (i % 50 == 9)
+            name += "中文";
+        names.push_back(name + ".txt");
+        Write(folder / names.back(), std::to_string(i));
+    }
+    const auto before = TreePicture(root.path());
+    MemoryFileList list;
+    AddRows(list, folder, names);
+
+    RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, false, false);
+
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+    const auto entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
+    std::vector<std::string> renamedRows;  // the old names of the rows renamed, in row order
+    for (int row = 0; row < kFiles; ++row) {
+        SCOPED_TRACE(row);
+        const bool renamed = !fs::exists(folder / names[row]);
+        if (row < kStopAt)
+            EXPECT_TRUE(renamed) << "rows up to the stop are all renamed";
+        EXPECT_EQ(list.CellText(row, kColumnPreview).ToUtf8(), renamed ? "√" : "");
+        if (renamed) {
+            renamedRows.push_back(names[row]);
+            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row))) << "the row shows the new name";
+        } else {
+            EXPECT_EQ(list.RowFsName(row), names[row]);
+        }
+    }
+    std::vector<std::string> recorded;
+    for (const RenameUndoEntry& entry : entries)
+        recorded.push_back(entry.oldName);
+    EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
+    EXPECT_EQ(std::count_if(fs::directory_iterator(folder), fs::directory_iterator(), [](const auto& entry) {
+                  return entry.path().extension() == ".dat";
+              }),
+              static_cast<long>(renamedRows.size()));
+
+    MemoryFileList undoList;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+    EXPECT_EQ(TreePicture(root.path()), before);
+    EXPECT_TRUE(hosts.services.History().Empty());
+}
