@@ -2,31 +2,18 @@
 
 #include <utility>
 
-void LocalRenameQueue::Push(LocalRenameJob job)
+LocalRenameQueue::LocalRenameQueue(std::size_t capacity)
+    : pipeline_(
+          1, [this](LocalRenameJob& job) { job.error = renames_.Rename(*job.folder, job.name, job.newName); },
+          capacity)
 {
-    LocalRenameResult result{std::move(job)};
-    if (!stopped_) {
-        result.error = renames_.Rename(*result.job.folder, result.job.name, result.job.newName);
-        result.ran = true;
-    }
-    done_.push_back(std::move(result));
 }
 
-std::optional<LocalRenameResult> LocalRenameQueue::TryTakeOldest()
+std::optional<LocalRenameJob> LocalRenameQueue::TakeOldest()
 {
-    if (done_.empty())
+    bool made = false;
+    LocalRenameJob job = pipeline_.Pop(made);
+    if (!made)
         return std::nullopt;
-    return TakeOldest();
-}
-
-LocalRenameResult LocalRenameQueue::TakeOldest()
-{
-    LocalRenameResult result = std::move(done_.front());
-    done_.pop_front();
-    return result;
-}
-
-void LocalRenameQueue::Stop()
-{
-    stopped_ = true;
+    return job;
 }

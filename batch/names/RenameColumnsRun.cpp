@@ -213,7 +213,11 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
             run.resultText = r.Name();  // the rule could not name it: it stays as it is
             if (!run.preview) {
                 // Shown after the renames before it, like every row of an execution.
-                if (!rows.Add({.item = i, .row = r.row, .path = r.Path(), .mark = FailedMark(), .failure = problem}))
+                if (!rows.Add({.item = i,
+                               .row = r.row,
+                               .path = r.Path(),
+                               .mark = FailedMark(),
+                               .failure = problem}))
                     return;
                 continue;
             }

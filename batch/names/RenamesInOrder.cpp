@@ -25,11 +25,11 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
     row.renames = rename.has_value();
     if (rename) {
         if (!renames_)
-            renames_.emplace();
+            renames_.emplace(kMostWaiting);
         renames_->Push(std::move(*rename));
     }
     rows_.push_back(std::move(row));
-    if (rows_.size() >= kMostWaiting && !FinishOldest(std::nullopt))
+    if (rows_.size() >= kMostWaiting && !FinishOldest())
         return false;
     return FinishReady();
 }
@@ -37,34 +37,26 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
 bool RenamesInOrder::FinishAll()
 {
     while (!rows_.empty())
-        if (!FinishOldest(std::nullopt))
+        if (!FinishOldest())
             return false;
     return !ended_;
 }
 
 bool RenamesInOrder::FinishReady()
 {
-    while (!rows_.empty()) {
-        std::optional<LocalRenameResult> result;
-        if (rows_.front().renames) {
-            result = renames_->TryTakeOldest();
-            if (!result)
-                return true;
-        }
-        if (!FinishOldest(std::move(result)))
+    while (!rows_.empty() && (!rows_.front().renames || renames_->OldestDone()))
+        if (!FinishOldest())
             return false;
-    }
     return true;
 }
 
-bool RenamesInOrder::FinishOldest(std::optional<LocalRenameResult> result)
+bool RenamesInOrder::FinishOldest()
 {
     const Row row = std::move(rows_.front());
     rows_.pop_front();
-    if (row.renames && !result)
-        result = renames_->TakeOldest();
     if (row.renames) {
-        Show(row, *result);
+        if (std::optional<LocalRenameJob> rename = renames_->TakeOldest())
+            Show(row, *rename);
     } else {
         if (row.failure)
             run_.RecordFailure(row.path, *row.failure);
@@ -79,15 +71,15 @@ bool RenamesInOrder::FinishOldest(std::optional<LocalRenameResult> result)
     return true;
 }
 
-void RenamesInOrder::Show(const Row& row, LocalRenameResult& result)
+void RenamesInOrder::Show(const Row& row, LocalRenameJob& rename)
 {
-    if (result.error == 0) {
+    if (rename.error == 0) {
         run_.lastItemOk = true;
-        run_.undo.Add(RenameUndoEntry::Local(std::move(result.job.folder), std::move(result.job.name),
-                                             std::move(result.job.newName), row.isFolder));
+        run_.undo.Add(RenameUndoEntry::Local(std::move(rename.folder), std::move(rename.name),
+                                             std::move(rename.newName), row.isFolder));
         run_.list.SetRenamedRow(row.row, row.newName, DoneMark());
     } else {
-        run_.RecordFailure(row.path, FailureReasonOf(result.error));
+        run_.RecordFailure(row.path, FailureReasonOf(rename.error));
         run_.list.SetCellText(row.row, kColumnPreview, FailedMark());
     }
 }
@@ -100,9 +92,8 @@ void RenamesInOrder::StopAndTakeBack()
     for (const Row& row : rows_) {
         if (!row.renames)
             continue;
-        LocalRenameResult result = renames_->TakeOldest();
-        if (result.ran)
-            Show(row, result);
+        if (std::optional<LocalRenameJob> rename = renames_->TakeOldest())
+            Show(row, *rename);
     }
     rows_.clear();
 }

@@ -39,10 +39,11 @@ public:
     bool FinishAll();
 
 private:
-    // Shows the oldest row; false when the run must end.
-    bool FinishOldest(std::optional<LocalRenameResult> result);
+    // Shows the oldest row, waiting for its rename; false when the run must end.
+    bool FinishOldest();
+    // Shows the oldest rows while they need not wait.
     bool FinishReady();
-    void Show(const Row& row, LocalRenameResult& result);
+    void Show(const Row& row, LocalRenameJob& rename);
     // After a stop: the renames already made are recorded and shown, the others leave their rows
     // as they were.
     void StopAndTakeBack();

@@ -65,10 +65,18 @@ TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
         std::string failures;                 // the summary's lines, "name（reason）"
     };
     const Case cases[] = {
-        {"a name freed by the row before is taken", {"b.txt", "a.txt"}, {"c", "b"}, {"√", "√"},
-         {"b.txt=a", "c.txt=b"}, ""},
-        {"a name still taken fails its row only", {"a.txt", "b.txt"}, {"b", "c"}, {"×", "√"},
-         {"a.txt=a", "c.txt=b"}, "a.txt（目标已存在）"},
+        {"a name freed by the row before is taken",
+         {"b.txt", "a.txt"},
+         {"c", "b"},
+         {"√", "√"},
+         {"b.txt=a", "c.txt=b"},
+         ""},
+        {"a name still taken fails its row only",
+         {"a.txt", "b.txt"},
+         {"b", "c"},
+         {"×", "√"},
+         {"a.txt=a", "c.txt=b"},
+         "a.txt（目标已存在）"},
         {"a failure among good renames",
          {"1.txt", "2.txt", "3.txt", "4.txt", "taken.txt"},
          {"x", "1", "taken", "y", "taken"},
@@ -96,7 +104,8 @@ TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
         std::sort(namesAfter.begin(), namesAfter.end());
         EXPECT_EQ(namesAfter, c.namesAfter);
         for (int row = 0; row < list.RowCount(); ++row)
-            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row))) << "row " << row << " shows its item's name";
+            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row)))
+                << "row " << row << " shows its item's name";
         std::string failures;
         for (const auto& summary : hosts.summaries)
             failures += summary.body.ToUtf8();
@@ -134,18 +143,20 @@ TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
     }
     const auto before = TreePicture(root.path());
     MemoryFileList list;
-    AddRows(list, folder, names);
+    for (const std::string& name : names)
+        list.AddFsRow(S(folder), name);
 
     RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, false, false);
 
     ASSERT_EQ(hosts.services.History().Size(), 1u);
-    const auto entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
+    const auto& entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
     std::vector<std::string> renamedRows;  // the old names of the rows renamed, in row order
     for (int row = 0; row < kFiles; ++row) {
         SCOPED_TRACE(row);
         const bool renamed = !fs::exists(folder / names[row]);
-        if (row < kStopAt)
+        if (row < kStopAt) {
             EXPECT_TRUE(renamed) << "rows up to the stop are all renamed";
+        }
         EXPECT_EQ(list.CellText(row, kColumnPreview).ToUtf8(), renamed ? "√" : "");
         if (renamed) {
             renamedRows.push_back(names[row]);
@@ -155,14 +166,14 @@ TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
         }
     }
     std::vector<std::string> recorded;
-    for (const RenameUndoEntry& entry : entries)
-        recorded.push_back(entry.oldName);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        recorded.push_back(entries[i].oldName);
     EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
-    EXPECT_EQ(std::count_if(fs::directory_iterator(folder), fs::directory_iterator(), [](const auto& entry) {
-                  return entry.path().extension() == ".dat";
-              }),
+    EXPECT_EQ(std::count_if(fs::directory_iterator(folder), fs::directory_iterator(),
+                            [](const auto& entry) { return entry.path().extension() == ".dat"; }),
               static_cast<long>(renamedRows.size()));
 
+    hosts.stopAt = -1;  // the undo runs to its end
     MemoryFileList undoList;
     ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(root.path()), before);
