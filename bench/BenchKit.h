@@ -53,6 +53,15 @@ inline double ThreadCpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+// The CPU time every thread of this process has spent, in seconds: a step that hands work to
+// threads of its own counts theirs too.
+inline double ProcessCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // VmHWM of this process in kB: the most memory it ever held resident.
 inline long PeakResidentKb()
 {

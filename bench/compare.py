@@ -226,7 +226,7 @@ def build_table(t, view, tools, tmpfs):
     table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"])
     table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.25 if tmpfs else 1.5))
     table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"])
-    table.add("  execute, CPU time (a loaded machine's waits left out)", t["execute_cpu"], "rename(2) loop",
+    table.add("  execute, CPU time of all threads (a loaded machine's waits left out)", t["execute_cpu"], "rename(2) loop",
               t["loop_fwd_cpu"])
     table.add("  undo, CPU time", t["undo_cpu"], "rename(2) loop", t["loop_back_cpu"])
     table.add(f"read tags + MPEG info of {mp3}", t["tags"], "mutagen", t["mutagen"], ("ratio", 0.1))

@@ -5,7 +5,8 @@
 //
 //     load=<s> preview=<s> execute=<s> undo=<s> load_peak_kb=<> preview_peak_kb=<> execute_peak_kb=<>
 //     undo_peak_kb=<> files=<n> previewed=<n> renamed=<n> undo_record=<0|1> left_after_undo=<n> ...
-//     execute_cpu=<s> undo_cpu=<s>   (CPU time of the steps: the waits of a loaded machine left out)
+//     execute_cpu=<s> undo_cpu=<s>   (CPU time of the steps, all threads: the waits of a loaded machine
+//     left out)
 //
 //     bench_road_rename FOLDER PATTERN REPLACEMENT PREFIX [--view]
 //
@@ -90,20 +91,20 @@ int main(int argc, char** argv)
     const int previewed = CountPreviewsStartingWith(model, prefix);
 
     start = std::chrono::steady_clock::now();
-    double cpuStart = bench::ThreadCpuSeconds();
+    double cpuStart = bench::ProcessCpuSeconds();
     RunBatch(services, request, model, false, false);
     const double execute = bench::SecondsSince(start);
-    const double executeCpu = bench::ThreadCpuSeconds() - cpuStart;
+    const double executeCpu = bench::ProcessCpuSeconds() - cpuStart;
     const long executePeak = bench::PeakResidentKb();
     const int renamed = CountNamesStartingWith(folder, prefix);
     const bool recorded = services.History().Size() == 1 &&
                           services.History().Entry(1).EntriesOf<RenameUndoEntry>().size() == size_t(files);
 
     start = std::chrono::steady_clock::now();
-    cpuStart = bench::ThreadCpuSeconds();
+    cpuStart = bench::ProcessCpuSeconds();
     UndoBatchRun(services, 0, model);
     const double undo = bench::SecondsSince(start);
-    const double undoCpu = bench::ThreadCpuSeconds() - cpuStart;
+    const double undoCpu = bench::ProcessCpuSeconds() - cpuStart;
     const long undoPeak = bench::PeakResidentKb();
     const int left = CountNamesStartingWith(folder, prefix);
 
