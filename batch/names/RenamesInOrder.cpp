@@ -3,13 +3,19 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
 
-// Rows whose outcome may wait at once: enough to keep the renaming thread busy, few enough that
-// the names waiting take little memory and a stop is seen soon.
-constexpr std::size_t kMostWaiting = 1024;
+// Rows whose outcome may wait at once: enough that the renaming thread stays busy while this one
+// is held up (a loaded machine lets a thread wait milliseconds for a core), few enough that the
+// names waiting take little memory.
+constexpr std::size_t kMostWaiting = 2048;
+// When every place is taken, the renames are well behind the names: this thread sleeps while a
+// part of them is made instead of spinning through the wait for each one.
+constexpr auto kCatchUpTime = std::chrono::microseconds(1000);
 
 }  // namespace
 
@@ -29,8 +35,12 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
         renames_->Push(std::move(*rename));
     }
     rows_.push_back(std::move(row));
-    if (rows_.size() >= kMostWaiting && !FinishOldest())
-        return false;
+    if (rows_.size() >= kMostWaiting) {
+        if (rows_.front().renames && !renames_->OldestDone())
+            std::this_thread::sleep_for(kCatchUpTime);
+        if (!FinishOldest())
+            return false;
+    }
     return FinishReady();
 }
 
