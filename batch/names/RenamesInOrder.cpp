@@ -9,13 +9,14 @@
 
 namespace {
 
-// Rows whose outcome may wait at once: enough that the renaming thread stays busy while this one
-// is held up (a loaded machine lets a thread wait milliseconds for a core), few enough that the
-// names waiting take little memory.
-constexpr std::size_t kMostWaiting = 2048;
+// Rows whose outcome may wait at once: enough that the renaming thread stays busy for tens of
+// milliseconds while this one is held up (a loaded machine lets a thread wait that long for a
+// core), few enough that the names waiting take little memory (about 2 MB).
+constexpr std::size_t kMostWaiting = 8192;
 // When every place is taken, the renames are well behind the names: this thread sleeps while a
-// part of them is made instead of spinning through the wait for each one.
-constexpr auto kCatchUpTime = std::chrono::microseconds(1000);
+// part of them is made, then shows those at once. Shorter waits wake it more often, and on a busy
+// machine a thread that wakes often takes the core of the renaming thread.
+constexpr auto kCatchUpTime = std::chrono::milliseconds(5);
 
 }  // namespace
 

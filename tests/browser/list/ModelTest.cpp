@@ -352,6 +352,8 @@ TEST(FileListModel, FittedWidthsFollowEveryChangeAfterTheFirstFit)
          bytes(21)},
         {"a written detail", [&] { model.SetCellText(0, kColumnSize, Text("12345678901")); }, kColumnSize,
          bytes(11)},
+        {"a run's new name and its mark in one change",
+         [&] { model.SetRenamedRow(2, Text("cccccccccc"), Text("1")); }, kColumnName, bytes(10) + 16},
     };
     for (const Step& step : steps) {
         step.change();
