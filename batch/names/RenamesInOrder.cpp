@@ -9,10 +9,6 @@
 
 namespace {
 
-// Rows whose outcome may wait at once: enough that the renaming thread stays busy for tens of
-// milliseconds while this one is held up (a loaded machine lets a thread wait that long for a
-// core), few enough that the names waiting take little memory (about 2 MB).
-constexpr std::size_t kMostWaiting = 8192;
 // When every place is taken, the renames are well behind the names: this thread sleeps while a
 // part of them is made, then shows those at once. Shorter waits wake it more often, and on a busy
 // machine a thread that wakes often takes the core of the renaming thread.
@@ -32,12 +28,12 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
     row.renames = rename.has_value();
     if (rename) {
         if (!renames_)
-            renames_.emplace(kMostWaiting);
+            renames_.emplace(mostWaiting_);
         renames_->Push(std::move(*rename));
     }
-    rows_.push_back(std::move(row));
-    if (rows_.size() >= kMostWaiting) {
-        if (rows_.front().renames && !renames_->OldestDone())
+    PushRow(std::move(row));
+    if (waiting_ >= mostWaiting_) {
+        if (rows_[first_].renames && !renames_->OldestDone())
             std::this_thread::sleep_for(kCatchUpTime);
         if (!FinishOldest())
             return false;
@@ -47,7 +43,7 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
 
 bool RenamesInOrder::FinishAll()
 {
-    while (!rows_.empty())
+    while (waiting_ > 0)
         if (!FinishOldest())
             return false;
     return !ended_;
@@ -55,7 +51,7 @@ bool RenamesInOrder::FinishAll()
 
 bool RenamesInOrder::FinishReady()
 {
-    while (!rows_.empty() && (!rows_.front().renames || renames_->OldestDone()))
+    while (waiting_ > 0 && (!rows_[first_].renames || renames_->OldestDone()))
         if (!FinishOldest())
             return false;
     return true;
@@ -63,8 +59,7 @@ bool RenamesInOrder::FinishReady()
 
 bool RenamesInOrder::FinishOldest()
 {
-    const Row row = std::move(rows_.front());
-    rows_.pop_front();
+    const Row row = PopRow();
     if (row.renames) {
         if (std::optional<LocalRenameJob> rename = renames_->TakeOldest())
             Show(row, *rename);
@@ -100,11 +95,32 @@ void RenamesInOrder::StopAndTakeBack()
     ended_ = true;
     if (renames_)
         renames_->Stop();
-    for (const Row& row : rows_) {
+    while (waiting_ > 0) {
+        const Row row = PopRow();
         if (!row.renames)
             continue;
         if (std::optional<LocalRenameJob> rename = renames_->TakeOldest())
             Show(row, *rename);
     }
-    rows_.clear();
+}
+
+void RenamesInOrder::PushRow(Row row)
+{
+    // Until the ring has all its places, the rows waiting end at its last one. The room is taken
+    // at once but only touched as rows come.
+    if (rows_.capacity() < mostWaiting_)
+        rows_.reserve(mostWaiting_);
+    if (rows_.size() < mostWaiting_)
+        rows_.push_back(std::move(row));
+    else
+        rows_[(first_ + waiting_) % mostWaiting_] = std::move(row);
+    ++waiting_;
+}
+
+RenamesInOrder::Row RenamesInOrder::PopRow()
+{
+    Row row = std::move(rows_[first_]);
+    first_ = (first_ + 1) % mostWaiting_;
+    --waiting_;
+    return row;
 }

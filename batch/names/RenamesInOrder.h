@@ -7,11 +7,18 @@
 #include "batch/names/LocalRenameQueue.h"
 #include "batch/run/BatchRun.h"
 
-#include <deque>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class RenamesInOrder {
 public:
+    // Rows whose outcome may wait at once: enough that the renaming thread stays busy for tens
+    // of milliseconds while this one is held up (a loaded machine lets a thread wait that long
+    // for a core), few enough that the names waiting take little memory (about 2 MB).
+    static constexpr std::size_t kMostWaiting = 8192;
+
     // A row as the run decided it before anything was renamed.
     struct Row {
         int item = 0;
@@ -26,7 +33,11 @@ public:
         std::optional<Text> failure;
     };
 
-    explicit RenamesInOrder(BatchRun& run) : run_(run) {}
+    // At most `mostWaiting` rows wait at once (kMostWaiting unless a test wants the ring small).
+    explicit RenamesInOrder(BatchRun& run, std::size_t mostWaiting = kMostWaiting)
+        : run_(run), mostWaiting_(std::max<std::size_t>(mostWaiting, 1))
+    {
+    }
     // Stops the renames not begun and records those that were made.
     ~RenamesInOrder();
     RenamesInOrder(const RenamesInOrder&) = delete;
@@ -48,8 +59,16 @@ private:
     // as they were.
     void StopAndTakeBack();
 
+    void PushRow(Row row);
+    Row PopRow();
+
     BatchRun& run_;
-    std::deque<Row> rows_;
+    const std::size_t mostWaiting_;
+    // A ring of the rows waiting, the oldest at first_; it grows to mostWaiting_ places as rows
+    // come and then reuses them, so that a row waiting costs no allocation.
+    std::vector<Row> rows_;
+    std::size_t first_ = 0;
+    std::size_t waiting_ = 0;
     std::optional<LocalRenameQueue> renames_;  // from the first rename on
     bool ended_ = false;
 };

@@ -2,6 +2,8 @@
 // item, also when the renames are still being made while the next names are computed: a rename
 // may take a name that an earlier one freed, a failure among good renames fails only its row,
 // and a stop in the middle leaves the list, the disk and the undo record agreeing.
+#include "batch/names/RenamesInOrder.h"
+#include "batch/run/RowMarks.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,4 +181,83 @@ TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
     ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(root.path()), before);
     EXPECT_TRUE(hosts.services.History().Empty());
+}
+
+// Rows wait in a ring of a few places here, so that they go round it several times: a chain in
+// which each rename takes the name the one before it freed, with a row left alone and a failed
+// one among them, run to its end and stopped in the middle.
+TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
+{
+    std::vector<std::string> names;  // the rows: c11 -> c12 first, then c10 -> c11, ...
+    for (int i = 11; i >= 0; --i)
+        names.push_back("c" + std::to_string(i));
+    names.insert(names.begin() + 4, "stay");  // given no new name
+    names.insert(names.begin() + 9, "bad");   // failed before any rename
+    for (const int stopAt : {-1, 7}) {
+        SCOPED_TRACE(stopAt);
+        TempDir root;
+        StoppingHosts hosts;
+        hosts.stopAt = stopAt;
+        const fs::path folder = root / "files";
+        MemoryFileList list;
+        for (const std::string& name : names) {
+            Write(folder / name, name);
+            list.AddFsRow(S(folder), name);
+        }
+        const auto sharedFolder = std::make_shared<const std::string>(S(folder));
+        const auto newNameOf = [](const std::string& name) {
+            return "c" + std::to_string(std::stoi(name.substr(1)) + 1);
+        };
+        const BatchRequest request = NewExtensionRequest(Text("x"));
+        UndoRecord undo;
+        BatchRun run(hosts.services, request, list, false, false, undo);
+        run.shown = true;  // the progress, and with it the stop, follows each row
+        gTaskRunState.taskRunning = true;
+        {
+            RenamesInOrder rows(run, 3);
+            bool going = true;
+            for (int row = 0; row < list.RowCount() && going; ++row) {
+                const std::string& name = names[static_cast<std::size_t>(row)];
+                RenamesInOrder::Row shown{.item = row + 1, .row = row, .path = P(folder / name)};
+                if (name == "stay") {
+                    going = rows.Add(std::move(shown));
+                } else if (name == "bad") {
+                    shown.mark = FailedMark();
+                    shown.failure = Text("reason");
+                    going = rows.Add(std::move(shown));
+                } else {
+                    shown.newName = Text::FromFsName(newNameOf(name));
+                    going = rows.Add(std::move(shown), LocalRenameJob{sharedFolder, name, newNameOf(name)});
+                }
+            }
+            if (going)
+                rows.FinishAll();
+        }
+        gTaskRunState.taskRunning = false;
+
+        std::vector<std::string> renamedRows;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const std::string& name = names[static_cast<std::size_t>(row)];
+            SCOPED_TRACE(name);
+            const std::string mark = list.CellText(row, kColumnPreview).ToUtf8();
+            const bool chain = name != "stay" && name != "bad";
+            const bool renamed = chain && Read(folder / newNameOf(name)) == name;
+            if (stopAt < 0 || row < stopAt) {
+                EXPECT_EQ(mark, name == "stay" ? "" : name == "bad" ? "×" : "√");
+                EXPECT_EQ(renamed, chain);
+            }
+            if (!chain)
+                continue;
+            EXPECT_EQ(mark == "√", renamed);
+            EXPECT_EQ(list.RowFsName(row), renamed ? newNameOf(name) : name);
+            if (renamed)
+                renamedRows.push_back(name);
+        }
+        const auto& entries = undo.EntriesOf<RenameUndoEntry>();
+        std::vector<std::string> recorded;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            recorded.push_back(entries[i].oldName);
+        EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
+        EXPECT_EQ(run.failureList.ToUtf8(), stopAt < 0 ? (folder / "bad").string() + "（reason）\r\n" : "");
+    }
 }
