@@ -121,6 +121,15 @@ inline void AddRows(MemoryFileList& list, const std::filesystem::path& folder,
         list.AddRow(P(folder), Text::FromFsName(name), std::filesystem::is_directory(folder / name));
 }
 
+// Each row's 预览 cell in the list's order, as UTF-8.
+inline std::vector<std::string> PreviewColumn(const FileListAccess& list)
+{
+    std::vector<std::string> cells;
+    for (int row = 0; row < list.RowCount(); ++row)
+        cells.push_back(list.CellText(row, kColumnPreview).ToUtf8());
+    return cells;
+}
+
 // The 常用 panel changing only the extension.
 inline BatchRequest NewExtensionRequest(const Text& extension)
 {

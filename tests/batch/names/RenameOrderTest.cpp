@@ -35,14 +35,6 @@ BatchRequest ListRequest(const fs::path& listFile, const std::vector<std::string
     return request;
 }
 
-std::vector<std::string> Marks(const MemoryFileList& list)
-{
-    std::vector<std::string> marks;
-    for (int row = 0; row < list.RowCount(); ++row)
-        marks.push_back(list.CellText(row, kColumnPreview).ToUtf8());
-    return marks;
-}
-
 // Stops the run (as the stop button does) when the progress reaches `stopAt`.
 class StoppingHosts : public RecordingHosts {
 public:
@@ -100,7 +92,7 @@ TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
 
         RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, false, false);
 
-        EXPECT_EQ(Marks(list), c.marks);
+        EXPECT_EQ(PreviewColumn(list), c.marks);
         std::vector<std::string> namesAfter;
         for (const auto& entry : fs::directory_iterator(folder))
             namesAfter.push_back(entry.path().filename().string() + "=" + Read(entry.path()));

@@ -34,14 +34,6 @@ protected:
     MemoryFileList list;
 };
 
-std::vector<std::string> PreviewColumn(const MemoryFileList& list)
-{
-    std::vector<std::string> cells;
-    for (int row = 0; row < list.RowCount(); ++row)
-        cells.push_back(list.CellText(row, kColumnPreview).ToUtf8());
-    return cells;
-}
-
 }  // namespace
 
 TEST_F(RunBatchTest, PreviewFillsTheVisitedRowsOnlyAndChangesNothing)
