@@ -33,9 +33,12 @@ public:
         std::optional<Text> failure;
     };
 
-    // At most `mostWaiting` rows wait at once (kMostWaiting unless a test wants the ring small).
+    // At most `mostWaiting` rows wait at once (kMostWaiting unless a test wants the ring small),
+    // and no more than the run has: a short run takes no room it does not use.
     explicit RenamesInOrder(BatchRun& run, std::size_t mostWaiting = kMostWaiting)
-        : run_(run), mostWaiting_(std::max<std::size_t>(mostWaiting, 1))
+        : run_(run),
+          mostWaiting_(
+              std::clamp<std::size_t>(mostWaiting, 1, static_cast<std::size_t>(std::max(run.itemCount, 1))))
     {
     }
     // Stops the renames not begun and records those that were made.

@@ -203,6 +203,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
         const BatchRequest request = NewExtensionRequest(Text("x"));
         UndoRecord undo;
         BatchRun run(hosts.services, request, list, false, false, undo);
+        run.itemCount = list.RowCount();
         run.shown = true;  // the progress, and with it the stop, follows each row
         gTaskRunState.taskRunning = true;
         {
