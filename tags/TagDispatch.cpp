@@ -51,40 +51,25 @@ void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
         (engine.*(format->read))(fsPath, record1);
 }
 
-namespace {
-
-// The writers of the extension, each called through `step` (which runs the writer and returns its
-// result), so that a caller can watch each rewrite of the file.
-template <typename Step>
-bool WriteVersions(const TagEngine& engine, const std::string& fsPath, const TagVersionFlags& versionFlags,
-                   const Text& extension, const TagRecord& record1, const TagRecord& record2,
-                   const TagRecord& record3, Step&& step)
+bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                          const TagVersionFlags& versionFlags, const Text& extension,
+                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
 {
     if (extension == Text("mp3")) {
         bool ok = true;
         if (versionFlags[kId3v1]) {
             TagRecord id3v1 = record1;
-            ok = step([&] { return engine.WriteId3v1(fsPath, id3v1); }) && ok;
+            ok = engine.WriteId3v1(fsPath, id3v1) && ok;
         }
         if (versionFlags[kId3v2])
-            ok = step([&] { return engine.WriteId3v2(fsPath, record2); }) && ok;
+            ok = engine.WriteId3v2(fsPath, record2) && ok;
         if (versionFlags[kApeV2])
-            ok = step([&] { return engine.WriteApe(fsPath, record3); }) && ok;
+            ok = engine.WriteApe(fsPath, record3) && ok;
         return ok;
     }
     if (const SingleTagFormat* format = FormatOf(extension))
-        return step([&] { return (engine.*(format->write))(fsPath, record1); });
+        return (engine.*(format->write))(fsPath, record1);
     return false;
-}
-
-}  // namespace
-
-bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
-                          const TagVersionFlags& versionFlags, const Text& extension,
-                          const TagRecord& record1, const TagRecord& record2, const TagRecord& record3)
-{
-    return WriteVersions(engine, fsPath, versionFlags, extension, record1, record2, record3,
-                         [](const auto& write) { return write(); });
 }
 
 bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
@@ -92,16 +77,12 @@ bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
                              const TagRecord& record1, const TagRecord& record2, const TagRecord& record3,
                              std::vector<FileSplice>& splices)
 {
-    return WriteVersions(engine, fsPath, versionFlags, extension, record1, record2, record3,
-                         [&](const auto& write) {
-                             const SpliceRecorder recorder(fsPath);
-                             const bool ok = write();
-                             FileSplice splice;
-                             // A writer that failed after a rewrite would still have changed the file.
-                             if (recorder.Changed(splice))
-                                 splices.push_back(std::move(splice));
-                             return ok;
-                         });
+    // Every rewrite a writer commits is kept, also that of a writer which failed after it.
+    SpliceWatch watch;
+    const bool ok = WriteTagsByExtension(engine, fsPath, versionFlags, extension, record1, record2, record3);
+    for (FileSplice& splice : watch.Take())
+        splices.push_back(std::move(splice));
+    return ok;
 }
 
 void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,

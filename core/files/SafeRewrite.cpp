@@ -67,9 +67,21 @@ bool MayWrite(unsigned uid, unsigned mode, const std::string& path)
     return ::access(path.c_str(), W_OK) == 0;
 }
 
+thread_local RewriteWatcher* tWatcher = nullptr;
+
 }  // namespace
 
-SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
+ScopedRewriteWatch::ScopedRewriteWatch(RewriteWatcher& watcher) : previous_(tWatcher)
+{
+    tWatcher = &watcher;
+}
+
+ScopedRewriteWatch::~ScopedRewriteWatch()
+{
+    tWatcher = previous_;
+}
+
+SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt) : watcher_(tWatcher)
 {
     // Only a link as the last part needs resolving: the new file must go beside its target. A
     // linked folder on the way leads the new file to the same place as the old one.
@@ -170,9 +182,18 @@ bool SafeRewrite::Append(std::string_view bytes)
 {
     if (!NewFileReady())
         return false;
-    if (!WriteAll(newFd_, bytes.data(), bytes.size()))
+    if (!WriteAll(newFd_, bytes.data(), bytes.size())) {
         Abandon();
-    return ok_;
+        return false;
+    }
+    newSize_ += bytes.size();
+    if (watcher_ && !bytes.empty()) {
+        if (pieces_.empty() || pieces_.back().fromOriginal)
+            pieces_.emplace_back();
+        pieces_.back().bytes.append(bytes);
+        pieces_.back().length += bytes.size();
+    }
+    return true;
 }
 
 bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
@@ -182,6 +203,14 @@ bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
     if (offset >= originalSize_)
         return true;
     std::uint64_t left = std::min(length, originalSize_ - offset);
+    newSize_ += left;
+    if (watcher_ && left > 0) {
+        RewritePiece* last = pieces_.empty() ? nullptr : &pieces_.back();
+        if (last && last->fromOriginal && last->originalOffset + last->length == offset)
+            last->length += left;
+        else
+            pieces_.push_back({.fromOriginal = true, .originalOffset = offset, .length = left, .bytes = {}});
+    }
     while (left > 0) {
         const ssize_t n = CopyFromOriginal(offset, left);
         if (n < 0 && errno == EINTR)
@@ -236,5 +265,7 @@ bool SafeRewrite::Commit()
     newPath_.clear();
     committed_ = true;
     ok_ = false;
+    if (watcher_)
+        watcher_->Committed({originalFd_, originalSize_, newSize_, pieces_});
     return true;
 }

@@ -21,8 +21,46 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <sys/types.h>
+
+// One stretch of a new file: bytes the writer gave, or a stretch copied from the old file.
+struct RewritePiece {
+    bool fromOriginal = false;
+    std::uint64_t originalOffset = 0;  // fromOriginal: where the stretch starts in the old file
+    std::uint64_t length = 0;
+    std::string bytes;  // otherwise: the bytes themselves
+};
+
+// What a committed rewrite made of the file. The old file stays readable through originalFd
+// while the watcher is told, although the new file has taken its name.
+struct RewriteShape {
+    int originalFd = -1;
+    std::uint64_t originalSize = 0;
+    std::uint64_t newSize = 0;
+    const std::vector<RewritePiece>& pieces;
+};
+
+// Told of every rewrite this thread commits while it is installed (ScopedRewriteWatch): a caller
+// that keeps what a write replaced learns it from the rewrite itself, without reading both files
+// again. Rewrites made while no watcher is installed keep no pieces.
+class RewriteWatcher {
+public:
+    virtual ~RewriteWatcher() = default;
+    virtual void Committed(const RewriteShape& shape) = 0;
+};
+
+class ScopedRewriteWatch {
+public:
+    explicit ScopedRewriteWatch(RewriteWatcher& watcher);
+    ~ScopedRewriteWatch();
+    ScopedRewriteWatch(const ScopedRewriteWatch&) = delete;
+    ScopedRewriteWatch& operator=(const ScopedRewriteWatch&) = delete;
+
+private:
+    RewriteWatcher* previous_;
+};
 
 class SafeRewrite {
 public:
@@ -66,5 +104,8 @@ private:
     std::string targetPath_;  // file-system name, a link at its end resolved
     std::string newPath_;
     bool kernelCopy_ = true;
-    std::string buffer_;  // for copies the kernel cannot make
+    std::string buffer_;                 // for copies the kernel cannot make
+    RewriteWatcher* watcher_ = nullptr;  // the thread's watcher when the rewrite began
+    std::vector<RewritePiece> pieces_;   // kept only for a watcher
+    std::uint64_t newSize_ = 0;
 };

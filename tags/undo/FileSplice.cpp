@@ -1,15 +1,10 @@
 #include "tags/undo/FileSplice.h"
 
-#include "core/files/SafeRewrite.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
-#include <memory>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -67,42 +62,10 @@ bool DigestOf(int fd, std::uint64_t offset, std::uint64_t length, std::uint64_t&
     return true;
 }
 
-// How many bytes the two files share at their starts (fromEnd false) or at their ends, counted up
-// to `limit`.
-bool SharedLength(int a, std::uint64_t sizeA, int b, std::uint64_t sizeB, std::uint64_t limit, bool fromEnd,
-                  std::uint64_t& shared)
-{
-    char bufferA[kChunk];
-    char bufferB[kChunk];
-    shared = 0;
-    while (shared < limit) {
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(limit - shared, kChunk));
-        const std::uint64_t offsetA = fromEnd ? sizeA - shared - n : shared;
-        const std::uint64_t offsetB = fromEnd ? sizeB - shared - n : shared;
-        if (!ReadExactly(a, offsetA, bufferA, n) || !ReadExactly(b, offsetB, bufferB, n))
-            return false;
-        if (std::memcmp(bufferA, bufferB, n) == 0) {
-            shared += n;
-            continue;
-        }
-        std::size_t same = 0;
-        if (fromEnd)
-            while (same < n && bufferA[n - 1 - same] == bufferB[n - 1 - same])
-                ++same;
-        else
-            while (same < n && bufferA[same] == bufferB[same])
-                ++same;
-        shared += same;
-        break;
-    }
-    return true;
-}
-
-// Files up to this size are compared in memory, read once each: a tag writer's usual file.
-constexpr std::uint64_t kWholeCompare = 1 << 20;
-
-// The splice between two files' whole bytes; false when they are equal.
-bool SpliceOfBytes(std::string_view before, std::string_view after, FileSplice& splice)
+// The splice between the changed stretches of the two files, which sit at `base` in both and are
+// followed by the same bytes up to the new file's end; false when the stretches are equal.
+bool SpliceOfStretches(std::string_view before, std::string_view after, std::uint64_t base,
+                       std::uint64_t sizeAfter, FileSplice& splice)
 {
     if (before == after)
         return false;
@@ -113,94 +76,67 @@ bool SpliceOfBytes(std::string_view before, std::string_view after, FileSplice& 
     std::size_t tail = 0;
     while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
         ++tail;
-    splice.offset = head;
+    splice.offset = base + head;
     splice.oldBytes = before.substr(head, before.size() - head - tail);
     splice.newLength = after.size() - head - tail;
-    splice.sizeAfter = after.size();
+    splice.sizeAfter = sizeAfter;
     splice.newDigest = FnvUpdate(kFnvStart, after.substr(head, splice.newLength));
     return true;
 }
 
-// The splice between two files read whole; false when they are equal or a read fails.
-bool SpliceOfSmallFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
-                        FileSplice& splice)
+// The lengths of the stretches a rewrite copied unchanged to the same place: from the start, and
+// up to the end of both files. Copies elsewhere count as changed bytes.
+void UnchangedEnds(const RewriteShape& shape, std::size_t& first, std::size_t& last, std::uint64_t& head,
+                   std::uint64_t& tail)
 {
-    std::string before(static_cast<std::size_t>(oldSize), '\0');
-    std::string after(static_cast<std::size_t>(newSize), '\0');
-    return ReadExactly(oldFd, 0, before.data(), before.size()) &&
-           ReadExactly(newFd, 0, after.data(), after.size()) && SpliceOfBytes(before, after, splice);
-}
-
-// A file's bytes when one read of kChunk bytes takes them all: a short read ends a regular file,
-// which spares asking for its size. Nothing for a longer file or one that cannot be read.
-std::optional<std::string_view> ReadShortFile(int fd, char* buffer)
-{
-    ssize_t n = -1;
-    do
-        n = ::pread(fd, buffer, kChunk, 0);
-    while (n < 0 && errno == EINTR);
-    if (n < 0 || static_cast<std::size_t>(n) == kChunk)
-        return std::nullopt;
-    return std::string_view(buffer, static_cast<std::size_t>(n));
-}
-
-// The same for larger files, compared a chunk at a time from both ends.
-bool SpliceOfLargeFiles(int oldFd, std::uint64_t oldSize, int newFd, std::uint64_t newSize,
-                        FileSplice& splice)
-{
-    const std::uint64_t shorter = std::min(oldSize, newSize);
-    std::uint64_t head = 0;
-    std::uint64_t tail = 0;
-    if (!SharedLength(oldFd, oldSize, newFd, newSize, shorter, false, head) ||
-        !SharedLength(oldFd, oldSize, newFd, newSize, shorter - head, true, tail) ||
-        (oldSize == newSize && head == oldSize))
-        return false;
-    splice.offset = head;
-    splice.oldBytes.assign(static_cast<std::size_t>(oldSize - head - tail), '\0');
-    splice.newLength = newSize - head - tail;
-    splice.sizeAfter = newSize;
-    return ReadExactly(oldFd, head, splice.oldBytes.data(), splice.oldBytes.size()) &&
-           DigestOf(newFd, head, splice.newLength, splice.newDigest);
+    const auto& pieces = shape.pieces;
+    first = 0;
+    head = 0;
+    while (first < pieces.size() && pieces[first].fromOriginal && pieces[first].originalOffset == head) {
+        head += pieces[first].length;
+        ++first;
+    }
+    last = pieces.size();
+    tail = 0;
+    while (last > first && pieces[last - 1].fromOriginal &&
+           pieces[last - 1].originalOffset + pieces[last - 1].length + tail == shape.originalSize) {
+        tail += pieces[last - 1].length;
+        --last;
+    }
+    // A writer that copied one stretch twice: compare everything.
+    if (head + tail > std::min(shape.originalSize, shape.newSize)) {
+        first = 0;
+        last = pieces.size();
+        head = 0;
+        tail = 0;
+    }
 }
 
 }  // namespace
 
-SpliceRecorder::SpliceRecorder(const std::string& fsPath) : fsPath_(fsPath), oldFd_(OpenForReading(fsPath)) {}
-
-SpliceRecorder::~SpliceRecorder()
+void SpliceWatch::Committed(const RewriteShape& shape)
 {
-    if (oldFd_ >= 0)
-        ::close(oldFd_);
-}
-
-bool SpliceRecorder::Changed(FileSplice& splice) const
-{
-    if (oldFd_ < 0)
-        return false;
-    const int newFd = OpenForReading(fsPath_);
-    if (newFd < 0)
-        return false;
-    const auto buffers = std::make_unique_for_overwrite<char[]>(2 * kChunk);
-    const auto before = ReadShortFile(oldFd_, buffers.get());
-    const auto after = before ? ReadShortFile(newFd, buffers.get() + kChunk) : std::nullopt;
-    bool changed = false;
-    if (before && after) {
-        changed = SpliceOfBytes(*before, *after, splice);
-    } else {
-        struct stat oldSt {};
-        struct stat newSt {};
-        // Every rewrite puts a new file in the old one's place: the same file is an unchanged one.
-        if (RegularFileOf(oldFd_, oldSt) && RegularFileOf(newFd, newSt) &&
-            (newSt.st_ino != oldSt.st_ino || newSt.st_dev != oldSt.st_dev)) {
-            const auto oldSize = static_cast<std::uint64_t>(oldSt.st_size);
-            const auto newSize = static_cast<std::uint64_t>(newSt.st_size);
-            changed = oldSize <= kWholeCompare && newSize <= kWholeCompare
-                          ? SpliceOfSmallFiles(oldFd_, oldSize, newFd, newSize, splice)
-                          : SpliceOfLargeFiles(oldFd_, oldSize, newFd, newSize, splice);
+    std::size_t first = 0, last = 0;
+    std::uint64_t head = 0, tail = 0;
+    UnchangedEnds(shape, first, last, head, tail);
+    std::string before(static_cast<std::size_t>(shape.originalSize - head - tail), '\0');
+    std::string after;
+    after.reserve(static_cast<std::size_t>(shape.newSize - head - tail));
+    bool read = ReadExactly(shape.originalFd, head, before.data(), before.size());
+    for (std::size_t i = first; read && i < last; ++i) {
+        const RewritePiece& piece = shape.pieces[i];
+        if (!piece.fromOriginal) {
+            after += piece.bytes;
+            continue;
         }
+        const std::size_t at = after.size();
+        after.resize(at + static_cast<std::size_t>(piece.length));
+        read = ReadExactly(shape.originalFd, piece.originalOffset, after.data() + at, after.size() - at);
     }
-    ::close(newFd);
-    return changed;
+    FileSplice splice;
+    // An old file that cannot be read again leaves nothing to give back.
+    if (read && SpliceOfStretches(before, after, head, shape.newSize, splice))
+        splices_.push_back(std::move(splice));
 }
 
 bool ReverseSplices(const std::string& fsPath, const std::vector<FileSplice>& splices)

@@ -4,6 +4,8 @@
 // writer changes one stretch of a file (a tag at its start or at its end), so one splice per
 // writer keeps only the old tag's bytes, not the whole file.
 
+#include "core/files/SafeRewrite.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,22 +22,20 @@ struct FileSplice {
     friend bool operator==(const FileSplice&, const FileSplice&) = default;
 };
 
-// Watches one rewrite of a file: Begin before it, End after it. The file as it was stays readable
-// through the open handle when the rewrite renames a new file over it.
-class SpliceRecorder {
+// Keeps what each rewrite of a file replaced while it is alive: the rewrites this thread commits
+// (core/files/SafeRewrite.h) tell it the stretches they copied and the bytes they wrote, so only
+// the stretch that changed is read from the old file. A rewrite that changed no byte adds nothing.
+class SpliceWatch : public RewriteWatcher {
 public:
-    explicit SpliceRecorder(const std::string& fsPath);
-    ~SpliceRecorder();
-    SpliceRecorder(const SpliceRecorder&) = delete;
-    SpliceRecorder& operator=(const SpliceRecorder&) = delete;
+    SpliceWatch() : scope_(*this) {}
 
-    // The stretch in which the file now differs from the file when the recorder was made; nothing
-    // when they are equal (or the file could not be read before).
-    bool Changed(FileSplice& splice) const;
+    void Committed(const RewriteShape& shape) override;
+    // The splices so far, oldest first; the watch is empty afterwards.
+    std::vector<FileSplice> Take() { return std::move(splices_); }
 
 private:
-    std::string fsPath_;
-    int oldFd_ = -1;
+    ScopedRewriteWatch scope_;
+    std::vector<FileSplice> splices_;
 };
 
 // Reverses the splices of one file, the last first. False, leaving the file as it stands after the
