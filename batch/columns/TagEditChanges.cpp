@@ -112,6 +112,26 @@ TagPreviewNotes WriteTagFields(const TagEditSettings& settings, TagFileRecords& 
     return notes;
 }
 
+std::vector<Text> TemplatesOfFields(const TagEditSettings& settings)
+{
+    std::vector<Text> templates;
+    if (settings.mode != TagEditMode::WriteFields)
+        return templates;
+    for (const TagEditField& field : TagEditFields()) {
+        const Text& given = settings.*field.setting;
+        if (given == TagFieldNotSet())
+            continue;
+        if (field.source == TagFieldSource::Template && !given.empty())
+            templates.push_back(given);
+        else if (field.source == TagFieldSource::Lyrics && settings.lyricsFromFile &&
+                 !settings.lyrics.empty())
+            templates.push_back(settings.lyrics);
+    }
+    if (settings.picturePath != TagFieldNotSet() && !settings.picturePath.empty())
+        templates.push_back(settings.picturePath);
+    return templates;
+}
+
 void ConvertTagFields(const TagEditSettings& settings, TagFileRecords& tags)
 {
     TextConversionOptions options;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 // The tags of one file: for an MP3 file the records of ID3v1, ID3v2 and APEv2 (Mp3TagVersion
 // order), for any other file the first record alone.
@@ -37,6 +38,10 @@ using ExpandForFile = std::function<Text(const Text& templateText)>;
 // Per-field writing. A relative lyrics or picture path is taken from `fileFolder`.
 TagPreviewNotes WriteTagFields(const TagEditSettings& settings, TagFileRecords& tags,
                                const ExpandForFile& expand, const Text& fileFolder);
+
+// The templates WriteTagFields expands, in the order it asks for them: a caller can expand them
+// ahead of the file's work (the same for every file of a run in the other modes: none).
+std::vector<Text> TemplatesOfFields(const TagEditSettings& settings);
 
 void ConvertTagFields(const TagEditSettings& settings, TagFileRecords& tags);
 

@@ -1,45 +1,128 @@
 #include "batch/columns/TagEditColumn.h"
 
 #include "batch/columns/FileOperationRun.h"
+#include "batch/columns/OneFileAtATime.h"
 #include "batch/columns/TagEditOperation.h"
 #include "core/text/PathParts.h"
 #include "naming/convert/TextConversions.h"
 #include "naming/rules/RenameEngine.h"
 #include "tags/TagEngine.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace {
+
+TagEditFile FileOfItem(const FileOperationItem& item)
+{
+    return {item.path, item.fsPath, item.folder, ChangeLetterCase(ExtensionOf(item.name), 1)};
+}
+
+// The file work of one row, done on a worker: read, change and write the tags, keeping what the
+// write replaced. The templates were expanded for the row beforehand, in the order the change asks
+// for them, as the placeholders need the run's engines.
+class TagEditJob : public FileOperationJob {
+public:
+    TagEditJob(const TagEditSettings& settings, TagEditFile file, std::vector<std::pair<Text, Text>> expanded,
+               OneFileAtATime::DoneFlag done)
+        : settings_(settings), file_(std::move(file)), expanded_(std::move(expanded)), done_(std::move(done))
+    {
+    }
+    ~TagEditJob() override { OneFileAtATime::MarkDone(done_); }
+
+    void Perform() override
+    {
+        const auto expand = [this](const Text& templateText) {
+            const auto found = std::find_if(expanded_.begin(), expanded_.end(),
+                                            [&](const auto& pair) { return pair.first == templateText; });
+            if (found == expanded_.end())
+                return Text();
+            Text value = std::move(found->second);
+            expanded_.erase(found);
+            return value;
+        };
+        result = ApplyTagEditToFile(settings_, file_, false, expand, TagEngineObject());
+        OneFileAtATime::MarkDone(done_);
+    }
+
+    TagEditResult result;
+
+private:
+    const TagEditSettings& settings_;
+    const TagEditFile file_;
+    std::vector<std::pair<Text, Text>> expanded_;
+    OneFileAtATime::DoneFlag done_;
+};
+
+// Tag writing is system calls and waiting for the disk: a few workers keep several files going.
+int WorkerCount()
+{
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
 
 class TagEditFileOperation : public FileOperation {
 public:
-    explicit TagEditFileOperation(const TagEditSettings& settings) : settings_(settings) {}
+    explicit TagEditFileOperation(const TagEditSettings& settings)
+        : settings_(settings), templates_(TemplatesOfFields(settings))
+    {
+    }
 
-    FileOperationTraits Traits() const override { return {.refreshesSizes = true}; }
+    FileOperationTraits Traits() const override { return {.refreshesSizes = true, .workers = WorkerCount()}; }
 
+    // Previews, and executions into a target folder, work on the UI thread.
     bool Apply(BatchRun& run, FileOperationItem& item) override
     {
-        const TagEditFile file{item.path, item.fsPath, item.folder,
-                               ChangeLetterCase(ExtensionOf(item.name), 1)};
         RenameEngine& engine = run.services.Engine();
         const RowPath rowPath(item.path, item.fsPath);
         const auto expand = [&](const Text& templateText) {
             return engine.ExpandPlaceholders(templateText, rowPath);
         };
-        TagEditResult result = ApplyTagEditToFile(settings_, file, run.preview, expand, TagEngineObject());
+        TagEditResult result =
+            ApplyTagEditToFile(settings_, FileOfItem(item), run.preview, expand, TagEngineObject());
         if (run.preview) {
             run.resultText += result.preview;
             return true;
         }
+        Record(run, item, result);
+        return true;
+    }
+
+    std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
+    {
+        // Placeholders may read the file: an earlier row's write to it must have ended.
+        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath);
+        RenameEngine& engine = run.services.Engine();
+        const RowPath rowPath(item.path, item.fsPath);
+        std::vector<std::pair<Text, Text>> expanded;
+        expanded.reserve(templates_.size());
+        for (const Text& templateText : templates_)
+            expanded.emplace_back(templateText, engine.ExpandPlaceholders(templateText, rowPath));
+        return std::make_unique<TagEditJob>(settings_, FileOfItem(item), std::move(expanded),
+                                            std::move(done));
+    }
+
+    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
+    {
+        if (job)
+            Record(run, item, static_cast<TagEditJob*>(job)->result);
+        return true;
+    }
+
+private:
+    static void Record(BatchRun& run, FileOperationItem& item, TagEditResult& result)
+    {
         // A transferred item's change is the copy, which undo removes.
         if (result.undo && !item.transferred)
             run.undo.Add(std::move(*result.undo));
         if (result.status == TagEditStatus::Failed)
             run.RecordFailure(item.path, result.failureReason);
         item.leftAlone = result.status == TagEditStatus::LeftAlone;
-        return true;
     }
 
-private:
     const TagEditSettings settings_;
+    const std::vector<Text> templates_;
+    OneFileAtATime files_;
 };
 
 }  // namespace

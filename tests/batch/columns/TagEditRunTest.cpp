@@ -243,9 +243,11 @@ TEST_F(ManyFilesRunTest, AStopKeepsTheUndoOfEveryFileWrittenAndMarksOnlyThose)
     ASSERT_EQ(stopping.services.History().Size(), 1u);
     EXPECT_EQ(stopping.services.History().Entry(1).EntriesOf<TagUndoEntry>().size(),
               static_cast<std::size_t>(written));
+    stopping.stopAt = -1;
     ASSERT_TRUE(UndoBatchRun(stopping.services, 1, list));
+    EXPECT_TRUE(stopping.services.History().Empty());
     for (const std::string& name : names)
-        EXPECT_EQ(Read(dir / name), original) << name;
+        EXPECT_TRUE(Read(dir / name) == original) << name;
 }
 
 TEST_F(ManyFilesRunTest, FailuresAmongManyAreMarkedAndListedInRowOrder)

@@ -1,0 +1,65 @@
+#include "batch/columns/OneFileAtATime.h"
+
+#include <sys/stat.h>
+#include <climits>
+#include <cstdlib>
+
+bool OneFileAtATime::FileKeys::SameFile(const FileKeys& other) const
+{
+    return known && other.known && folderDev == other.folderDev && folderIno == other.folderIno &&
+           name == other.name;
+}
+
+OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
+{
+    FileKeys keys;
+    struct stat st {};
+    if (::lstat(fsPath.c_str(), &st) != 0)
+        return keys;
+    std::string target = fsPath;
+    if (S_ISLNK(st.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(fsPath.c_str(), resolved))
+            return keys;
+        target = resolved;
+    }
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    auto found = folders_.find(folder);
+    if (found == folders_.end()) {
+        struct stat folderSt {};
+        if (::stat(folder.c_str(), &folderSt) != 0)
+            return keys;
+        found = folders_.emplace(folder, std::pair(folderSt.st_dev, folderSt.st_ino)).first;
+    }
+    keys.known = true;
+    keys.folderDev = found->second.first;
+    keys.folderIno = found->second.second;
+    keys.name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    return keys;
+}
+
+OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath)
+{
+    const FileKeys keys = KeysOf(fsPath);
+    for (auto it = claimed_.begin(); it != claimed_.end();) {
+        if (keys.SameFile(it->keys))
+            it->done->wait(false, std::memory_order_acquire);
+        if (it->done->load(std::memory_order_acquire))
+            it = claimed_.erase(it);
+        else
+            ++it;
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    if (keys.known)
+        claimed_.push_back({keys, done});
+    return done;
+}
+
+void OneFileAtATime::MarkDone(const DoneFlag& done)
+{
+    if (!done)
+        return;
+    done->store(true, std::memory_order_release);
+    done->notify_all();
+}

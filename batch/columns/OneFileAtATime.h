@@ -1,0 +1,48 @@
+#pragma once
+// Keeps the worker jobs of one run off a file that an earlier job of the run is still working on,
+// so that two rows naming one file (a symbolic link and its target, a folder reached through a
+// link) end as if they were done one after the other. The run's thread claims each
+// row's file before it hands the job on; a claim waits until the earlier jobs on the file are done.
+//
+// A file is its name in its folder once a link at the path's end is followed: every rewrite renames
+// a new file over that name, so the inode a path shows changes between the writes of one row (each
+// tag version is a rewrite), while two hard links stay two names that rewrites keep apart.
+
+#include <atomic>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <sys/types.h>
+
+class OneFileAtATime {
+public:
+    // Set by the job when it is done with the file (also when it was never performed).
+    using DoneFlag = std::shared_ptr<std::atomic<bool>>;
+
+    // Waits for the earlier jobs on the file, then returns the new job's flag.
+    DoneFlag Claim(const std::string& fsPath);
+
+    static void MarkDone(const DoneFlag& done);
+
+private:
+    struct FileKeys {
+        bool known = false;
+        dev_t folderDev = 0;
+        ino_t folderIno = 0;
+        std::string name;
+
+        bool SameFile(const FileKeys& other) const;
+    };
+    struct Claimed {
+        FileKeys keys;
+        DoneFlag done;
+    };
+
+    FileKeys KeysOf(const std::string& fsPath);
+
+    std::deque<Claimed> claimed_;                             // jobs handed on and not yet known to be done
+    std::map<std::string, std::pair<dev_t, ino_t>> folders_;  // a run's rows share few folders
+};
