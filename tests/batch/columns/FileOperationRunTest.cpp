@@ -317,8 +317,10 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
         split.workers = workers;
         split.prepared.clear();
         split.completed.clear();
-        for (const std::string& name : names)
-            fs::remove(dir / (name + ".done"));
+        for (int row = 0; row < list.RowCount(); ++row) {
+            fs::remove(dir / (names[row] + ".done"));
+            list.SetCellText(row, kColumnPreview, Text());  // no mark left from the run before
+        }
         split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
             if (item.name == Text("f2.txt"))
                 gTaskRunState.taskRunning = false;  // the stop button
