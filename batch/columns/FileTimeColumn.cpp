@@ -4,14 +4,16 @@
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
-#include "core/text/Dates.h"
 #include "platform/FileTimesByName.h"
-#include "platform/FsPath.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -21,79 +23,121 @@ Text CreationTimeReason()
 }
 
 // A time the run sets on every file, converted once: local-time conversions are slow.
-struct TimeToSet {
-    TimeToSet(bool wanted, const QDateTime& when)
-    {
-        if (wanted) {
-            spec = timespec{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
-            cellText = FormatDateTime(0, {}, when);
-        }
-    }
-    std::optional<timespec> spec;
-    Text cellText;  // what the list's time column shows afterwards
-};
+std::optional<timespec> TimeToSet(bool wanted, const QDateTime& when)
+{
+    if (!wanted)
+        return std::nullopt;
+    return timespec{static_cast<time_t>(when.toSecsSinceEpoch()), 0};
+}
 
-// The folder of the last row, kept open: the rows of a folder come one after the other, and a
-// name is found in an open folder faster than a whole path.
-class FolderHandle {
+// A folder kept open for the rows of that folder, which come one after the other: a name is
+// found in an open folder faster than a whole path. The jobs of its rows share it, so that it
+// stays open on the worker while the next folder is opened.
+class OpenFolder {
 public:
-    FolderHandle() = default;
-    ~FolderHandle() { Close(); }
-    FolderHandle(const FolderHandle&) = delete;
-    FolderHandle& operator=(const FolderHandle&) = delete;
-    // The folder to give with `name`, or AT_FDCWD with the whole path when it cannot be opened.
-    int For(const std::string& fsPath, std::string& name)
+    explicit OpenFolder(std::string_view path)
+        : path_(path), fd_(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
-        auto [folder, fileName] = SplitFsPath(fsPath);
-        if (folder != folder_) {
-            Close();
-            folder_ = folder;
-            fd_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-        }
-        name = fd_ >= 0 ? std::move(fileName) : fsPath;
-        return fd_ >= 0 ? fd_ : AT_FDCWD;
     }
-
-private:
-    void Close()
+    ~OpenFolder()
     {
         if (fd_ >= 0)
             ::close(fd_);
-        fd_ = -1;
     }
-    std::string folder_;
-    int fd_ = -1;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    bool IsOpen() const { return fd_ >= 0; }
+    int Fd() const { return fd_; }
+
+private:
+    std::string path_;
+    int fd_;
+};
+
+// The file work of one row, done on the worker: the times before (for undo), then each ticked
+// time. The rows of a run are done one after the other in row order, so that a file listed twice
+// (hard links) gives undo, newest first, the times it had before the run.
+class FileTimeJob : public FileOperationJob {
+public:
+    FileTimeJob(std::string fsPath, std::shared_ptr<const OpenFolder> folder, std::size_t nameAt,
+                const std::optional<timespec>& modified, const std::optional<timespec>& accessed)
+        : fsPath(std::move(fsPath)),
+          folder_(std::move(folder)),
+          nameAt_(nameAt),
+          modified_(modified),
+          accessed_(accessed)
+    {
+    }
+
+    void Perform() override
+    {
+        const bool inFolder = folder_ && folder_->IsOpen();
+        const int at = inFolder ? folder_->Fd() : AT_FDCWD;
+        const char* name = fsPath.c_str() + (inFolder ? nameAt_ : 0);
+        readError = platform::ReadTimesOfWritableFile(at, name, before);
+        if (readError)
+            return;
+        if (modified_)
+            modifiedError = platform::SetFileTimesAt(at, name, &*modified_, nullptr);
+        if (accessed_)
+            accessedError = platform::SetFileTimesAt(at, name, nullptr, &*accessed_);
+    }
+
+    std::string fsPath;
+    platform::ExactFileTimes before;
+    int readError = 0;
+    int modifiedError = 0;
+    int accessedError = 0;
+
+private:
+    std::shared_ptr<const OpenFolder> folder_;
+    std::size_t nameAt_;  // where the name begins in fsPath
+    std::optional<timespec> modified_;
+    std::optional<timespec> accessed_;
 };
 
 class FileTimeOperation : public FileOperation {
 public:
     explicit FileTimeOperation(const FileTimeSettings& settings)
         : s_(settings),
-          modified_(settings.setModified, settings.modified),
-          accessed_(settings.setAccessed, settings.accessed)
+          modified_(TimeToSet(settings.setModified, settings.modified)),
+          accessed_(TimeToSet(settings.setAccessed, settings.accessed))
     {
     }
 
-    FileOperationTraits Traits() const override { return {.writesOwnMark = true}; }
+    FileOperationTraits Traits() const override { return {.writesOwnMark = true, .workers = 1}; }
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
     {
-        if (run.preview)
-            return true;
+        return run.preview || ApplyBySteps(run, item);
+    }
+
+    std::unique_ptr<FileOperationJob> Prepare(BatchRun&, FileOperationItem& item) override
+    {
+        if (item.isFolder || (!modified_ && !accessed_))
+            return nullptr;
+        const std::size_t slash = item.fsPath.rfind('/');
+        if (slash == std::string::npos || slash + 1 == item.fsPath.size())
+            return std::make_unique<FileTimeJob>(item.fsPath, nullptr, 0, modified_, accessed_);
+        const std::string_view folder(item.fsPath.data(), slash == 0 ? 1 : slash);
+        if (!folder_ || folder_->Path() != folder)
+            folder_ = std::make_shared<const OpenFolder>(folder);
+        return std::make_unique<FileTimeJob>(item.fsPath, folder_, slash + 1, modified_, accessed_);
+    }
+
+    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
+    {
         if (item.isFolder) {
             item.leftAlone = true;
             run.list.SetCellText(item.row, kColumnPreview, Text());
             return true;
         }
-        std::string name;
-        const int folder = folder_.For(item.fsPath, name);
-        // The dates beside the exact times are not needed to undo; reading them as dates is slow.
-        TimeUndoEntry undo{item.path, {}, {}, {}, item.fsPath};
-        const int readError = platform::ReadTimesOfWritableFile(folder, name.c_str(), undo.exact);
-
+        auto* job = static_cast<FileTimeJob*>(work);
         Text marks;
         Text reasons;
-        bool anyDone = false;
+        FileListAccess::RowTimes shown;
         const auto fail = [&](const Text& reason) {
             marks += FailedMark();
             if (!reasons.empty())
@@ -102,29 +146,27 @@ public:
         };
         if (s_.setCreated)
             fail(CreationTimeReason());
-        const auto setOne = [&](const TimeToSet& time, bool modification, ListColumn column) {
-            if (!time.spec)
+        const auto outcome = [&](const std::optional<timespec>& time, int setError,
+                                 std::optional<std::int64_t>& cell) {
+            if (!time)
                 return;
-            int error = readError;
-            if (!error)
-                error = platform::SetFileTimesAt(folder, name.c_str(), modification ? &*time.spec : nullptr,
-                                                 modification ? nullptr : &*time.spec);
-            if (error) {
+            if (const int error = job->readError ? job->readError : setError) {
                 fail(FailureReasonOf(error));
                 return;
             }
             marks += DoneMark();
-            anyDone = true;
-            run.list.SetCellText(item.row, column, time.cellText);
+            cell = time->tv_sec;
         };
-        setOne(modified_, true, kColumnModified);
-        setOne(accessed_, false, kColumnAccessed);
+        if (job) {
+            outcome(modified_, job->modifiedError, shown.modified);
+            outcome(accessed_, job->accessedError, shown.accessed);
+        }
 
-        run.list.SetCellText(item.row, kColumnPreview, marks);
+        run.list.SetRowTimes(item.row, shown, marks);
         if (!reasons.empty())
             run.RecordFailure(item.path, reasons);
-        if (anyDone && !item.transferred)
-            run.undo.Add(std::move(undo));
+        if ((shown.modified || shown.accessed) && !item.transferred)
+            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before});
         if (marks.empty())
             item.leftAlone = true;
         return true;
@@ -132,9 +174,9 @@ public:
 
 private:
     FileTimeSettings s_;
-    TimeToSet modified_;
-    TimeToSet accessed_;
-    FolderHandle folder_;
+    std::optional<timespec> modified_;
+    std::optional<timespec> accessed_;
+    std::shared_ptr<const OpenFolder> folder_;  // the folder of the last row
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "batch/run/FileListAccess.h"
 
+#include "core/text/Dates.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -56,6 +57,15 @@ void FileListAccess::SetRowFsPath(int row, const std::string& fsPath)
     const auto [folder, name] = SplitFsPath(fsPath);
     SetCellText(row, kColumnName, Text::FromFsName(name));
     SetCellText(row, kColumnFolder, Text::FromFsName(folder));
+}
+
+void FileListAccess::SetRowTimes(int row, const RowTimes& times, const Text& mark)
+{
+    if (times.modified)
+        SetCellText(row, kColumnModified, LocalTimeText(*times.modified));
+    if (times.accessed)
+        SetCellText(row, kColumnAccessed, LocalTimeText(*times.accessed));
+    SetCellText(row, kColumnPreview, mark);
 }
 
 void FileListAccess::AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder)

@@ -66,6 +66,15 @@ public:
     // Points the row at a local item by its real bytes; the name and 目录 cells show their text.
     virtual void SetRowFsPath(int row, const std::string& fsPath);
 
+    // Times a run gave a local row's item, in seconds since the epoch (none: the cell stays).
+    struct RowTimes {
+        std::optional<std::int64_t> modified;
+        std::optional<std::int64_t> accessed;
+    };
+    // The row's 修改 and 访问 cells show the times and its 预览 cell `mark`, as one change of the
+    // row. By default through SetCellText, with the times as local-time texts.
+    virtual void SetRowTimes(int row, const RowTimes& times, const Text& mark);
+
     // Removes every row.
     virtual void ClearRows() = 0;
     // Appends a row for a local item (name, folder, size, type, attributes and times read from

@@ -35,7 +35,10 @@ struct ItemOfChange {
         return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt, e.oldPath};
     }
     Item operator()(const ContentUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
-    Item operator()(const TimeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
+    Item operator()(const TimeUndoEntry& e) const
+    {
+        return FileListAccess::ItemToAdd{Text(), std::nullopt, std::nullopt, e.fsPath};
+    }
     Item operator()(const AttributeUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
     Item operator()(const ShortcutUndoEntry& e) const { return LocalItem(e.shortcutPath, e.fsPath); }
     // The columns that write files of their own list what is there again (WrittenItemsOf).

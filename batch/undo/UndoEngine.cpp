@@ -113,9 +113,8 @@ bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 
 bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
 {
-    const std::string path = e.fsPath.empty() ? e.path.ToFsName() : e.fsPath;
-    if (const int error = platform::SetExactFileTimes(path, e.exact)) {
-        progress.RecordFailure(e.path, FailureReasonOf(error));
+    if (const int error = platform::SetExactFileTimes(e.fsPath, e.exact)) {
+        progress.RecordFailure(Text::FromFsName(e.fsPath), FailureReasonOf(error));
         return false;
     }
     return true;

@@ -11,8 +11,6 @@
 #include "platform/FileTimes.h"
 #include "tags/undo/FileSplice.h"
 
-#include <QDateTime>
-
 #include <cassert>
 #include <cstdint>
 #include <memory>
@@ -43,12 +41,9 @@ struct ContentUndoEntry {
     std::string fsPath = {};  // the file by its real bytes
 };
 
+// A run sets the times of thousands of files: the entry is kept small.
 struct TimeUndoEntry {
-    Text path;
-    QDateTime created;
-    QDateTime modified;
-    QDateTime accessed;
-    std::string fsPath = {};              // the file by its real bytes
+    std::string fsPath;                   // the file by its real bytes
     platform::ExactFileTimes exact = {};  // what undo puts back: the times to the nanosecond
 };
 

@@ -270,6 +270,30 @@ void FileListModel::SetRenamedRow(int row, const Text& name, const Text& mark)
     emit dataChanged(index(row, kColumnName), index(row, kColumnPreview), roles);
 }
 
+void FileListModel::SetRowTimes(int row, const RowTimes& times, const Text& mark)
+{
+    if (row < 0 || row >= RowCount())
+        return;
+    ColumnSet columns = ColumnBit(kColumnPreview);
+    if (times.modified)
+        columns |= ColumnBit(kColumnModified);
+    if (times.accessed)
+        columns |= ColumnBit(kColumnAccessed);
+    ChangeRow(row, columns, [&](FileRow& r) {
+        r.preview = mark;
+        if (times.modified)
+            r.SetTime(kColumnModified, *times.modified);
+        if (times.accessed)
+            r.SetTime(kColumnAccessed, *times.accessed);
+    });
+    previewRows_.Set(static_cast<size_t>(row), !mark.empty());
+    static const QList<int> textRoles{Qt::DisplayRole};
+    const ListColumn last = times.accessed   ? kColumnAccessed
+                            : times.modified ? kColumnModified
+                                             : kColumnPreview;
+    emit dataChanged(index(row, kColumnPreview), index(row, last), textRoles);
+}
+
 std::vector<int> FileListModel::RowsWithPreviewText() const
 {
     return previewRows_.Marked();

@@ -78,6 +78,7 @@ public:
     std::string RowFsFolder(int row) const override;
     std::string RowFsName(int row) const override;
     void SetRowFsPath(int row, const std::string& fsPath) override;
+    void SetRowTimes(int row, const RowTimes& times, const Text& mark) override;
     void ClearRows() override;
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);

@@ -8,8 +8,6 @@
 #include "core/text/Sizes.h"
 #include "platform/FileAttributes.h"
 
-#include <QDateTime>
-
 #include <bit>
 #include <string>
 
@@ -24,11 +22,6 @@ bool IsDotName(const Text& name)
 }
 
 constexpr std::size_t kTimeTextLength = 19;  // "2024-01-31 12:00:00"
-
-Text TimeText(std::int64_t seconds)
-{
-    return FormatDateTime(0, Text(), QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime));
-}
 
 }  // namespace
 
@@ -142,11 +135,11 @@ Text FileRow::Cell(ListColumn column) const
         case kColumnAttributes:
             return (details & kDetailAttributes) ? AttributeText(attributes) : Text();
         case kColumnCreated:
-            return (details & kDetailCreated) ? TimeText(created) : Text();
+            return (details & kDetailCreated) ? LocalTimeText(created) : Text();
         case kColumnModified:
-            return (details & kDetailModified) ? TimeText(modified) : Text();
+            return (details & kDetailModified) ? LocalTimeText(modified) : Text();
         case kColumnAccessed:
-            return (details & kDetailAccessed) ? TimeText(accessed) : Text();
+            return (details & kDetailAccessed) ? LocalTimeText(accessed) : Text();
         case kColumnFolder:
             return folder ? folder->text : Text();
     }
@@ -216,4 +209,26 @@ void FileRow::SetCell(ListColumn column, const Text& text)
     if (!extras)
         extras = std::make_unique<RowExtras>();
     extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)] = text;
+}
+
+void FileRow::SetTime(ListColumn column, std::int64_t seconds)
+{
+    switch (column) {
+        case kColumnCreated:
+            created = seconds;
+            details |= kDetailCreated;
+            break;
+        case kColumnModified:
+            modified = seconds;
+            details |= kDetailModified;
+            break;
+        case kColumnAccessed:
+            accessed = seconds;
+            details |= kDetailAccessed;
+            break;
+        default:
+            return;
+    }
+    if (extras)
+        extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)].reset();
 }

@@ -76,6 +76,9 @@ struct FileRow {
     // Its length in bytes, without formatting where the length is known (column fitting).
     std::size_t CellLength(ListColumn column) const;
     void SetCell(ListColumn column, const Text& text);
+    // The item's time of a time column (创建, 修改, 访问) is now `seconds` since the epoch: the cell
+    // shows it, even in place of a text written there, without room for a text of its own.
+    void SetTime(ListColumn column, std::int64_t seconds);
     // The cells that a new name changes: the type follows the extension, the hidden attribute a
     // leading ".".
     static constexpr ColumnSet kColumnsOfName =

@@ -44,3 +44,8 @@ Text FormatDateTime(int kind, const Text& templateOrSeparator, const QDateTime& 
         pattern = ReplaceText(pattern, kMarks[i], parts[i]);
     return pattern;
 }
+
+Text LocalTimeText(std::int64_t secondsSinceEpoch)
+{
+    return FormatDateTime(0, Text(), QDateTime::fromSecsSinceEpoch(secondsSinceEpoch, Qt::LocalTime));
+}

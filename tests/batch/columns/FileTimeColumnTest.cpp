@@ -14,10 +14,25 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <vector>
+
 using namespace batchtest;
 namespace fs = std::filesystem;
 
 namespace {
+
+// Presses the stop button once the run has reached a given row.
+class StopButtonHosts : public RecordingHosts {
+public:
+    void SetProgressPosition(int position) override
+    {
+        RecordingHosts::SetProgressPosition(position);
+        if (position == stopAtRow)
+            gTaskRunState.taskRunning = false;
+    }
+    int stopAtRow = -1;
+};
 
 class FileTimeColumnTest : public testing::Test {
 protected:
@@ -46,8 +61,21 @@ protected:
     }
 
     const QDateTime newYear{QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime};
+    // Files f0.txt .. f<count-1>.txt, listed after the others.
+    std::vector<std::string> AddManyFiles(int count)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) {
+            names.push_back("f" + std::to_string(i) + ".txt");
+            Write(dir / names.back(), "f");
+            AgeFile(dir / names.back(), 0644);
+        }
+        AddRows(list, dir.path(), names);
+        return names;
+    }
+
     TempDir dir;
-    RecordingHosts hosts;
+    StopButtonHosts hosts;
     MemoryFileList list;
 };
 
@@ -76,6 +104,34 @@ TEST_F(FileTimeColumnTest, OnlyTheTickedTimeChangesAndUndoPutsBackEveryNanosecon
     EXPECT_EQ(undone.RowCount(), 2);
 }
 
+// The undo record keeps a file by its bytes alone: a name that is no valid UTF-8 is put back,
+// and a file gone since names itself in the failure line and stays in the history.
+TEST_F(FileTimeColumnTest, UndoFindsFilesByTheirBytesAndNamesAFileGoneSince)
+{
+    const std::string latin1("caf\xE9.txt");
+    Write(dir / latin1, "x");
+    AgeFile(dir / latin1, 0644);
+    list.AddFsRow(dir.path().string(), latin1);
+    const auto before = FolderFacts(dir.path());
+    Execute({.setModified = true, .modified = newYear});
+    ASSERT_EQ(list.CellText(3, kColumnPreview), "√"_t);
+    ASSERT_EQ(Stat(dir / latin1).st_mtim.tv_sec, newYear.toSecsSinceEpoch());
+    fs::remove(dir / "b.txt");
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    auto expected = before;
+    expected.erase(expected.find("b.txt"));
+    EXPECT_EQ(FolderFacts(dir.path()), expected) << "the others are put back, the latin-1 name too";
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("b.txt（"), std::string::npos)
+        << hosts.summaries[0].body.ToUtf8();
+    ASSERT_FALSE(hosts.services.History().Empty());
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 1u)
+        << "what could not be put back stays undoable";
+    EXPECT_EQ(undone.RowCount(), 2) << "the restored files are listed again";
+}
+
 TEST_F(FileTimeColumnTest, EachTickedTimeGetsItsMarkAndTheCreationTimeFailsWithItsReason)
 {
     Execute({.setCreated = true,
@@ -90,6 +146,88 @@ TEST_F(FileTimeColumnTest, EachTickedTimeGetsItsMarkAndTheCreationTimeFailsWithI
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（本系统不能设置创建时间）"), std::string::npos);
     EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u)
         << "what was set stays undoable";
+}
+
+// Files that fail among many that do not: each row gets its own mark, the failure lines come in
+// the order of the rows, and undo knows every file that changed and no other.
+TEST_F(FileTimeColumnTest, FailuresAmongGoodRowsMarkTheirOwnRowsInRowOrder)
+{
+    const std::vector<std::string> names = AddManyFiles(60);
+    ::chmod((dir / "f17.txt").c_str(), 0444);
+    fs::remove(dir / "f41.txt");
+    const auto before = FolderFacts(dir.path());
+    Execute({.setModified = true, .modified = newYear});
+
+    const int first = 3;  // a.txt, b.txt and sub come first
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const bool fails = i == 17 || i == 41;
+        EXPECT_EQ(list.CellText(first + i, kColumnPreview), fails ? "×"_t : "√"_t) << names[i];
+        if (!fails) {
+            EXPECT_EQ(Stat(dir / names[i]).st_mtim.tv_sec, newYear.toSecsSinceEpoch()) << names[i];
+        }
+    }
+    EXPECT_EQ(ItemFacts(dir / "f17.txt"), before.at("f17.txt")) << "a failed file is left as it was";
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    const std::string body = hosts.summaries[0].body.ToUtf8();
+    const std::size_t readOnly = body.find("f17.txt（"), missing = body.find("f41.txt（");
+    ASSERT_NE(readOnly, std::string::npos) << body;
+    ASSERT_NE(missing, std::string::npos) << body;
+    EXPECT_LT(readOnly, missing) << "failure lines in row order";
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u + 58u);
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    EXPECT_TRUE(hosts.services.History().Empty());
+}
+
+// The stop button while the file work is ahead of the list: every file whose time changed is
+// marked √ and is in the undo record, every other file is untouched and its row unmarked, and
+// undo gives the whole folder back.
+TEST_F(FileTimeColumnTest, AStopLeavesEveryChangedFileMarkedAndUndoable)
+{
+    const std::vector<std::string> names = AddManyFiles(400);
+    const auto before = FolderFacts(dir.path());
+    hosts.stopAtRow = 5;
+    Execute({.setModified = true, .modified = newYear});
+
+    int changed = 0;
+    for (int row = 0; row < list.RowCount(); ++row) {
+        const std::string name = RowName(list, row).ToUtf8();
+        if (name == "sub")
+            continue;
+        const bool isChanged = Stat(dir / name).st_mtim.tv_sec == newYear.toSecsSinceEpoch();
+        changed += isChanged;
+        EXPECT_EQ(list.CellText(row, kColumnPreview), isChanged ? "√"_t : Text()) << name;
+    }
+    EXPECT_GE(changed, 4);
+    EXPECT_LT(changed, 402) << "the run ended early";
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(),
+              static_cast<std::size_t>(changed));
+
+    hosts.stopAtRow = -1;
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+}
+
+// Two rows of one file (hard links): undo, newest first, ends with the times from before the run.
+TEST_F(FileTimeColumnTest, AFileListedTwiceThroughHardLinksGetsItsOldTimesBack)
+{
+    AddManyFiles(30);
+    ASSERT_EQ(::link((dir / "a.txt").c_str(), (dir / "z.txt").c_str()), 0);
+    AddRows(list, dir.path(), {"z.txt"});
+    const auto before = FolderFacts(dir.path());
+    const struct stat old = Stat(dir / "a.txt");
+    Execute({.setModified = true, .modified = newYear, .setAccessed = true, .accessed = newYear});
+    ASSERT_EQ(list.CellText(list.RowCount() - 1, kColumnPreview), "√√"_t);
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    const struct stat now = Stat(dir / "a.txt");  // before reading the bytes again
+    EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
+    EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
+    EXPECT_EQ(FolderFacts(dir.path()), before);
 }
 
 TEST_F(FileTimeColumnTest, AReadOnlyOrMissingFileFailsEveryTickedTime)

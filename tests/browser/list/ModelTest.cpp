@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -171,6 +172,109 @@ TEST(FileListModel, RunsWriteCellsAndRenamesUpdateTheRealPath)
     model.SetCellText(0, kColumnName, "新名.txt"_t);
     EXPECT_EQ(model.RowFsPath(0), (dir / "新名.txt").string());
     EXPECT_EQ(changed, 3);
+}
+
+// The times a run set show as the row's own values: in place of a text an earlier run wrote into
+// the cell, in a column that was hidden when the row was read, and together with the mark as one
+// change of the row whose kept lengths follow.
+TEST(FileListModel, TimesARunSetShowWithTheMarkInOneChangeOfTheRow)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "a.txt", "x");
+    SetTimes(dir / "a.txt", kModified, kAccessed);
+    const std::int64_t newYear = QDateTime(QDate(2020, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
+    ListColumnFlags timesHidden;
+    timesHidden.modified = timesHidden.accessed = false;
+    struct Case {
+        const char* what;
+        ListColumnFlags flags;
+        Text writtenBefore;  // a text a run wrote into the 修改 cell before; empty: none
+        FileListAccess::RowTimes times;
+        Text mark;
+        const char* modified;
+        const char* accessed;
+        ListColumn lastChanged;
+    };
+    const Case cases[] = {
+        {"modified alone",
+         {},
+         {},
+         {newYear, {}},
+         "√"_t,
+         "2020-01-01 00:00:00",
+         "2022-11-12 13:14:15",
+         kColumnModified},
+        {"both",
+         {},
+         {},
+         {newYear, newYear + 86400},
+         "√√"_t,
+         "2020-01-01 00:00:00",
+         "2020-01-02 00:00:00",
+         kColumnAccessed},
+        {"over a written text",
+         {},
+         Text("written"),
+         {newYear, {}},
+         "×√"_t,
+         "2020-01-01 00:00:00",
+         "2022-11-12 13:14:15",
+         kColumnModified},
+        {"accessed alone",
+         {},
+         {},
+         {{}, newYear},
+         "√"_t,
+         "2021-03-04 05:06:07",
+         "2020-01-01 00:00:00",
+         kColumnAccessed},
+        {"columns hidden at reading",
+         timesHidden,
+         {},
+         {newYear, {}},
+         "√"_t,
+         "2020-01-01 00:00:00",
+         "",
+         kColumnModified},
+        {"nothing set, no mark",
+         {},
+         {},
+         {},
+         Text(),
+         "2021-03-04 05:06:07",
+         "2022-11-12 13:14:15",
+         kColumnPreview},
+    };
+    auto width = [](const FileListModel& model, ListColumn column) {
+        return model.ComputeColumnWidths(0, column)[column];
+    };
+    auto bytes = [](std::size_t n) { return static_cast<int>(n) * 8 + 12; };
+    for (const Case& c : cases) {
+        FileListModel model;
+        model.SetColumnFlags(c.flags);
+        model.InsertFileRow(RowBuilder(c.flags).BuildPath((dir / "a.txt").string(), false));
+        if (!c.writtenBefore.empty())
+            model.SetCellText(0, kColumnModified, c.writtenBefore);
+        model.SetCellText(0, kColumnPreview, "正在进行.."_t);
+        model.ComputeColumnWidths(0);  // from the first fit on, the lengths are kept as rows change
+        std::vector<std::pair<QModelIndex, QModelIndex>> changes;
+        QObject::connect(
+            &model, &QAbstractItemModel::dataChanged,
+            [&](const QModelIndex& from, const QModelIndex& to) { changes.emplace_back(from, to); });
+
+        model.SetRowTimes(0, c.times, c.mark);
+
+        EXPECT_EQ(model.CellText(0, kColumnModified).ToUtf8(), c.modified) << c.what;
+        EXPECT_EQ(model.CellText(0, kColumnAccessed).ToUtf8(), c.accessed) << c.what;
+        EXPECT_EQ(model.CellText(0, kColumnPreview), c.mark) << c.what;
+        EXPECT_EQ(model.RowsWithPreviewText(), c.mark.empty() ? std::vector<int>{} : std::vector<int>{0})
+            << c.what;
+        ASSERT_EQ(changes.size(), 1u) << c.what;
+        EXPECT_EQ(changes[0].first, model.index(0, kColumnPreview)) << c.what;
+        EXPECT_EQ(changes[0].second, model.index(0, c.lastChanged)) << c.what;
+        EXPECT_EQ(width(model, kColumnPreview), c.mark.empty() ? 12 : bytes(c.mark.size())) << c.what;
+        EXPECT_EQ(width(model, kColumnModified), bytes(std::strlen(c.modified))) << c.what;
+    }
 }
 
 // Undo adds 100,000 restored rows one at a time: consecutive rows of one folder share one folder
