@@ -141,7 +141,7 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
     const auto completeOldest = [&] {
         bool performed = false;
         SplitRow row = pipeline.Pop(performed);
-        if (row.ftp || (ending && !(row.job && performed)) || (row.job && !performed)) {
+        if (row.ftp || (row.job ? !performed : ending)) {
             run.list.SetCellText(row.item.row, kColumnPreview, Text());
             if (row.ftp && !ending && !run.AfterRow(row.index)) {
                 ending = true;
