@@ -105,12 +105,17 @@ double TimeReads(const std::vector<std::string>& paths, Read read, std::size_t& 
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The seconds mutagen's loop takes over the files of `dir` whose names end in `extension`, timed
-// inside Python (its start-up left out); -1 when it cannot run. `module` and `reader` name what
-// mutagen reads with (say "mutagen.apev2", "APEv2"); `use` is a Python expression over the object
-// `f` whose length is summed, so every value is really read.
-inline double MutagenReadSeconds(const QString& python, const char* module, const char* reader,
-                                 const char* use, const std::filesystem::path& dir, const char* extension)
+// What mutagen's loop over the files of `dir` whose names end in `extension` takes, timed inside
+// Python (its start-up left out): the seconds, and the CPU seconds of the process; -1 when it cannot
+// run. `module` and `reader` name what mutagen reads with (say "mutagen.apev2", "APEv2"); `use` is
+// a Python expression over the object `f` whose length is summed, so every value is really read.
+struct MutagenTimes {
+    double seconds = -1;
+    double cpuSeconds = -1;
+};
+
+inline MutagenTimes MutagenReadTimes(const QString& python, const char* module, const char* reader,
+                                     const char* use, const std::filesystem::path& dir, const char* extension)
 {
     const QString script = QStringLiteral(R"(
 import os, sys, time
@@ -118,17 +123,24 @@ from %1 import %2
 folder = sys.argv[1]
 names = sorted(n for n in os.listdir(folder) if n.endswith('%4'))
 start = time.perf_counter()
+cpu = time.process_time()
 total = 0
 for n in names:
     f = %2(os.path.join(folder, n))
     total += len(%3)
-print(time.perf_counter() - start, len(names))
+print(time.perf_counter() - start, time.process_time() - cpu, len(names))
 )")
                                .arg(QString::fromUtf8(module), QString::fromUtf8(reader),
                                     QString::fromUtf8(use), QString::fromUtf8(extension));
     const std::string result =
         ProgramOutput(python, {QStringLiteral("-c"), script, QString::fromStdString(dir.string())});
-    return result.empty() ? -1 : std::atof(result.c_str());
+    MutagenTimes times;
+    if (result.empty())
+        return times;
+    char* rest = nullptr;
+    times.seconds = std::strtod(result.c_str(), &rest);
+    times.cpuSeconds = std::strtod(rest, nullptr);
+    return times;
 }
 
 }  // namespace bench

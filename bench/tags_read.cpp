@@ -10,10 +10,17 @@
 //         Makes `count` files of each kind (MP3 with ID3v2, MP3 with APEv2 behind ID3v2 and before
 //         ID3v1, FLAC, Ogg Vorbis) in a scratch folder and times the engine against mutagen reading
 //         the same files, taking turns each round (mutagen's loop timed inside Python), and prints
-//         the min, median and max of the round ratios. Needs sox, lame, flac and oggenc, and
-//         python3 with mutagen.
+//         the min, median and max of the round ratios. For FLAC and Ogg it also times a preview of
+//         the 曲目 column over the folder's files loaded into a list, as the program runs it (the
+//         tags read ahead by worker threads), against the same mutagen loop, and the CPU time of all
+//         its threads against mutagen's. Needs sox, lame, flac and oggenc, and python3 with mutagen.
+#include "BenchKit.h"
 #include "Mp3Fixture.h"
+#include "batch/run/RunBatch.h"
+#include "core/TaskRunState.h"
 #include "tags/TagEngine.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -86,6 +93,7 @@ struct Format {
     const char* mutagenModule;
     const char* mutagenReader;
     const char* mutagenUse;
+    bool timesPreview;  // a 曲目 preview of the files is timed too
 };
 
 std::vector<std::string> Paths(const std::vector<fs::path>& files)
@@ -138,17 +146,17 @@ const Format kFormats[] = {
          e.ReadId3v2(p, r);
          e.ReadMpegInfo(p, r);
      },
-     "mutagen.mp3", "MP3", "str(f.get('TIT2', '')) + str(f.info.length) + str(f.info.bitrate)"},
+     "mutagen.mp3", "MP3", "str(f.get('TIT2', '')) + str(f.info.length) + str(f.info.bitrate)", false},
     {"MP3 (APEv2)", "mp3", [](const fs::path& f, int n, const QString&) { return MakeMp3s(f, n, true); },
      [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadApe(p, r); }, "mutagen.apev2",
-     "APEv2", "str(f.get('Title', '')) + str(f.get('Artist', ''))"},
+     "APEv2", "str(f.get('Title', '')) + str(f.get('Artist', ''))", false},
     {"FLAC", "flac", [](const fs::path& f, int n, const QString& s) { return MakeCopies(f, "flac", n, s); },
      [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadFlac(p, r); }, "mutagen.flac", "FLAC",
-     "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)"},
+     "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)", true},
     {"Ogg Vorbis", "ogg",
      [](const fs::path& f, int n, const QString& s) { return MakeCopies(f, "ogg", n, s); },
      [](const TagEngine& e, const std::string& p, TagRecord& r) { e.ReadOgg(p, r); }, "mutagen.oggvorbis",
-     "OggVorbis", "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)"},
+     "OggVorbis", "f.get('TITLE', [''])[0] + str(f.info.length) + str(f.info.sample_rate)", true},
 };
 
 // "min / median / max" with the given digits after the point.
@@ -159,6 +167,43 @@ std::string Spread(std::vector<double> values, int digits)
     std::snprintf(text, sizeof text, "%.*f / %.*f / %.*f", digits, values.front(), digits,
                   values[values.size() / 2], digits, values.back());
     return text;
+}
+
+// A preview of the 曲目 column over the rows of the model: the seconds, the CPU seconds of all
+// threads, and the rows it named (the preview shows a name other than the row's).
+struct PreviewTimes {
+    double seconds = 0;
+    double cpuSeconds = 0;
+    int named = 0;
+};
+
+// The rows whose names end in `suffix`: the files mutagen reads too (the copies and their sample).
+int RowsEndingIn(const FileListModel& model, const std::string& suffix)
+{
+    int rows = 0;
+    for (int row = 0; row < model.RowCount(); ++row) {
+        const std::string name = model.CellText(row, kColumnName).bytes();
+        rows += name.size() > suffix.size() &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0;
+    }
+    return rows;
+}
+
+PreviewTimes TimeTagPreview(BatchServices& services, FileListModel& model)
+{
+    BatchRequest request;
+    request.settings = TagRenameSettings{.inUse = true, .templateText = "<歌手>-<歌名>"_t};
+    PreviewTimes times;
+    const double cpuStart = bench::ProcessCpuSeconds();
+    const auto start = std::chrono::steady_clock::now();
+    RunBatch(services, request, model, true, false);
+    times.seconds = bench::SecondsSince(start);
+    times.cpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
+    for (int row = 0; row < model.RowCount(); ++row) {
+        const Text preview = model.CellText(row, kColumnPreview);
+        times.named += !preview.empty() && preview != model.CellText(row, kColumnName);
+    }
+    return times;
 }
 
 int CompareFormats(int count, const QString& seconds, int rounds)
@@ -195,21 +240,47 @@ int CompareFormats(int count, const QString& seconds, int rounds)
             format.read(engine, path, record);
         };
         bench::TimeReads(paths, read, checksum);  // the page cache warmed for both
+        FileListModel model;
+        BatchServices services;
+        if (format.timesPreview) {
+            ListLoader loader(model);
+            bench::LoadFolder(folder.string(), loader);
+            TimeTagPreview(services, model);  // warms what a first run sets up
+        }
         const std::string extension = std::string(".") + format.extension;
-        std::vector<double> ours, theirs, ratios;
+        std::vector<double> ours, theirs, ratios, previews, previewRatios, cpuRatios;
+        int named = 0;
         for (int round = 0; round < rounds; ++round) {
             ours.push_back(bench::TimeReads(paths, read, checksum));
-            theirs.push_back(bench::MutagenReadSeconds(python, format.mutagenModule, format.mutagenReader,
-                                                       format.mutagenUse, folder, extension.c_str()));
-            if (theirs.back() <= 0) {
+            const bench::MutagenTimes mutagen =
+                bench::MutagenReadTimes(python, format.mutagenModule, format.mutagenReader, format.mutagenUse,
+                                        folder, extension.c_str());
+            if (mutagen.seconds <= 0) {
                 std::printf("mutagen's loop failed on %s\n", format.name);
                 return 1;
             }
+            theirs.push_back(mutagen.seconds);
             ratios.push_back(ours.back() / theirs.back());
+            if (format.timesPreview) {
+                const PreviewTimes preview = TimeTagPreview(services, model);
+                named = preview.named;
+                previews.push_back(preview.seconds);
+                previewRatios.push_back(preview.seconds / mutagen.seconds);
+                cpuRatios.push_back(preview.cpuSeconds / mutagen.cpuSeconds);
+            }
         }
         std::printf("%s:\n  tag engine %s s\n  mutagen    %s s\n  ratio      %s (tag engine / mutagen)\n",
                     format.name, Spread(ours, 3).c_str(), Spread(theirs, 3).c_str(),
                     Spread(ratios, 4).c_str());
+        if (format.timesPreview) {
+            std::printf(
+                "  曲目 preview %s s, %d of %d files named\n  ratio      %s (preview / mutagen)\n"
+                "  CPU ratio  %s (all threads of the preview / mutagen)\n",
+                Spread(previews, 3).c_str(), named, RowsEndingIn(model, extension),
+                Spread(previewRatios, 4).c_str(), Spread(cpuRatios, 4).c_str());
+            if (named != RowsEndingIn(model, extension))
+                status = 1;
+        }
         std::fflush(stdout);
         fs::remove_all(folder);
     }
@@ -222,10 +293,18 @@ int CompareFormats(int count, const QString& seconds, int rounds)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1 && std::strcmp(argv[1], "--formats") == 0)
-        return CompareFormats(argc > 2 ? std::atoi(argv[2]) : 10000,
-                              QString::fromUtf8(argc > 3 ? argv[3] : "0.5"),
-                              std::max(1, argc > 4 ? std::atoi(argv[4]) : 5));
+    if (argc > 1 && std::strcmp(argv[1], "--formats") == 0) {
+        // The list loader and the batch run need an application object and a message host.
+        QCoreApplication app(argc, argv);
+        bench::QuietHost host;
+        InstallUiHost(&host);
+        gTaskRunState.taskIdle = true;
+        const int status = CompareFormats(argc > 2 ? std::atoi(argv[2]) : 10000,
+                                          QString::fromUtf8(argc > 3 ? argv[3] : "0.5"),
+                                          std::max(1, argc > 4 ? std::atoi(argv[4]) : 5));
+        InstallUiHost(nullptr);
+        return status;
+    }
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_tags_read FOLDER | --formats [count] [seconds] [rounds]\n");
         return 2;

@@ -9,6 +9,7 @@
 #include "batch/run/RowMarks.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
+#include "naming/expand/TagReadAhead.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 #include "platform/FsPath.h"
@@ -167,6 +168,49 @@ bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
     return rows.Add(std::move(row), std::move(job));
 }
 
+// The file whose song tags the rule of an item reads, for the read-ahead: a local file (not the
+// parent entry) whose extension has tags, named as the row loop names it.
+std::optional<TagReadAhead::File> SongFileOfItem(const BatchRun& run, int item)
+{
+    const int row = run.RowOfItem(item);
+    const Text name = RowName(run.list, row);
+    if ((item == 1 && name == Text("..")) || run.list.RowIsFolder(row))
+        return std::nullopt;
+    Text extension = SplitRuleName(name, false).extension;
+    if (!IsSongTagExtension(extension) || IsFtpPath(run.list.CellText(row, kColumnFolder)))
+        return std::nullopt;
+    return TagReadAhead::File{JoinFsPath(run.list.RowFsFolder(row), run.list.RowFsName(row)),
+                              std::move(extension)};
+}
+
+// The engine's read-ahead for the rows of one pass; it starts reading only when a rule asks.
+class PassTagReads {
+public:
+    explicit PassTagReads(BatchRun& run)
+        : engine_(run.services.Engine()),
+          reads_(LastItemRead(run), [&run](int item) { return SongFileOfItem(run, item); })
+    {
+        engine_.SetTagReadAhead(&reads_);
+    }
+    ~PassTagReads() { engine_.SetTagReadAhead(nullptr); }
+    PassTagReads(const PassTagReads&) = delete;
+    PassTagReads& operator=(const PassTagReads&) = delete;
+
+    void AtItem(int item) { reads_.AtItem(item); }
+
+private:
+    // An automatic preview ends after its limit of rows: nothing is read beyond them.
+    static int LastItemRead(const BatchRun& run)
+    {
+        if (run.autoRun && run.options.previewLimit > 0)
+            return std::min(run.itemCount, run.options.previewLimit + 1);  // + the parent entry
+        return run.itemCount;
+    }
+
+    RenameEngine& engine_;
+    TagReadAhead reads_;
+};
+
 // The rows of the run renamed (or copied or moved) by `rule`. With replacesPaths the rule gives
 // each item's new whole path.
 void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule, bool replacesPaths)
@@ -174,12 +218,14 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
     RenamesInOrder rows(run);
+    PassTagReads tagReads(run);
     if (!run.preview && !transfers)
         run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {
         RowState r;
         r.item = i;
         r.row = run.RowOfItem(i);
+        tagReads.AtItem(i);
         Text name = RowName(run.list, r.row);
         if (run.IsParentEntry(i, r.row))
             continue;

@@ -3,7 +3,8 @@
 #include "core/text/TextSearch.h"
 #include "naming/expand/PlaceholderKinds.h"
 #include "naming/expand/TextExtraction.h"
-#include "tags/TagEngine.h"
+#include "naming/rules/RenameEngine.h"
+#include "tags/TagRecord.h"
 
 #include <array>
 #include <optional>
@@ -31,14 +32,6 @@ const std::array<TagToken, 21>& TagTokens()
     return tokens;
 }
 
-void CompleteFrom(TagRecord& record, const TagRecord& other)
-{
-    for (Text TagRecord::*field : {&TagRecord::title, &TagRecord::artist, &TagRecord::album, &TagRecord::year,
-                                   &TagRecord::comment, &TagRecord::track, &TagRecord::genre})
-        if ((record.*field).empty())
-            record.*field = other.*field;
-}
-
 }  // namespace
 
 bool HasSongTagTokens(const Text& templateText)
@@ -51,36 +44,8 @@ bool HasSongTagTokens(const Text& templateText)
     return false;
 }
 
-Text ExpandTagPlaceholders(const Text& templateText, bool id3v1First, bool complete,
-                           const std::string& fsPath, const Text& extension, bool* foundTags)
+Text FillTagTokens(const Text& templateText, const TagRecord& record)
 {
-    const TagEngine& engine = TagEngineObject();
-    TagRecord record;
-    bool found = false;
-    if (extension == Text("mp3")) {
-        TagRecord other;
-        // The stream properties are not tags; with ID3v2 first one opening of the file reads both.
-        if (id3v1First) {
-            found = engine.ReadId3v1(fsPath, record);
-            engine.ReadMpegInfo(fsPath, record);
-        } else {
-            found = engine.ReadId3v2AndMpegInfo(fsPath, record);
-        }
-        if (complete) {
-            found |= id3v1First ? engine.ReadId3v2(fsPath, other) : engine.ReadId3v1(fsPath, other);
-            CompleteFrom(record, other);
-        }
-    } else if (extension == Text("wma")) {
-        found = engine.ReadWma(fsPath, record);
-    } else if (extension == Text("ape")) {
-        found = engine.ReadApe(fsPath, record);
-    } else if (extension == Text("ogg")) {
-        found = engine.ReadOgg(fsPath, record);
-    } else if (extension == Text("flac")) {
-        found = engine.ReadFlac(fsPath, record);
-    }
-    if (foundTags)
-        *foundTags = found;
     Text out = templateText;
     for (const TagToken& t : TagTokens()) {
         const Text* value = record.TextFieldAt(t.field);
@@ -93,9 +58,15 @@ std::optional<Text> EvaluateTrackTags(ExpansionCall& call, const StoredDefinitio
 {
     const PlaceholderDefinition& p = call.items;
     // An FTP file is never opened: its tokens read as empty.
-    const Text value =
-        ExpandTagPlaceholders(DefinitionItem(p, 1), ParameterIsTrue(p, 2), ParameterIsTrue(p, 3),
-                              call.parts.fsPath, call.parts.isFtp ? Text() : call.parts.extension);
+    const TagRecord none;
+    const TagRecord& record =
+        call.parts.isFtp
+            ? none
+            : call.engine
+                  .SongTagsOf(call.parts.fsPath, call.parts.extension,
+                              {.id3v1First = ParameterIsTrue(p, 2), .complete = ParameterIsTrue(p, 3)})
+                  .record;
+    const Text value = FillTagTokens(DefinitionItem(p, 1), record);
     TextOptions options;
     options.spaces = static_cast<uint8_t>(ParameterNumber(p, 4));
     options.letterCase = static_cast<uint8_t>(ParameterNumber(p, 5));

@@ -18,14 +18,17 @@
 #include "naming/expand/FolderMemory.h"
 #include "naming/expand/PhraseRunState.h"
 #include "naming/expand/RowPath.h"
+#include "naming/expand/SongTags.h"
 #include "naming/rules/NameColumnSettings.h"
 #include "naming/store/PlaceholderStore.h"
 
 #include <memory>
 #include <optional>
 
-struct ReferenceTable;
 #include <string_view>
+
+struct ReferenceTable;
+class TagReadAhead;
 
 // The run-wide options a batch run copies from the function panel at its start.
 struct RenameRunOptions {
@@ -79,6 +82,14 @@ public:
     // The hexadecimal digest of bytes: kind 2 MD2, 3 CRC-32, 4 MD4, 5 MD5, any other SHA-1.
     static Text HashHex(std::string_view bytes, int kind);
 
+    // --- Song tags ------------------------------------------------------------------------------
+
+    // The song tags of a row's file, from the read-ahead of the pass in progress when one is set
+    // (see TagReadAhead.h), else read now. Valid until the next call.
+    const SongTags& SongTagsOf(const std::string& fsPath, const Text& extension, SongTagOptions options);
+    // Set by a row loop for its pass, and cleared (null) before the read-ahead ends.
+    void SetTagReadAhead(TagReadAhead* readAhead) { tagReadAhead_ = readAhead; }
+
     PhraseRunState& PhraseState() { return phraseState_; }
     NumberingFolderMemories& FolderMemories() { return *memories_; }
 
@@ -88,4 +99,6 @@ private:
     RenameRunOptions options_;
     PhraseRunState phraseState_;
     std::shared_ptr<const ReferenceTable> references_;  // for the last snapshot and delimiters
+    TagReadAhead* tagReadAhead_ = nullptr;
+    SongTags songTags_;  // the last answer read without a read-ahead
 };

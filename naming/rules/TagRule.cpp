@@ -10,10 +10,15 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& se
     const Text& folder = item.folder;
     const Text& name = item.name;
     const RuleRow row = PrepareRuleRow(item);
-    bool found = false;
-    Text text = ExpandTagPlaceholders(settings.templateText, settings.preferId3v1, settings.completeFromOther,
-                                      path.FsPath(), row.isFtp ? Text() : row.split.extension, &found);
-    if (!found && HasSongTagTokens(settings.templateText)) {
+    // An FTP file is never opened: no tag is found.
+    const SongTags none;
+    const SongTags& tags =
+        row.isFtp
+            ? none
+            : engine.SongTagsOf(path.FsPath(), row.split.extension,
+                                {.id3v1First = settings.preferId3v1, .complete = settings.completeFromOther});
+    Text text = FillTagTokens(settings.templateText, tags.record);
+    if (!tags.found && HasSongTagTokens(settings.templateText)) {
         ReportRuleProblem("未能读到曲目标签，名称未改："_t + name);
         return name;
     }

@@ -8,6 +8,7 @@
 #include "batch/run/BatchServices.h"
 #include "batch/run/BatchUi.h"
 #include "batch/run/MemoryFileList.h"
+#include "core/TaskClaim.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 
@@ -77,6 +78,18 @@ public:
     std::vector<Summary> summaries;
     std::deque<DuplicatePromptReply> duplicateReplies;
     std::vector<std::pair<Text, Text>> asked;
+};
+
+// Stops the run (as the stop button does) when the progress reaches `stopAt`.
+class StoppingHosts : public RecordingHosts {
+public:
+    void SetProgressPosition(int position) override
+    {
+        RecordingHosts::SetProgressPosition(position);
+        if (position == stopAt)
+            StopTask();
+    }
+    int stopAt = -1;
 };
 
 inline Text P(const std::filesystem::path& path)

@@ -1,7 +1,7 @@
 // FLAC files made by hand: what the reader finds, the block layout the writer makes, the padding
 // it reuses, and the files it refuses.
-#include "OggFlacFiles.h"
 #include "TagTestSupport.h"
+#include "support/OggFlacFiles.h"
 #include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>

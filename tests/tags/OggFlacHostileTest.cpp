@@ -2,8 +2,8 @@
 // nothing reads out of range (the sanitizer build checks that), and a write either gives a sound
 // file with the new tag and the same audio, or leaves the file as it was.
 #include "Mutations.h"
-#include "OggFlacFiles.h"
 #include "TagTestSupport.h"
+#include "support/OggFlacFiles.h"
 #include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Ogg Vorbis files made by hand: the checksum, what the reader finds, how the comment and setup
 // headers are laid out on new pages, and which streams the writer refuses.
-#include "OggFlacFiles.h"
 #include "TagTestSupport.h"
+#include "support/OggFlacFiles.h"
 #include "tags/TagDispatch.h"
 #include "tags/TagEngine.h"
 #include "tags/ogg/OggPage.h"

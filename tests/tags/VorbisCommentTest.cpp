@@ -1,6 +1,6 @@
 // The comment list shared by Ogg Vorbis and FLAC: parsing within bounds, and the update that sets
 // the record's fields and keeps every other comment.
-#include "OggFlacFiles.h"
+#include "support/OggFlacFiles.h"
 #include "tags/flac/FlacFieldNames.h"
 #include "tags/ogg/OggFieldNames.h"
 #include "tags/vorbis/VorbisComment.h"

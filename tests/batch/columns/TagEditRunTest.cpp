@@ -209,18 +209,6 @@ TEST_F(ManyFilesRunTest, RowsNamingOneFileEndAsIfDoneOneAfterTheOther)
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
-// Stops the run when the progress bar reaches a row, as the stop button does.
-class StoppingHosts : public RecordingHosts {
-public:
-    void SetProgressPosition(int position) override
-    {
-        RecordingHosts::SetProgressPosition(position);
-        if (position == stopAt)
-            gTaskRunState.taskRunning = false;
-    }
-    int stopAt = 0;
-};
-
 TEST_F(ManyFilesRunTest, AStopKeepsTheUndoOfEveryFileWrittenAndMarksOnlyThose)
 {
     const std::vector<std::string> names = MakeFiles(60);

@@ -35,18 +35,6 @@ BatchRequest ListRequest(const fs::path& listFile, const std::vector<std::string
     return request;
 }
 
-// Stops the run (as the stop button does) when the progress reaches `stopAt`.
-class StoppingHosts : public RecordingHosts {
-public:
-    void SetProgressPosition(int position) override
-    {
-        RecordingHosts::SetProgressPosition(position);
-        if (position == stopAt)
-            StopTask();
-    }
-    int stopAt = -1;
-};
-
 }  // namespace
 
 TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)

@@ -1,4 +1,4 @@
-#include "OggFlacFiles.h"
+#include "support/OggFlacFiles.h"
 
 #include "tags/TagEngine.h"
 

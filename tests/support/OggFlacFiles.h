@@ -1,5 +1,5 @@
 #pragma once
-// Hand-made Ogg Vorbis and FLAC files for the tag tests: just the structure the tag code looks at,
+// Hand-made Ogg Vorbis and FLAC files for tests that read tags: just the structure the tag code looks at,
 // with stand-in bytes where audio would be.
 
 #include <cstdint>
