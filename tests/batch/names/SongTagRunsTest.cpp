@@ -34,8 +34,9 @@ void WriteMp3(const fs::path& path, const std::string& k, bool withId3v2)
     Write(path, std::string(600, '\0'));
     const TagEngine& engine = TagEngineObject();
     TagRecord v1{.artist = Text::FromUtf8("丙" + k), .title = Text::FromUtf8("C1 " + k)};
-    if (withId3v2)
+    if (withId3v2) {
         ASSERT_TRUE(engine.WriteId3v2(path.string(), TagRecord{.title = Text::FromUtf8("C2 " + k)}));
+    }
     ASSERT_TRUE(engine.WriteId3v1(path.string(), v1));
 }
 
