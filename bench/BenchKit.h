@@ -17,6 +17,8 @@
 #include <fstream>
 #include <string>
 
+#include <sys/resource.h>
+
 namespace bench {
 
 // Messages go to stderr (a benchmark answers none); the last status text is kept.
@@ -60,6 +62,15 @@ inline double ProcessCpuSeconds()
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The minor page faults this process has taken: on some machines a first touch of fresh memory
+// costs more than the work done in it.
+inline long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 // VmHWM of this process in kB: the most memory it ever held resident.

@@ -2,8 +2,10 @@
 // runs it: the folder is loaded into the list model (not timed), the column's settings record goes
 // into a BatchRequest and RunBatch executes it (timed, undo record included). Prints one line
 //
-//     seconds=<s> items=<n> done=<rows marked done>
+//     seconds=<s> cpu=<s> faults=<n> items=<n> done=<rows marked done>
 //
+// cpu is the CPU time of all the program's threads during the execution and faults the page
+// faults it took: what a loaded machine does not distort.
 // and fails unless every row was done. The modes, with the same work as the peers of
 // scripts/bench-fileops.sh:
 //
@@ -97,14 +99,18 @@ int main(int argc, char** argv)
     BatchServices services;
     BatchRequest request;
     request.settings = *settings;
+    const long faultsBefore = bench::MinorFaults();
+    const double cpuBefore = bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     RunBatch(services, request, model, false, false);
     const double seconds = bench::SecondsSince(start);
+    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
+    const long faults = bench::MinorFaults() - faultsBefore;
 
     int done = 0;
     for (int row = 0; row < model.RowCount(); ++row)
         done += RowDone(mode, model.CellText(row, kColumnPreview));
-    std::printf("seconds=%.6f items=%d done=%d\n", seconds, items, done);
+    std::printf("seconds=%.6f cpu=%.6f faults=%ld items=%d done=%d\n", seconds, cpu, faults, items, done);
     InstallUiHost(nullptr);
     if (items < 1 || done != items) {
         std::fprintf(stderr, "bench_fileop_columns: %d of %d rows done\n", done, items);

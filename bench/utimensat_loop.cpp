@@ -1,12 +1,14 @@
 // The peer of the column 时间 in scripts/bench-fileops.sh: a plain loop that sets the modified
 // time of every file of a folder to 2020-01-01 00:00 local time with utimensat on each file's
 // full path (the access time left alone). The paths are read first (not timed, as the column's list is loaded
-// first); the loop is timed. Prints "seconds=<s> files=<n>"; fails when a call fails.
+// first); the loop is timed. Prints "seconds=<s> cpu=<s> faults=<n> files=<n>" (the CPU time and
+// page faults of the loop); fails when a call fails.
 //
 //     bench_utimensat_loop FOLDER
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -36,11 +38,22 @@ int main(int argc, char** argv)
     when.tm_isdst = -1;
     const timespec times[2] = {{0, UTIME_OMIT}, {std::mktime(&when), 0}};
 
+    rusage usageBefore{};
+    getrusage(RUSAGE_SELF, &usageBefore);
+    timespec cpuBefore{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuBefore);
     const auto start = std::chrono::steady_clock::now();
     int failed = 0;
     for (const std::string& path : paths)
         failed += utimensat(AT_FDCWD, path.c_str(), times, 0) != 0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("seconds=%.6f files=%zu\n", seconds, paths.size());
+    timespec cpuAfter{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuAfter);
+    rusage usageAfter{};
+    getrusage(RUSAGE_SELF, &usageAfter);
+    const double cpu = static_cast<double>(cpuAfter.tv_sec - cpuBefore.tv_sec) +
+                       static_cast<double>(cpuAfter.tv_nsec - cpuBefore.tv_nsec) / 1e9;
+    std::printf("seconds=%.6f cpu=%.6f faults=%ld files=%zu\n", seconds, cpu,
+                usageAfter.ru_minflt - usageBefore.ru_minflt, paths.size());
     return failed == 0 && !paths.empty() ? 0 : 1;
 }

@@ -129,12 +129,25 @@ struct SplitRow {
     std::unique_ptr<FileOperationJob> job;  // none: nothing for a worker to do
 };
 
+// Rows in the split run's pipeline at once at most.
+constexpr std::size_t kSplitPipelineCapacity = 256;
+
 void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
 {
-    JobPipeline<SplitRow> pipeline(traits.workers, [](SplitRow& row) {
-        if (row.job)
-            row.job->Perform();
-    });
+    JobPipeline<SplitRow>::Work finish;
+    if (traits.finishingThread) {
+        finish = [](SplitRow& row) {
+            if (row.job)
+                row.job->Finish();
+        };
+    }
+    JobPipeline<SplitRow> pipeline(
+        traits.workers,
+        [](SplitRow& row) {
+            if (row.job)
+                row.job->Perform();
+        },
+        kSplitPipelineCapacity, std::move(finish));
     bool ending = false;
     // Completes the oldest row in the pipeline. After the run was told to end, a job that was
     // performed is still completed (its file changed: undo must know), the others are cleared.
@@ -200,8 +213,10 @@ bool FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
 bool FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
 {
     std::unique_ptr<FileOperationJob> job = Prepare(run, item);
-    if (job)
+    if (job) {
         job->Perform();
+        job->Finish();
+    }
     return Complete(run, item, job.get());
 }
 

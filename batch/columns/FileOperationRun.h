@@ -58,6 +58,8 @@ struct FileOperationTraits {
     // Executions without a target folder run the split steps with this many worker threads
     // (0: Apply on the UI thread). With one worker the jobs are performed in row order.
     int workers = 0;
+    // Each job's Finish runs on a thread of its own, in row order, after its Perform.
+    bool finishingThread = false;
 };
 
 // The part of one row's execution that runs on a worker thread.
@@ -67,6 +69,10 @@ public:
     // Works on the file system through what the job holds alone: never the list, the run, an
     // engine or a window.
     virtual void Perform() = 0;
+    // The second part of the work, under the same rules, for an operation whose traits ask for a
+    // finishing thread: it runs there, in row order, after Perform, while the workers perform the
+    // next rows' jobs. A job that was performed is finished, also when the run ends meanwhile.
+    virtual void Finish() {}
 };
 
 class FileOperation {

@@ -56,9 +56,10 @@ private:
     int fd_;
 };
 
-// The file work of one row, done on the worker: the times before (for undo), then each ticked
-// time. The rows of a run are done one after the other in row order, so that a file listed twice
-// (hard links) gives undo, newest first, the times it had before the run.
+// The file work of one row: the times before (for undo) on the worker, then each ticked time on the
+// finishing thread, while the worker reads the next rows. Both go in row order, and a row's times
+// are set after its read: the first read of a file listed twice (hard links) so comes before any
+// change to it, and undo, newest first, ends with the times the file had before the run.
 class FileTimeJob : public FileOperationJob {
 public:
     FileTimeJob(std::string fsPath, std::shared_ptr<const OpenFolder> folder, std::size_t nameAt,
@@ -71,27 +72,27 @@ public:
     {
     }
 
-    void Perform() override
+    void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before); }
+
+    void Finish() override
     {
-        const bool inFolder = folder_ && folder_->IsOpen();
-        const int at = inFolder ? folder_->Fd() : AT_FDCWD;
-        const char* name = fsPath.c_str() + (inFolder ? nameAt_ : 0);
-        readError = platform::ReadTimesOfWritableFile(at, name, before);
         if (readError)
             return;
-        if (modified_)
-            modifiedError = platform::SetFileTimesAt(at, name, &*modified_, nullptr);
-        if (accessed_)
-            accessedError = platform::SetFileTimesAt(at, name, nullptr, &*accessed_);
+        // Both ticked times in one call: they succeed or fail together.
+        setError = platform::SetFileTimesAt(At(), Name(), modified_ ? &*modified_ : nullptr,
+                                            accessed_ ? &*accessed_ : nullptr);
     }
 
     std::string fsPath;
     platform::ExactFileTimes before;
     int readError = 0;
-    int modifiedError = 0;
-    int accessedError = 0;
+    int setError = 0;
 
 private:
+    bool InFolder() const { return folder_ && folder_->IsOpen(); }
+    int At() const { return InFolder() ? folder_->Fd() : AT_FDCWD; }
+    const char* Name() const { return fsPath.c_str() + (InFolder() ? nameAt_ : 0); }
+
     std::shared_ptr<const OpenFolder> folder_;
     std::size_t nameAt_;  // where the name begins in fsPath
     std::optional<timespec> modified_;
@@ -107,7 +108,10 @@ public:
     {
     }
 
-    FileOperationTraits Traits() const override { return {.writesOwnMark = true, .workers = 1}; }
+    FileOperationTraits Traits() const override
+    {
+        return {.writesOwnMark = true, .workers = 1, .finishingThread = true};
+    }
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
     {
@@ -118,13 +122,15 @@ public:
     {
         if (item.isFolder || (!modified_ && !accessed_))
             return nullptr;
+        // The job takes the path: Complete reads it from there.
         const std::size_t slash = item.fsPath.rfind('/');
         if (slash == std::string::npos || slash + 1 == item.fsPath.size())
-            return std::make_unique<FileTimeJob>(item.fsPath, nullptr, 0, modified_, accessed_);
+            return std::make_unique<FileTimeJob>(std::move(item.fsPath), nullptr, 0, modified_, accessed_);
         const std::string_view folder(item.fsPath.data(), slash == 0 ? 1 : slash);
         if (!folder_ || folder_->Path() != folder)
             folder_ = std::make_shared<const OpenFolder>(folder);
-        return std::make_unique<FileTimeJob>(item.fsPath, folder_, slash + 1, modified_, accessed_);
+        return std::make_unique<FileTimeJob>(std::move(item.fsPath), folder_, slash + 1, modified_,
+                                             accessed_);
     }
 
     bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
@@ -158,8 +164,8 @@ public:
             cell = time->tv_sec;
         };
         if (job) {
-            outcome(modified_, job->modifiedError, shown.modified);
-            outcome(accessed_, job->accessedError, shown.accessed);
+            outcome(modified_, job->setError, shown.modified);
+            outcome(accessed_, job->setError, shown.accessed);
         }
 
         run.list.SetRowTimes(item.row, shown, marks);

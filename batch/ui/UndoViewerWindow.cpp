@@ -26,7 +26,7 @@ struct KindName {
     Text operator()(const RenameUndoList&) const { return "文件改名"_t; }
     Text operator()(const std::vector<PathChangeEntry>&) const { return "路径变动"_t; }
     Text operator()(const std::vector<ContentUndoEntry>&) const { return "文本修改"_t; }
-    Text operator()(const std::vector<TimeUndoEntry>&) const { return "时间写入"_t; }
+    Text operator()(const TimeUndoList&) const { return "时间写入"_t; }
     Text operator()(const std::vector<AttributeUndoEntry>&) const { return "属性写入"_t; }
     Text operator()(const std::vector<ShortcutUndoEntry>&) const { return "快捷写入"_t; }
     Text operator()(const std::vector<SplitUndoEntry>&) const { return "文件分割"_t; }

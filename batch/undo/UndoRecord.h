@@ -6,6 +6,7 @@
 //
 
 #include "batch/undo/RenameUndoList.h"
+#include "batch/undo/TimeUndoList.h"
 #include "core/text/Text.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileTimes.h"
@@ -39,12 +40,6 @@ struct ContentUndoEntry {
     Text path;
     std::string bytes;        // the whole content before the change
     std::string fsPath = {};  // the file by its real bytes
-};
-
-// A run sets the times of thousands of files: the entry is kept small.
-struct TimeUndoEntry {
-    std::string fsPath;                   // the file by its real bytes
-    platform::ExactFileTimes exact = {};  // what undo puts back: the times to the nanosecond
 };
 
 struct AttributeUndoEntry {
@@ -103,15 +98,19 @@ struct TagUndoEntry {
 // lists again (RestoredRows.cpp) and its name in the undo viewer: the visits over the changes do
 // not compile until all three exist.
 using UndoChanges =
-    std::variant<RenameUndoList, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>,
-                 std::vector<TimeUndoEntry>, std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>,
-                 std::vector<SplitUndoEntry>, std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>,
-                 std::vector<TagUndoEntry>>;
+    std::variant<RenameUndoList, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>, TimeUndoList,
+                 std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>, std::vector<SplitUndoEntry>,
+                 std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>, std::vector<TagUndoEntry>>;
 
-// The list that holds changes of kind Entry.
+// The list that holds changes of kind Entry: the kinds a run makes by the thousand are packed.
 template <typename Entry>
-using UndoListOf =
-    std::conditional_t<std::is_same_v<Entry, RenameUndoEntry>, RenameUndoList, std::vector<Entry>>;
+using UndoListOf = std::conditional_t<
+    std::is_same_v<Entry, RenameUndoEntry>, RenameUndoList,
+    std::conditional_t<std::is_same_v<Entry, TimeUndoEntry>, TimeUndoList, std::vector<Entry>>>;
+
+// Whether the list of kind Entry is packed: its entries are built when read.
+template <typename Entry>
+inline constexpr bool kPackedUndoKind = !std::is_same_v<UndoListOf<Entry>, std::vector<Entry>>;
 
 class UndoRecord {
 public:
@@ -143,15 +142,15 @@ public:
     {
         return std::visit([](const auto& list) { return list.size(); }, changes_);
     }
-    // The changes when they are of kind Entry; none otherwise. Renames come as their list,
+    // The changes when they are of kind Entry; none otherwise. A packed kind comes as its list,
     // whose entries are built when read.
     template <typename Entry>
-    std::conditional_t<std::is_same_v<Entry, RenameUndoEntry>, const RenameUndoList&, std::span<const Entry>>
-    EntriesOf() const
+    std::conditional_t<kPackedUndoKind<Entry>, const UndoListOf<Entry>&, std::span<const Entry>> EntriesOf()
+        const
     {
-        if constexpr (std::is_same_v<Entry, RenameUndoEntry>) {
-            static const RenameUndoList none;
-            const auto* list = std::get_if<RenameUndoList>(&changes_);
+        if constexpr (kPackedUndoKind<Entry>) {
+            static const UndoListOf<Entry> none;
+            const auto* list = std::get_if<UndoListOf<Entry>>(&changes_);
             return list ? *list : none;
         } else {
             if (const auto* list = std::get_if<std::vector<Entry>>(&changes_))
@@ -159,7 +158,7 @@ public:
             return {};
         }
     }
-    // Calls `visitor` with the record's list of changes (a std::vector of the record's kind).
+    // Calls `visitor` with the record's list of changes (the list of the record's kind).
     template <typename Visitor>
     decltype(auto) Visit(Visitor&& visitor) const
     {

@@ -4,9 +4,14 @@
 // rows going while it does each row's bookkeeping: with one worker the calls are also made in
 // that order; with several, jobs start in order and run side by side.
 //
+// A pipeline may have a second stage: a thread of its own then finishes each job after a worker
+// performed it, in the order the jobs were handed in. Two system calls per job so go on side by
+// side: a worker makes the first for later jobs while the finishing thread makes the second for
+// earlier ones.
+//
 // Only the owning thread calls Push, Pop, FrontDone, Full, Pending and Stop. After Stop, jobs that
-// no worker has started yet come back from Pop unperformed. Waiting spins briefly before it
-// sleeps: a hand-over between two busy threads is then cheaper than a system call.
+// no worker has started yet come back from Pop unperformed; a job that was started is finished. Waiting spins
+// briefly before it sleeps: a hand-over between two busy threads is then cheaper than a system call.
 
 #include <algorithm>
 #include <atomic>
@@ -66,13 +71,17 @@ public:
     using Work = std::function<void(Job&)>;
 
     // `capacity` jobs at most are in the pipeline at once (handed in and not yet taken back).
-    JobPipeline(int workers, Work work, std::size_t capacity = 256)
-        : work_(std::move(work)), slots_(std::max<std::size_t>(capacity, 1))
+    // With `finish`, each performed job is finished by the finishing thread before it comes back.
+    JobPipeline(int workers, Work work, std::size_t capacity = 256, Work finish = {})
+        : work_(std::move(work)), finish_(std::move(finish)), slots_(std::max<std::size_t>(capacity, 1))
     {
         workers = std::max(workers, 1);
-        threads_.reserve(static_cast<std::size_t>(workers));
+        workerCount_ = workers;
+        threads_.reserve(static_cast<std::size_t>(workers) + 1);
         for (int i = 0; i < workers; ++i)
             threads_.emplace_back([this] { WorkerLoop(); });
+        if (finish_)
+            threads_.emplace_back([this] { FinisherLoop(); });
     }
 
     ~JobPipeline()
@@ -81,6 +90,8 @@ public:
         ending_.store(true, std::memory_order_seq_cst);
         wakeups_.fetch_add(1, std::memory_order_seq_cst);
         wakeups_.notify_all();
+        staged_.fetch_add(1, std::memory_order_seq_cst);
+        staged_.notify_all();
         for (std::thread& thread : threads_)
             thread.join();
     }
@@ -100,7 +111,11 @@ public:
         slot.job.emplace(std::move(job));
         slot.state.store(kQueued, std::memory_order_relaxed);
         pushed_.store(index + 1, std::memory_order_seq_cst);
-        if (workerSleepers_.load(std::memory_order_seq_cst) > 0) {
+        // A worker that is awake takes the job before it sleeps: a sleeper is woken (a system
+        // call) only when the jobs waiting outnumber the workers awake.
+        const int sleepers = workerSleepers_.load(std::memory_order_seq_cst);
+        const std::uint64_t waiting = index + 1 - claimed_.load(std::memory_order_seq_cst);
+        if (sleepers > 0 && waiting > static_cast<std::uint64_t>(workerCount_ - sleepers)) {
             wakeups_.fetch_add(1, std::memory_order_seq_cst);
             wakeups_.notify_all();
         }
@@ -109,7 +124,7 @@ public:
     // Whether the oldest job is back, so that Pop returns at once. Pending must not be zero.
     bool FrontDone() const
     {
-        return slots_[popped_ % slots_.size()].state.load(std::memory_order_acquire) != kQueued;
+        return IsBack(slots_[popped_ % slots_.size()].state.load(std::memory_order_acquire));
     }
 
     // Takes the oldest job back, waiting until a worker has done it. `performed` tells whether
@@ -119,7 +134,7 @@ public:
         assert(Pending() > 0);
         Slot& slot = slots_[popped_ % slots_.size()];
         job_pipeline_detail::WaitUntil(slot.state, ownerSleepers_, [&slot] {
-            return slot.state.load(std::memory_order_acquire) != kQueued;
+            return IsBack(slot.state.load(std::memory_order_acquire));
         });
         performed = slot.state.load(std::memory_order_acquire) == kDone;
         Job job = std::move(*slot.job);
@@ -132,7 +147,11 @@ public:
     void Stop() { stopping_.store(true, std::memory_order_seq_cst); }
 
 private:
-    enum State : int { kQueued, kDone, kSkipped };
+    // With a finishing stage a job goes kQueued → kPerformed or kPassed (by a worker) → kDone or
+    // kSkipped (by the finishing thread); without one, straight to kDone or kSkipped.
+    enum State : int { kQueued, kPerformed, kPassed, kDone, kSkipped };
+
+    static bool IsBack(int state) { return state == kDone || state == kSkipped; }
 
     struct Slot {
         std::optional<Job> job;
@@ -147,12 +166,17 @@ private:
                 if (!claimed_.compare_exchange_weak(claim, claim + 1, std::memory_order_seq_cst))
                     continue;
                 Slot& slot = slots_[claim % slots_.size()];
-                int state = kSkipped;
-                if (!stopping_.load(std::memory_order_seq_cst)) {
+                const bool run = !stopping_.load(std::memory_order_seq_cst);
+                if (run)
                     work_(*slot.job);
-                    state = kDone;
+                if (finish_) {
+                    slot.state.store(run ? kPerformed : kPassed, std::memory_order_seq_cst);
+                    staged_.fetch_add(1, std::memory_order_seq_cst);
+                    if (finisherSleepers_.load(std::memory_order_seq_cst) > 0)
+                        staged_.notify_all();
+                    continue;
                 }
-                slot.state.store(state, std::memory_order_seq_cst);
+                slot.state.store(run ? kDone : kSkipped, std::memory_order_seq_cst);
                 if (ownerSleepers_.load(std::memory_order_seq_cst) > 0)
                     slot.state.notify_all();
                 continue;
@@ -166,9 +190,37 @@ private:
         }
     }
 
+    // Finishes the jobs in the order handed in, each once a worker has left it. A slot holds the
+    // job `next` while next < pushed_: it is taken back, and so handed in again, only after this
+    // thread has finished it.
+    void FinisherLoop()
+    {
+        for (std::uint64_t next = 0;; ++next) {
+            Slot& slot = slots_[next % slots_.size()];
+            const auto left = [&] {
+                if (next >= pushed_.load(std::memory_order_seq_cst))
+                    return false;
+                const int state = slot.state.load(std::memory_order_acquire);
+                return state == kPerformed || state == kPassed;
+            };
+            job_pipeline_detail::WaitUntil(staged_, finisherSleepers_,
+                                           [&] { return ending_.load(std::memory_order_seq_cst) || left(); });
+            if (!left())
+                return;  // ending
+            const bool performed = slot.state.load(std::memory_order_acquire) == kPerformed;
+            if (performed)
+                finish_(*slot.job);
+            slot.state.store(performed ? kDone : kSkipped, std::memory_order_seq_cst);
+            if (ownerSleepers_.load(std::memory_order_seq_cst) > 0)
+                slot.state.notify_all();
+        }
+    }
+
     Work work_;
+    Work finish_;
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
+    int workerCount_ = 1;
     std::atomic<std::uint64_t> pushed_{0};   // written by the owner
     std::atomic<std::uint64_t> claimed_{0};  // the next job a worker takes
     std::uint64_t popped_ = 0;               // the owner's alone
@@ -176,5 +228,7 @@ private:
     std::atomic<bool> ending_{false};
     std::atomic<std::uint32_t> wakeups_{0};  // changed to wake sleeping workers
     std::atomic<int> workerSleepers_{0};
+    std::atomic<std::uint32_t> staged_{0};  // changed to wake the finishing thread
+    std::atomic<int> finisherSleepers_{0};
     std::atomic<int> ownerSleepers_{0};
 };

@@ -14,6 +14,9 @@ struct Numbered {
     int number = 0;
     int performedAs = -1;  // the how-manieth job a worker performed it as
     std::thread::id performer;
+    int finishedAs = -1;  // the how-manieth job the finishing thread finished it as
+    bool performedBeforeFinish = false;
+    std::thread::id finisher;
 };
 
 // Hands `count` jobs through the pipeline, taking back whatever is done as it goes, as a row
@@ -113,4 +116,100 @@ TEST(JobPipeline, AWorkerThatSleptWakesForTheNextJob)
         EXPECT_TRUE(ran);
     }
     EXPECT_EQ(performed.load(), 3);
+}
+
+// With a finishing stage every job is performed by a worker, then finished on a thread of its
+// own, in the order handed in, before it comes back; the finisher is no worker and not the owner.
+TEST(JobPipeline, TheFinishingThreadFinishesEachPerformedJobInTheOrderGiven)
+{
+    for (const int workers : {1, 3}) {
+        for (const std::size_t capacity : {std::size_t{1}, std::size_t{4}, std::size_t{256}}) {
+            std::atomic<int> finished{0};
+            JobPipeline<Numbered> pipeline(
+                workers,
+                [](Numbered& job) {
+                    if (job.number % 5 == 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));  // out of step
+                    job.performedAs = 1;
+                    job.performer = std::this_thread::get_id();
+                },
+                capacity,
+                [&finished](Numbered& job) {
+                    if (job.number % 7 == 0)
+                        std::this_thread::sleep_for(std::chrono::microseconds(50));
+                    job.performedBeforeFinish = job.performedAs == 1;
+                    job.finishedAs = finished.fetch_add(1);
+                    job.finisher = std::this_thread::get_id();
+                });
+            const std::vector<Numbered> back = RunThrough(pipeline, 2000);
+            ASSERT_EQ(back.size(), 2000u);
+            EXPECT_EQ(finished.load(), 2000);
+            for (int i = 0; i < 2000; ++i) {
+                ASSERT_EQ(back[i].number, i) << workers << " workers, capacity " << capacity;
+                ASSERT_EQ(back[i].finishedAs, i) << workers << " workers, capacity " << capacity;
+                EXPECT_TRUE(back[i].performedBeforeFinish) << i;
+                EXPECT_NE(back[i].finisher, back[i].performer) << i;
+                EXPECT_NE(back[i].finisher, std::this_thread::get_id()) << i;
+            }
+        }
+    }
+}
+
+// After Stop a job that a worker had started is still finished (its first half may have changed
+// something the second completes); jobs no worker had started are neither performed nor finished.
+TEST(JobPipeline, AfterStopAStartedJobIsFinishedAndTheOthersAreNot)
+{
+    std::latch started(1);
+    std::atomic<bool> release{false};
+    std::atomic<int> finishedCount{0};
+    JobPipeline<Numbered> pipeline(
+        1,
+        [&](Numbered& job) {
+            if (job.number == 3) {
+                started.count_down();
+                while (!release)
+                    std::this_thread::yield();
+            }
+            job.performedAs = 1;
+        },
+        256,
+        [&](Numbered& job) {
+            job.finishedAs = 1;
+            ++finishedCount;
+        });
+    for (int i = 0; i < 20; ++i)
+        pipeline.Push({i});
+    started.wait();
+    pipeline.Stop();
+    release = true;
+
+    for (int i = 0; i < 20; ++i) {
+        bool ran = false;
+        const Numbered job = pipeline.Pop(ran);
+        ASSERT_EQ(job.number, i);
+        EXPECT_EQ(ran, i <= 3) << i;
+        EXPECT_EQ(job.performedAs == 1, i <= 3) << i;
+        EXPECT_EQ(job.finishedAs == 1, i <= 3) << "finished exactly when performed: " << i;
+    }
+    EXPECT_EQ(finishedCount.load(), 4);
+}
+
+// A finishing thread that slept (nothing handed in for long) wakes for the next job, and a
+// pipeline destroyed with its finishing thread asleep ends.
+TEST(JobPipeline, AFinishingThreadThatSleptWakesForTheNextJob)
+{
+    std::atomic<int> finished{0};
+    {
+        JobPipeline<Numbered> pipeline(
+            1, [](Numbered&) {}, 8, [&](Numbered&) { ++finished; });
+        for (int i = 0; i < 3; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long past the spinning
+            pipeline.Push({i});
+            bool ran = false;
+            EXPECT_EQ(pipeline.Pop(ran).number, i);
+            EXPECT_TRUE(ran);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(finished.load(), 3);
 }
