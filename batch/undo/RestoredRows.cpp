@@ -48,12 +48,13 @@ struct ItemOfChange {
     Item operator()(const TagUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
 };
 
-// Whether change `i` lists an item, without building it (the paths of a million renames).
+// Whether change `i` lists an item, without building it (the paths of a million renames or time
+// changes).
 template <typename Changes>
 bool ListsItem(const Changes& changes, std::size_t i)
 {
     using Entry = typename Changes::value_type;
-    if constexpr (std::is_same_v<Entry, RenameUndoEntry>)
+    if constexpr (std::is_same_v<Entry, RenameUndoEntry> || std::is_same_v<Entry, TimeUndoEntry>)
         return true;
     else if constexpr (std::is_same_v<Entry, PathChangeEntry>)
         return !changes[i].oldPath.empty();

@@ -41,28 +41,54 @@ std::vector<Numbered> RunThrough(JobPipeline<Numbered>& pipeline, int count)
 
 }  // namespace
 
+// With a finishing stage each job is also finished, on a thread of its own (no worker, not the
+// owner), after its work and in the order handed in, before it comes back.
 TEST(JobPipeline, JobsComeBackInTheOrderGivenAndOneWorkerPerformsThemInThatOrder)
 {
-    for (const int workers : {1, 3}) {
-        for (const std::size_t capacity : {std::size_t{1}, std::size_t{4}, std::size_t{256}}) {
-            std::atomic<int> performed{0};
-            JobPipeline<Numbered> pipeline(
-                workers,
-                [&performed](Numbered& job) {
-                    if (job.number % 7 == 0)
-                        std::this_thread::sleep_for(std::chrono::microseconds(50));  // out of step
-                    job.performedAs = performed.fetch_add(1);
-                    job.performer = std::this_thread::get_id();
-                },
-                capacity);
-            const std::vector<Numbered> back = RunThrough(pipeline, 2000);
-            ASSERT_EQ(back.size(), 2000u);
-            EXPECT_EQ(performed.load(), 2000) << "each job performed once";
-            for (int i = 0; i < 2000; ++i) {
-                ASSERT_EQ(back[i].number, i) << workers << " workers, capacity " << capacity;
-                EXPECT_NE(back[i].performer, std::this_thread::get_id());
-                if (workers == 1) {
-                    ASSERT_EQ(back[i].performedAs, i);
+    for (const bool finishing : {false, true}) {
+        for (const int workers : {1, 3}) {
+            for (const std::size_t capacity : {std::size_t{1}, std::size_t{4}, std::size_t{256}}) {
+                const auto where = [&] {
+                    return ::testing::Message() << workers << " workers, capacity " << capacity
+                                                << (finishing ? ", finishing" : "");
+                };
+                std::atomic<int> performed{0};
+                std::atomic<int> finished{0};
+                JobPipeline<Numbered>::Work finish;
+                if (finishing) {
+                    finish = [&finished](Numbered& job) {
+                        if (job.number % 5 == 0)
+                            std::this_thread::sleep_for(std::chrono::microseconds(50));
+                        job.performedBeforeFinish = job.performedAs >= 0;
+                        job.finishedAs = finished.fetch_add(1);
+                        job.finisher = std::this_thread::get_id();
+                    };
+                }
+                JobPipeline<Numbered> pipeline(
+                    workers,
+                    [&performed](Numbered& job) {
+                        if (job.number % 7 == 0)
+                            std::this_thread::sleep_for(std::chrono::microseconds(50));  // out of step
+                        job.performedAs = performed.fetch_add(1);
+                        job.performer = std::this_thread::get_id();
+                    },
+                    capacity, finish);
+                const std::vector<Numbered> back = RunThrough(pipeline, 2000);
+                ASSERT_EQ(back.size(), 2000u);
+                EXPECT_EQ(performed.load(), 2000) << "each job performed once";
+                EXPECT_EQ(finished.load(), finishing ? 2000 : 0);
+                for (int i = 0; i < 2000; ++i) {
+                    ASSERT_EQ(back[i].number, i) << where();
+                    EXPECT_NE(back[i].performer, std::this_thread::get_id());
+                    if (workers == 1) {
+                        ASSERT_EQ(back[i].performedAs, i) << where();
+                    }
+                    if (finishing) {
+                        ASSERT_EQ(back[i].finishedAs, i) << where();
+                        EXPECT_TRUE(back[i].performedBeforeFinish) << i;
+                        EXPECT_NE(back[i].finisher, back[i].performer) << i;
+                        EXPECT_NE(back[i].finisher, std::this_thread::get_id()) << i;
+                    }
                 }
             }
         }
@@ -104,54 +130,30 @@ TEST(JobPipeline, AfterStopJobsNotStartedComeBackUnperformed)
     EXPECT_EQ(performed, performedCount.load());
 }
 
+// A worker, and a finishing thread, that slept (nothing handed in for long) wake for the next job;
+// a pipeline destroyed while they sleep ends.
 TEST(JobPipeline, AWorkerThatSleptWakesForTheNextJob)
 {
-    std::atomic<int> performed{0};
-    JobPipeline<Numbered> pipeline(1, [&](Numbered&) { ++performed; });
-    for (int i = 0; i < 3; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long past the spinning
-        pipeline.Push({i});
-        bool ran = false;
-        EXPECT_EQ(pipeline.Pop(ran).number, i);
-        EXPECT_TRUE(ran);
-    }
-    EXPECT_EQ(performed.load(), 3);
-}
-
-// With a finishing stage every job is performed by a worker, then finished on a thread of its
-// own, in the order handed in, before it comes back; the finisher is no worker and not the owner.
-TEST(JobPipeline, TheFinishingThreadFinishesEachPerformedJobInTheOrderGiven)
-{
-    for (const int workers : {1, 3}) {
-        for (const std::size_t capacity : {std::size_t{1}, std::size_t{4}, std::size_t{256}}) {
-            std::atomic<int> finished{0};
+    for (const bool finishing : {false, true}) {
+        std::atomic<int> performed{0};
+        std::atomic<int> finished{0};
+        JobPipeline<Numbered>::Work finish;
+        if (finishing)
+            finish = [&](Numbered&) { ++finished; };
+        {
             JobPipeline<Numbered> pipeline(
-                workers,
-                [](Numbered& job) {
-                    if (job.number % 5 == 0)
-                        std::this_thread::sleep_for(std::chrono::microseconds(50));  // out of step
-                    job.performedAs = 1;
-                    job.performer = std::this_thread::get_id();
-                },
-                capacity,
-                [&finished](Numbered& job) {
-                    if (job.number % 7 == 0)
-                        std::this_thread::sleep_for(std::chrono::microseconds(50));
-                    job.performedBeforeFinish = job.performedAs == 1;
-                    job.finishedAs = finished.fetch_add(1);
-                    job.finisher = std::this_thread::get_id();
-                });
-            const std::vector<Numbered> back = RunThrough(pipeline, 2000);
-            ASSERT_EQ(back.size(), 2000u);
-            EXPECT_EQ(finished.load(), 2000);
-            for (int i = 0; i < 2000; ++i) {
-                ASSERT_EQ(back[i].number, i) << workers << " workers, capacity " << capacity;
-                ASSERT_EQ(back[i].finishedAs, i) << workers << " workers, capacity " << capacity;
-                EXPECT_TRUE(back[i].performedBeforeFinish) << i;
-                EXPECT_NE(back[i].finisher, back[i].performer) << i;
-                EXPECT_NE(back[i].finisher, std::this_thread::get_id()) << i;
+                1, [&](Numbered&) { ++performed; }, 8, finish);
+            for (int i = 0; i < 3; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long past the spinning
+                pipeline.Push({i});
+                bool ran = false;
+                EXPECT_EQ(pipeline.Pop(ran).number, i);
+                EXPECT_TRUE(ran);
             }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        EXPECT_EQ(performed.load(), 3);
+        EXPECT_EQ(finished.load(), finishing ? 3 : 0);
     }
 }
 
@@ -192,24 +194,4 @@ TEST(JobPipeline, AfterStopAStartedJobIsFinishedAndTheOthersAreNot)
         EXPECT_EQ(job.finishedAs == 1, i <= 3) << "finished exactly when performed: " << i;
     }
     EXPECT_EQ(finishedCount.load(), 4);
-}
-
-// A finishing thread that slept (nothing handed in for long) wakes for the next job, and a
-// pipeline destroyed with its finishing thread asleep ends.
-TEST(JobPipeline, AFinishingThreadThatSleptWakesForTheNextJob)
-{
-    std::atomic<int> finished{0};
-    {
-        JobPipeline<Numbered> pipeline(
-            1, [](Numbered&) {}, 8, [&](Numbered&) { ++finished; });
-        for (int i = 0; i < 3; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));  // long past the spinning
-            pipeline.Push({i});
-            bool ran = false;
-            EXPECT_EQ(pipeline.Pop(ran).number, i);
-            EXPECT_TRUE(ran);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_EQ(finished.load(), 3);
 }
