@@ -143,9 +143,12 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
     }
     JobPipeline<SplitRow> pipeline(
         traits.workers,
-        [](SplitRow& row) {
-            if (row.job)
-                row.job->Perform();
+        [finishing = traits.finishingThread](SplitRow& row) {
+            if (!row.job)
+                return;
+            row.job->Perform();
+            if (!finishing)
+                row.job->Finish();
         },
         kSplitPipelineCapacity, std::move(finish));
     bool ending = false;

@@ -69,9 +69,10 @@ public:
     // Works on the file system through what the job holds alone: never the list, the run, an
     // engine or a window.
     virtual void Perform() = 0;
-    // The second part of the work, under the same rules, for an operation whose traits ask for a
-    // finishing thread: it runs there, in row order, after Perform, while the workers perform the
-    // next rows' jobs. A job that was performed is finished, also when the run ends meanwhile.
+    // The second part of the work, under the same rules, right after Perform on the same thread;
+    // for an operation whose traits ask for a finishing thread, there, in row order, while the
+    // workers perform the next rows' jobs. A job that was performed is finished, also when the
+    // run ends meanwhile.
     virtual void Finish() {}
 };
 

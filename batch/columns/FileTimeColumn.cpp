@@ -56,9 +56,9 @@ private:
     int fd_;
 };
 
-// The file work of one row: the times before (for undo) on the worker, then each ticked time on the
-// finishing thread, while the worker reads the next rows. Both go in row order, and a row's times
-// are set after its read: the first read of a file listed twice (hard links) so comes before any
+// The file work of one row: the times before (for undo) on a worker, then the ticked times on the
+// finishing thread, while the workers read the next rows. The times are set in row order, each row's
+// after its own read: the first row of a file listed twice (hard links) so reads it before any
 // change to it, and undo, newest first, ends with the times the file had before the run.
 class FileTimeJob : public FileOperationJob {
 public:
@@ -110,7 +110,7 @@ public:
 
     FileOperationTraits Traits() const override
     {
-        return {.writesOwnMark = true, .workers = 1, .finishingThread = true};
+        return {.writesOwnMark = true, .workers = 2, .finishingThread = true};
     }
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
