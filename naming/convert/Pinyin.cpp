@@ -19,7 +19,7 @@ const char* const kPinyin[] = {
 
 static_assert(sizeof(kPinyin) / sizeof(kPinyin[0]) == (kLastLead - kFirstLead + 1) * kCellsPerLead);
 
-char Upper(char c)
+char UpperLetter(char c)
 {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
@@ -29,9 +29,9 @@ std::string SyllableForm(std::string_view pinyin, int mode, bool firstOfText, bo
     std::string form(pinyin);
     if (mode == 3) {
         for (char& c : form)
-            c = Upper(c);
+            c = UpperLetter(c);
     } else if (mode == 2 || (mode == 1 && firstOfText)) {
-        form[0] = Upper(form[0]);
+        form[0] = UpperLetter(form[0]);
     }
     if (initialsOnly)
         form.resize(1);

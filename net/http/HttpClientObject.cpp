@@ -3,16 +3,11 @@
 #include "core/text/TextSearch.h"
 #include "core/text/TextSplit.h"
 #include "net/http/HttpClient.h"
+#include "net/http/HttpHeaderTexts.h"
 #include "net/http/HttpRequestHeaders.h"
 #include "net/http/UrlParts.h"
 
 #include <cstdlib>
-
-namespace {
-
-const Text kCrLf("\r\n");
-
-}  // namespace
 
 HttpClient::HttpClient() : request_(std::make_shared<HttpRequestObject>()) {}
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-const Text kCrLf("\r\n");
-
 Text JoinWith(const std::vector<Text>& items, const Text& separator)
 {
     Text joined;

@@ -4,6 +4,9 @@
 
 #include "core/text/Text.h"
 
+// The end of a header line.
+inline const Text kCrLf("\r\n");
+
 // The header text split at CR LF, lines without ":" dropped; in each name the first letter and
 // every letter after a "-" upper-cased, the rest left alone; joined by CR LF, none after the last.
 Text NormaliseHeaderNames(const Text& headerText);

@@ -1,13 +1,8 @@
 #include "net/http/HttpRequestHeaders.h"
 
 #include "core/text/TextSearch.h"
+#include "net/http/HttpHeaderTexts.h"
 #include "net/http/UrlParts.h"
-
-namespace {
-
-const Text kCrLf("\r\n");
-
-}  // namespace
 
 Text DefaultUserAgent()
 {

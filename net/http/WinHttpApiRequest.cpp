@@ -12,8 +12,6 @@
 
 namespace {
 
-const Text kCrLf("\r\n");
-
 Text MethodOf(int index)
 {
     static const std::array<const char*, 8> kMethods = {"GET",     "POST",   "HEAD",  "PUT",

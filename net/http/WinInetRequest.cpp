@@ -10,8 +10,6 @@
 
 namespace {
 
-const Text kCrLf("\r\n");
-
 // The caller's lines completed with the defaults; every test but the Referer ones respects case.
 Text CompleteHeaderText(const Text& headerLines, const Text& url, const Text& cookies)
 {

@@ -10,7 +10,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+// A path as the list shows it.
+inline Text P(const std::filesystem::path& path)
+{
+    return Text::FromFsName(path.string());
+}
 
 class ExpandTest : public ::testing::Test {
 protected:

@@ -13,8 +13,6 @@ using namespace tagtest;
 
 namespace {
 
-const std::string kZero(1, '\0');
-
 std::vector<std::string> Seeds()
 {
     std::string v1(128, '\0');

@@ -37,7 +37,6 @@ std::string Be(const char16_t* units)
     return out;
 }
 
-const std::string kZero(1, '\0');
 const std::string kZero2(2, '\0');
 
 TEST(DecodeId3Text, FramesOfEveryEncoding)

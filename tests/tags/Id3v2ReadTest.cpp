@@ -8,8 +8,6 @@ using namespace tagtest;
 
 namespace {
 
-const std::string kZero(1, '\0');
-
 std::string Text0(const std::string& s)
 {
     return kZero + s;

@@ -8,8 +8,6 @@ using namespace tagtest;
 
 namespace {
 
-const std::string kZero(1, '\0');
-
 class Id3v2Write : public ::testing::Test {
 protected:
     std::string Put(const std::string& content)

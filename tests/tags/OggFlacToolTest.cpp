@@ -58,12 +58,6 @@ std::optional<MutagenView> InspectWithMutagen(const std::string& python, const f
     return view;
 }
 
-int Seconds(const Text& hms)
-{
-    int h = 0, m = 0, s = 0;
-    return std::sscanf(hms.ToUtf8().c_str(), "%d:%d:%d", &h, &m, &s) == 3 ? h * 3600 + m * 60 + s : -1;
-}
-
 // The fields the reader fills, as mutagen names them.
 void ExpectReadingAgrees(const TagRecord& record, const MutagenView& view,
                          const std::vector<std::pair<const char*, Text TagRecord::*>>& fields)
@@ -75,7 +69,7 @@ void ExpectReadingAgrees(const TagRecord& record, const MutagenView& view,
     }
     EXPECT_EQ(record.sampleRate.ToUtf8(), std::to_string(view.sampleRate));
     EXPECT_EQ(record.channels, view.channels == 1 ? "单声道"_t : "立体声"_t);
-    EXPECT_EQ(Seconds(record.duration), static_cast<int>(view.length));
+    EXPECT_EQ(SecondsOfHms(record.duration), static_cast<int>(view.length));
 }
 
 // The values a test writes: Chinese text, and a lyrics text long enough to need pages of its own.

@@ -1,6 +1,7 @@
 #include "TagTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -172,6 +173,12 @@ std::optional<std::string> DecodedPcm(const std::filesystem::path& mp3)
     if (!HasTool("ffmpeg"))
         return std::nullopt;
     return Run("ffmpeg", {"-v", "error", "-i", mp3.string(), "-f", "s16le", "-acodec", "pcm_s16le", "-"});
+}
+
+int SecondsOfHms(const Text& hms)
+{
+    int h = 0, m = 0, s = 0;
+    return std::sscanf(hms.ToUtf8().c_str(), "%d:%d:%d", &h, &m, &s) == 3 ? h * 3600 + m * 60 + s : -1;
 }
 
 }  // namespace tagtest

@@ -12,6 +12,12 @@
 
 namespace tagtest {
 
+// One zero byte (a text terminator or an empty text of a frame).
+inline const std::string kZero(1, '\0');
+
+// Seconds of a play time written "h:mm:ss"; -1 when it is not written so.
+int SecondsOfHms(const Text& hms);
+
 // A path as the engine takes it: its bytes.
 std::string FsPathOf(const std::filesystem::path& path);
 

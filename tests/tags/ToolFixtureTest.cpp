@@ -157,13 +157,6 @@ std::optional<ProbedStream> Probe(const fs::path& mp3)
     return p;
 }
 
-int Seconds(const Text& hms)
-{
-    const auto parts = SplitAt(hms.ToUtf8(), ':');
-    return parts.size() == 3 ? std::stoi(parts[0]) * 3600 + std::stoi(parts[1]) * 60 + std::stoi(parts[2])
-                             : -1;
-}
-
 TEST(ToolFixtures, StreamInformationAgreesWithFfprobeAndMediainfo)
 {
     REQUIRE_TOOLS("sox", "lame", "ffprobe", "mediainfo");
@@ -198,7 +191,7 @@ TEST(ToolFixtures, StreamInformationAgreesWithFfprobeAndMediainfo)
         EXPECT_EQ(r.channels == "单声道"_t ? 1 : 2, probed->channels);
         const int bitrate = std::stoi(r.bitrate.ToUtf8());
         EXPECT_NEAR(bitrate, probed->bitrate, probed->bitrate * 0.05) << r.bitrate.ToUtf8();
-        EXPECT_LE(std::abs(Seconds(r.duration) - probed->duration), 1.0) << r.duration.ToUtf8();
+        EXPECT_LE(std::abs(SecondsOfHms(r.duration) - probed->duration), 1.0) << r.duration.ToUtf8();
     }
 }
 

@@ -27,7 +27,7 @@
 
 namespace {
 
-Text SettingsSection()
+Text ImageViewerSection()
 {
     return "图片浏览器"_t;
 }
@@ -353,7 +353,7 @@ void ImageViewerWindow::SavePictureCopy(bool shownSize)
 
 void ImageViewerWindow::PersistImageViewerSettings(bool save)
 {
-    store_.SetSection(SettingsSection());
+    store_.SetSection(ImageViewerSection());
     if (save) {
         store_.SetBool("原始"_t, ui->按钮原始->isChecked());
         store_.SetBool("适合"_t, ui->按钮适合->isChecked());

@@ -22,7 +22,7 @@
 
 namespace {
 
-Text SettingsSection()
+Text TextReaderSection()
 {
     return "文本查看器"_t;
 }
@@ -313,7 +313,7 @@ void TextReaderWindow::OnTypingTick()
 
 void TextReaderWindow::PersistTextViewerSettings(bool save)
 {
-    store_.SetSection(SettingsSection());
+    store_.SetSection(TextReaderSection());
     if (save) {
         store_.SetNumber("块大小"_t, static_cast<double>(blockSize_));
         store_.SetNumber("字号"_t, fontSize_);

@@ -12,12 +12,12 @@
 using namespace batchtest;
 
 namespace {
-const bool kMainIsUiThread = IsUiThread();
+const bool kStartedOnTheUiThread = IsUiThread();
 }
 
 TEST(TaskClaim, AClaimFromInsideAUiTaskIsRefusedInsteadOfWaiting)
 {
-    ASSERT_TRUE(kMainIsUiThread);
+    ASSERT_TRUE(kStartedOnTheUiThread);
     RecordingHosts hosts;
     ASSERT_TRUE(BeginListTask(true));
     StopTask();  // the user pressed stop; the task has not reached its check yet

@@ -13,11 +13,6 @@
 
 namespace {
 
-Text P(const std::filesystem::path& path)
-{
-    return Text::FromFsName(path.string());
-}
-
 TEST_F(ExpandTest, CountsOfTheDecodedText)
 {
     TempDir dir;

@@ -15,11 +15,6 @@
 
 namespace {
 
-Text P(const std::filesystem::path& path)
-{
-    return Text::FromFsName(path.string());
-}
-
 bool Have(const char* tool)
 {
     return ::access(tool, X_OK) == 0;

@@ -12,11 +12,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Text P(const fs::path& path)
-{
-    return Text::FromFsName(path.string());
-}
-
 struct ContentCase {
     const char* templateText;
     std::string extension;

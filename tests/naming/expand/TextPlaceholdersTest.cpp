@@ -9,11 +9,6 @@
 
 namespace {
 
-Text P(const std::filesystem::path& path)
-{
-    return Text::FromFsName(path.string());
-}
-
 bool AllOf(const Text& text, const char* allowed)
 {
     for (const Text& c : SplitIntoCharacters(text))

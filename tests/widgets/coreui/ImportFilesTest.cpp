@@ -10,7 +10,7 @@
 
 namespace {
 
-QString Q(const std::filesystem::path& path)
+QString PathText(const std::filesystem::path& path)
 {
     return QString::fromStdString(path.string());
 }
@@ -20,7 +20,7 @@ TEST(ImportFiles, PathsAndContentsAreJoinedByLineBreaks)
     TempDir dir;
     WriteFileBytes(dir / "a.txt", "first\r\nline");
     WriteFileBytes(dir / "b.txt", std::string("zero\0after", 10));
-    const QStringList files{Q(dir / "a.txt"), Q(dir / "b.txt"), Q(dir / "missing.txt")};
+    const QStringList files{PathText(dir / "a.txt"), PathText(dir / "b.txt"), PathText(dir / "missing.txt")};
 
     QPlainTextEdit edit;
     AppendFilesToEditBox(false, &edit, files.mid(0, 2));
@@ -42,7 +42,7 @@ TEST(ImportFiles, AsksWithTheTitleAndFilterOfItsKind)
         SetOpenFilesChooser([&](QWidget*, const QString& title, const QString& filter) {
             titles << title;
             filterSeen = filter;
-            return titles.size() == 1 ? QStringList{Q(dir / "c.txt")} : QStringList();
+            return titles.size() == 1 ? QStringList{PathText(dir / "c.txt")} : QStringList();
         });
     QPlainTextEdit edit;
     ImportFilesIntoEditBox(true, &edit);

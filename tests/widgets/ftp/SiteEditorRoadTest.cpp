@@ -41,7 +41,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kPassword[] = "Pw-editor-9917";
+const char kEditorPassword[] = "Pw-editor-9917";
 
 std::string FileBytes(const fs::path& path)
 {
@@ -60,7 +60,7 @@ protected:
             "ftp_server.py",
             QStringList{QStringLiteral("--root"), QString::fromStdString(served_.path().string()),
                         QStringLiteral("--user"), QStringLiteral("editor"), QStringLiteral("--password"),
-                        QString::fromLatin1(kPassword)});
+                        QString::fromLatin1(kEditorPassword)});
         ASSERT_NE(server_->port(), 0);
         fs::create_directories(home_.path() / "home/Desktop");
         savedXdgData_ = qgetenv("XDG_DATA_HOME");
@@ -196,7 +196,7 @@ TEST_F(SiteEditorRoad, ASiteMadeInTheEditorKeepsItsPasswordInTheSecretStoreOnly)
     QTest::keyClicks(port, QString::number(server_->port()));
     QTest::mouseClick(Control<QCheckBox>(editor, "选择框被动语义"), Qt::LeftButton);
     QTest::keyClicks(Control<QLineEdit>(editor, "编辑框用户名"), QStringLiteral("editor"));
-    QTest::keyClicks(Control<QLineEdit>(editor, "编辑框密码"), QString::fromLatin1(kPassword));
+    QTest::keyClicks(Control<QLineEdit>(editor, "编辑框密码"), QString::fromLatin1(kEditorPassword));
     EXPECT_EQ(Control<QLineEdit>(editor, "编辑框密码")->echoMode(), QLineEdit::Password);
 
     // 应用 twice: one site, changed by the second.
@@ -214,7 +214,7 @@ TEST_F(SiteEditorRoad, ASiteMadeInTheEditorKeepsItsPasswordInTheSecretStoreOnly)
     EXPECT_EQ(site.name, "编辑站"_t);
     EXPECT_EQ(site.port, server_->port());
     EXPECT_TRUE(site.passive);
-    EXPECT_EQ(SecretStoreObject().Read(FtpSiteKey(site)), Text::FromBytes(kPassword));
+    EXPECT_EQ(SecretStoreObject().Read(FtpSiteKey(site)), Text::FromBytes(kEditorPassword));
 
     // The site connects with that password: its folders are listed.
     const int node = SiteNodes("编辑站").at(0);
@@ -230,10 +230,10 @@ TEST_F(SiteEditorRoad, ASiteMadeInTheEditorKeepsItsPasswordInTheSecretStoreOnly)
     Start();
     Tree().Model().LoadNodeIfUnexpanded(FtpRoot());
     EXPECT_EQ(SiteNodes("编辑站").size(), 1u);
-    EXPECT_EQ(FileBytes(home_.path() / "z.ini").find(kPassword), std::string::npos);
+    EXPECT_EQ(FileBytes(home_.path() / "z.ini").find(kEditorPassword), std::string::npos);
     if (fs::exists(home_.path() / "inibin")) {
         for (const auto& entry : fs::recursive_directory_iterator(home_.path() / "inibin")) {
-            EXPECT_EQ(FileBytes(entry.path()).find(kPassword), std::string::npos) << entry.path();
+            EXPECT_EQ(FileBytes(entry.path()).find(kEditorPassword), std::string::npos) << entry.path();
         }
     }
     EXPECT_EQ(keyring_->Entries().count(FtpSiteKey(site)), 1u) << "kept in the keyring";
@@ -251,7 +251,7 @@ TEST_F(SiteEditorRoad, ARemoteFolderIsMadeRenamedAndDeletedFromTheTree)
         std::lock_guard lock(TreeData().sitesMutex);
         TreeData().ftpSites = {site};
     }
-    SecretStoreObject().Write(FtpSiteKey(site), Text::FromBytes(kPassword));
+    SecretStoreObject().Write(FtpSiteKey(site), Text::FromBytes(kEditorPassword));
     Tree().Model().RefreshTreeNode(FtpRoot());
     const int node = SiteNodes("远程站").at(0);
     Driver().SelectItem(node);
@@ -269,9 +269,9 @@ TEST_F(SiteEditorRoad, ARemoteFolderIsMadeRenamedAndDeletedFromTheTree)
 
     // The path bar and the tips show the address, never the password.
     for (const QToolButton* button : window_->Path().SegmentButtons())
-        EXPECT_EQ(button->text().toStdString().find(kPassword), std::string::npos);
+        EXPECT_EQ(button->text().toStdString().find(kEditorPassword), std::string::npos);
     for (const std::string& status : host_.Statuses())
-        EXPECT_EQ(status.find(kPassword), std::string::npos) << status;
+        EXPECT_EQ(status.find(kEditorPassword), std::string::npos) << status;
 
     // 删除 asks, then removes the folder on the server and its node.
     const int folder = Driver().GetSelectedItem();

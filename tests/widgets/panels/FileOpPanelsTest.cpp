@@ -29,23 +29,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct MemoryPanels {
-    ConfigStore store;
-    ColumnSchemeLists schemes;
-    QWidget host;
-    PanelContext context{&store, &schemes};
-    MemoryPanels() { store.Open(Text("/nonexistent/panels.ini"), 1); }
-    ColumnPanel* Create(ColumnId column) { return CreateColumnPanel(column, context, &host); }
-};
-
-template <typename T>
-T* Find(QWidget* panel, const char* name)
-{
-    T* control = panel->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
 bool Enabled(QWidget* panel, const char* name)
 {
     return Find<QWidget>(panel, name)->isEnabled();

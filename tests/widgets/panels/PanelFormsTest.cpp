@@ -23,26 +23,6 @@
 
 #include <functional>
 
-namespace {
-
-struct MemoryPanels {
-    ConfigStore store;
-    ColumnSchemeLists schemes;
-    QWidget host;
-    MemoryPanels() { store.Open(Text("/nonexistent/panels.ini"), 1); }
-    ColumnPanel* Create(ColumnId column) { return CreateColumnPanel(column, {&store, &schemes}, &host); }
-};
-
-template <typename T>
-T* Find(QWidget* panel, const char* name)
-{
-    T* control = panel->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-
-}  // namespace
-
 TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
 {
     MemoryPanels panels;

@@ -9,15 +9,37 @@
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "panels/ColumnSchemes.h"
+#include "panels/ui/ColumnPanels.h"
 #include "panels/ui/FunctionPanel.h"
 
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+// Column panels made over an ini file that is never written.
+struct MemoryPanels {
+    ConfigStore store;
+    ColumnSchemeLists schemes;
+    QWidget host;
+    PanelContext context{&store, &schemes};
+    MemoryPanels() { store.Open(Text("/nonexistent/panels.ini"), 1); }
+    ColumnPanel* Create(ColumnId column) { return CreateColumnPanel(column, context, &host); }
+};
+
+// A named control of a panel; a missing one fails the test.
+template <typename T>
+T* Find(QWidget* panel, const char* name)
+{
+    T* control = panel->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(control, nullptr) << name;
+    return control;
+}
 
 class PanelSession {
 public:

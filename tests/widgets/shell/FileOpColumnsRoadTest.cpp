@@ -44,7 +44,7 @@ std::string ReadAll(const fs::path& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::string> Names(const FileListModel& model)
+std::vector<std::string> NamesInOrder(const FileListModel& model)
 {
     std::vector<std::string> names;
     for (int row = 0; row < model.RowCount(); ++row)
@@ -75,8 +75,8 @@ protected:
     void Load(const fs::path& from, std::size_t rows)
     {
         window().Loader().StartLoad({Text::FromFsName(from.string())}, false);
-        ASSERT_TRUE(
-            WaitUntil([&] { return !window().Loader().IsLoading() && Names(model()).size() == rows; }));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return !window().Loader().IsLoading() && NamesInOrder(model()).size() == rows; }));
     }
 
     MainWindow& window() { return *session.window; }
@@ -182,7 +182,7 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
 
     const std::vector<std::string> parts = {"in_01.bin", "in_02.bin", "in_03.bin", "in_04.bin", "in_05.bin",
                                             "in_06.bin", "in_07.bin", "in_08.bin", "in_09.bin", "in_10.bin"};
-    EXPECT_EQ(Names(model()), parts) << "输出分割子列表 lists the parts in order";
+    EXPECT_EQ(NamesInOrder(model()), parts) << "输出分割子列表 lists the parts in order";
     for (const std::string& part : parts)
         EXPECT_EQ(fs::file_size(folder / "parts" / part), part == "in_10.bin" ? 5u : 10u) << part;
 
@@ -203,7 +203,7 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
     for (const std::string& part : parts)
         joined += ReadAll(folder / "parts" / part);
     EXPECT_EQ(joined, source) << "the parts come back byte for byte";
-    EXPECT_EQ(Names(model()), parts);
+    EXPECT_EQ(NamesInOrder(model()), parts);
 }
 
 TEST_F(FileOpColumnsRoad, PicturePreviewThenHalfSizeUnderANameWithTheSize)
@@ -238,7 +238,7 @@ TEST_F(FileOpColumnsRoad, PathPanelMovesByItsLinesAndUndoMovesBack)
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
     EXPECT_FALSE(fs::exists(folder / "in.bin"));
     EXPECT_EQ(ReadAll(folder / "moved" / "out.bin"), source);
-    EXPECT_EQ(Names(model()), std::vector<std::string>{"out.bin"});
+    EXPECT_EQ(NamesInOrder(model()), std::vector<std::string>{"out.bin"});
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
     EXPECT_EQ(ReadAll(folder / "in.bin"), source);
     EXPECT_FALSE(fs::exists(folder / "moved"));
