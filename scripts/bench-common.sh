@@ -18,5 +18,8 @@ bench_configure() {
   if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON "${launcher[@]}" >/dev/null
+  # Sources compiled one by one: a bench program then links only the code it uses (batched objects
+  # would bring in whole subsystems and their libraries, and its memory at start with them).
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZB_BUILD_BENCH=ON -DZB_UNITY_BUILD=OFF \
+    "${launcher[@]}" >/dev/null
 }
