@@ -4,6 +4,7 @@
 #include "tags/io/BoundedReader.h"
 
 #include <cstdio>
+#include <limits>
 
 namespace tags::ape {
 
@@ -71,6 +72,25 @@ Text Decimal(std::uint64_t value)
     return Text::FromBytes(std::to_string(value));
 }
 
+// The play time the header claims. Every field is an unsigned 32-bit number from the file, so the
+// block count is computed unsigned in 64 bits, where (2^32-1)^2 + 2^32-1 still fits; the checked
+// steps keep that true should a field ever grow. No sample rate, or a time past what a signed
+// second count holds, gives no play time at all rather than a wrapped one.
+std::optional<std::int64_t> PlaySeconds(const StreamFields& f)
+{
+    if (f.sampleRate == 0)
+        return std::nullopt;
+    // Without frames there are no blocks.
+    std::uint64_t totalBlocks = 0;
+    if (f.totalFrames != 0 && (__builtin_mul_overflow(f.totalFrames - 1, f.blocksPerFrame, &totalBlocks) ||
+                               __builtin_add_overflow(totalBlocks, f.finalFrameBlocks, &totalBlocks)))
+        return std::nullopt;
+    const std::uint64_t seconds = totalBlocks / f.sampleRate;
+    if (seconds > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int64_t>(seconds);
+}
+
 }  // namespace
 
 bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record)
@@ -85,13 +105,8 @@ bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record)
     if (!fields)
         return false;
 
-    if (fields->sampleRate != 0) {
-        // Without frames there are no blocks: a negative count reads as zero seconds.
-        const std::int64_t totalBlocks = (static_cast<std::int64_t>(fields->totalFrames) - 1) *
-                                             static_cast<std::int64_t>(fields->blocksPerFrame) +
-                                         static_cast<std::int64_t>(fields->finalFrameBlocks);
-        record.duration = FormatSecondsHms(totalBlocks / static_cast<std::int64_t>(fields->sampleRate));
-    }
+    if (const auto seconds = PlaySeconds(*fields))
+        record.duration = FormatSecondsHms(*seconds);
     if (fields->channels == 1)
         record.channels = "单声道"_t;
     else if (fields->channels == 2)

@@ -3,6 +3,7 @@
 #include "ApeBuilder.h"
 #include "AsfBuilder.h"
 #include "TagTestSupport.h"
+#include "support/SourceTree.h"
 #include "tags/TagDispatch.h"
 #include "tags/TagEngine.h"
 
@@ -159,6 +160,12 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
          "Monkey's Audio 3.99"},
         {"no sample rate", NewMacHeader(3990, 294912, 0, 3, 16, 2, 0), "keep", "立体声", "0", "16",
          "Monkey's Audio 3.99"},
+        // Every count at its largest: the block count still fits unsigned 64 bits; a play time
+        // past a signed second count is left unset rather than wrapped.
+        {"largest counts", NewMacHeader(3990, ~0u, ~0u, ~0u, 16, 2, 2), "2562047786822169:01:52", "立体声",
+         "2", "16", "Monkey's Audio 3.99"},
+        {"seconds past a signed count", NewMacHeader(3990, ~0u, ~0u, ~0u, 16, 2, 1), "keep", "立体声", "1",
+         "16", "Monkey's Audio 3.99"},
         // Old versions: blocks per frame by version and compression level, no bits per sample.
         {"3.97", OldMacHeader(3970, 2000, 2, 44100, 3, 44100), "00:00:14", "立体声", "44100", "0",
          "Monkey's Audio 3.97"},
@@ -187,6 +194,25 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
     TagRecord r;
     engine.ReadApe(Put(NewMacHeader(3990, 1, 1, 1, 16, 2, 44100).substr(0, 70), "a.ape"), r);
     EXPECT_EQ(r, TagRecord());
+}
+
+// A header whose frame count times blocks per frame passes the signed 64-bit range: read from a
+// Monkey's Audio file and from the same bytes named as MP3 (whose third tag is APEv2), the play
+// time is the header's true product and the tag is read.
+TEST_F(Ape, FrameCountTimesBlocksPastSignedRange)
+{
+    const std::string bytes = ReadFileBytes(FixturePath("tags/frame-count-overflow.ape"));
+    ASSERT_EQ(bytes.size(), 306u);
+    for (const char* extension : {"ape", "mp3"}) {
+        const std::string name = std::string("a.") + extension;
+        TagRecord first, second, third;
+        ReadTagsByExtension(engine, Put(bytes, name.c_str()), {1, 1, 1}, Text::FromUtf8(extension), first,
+                            second, third);
+        const TagRecord& ape = std::string_view(extension) == "ape" ? first : third;
+        EXPECT_EQ(ape.duration, Text("81069496888:27:09")) << extension;
+        EXPECT_EQ(ape.sampleRate, Text("44100")) << extension;
+        EXPECT_EQ(ape.title, Text("t")) << extension;
+    }
 }
 
 TEST_F(Ape, Mp3ThirdVersionThroughTheDispatcher)
