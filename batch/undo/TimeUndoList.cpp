@@ -8,8 +8,9 @@
 namespace {
 
 // The names of a few thousand files; a block comes from the heap, not a mapping of its own.
-constexpr std::size_t kBlockSize = 64 * 1024;
-constexpr std::size_t kMaxBlocks = (std::size_t{std::numeric_limits<std::uint32_t>::max()} + 1) / kBlockSize;
+constexpr std::size_t kTimeNameBlock = 64 * 1024;
+constexpr std::size_t kTimeNameBlocksMax =
+    (std::size_t{std::numeric_limits<std::uint32_t>::max()} + 1) / kTimeNameBlock;
 
 constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
@@ -42,14 +43,14 @@ bool TimeUndoList::StoreName(std::string_view name, Packed& packed)
 {
     if (name.size() > std::numeric_limits<std::uint16_t>::max())
         return false;
-    if (blocks_.empty() || kBlockSize - blockUsed_ < name.size()) {
-        if (blocks_.size() == kMaxBlocks)
+    if (blocks_.empty() || kTimeNameBlock - blockUsed_ < name.size()) {
+        if (blocks_.size() == kTimeNameBlocksMax)
             return false;
-        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kBlockSize));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(kTimeNameBlock));
         blockUsed_ = 0;
     }
     std::memcpy(blocks_.back().get() + blockUsed_, name.data(), name.size());
-    packed.nameAt = static_cast<std::uint32_t>((blocks_.size() - 1) * kBlockSize + blockUsed_);
+    packed.nameAt = static_cast<std::uint32_t>((blocks_.size() - 1) * kTimeNameBlock + blockUsed_);
     packed.nameLength = static_cast<std::uint16_t>(name.size());
     blockUsed_ += name.size();
     return true;
@@ -92,7 +93,7 @@ TimeUndoEntry TimeUndoList::operator[](std::size_t i) const
     TimeUndoEntry entry;
     entry.fsPath.reserve(folder->second.size() + p.nameLength);
     entry.fsPath.append(folder->second)
-        .append(blocks_[p.nameAt / kBlockSize].get() + p.nameAt % kBlockSize, p.nameLength);
+        .append(blocks_[p.nameAt / kTimeNameBlock].get() + p.nameAt % kTimeNameBlock, p.nameLength);
     entry.exact.modified = TimeOf(p.modified);
     entry.exact.accessed = TimeOf(p.accessed);
     return entry;
