@@ -117,6 +117,39 @@ int ReadAttributeState(const std::string& path, AttributeState& state)
     return 0;
 }
 
+namespace {
+
+// Writes (or, with no value, removes) user.DOSATTRIB and then gives the item `finalMode`. An
+// ordinary user may change the extended attribute of a file only while it is writable: a
+// read-only item gets the owner's write bit for the moment, and the mode comes last. On a failure
+// the item keeps the mode it had.
+int WriteAttributesThenMode(const std::string& path, uint32_t currentMode,
+                            const std::optional<std::string>& value, bool changeValue, uint32_t finalMode)
+{
+    if (changeValue) {
+        const bool opened = (currentMode & S_IWUSR) == 0;
+        if (opened && ::chmod(path.c_str(), currentMode | S_IWUSR) != 0)
+            return errno;
+        int error = 0;
+        if (value)
+            error = WriteDosAttrib(path, *value);
+        else if (::removexattr(path.c_str(), kDosAttribName) != 0 && errno != ENODATA && errno != ENOTSUP)
+            error = errno;
+        if (error) {
+            if (opened)
+                ::chmod(path.c_str(), currentMode);
+            return error;
+        }
+        if (opened)
+            currentMode |= S_IWUSR;
+    }
+    if (finalMode != currentMode && ::chmod(path.c_str(), finalMode) != 0)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
 int SetFileAttributes(const std::string& path, int attributes)
 {
     AttributeState old;
@@ -125,33 +158,29 @@ int SetFileAttributes(const std::string& path, int attributes)
     const std::optional<uint32_t> oldWord = old.dosAttrib ? ParseDosAttrib(*old.dosAttrib) : std::nullopt;
     const uint32_t wanted = static_cast<uint32_t>(attributes) & kStoredBits;
     const uint32_t word = (oldWord.value_or(0) & ~kStoredBits) | wanted;
-    if (word != oldWord.value_or(0) || (old.dosAttrib && !oldWord)) {
+    const bool changeValue = word != oldWord.value_or(0) || (old.dosAttrib && !oldWord);
+    std::optional<std::string> value;
+    if (changeValue) {
         // The text form every Samba version reads.
         char text[16];
         const int length = std::snprintf(text, sizeof text, "0x%x", word);
-        if (const int error = WriteDosAttrib(path, std::string(text, static_cast<size_t>(length))))
-            return error;
+        value = std::string(text, static_cast<size_t>(length));
     }
     uint32_t mode = old.mode;
     if (attributes & kAttributeReadOnly)
         mode &= ~kWriteBits;
     else if ((mode & kWriteBits) == 0)
         mode |= S_IWUSR;
-    if (mode != old.mode && ::chmod(path.c_str(), mode) != 0)
-        return errno;
-    return 0;
+    return WriteAttributesThenMode(path, old.mode, value, changeValue, mode);
 }
 
 int RestoreAttributeState(const std::string& path, const AttributeState& state)
 {
-    // The mode last: a read-only item may still need its extended attribute written.
-    if (state.dosAttrib) {
-        if (const int error = WriteDosAttrib(path, *state.dosAttrib))
-            return error;
-    } else if (::removexattr(path.c_str(), kDosAttribName) != 0 && errno != ENODATA && errno != ENOTSUP) {
-        return errno;
-    }
-    return ::chmod(path.c_str(), state.mode) == 0 ? 0 : errno;
+    AttributeState now;
+    if (const int error = ReadAttributeState(path, now))
+        return error;
+    return WriteAttributesThenMode(path, now.mode, state.dosAttrib, now.dosAttrib != state.dosAttrib,
+                                   state.mode);
 }
 
 }  // namespace platform

@@ -37,8 +37,9 @@ int ReadAttributeState(const std::string& path, AttributeState& state);
 // bit back. Hidden, system and archive go into user.DOSATTRIB (other bits a value there holds
 // stay); an item that needs none of them and has no value is left without one, so that a file
 // system without extended attributes fails only when one is really asked for. A name that starts
-// with "." reads as hidden whatever is set here. Returns 0 or the errno value of the failure;
-// the mode is changed only after the extended attribute was written.
+// with "." reads as hidden whatever is set here. Returns 0 or the errno value of the failure.
+// A read-only item is made writable for the owner while its extended attribute is written (an
+// ordinary user may change it only then), and the mode is set last; a failure leaves the mode.
 int SetFileAttributes(const std::string& path, int attributes);
 
 // Puts back a state that ReadAttributeState read (undo); 0 or an errno value.

@@ -1,0 +1,115 @@
+// Runs and their undo as an ordinary user meets them: the files belong to the user, who has no
+// rights beyond their modes (the tests themselves may run as root, which passes every check).
+
+#include "batch/columns/AttributeSettings.h"
+#include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "core/services/Threads.h"
+#include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
+#include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string DosAttrib(const fs::path& path)
+{
+    char value[64];
+    const ssize_t length = ::getxattr(path.c_str(), "user.DOSATTRIB", value, sizeof value);
+    return length < 0 ? std::string("<none>") : std::string(value, static_cast<size_t>(length));
+}
+
+mode_t Mode(const fs::path& path)
+{
+    struct stat st {};
+    ::stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+class UndoAsOrdinaryUser : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Write(dir / "a.txt", "alpha beta");
+        Write(dir / "b.txt", "beta gamma");
+        AgeFile(dir / "a.txt", 0644);
+        AgeFile(dir / "b.txt", 0640);
+        GiveToUnprivilegedUser(dir.path());
+    }
+
+    void Execute(const BatchRequest& request)
+    {
+        MemoryFileList list;
+        AddRows(list, dir.path(), {"a.txt", "b.txt"});
+        RunBatch(hosts.services, request, list, false, false);
+    }
+
+    bool UndoNewest()
+    {
+        MemoryFileList undone;
+        return UndoBatchRun(hosts.services, 0, undone);
+    }
+
+    static BatchRequest Attributes(int attributes)
+    {
+        BatchRequest request;
+        request.settings = AttributeSettings{attributes};
+        return request;
+    }
+
+    TempDir dir;
+    RecordingHosts hosts;
+};
+
+}  // namespace
+
+TEST(UnprivilegedUserKit, TheStepRunsWithoutRootAndItsOutcomeComesBack)
+{
+    TempDir dir;
+    Write(dir / "theirs.txt", "not yours");
+    ::chmod((dir / "theirs.txt").c_str(), 0644);
+    Write(dir / "mine" / "yours.txt", "yours");
+    GiveToUnprivilegedUser(dir / "mine");
+    ::chmod(dir.path().c_str(), 0755);
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        EXPECT_EQ(::geteuid(), UnprivilegedUid());
+        EXPECT_NE(::access((dir / "mine" / "yours.txt").c_str(), W_OK), -1);
+        if (UnprivilegedUid() == kUnprivilegedUid) {
+            EXPECT_EQ(::access((dir / "theirs.txt").c_str(), W_OK), -1) << "root's file is not writable";
+        }
+    }));
+    EXPECT_FALSE(AsUnprivilegedUser([] { ::_exit(7); })) << "a step that ends badly is a failure";
+}
+
+TEST_F(UndoAsOrdinaryUser, ReadOnlyAndHiddenAreSetClearedAndUndone)
+{
+    const auto before = FolderFacts(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        Execute(Attributes(1 + 2));  // 只读 and 隐藏
+        EXPECT_EQ(Mode(dir / "a.txt"), 0444u);
+        EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x2");
+        Execute(Attributes(4));  // a new run on the read-only files: 系统 alone
+        EXPECT_EQ(Mode(dir / "a.txt"), 0644u);
+        EXPECT_EQ(DosAttrib(dir / "b.txt"), "0x4");
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+
+        EXPECT_TRUE(UndoNewest());
+        EXPECT_EQ(Mode(dir / "a.txt"), 0444u);
+        EXPECT_EQ(DosAttrib(dir / "a.txt"), "0x2");
+        EXPECT_TRUE(UndoNewest());
+        EXPECT_EQ(FolderFacts(dir.path()), before);
+        EXPECT_EQ(DosAttrib(dir / "a.txt"), "<none>");
+        EXPECT_EQ(DosAttrib(dir / "b.txt"), "<none>");
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        EXPECT_TRUE(hosts.services.History().Empty());
+    }));
+}

@@ -1,0 +1,76 @@
+#include "UnprivilegedUser.h"
+
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool RunsAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// In the child: gives up root for good. False when the system refuses.
+bool DropToOrdinaryUser()
+{
+    if (!RunsAsRoot())
+        return true;
+    return ::setgroups(0, nullptr) == 0 &&
+           ::setresgid(kUnprivilegedGid, kUnprivilegedGid, kUnprivilegedGid) == 0 &&
+           ::setresuid(kUnprivilegedUid, kUnprivilegedUid, kUnprivilegedUid) == 0 && ::geteuid() != 0;
+}
+
+}  // namespace
+
+uid_t UnprivilegedUid()
+{
+    return RunsAsRoot() ? kUnprivilegedUid : ::geteuid();
+}
+
+void GiveToUnprivilegedUser(const std::filesystem::path& path)
+{
+    if (!RunsAsRoot())
+        return;
+    (void)::lchown(path.c_str(), kUnprivilegedUid, kUnprivilegedGid);
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path)))
+        return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path))
+        (void)::lchown(entry.path().c_str(), kUnprivilegedUid, kUnprivilegedGid);
+}
+
+testing::AssertionResult AsUnprivilegedUser(const std::function<void()>& step)
+{
+    constexpr int kStepFailed = 1;
+    constexpr int kCannotDrop = 3;
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return testing::AssertionFailure() << "fork failed";
+    if (child == 0) {
+        if (!DropToOrdinaryUser())
+            ::_exit(kCannotDrop);
+        step();
+        const bool failed = testing::Test::HasFailure();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(failed ? kStepFailed : 0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        return testing::AssertionSuccess();
+    if (WIFEXITED(status) && WEXITSTATUS(status) == kCannotDrop)
+        return testing::AssertionFailure() << "the system refused to give up root for the step";
+    if (WIFEXITED(status))
+        return testing::AssertionFailure()
+               << "the step as uid " << UnprivilegedUid() << " failed (see above)";
+    return testing::AssertionFailure() << "the step as uid " << UnprivilegedUid() << " ended by signal "
+                                       << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
