@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <utility>
 
 namespace platform {
 
@@ -203,6 +204,40 @@ std::optional<ShellLinkData> ParseShellLink(std::string_view data)
         at += 2 + length;
     }
     return link;
+}
+
+std::string FormatShortcutHotKey(std::uint16_t hotKey)
+{
+    const unsigned key = hotKey & 0xFFu;
+    const unsigned modifiers = hotKey >> 8;
+    std::string name;
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+        name = std::string(1, static_cast<char>(key));
+    else if (key >= 0x70 && key <= 0x87)
+        name = "F" + std::to_string(key - 0x70 + 1);
+    else if (key >= 0x60 && key <= 0x69)
+        name = "Num " + std::to_string(key - 0x60);
+    else {
+        static const std::pair<unsigned, const char*> kNames[] = {
+            {0x08, "Backspace"}, {0x09, "Tab"},     {0x0D, "Enter"},     {0x13, "Pause"}, {0x1B, "Esc"},
+            {0x20, "Space"},     {0x21, "PageUp"},  {0x22, "PageDown"},  {0x23, "End"},   {0x24, "Home"},
+            {0x25, "Left"},      {0x26, "Up"},      {0x27, "Right"},     {0x28, "Down"},  {0x2D, "Insert"},
+            {0x2E, "Delete"},    {0x6A, "Num *"},   {0x6B, "Num +"},     {0x6D, "Num -"}, {0x6E, "Num ."},
+            {0x6F, "Num /"},     {0x90, "NumLock"}, {0x91, "ScrollLock"}};
+        for (const auto& [code, text] : kNames)
+            if (code == key)
+                name = text;
+    }
+    if (name.empty())
+        return {};
+    std::string text;
+    if (modifiers & 0x02)
+        text += "Ctrl+";
+    if (modifiers & 0x04)
+        text += "Alt+";
+    if (modifiers & 0x01)
+        text += "Shift+";
+    return text + name;
 }
 
 std::optional<ShellLinkData> ReadShellLinkFile(const std::string& path)

@@ -42,4 +42,9 @@ std::optional<ShellLinkData> ParseShellLink(std::string_view bytes);
 // Reads the file (at most 16 MiB; a real shortcut is a few KB) and parses it.
 std::optional<ShellLinkData> ReadShellLinkFile(const std::string& path);
 
+// The header's hot key as text, modifiers first: "Ctrl+Alt+A", "Shift+F5", "Ctrl+Num 7". Empty
+// for no hot key and for a key code without a name. Every text that ParseShortcutHotKey reads
+// comes back to the same code through it.
+std::string FormatShortcutHotKey(std::uint16_t hotKey);
+
 }  // namespace platform

@@ -20,24 +20,7 @@ MainTexts MainTexts::Defaults()
         "wav,"
         "ogg,rm,rmvb,mov,avi,mkv,mid,flv");
     texts.webTypes = Text("htm,html,asp,php");
-    texts.importLeftField = Text("*");
-    texts.importRightField = Text("*");
     return texts;
-}
-
-void LoadImportFields(ConfigStore& store, MainTexts& texts)
-{
-    const MainTexts defaults = MainTexts::Defaults();
-    store.SetSection(ImportSection());
-    texts.importLeftField = store.GetText("导入.左域"_t, defaults.importLeftField);
-    texts.importRightField = store.GetText("导入.右域"_t, defaults.importRightField);
-}
-
-void SaveImportFields(ConfigStore& store, const MainTexts& texts)
-{
-    store.SetSection(ImportSection());
-    store.SetText("导入.左域"_t, texts.importLeftField);
-    store.SetText("导入.右域"_t, texts.importRightField);
 }
 
 void LoadViewerTypes(ConfigStore& store, MainTexts& texts)

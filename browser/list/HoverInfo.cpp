@@ -1,5 +1,6 @@
 #include "browser/list/HoverInfo.h"
 
+#include "browser/list/FileVersionText.h"
 #include "browser/list/LinkTargets.h"
 #include "core/text/CharCount.h"
 #include "core/text/PathParts.h"
@@ -146,6 +147,7 @@ Text ShortcutInfoText(const std::string& fsPath)
     AppendInfoLine(info, "目标路径"_t, target);
     AppendInfoLine(info, "描述信息"_t, Text::FromUtf8(data.description.value_or(std::string())));
     AppendInfoLine(info, "运行参数"_t, Text::FromUtf8(data.arguments.value_or(std::string())));
+    AppendInfoLine(info, "快捷键"_t, Text::FromUtf8(platform::FormatShortcutHotKey(data.hotKey)));
     return info;
 }
 
@@ -158,6 +160,8 @@ Text ItemInfoText(const std::string& fsPath, const HoverInfoOptions& options, co
         return MusicTagInfoText(fsPath, extension, options.mp3Order, tags);
     if (CommaListContains(Text("ttf,ttc,fon,otf,fnt"), extension))
         return FontName(fsPath);
+    if (extension == Text("exe"))
+        return FileVersionInfoText(fsPath);
     if (extension == Text("lnk"))
         return ShortcutInfoText(fsPath);
     if (CommaListContains(options.webTypes, extension))

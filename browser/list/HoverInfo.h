@@ -1,7 +1,8 @@
 #pragma once
 // The information that the list's tip shows for the row under the mouse, read from inside the
 // file by its extension: a page title, song tags and stream properties, a font's name, a
-// shortcut's target and details, a picture's size, an Internet shortcut's address. Lines are
+// program's version information, a shortcut's target and details, a picture's size, an Internet
+// shortcut's address. Lines are
 // "label：value" joined by CR LF. Folders and remote rows have none. Nothing is cached.
 
 #include "core/text/Text.h"
@@ -37,6 +38,6 @@ Text TagRecordInfoText(TagRecord record);
 // "宽：640   高：480" of a picture file; empty when it cannot be read.
 Text PictureSizeText(const std::string& fsPath);
 
-// The target line and details of a shell shortcut; a target that does not exist is followed by
-// "(已失效)".
+// The target line, description, arguments and hot key of a shell shortcut; a target that does
+// not exist is followed by "(已失效)".
 Text ShortcutInfoText(const std::string& fsPath);

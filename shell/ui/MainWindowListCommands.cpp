@@ -4,6 +4,7 @@
 #include "batch/run/BatchServices.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/list/NameSearchRangeSettings.h"
 #include "browser/ui/list/FileListCommands.h"
 #include "browser/ui/list/FileListKeys.h"
 #include "browser/ui/list/FileListMenus.h"
@@ -149,16 +150,12 @@ void MainWindow::WireListCommands()
             AddPathsToList(paths, false, false);
     });
     // The search range is kept in the ini as soon as the window changed it.
-    NameSearchRange& range = pathLists_->Range();
-    range.prefix = store_.ReadValue("导入导出及其他"_t, "导入.左域"_t, Text("*"));
-    range.suffix = store_.ReadValue("导入导出及其他"_t, "导入.右域"_t, Text("*"));
+    pathLists_->Range() = LoadNameSearchRange(store_);
     connect(ui->设置文件名搜索范围, &QAction::triggered, this, [this] {
         auto* window = new SearchRangeWindow(
             pathLists_->Range(), [this] { pathLists_->ImportNameListAndSearch(); }, this);
-        connect(window, &QObject::destroyed, this, [this] {
-            store_.WriteValue("导入导出及其他"_t, "导入.左域"_t, pathLists_->Range().prefix);
-            store_.WriteValue("导入导出及其他"_t, "导入.右域"_t, pathLists_->Range().suffix);
-        });
+        connect(window, &QObject::destroyed, this,
+                [this] { SaveNameSearchRange(store_, pathLists_->Range()); });
         window->show();
     });
 }

@@ -54,7 +54,7 @@ void MainWindow::SaveSettingsSections()
                    ui->修改列, ui->访问列, ui->图标32, ui->图标24, ui->图标16});
     s.SetSection(SettingsSection());
     SaveChecks(s, {ui->选择即读入, ui->打开, ui->右键发送到});
-    SaveImportFields(s, texts_);
+    // The search range of section 导入导出及其他 is written by the path-list commands alone.
     SaveDelimiters(s);
     s.SetSection(ImportSection());
     SaveChecks(s, {ui->搜索子目录, ui->显示未找到列表});
@@ -87,7 +87,6 @@ void MainWindow::LoadSettingsSections()
     LoadChecks(s, {ui->右键发送到});
     UpdateSendToShortcut();
 
-    LoadImportFields(s, texts_);
     LoadDelimiters(s);
     s.SetSection(ImportSection());
     LoadChecks(s, {ui->搜索子目录, ui->显示未找到列表});

@@ -142,4 +142,39 @@ TEST(ShellLinkReader, HostileSizesAndOffsetsGiveNothing)
     EXPECT_EQ(whole->description, "a");
 }
 
+TEST(ShellLinkReader, HotKeysReadAsTextsThatTheWriterReadsBack)
+{
+    const struct {
+        std::uint16_t code;
+        const char* text;
+    } cases[] = {
+        {0x0641, "Ctrl+Alt+A"},
+        {0x0170, "Shift+F1"},
+        {0x0087, "F24"},
+        {0x0239, "Ctrl+9"},
+        {0x0790, "Ctrl+Alt+Shift+NumLock"},
+        {0x0467, "Alt+Num 7"},
+        {0x0224, "Ctrl+Home"},
+        {0x0000, ""},
+        {0x0600, ""},  // modifiers without a key
+        {0x06E5, ""},  // a key code without a name
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::FormatShortcutHotKey(c.code), c.text) << std::hex << c.code;
+    // Every hot key the shortcut column can write reads back to the same code.
+    for (std::uint16_t modifiers = 0; modifiers < 8; ++modifiers)
+        for (unsigned key = 1; key < 0x100; ++key) {
+            const auto code = static_cast<std::uint16_t>(key | (modifiers << 8));
+            const std::string text = platform::FormatShortcutHotKey(code);
+            if (platform::ParseShortcutHotKey(text) != 0) {
+                EXPECT_EQ(platform::ParseShortcutHotKey(text), code) << text;
+            }
+        }
+    for (const char* text : {"Ctrl+Alt+Z", "shift+f12", "ALT+CTRL+0", "ScrollLock"})
+        EXPECT_EQ(platform::ParseShortcutHotKey(
+                      platform::FormatShortcutHotKey(platform::ParseShortcutHotKey(text))),
+                  platform::ParseShortcutHotKey(text))
+            << text;
+}
+
 }  // namespace

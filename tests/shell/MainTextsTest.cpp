@@ -13,25 +13,19 @@ TEST(MainTexts, MissingKeysGiveTheDefaultsAndSavedValuesComeBack)
         ConfigStore store;
         store.Open(ini, 0);
         MainTexts texts;
-        LoadImportFields(store, texts);
         LoadViewerTypes(store, texts);
-        EXPECT_EQ(texts.importLeftField, Text("*"));
         EXPECT_EQ(texts.webTypes, Text("htm,html,asp,php"));
         EXPECT_EQ(texts.textTypes, MainTexts::Defaults().textTypes);
 
         texts.textTypes = Text("txt,md");
-        texts.importRightField = "】"_t;
         texts.mediaTypes = Text();  // an empty list stays empty
-        SaveImportFields(store, texts);
         SaveViewerTypes(store, texts);
     }
     ConfigStore store;
     store.Open(ini, 0);
     EXPECT_EQ(store.ReadValue("查看"_t, "文本类型"_t), Text("txt,md"));
     MainTexts texts;
-    LoadImportFields(store, texts);
     LoadViewerTypes(store, texts);
     EXPECT_EQ(texts.textTypes, Text("txt,md"));
-    EXPECT_EQ(texts.importRightField, "】"_t);
     EXPECT_TRUE(texts.mediaTypes.empty());
 }

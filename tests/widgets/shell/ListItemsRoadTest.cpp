@@ -12,6 +12,7 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "net/http/HttpFetch.h"
 #include "platform/ShellLinkWriter.h"
+#include "support/PeFixtures.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ListTestKit.h"
 
@@ -332,6 +333,61 @@ TEST_F(ListItemsRoad, TipsOfASongAPictureAndABrokenShortcutAgreeWithTheTools)
     fs::create_directories(folder / "sub");
     window().AddPathsToList({Text::FromFsName((folder / "sub").string())}, false, true);
     EXPECT_EQ(TipOver(RowOf("sub")), "");
+}
+
+TEST_F(ListItemsRoad, TipsOfAShortcutsHotKeyAndAProgramsVersionInformation)
+{
+    const fs::path folder = session.dir / "programs";
+    fs::create_directories(folder);
+    WriteFileBytes(folder / "target.txt", "x");
+    platform::ShellLinkFields fields;
+    fields.target = (folder / "target.txt").string();
+    fields.hotKey = "Ctrl+Alt+K";
+    std::string link = (folder / "keyed.lnk").string();
+    ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
+    // InternalName "tool" lies inside the file name shown before it, so it gets no line; the
+    // file version is longer than the product version and gets its own.
+    const auto exe = BuildPeFromResourceScript(folder, "tool.exe", R"(#pragma code_page(65001)
+1 VERSIONINFO
+FILEVERSION 1,2,3,4
+PRODUCTVERSION 1,2,0,0
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "080404b0"
+    BEGIN
+      VALUE "ProductName", "工具箱"
+      VALUE "ProductVersion", "1.2"
+      VALUE "FileVersion", "1.2.3.4"
+      VALUE "FileDescription", "批量工具"
+      VALUE "OriginalFilename", "tool.exe"
+      VALUE "InternalName", "tool"
+      VALUE "CompanyName", "示例公司"
+      VALUE "LegalCopyright", "(C) 2026"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x0804, 1200
+  END
+END
+)");
+    for (const char* leftover : {"tool.exe.rc", "tool.exe.o"})
+        fs::remove(folder / leftover);
+    const auto lnk =
+        ToolOutput(QStringLiteral("exiftool"), {QStringLiteral("-s"), QString::fromStdString(link)});
+    if (!exe || !lnk)
+        GTEST_SKIP() << "exiftool, or the MinGW binutils that make the program, are missing";
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+
+    // exiftool reads the same hot key from the file.
+    EXPECT_EQ(FieldOf(*lnk, "HotKey"), "Control-Alt-K") << *lnk;
+    const std::string linkTip = TipOver(RowOf("keyed.lnk"));
+    EXPECT_EQ(linkTip, "目标路径：" + (folder / "target.txt").string() + "\n快捷键：Ctrl+Alt+K");
+
+    EXPECT_EQ(TipOver(RowOf("tool.exe")),
+              "产品名称：工具箱\n产品版本：1.2\n文件版本：1.2.3.4\n文件描述：批量工具\n"
+              "语    言：中文(简体，中国)\n源文件名：tool.exe\n公司名称：示例公司\n合法版权：(C) 2026");
 }
 
 }  // namespace
