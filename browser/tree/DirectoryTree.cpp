@@ -46,6 +46,15 @@ Text DirectoryTree::DriveRootOfNode(int item)
     return DriveOfNodeText(tree_.GetItemText(item));
 }
 
+Text DirectoryTree::DriveKindWordOfNode(int item)
+{
+    const int value = tree_.GetItemData(item);
+    if (!IsDriveImage(tree_.GetItemImage(item)) || value < 1 ||
+        value > static_cast<int>(driveKindWords_.size()))
+        return Text();
+    return driveKindWords_[value - 1];
+}
+
 Text DirectoryTree::TreeNodePath(int item, bool withCredentials)
 {
     if (item < 0)
@@ -115,9 +124,11 @@ std::string DirectoryTree::TreeNodeFsPath(int item)
 void DirectoryTree::AddDriveNodes(int computerItem)
 {
     driveRoots_.clear();
+    driveKindWords_.clear();
     std::vector<TreeItemSpec> specs;
     for (const DriveInfo& drive : ListLogicalDrives()) {
         driveRoots_.push_back(drive.root);
+        driveKindWords_.push_back(drive.kindWord);
         TreeItemSpec spec;
         spec.caption = DriveNodeText(drive);
         spec.image = spec.selectedImage =

@@ -63,6 +63,8 @@ public:
     int FindTreeItemByImage(int level, int image);
     // The drive of a drive node, or of the drive list for a path.
     Text DriveRootOfNode(int item);
+    // The word a drive node shows for an empty label ("硬盘", ...); empty for other nodes.
+    Text DriveKindWordOfNode(int item);
 
     // --- Reading children (first expansion and refresh) -----------------------------------------
 
@@ -100,6 +102,7 @@ private:
     DirectoryTreeHost& host_;
     FtpBackend* ftp_;
     std::vector<Text> driveRoots_;  // a drive node's value is its 1-based index here
+    std::vector<Text> driveKindWords_;
 };
 
 // Root captions.

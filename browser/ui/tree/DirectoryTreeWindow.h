@@ -8,11 +8,13 @@
 // there keep the remembered folder from being selected at start.
 
 #include "browser/tree/DirectoryTree.h"
+#include "platform/VolumeLabelWriter.h"
 
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ConfigStore;
 class QMenu;
@@ -96,6 +98,14 @@ private:
     // In-place renames (TreeLabelEdit.cpp).
     bool BeginTreeLabelEdit(int item);
     bool RenameTreeNode(int item, const Text& edited);
+    void EndTreeLabelEdit();
+    // A drive's label (DriveLabelEdit.cpp): the edit holds the bare label; the label is written
+    // by the disk service on a worker, and the node's caption follows when it was.
+    bool BeginDriveLabelEdit(int item);
+    // The text the editor starts with: the bare label while a drive's label is edited.
+    std::optional<Text> DriveLabelEditText(int item) const;
+    void WriteDriveLabel(int item, const Text& edited);
+    void FinishDriveLabel(const Text& root, const Text& label, const platform::VolumeLabelResult& result);
 
     std::unique_ptr<Ui::DirectoryTreeWindow> ui;
     TreeViewDriver& driver_;
@@ -113,4 +123,9 @@ private:
     const QTreeWidgetItem* boldItem_ = nullptr;  // the last selected node, shown bold
     int inputCause_ = 0;                         // 1 mouse, 2 keyboard, 3 a press on a check box; 0 code
     bool settingsSaved_ = false;
+    struct DriveLabelEditState {
+        int item = -1;  // -1: no drive label is being edited
+        Text root;
+        Text bareLabel;
+    } driveEdit_;
 };

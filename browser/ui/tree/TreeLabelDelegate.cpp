@@ -34,6 +34,22 @@ QWidget* TreeLabelDelegate::createEditor(QWidget* parent, const QStyleOptionView
     return QStyledItemDelegate::createEditor(parent, option, index);
 }
 
+void TreeLabelDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (const auto bare = window_.DriveLabelEditText(ItemNumber(index)); line && bare) {
+        line->setText(bare->toQString());
+        return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+}
+
+void TreeLabelDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    window_.EndTreeLabelEdit();
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
 void TreeLabelDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                      const QModelIndex& index) const
 {

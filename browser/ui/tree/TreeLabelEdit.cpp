@@ -1,6 +1,5 @@
-// In-place renames in the directory tree: folders on disk (or on the server), FTP sites and
-// virtual folders. Drive labels are not edited: Linux has no general unprivileged way to write a
-// volume label.
+// In-place renames in the directory tree: folders on disk (or on the server), FTP sites, virtual
+// folders and drive labels (the label's own road is in DriveLabelEdit.cpp).
 #include "batch/names/LocalRename.h"
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
@@ -32,6 +31,8 @@ bool DirectoryTreeWindow::BeginTreeLabelEdit(int item)
         return false;
     }
     const int image = driver_.GetItemImage(item);
+    if (IsDriveImage(image))
+        return BeginDriveLabelEdit(item);
     if (IsFolderImage(image) || image == tree_image::kSite)
         return driver_.GetItemText(item) != PlaceholderCaption();
     return image == tree_image::kEntry &&
@@ -48,6 +49,12 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
     }
     DirectoryTreeData& data = TreeData();
     const int image = driver_.GetItemImage(item);
+
+    // The edited text itself never becomes a drive's caption: the label does, once written.
+    if (IsDriveImage(image)) {
+        WriteDriveLabel(item, edited);
+        return false;
+    }
 
     if (IsFolderImage(image)) {
         if (!IsPlainFolderName(edited) || edited == driver_.GetItemText(item))

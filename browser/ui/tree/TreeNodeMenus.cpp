@@ -139,8 +139,8 @@ void TreeNodeMenus::UpdateLocalTreeMenu(int node)
     const bool virtualEntry = image == tree_image::kEntry && parentImage == tree_image::kVirtualRoot;
     const bool fixedRoot = image == tree_image::kDesktop || image == tree_image::kHome;
     Item(local_, "删除")->setEnabled(!fixedRoot && !IsDriveImage(image) && !specialEntry);
-    // A drive's label is not edited here: Linux has no general way for a user to write one.
-    Item(local_, "改名")->setEnabled(!fixedRoot && !IsDriveImage(image) && !specialEntry);
+    // On a drive 改名 edits its label.
+    Item(local_, "改名")->setEnabled(!fixedRoot && !specialEntry);
     Item(local_, "移除")->setVisible(virtualEntry);
     Item(local_, "加入虚拟夹")->setEnabled(!virtualEntry);
 }

@@ -22,6 +22,8 @@
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -385,6 +387,17 @@ END
     const std::string linkTip = TipOver(RowOf("keyed.lnk"));
     EXPECT_EQ(linkTip, "目标路径：" + (folder / "target.txt").string() + "\n快捷键：Ctrl+Alt+K");
 
+    if (const char* shots = std::getenv("ZB_SCREENSHOT_DIR")) {
+        window().resize(960, 640);
+        TipOver(RowOf("tool.exe"));
+        QPixmap picture = window().grab();
+        QPainter painter(&picture);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                painter.drawPixmap(window().mapFromGlobal(top->pos()), top->grab());
+        painter.end();
+        picture.save(QString::fromLocal8Bit(shots) + QStringLiteral("/program-tip.png"));
+    }
     EXPECT_EQ(TipOver(RowOf("tool.exe")),
               "产品名称：工具箱\n产品版本：1.2\n文件版本：1.2.3.4\n文件描述：批量工具\n"
               "语    言：中文(简体，中国)\n源文件名：tool.exe\n公司名称：示例公司\n合法版权：(C) 2026");

@@ -210,7 +210,7 @@ TEST(DirectoryTreeWindow, RenamingAFolderNodeRenamesItOnDiskButNeverOntoASibling
     }
     EXPECT_TRUE(fs::is_directory(f.home / "r/new/child"));
 
-    // Roots and drives are not edited in place.
+    // Roots are not edited in place.
     QTreeWidget* tree = window.TreeControl();
     tree->editItem(driver.ItemOf(driver.GetChildItems(-1)[0]), 0);
     EXPECT_EQ(tree->viewport()->findChild<QLineEdit*>(), nullptr);

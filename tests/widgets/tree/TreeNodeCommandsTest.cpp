@@ -151,7 +151,7 @@ TEST(TreeNodeCommands, EachKindOfNodeGetsItsMenu)
     const Row rows[] = {
         {"folder", f.NodeOf(f.home / "甲"), "本地", true, true, false},
         {"desktop", desktop, "本地", false, false, false},
-        {"drive", drive, "本地", false, false, false},
+        {"drive", drive, "本地", false, true, false},  // 改名 edits its label
         {"virtual entry", virtualEntry, "本地", true, true, true},
         {"root", computer, "特殊夹", false, false, false},
     };

@@ -1,0 +1,86 @@
+// The label of a drive, edited in place: the editor holds the bare label (the caption without
+// " (mount point)"), an empty label stands for the drive's kind word, and the disk service writes
+// it on a worker so that its authorisation dialog never holds up the window. Until it answers
+// the node keeps its caption; a label that was written becomes the caption, a refusal is told.
+#include "browser/tree/DriveLabelFailure.h"
+#include "browser/tree/TreeNodeKind.h"
+#include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "browser/ui/tree/TreeViewDriver.h"
+#include "core/services/Messages.h"
+#include "core/services/Threads.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QStorageInfo>
+
+namespace {
+
+// " (" + root + ")", the end of a drive node's caption.
+Text DriveSuffix(const Text& root)
+{
+    return Text(" (") + root + Text(")");
+}
+
+}  // namespace
+
+bool DirectoryTreeWindow::BeginDriveLabelEdit(int item)
+{
+    const Text caption = driver_.GetItemText(item);
+    const Text root = model_->DriveRootOfNode(item);
+    const Text suffix = DriveSuffix(root);
+    if (root.empty() || !caption.endsWith(suffix))
+        return false;
+    driveEdit_ = {item, root, caption.substr(0, caption.size() - suffix.size())};
+    return true;
+}
+
+std::optional<Text> DirectoryTreeWindow::DriveLabelEditText(int item) const
+{
+    if (driveEdit_.item < 0 || driveEdit_.item != item)
+        return std::nullopt;
+    return driveEdit_.bareLabel;
+}
+
+void DirectoryTreeWindow::EndTreeLabelEdit()
+{
+    driveEdit_ = {};
+}
+
+void DirectoryTreeWindow::WriteDriveLabel(int item, const Text& edited)
+{
+    const Text root = model_->DriveRootOfNode(item);
+    const Text label = edited.empty() ? model_->DriveKindWordOfNode(item) : edited;
+    if (root.empty() || label.empty())
+        return;
+    const std::string mountPoint = root.ToFsName();
+    const std::string device = QStorageInfo(QString::fromStdString(mountPoint)).device().toStdString();
+    QPointer<DirectoryTreeWindow> window(this);
+    StartThread([window, root, label, mountPoint, device](std::intptr_t) {
+        const platform::VolumeLabelResult result =
+            platform::WriteVolumeLabel(mountPoint, device, label.ToUtf8());
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app,
+            [window, root, label, result] {
+                if (window)
+                    window->FinishDriveLabel(root, label, result);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void DirectoryTreeWindow::FinishDriveLabel(const Text& root, const Text& label,
+                                           const platform::VolumeLabelResult& result)
+{
+    if (result.outcome != platform::VolumeLabelOutcome::Written) {
+        ShowMessage(DriveLabelFailureText(result, root));
+        return;
+    }
+    // The node of that drive now; the tree may have been rebuilt meanwhile.
+    const int computer = model_->FindTreeItemByImage(1, tree_image::kComputer);
+    for (const int node : driver_.GetChildItems(computer))
+        if (IsDriveImage(driver_.GetItemImage(node)) && model_->DriveRootOfNode(node) == root)
+            driver_.SetItemText(node, label + DriveSuffix(root));
+}
