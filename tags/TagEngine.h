@@ -45,11 +45,13 @@ public:
     // ReadId3v2 and then ReadMpegInfo through one opening of the file; ReadId3v2's answer.
     bool ReadId3v2AndMpegInfo(const std::string& fsPath, TagRecord& record) const;
 
-    // WMA: the tags and stream properties of the ASF header. The writer rebuilds the content
-    // description and the record's attributes and keeps every other attribute (and the old
-    // pictures, unless the record brings a different one or removes them); it writes nothing and
-    // returns false for a file that is not ASF, a header it cannot take over whole, or a value
-    // too long for its 16-bit length.
+    // WMA: the tags and stream properties of the ASF header. Title, artist, copyright and comment
+    // come from the content description, or where it lacks one from an attribute that repeats it
+    // ("title", "Author" ... as ffmpeg writes them). The writer rebuilds the content description
+    // and the record's attributes, drops the repeating attributes and keeps every other attribute
+    // (and the old pictures, unless the record brings a different one or removes them); it writes
+    // nothing and returns false for a file that is not ASF, a header it cannot take over whole, or
+    // a value too long for its 16-bit length.
     bool ReadWma(const std::string& fsPath, TagRecord& record) const;
     bool WriteWma(const std::string& fsPath, const TagRecord& record) const;
     // APEv2 at the end of an APE or MP3 file, before an ID3v1 block; the reader also takes the
@@ -66,7 +68,7 @@ public:
     // streams only and refuses Opus, FLAC, Speex or Theora in Ogg and damaged pages.
     bool ReadOgg(const std::string& fsPath, TagRecord& record) const;
     bool WriteOgg(const std::string& fsPath, const TagRecord& record) const;
-    // FLAC: the VORBIS_COMMENT block's fields and the STREAMINFO properties. The writer puts the
+    // FLAC: the VORBIS_COMMENT block's fields and the properties of STREAMINFO, the first block. The writer puts the
     // comment block after STREAMINFO, keeps every other block and every comment it does not set
     // (PICTURE blocks and picture comments too, unless the record removes the pictures), lets a
     // PADDING block take up the change of size, and refuses a file whose first block is not

@@ -7,6 +7,8 @@
 #include "tags/io/LittleEndian.h"
 #include "tags/io/PictureMime.h"
 
+#include <algorithm>
+
 namespace tags::asf {
 
 namespace {
@@ -58,6 +60,23 @@ void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record)
             record.picture = QByteArray(data->data(), static_cast<qsizetype>(data->size()));
         }
     }
+}
+
+const TagFieldKey* FindContentDuplicate(const Text& name)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (const TagFieldKey& duplicate : kContentDuplicates)
+        if (std::ranges::equal(name.view(), duplicate.key, {}, lower, lower))
+            return &duplicate;
+    return nullptr;
+}
+
+void FillContentDuplicates(const std::vector<Descriptor>& descriptors, TagRecord& record)
+{
+    for (const Descriptor& descriptor : descriptors)
+        if (const TagFieldKey* duplicate = FindContentDuplicate(descriptor.name);
+            duplicate && !descriptor.value.empty())
+            record.*(duplicate->field) = AttributeText(descriptor);
 }
 
 std::optional<std::string_view> PictureData(std::string_view value)

@@ -32,9 +32,28 @@ inline constexpr std::array<WmAttribute, 11> wmAttributeNames = {{
     {kPictureAttribute, nullptr},
 }};
 
+// Names under which other programs repeat the strings of the content description (title,
+// author, copyright, description) as attributes: ffmpeg writes "title", "Author", "Description"
+// and "copyright". They are compared without regard to ASCII letter case.
+inline constexpr std::array<TagFieldKey, 6> kContentDuplicates = {{
+    {"Title", &TagRecord::title},
+    {"Author", &TagRecord::artist},
+    {"Artist", &TagRecord::artist},
+    {"Copyright", &TagRecord::copyright},
+    {"Description", &TagRecord::comment},
+    {"Comment", &TagRecord::comment},
+}};
+
 // Fills the fields the descriptors carry, in their order (a later attribute wins); descriptors
 // with an empty value and names not listed above are passed over.
 void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record);
+
+// The entry of kContentDuplicates for a name; null for other names.
+const TagFieldKey* FindContentDuplicate(const Text& name);
+
+// Fills title, artist, copyright and comment from the attributes that repeat them, a later
+// attribute winning; every other field is left as it was.
+void FillContentDuplicates(const std::vector<Descriptor>& descriptors, TagRecord& record);
 
 // The entry of an attribute name (compared exactly, with case); null for other names.
 const WmAttribute* FindWmAttribute(const Text& name);

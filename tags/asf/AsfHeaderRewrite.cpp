@@ -71,8 +71,10 @@ std::optional<std::string> NewContentDescription(const TagRecord& record, const 
 }
 
 // The record's attributes first, in the order of wmAttributeNames, then the old ones it does not
-// carry. A picture counts as set only when it differs from the one the file shows, so writing
-// back a record that was read keeps every old picture as it was; removesPictures drops them all.
+// carry, except those that repeat the content description's strings (the reader took them where
+// that object lacked a string, so the record brings them along). A picture counts as set only when it differs
+// from the one the file shows, so writing back a record that was read keeps every old picture as it was;
+// removesPictures drops them all.
 std::optional<std::string> NewExtendedContentDescription(const TagRecord& record, const OldTags& old)
 {
     std::vector<std::string> descriptors;
@@ -103,6 +105,9 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
     for (const Descriptor& descriptor : old.descriptors) {
         const WmAttribute* attribute = FindWmAttribute(descriptor.name);
         if (attribute && (attribute->field || setsPicture || record.removesPictures))
+            continue;
+        // The content description carries these now; a copy left here would show the old value.
+        if (FindContentDuplicate(descriptor.name))
             continue;
         descriptors.emplace_back(descriptor.stored);
     }

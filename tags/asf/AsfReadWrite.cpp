@@ -19,13 +19,15 @@ using namespace tags::asf;
 
 namespace {
 
+constexpr Text TagRecord::*kDescribedFields[] = {&TagRecord::title, &TagRecord::artist, &TagRecord::copyright,
+                                                 &TagRecord::comment};
+
 void ReadContentDescription(std::string_view body, TagRecord& record)
 {
     const ContentDescription description = ParseContentDescription(body);
-    Text* fields[] = {&record.title, &record.artist, &record.copyright, &record.comment};
-    for (std::size_t i = 0; i < std::size(fields); ++i)
+    for (std::size_t i = 0; i < std::size(kDescribedFields); ++i)
         if (description.strings[i] && !description.strings[i]->empty())
-            *fields[i] = Utf16BytesToText(*description.strings[i]);
+            record.*kDescribedFields[i] = Utf16BytesToText(*description.strings[i]);
 }
 
 }  // namespace
@@ -38,6 +40,8 @@ bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
         return false;
     // A header that announces fewer objects than it holds is read as far as it announces.
     const std::size_t count = std::min<std::size_t>(layout->objects.size(), layout->announcedCount);
+    // The attributes that repeat the content description's strings give those its object lacks.
+    TagRecord described, repeated;
     for (std::size_t i = 0; i < count; ++i) {
         const ObjectRef& object = layout->objects[i];
         const bool known = object.guid == contentDescriptionGuid ||
@@ -46,14 +50,22 @@ bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
         if (!known)
             continue;
         const std::string body = file.ReadAt(object.offset + kObjectHeadSize, object.size - kObjectHeadSize);
-        if (object.guid == contentDescriptionGuid)
-            ReadContentDescription(body, record);
-        else if (object.guid == extendedContentDescriptionGuid)
-            FillRecord(ParseDescriptors(body).items, record);
-        else if (object.guid == codecListGuid)
+        if (object.guid == contentDescriptionGuid) {
+            ReadContentDescription(body, described);
+        } else if (object.guid == extendedContentDescriptionGuid) {
+            const DescriptorList descriptors = ParseDescriptors(body);
+            FillRecord(descriptors.items, record);
+            FillContentDuplicates(descriptors.items, repeated);
+        } else if (object.guid == codecListGuid) {
             ReadCodecList(body, record);
-        else
+        } else {
             ReadFileProperties(body, record);
+        }
+    }
+    for (Text TagRecord::*field : kDescribedFields) {
+        Text& value = (described.*field).empty() ? repeated.*field : described.*field;
+        if (!value.empty())
+            record.*field = std::move(value);
     }
     return true;
 }

@@ -22,11 +22,14 @@ WalkEnd WalkMetadata(const BoundedFile& file, const std::function<bool(std::uint
         block.length = BoundedReader(header.substr(1)).U24Be().value_or(0);
         block.dataOffset = offset + kBlockHeaderSize;
         offset = block.dataOffset + block.length;
+        // A length past the file's end is damage (or a walk gone astray inside another block's
+        // data): what it claims is never read.
+        if (offset > file.size())
+            return {true};
         if (load(block.type))
             block.data = std::string(window.Read(block.dataOffset, block.length));
         const bool last = block.last;
-        const bool inside = offset <= file.size();
-        if (!visit(std::move(block)) || !inside)
+        if (!visit(std::move(block)))
             return {true};
         if (last)
             return {true, true, offset};

@@ -32,9 +32,11 @@ struct WalkEnd {
     std::uint64_t end = 0;  // where the audio frames start, when complete
 };
 
-// Checks the marker and walks the blocks after it until the flagged last block or the end of the file, and
-// hands each to `visit`, with its data when `load` says so for its type. The walk stops early when
-// `visit` returns false.
+// Checks the marker and walks the blocks after it until the flagged last block or the end of the
+// file, and hands each to `visit`, with its data when `load` says so for its type. The walk stops
+// early when `visit` returns false, and before a block whose stated length runs past the file's
+// end (that block is not visited). A block's data is at most kMaxBlockLength (16 MiB) by the
+// format, and never more than the file holds.
 WalkEnd WalkMetadata(const BoundedFile& file, const std::function<bool(std::uint8_t type)>& load,
                      const std::function<bool(Block&&)>& visit);
 

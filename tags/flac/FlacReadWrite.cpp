@@ -1,8 +1,8 @@
 // The FLAC operations of the tag engine. The reader takes the song texts from the VORBIS_COMMENT
-// block and the stream properties from STREAMINFO. The writer puts a new VORBIS_COMMENT block
-// right after STREAMINFO and copies every other block (PICTURE blocks too, unless the record
-// removes the pictures); a PADDING block takes up the change of
-// size where it can, so the audio frames keep their place.
+// block and the stream properties from STREAMINFO, the first block. The writer puts a new VORBIS_COMMENT
+// block right after STREAMINFO and copies every other block (PICTURE blocks too, unless the record removes
+// the pictures); a PADDING block takes up the change of size where it can, so the audio frames keep their
+// place.
 #include "tags/TagEngine.h"
 
 #include "core/files/SafeRewrite.h"
@@ -12,6 +12,7 @@
 #include "tags/vorbis/VorbisComment.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace tags;
@@ -117,14 +118,18 @@ void AbsorbInPadding(std::vector<NewBlock>& blocks, std::uint64_t oldSize)
 bool TagEngine::ReadFlac(const std::string& fsPath, TagRecord& record) const
 {
     const BoundedFile file(fsPath);
+    // Only the first block may be STREAMINFO: a "type 0" further on is damage, or the walk gone
+    // astray inside a block whose header states a wrong length.
+    bool first = true;
     return WalkMetadata(file, IsTagOrStreamInfo,
                         [&](Block&& block) {
+                            const bool isFirst = std::exchange(first, false);
                             if (block.type == kVorbisComment) {
                                 const auto parsed = vorbis::ParseCommentViews(block.data);
                                 record.encoder = Text("Free Lossless Audio Codec(") +
                                                  vorbis::DecodeValue(parsed.vendor) + Text(")");
                                 vorbis::FillRecord(parsed.comments, kFlacFields, record);
-                            } else if (block.type == kStreamInfo) {
+                            } else if (block.type == kStreamInfo && isFirst) {
                                 if (const auto info = ParseStreamInfo(block.data))
                                     FillStreamFields(*info, file.size(), record);
                             }

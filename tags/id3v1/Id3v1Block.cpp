@@ -1,17 +1,86 @@
 #include "tags/id3v1/Id3v1Block.h"
 
 #include "core/text/CharLength.h"
+#include "core/text/EncodingDetect.h"
 #include "tags/io/TagText.h"
+
+#include <span>
 
 namespace tags::id3v1 {
 
 namespace {
 
-Text ReadField(std::string_view block, std::size_t offset, std::size_t width)
+// The length of a UTF-8 text without a last character that the field's width cut short, when it
+// ends in one; else the whole length.
+std::size_t WithoutCutCharacter(std::string_view bytes)
+{
+    std::size_t lead = bytes.size();
+    while (lead > 0 && bytes.size() - lead < 3 &&
+           (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0)
+        return bytes.size();
+    const auto c = static_cast<unsigned char>(bytes[--lead]);
+    const std::size_t needed = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+    return needed > bytes.size() - lead ? lead : bytes.size();
+}
+
+bool HasLongUtf8Sequence(std::string_view utf8)
+{
+    for (unsigned char c : utf8)
+        if (c >= 0xE0)
+            return true;
+    return false;
+}
+
+// A text field's bytes up to its first zero byte, and how they read as UTF-8.
+struct RawField {
+    std::string_view bytes;
+    std::string_view utf8;  // without a character the field's width cut short
+    bool nonAscii = false;
+    bool wellFormedUtf8 = false;
+};
+
+RawField TakeField(std::string_view block, std::size_t offset, std::size_t width)
 {
     std::string_view field = block.substr(offset, width);
-    field = field.substr(0, field.find('\0'));
-    return TrimBlanks(DecodeSingleByteText(field));
+    const std::size_t end = field.find('\0');
+    RawField raw;
+    raw.bytes = field.substr(0, end);
+    raw.nonAscii = !IsAsciiOnly(raw.bytes);
+    if (raw.nonAscii) {
+        // Only a field that fills its width can have lost the end of its last character.
+        raw.utf8 =
+            end == std::string_view::npos ? raw.bytes.substr(0, WithoutCutCharacter(raw.bytes)) : raw.bytes;
+        raw.wellFormedUtf8 = IsWellFormedUtf8(raw.utf8);
+    }
+    return raw;
+}
+
+// Whether the block's texts are UTF-8, as other programs write them: every field beyond ASCII
+// is well-formed UTF-8 and at least one of them cannot be GBK or holds a character of three or
+// four bytes. Texts of two-byte UTF-8 characters alone are always valid GBK too (the program's
+// own "未知" is such a pair), so they alone leave the block GBK.
+bool IsUtf8Block(std::span<const RawField> fields)
+{
+    bool evidence = false;
+    for (const RawField& field : fields) {
+        if (!field.nonAscii)
+            continue;
+        if (!field.wellFormedUtf8)
+            return false;
+        evidence = evidence || HasLongUtf8Sequence(field.utf8) || !IsWellFormedGb18030(field.bytes);
+    }
+    return evidence;
+}
+
+Text DecodeField(const RawField& field, bool utf8Block)
+{
+    if (!field.nonAscii)
+        return TrimBlanks(Text::FromBytes(field.bytes.data(), field.bytes.size()));
+    if (utf8Block)
+        return TrimBlanks(Text::FromUtf8(field.utf8));
+    return TrimBlanks(DecodeSingleByteText(field.bytes));
 }
 
 void PutField(std::string& block, std::size_t offset, std::size_t width, const Text& text)
@@ -49,12 +118,13 @@ bool IsBlock(std::string_view last128)
 
 void ReadBlock(std::string_view block, const GenreList& genreNames, TagRecord& record)
 {
-    record.title = ReadField(block, 3, 30);
-    record.artist = ReadField(block, 33, 30);
-    record.album = ReadField(block, 63, 30);
-    record.year = ReadField(block, 93, 4);
     const bool hasTrack = block[125] == '\0';
-    record.comment = ReadField(block, 97, hasTrack ? 28 : 30);
+    const RawField fields[] = {TakeField(block, 3, 30), TakeField(block, 33, 30), TakeField(block, 63, 30),
+                               TakeField(block, 93, 4), TakeField(block, 97, hasTrack ? 28 : 30)};
+    const bool utf8 = IsUtf8Block(fields);
+    Text* texts[] = {&record.title, &record.artist, &record.album, &record.year, &record.comment};
+    for (std::size_t i = 0; i < std::size(fields); ++i)
+        *texts[i] = DecodeField(fields[i], utf8);
     if (hasTrack)
         record.track = Text::FromBytes(std::to_string(static_cast<unsigned char>(block[126])));
     const auto genre = static_cast<unsigned char>(block[127]);

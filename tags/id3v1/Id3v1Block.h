@@ -16,7 +16,10 @@ constexpr unsigned char kNoGenre = 255;
 bool IsBlock(std::string_view last128);
 
 // Fills title, artist, album, year, comment, track and genre (a genre code 0 to 147 takes the
-// name from `genreNames`; other codes leave the genre as it was).
+// name from `genreNames`; other codes leave the genre as it was). The texts are read as UTF-8
+// when the block shows it was written so (IsUtf8Block in the source: every text beyond ASCII is
+// well-formed UTF-8, and one of them is not GBK or holds a three- or four-byte character; a last
+// character that a field's width cut is left out), else as GBK or, failing that, ISO-8859-1.
 void ReadBlock(std::string_view block, const GenreList& genreNames, TagRecord& record);
 
 // The block for the record; the caller has put the defaults for an empty track and year in.

@@ -3,6 +3,8 @@
 #include "tags/id3v2/Id3v2Picture.h"
 #include "tags/id3v2/Id3v2Text.h"
 
+#include <algorithm>
+
 namespace tags::id3v2 {
 
 const FieldFrame* FieldFrameOf(const Frame& frame)
@@ -40,6 +42,19 @@ std::optional<std::size_t> RecordPictureIndex(const std::vector<Frame>& frames)
     return first;
 }
 
+Text YearOfRecordingTime(const Text& recordingTime)
+{
+    const std::string_view text = recordingTime.view();
+    const bool yearFirst = text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4,
+                                                           [](char c) { return c >= '0' && c <= '9'; });
+    return yearFirst ? recordingTime.substr(0, 4) : recordingTime;
+}
+
+Text RecordingTimeOf(const Frame& frame)
+{
+    return DecodeTextPayload(frame.content(), TextFrameKind::Plain);
+}
+
 void FillRecord(const std::vector<Frame>& frames, TagRecord& record)
 {
     bool sawYear = false;
@@ -53,7 +68,7 @@ void FillRecord(const std::vector<Frame>& frames, TagRecord& record)
         }
     }
     if (!sawYear && recordingTime)
-        record.year = DecodeTextPayload(recordingTime->content(), TextFrameKind::Plain);
+        record.year = YearOfRecordingTime(RecordingTimeOf(*recordingTime));
     if (auto index = RecordPictureIndex(frames)) {
         const std::string_view data = ParseApic(frames[*index].content())->data;
         record.picture = QByteArray(data.data(), static_cast<qsizetype>(data.size()));

@@ -29,8 +29,14 @@ inline constexpr std::array<FieldFrame, 12> kFieldFrames = {{
     {"USLT", &TagRecord::lyrics},
 }};
 
-// The recording time of version 2.4, read as the year when a tag has no "TYER".
+// The recording time of version 2.4 ("2024", "2024-05-01", "2024-05-01T20:00"), read as the year
+// when a tag has no "TYER".
 inline constexpr std::string_view kRecordingTimeId = "TDRC";
+
+// The year of a recording time: its first four characters when they are digits, else the whole text.
+Text YearOfRecordingTime(const Text& recordingTime);
+// The text of a recording time frame.
+Text RecordingTimeOf(const Frame& frame);
 
 // The field a frame carries: for comments, lyrics and the address only
 // frames with an empty description count (others are notes of other programs). Null when `id` is

@@ -23,12 +23,17 @@ bool RecordSetsPicture(const TagRecord& record, const std::vector<Frame>& oldFra
            std::string_view(record.picture.constData(), static_cast<std::size_t>(record.picture.size()));
 }
 
-bool IsReplacedPlainFrame(const Frame& frame)
+bool IsReplacedPlainFrame(const Frame& frame, const TagRecord& record)
 {
     if (frame.opaque)
         return false;
-    if (frame.id == kRecordingTimeId)
-        return true;  // the year goes into "TYER"
+    if (frame.id == kRecordingTimeId) {
+        // The year goes into "TYER". A recording time that says more than the year (month, day,
+        // time) stays while its year is the one written: those would be lost otherwise.
+        const Text recordingTime = RecordingTimeOf(frame);
+        const Text year = YearOfRecordingTime(recordingTime);
+        return year == recordingTime || year != record.year;
+    }
     return FieldFrameOf(frame) != nullptr;
 }
 
@@ -67,7 +72,7 @@ std::optional<std::string> BuildTag(const TagRecord& record, const std::vector<F
 
     for (std::size_t i = 0; i < oldFrames.size(); ++i) {
         const Frame& old = oldFrames[i];
-        if (IsReplacedPlainFrame(old) || (record.removesPictures && old.id == "APIC"))
+        if (IsReplacedPlainFrame(old, record) || (record.removesPictures && old.id == "APIC"))
             continue;
         if (setsPicture && old.id == "APIC" && !old.opaque) {
             // The new front cover replaces the shown picture and any other front cover.

@@ -1,6 +1,6 @@
 #pragma once
-// The comment names of Ogg Vorbis files. Names are read in upper case only; COPYRIGHT and ENCODER
-// are written but not read, PERFORMER is read but not written.
+// The comment names of Ogg Vorbis files, read in any letter case and written in upper case.
+// COPYRIGHT and ENCODER are written but not read, PERFORMER is read but not written.
 
 #include "tags/vorbis/VorbisFields.h"
 

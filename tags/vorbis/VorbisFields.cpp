@@ -5,18 +5,11 @@
 #include "tags/io/TagText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tags::vorbis {
 
 namespace {
-
-bool IsReadName(const FieldTables& tables, Text TagRecord::*field, std::string_view name)
-{
-    for (const TagFieldKey& read : tables.read)
-        if (read.field == field && read.key == name)
-            return true;
-    return false;
-}
 
 bool IsRead(const FieldTables& tables, Text TagRecord::*field)
 {
@@ -33,6 +26,33 @@ bool SameName(std::string_view a, std::string_view b)
                const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
                return lower(x) == lower(y);
            });
+}
+
+bool IsReadName(const FieldTables& tables, Text TagRecord::*field, std::string_view name)
+{
+    for (const TagFieldKey& read : tables.read)
+        if (read.field == field && SameName(read.key, name))
+            return true;
+    return false;
+}
+
+// Whether a comment carries the field: under its written name or one of its read names.
+bool CarriesField(const FieldTables& tables, const TagFieldKey& written, const NameValue& split)
+{
+    return split.hasSeparator &&
+           (SameName(split.name, written.key) || IsReadName(tables, written.field, split.name));
+}
+
+// The value a reader takes for a field that the format reads: that of its last comment.
+std::optional<std::string_view> ShownValue(const CommentList& list, const FieldTables& tables,
+                                           Text TagRecord::*field)
+{
+    for (auto comment = list.comments.rbegin(); comment != list.comments.rend(); ++comment) {
+        const NameValue split = SplitComment(*comment);
+        if (split.hasSeparator && !split.name.empty() && IsReadName(tables, field, split.name))
+            return split.value;
+    }
+    return std::nullopt;
 }
 
 // The comments that carry a picture: the FLAC picture block in base64, and the older cover comment.
@@ -72,7 +92,7 @@ void FillRecord(std::span<const std::string_view> comments, const FieldTables& t
         if (!split.hasSeparator || split.name.empty())
             continue;
         for (const TagFieldKey& read : tables.read) {
-            if (split.name == read.key) {
+            if (SameName(split.name, read.key)) {
                 record.*read.field = DecodeValue(split.value);
                 break;
             }
@@ -84,12 +104,16 @@ void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecor
 {
     for (const TagFieldKey& written : tables.written) {
         const Text& value = record.*written.field;
-        if (value.empty() && !IsRead(tables, written.field))
+        if (IsRead(tables, written.field)) {
+            // A field that comes back as the file shows it keeps its comments as they stand.
+            const auto shown = ShownValue(list, tables, written.field);
+            if (shown ? DecodeValue(*shown) == value : value.empty())
+                continue;
+        } else if (value.empty()) {
             continue;
+        }
         std::erase_if(list.comments, [&](const std::string& comment) {
-            const NameValue split = SplitComment(comment);
-            return split.hasSeparator &&
-                   (split.name == written.key || IsReadName(tables, written.field, split.name));
+            return CarriesField(tables, written, SplitComment(comment));
         });
         if (!value.empty())
             list.comments.push_back(std::string(written.key) + "=" + EncodeValue(value));

@@ -1,7 +1,8 @@
 #pragma once
 // Which comment names carry which fields of the record. Each format has its own tables: the names
-// it reads (compared exactly, case included; several may carry one field) and the names it
-// writes, in the order a write lists them.
+// it reads (several may carry one field) and the names it writes, in the order a write lists them.
+// Names compare without regard to ASCII letter case, as the comment format says: "title=" carries
+// the title as "TITLE=" does.
 
 #include "tags/TagRecord.h"
 #include "tags/vorbis/VorbisComment.h"
@@ -20,11 +21,14 @@ struct FieldTables {
 // other names, and comments without "=", are ignored.
 void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record);
 
-// Sets the written fields in the list and keeps every other comment as it was. A field with a
-// value replaces all comments of its names (the written one and those read) by one comment at the
-// end, in the written table's order; an empty field removes them, unless the format never reads
-// that field (its empty value then says nothing about the file). A record that removes pictures
-// also removes the picture comments (METADATA_BLOCK_PICTURE, COVERART).
+// Sets the written fields in the list and keeps every other comment as it was. A field whose value
+// differs from the one a reader takes from the list (its last comment) replaces all comments of its
+// names, in any letter case, by one comment under the written name at the end, in the written
+// table's order; an empty field removes them. A field whose value the record leaves as the list
+// shows it keeps its comments as they stand (their names' case, their places, every value). A
+// field the format never reads is set only when the record gives it a value (its empty value
+// says nothing about the file). A record that removes pictures also removes the picture comments
+// (METADATA_BLOCK_PICTURE, COVERART).
 void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecord& record);
 
 // The UTF-8 of a value as text, and back.

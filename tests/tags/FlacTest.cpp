@@ -43,8 +43,8 @@ TEST(FlacRead, FieldsAndStreamProperties)
     const auto path = dir / "a.flac";
     std::string file = "fLaC" + FlacBlock(0, false, kStreamInfo) + FlacBlock(3, false, std::string(18, 's')) +
                        FlacBlock(4, false,
-                                 FlacComments("vendor", {"Title=标题", "title=lower", "ARTIST=a", "URL=u",
-                                                         "Copyright=c", "ALBUM", "DATE=1", "Date=2"})) +
+                                 FlacComments("vendor", {"title=lower", "Title=标题", "ARTIST=a", "url=u",
+                                                         "Copyright=c", "ALBUM", "DATE=1", "date=2"})) +
                        FlacBlock(1, true, std::string(100, '\0'));
     file += FlacAudio(1000000 - file.size());
     WriteFileBytes(path, file);
@@ -137,8 +137,9 @@ TEST(FlacRead, AWalkWithoutALastBlockEndsAtTheFileEnd)
 TEST(FlacWrite, LayoutOfTheNewMetadata)
 {
     const std::string seekTable(36, 's');
-    const std::string oldComments = FlacComments(
-        "old vendor", {"ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-1 dB", "TITLE=old", "artist=lower"});
+    const std::string oldComments =
+        FlacComments("old vendor", {"ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-1 dB", "TITLE=old",
+                                    "discsubtitle=lower", "title=old too"});
     const std::string padding(500, '\0');
     struct Case {
         const char* name;
@@ -187,9 +188,10 @@ TEST(FlacWrite, LayoutOfTheNewMetadata)
         for (const char* part : {"TITLE=新", "GENRE=Pop"})
             EXPECT_NE(comments.find(part), std::string::npos) << part;
         EXPECT_EQ(comments.find("TITLE=old"), std::string::npos);
+        EXPECT_EQ(comments.find("title=old too"), std::string::npos);
         if (!c.blocks.empty() && c.types.size() != 2) {
             for (const char* kept :
-                 {"old vendor", "ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-1 dB", "artist=lower"})
+                 {"old vendor", "ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-1 dB", "discsubtitle=lower"})
                 EXPECT_NE(comments.find(kept), std::string::npos) << kept;
             EXPECT_NE(std::find(blocks.begin(), blocks.end(), BlockSeen{3, false, seekTable}), blocks.end());
         }

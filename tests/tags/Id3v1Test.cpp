@@ -112,6 +112,60 @@ TEST_F(Id3v1, WritesDefaultsAndCutsFieldsAtCharacters)
     EXPECT_EQ(back.track, Text("0"));
 }
 
+// Fields of a block as their bytes: title, artist, album, year, and a comment (with a track byte).
+std::string TextBlock(const std::string& title, const std::string& artist, const std::string& album,
+                      const std::string& year, const std::string& comment)
+{
+    std::string block(128, '\0');
+    block.replace(0, 3, "TAG");
+    block.replace(3, title.size(), title);
+    block.replace(33, artist.size(), artist);
+    block.replace(63, album.size(), album);
+    block.replace(93, year.size(), year);
+    block.replace(97, comment.size(), comment);
+    block[126] = 1;
+    block[127] = '\xFF';
+    return block;
+}
+
+// Other programs write the texts in UTF-8; the block shows which it is. Texts of two-byte UTF-8
+// characters alone are valid GBK as well (the program's own year "未知" is such a text), so they
+// count as GBK unless another field of the block is UTF-8 beyond doubt.
+TEST_F(Id3v1, TextsInUtf8AreReadAsUtf8WhenTheBlockShowsIt)
+{
+    const std::string gbkYear = ("未知"_t).bytes();
+    const std::string tenCharacters = "一二三四五六七八九十";  // 30 bytes in UTF-8
+    struct Case {
+        const char* name;
+        std::string block;
+        const char *title, *artist, *year, *comment;  // UTF-8
+    } cases[] = {
+        {"UTF-8 texts", TextBlock("美丽的歌", "歌手", "", "2020", "Café"), "美丽的歌", "歌手", "2020",
+         "Café"},
+        {"one three-byte character", TextBlock("歌", "", "", "2020", ""), "歌", "", "2020", ""},
+        {"a field that fills its width, and one cut inside its last character",
+         TextBlock(tenCharacters, ("A" + tenCharacters).substr(0, 30), "", "", ""), tenCharacters.c_str(),
+         "A一二三四五六七八九", "", ""},
+        {"GBK texts", TextBlock(("中文歌曲"_t).bytes(), ("歌手"_t).bytes(), "", gbkYear, ""), "中文歌曲",
+         "歌手", "未知", ""},
+        {"the program's own GBK year alone", TextBlock("Song", "", "", gbkYear, ""), "Song", "", "未知", ""},
+        {"two-byte UTF-8 alone is taken for GBK", TextBlock("Caf\xC3\xA9", "", "", "", ""), "Caf茅", "", "",
+         ""},
+        {"a field that is not UTF-8 keeps the block GBK", TextBlock("歌", ("中文歌曲"_t).bytes(), "", "", ""),
+         "\xC3\xA6\xC2\xAD\xC2\x8C", "中文歌曲", "", ""},
+        {"ISO-8859-1", TextBlock("Caf\xE9", "", "", "", ""), "Café", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TagRecord record;
+        ASSERT_TRUE(engine.ReadId3v1(Write("audio" + c.block), record));
+        EXPECT_EQ(record.title.ToUtf8(), c.title);
+        EXPECT_EQ(record.artist.ToUtf8(), c.artist);
+        EXPECT_EQ(record.year.ToUtf8(), c.year);
+        EXPECT_EQ(record.comment.ToUtf8(), c.comment);
+    }
+}
+
 TEST_F(Id3v1, RoundTripOfTrackAndGenre)
 {
     const std::string path = Write("audio");

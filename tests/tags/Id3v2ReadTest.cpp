@@ -79,7 +79,7 @@ TEST_F(Id3v2Read, Version24SizesExtendedHeaderAndUnsynchronisation)
     const TagRecord r = Read(Tag(4, body, 0x40, 30));
     EXPECT_EQ(r.title, Text::FromBytes(longTitle));
     EXPECT_EQ(r.album, Text("A"));
-    EXPECT_EQ(r.year, Text("2004-05-01"));
+    EXPECT_EQ(r.year, Text("2004"));  // the year of the recording time
 }
 
 TEST_F(Id3v2Read, Version23TagLevelUnsynchronisation)

@@ -140,6 +140,42 @@ TEST_F(Id3v2Write, OlderAndNewerVersionsBecome23WithTheirFramesKept)
     EXPECT_NE(bytes.find(FrameV23("TSOP", kZero + "Sort", 0x8000)), std::string::npos);
 }
 
+// The year of a 2.4 tag is the start of its recording time; a write puts the year into "TYER" and
+// keeps a recording time that says more than the year while that year is the one written.
+TEST_F(Id3v2Write, ARecordingTimeGivesTheYearAndKeepsItsDate)
+{
+    struct Case {
+        const char* recordingTime;
+        const char* yearRead;
+        const char* yearWritten;  // the record's year for the write
+        bool recordingTimeKept;
+    } cases[] = {
+        {"2010", "2010", "2010", false},
+        {"2010-05-01", "2010", "2010", true},
+        {"2010-05-01T20:30", "2010", "2010", true},
+        {"2010-05-01", "2010", "2011", false},
+        {"May 2010", "May 2010", "May 2010", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.recordingTime);
+        const std::string recordingTime = FrameV24("TDRC", kZero + c.recordingTime);
+        const std::string path = Put(Tag(4, FrameV24("TIT2", kZero + "t") + recordingTime) + audio);
+        TagRecord read;
+        ASSERT_TRUE(engine.ReadId3v2(path, read));
+        EXPECT_EQ(read.year, Text::FromUtf8(c.yearRead));
+        read.year = Text::FromUtf8(c.yearWritten);
+        ASSERT_TRUE(engine.WriteId3v2(path, read));
+        const std::string bytes = Bytes();
+        EXPECT_NE(bytes.find(FrameV23("TYER", kZero + c.yearWritten)), std::string::npos);
+        EXPECT_EQ(bytes.find(FrameV23("TDRC", kZero + c.recordingTime)) != std::string::npos,
+                  c.recordingTimeKept);
+        EXPECT_EQ(bytes.find("TDRC") != std::string::npos, c.recordingTimeKept);
+        TagRecord back;
+        ASSERT_TRUE(engine.ReadId3v2(path, back));
+        EXPECT_EQ(back.year, Text::FromUtf8(c.yearWritten));
+    }
+}
+
 TEST_F(Id3v2Write, RefusesWhatItCannotKeep)
 {
     struct Case {

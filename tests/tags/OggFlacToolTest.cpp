@@ -24,7 +24,7 @@ namespace {
 // What mutagen makes of a file: its comments as "name=value" lines, and the stream.
 struct MutagenView {
     std::vector<std::string> comments;
-    std::map<std::string, std::string> first;  // upper-case name -> first value
+    std::map<std::string, std::string> last;  // upper-case name -> last value
     double length = 0;
     int sampleRate = 0, channels = 0;
     int pictures = 0;
@@ -53,19 +53,19 @@ std::optional<MutagenView> InspectWithMutagen(const std::string& python, const f
         std::string name = line.substr(0, equals);
         for (char& c : name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        view.first.emplace(name, line.substr(equals + 1));
+        view.last.insert_or_assign(name, line.substr(equals + 1));
     }
     return view;
 }
 
-// The fields the reader fills, as mutagen names them.
+// The fields the reader fills, as mutagen names them in any letter case; of two comments of one
+// field the later counts.
 void ExpectReadingAgrees(const TagRecord& record, const MutagenView& view,
                          const std::vector<std::pair<const char*, Text TagRecord::*>>& fields)
 {
     for (const auto& [name, field] : fields) {
-        const auto found = view.first.find(name);
-        EXPECT_EQ((record.*field).ToUtf8(), found == view.first.end() ? std::string() : found->second)
-            << name;
+        const auto found = view.last.find(name);
+        EXPECT_EQ((record.*field).ToUtf8(), found == view.last.end() ? std::string() : found->second) << name;
     }
     EXPECT_EQ(record.sampleRate.ToUtf8(), std::to_string(view.sampleRate));
     EXPECT_EQ(record.channels, view.channels == 1 ? "单声道"_t : "立体声"_t);
@@ -155,14 +155,14 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                              {"TRACKNUMBER", &TagRecord::track},
                              {"GENRE", &TagRecord::genre},
                              {"PERFORMER", &TagRecord::performer}});
-        EXPECT_EQ(record.title, Text("Title"));  // the upper-case one; "title" is not read
+        EXPECT_EQ(record.title, Text("lower case"));  // "title" is the later of the two titles
 
         ASSERT_TRUE(engine.WriteOgg(FsPathOf(ogg), EditedRecord(record, lyricsSize)));
 
         const auto after = InspectWithMutagen(python, ogg);
         ASSERT_TRUE(after);
         EXPECT_NEAR(after->length, before->length, 1e-9);
-        EXPECT_EQ(after->first.at("METADATA_BLOCK_PICTURE"), before->first.at("METADATA_BLOCK_PICTURE"));
+        EXPECT_EQ(after->last.at("METADATA_BLOCK_PICTURE"), before->last.at("METADATA_BLOCK_PICTURE"));
         std::string all;
         for (const auto& c : after->comments)
             all += c + "\n";
@@ -171,15 +171,17 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                            "LYRICS=" + std::string(lyricsSize, 'L') + "\n",
                            // carried over
                            "ALBUM=专辑\n", "TRACKNUMBER=3\n", "GENRE=Pop\n", "ALBUMARTIST=Band 乐队\n",
-                           "REPLAYGAIN_TRACK_GAIN=-3.20 dB\n", "title=lower case\n", "PERFORMER=Player\n",
-                           "ENCODER=by hand\n", "METADATA_BLOCK_PICTURE="},
+                           "REPLAYGAIN_TRACK_GAIN=-3.20 dB\n", "PERFORMER=Player\n", "ENCODER=by hand\n",
+                           "METADATA_BLOCK_PICTURE="},
                           "mutagen");
+        // The new title replaced both old ones, whatever their names' case.
         EXPECT_EQ(all.find("TITLE=Title"), std::string::npos);
+        EXPECT_EQ(all.find("title=lower case"), std::string::npos);
 
         const auto listed = tagtest::Run("vorbiscomment", {"-l", ogg.string()});
         ASSERT_TRUE(listed);
-        ExpectContainsAll(*listed, {"TITLE=新标题", "ALBUMARTIST=Band 乐队", "title=lower case"},
-                          "vorbiscomment");
+        ExpectContainsAll(*listed, {"TITLE=新标题", "ALBUMARTIST=Band 乐队"}, "vorbiscomment");
+        EXPECT_EQ(listed->find("title="), std::string::npos) << *listed;
         const auto checked = tagtest::Run("ogginfo", {ogg.string()});
         ASSERT_TRUE(checked) << "ogginfo failed";
         EXPECT_EQ(checked->find("WARNING"), std::string::npos) << *checked;
@@ -245,7 +247,7 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                              {"TRACKNUMBER", &TagRecord::track},
                              {"GENRE", &TagRecord::genre},
                              {"URL", &TagRecord::url}});
-        EXPECT_EQ(record.artist, Text("Artist"));
+        EXPECT_EQ(record.artist, Text("lower case"));  // "artist" is the later of the two artists
         EXPECT_EQ(record.encoder, Text("Free Lossless Audio Codec(reference libFLAC 1.4.2 20221022)"));
 
         ASSERT_TRUE(engine.WriteFlac(FsPathOf(flac), EditedRecord(record, 2000)));
@@ -259,13 +261,13 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
         std::string all;
         for (const auto& c : after->comments)
             all += c + "\n";
-        ExpectContainsAll(
-            all,
-            {"TITLE=新标题\n", "ARTIST=歌手甲\n", "COMMENT=中文备注\n", "DATE=2024\n", "ALBUM=专辑\n",
-             "TRACKNUMBER=3\n", "GENRE=Pop\n", "URL=http://example.com/\n", "ALBUMARTIST=Band 乐队\n",
-             "artist=lower case\n", "DISCNUMBER=1\n", "REPLAYGAIN_TRACK_GAIN="},
-            "mutagen");
+        ExpectContainsAll(all,
+                          {"TITLE=新标题\n", "ARTIST=歌手甲\n", "COMMENT=中文备注\n", "DATE=2024\n",
+                           "ALBUM=专辑\n", "TRACKNUMBER=3\n", "GENRE=Pop\n", "URL=http://example.com/\n",
+                           "ALBUMARTIST=Band 乐队\n", "DISCNUMBER=1\n", "REPLAYGAIN_TRACK_GAIN="},
+                          "mutagen");
         EXPECT_EQ(all.find("Artist=Artist"), std::string::npos);
+        EXPECT_EQ(all.find("artist=lower case"), std::string::npos);
 
         const auto listed = tagtest::Run("metaflac", {"--list", flac.string()});
         ASSERT_TRUE(listed) << "metaflac --list failed";

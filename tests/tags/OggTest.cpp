@@ -59,8 +59,8 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
     TempDir dir;
     const auto path = dir / "a.ogg";
     OggVorbisLayout layout;
-    std::string file = OggVorbisFile({"TITLE=标题", "title=lower", "COMMENT=a=b", "DATE=2001", "PERFORMER=p",
-                                      "COPYRIGHT=not read", "LYRICS", "TRACKNUMBER=7"},
+    std::string file = OggVorbisFile({"title=lower", "Title=标题", "COMMENT=a=b", "DATE=2001", "performer=p",
+                                      "COPYRIGHT=not read", "LYRICS", "tracknumber=7"},
                                      layout);
     // Pad to the size of the example: 44100 Hz, granule 9261000, 4,200,000 bytes.
     const std::string tailPage = file.substr(file.rfind("OggS"));
@@ -72,7 +72,7 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
     TagRecord record;
     record.copyright = Text("kept");
     ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
-    EXPECT_EQ(record.title, "标题"_t);
+    EXPECT_EQ(record.title, "标题"_t);  // names in any case; the later title wins
     EXPECT_EQ(record.comment, Text("a=b"));
     EXPECT_EQ(record.year, Text("2001"));
     EXPECT_EQ(record.track, Text("7"));
@@ -197,8 +197,8 @@ TEST(OggWrite, KeepsUnsetCommentsAndTheAudioPages)
 {
     TempDir dir;
     const auto path = dir / "a.ogg";
-    const std::string before = OggVorbisFile(
-        {"TITLE=old", "title=lower", "PERFORMER=p", "ALBUMARTIST=aa", "ENCODER=oggenc", "ARTIST=a"});
+    const std::string before = OggVorbisFile({"TITLE=old", "title=lower", "PERFORMER=p", "ALBUMARTIST=aa",
+                                              "ENCODER=oggenc", "ARTIST=a", "discnumber=2"});
     WriteFileBytes(path, before);
     TagEngine engine;
     TagRecord record;
@@ -215,10 +215,11 @@ TEST(OggWrite, KeepsUnsetCommentsAndTheAudioPages)
     for (std::size_t i = 2; i < oldPages.size(); ++i)
         EXPECT_EQ(newPages[i], oldPages[i]);  // same number of header pages: copied as they were
     const std::string body = Body(newPages[1]);
-    for (const char* kept : {"title=lower", "PERFORMER=p", "ALBUMARTIST=aa", "ENCODER=oggenc", "TITLE=新"})
+    for (const char* kept : {"PERFORMER=p", "ALBUMARTIST=aa", "ENCODER=oggenc", "discnumber=2", "TITLE=新"})
         EXPECT_NE(body.find(kept), std::string::npos) << kept;
     EXPECT_EQ(body.find(LittleEndian32(8) + "ARTIST=a"), std::string::npos);
     EXPECT_EQ(body.find("TITLE=old"), std::string::npos);
+    EXPECT_EQ(body.find("title=lower"), std::string::npos);      // a title too, in another case
     EXPECT_EQ(body.find("ENCODER=Vorbis("), std::string::npos);  // the shown encoder is not a tag
 
     TagRecord back;

@@ -46,18 +46,19 @@ TEST(VorbisComments, LengthsPastTheEndKeepWhatCameBefore)
     }
 }
 
-TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
+// Names are read in any letter case, as the comment format says; each format reads its own fields.
+TEST(VorbisComments, FormatsReadTheirNamesInAnyLetterCase)
 {
     const std::vector<std::string_view> comments{
-        "Title=flac only", "artist=lower case", "COMMENT=a=b", "ALBUM",       "DATE=1999",
-        "DATE=2001",       "PERFORMER=p",       "URL=u",       "COPYRIGHT=c", "DESCRIPTION=d"};
+        "Title=mixed case", "artist=lower case", "COMMENT=a=b", "ALBUM",       "DATE=1999",
+        "date=2001",        "PERFORMER=p",       "url=u",       "COPYRIGHT=c", "DESCRIPTION=d"};
     TagRecord ogg;
     vorbis::FillRecord(comments, ogg::kOggFields, ogg);
-    EXPECT_EQ(ogg.title, Text());
-    EXPECT_EQ(ogg.artist, Text());
+    EXPECT_EQ(ogg.title, Text("mixed case"));
+    EXPECT_EQ(ogg.artist, Text("lower case"));
     EXPECT_EQ(ogg.comment, Text("a=b"));
     EXPECT_EQ(ogg.album, Text());
-    EXPECT_EQ(ogg.year, Text("2001"));  // the later comment wins
+    EXPECT_EQ(ogg.year, Text("2001"));  // the later comment wins, whatever its case
     EXPECT_EQ(ogg.performer, Text("p"));
     EXPECT_EQ(ogg.description, Text("d"));
     EXPECT_EQ(ogg.url, Text());        // not an Ogg field
@@ -65,8 +66,9 @@ TEST(VorbisComments, FormatsRecogniseTheirOwnSpellings)
 
     TagRecord flac;
     vorbis::FillRecord(comments, flac::kFlacFields, flac);
-    EXPECT_EQ(flac.title, Text("flac only"));
-    EXPECT_EQ(flac.artist, Text());
+    EXPECT_EQ(flac.title, Text("mixed case"));
+    EXPECT_EQ(flac.artist, Text("lower case"));
+    EXPECT_EQ(flac.year, Text("2001"));
     EXPECT_EQ(flac.url, Text("u"));
     EXPECT_EQ(flac.copyright, Text("c"));
     EXPECT_EQ(flac.performer, Text());
@@ -84,9 +86,45 @@ TEST(VorbisComments, UpdateSetsRecordFieldsAndKeepsTheRest)
     record.album = Text("Album");
     vorbis::UpdateComments(list, flac::kFlacFields, record);
     EXPECT_EQ(list.comments,
-              (std::vector<std::string>{"title=lower", "ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-3 dB",
+              (std::vector<std::string>{"ALBUMARTIST=aa", "REPLAYGAIN_TRACK_GAIN=-3 dB",
                                         "METADATA_BLOCK_PICTURE=xyz", "ALBUM=Album", "TITLE=新标题"}));
     EXPECT_EQ(list.vendor, "v");
+}
+
+// A record read from the list and written back with one field changed: the changed field replaces
+// every comment of its name in any case, the fields it leaves as read keep their comments as they
+// stand (names' case, places, a second value), an emptied field loses all of them.
+TEST(VorbisComments, FieldsLeftAsReadKeepTheirComments)
+{
+    const std::vector<std::string> old{"artist=first", "ARTIST=second", "Title=t",   "album=x",
+                                       "ALBUM=y",      "GENRE=Pop",     "date=2001", "CUSTOM=c"};
+    struct Case {
+        const char* name;
+        void (*change)(TagRecord&);
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"nothing changed", [](TagRecord&) {}, old},
+        {"album changed",
+         [](TagRecord& r) { r.album = "新专辑"_t; },
+         {"artist=first", "ARTIST=second", "Title=t", "GENRE=Pop", "date=2001", "CUSTOM=c", "ALBUM=新专辑"}},
+        {"artist emptied, year changed",
+         [](TagRecord& r) {
+             r.artist.clear();
+             r.year = Text("2002");
+         },
+         {"Title=t", "album=x", "ALBUM=y", "GENRE=Pop", "CUSTOM=c", "DATE=2002"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vorbis::CommentList list{"v", old};
+        const std::vector<std::string_view> views(list.comments.begin(), list.comments.end());
+        TagRecord record;
+        vorbis::FillRecord(views, flac::kFlacFields, record);
+        EXPECT_EQ(record.artist, Text("second"));
+        c.change(record);
+        vorbis::UpdateComments(list, flac::kFlacFields, record);
+        EXPECT_EQ(list.comments, c.expected);
+    }
 }
 
 TEST(VorbisComments, OggKeepsWhatItNeverReads)
