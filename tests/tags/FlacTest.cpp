@@ -134,6 +134,42 @@ TEST(FlacRead, AWalkWithoutALastBlockEndsAtTheFileEnd)
     EXPECT_FALSE(TagEngine().ReadFlac(FsPathOf(path), record));
 }
 
+// A block header that states a wrong length sends the walk into other bytes. Only the first block
+// gives STREAMINFO, and a length that runs past the file ends the walk before that block.
+TEST(FlacRead, WrongBlockLengths)
+{
+    TempDir dir;
+    const auto path = dir / "a.flac";
+    const std::string comments = FlacBlock(4, false, FlacComments("v", {"TITLE=t"}));
+    // A picture block whose header says 0: the walk reads its data as block headers, here a
+    // STREAMINFO with other values.
+    const std::string fakeInfo = FlacBlock(0, false, FlacStreamInfo(300164, 1, 8, 1u << 30));
+    const std::string zeroLengthPicture = std::string("\x06\0\0\0", 4) + fakeInfo + "picture data";
+    struct Case {
+        const char* name;
+        std::string file;
+        const char *sampleRate, *title;
+    } cases[] = {
+        {"zero-length picture", "fLaC" + FlacBlock(0, false, kStreamInfo) + comments + zeroLengthPicture,
+         "44100", "t"},
+        {"STREAMINFO not first", "fLaC" + comments + FlacBlock(0, true, kStreamInfo), "", "t"},
+        {"comments past the end",
+         "fLaC" + FlacBlock(0, false, kStreamInfo) +
+             FlacBlock(4, true, FlacComments("v", {"TITLE=t", "ARTIST=a"})) + FlacAudio(100),
+         "44100", ""},
+    };
+    // The last case's comment block claims 4096 bytes, more than the file holds.
+    cases[2].file.replace(4 + 4 + 34 + 1, 3, std::string("\0\x10\0", 3));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(path, c.file);
+        TagRecord record;
+        ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
+        EXPECT_EQ(record.sampleRate, Text::FromUtf8(c.sampleRate));
+        EXPECT_EQ(record.title, Text::FromUtf8(c.title));
+    }
+}
+
 TEST(FlacWrite, LayoutOfTheNewMetadata)
 {
     const std::string seekTable(36, 's');

@@ -134,6 +134,34 @@ TEST_F(WmaWrite, HeaderWithoutTagObjectsGetsThemAtItsEnd)
     }
 }
 
+// Other programs repeat the content description's strings as attributes ("title", "Author" ...):
+// they fill a string the object lacks, and a write drops them, so that no reader shows an old value.
+TEST_F(WmaWrite, AttributesRepeatingTheContentDescriptionGo)
+{
+    const std::string repeated = File({
+        ContentDescription({"described title", "", "", "", ""}),
+        ExtendedContent({UnicodeDescriptor("Author", "repeated artist"),
+                         UnicodeDescriptor("title", "old title"), UnicodeDescriptor("copyright", "(c) old"),
+                         UnicodeDescriptor("Description", "old note"),
+                         UnicodeDescriptor("WM/AlbumTitle", "album"), UnicodeDescriptor("Subtitle", "kept")}),
+    });
+    const std::string path = Put(repeated);
+    TagRecord record = ReadBack();
+    EXPECT_EQ(record.title, Text("described title"));  // the content description's own string first
+    EXPECT_EQ(record.artist, Text("repeated artist"));
+    EXPECT_EQ(record.copyright, Text("(c) old"));
+    EXPECT_EQ(record.comment, Text("old note"));
+
+    record.title = Text("new title");
+    ASSERT_TRUE(engine.WriteWma(path, record));
+    EXPECT_EQ(NamesOf(Descriptors(Bytes())), (std::vector<std::string>{"WM/AlbumTitle", "Subtitle"}));
+    const TagRecord back = ReadBack();
+    EXPECT_EQ(back.title, Text("new title"));
+    EXPECT_EQ(back.artist, Text("repeated artist"));  // now in the content description
+    EXPECT_EQ(back.copyright, Text("(c) old"));
+    EXPECT_EQ(back.comment, Text("old note"));
+}
+
 TEST_F(WmaWrite, RefusedWritesLeaveTheFileAsItWas)
 {
     std::string count = existing;
