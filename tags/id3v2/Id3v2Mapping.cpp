@@ -42,33 +42,51 @@ std::optional<std::size_t> RecordPictureIndex(const std::vector<Frame>& frames)
     return first;
 }
 
-Text YearOfRecordingTime(const Text& recordingTime)
+Text YearOfTime(const Text& time)
 {
-    const std::string_view text = recordingTime.view();
+    const std::string_view text = time.view();
     const bool yearFirst = text.size() >= 4 && std::all_of(text.begin(), text.begin() + 4,
                                                            [](char c) { return c >= '0' && c <= '9'; });
-    return yearFirst ? recordingTime.substr(0, 4) : recordingTime;
+    return yearFirst ? time.substr(0, 4) : time;
 }
 
-Text RecordingTimeOf(const Frame& frame)
+Text TimeTextOf(const Frame& frame)
 {
     return DecodeTextPayload(frame.content(), TextFrameKind::Plain);
+}
+
+bool YearFromReleaseTime(const std::vector<Frame>& frames)
+{
+    bool release = false;
+    for (const Frame& frame : frames) {
+        if (frame.opaque)
+            continue;
+        if (frame.id == kRecordingTimeId)
+            return false;
+        if (const FieldFrame* entry = FieldFrameOf(frame); entry && entry->field == &TagRecord::year)
+            return false;
+        release = release || frame.id == kReleaseTimeId;
+    }
+    return release;
 }
 
 void FillRecord(const std::vector<Frame>& frames, TagRecord& record)
 {
     bool sawYear = false;
     const Frame* recordingTime = nullptr;
+    const Frame* releaseTime = nullptr;
     for (const Frame& frame : frames) {
         if (const FieldFrame* entry = FieldFrameOf(frame)) {
             record.*(entry->field) = DecodeTextPayload(frame.content(), KindOfTextFrame(frame.id));
             sawYear = sawYear || entry->field == &TagRecord::year;
         } else if (frame.id == kRecordingTimeId && !frame.opaque) {
             recordingTime = &frame;
+        } else if (frame.id == kReleaseTimeId && !frame.opaque) {
+            releaseTime = &frame;
         }
     }
-    if (!sawYear && recordingTime)
-        record.year = YearOfRecordingTime(RecordingTimeOf(*recordingTime));
+    if (const Frame* time = recordingTime ? recordingTime : releaseTime; !sawYear && time)
+        record.year = YearOfTime(TimeTextOf(*time));
     if (auto index = RecordPictureIndex(frames)) {
         const std::string_view data = ParseApic(frames[*index].content())->data;
         record.picture = QByteArray(data.data(), static_cast<qsizetype>(data.size()));

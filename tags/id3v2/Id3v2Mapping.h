@@ -29,14 +29,18 @@ inline constexpr std::array<FieldFrame, 12> kFieldFrames = {{
     {"USLT", &TagRecord::lyrics},
 }};
 
-// The recording time of version 2.4 ("2024", "2024-05-01", "2024-05-01T20:00"), read as the year
-// when a tag has no "TYER".
+// The times of version 2.4 ("2024", "2024-05-01", "2024-05-01T20:00"). The year is read from the
+// recording time when a tag has no "TYER", and from the release time (where eyeD3 puts its year)
+// when it has neither.
 inline constexpr std::string_view kRecordingTimeId = "TDRC";
+inline constexpr std::string_view kReleaseTimeId = "TDRL";
 
-// The year of a recording time: its first four characters when they are digits, else the whole text.
-Text YearOfRecordingTime(const Text& recordingTime);
-// The text of a recording time frame.
-Text RecordingTimeOf(const Frame& frame);
+// The year of a time: its first four characters when they are digits, else the whole text.
+Text YearOfTime(const Text& time);
+// The text of a time frame.
+Text TimeTextOf(const Frame& frame);
+// Whether a tag of these frames has its year from the release time.
+bool YearFromReleaseTime(const std::vector<Frame>& frames);
 
 // The field a frame carries: for comments, lyrics and the address only
 // frames with an empty description count (others are notes of other programs). Null when `id` is

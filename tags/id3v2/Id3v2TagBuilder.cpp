@@ -23,16 +23,21 @@ bool RecordSetsPicture(const TagRecord& record, const std::vector<Frame>& oldFra
            std::string_view(record.picture.constData(), static_cast<std::size_t>(record.picture.size()));
 }
 
-bool IsReplacedPlainFrame(const Frame& frame, const TagRecord& record)
+bool IsReplacedPlainFrame(const Frame& frame, const TagRecord& record, bool yearFromReleaseTime)
 {
     if (frame.opaque)
         return false;
     if (frame.id == kRecordingTimeId) {
         // The year goes into "TYER". A recording time that says more than the year (month, day,
         // time) stays while its year is the one written: those would be lost otherwise.
-        const Text recordingTime = RecordingTimeOf(frame);
-        const Text year = YearOfRecordingTime(recordingTime);
-        return year == recordingTime || year != record.year;
+        const Text time = TimeTextOf(frame);
+        const Text year = YearOfTime(time);
+        return year == time || year != record.year;
+    }
+    if (frame.id == kReleaseTimeId) {
+        // A release time stays, unless the year was read from it and is now another: it would
+        // contradict the year written.
+        return yearFromReleaseTime && YearOfTime(TimeTextOf(frame)) != record.year;
     }
     return FieldFrameOf(frame) != nullptr;
 }
@@ -70,9 +75,11 @@ std::optional<std::string> BuildTag(const TagRecord& record, const std::vector<F
         frames += SerializeFrame(frame);
     }
 
+    const bool yearFromReleaseTime = YearFromReleaseTime(oldFrames);
     for (std::size_t i = 0; i < oldFrames.size(); ++i) {
         const Frame& old = oldFrames[i];
-        if (IsReplacedPlainFrame(old, record) || (record.removesPictures && old.id == "APIC"))
+        if (IsReplacedPlainFrame(old, record, yearFromReleaseTime) ||
+            (record.removesPictures && old.id == "APIC"))
             continue;
         if (setsPicture && old.id == "APIC" && !old.opaque) {
             // The new front cover replaces the shown picture and any other front cover.

@@ -140,26 +140,33 @@ TEST_F(Id3v2Write, OlderAndNewerVersionsBecome23WithTheirFramesKept)
     EXPECT_NE(bytes.find(FrameV23("TSOP", kZero + "Sort", 0x8000)), std::string::npos);
 }
 
-// The year of a 2.4 tag is the start of its recording time; a write puts the year into "TYER" and
-// keeps a recording time that says more than the year while that year is the one written.
-TEST_F(Id3v2Write, ARecordingTimeGivesTheYearAndKeepsItsDate)
+// The year of a 2.4 tag is the start of its recording time, else of its release time (where eyeD3
+// puts its year). A write puts the year into "TYER"; a recording time stays when it says more than
+// the year and that year is the one written, a release time unless the year came from it and changed.
+TEST_F(Id3v2Write, TimesOfVersion24GiveTheYearAndKeepTheirDates)
 {
     struct Case {
-        const char* recordingTime;
+        const char* id;
+        const char* time;
+        std::string otherFrames;
         const char* yearRead;
         const char* yearWritten;  // the record's year for the write
-        bool recordingTimeKept;
+        bool timeKept;
     } cases[] = {
-        {"2010", "2010", "2010", false},
-        {"2010-05-01", "2010", "2010", true},
-        {"2010-05-01T20:30", "2010", "2010", true},
-        {"2010-05-01", "2010", "2011", false},
-        {"May 2010", "May 2010", "May 2010", false},
+        {"TDRC", "2010", "", "2010", "2010", false},
+        {"TDRC", "2010-05-01", "", "2010", "2010", true},
+        {"TDRC", "2010-05-01T20:30", "", "2010", "2010", true},
+        {"TDRC", "2010-05-01", "", "2010", "2011", false},
+        {"TDRC", "May 2010", "", "May 2010", "May 2010", false},
+        {"TDRC", "2010-05-01", FrameV24("TYER", kZero + "1999"), "1999", "1999", false},
+        {"TDRL", "2019", "", "2019", "2019", true},
+        {"TDRL", "2019-03-01", "", "2019", "2020", false},
+        {"TDRL", "2019", FrameV24("TDRC", kZero + "2018"), "2018", "2020", true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.recordingTime);
-        const std::string recordingTime = FrameV24("TDRC", kZero + c.recordingTime);
-        const std::string path = Put(Tag(4, FrameV24("TIT2", kZero + "t") + recordingTime) + audio);
+        SCOPED_TRACE(testing::Message() << c.id << " " << c.time << " to " << c.yearWritten);
+        const std::string time = FrameV24(c.id, kZero + c.time);
+        const std::string path = Put(Tag(4, FrameV24("TIT2", kZero + "t") + c.otherFrames + time) + audio);
         TagRecord read;
         ASSERT_TRUE(engine.ReadId3v2(path, read));
         EXPECT_EQ(read.year, Text::FromUtf8(c.yearRead));
@@ -167,9 +174,7 @@ TEST_F(Id3v2Write, ARecordingTimeGivesTheYearAndKeepsItsDate)
         ASSERT_TRUE(engine.WriteId3v2(path, read));
         const std::string bytes = Bytes();
         EXPECT_NE(bytes.find(FrameV23("TYER", kZero + c.yearWritten)), std::string::npos);
-        EXPECT_EQ(bytes.find(FrameV23("TDRC", kZero + c.recordingTime)) != std::string::npos,
-                  c.recordingTimeKept);
-        EXPECT_EQ(bytes.find("TDRC") != std::string::npos, c.recordingTimeKept);
+        EXPECT_EQ(bytes.find(FrameV23(c.id, kZero + c.time)) != std::string::npos, c.timeKept);
         TagRecord back;
         ASSERT_TRUE(engine.ReadId3v2(path, back));
         EXPECT_EQ(back.year, Text::FromUtf8(c.yearWritten));

@@ -1,8 +1,10 @@
 #pragma once
 // Helpers of the tag tests: byte builders for hand-made tags and frames, and the command-line
-// tools that make real MP3 files and check what the engine writes.
+// tools that make real MP3 files and check what the engine writes (running them:
+// support/ExternalTools.h).
 
 #include "core/text/Text.h"
+#include "support/ExternalTools.h"
 #include "support/TempDir.h"
 
 #include <filesystem>
@@ -37,28 +39,11 @@ std::string Tag(int major, const std::string& body, std::uint8_t flags = 0, std:
 // A run of MPEG 1 Layer III frames of 128 kbit/s at 44100 Hz (417 bytes each, zero data).
 std::string SilentFrames(int count);
 
-// True when the command can be found on PATH.
-bool HasTool(const std::string& name);
-
-// Skips the test when one of the named command-line tools is missing.
-#define REQUIRE_TOOLS(...)                 \
-    for (const char* tool : {__VA_ARGS__}) \
-        if (!tagtest::HasTool(tool))       \
-            GTEST_SKIP() << "the tool " << tool << " is not installed";
-
 // A 1x1 PNG picture.
 extern const std::string kOnePixelPng;
 
 // Expects every part in a tool's output, and shows the output where one is missing.
 void ExpectContainsAll(const std::string& output, const std::vector<std::string>& parts, const char* tool);
-
-// Runs a program with arguments (no shell); the standard output, or nothing when it could not
-// run or ended with a failure.
-std::optional<std::string> Run(const std::string& program, const std::vector<std::string>& args,
-                               int timeoutMs = 60000);
-
-// A Python interpreter that has the mutagen module; empty when there is none.
-std::string MutagenPython();
 
 // Where tests that rewrite many files make their folder: a RAM-backed one where there is one, so
 // the fsync that ends every rewrite costs nothing.
