@@ -184,8 +184,9 @@ TEST_F(OtherToolsSongTagsTest, LowerCaseCommentNamesOfOggencAndFlac)
     }
 }
 
-// A PICTURE block whose header says length 0 (some taggers write so): the stream properties are
-// still those of the first block, as mutagen reads them.
+// A PICTURE block whose header says length 0 (some taggers write so): read as block headers, its
+// data (picture type 0, MIME type, width ...) looks like further STREAMINFO blocks. The stream
+// properties are still those of the first block, as mutagen reads them.
 TEST_F(OtherToolsSongTagsTest, FlacWithAZeroLengthPictureBlock)
 {
     REQUIRE_TOOLS("ffmpeg", "flac", "metaflac");
@@ -194,7 +195,7 @@ TEST_F(OtherToolsSongTagsTest, FlacWithAZeroLengthPictureBlock)
     ASSERT_TRUE(tagtest::Run("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "testsrc=s=64x64",
                                         "-frames:v", "1", png.string()}));
     ASSERT_TRUE(tagtest::Run("flac", {"-s", "-f", "-T", "TITLE=t", Tone().string(), "-o", file.string()}));
-    ASSERT_TRUE(tagtest::Run("metaflac", {"--import-picture-from=" + png.string(), file.string()}));
+    ASSERT_TRUE(tagtest::Run("metaflac", {"--import-picture-from=0||||" + png.string(), file.string()}));
     std::string bytes = Read(file);
     std::size_t at = 4;
     while (at + 4 <= bytes.size() && (bytes[at] & 0x7F) != 6)
