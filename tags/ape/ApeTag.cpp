@@ -37,7 +37,7 @@ TagLocation LocateTag(const BoundedFile& file, std::uint64_t tagEnd)
         return tag;
     auto tagSize = in.Skip(4) ? in.U32Le() : std::nullopt;
     auto count = tagSize ? in.U32Le() : std::nullopt;
-    if (!count || *tagSize < kFooterSize || *tagSize > tagEnd) {
+    if (!count || *tagSize < kFooterSize || *tagSize > tagEnd || *tagSize > kMaxLoadedTagBytes) {
         tag.state = TagState::Damaged;
         return tag;
     }

@@ -2,6 +2,10 @@
 // The APEv2 tag at the end of a file (before an ID3v1 block, when there is one): an optional
 // 32-byte header, the items, and a 32-byte footer that states the size of items and footer.
 // An item is value size, flags, key and a zero byte, value.
+//
+// Bounds: a tag whose footer states more than kMaxLoadedTagBytes (BoundedReader.h), or more than
+// the file holds before the footer's end, is damaged and never loaded; an item never reaches past
+// the tag, so the tag's size also bounds the count of items.
 
 #include "tags/io/BoundedReader.h"
 
@@ -27,7 +31,7 @@ struct TagLocation {
 };
 
 // The tag whose footer ends at `tagEnd`: none without the footer's preamble, damaged when the
-// footer states a size that the file cannot hold.
+// footer states a size that the file cannot hold or that is larger than kMaxLoadedTagBytes.
 TagLocation LocateTag(const BoundedFile& file, std::uint64_t tagEnd);
 
 struct Item {

@@ -21,6 +21,8 @@ struct OldTags {
 
 std::optional<std::string> ReadBody(const BoundedFile& file, const ObjectRef& object)
 {
+    if (object.size > kMaxLoadedObjectSize)
+        return std::nullopt;
     std::string body = file.ReadAt(object.offset + kObjectHeadSize, object.size - kObjectHeadSize);
     if (body.size() != object.size - kObjectHeadSize)
         return std::nullopt;  // the file shrank under us
@@ -140,6 +142,8 @@ std::optional<RewrittenHeader> RewriteHeader(const BoundedFile& file, const Head
             if (!std::exchange(placedExtended, true))
                 header.objects.push_back({*extendedContentDescription});
         } else if (object.guid == filePropertiesGuid && !fileProperties) {
+            if (object.size > kMaxLoadedObjectSize)
+                return std::nullopt;
             std::string bytes = file.ReadAt(object.offset, object.size);
             if (bytes.size() != object.size)
                 return std::nullopt;

@@ -2,6 +2,12 @@
 // The Header Object at the start of an ASF file (WMA) and the child objects it holds. Every
 // object starts with its GUID and its 64-bit size; the walk below checks each size against the
 // header and the file before it is used.
+//
+// Bounds: the walk keeps at most kMaxObjects objects; an object is loaded into memory only when
+// it is one of the four the tags use and at most kMaxLoadedObjectSize bytes long (a larger one
+// is passed over by the reader and makes the writer leave the file alone); every other object is
+// copied from file to file without being loaded. Attribute counts and lengths are 16-bit and
+// never reach past their object.
 
 #include "tags/io/BoundedReader.h"
 
@@ -31,6 +37,7 @@ inline constexpr std::size_t kObjectHeadSize = 24;
 
 // A real header holds a dozen objects; a walk stops after this many (each costs a read).
 inline constexpr std::size_t kMaxObjects = 4096;
+inline constexpr std::uint64_t kMaxLoadedObjectSize = kMaxLoadedTagBytes;
 
 struct ObjectRef {
     std::string guid;

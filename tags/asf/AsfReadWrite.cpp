@@ -47,7 +47,7 @@ bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
         const bool known = object.guid == contentDescriptionGuid ||
                            object.guid == extendedContentDescriptionGuid || object.guid == codecListGuid ||
                            object.guid == filePropertiesGuid;
-        if (!known)
+        if (!known || object.size > kMaxLoadedObjectSize)
             continue;
         const std::string body = file.ReadAt(object.offset + kObjectHeadSize, object.size - kObjectHeadSize);
         if (object.guid == contentDescriptionGuid) {

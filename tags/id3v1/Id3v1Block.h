@@ -1,6 +1,7 @@
 #pragma once
 // The 128-byte ID3v1 block at the end of an MP3 file, in its version 1.1 layout with a track
 // number (a zero byte at offset 125 and the track at 126; otherwise the comment has 30 bytes).
+// Bounds: the reader loads the file's last 128 bytes, nothing else.
 
 #include "tags/GenreTables.h"
 #include "tags/TagRecord.h"

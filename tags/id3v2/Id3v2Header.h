@@ -1,6 +1,10 @@
 #pragma once
 // The 10-byte header of an ID3v2 tag at the start of a file, and the byte-level transforms that
 // every version shares (sizes of 7-bit groups, unsynchronisation).
+//
+// Bounds: a tag is at most kMaxTagSize bytes after its header (the format's 28 bits), and never
+// more than the file holds; a frame never reaches past its tag, and a tag of more than
+// kMaxFrames frames (Id3v2Frames.h) is not taken apart.
 
 #include <cstdint>
 #include <optional>

@@ -10,6 +10,12 @@
 
 namespace tags {
 
+// The most bytes of one tag, or of one structure of it, that a reader loads into memory: 256 MiB,
+// what the 28-bit size of an ID3v2 tag can state. A larger claim is refused before anything is
+// allocated: a reader passes it over, a writer leaves the file as it is. Each parser's header
+// states its own bound.
+inline constexpr std::uint64_t kMaxLoadedTagBytes = std::uint64_t{1} << 28;
+
 // A file opened for reading. Reads past its end come back short, never padded. Only regular files
 // have content: anything else (a folder, a FIFO, a device) reads as empty.
 class BoundedFile {

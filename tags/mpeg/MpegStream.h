@@ -2,6 +2,7 @@
 // Stream properties of an MP3 file from its first frame: the header's values, the duration that
 // the file size gives at that bit rate, or the frame count and average bit rate of a Xing, Info or
 // VBRI header inside the first frame.
+// Bounds: the reader loads kWindowSize bytes after the ID3v2 tag (or the file's head), nothing else.
 
 #include "core/text/Text.h"
 #include "tags/mpeg/MpegFrameHeader.h"

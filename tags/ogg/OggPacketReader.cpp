@@ -76,8 +76,8 @@ std::optional<std::string> OggPacketReader::NextPacket()
             ends = value < 255;
         }
         const std::string_view bytes = BodyBytes(bodyOffset_, length);
-        if (bytes.size() != length) {
-            failed_ = true;  // the file ends inside the page
+        if (bytes.size() != length || packet.size() + length > kMaxPacketSize) {
+            failed_ = true;  // the file ends inside the page, or the packet is beyond belief
             return std::nullopt;
         }
         packet.append(bytes);

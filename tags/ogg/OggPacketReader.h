@@ -4,6 +4,10 @@
 // packets asked for. In the checked mode, used before a rewrite, every page must be whole and
 // carry a right checksum, the next sequence number and a continuation flag that matches the
 // packet before it; otherwise the reader stops, as it does at a page of another stream.
+//
+// Bounds: a packet is put together from the pages the file holds, and at most kMaxPacketSize
+// bytes of it: a longer one ends the reading as damage does. A page is at most 27 + 255 + 255 x
+// 255 bytes by its format.
 
 #include "tags/io/FileWindow.h"
 #include "tags/ogg/OggPage.h"
@@ -12,6 +16,8 @@
 #include <string>
 
 namespace tags::ogg {
+
+inline constexpr std::uint64_t kMaxPacketSize = kMaxLoadedTagBytes;
 
 class OggPacketReader {
 public:

@@ -1,6 +1,10 @@
 #pragma once
 // The Vorbis comment list that Ogg Vorbis and FLAC files share: a vendor string and comments of
 // the form NAME=value in UTF-8, every length a 32-bit little-endian number.
+//
+// Bounds: the list is parsed from bytes already loaded (a FLAC block of at most 16 MiB, an Ogg
+// packet of at most kMaxPacketSize); a length never reaches past them, and the list never makes
+// room for more comments than its bytes can hold (four bytes each), whatever count it states.
 
 #include <cstddef>
 #include <string>
