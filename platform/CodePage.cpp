@@ -212,6 +212,15 @@ bool ConvertExactAppend(std::string_view bytes, CodePage from, CodePage to, std:
 
 std::string ConvertLossy(std::string_view bytes, CodePage from, CodePage to, std::string_view replacement)
 {
+    // An ASCII replacement is text, not bytes: a UTF-16 target takes it as whole units, or every
+    // unit after it would be split across two.
+    std::string wide;
+    if ((to == CodePage::Utf16Le || to == CodePage::Utf16Be) && IsAscii(replacement) &&
+        replacement.find('\0') == std::string_view::npos) {
+        for (const char c : replacement)
+            wide += to == CodePage::Utf16Le ? std::string{c, '\0'} : std::string{'\0', c};
+        replacement = wide;
+    }
     std::string out;
     if (!Run(bytes, from, to, &replacement, out))
         return std::string();
