@@ -41,7 +41,12 @@ Text UrlShortcutTarget(const std::string& fsPath)
     std::string bytes(static_cast<size_t>(kMaxIniBytes), '\0');
     file.read(bytes.data(), kMaxIniBytes);
     bytes.resize(static_cast<size_t>(file.gcount()));
-    std::istringstream lines(bytes);
+    return UrlShortcutAddress(bytes);
+}
+
+Text UrlShortcutAddress(std::string_view bytes)
+{
+    std::istringstream lines{std::string(bytes)};
     std::string line;
     bool inSection = false;
     while (std::getline(lines, line)) {

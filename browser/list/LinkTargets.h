@@ -6,10 +6,13 @@
 #include "core/text/Text.h"
 
 #include <string>
+#include <string_view>
 
 // The value of key URL in section [InternetShortcut], read as an ini file (names compared
 // without regard to letter case); the extension plays no part.
 Text UrlShortcutTarget(const std::string& fsPath);
+// The same for the file's bytes.
+Text UrlShortcutAddress(std::string_view bytes);
 
 // The target of the shell shortcut at the path, with ".lnk" appended when the path does not end
 // in it (any letter case).
