@@ -144,3 +144,30 @@ data = header + info + struct.pack("<H", 2) + name
 os.makedirs(os.environ["CORPUS"] + "/lnk", exist_ok=True)
 open(os.environ["CORPUS"] + "/lnk/local.lnk", "wb").write(data + bytes(4))
 PY
+
+# A program with a version resource: windres compiles the script, ld links it into a PE32+ image
+# (the system's preprocessor stands in for the cross compiler's).
+cat > version.rc <<'RC'
+1 VERSIONINFO
+FILEVERSION 1,2,3,4
+PRODUCTVERSION 5,6,7,8
+BEGIN
+  BLOCK "StringFileInfo"
+  BEGIN
+    BLOCK "080404b0"
+    BEGIN
+      VALUE "CompanyName", "某公司"
+      VALUE "FileDescription", "示例程序"
+      VALUE "FileVersion", "1.2.3.4"
+      VALUE "ProductName", "Sample"
+    END
+  END
+  BLOCK "VarFileInfo"
+  BEGIN
+    VALUE "Translation", 0x804, 1200
+  END
+END
+RC
+x86_64-w64-mingw32-windres --preprocessor=cpp -c 65001 version.rc -O coff -o version.o
+x86_64-w64-mingw32-ld -e 0 -o version.exe version.o
+seed pe_version version.exe
