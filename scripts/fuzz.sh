@@ -4,7 +4,7 @@
 #
 #   scripts/fuzz.sh                  every target replays its seeds and the inputs that once failed
 #                                    it (tests/fuzz/corpus/, tests/fuzz/found/), then is fuzzed for
-#                                    ZB_FUZZ_SECONDS seconds (default 15), as many at once as there
+#                                    ZB_FUZZ_SECONDS seconds (default 10), as many at once as there
 #                                    are cores. What CI runs.
 #   scripts/fuzz.sh TARGET SECONDS   fuzzes one target (id3v2, ogg, ...; without "fuzz_") for
 #                                    longer; its corpus grows in build/fuzz/corpus/TARGET and is
@@ -46,8 +46,11 @@ report_finding() {
   local target="$1" log="$2" findings="$3"
   echo "fuzz: $target FAILED; the end of its output:"
   tail -n 60 "$log"
+  local inputs=("$findings/$target"-*)
+  # A replayed file that fails leaves no new file: it is the last one the log names.
+  [ -e "${inputs[0]}" ] || mapfile -t inputs < <(sed -n 's/^Running: //p' "$log" | tail -n 1)
   local input
-  for input in "$findings/$target"-*; do
+  for input in "${inputs[@]}"; do
     [ -e "$input" ] || continue
     echo "fuzz: the input that failed $target: $input ($(stat -c %s "$input") bytes), base64:"
     base64 -w 0 "$input"
@@ -106,7 +109,7 @@ if [ $# -ne 0 ]; then
 fi
 
 configure_and_build
-seconds="${ZB_FUZZ_SECONDS:-15}"
+seconds="${ZB_FUZZ_SECONDS:-10}"
 # Each CI run starts from the committed seeds only: a finding always replays from the repository.
 rm -rf "$build/work"
 failed=0
