@@ -68,8 +68,8 @@ public:
     // streams only and refuses Opus, FLAC, Speex or Theora in Ogg and damaged pages.
     bool ReadOgg(const std::string& fsPath, TagRecord& record) const;
     bool WriteOgg(const std::string& fsPath, const TagRecord& record) const;
-    // FLAC: the VORBIS_COMMENT block's fields and the properties of STREAMINFO, the first block. The writer puts the
-    // comment block after STREAMINFO, keeps every other block and every comment it does not set
+    // FLAC: the VORBIS_COMMENT block's fields and the properties of STREAMINFO, the first block. The writer
+    // puts the comment block after STREAMINFO, keeps every other block and every comment it does not set
     // (PICTURE blocks and picture comments too, unless the record removes the pictures), lets a
     // PADDING block take up the change of size, and refuses a file whose first block is not
     // STREAMINFO or whose blocks do not end in a flagged last block inside the file.
