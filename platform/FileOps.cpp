@@ -1,5 +1,8 @@
 #include "platform/FileOps.h"
 
+#include "platform/RegularFile.h"
+#include "platform/WorkFileJournal.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -9,7 +12,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -96,11 +98,16 @@ int FillCopy(int in, const struct stat& source, int out)
     return 0;
 }
 
-// A fresh temporary name beside `to`, created empty with O_EXCL; returns its descriptor.
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A fresh working file beside `to`, created empty with O_EXCL; returns its descriptor.
 int CreateTempBeside(const std::string& to, std::string& tempPath)
 {
-    tempPath = to + ".zbtmp-XXXXXX";
-    return ::mkstemp(tempPath.data());
+    return CreateWorkFile(FolderOf(to), WorkFileKind::Rewrite, tempPath);
 }
 
 int CopyLink(const std::string& from, const std::string& to, bool replace)
@@ -115,7 +122,7 @@ int CopyLink(const std::string& from, const std::string& to, bool replace)
     if (KindOfItem(to) == ItemKind::Folder)
         return EISDIR;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = to + ".zbtmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const std::string temp = NewWorkFileName(FolderOf(to), WorkFileKind::Rewrite);
         if (::symlink(target.c_str(), temp.c_str()) != 0) {
             if (errno == EEXIST)
                 continue;
@@ -160,12 +167,9 @@ int RenameNoReplace(const std::string& from, const std::string& to)
 
 int RenameAside(const std::string& path, std::string& keptPath)
 {
-    static std::atomic<unsigned> counter{0};
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+    const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        keptPath =
-            folder + "/.zb-kept-" + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1));
+        keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
         const int error = RenameNoReplace(path, keptPath);
         if (error != EEXIST)
             return error;
@@ -186,18 +190,20 @@ int MoveFileItem(const std::string& from, const std::string& to, bool replace)
     return ::unlink(from.c_str()) == 0 ? 0 : ErrnoOr(EIO);
 }
 
-int CopyFileItem(const std::string& from, const std::string& to, bool replace)
+int CopyFileItem(const std::string& from, const std::string& to, bool replace, LinkCopy links)
 {
     struct stat source {};
     if (::lstat(from.c_str(), &source) != 0)
         return ErrnoOr(ENOENT);
-    if (S_ISLNK(source.st_mode))
+    if (S_ISLNK(source.st_mode) && links == LinkCopy::AsLink)
         return CopyLink(from, to, replace);
-    if (!S_ISREG(source.st_mode))
+    if (!S_ISREG(source.st_mode) && !S_ISLNK(source.st_mode))
         return EINVAL;
-    Fd in(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // Opened without waiting on a FIFO, and only when it is (or a link leads to) a regular file.
+    int openError = 0;
+    Fd in(OpenRegularFile(from, openError, &source));
     if (in.get() < 0)
-        return ErrnoOr(EIO);
+        return openError;
 
     if (!replace) {
         Fd out(::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));

@@ -30,9 +30,15 @@ int RenameAside(const std::string& path, std::string& keptPath);
 // `replace` an existing file at the destination is replaced; a folder there is never replaced.
 int MoveFileItem(const std::string& from, const std::string& to, bool replace);
 
-// Copies a file's bytes, mode and modification time (a link is copied as a link). With `replace`
-// the destination is written beside it and renamed over it, so a failed copy leaves it as it was.
-int CopyFileItem(const std::string& from, const std::string& to, bool replace);
+// How a copy takes a symbolic link: as a link, or as a file holding what the link leads to (a copy
+// that is changed afterwards must never lead back to the original).
+enum class LinkCopy { AsLink, AsContent };
+
+// Copies a file's bytes, mode and modification time (a link by `links`). With `replace` the
+// destination is written beside it and renamed over it, so a failed copy leaves it as it was.
+// Only a regular file is read: a link to anything else fails (EISDIR, EINVAL), as does a FIFO.
+int CopyFileItem(const std::string& from, const std::string& to, bool replace,
+                 LinkCopy links = LinkCopy::AsLink);
 
 // Creates a new file holding the bytes (mode 0666 less the umask); EEXIST when something is there
 // already. A write that fails removes the file again.

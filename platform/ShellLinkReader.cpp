@@ -1,12 +1,16 @@
 #include "platform/ShellLinkReader.h"
 
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "platform/ShellLinkFormat.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <cerrno>
 #include <utility>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -240,18 +244,37 @@ std::string FormatShortcutHotKey(std::uint16_t hotKey)
     return text + name;
 }
 
+int ReadShellLinkBytes(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    int error = 0;
+    struct stat st {};
+    const int fd = OpenRegularFile(path, error, &st);
+    if (fd < 0)
+        return error;
+    std::string head(kHeaderSize, '\0');
+    const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
+    if (got < 0)
+        error = errno ? errno : EIO;
+    const bool shortcut = got == static_cast<ssize_t>(kHeaderSize) && head[0] == static_cast<char>(kHeaderSize) &&
+                          head[1] == 0 && head[2] == 0 && head[3] == 0 &&
+                          std::memcmp(head.data() + 4, kLinkClsid, sizeof kLinkClsid) == 0 &&
+                          static_cast<std::uint64_t>(st.st_size) <= kMaxFileSize;
+    ::close(fd);
+    if (error || !shortcut)
+        return error;
+    bool cut = false;
+    error = ReadRegularFile(path, bytes, kMaxFileSize, &cut);
+    if (cut)
+        bytes.clear();
+    return error;
+}
+
 std::optional<ShellLinkData> ReadShellLinkFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return std::nullopt;
     std::string data;
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        data.append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (data.size() > kMaxFileSize)
-            return std::nullopt;
-    }
+    if (ReadShellLinkBytes(path, data) != 0 || data.empty())
+        return std::nullopt;
     return ParseShellLink(data);
 }
 

@@ -39,7 +39,13 @@ struct ShellLinkData {
 // a structure that the flags announce runs past the end).
 std::optional<ShellLinkData> ParseShellLink(std::string_view bytes);
 
-// Reads the file (at most 16 MiB; a real shortcut is a few KB) and parses it.
+// The bytes of a file when it is a shortcut: its header is read first, so an unrelated file costs
+// one small read, and a file larger than 16 MiB (a real shortcut is a few KB) is none. Returns 0
+// (bytes empty for a file that is no shortcut) or the errno of a file that cannot be read; only a
+// regular file is read (platform/RegularFile.h).
+int ReadShellLinkBytes(const std::string& path, std::string& bytes);
+
+// Reads the file through ReadShellLinkBytes and parses it.
 std::optional<ShellLinkData> ReadShellLinkFile(const std::string& path);
 
 // The header's hot key as text, modifiers first: "Ctrl+Alt+A", "Shift+F5", "Ctrl+Num 7". Empty

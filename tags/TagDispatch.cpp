@@ -1,5 +1,6 @@
 #include "tags/TagDispatch.h"
 
+#include "core/files/SafeRewrite.h"
 #include "tags/TagEngine.h"
 #include "tags/undo/FileSplice.h"
 
@@ -57,12 +58,17 @@ bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
 {
     if (extension == Text("mp3")) {
         bool ok = true;
-        if (versionFlags[kId3v1]) {
-            TagRecord id3v1 = record1;
-            ok = engine.WriteId3v1(fsPath, id3v1) && ok;
+        {
+            // ID3v1 and ID3v2 are one rewrite: a kill between them leaves the old file.
+            RewriteTogether together;
+            if (versionFlags[kId3v1]) {
+                TagRecord id3v1 = record1;
+                ok = engine.WriteId3v1(fsPath, id3v1) && ok;
+            }
+            if (versionFlags[kId3v2])
+                ok = engine.WriteId3v2(fsPath, record2) && ok;
+            ok = together.Finish() && ok;
         }
-        if (versionFlags[kId3v2])
-            ok = engine.WriteId3v2(fsPath, record2) && ok;
         if (versionFlags[kApeV2])
             ok = engine.WriteApe(fsPath, record3) && ok;
         return ok;

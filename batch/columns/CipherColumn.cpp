@@ -3,10 +3,9 @@
 #include "batch/columns/CipherSettings.h"
 #include "batch/columns/FileOperationRun.h"
 #include "batch/run/FailureReason.h"
-#include "core/config/AtomicFile.h"
+#include "batch/run/RowMarks.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
-#include "platform/FileOps.h"
 
 #include <cerrno>
 
@@ -16,35 +15,38 @@ class CipherOperation : public FileOperation {
 public:
     explicit CipherOperation(const CipherColumnSettings& settings) : settings_(settings) {}
 
-    FileOperationTraits Traits() const override { return {.refreshesSizes = true}; }
+    // The row names its reason itself: a wrong key must be told apart from a disk that is full.
+    FileOperationTraits Traits() const override { return {.writesOwnMark = true, .refreshesSizes = true}; }
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
             return true;
-        if (item.isFolder) {
-            run.RecordFailure(item.path, FailureReasonOf(EISDIR));
-            return true;
-        }
-        SafeRewrite rewrite(item.fsPath);
-        const std::optional<std::string> bytes = config::ReadWholeFile(item.fsPath);
-        if (!rewrite.ok() || !bytes) {
-            run.RecordFailure(item.path,
-                              FailureReasonOf(platform::ItemExists(item.fsPath) ? EACCES : ENOENT));
-            return true;
-        }
+        if (item.isFolder)
+            return Fail(run, item, FailureReasonOf(EISDIR));
+        // Opening reads without waiting on a FIFO and refuses what is not a regular file.
+        SafeRewrite rewrite(item.fsPath, SafeRewrite::NewFileAt::FirstWrite);
+        std::string bytes;
+        if (!rewrite.ReadOriginal(bytes))
+            return Fail(run, item, RewriteFailureReason(rewrite));
         const std::optional<std::string> result =
-            CipherBytes(*bytes, settings_.key, settings_.algorithm, settings_.encrypt);
-        if (!result) {
-            run.RecordFailure(item.path, WrongKeyReason());
-            return true;
-        }
+            CipherBytes(bytes, settings_.key, settings_.algorithm, settings_.encrypt);
+        if (!result)
+            return Fail(run, item, WrongKeyReason());
         if (!(rewrite.Append(*result) && rewrite.Commit()))
-            run.RecordFailure(item.path, FailureReasonOf(EIO));
+            return Fail(run, item, RewriteFailureReason(rewrite));
+        run.list.SetCellText(item.row, kColumnPreview, DoneMark());
         return true;
     }
 
 private:
+    static bool Fail(BatchRun& run, const FileOperationItem& item, const Text& reason)
+    {
+        run.RecordFailure(item.path, reason);
+        run.list.SetCellText(item.row, kColumnPreview, FailedMarkWithReason(reason));
+        return true;
+    }
+
     const CipherColumnSettings& settings_;
 };
 

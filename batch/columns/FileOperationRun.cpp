@@ -17,13 +17,15 @@ const Text& NoFtpMark()
 
 enum class TransferResult { Transferred, LeftAlone, Failed, StopRun };
 
-// Copies (or moves) the row's item into the run's target folder before the operation.
+// Copies (or moves) the row's item into the run's target folder before the operation. A link is
+// copied as what it leads to: the operation changes the copy, never the original through it.
 TransferResult TransferIntoTargetFolder(BatchRun& run, FileOperationItem& item, Text& mark)
 {
     const std::string destination =
         JoinFsPath(run.options.targetFolder.ToFsName(), run.list.RowFsName(item.row));
-    TransferOutcome outcome = MoveOrCopyItem(item.fsPath, destination, !run.undo.copyMode, item.isFolder,
-                                             &run.undo.createdFolders, &run.services.Duplicates());
+    TransferOutcome outcome =
+        MoveOrCopyItem(item.fsPath, destination, !run.undo.copyMode, item.isFolder, &run.undo.createdFolders,
+                       &run.services.Duplicates(), platform::LinkCopy::AsContent);
     for (PathChangeEntry& change : outcome.changes)
         run.undo.Add(std::move(change));
     switch (outcome.status) {

@@ -5,11 +5,11 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
-#include "core/config/AtomicFile.h"
 #include "core/files/SafeRewrite.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -29,15 +29,12 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
     // On a case-sensitive file system only the very same name is the same file.
     const bool same = outcome.newName == RowName(run.list, row);
     if (settings.keepUndo && (same || settings.deleteSource)) {
-        if (auto original = config::ReadWholeFile(fsPath)) {
-            entry.originalBytes = std::move(*original);
-            entry.keptOriginal = true;
-        }
+        entry.keptOriginal = platform::ReadRegularFile(fsPath, entry.originalBytes) == 0;
     }
     if (same) {
         SafeRewrite rewrite(fsPath);
         if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
-            return Fail(run, row, path, FailureReasonOf(platform::ItemExists(fsPath) ? EACCES : ENOENT));
+            return Fail(run, row, path, RewriteFailureReason(rewrite));
         if (entry.keptOriginal)
             run.undo.Add(std::move(entry));
     } else {

@@ -1,7 +1,9 @@
 #include "batch/columns/ImageTransform.h"
 
+#include "batch/run/FailureReason.h"
 #include "core/image/ImageFormat.h"
 #include "core/services/Threads.h"
+#include "platform/RegularFile.h"
 
 #include <QFile>
 #include <QFont>
@@ -18,22 +20,25 @@
 
 namespace {
 
-// A reader over the file opened by its real bytes (a name that is not valid UTF-8 included).
+// A reader over the file opened by its real bytes (a name that is not valid UTF-8 included); only
+// a regular file is opened, without waiting on a FIFO (openError tells why not).
 struct PictureFile {
     explicit PictureFile(const std::string& fsPath)
     {
-        const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = platform::OpenRegularFile(fsPath, openError);
         if (fd >= 0 && !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
             ::close(fd);
         reader.setDevice(&file);
     }
     QFile file;
     QImageReader reader;
+    int openError = 0;
 };
 
-QImage LoadPicture(const std::string& fsPath)
+QImage LoadPicture(const std::string& fsPath, int& openError)
 {
     PictureFile picture(fsPath);
+    openError = picture.openError;
     return picture.file.isOpen() ? picture.reader.read() : QImage();
 }
 
@@ -208,20 +213,18 @@ ImageOutcome TransformImage(const ImageColumnSettings& s, const std::string& fsP
     const Text extension = dot == Text::npos ? Text() : fileName.substr(dot + 1);
 
     QImage canvas;
+    int openError = 0;
     if (draw) {
-        canvas = LoadPicture(fsPath);
-        if (canvas.isNull()) {
-            out.reason = UnreadablePictureReason();
-            return out;
-        }
+        canvas = LoadPicture(fsPath, openError);
         out.originalSize = canvas.size();
     } else {
         PictureFile picture(fsPath);
+        openError = picture.openError;
         out.originalSize = picture.file.isOpen() ? picture.reader.size() : QSize();
-        if (!out.originalSize.isValid()) {
-            out.reason = UnreadablePictureReason();
-            return out;
-        }
+    }
+    if (openError || !out.originalSize.isValid()) {
+        out.reason = openError ? FailureReasonOf(openError) : UnreadablePictureReason();
+        return out;
     }
     int W = out.originalSize.width();
     int H = out.originalSize.height();
@@ -261,7 +264,8 @@ ImageOutcome TransformImage(const ImageColumnSettings& s, const std::string& fsP
     if (s.watermark && !s.textWatermark && (draw || s.asBackground)) {
         if (!cache.tried) {
             cache.tried = true;
-            cache.picture = LoadPicture(s.watermarkPicture.ToFsName());
+            int watermarkError = 0;
+            cache.picture = LoadPicture(s.watermarkPicture.ToFsName(), watermarkError);
         }
         if (cache.picture.isNull()) {
             out.reason = "水印图像不能读取"_t;

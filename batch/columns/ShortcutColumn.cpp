@@ -3,7 +3,6 @@
 #include "batch/columns/FileOperationRun.h"
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/run/FailureReason.h"
-#include "core/config/AtomicFile.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/TextSearch.h"
@@ -12,7 +11,6 @@
 #include "platform/ShellLinkReader.h"
 #include "platform/ShellLinkWriter.h"
 
-#include <cerrno>
 
 namespace {
 
@@ -42,8 +40,12 @@ public:
         const auto expand = [&](const Text& templateText) {
             return engine_.ExpandPlaceholders(templateText, row);
         };
-        const std::optional<std::string> bytes = config::ReadWholeFile(item.fsPath);
-        std::optional<platform::ShellLinkData> link = bytes ? platform::ParseShellLink(*bytes) : std::nullopt;
+        // Only a shortcut is read whole, and no read waits on a FIFO: an unrelated file (a video
+        // among the rows) costs one small read, also in the automatic preview.
+        std::string bytes;
+        const int readError = platform::ReadShellLinkBytes(item.fsPath, bytes);
+        std::optional<platform::ShellLinkData> link =
+            bytes.empty() ? std::nullopt : platform::ParseShellLink(bytes);
 
         Text target = link ? Text::FromUtf8(link->target) : Text();
         if (s_.targetMatch) {
@@ -75,8 +77,8 @@ public:
                 shown += "<描述信息："_t + *description + Text(">");
             return true;
         }
-        if (!bytes) {
-            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+        if (readError) {
+            run.RecordFailure(item.path, FailureReasonOf(readError));
             return true;
         }
         if (!link) {
@@ -105,17 +107,17 @@ public:
             run.RecordFailure(item.path, "无法生成快捷方式"_t);
             return true;
         }
-        if (*written == *bytes) {
+        if (*written == bytes) {
             item.leftAlone = true;
             return true;
         }
         SafeRewrite rewrite(item.fsPath);
         if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit())) {
-            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            run.RecordFailure(item.path, RewriteFailureReason(rewrite));
             return true;
         }
         if (!item.transferred)
-            run.undo.Add(ShortcutUndoEntry{item.path, *bytes, item.fsPath});
+            run.undo.Add(ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath});
         return true;
     }
 

@@ -46,11 +46,10 @@ public:
         }
         // One opening serves the read and the rewrite; the new file is made only once the edit
         // is known to change the file.
-        errno = 0;
         SafeRewrite file(item.fsPath, SafeRewrite::NewFileAt::FirstWrite);
         std::string bytes;
         if (!file.ReadOriginal(bytes)) {
-            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            run.RecordFailure(item.path, RewriteFailureReason(file));
             return true;
         }
         if (const std::optional<bool> changed = ReplaceInUtf8(item, bytes)) {
@@ -111,7 +110,7 @@ private:
     void Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
     {
         if (!file.Append(written_) || !file.Commit()) {
-            run.RecordFailure(item.path, FailureReasonOf(errno ? errno : EIO));
+            run.RecordFailure(item.path, RewriteFailureReason(file));
             return;
         }
         if (s_.keepUndo && !item.transferred)

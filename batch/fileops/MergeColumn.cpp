@@ -9,6 +9,7 @@
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,15 +47,10 @@ std::vector<Group> GroupRows(BatchRun& run, bool allInOne)
 // Appends the file's content; with `keep`, also into *keep. 0 or an errno.
 int AppendFile(const std::string& fsPath, NewFilePlacement& out, std::string* keep)
 {
-    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    struct stat st {};
     int error = 0;
-    if (::fstat(fd, &st) != 0)
-        error = errno;
-    else if (!S_ISREG(st.st_mode))
-        error = EISDIR;
+    const int fd = platform::OpenRegularFile(fsPath, error);  // never waits on a FIFO
+    if (fd < 0)
+        return error;
     std::string buffer(1 << 20, '\0');
     while (!error) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());

@@ -15,6 +15,7 @@ using platform::ItemKind;
 struct Transfer {
     bool move = false;
     DuplicatePrompt* prompt = nullptr;  // none: never replace
+    platform::LinkCopy links = platform::LinkCopy::AsLink;
     std::vector<PathChangeEntry> changes;
     bool stopped = false;
     int error = 0;  // errno of the first failure
@@ -68,7 +69,7 @@ bool TransferFile(Transfer& t, const std::string& source, std::string destinatio
         }
     }
     const int error = t.move ? platform::MoveFileItem(source, destination, false)
-                             : platform::CopyFileItem(source, destination, false);
+                             : platform::CopyFileItem(source, destination, false, t.links);
     if (error) {
         if (!keptPath.empty())
             platform::RenameNoReplace(keptPath, destination);  // nothing is lost
@@ -192,7 +193,7 @@ int MakeMissingFolders(const std::string& path, std::vector<std::string>* create
 
 TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
                                std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
-                               DuplicatePrompt* prompt)
+                               DuplicatePrompt* prompt, platform::LinkCopy links)
 {
     TransferOutcome outcome;
     outcome.finalPath = destination;
@@ -214,6 +215,7 @@ TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& des
     Transfer t;
     t.move = move;
     t.prompt = prompt;
+    t.links = folder ? platform::LinkCopy::AsLink : links;  // a folder's own links stay links
     bool ok = false;
     bool skipped = false;
     if (folder)

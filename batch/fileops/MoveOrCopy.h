@@ -13,6 +13,7 @@
 #include "batch/fileops/DuplicatePrompt.h"
 #include "batch/undo/UndoRecord.h"
 #include "core/text/Text.h"
+#include "platform/FileOps.h"
 
 #include <optional>
 #include <string>
@@ -43,10 +44,11 @@ struct TransferOutcome {
 // Copies or moves `source` to `destination` (local paths by their real bytes, with "/"). isFolder,
 // when not given, comes from the source. Folders created above the destination are appended to
 // createdFolders. A file whose destination exists is asked about through `prompt` (its stored
-// answer while asking is off); without a prompt it is never replaced and fails (undo).
+// answer while asking is off); without a prompt it is never replaced and fails (undo). A copy of a
+// file takes a symbolic link by `links`; a move, and the links inside a folder, stay links.
 TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
                                std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
-                               DuplicatePrompt* prompt);
+                               DuplicatePrompt* prompt, platform::LinkCopy links = platform::LinkCopy::AsLink);
 
 // Creates the folders above the last element of `path` that do not exist, upper ones first,
 // appending each one created to createdFolders (when given). False when one cannot be created.

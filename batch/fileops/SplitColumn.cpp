@@ -10,6 +10,7 @@
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -182,16 +183,10 @@ bool SplitRow(BatchRun& run, const SplitColumnSettings& settings, int row)
     if (run.list.RowIsFolder(row)) {
         error = EISDIR;
     } else if (byBytes) {
-        fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0 || ::fstat(fd, &st) != 0)
-            error = errno;
-        else if (!S_ISREG(st.st_mode))
-            error = EISDIR;
+        fd = platform::OpenRegularFile(fsPath, error, &st);  // never waits on a FIFO
         size = st.st_size;
-    } else if (auto bytes = config::ReadWholeFile(fsPath)) {
-        text = std::move(*bytes);
     } else {
-        error = platform::ItemExists(fsPath) ? EACCES : ENOENT;
+        error = platform::ReadRegularFile(fsPath, text);
     }
     if (error) {
         if (fd >= 0)

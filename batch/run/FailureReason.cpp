@@ -40,3 +40,25 @@ Text FailureReasonOf(int error)
             return "系统错误 "_t + Text::FromBytes(std::to_string(error));
     }
 }
+
+Text RewriteFailureReason(int error, RewriteProblem problem)
+{
+    switch (problem) {
+        case RewriteProblem::OwnerNotKept:
+            return "不能保留文件的所有者和组"_t;
+        case RewriteProblem::ChangedMeanwhile:
+            return "文件在改写期间被改动"_t;
+        default:
+            return FailureReasonOf(error ? error : EIO);
+    }
+}
+
+Text RewriteFailureReason(const SafeRewrite& rewrite)
+{
+    return RewriteFailureReason(rewrite.error(), rewrite.problem());
+}
+
+Text FailedMarkWithReason(const Text& reason)
+{
+    return "×（"_t + reason + "）"_t;
+}

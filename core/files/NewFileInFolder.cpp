@@ -1,5 +1,7 @@
 #include "core/files/NewFileInFolder.h"
 
+#include "platform/WorkFileJournal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,16 +10,14 @@
 
 NewFileInFolder::NewFileInFolder(const std::string& folder)
 {
-    std::string pattern = folder;
-    if (pattern.empty() || pattern.back() != '/')
-        pattern += '/';
-    pattern += ".zb-new-XXXXXX";
-    fd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // A working file of this process: a kill before it is placed leaves nothing after the next start.
+    std::string path;
+    fd_ = platform::CreateWorkFile(folder.empty() ? std::string(".") : folder, platform::WorkFileKind::Rewrite, path);
     if (fd_ < 0) {
         error_ = errno;
         return;
     }
-    path_ = pattern;
+    path_ = path;
     // mkostemp makes 0600; a new file gets what the user's umask allows.
     const mode_t mask = ::umask(0);
     ::umask(mask);

@@ -1,8 +1,10 @@
 #include "core/files/SafeRewrite.h"
 
+#include "core/files/RewritePlacement.h"
+#include "platform/WorkFileJournal.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -24,32 +26,6 @@ bool WriteAll(int fd, const char* data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-// The user namespace holds what the program keeps beside a file (the DOS attributes among them).
-void CopyUserXattrs(int from, int to)
-{
-    ssize_t listSize = ::flistxattr(from, nullptr, 0);
-    if (listSize <= 0)
-        return;
-    std::vector<char> names(static_cast<std::size_t>(listSize));
-    listSize = ::flistxattr(from, names.data(), names.size());
-    if (listSize <= 0)
-        return;
-    for (ssize_t i = 0; i < listSize;) {
-        const char* name = names.data() + i;
-        const std::string_view view(name);
-        i += static_cast<ssize_t>(view.size()) + 1;
-        if (!view.starts_with("user."))
-            continue;
-        ssize_t valueSize = ::fgetxattr(from, name, nullptr, 0);
-        if (valueSize < 0)
-            continue;
-        std::vector<char> value(static_cast<std::size_t>(valueSize) + 1);
-        valueSize = ::fgetxattr(from, name, value.data(), value.size());
-        if (valueSize >= 0)
-            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(valueSize), 0);
-    }
 }
 
 // Whether this process may write the file, as a write in place would be allowed. The owner's
@@ -81,50 +57,86 @@ ScopedRewriteWatch::~ScopedRewriteWatch()
     tWatcher = previous_;
 }
 
-SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt) : watcher_(tWatcher)
+SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
+    : watcher_(tWatcher), together_(CurrentRewriteTogether())
 {
     // Only a link as the last part needs resolving: the new file must go beside its target. A
-    // linked folder on the way leads the new file to the same place as the old one.
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    originalFd_ = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
-    if (originalFd_ >= 0) {
-        targetPath_ = fsPath;
+    // linked folder on the way leads the new file to the same place as the old one. O_NONBLOCK:
+    // a FIFO must not hold the open up; only a regular file goes on.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    target_.fd = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
+    if (target_.fd >= 0) {
+        target_.path = fsPath;
     } else if (errno == ELOOP) {
         char resolved[PATH_MAX];
-        if (!::realpath(fsPath.c_str(), resolved))
+        if (!::realpath(fsPath.c_str(), resolved)) {
+            Fail(errno);
             return;
-        targetPath_ = resolved;
-        originalFd_ = ::open(targetPath_.c_str(), kFlags);
+        }
+        target_.path = resolved;
+        target_.fd = ::open(target_.path.c_str(), kFlags);
     }
-    if (originalFd_ < 0)
+    if (target_.fd < 0) {
+        Fail(errno);
         return;
-    struct stat st {};
-    if (::fstat(originalFd_, &st) != 0 || !S_ISREG(st.st_mode))
+    }
+    struct stat& st = target_.status;
+    if (::fstat(target_.fd, &st) != 0) {
+        Fail(errno);
         return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return;
+    }
+    // Inside a RewriteTogether that has staged this file already, the rewrite goes on from there.
+    originalFd_ = target_.fd;
     originalSize_ = static_cast<std::uint64_t>(st.st_size);
-    originalUid_ = st.st_uid;
-    originalGid_ = st.st_gid;
-    originalMode_ = st.st_mode & 07777;
+    if (together_) {
+        std::uint64_t stagedSize = 0;
+        if (const int staged = together_->StagedFor(st, stagedSize); staged >= 0) {
+            originalFd_ = ::dup(staged);
+            originalSize_ = stagedSize;
+            if (originalFd_ < 0) {
+                Fail(errno);
+                return;
+            }
+        }
+    }
     ok_ = newFileAt == NewFileAt::FirstWrite || MakeNewFile();
 }
 
 bool SafeRewrite::MakeNewFile()
 {
-    if (!MayWrite(originalUid_, originalMode_, targetPath_))
-        return false;
-    const std::size_t slash = targetPath_.rfind('/');
-    std::string pattern = targetPath_.substr(0, slash + 1) + ".zb-rewrite-XXXXXX";
-    newFd_ = ::mkostemp(pattern.data(), O_CLOEXEC);
-    if (newFd_ < 0)
-        return false;
-    newPath_ = std::move(pattern);
+    if (!MayWrite(target_.status.st_uid, target_.status.st_mode & 07777, target_.path))
+        return Fail(errno);
+    const std::size_t slash = target_.path.rfind('/');
+    const std::string folder = slash == 0 ? std::string("/") : target_.path.substr(0, slash);
+    newFd_ = platform::CreateWorkFile(folder, platform::WorkFileKind::Rewrite, newPath_);
+    if (newFd_ < 0) {
+        newPath_.clear();
+        return Fail(errno);
+    }
     return true;
+}
+
+bool SafeRewrite::Fail(int error, RewriteProblem problem)
+{
+    if (!error_) {
+        error_ = error ? error : EIO;
+        problem_ = problem;
+    }
+    errno = error_;
+    ok_ = false;
+    return false;
 }
 
 bool SafeRewrite::NewFileReady()
 {
-    if (!ok_)
+    if (!ok_) {
+        errno = error_ ? error_ : EIO;
         return false;
+    }
     if (newFd_ >= 0 || MakeNewFile())
         return true;
     Abandon();
@@ -135,8 +147,10 @@ SafeRewrite::~SafeRewrite()
 {
     if (!committed_)
         Abandon();
-    if (originalFd_ >= 0)
+    if (originalFd_ >= 0 && originalFd_ != target_.fd)
         ::close(originalFd_);
+    if (target_.fd >= 0)
+        ::close(target_.fd);
 }
 
 void SafeRewrite::Abandon()
@@ -154,8 +168,10 @@ void SafeRewrite::Abandon()
 
 bool SafeRewrite::ReadOriginal(std::string& into)
 {
-    if (!ok_)
+    if (!ok_) {
+        errno = error_ ? error_ : EIO;
         return false;
+    }
     // One read asks one byte more than the size seen at opening: a short read ends a regular file,
     // and a file that grew since is read on to its end.
     into.resize(static_cast<std::size_t>(originalSize_) + 1);
@@ -166,7 +182,7 @@ bool SafeRewrite::ReadOriginal(std::string& into)
             continue;
         if (n < 0) {
             into.clear();
-            return false;
+            return Fail(errno);
         }
         got += static_cast<std::size_t>(n);
         if (got < into.size())
@@ -175,6 +191,9 @@ bool SafeRewrite::ReadOriginal(std::string& into)
     }
     into.resize(got);
     originalSize_ = got;
+    // What was read is what the new content rests on: a change after this is another program's.
+    if (originalFd_ == target_.fd)
+        ::fstat(target_.fd, &target_.status);
     return true;
 }
 
@@ -183,8 +202,9 @@ bool SafeRewrite::Append(std::string_view bytes)
     if (!NewFileReady())
         return false;
     if (!WriteAll(newFd_, bytes.data(), bytes.size())) {
+        const int error = errno;
         Abandon();
-        return false;
+        return Fail(error);
     }
     newSize_ += bytes.size();
     if (watcher_ && !bytes.empty()) {
@@ -216,8 +236,9 @@ bool SafeRewrite::AppendFromOriginal(std::uint64_t offset, std::uint64_t length)
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
+            const int error = n < 0 ? errno : EIO;
             Abandon();  // a short old file or a full disk: the old file stays as it was
-            return false;
+            return Fail(error);
         }
         offset += static_cast<std::uint64_t>(n);
         left -= static_cast<std::uint64_t>(n);
@@ -241,7 +262,7 @@ ssize_t SafeRewrite::CopyFromOriginal(std::uint64_t offset, std::uint64_t length
     buffer_.resize(chunk);
     const ssize_t n = ::pread(originalFd_, buffer_.data(), chunk, static_cast<off_t>(offset));
     if (n > 0 && !WriteAll(newFd_, buffer_.data(), static_cast<std::size_t>(n)))
-        return 0;
+        return -1;
     return n;
 }
 
@@ -249,22 +270,16 @@ bool SafeRewrite::Commit()
 {
     if (!NewFileReady())
         return false;
-    // The owner can only be kept by a privileged process; failing to keep it is not an error.
-    [[maybe_unused]] const int ownerKept = ::fchown(newFd_, originalUid_, originalGid_);
-    CopyUserXattrs(originalFd_, newFd_);
-    if (::fchmod(newFd_, originalMode_) != 0 || ::fsync(newFd_) != 0) {
-        Abandon();
-        return false;
-    }
-    const int fd = newFd_;
-    newFd_ = -1;
-    if (::close(fd) != 0 || ::rename(newPath_.c_str(), targetPath_.c_str()) != 0) {
-        Abandon();
-        return false;
-    }
-    newPath_.clear();
-    committed_ = true;
     ok_ = false;
+    if (together_ && together_->Stage(*this)) {
+        committed_ = true;
+        ReachRewriteStep(RewriteStep::Staged);
+        return true;
+    }
+    RewriteProblem problem = RewriteProblem::None;
+    if (const int error = PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem))
+        return Fail(error, problem);
+    committed_ = true;
     if (watcher_)
         watcher_->Committed({originalFd_, originalSize_, newSize_, pieces_});
     return true;

@@ -1,16 +1,28 @@
 #pragma once
-// The one way a user's file is rewritten: the new content goes into a new file in the same
-// folder, which then takes the old file's mode (and owner and user extended attributes where
-// allowed) and is renamed over it. Until Commit succeeds the old file is untouched; a rewrite
-// that is abandoned or fails removes its new file.
+// The one way a user's file is rewritten: the new content goes into a new hidden file in the same
+// folder, and Commit puts it in the old file's place. Until Commit succeeds the old file is
+// untouched; a rewrite that is abandoned or fails removes its new file. A process killed on the
+// way leaves the file with its old or its new bytes, and its hidden working files are removed at
+// the next start (platform/WorkFileJournal.h, platform/LeftoverCleanup.h).
 //
 //     SafeRewrite rewrite(fsPath);
 //     ok = rewrite.ok() && rewrite.Append(header) &&
 //          rewrite.AppendFromOriginal(oldTagEnd, rewrite.originalSize() - oldTagEnd) &&
 //          rewrite.Commit();
 //
+// How Commit puts the new content in place keeps what makes the file itself:
+// - a file with one name: the new file takes the old one's owner and group (refused, with
+//   problem() OwnerNotKept, where this process may not give them), mode and user extended
+//   attributes, and is renamed over it;
+// - a file with several hard links: its old bytes are first kept aside in a hidden copy, then the
+//   new bytes are written into the file itself, so every name sees them and the inode, owner and
+//   links stay; a kill in between is mended at the next start from the copy.
+// A file that changed after it was opened or read (another program appended to it, or put another
+// file in its place) is not replaced: problem() ChangedMeanwhile, the other program's bytes stay.
+//
 // A symbolic link is followed: its target is rewritten and the link stays. A file without any
-// write bit counts as read-only and is refused, as a write in place would be.
+// write bit counts as read-only and is refused, as a write in place would be. Only a regular file
+// is opened (without waiting on a FIFO).
 //
 // A writer that reads the old file first and may find nothing to change asks for the new file at
 // its first write: reading costs no new file, and a read-only file is refused only when written.
@@ -23,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // One stretch of a new file: bytes the writer gave, or a stretch copied from the old file.
@@ -62,6 +75,23 @@ private:
     RewriteWatcher* previous_;
 };
 
+// Why a rewrite failed, beyond the system's error.
+enum class RewriteProblem {
+    None,
+    System,            // error() tells the errno
+    OwnerNotKept,      // the new file could not be given the old one's owner and group
+    ChangedMeanwhile,  // the file changed, or another took its name, while it was rewritten
+};
+
+// The file as the rewrite first opened it: what it must still be when the new content goes in.
+struct RewriteTarget {
+    std::string path;  // file-system name, a link at its end resolved
+    int fd = -1;       // open for reading
+    struct stat status {};
+};
+
+class RewriteTogether;
+
 class SafeRewrite {
 public:
     enum class NewFileAt { Opening, FirstWrite };
@@ -73,6 +103,9 @@ public:
     // False when the file is missing, not a regular file, read-only, or no new file could be made
     // beside it (the last two only once the new file is due); every later call then fails too.
     bool ok() const { return ok_; }
+    // The errno of the failure (0 while none), and what kind of failure it was.
+    int error() const { return error_; }
+    RewriteProblem problem() const { return problem_; }
     std::uint64_t originalSize() const { return originalSize_; }
     // The old file, open for reading until the rewrite ends: a writer that reads what it keeps
     // through it needs not open the file a second time.
@@ -84,28 +117,99 @@ public:
     bool Append(std::string_view bytes);
     // Copies bytes of the old file; a range that reaches past its end is cut at the end.
     bool AppendFromOriginal(std::uint64_t offset, std::uint64_t length);
-    // Flushes the new file and renames it over the old one.
+
+    // Asked before Commit: the old bytes stay in a hidden file beside the file (the old file
+    // itself where it is replaced by a rename, with its mode, times and attributes), whose path
+    // keptOriginal() gives after the commit. The caller owns it: undo puts it back, dropping the
+    // undo removes it.
+    void KeepOriginalAside() { keepOriginal_ = true; }
+    const std::string& keptOriginal() const { return keptPath_; }
+
+    // Flushes the new file and puts it in the old one's place.
     bool Commit();
 
 private:
+    friend class RewriteTogether;
     bool MakeNewFile();
     bool NewFileReady();  // makes the new file when it is due
     void Abandon();
+    bool Fail(int error, RewriteProblem problem = RewriteProblem::System);
     // Bytes copied from `offset` on (at most `length`); 0 where the old file ends, -1 on an error.
     ssize_t CopyFromOriginal(std::uint64_t offset, std::uint64_t length);
 
     bool ok_ = false;
     bool committed_ = false;
+    int error_ = 0;
+    RewriteProblem problem_ = RewriteProblem::None;
+    RewriteTarget target_;  // the file whose place the new content takes
+    // What the new content is made from: the target itself, or what an earlier rewrite of a
+    // RewriteTogether left of it.
     int originalFd_ = -1;
-    int newFd_ = -1;
     std::uint64_t originalSize_ = 0;
-    // The old file's owner and mode as it was opened, which the new file takes.
-    unsigned originalUid_ = 0, originalGid_ = 0, originalMode_ = 0;
-    std::string targetPath_;  // file-system name, a link at its end resolved
+    int newFd_ = -1;
     std::string newPath_;
+    bool keepOriginal_ = false;
+    std::string keptPath_;
     bool kernelCopy_ = true;
     std::string buffer_;                 // for copies the kernel cannot make
     RewriteWatcher* watcher_ = nullptr;  // the thread's watcher when the rewrite began
-    std::vector<RewritePiece> pieces_;   // kept only for a watcher
+    RewriteTogether* together_ = nullptr;
+    std::vector<RewritePiece> pieces_;  // kept only for a watcher
     std::uint64_t newSize_ = 0;
 };
+
+// Several rewrites of one file as one: while an object lives on this thread, the first rewrite
+// that commits stages its new file instead of putting it in place, and later rewrites of the same
+// file read what the one before left; Finish puts the last in place in one step. A kill on the way
+// leaves the file as it was (a tag written in two parts is never half applied). Watchers are told
+// of each rewrite once Finish has put the file in place; a failed Finish tells them nothing.
+class RewriteTogether {
+public:
+    RewriteTogether();
+    ~RewriteTogether();  // what Finish did not place is abandoned
+    RewriteTogether(const RewriteTogether&) = delete;
+    RewriteTogether& operator=(const RewriteTogether&) = delete;
+
+    // True when the staged content is in place, or when nothing was staged.
+    bool Finish();
+    int error() const { return error_; }
+    RewriteProblem problem() const { return problem_; }
+
+private:
+    friend class SafeRewrite;
+    struct StageRecord {
+        int inputFd = -1;  // what the rewrite read from
+        std::uint64_t inputSize = 0;
+        std::uint64_t newSize = 0;
+        std::vector<RewritePiece> pieces;
+        RewriteWatcher* watcher = nullptr;
+    };
+    // For a rewrite of `status`'s file: the staged file to read from (-1 when none is staged for
+    // that file), its size.
+    int StagedFor(const struct stat& status, std::uint64_t& size) const;
+    // Takes a committed rewrite's new file as the staged one; false when the group holds
+    // another file (the rewrite then commits on its own).
+    bool Stage(SafeRewrite& rewrite);
+    void Abandon();
+
+    RewriteTogether* previous_;
+    RewriteTarget target_;
+    int stagedFd_ = -1;
+    std::string stagedPath_;
+    std::uint64_t stagedSize_ = 0;
+    std::vector<StageRecord> stages_;
+    int error_ = 0;
+    RewriteProblem problem_ = RewriteProblem::None;
+};
+
+// Points of a rewrite at which a test may end the process, to prove that a kill anywhere leaves
+// the old or the new bytes. Nothing is called while no hook is set.
+enum class RewriteStep {
+    NewFileWritten,  // the new content is complete, nothing is in place yet
+    Staged,          // a rewrite of a RewriteTogether staged its file
+    OriginalKept,    // an in-place rewrite has kept the old bytes aside
+    InPlaceWritten,  // an in-place rewrite has written the new bytes, not yet cut the file
+    Placed,          // the new content is in place, the working files not yet removed
+};
+using RewriteStepHook = void (*)(RewriteStep);
+void SetRewriteStepHook(RewriteStepHook hook);

@@ -37,7 +37,7 @@ TEST(CipherColumn, DesEncryptsDecryptsAndAWrongKeyLeavesTheFile)
 
     RunBatch(hosts.services, CipherRequest(false, Text("abd")), list, false, false);
     EXPECT_EQ(Read(root / "f.bin"), encrypted);
-    EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×（"_t + WrongKeyReason() + "）"_t);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(root / "f.bin") + "（"_t + WrongKeyReason() + "）\r\n"_t);
 

@@ -1,0 +1,239 @@
+#include "core/files/RewritePlacement.h"
+
+#include "platform/WorkFileJournal.h"
+
+#include <fcntl.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+std::atomic<RewriteStepHook> gStepHook{nullptr};
+
+// The user namespace holds what the program keeps beside a file (the DOS attributes among them).
+void CopyUserXattrs(int from, int to)
+{
+    ssize_t listSize = ::flistxattr(from, nullptr, 0);
+    if (listSize <= 0)
+        return;
+    std::vector<char> names(static_cast<std::size_t>(listSize));
+    listSize = ::flistxattr(from, names.data(), names.size());
+    if (listSize <= 0)
+        return;
+    for (ssize_t i = 0; i < listSize;) {
+        const char* name = names.data() + i;
+        const std::string_view view(name);
+        i += static_cast<ssize_t>(view.size()) + 1;
+        if (!view.starts_with("user."))
+            continue;
+        ssize_t valueSize = ::fgetxattr(from, name, nullptr, 0);
+        if (valueSize < 0)
+            continue;
+        std::vector<char> value(static_cast<std::size_t>(valueSize) + 1);
+        valueSize = ::fgetxattr(from, name, value.data(), value.size());
+        if (valueSize >= 0)
+            ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(valueSize), 0);
+    }
+}
+
+int ErrnoOr(int fallback)
+{
+    return errno ? errno : fallback;
+}
+
+// Copies `size` bytes from the start of one file over the start of another; 0 or the errno.
+int CopyOver(int from, int to, std::uint64_t size)
+{
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1 << 20)));
+    for (std::uint64_t at = 0; at < size;) {
+        const std::size_t chunk = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), size - at));
+        const ssize_t got = ::pread(from, buffer.data(), chunk, static_cast<off_t>(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return got == 0 ? EIO : ErrnoOr(EIO);
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t n =
+                ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put), static_cast<off_t>(at) + put);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return ErrnoOr(EIO);
+            put += n;
+        }
+        at += static_cast<std::uint64_t>(got);
+    }
+    return 0;
+}
+
+// Makes `to` hold exactly the first `size` bytes of `from`.
+int CopyWhole(int from, int to, std::uint64_t size)
+{
+    if (const int error = CopyOver(from, to, size))
+        return error;
+    return ::ftruncate(to, static_cast<off_t>(size)) == 0 && ::fsync(to) == 0 ? 0 : ErrnoOr(EIO);
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
+int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
+                  std::string& keptPath, RewriteProblem& problem)
+{
+    const struct stat& old = target.status;
+    if (::fchown(newFd, old.st_uid, old.st_gid) != 0) {
+        // Not allowed to give it away: fine only where the new file has them already.
+        struct stat made {};
+        if (::fstat(newFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
+            problem = RewriteProblem::OwnerNotKept;
+            return EPERM;
+        }
+    }
+    CopyUserXattrs(target.fd, newFd);
+    if (::fchmod(newFd, old.st_mode & 07777) != 0 || ::fsync(newFd) != 0)
+        return ErrnoOr(EIO);
+    const int fd = newFd;
+    newFd = -1;
+    if (::close(fd) != 0)
+        return ErrnoOr(EIO);
+    ReachRewriteStep(RewriteStep::NewFileWritten);
+    if (keepOriginal) {
+        // A second name for the old file, checked to be the old file: it survives the rename.
+        keptPath = platform::NewWorkFileName(FolderOf(target.path), platform::WorkFileKind::Kept);
+        struct stat kept {};
+        if (::link(target.path.c_str(), keptPath.c_str()) != 0 || ::lstat(keptPath.c_str(), &kept) != 0 ||
+            !SameInode(kept, old)) {
+            const int error = ErrnoOr(EIO);
+            const bool linked = ::lstat(keptPath.c_str(), &kept) == 0;
+            if (linked)
+                ::unlink(keptPath.c_str());
+            keptPath.clear();
+            if (linked)
+                problem = RewriteProblem::ChangedMeanwhile;
+            return linked ? EBUSY : error;
+        }
+    }
+    if (::rename(newPath.c_str(), target.path.c_str()) != 0) {
+        const int error = ErrnoOr(EIO);
+        if (!keptPath.empty())
+            ::unlink(keptPath.c_str());
+        keptPath.clear();
+        return error;
+    }
+    newPath.clear();
+    ReachRewriteStep(RewriteStep::Placed);
+    return 0;
+}
+
+// A file with several links: its old bytes go to a hidden copy first (noted in the journal, so
+// that a kill on the way is mended at the next start), then the new bytes into the file itself.
+int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize, bool keepOriginal,
+                 std::string& keptPath, RewriteProblem& problem)
+{
+    const struct stat& old = target.status;
+    const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (out < 0)
+        return ErrnoOr(EIO);
+    struct stat opened {};
+    if (::fstat(out, &opened) != 0 || !SameInode(opened, old)) {
+        ::close(out);
+        problem = RewriteProblem::ChangedMeanwhile;
+        return EBUSY;
+    }
+    std::string copyPath;
+    const int copy = platform::CreateWorkFile(FolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
+    int error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
+    if (!error) {
+        CopyUserXattrs(target.fd, copy);
+        const struct timespec times[2] = {old.st_atim, old.st_mtim};
+        ::fchmod(copy, old.st_mode & 07777);
+        ::futimens(copy, times);
+        platform::NoteInPlaceRewrite(copyPath, target.path);
+        ReachRewriteStep(RewriteStep::OriginalKept);
+        error = CopyOver(newFd, out, newSize);
+        if (!error)
+            ReachRewriteStep(RewriteStep::InPlaceWritten);
+        if (!error && (::ftruncate(out, static_cast<off_t>(newSize)) != 0 || ::fsync(out) != 0))
+            error = ErrnoOr(EIO);
+        if (error)  // a full disk half way: the old bytes go back
+            CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));
+        platform::NoteInPlaceDone(copyPath);
+    }
+    if (copy >= 0)
+        ::close(copy);
+    ::close(out);
+    if (!error)
+        ReachRewriteStep(RewriteStep::Placed);
+    if (!error && keepOriginal)
+        keptPath = copyPath;
+    else if (!copyPath.empty())
+        ::unlink(copyPath.c_str());
+    return error;
+}
+
+}  // namespace
+
+bool SameInode(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+RewriteTogether*& CurrentRewriteTogether()
+{
+    thread_local RewriteTogether* together = nullptr;
+    return together;
+}
+
+void SetRewriteStepHook(RewriteStepHook hook)
+{
+    gStepHook = hook;
+}
+
+void ReachRewriteStep(RewriteStep step)
+{
+    if (const RewriteStepHook hook = gStepHook.load())
+        hook(step);
+}
+
+bool TargetUnchanged(const RewriteTarget& target)
+{
+    struct stat now {}, named {};
+    const struct stat& then = target.status;
+    return ::fstat(target.fd, &now) == 0 && now.st_size == then.st_size &&
+           now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
+           ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then);
+}
+
+int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem)
+{
+    problem = RewriteProblem::System;
+    int error = 0;
+    if (!TargetUnchanged(target)) {
+        problem = RewriteProblem::ChangedMeanwhile;
+        error = EBUSY;
+    } else if (target.status.st_nlink > 1) {
+        ReachRewriteStep(RewriteStep::NewFileWritten);
+        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem);
+    } else {
+        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem);
+    }
+    if (newFd >= 0)
+        ::close(newFd);
+    newFd = -1;
+    if (!newPath.empty())
+        ::unlink(newPath.c_str());
+    newPath.clear();
+    if (!error)
+        problem = RewriteProblem::None;
+    return error;
+}

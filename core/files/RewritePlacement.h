@@ -1,0 +1,26 @@
+#pragma once
+// The last step of a rewrite (core/files/SafeRewrite.h): a complete new file takes the place of the
+// file it rewrites, by a rename for a file with one name, in place for a file with several hard
+// links. Shared by SafeRewrite and RewriteTogether.
+
+#include "core/files/SafeRewrite.h"
+
+#include <cstdint>
+#include <string>
+
+// Puts the new file (open as newFd, named newPath) in the target's place. Returns 0, or the errno
+// with `problem` set, the target left as it was. The new file is closed and its name gone either
+// way (newFd -1, newPath empty). With keepOriginal, keptPath names the old bytes afterwards.
+int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem);
+
+// Whether the target is still the file that was opened, with the size and modification time it
+// had when it was opened or last read (updates nothing).
+bool TargetUnchanged(const RewriteTarget& target);
+
+void ReachRewriteStep(RewriteStep step);
+
+bool SameInode(const struct stat& a, const struct stat& b);
+
+// The RewriteTogether that lives on this thread, if any.
+RewriteTogether*& CurrentRewriteTogether();

@@ -1,0 +1,89 @@
+#include "core/files/RewritePlacement.h"
+#include "core/files/SafeRewrite.h"
+
+#include <unistd.h>
+
+RewriteTogether::RewriteTogether() : previous_(CurrentRewriteTogether())
+{
+    CurrentRewriteTogether() = this;
+}
+
+RewriteTogether::~RewriteTogether()
+{
+    Abandon();
+    CurrentRewriteTogether() = previous_;
+}
+
+int RewriteTogether::StagedFor(const struct stat& status, std::uint64_t& size) const
+{
+    if (stagedFd_ < 0 || !SameInode(status, target_.status))
+        return -1;
+    size = stagedSize_;
+    return stagedFd_;
+}
+
+bool RewriteTogether::Stage(SafeRewrite& rewrite)
+{
+    if (stagedFd_ >= 0 && !SameInode(rewrite.target_.status, target_.status))
+        return false;
+    if (stagedFd_ < 0) {
+        // The first rewrite: its view of the file is what must still be there at Finish.
+        target_.path = rewrite.target_.path;
+        target_.status = rewrite.target_.status;
+        target_.fd = ::dup(rewrite.target_.fd);
+    } else {
+        // The file staged before lives on only as this rewrite's input (its own descriptor).
+        ::close(stagedFd_);
+        ::unlink(stagedPath_.c_str());
+        stagedPath_.clear();
+    }
+    StageRecord stage;
+    stage.inputFd = rewrite.originalFd_ == rewrite.target_.fd ? ::dup(rewrite.originalFd_) : rewrite.originalFd_;
+    if (rewrite.originalFd_ != rewrite.target_.fd)
+        rewrite.originalFd_ = rewrite.target_.fd;  // handed over: the rewrite no longer closes it
+    stage.inputSize = rewrite.originalSize_;
+    stage.newSize = rewrite.newSize_;
+    stage.pieces = std::move(rewrite.pieces_);
+    stage.watcher = rewrite.watcher_;
+    stages_.push_back(std::move(stage));
+    stagedFd_ = rewrite.newFd_;
+    stagedPath_ = std::move(rewrite.newPath_);
+    stagedSize_ = rewrite.newSize_;
+    rewrite.newFd_ = -1;
+    rewrite.newPath_.clear();
+    return true;
+}
+
+bool RewriteTogether::Finish()
+{
+    if (stagedFd_ < 0)
+        return error_ == 0;
+    std::string kept;
+    int placedFd = stagedFd_;
+    stagedFd_ = -1;
+    error_ = PlaceRewrite(target_, placedFd, stagedPath_, stagedSize_, false, kept, problem_);
+    if (!error_) {
+        for (const StageRecord& stage : stages_)
+            if (stage.watcher)
+                stage.watcher->Committed({stage.inputFd, stage.inputSize, stage.newSize, stage.pieces});
+    }
+    Abandon();
+    return error_ == 0;
+}
+
+void RewriteTogether::Abandon()
+{
+    if (stagedFd_ >= 0)
+        ::close(stagedFd_);
+    stagedFd_ = -1;
+    if (!stagedPath_.empty())
+        ::unlink(stagedPath_.c_str());
+    stagedPath_.clear();
+    for (StageRecord& stage : stages_)
+        if (stage.inputFd >= 0)
+            ::close(stage.inputFd);
+    stages_.clear();
+    if (target_.fd >= 0)
+        ::close(target_.fd);
+    target_.fd = -1;
+}

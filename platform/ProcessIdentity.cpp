@@ -1,0 +1,48 @@
+#include "platform/ProcessIdentity.h"
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace platform {
+
+std::uint64_t ProcessStartTime(pid_t pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The name in parentheses may hold spaces and parentheses itself: the fields follow the last ')'.
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(close + 1));
+    std::string field;
+    // Field 3 (the state) is the first after the name; the start time is field 22.
+    for (int number = 3; number <= 22; ++number) {
+        if (!(fields >> field))
+            return 0;
+        if (number == 3 && (field == "Z" || field == "X"))
+            return 0;  // ended, only waiting for its parent
+    }
+    try {
+        return std::stoull(field);
+    } catch (...) {
+        return 0;
+    }
+}
+
+std::string BootId()
+{
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string id;
+    std::getline(in, id);
+    return id;
+}
+
+bool ProcessStillRuns(pid_t pid, std::uint64_t startTime, const std::string& bootId)
+{
+    if (pid <= 0 || bootId != BootId())
+        return false;
+    return ProcessStartTime(pid) == startTime;
+}
+
+}  // namespace platform
