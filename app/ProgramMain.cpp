@@ -11,10 +11,12 @@
 #include "core/secrets/KeyringGivenUpNotice.h"
 #include "core/secrets/KeyringSecretStore.h"
 #include "core/ui/QtTranslations.h"
+#include "core/services/Threads.h"
 #include "core/ui/QtUiHost.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
 #include "net/ftp/NetworkFtpBackend.h"
+#include "platform/LeftoverCleanup.h"
 #include "shell/CommandLine.h"
 #include "shell/ui/MainWindow.h"
 
@@ -34,6 +36,13 @@ void InitGlobals()
 void FreeGlobals()
 {
     FreeCoreGlobals();
+}
+
+// What an earlier run left when it was killed during a rewrite goes first, off the UI thread (a
+// folder on a slow mount must not hold the window up).
+void RemoveLeftoversOfEndedRuns()
+{
+    StartThread([](std::intptr_t) { platform::RemoveLeftoversOfEndedProcesses(); });
 }
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv)
@@ -58,6 +67,7 @@ int main(int argc, char** argv)
         // itself when a change cannot be saved. The command-line paths are listed when the
         // window is first shown.
         ConfigObject().Open(IniFilePath(), 0);
+        RemoveLeftoversOfEndedRuns();
         // The placeholders are loaded before any window exists, so every panel finds all roots.
         PersistPlaceholderStore(PlaceholderStoreObject(), ConfigObject(), 0);
         // FTP passwords live in the desktop keyring; one that does not answer within a few
