@@ -101,7 +101,9 @@ int FillCopy(int in, const struct stat& source, int out)
 std::string FolderOf(const std::string& path)
 {
     const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
 }
 
 // A fresh working file beside `to`, created empty with O_EXCL; returns its descriptor.

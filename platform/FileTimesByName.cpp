@@ -11,8 +11,10 @@ int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times)
 {
     struct stat st {};
     if (::fstatat(folder, name, &st, 0) != 0)
-        return ENOENT;
-    if (!S_ISREG(st.st_mode) || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return errno ? errno : ENOENT;
+    if (!S_ISREG(st.st_mode))
+        return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return EACCES;
     // Only the owner may set a time without a handle where a handle for writing would have been
     // refused: without the owner's write bit. The program never changes its user.

@@ -54,7 +54,8 @@ bool PutBytesBack(const std::string& kept, const std::string& target)
 {
     const int in = ::open(kept.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     const int out = ::open(target.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat inStat {}, outStat {};
+    struct stat inStat {
+    }, outStat{};
     bool ok = in >= 0 && out >= 0 && ::fstat(in, &inStat) == 0 && ::fstat(out, &outStat) == 0 &&
               S_ISREG(inStat.st_mode) && S_ISREG(outStat.st_mode);
     off_t at = 0;
@@ -108,7 +109,8 @@ bool ParseTag(const std::string& name, pid_t& pid, std::uint64_t& start)
     const std::size_t dot = name.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == name.size())
         return false;
-    if (name.find_first_not_of("0123456789.") != std::string::npos || name.find('.', dot + 1) != std::string::npos)
+    if (name.find_first_not_of("0123456789.") != std::string::npos ||
+        name.find('.', dot + 1) != std::string::npos)
         return false;
     try {
         pid = static_cast<pid_t>(std::stol(name.substr(0, dot)));

@@ -8,9 +8,9 @@
 namespace platform {
 
 struct LeftoverCleanup {
-    int journals = 0;       // journals of ended processes handled
-    int removed = 0;        // working files removed
-    int restored = 0;       // files given their old bytes back
+    int journals = 0;  // journals of ended processes handled
+    int removed = 0;   // working files removed
+    int restored = 0;  // files given their old bytes back
 };
 
 LeftoverCleanup RemoveLeftoversOfEndedProcesses();

@@ -42,10 +42,12 @@ int ReadRegularFile(const std::string& path, std::string& bytes, std::uint64_t l
         return error;
     // One byte past the limit tells whether the file goes on.
     const std::uint64_t wanted = limit == std::numeric_limits<std::uint64_t>::max() ? limit : limit + 1;
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), wanted)));
+    bytes.reserve(
+        static_cast<std::size_t>(std::min<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), wanted)));
     char buffer[1 << 16];
     while (bytes.size() < wanted) {
-        const std::size_t ask = static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, wanted - bytes.size()));
+        const std::size_t ask =
+            static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, wanted - bytes.size()));
         const ssize_t got = ::read(fd, buffer, ask);
         if (got < 0 && errno == EINTR)
             continue;

@@ -5,8 +5,8 @@
 #include "platform/ShellLinkFormat.h"
 
 #include <algorithm>
-#include <cstring>
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include <sys/stat.h>
@@ -256,9 +256,9 @@ int ReadShellLinkBytes(const std::string& path, std::string& bytes)
     const ssize_t got = ::pread(fd, head.data(), head.size(), 0);
     if (got < 0)
         error = errno ? errno : EIO;
-    const bool shortcut = got == static_cast<ssize_t>(kHeaderSize) && head[0] == static_cast<char>(kHeaderSize) &&
-                          head[1] == 0 && head[2] == 0 && head[3] == 0 &&
-                          std::memcmp(head.data() + 4, kLinkClsid, sizeof kLinkClsid) == 0 &&
+    const bool shortcut = got == static_cast<ssize_t>(kHeaderSize) &&
+                          head[0] == static_cast<char>(kHeaderSize) && head[1] == 0 && head[2] == 0 &&
+                          head[3] == 0 && std::memcmp(head.data() + 4, kLinkClsid, sizeof kLinkClsid) == 0 &&
                           static_cast<std::uint64_t>(st.st_size) <= kMaxFileSize;
     ::close(fd);
     if (error || !shortcut)

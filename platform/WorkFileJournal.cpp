@@ -63,7 +63,8 @@ Journal& OpenJournal()
     journal.fd = -1;
     const std::string folder = WorkFileJournalFolder();
     // Folders up to the journal's own, private to the user.
-    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos; slash = folder.find('/', slash + 1))
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1))
         ::mkdir(folder.substr(0, slash).c_str(), 0700);
     ::mkdir(folder.c_str(), 0700);
     const std::string path = folder + "/" + journal.tag;
@@ -125,7 +126,8 @@ std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
         tag = OpenJournal().tag;
     }
     for (;;) {
-        std::string path = JoinFsPath(folder, WorkFilePrefix(kind, tag) + std::to_string(counter.fetch_add(1)));
+        std::string path =
+            JoinFsPath(folder, WorkFilePrefix(kind, tag) + std::to_string(counter.fetch_add(1)));
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0)
             return path;

@@ -9,8 +9,8 @@
 // - with a target folder (转移), an execution first copies the item there (moves it when the
 //   run's undo record is not in copy mode) through MoveOrCopyItem, which asks the duplicate
 //   prompt before anything is replaced; a symbolic link is copied as the file it leads to, so
-//   the operation never writes through a link into the original; the transfer is recorded as a path change, the row then
-//   names the copy, and the operation works on the copy. A preview shows the copy's path;
+//   the operation never writes through a link into the original; the transfer is recorded as a path change,
+//   the row then names the copy, and the operation works on the copy. A preview shows the copy's path;
 // - an execution marks the row "正在进行.." while the operation works, then "√" when it left
 //   run.lastItemOk set, "×" when not (a failure line must then have been recorded), nothing when
 //   it left the item alone;

@@ -216,7 +216,7 @@ ImageOutcome TransformImage(const ImageColumnSettings& s, const std::string& fsP
     int openError = 0;
     if (draw) {
         canvas = LoadPicture(fsPath, openError);
-        out.originalSize = canvas.size();
+        out.originalSize = canvas.isNull() ? QSize() : canvas.size();
     } else {
         PictureFile picture(fsPath);
         openError = picture.openError;

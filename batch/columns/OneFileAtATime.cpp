@@ -6,8 +6,11 @@
 
 bool OneFileAtATime::FileKeys::SameFile(const FileKeys& other) const
 {
-    return known && other.known && folderDev == other.folderDev && folderIno == other.folderIno &&
-           name == other.name;
+    if (!known || !other.known || byInode != other.byInode)
+        return false;
+    if (byInode)
+        return dev == other.dev && ino == other.ino;
+    return folderDev == other.folderDev && folderIno == other.folderIno && name == other.name;
 }
 
 OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
@@ -16,8 +19,17 @@ OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
     struct stat st {};
     if (::lstat(fsPath.c_str(), &st) != 0)
         return keys;
+    const bool isLink = S_ISLNK(st.st_mode);
+    if (isLink && ::stat(fsPath.c_str(), &st) != 0)
+        return keys;
+    if (!S_ISDIR(st.st_mode) && st.st_nlink > 1) {
+        keys.known = keys.byInode = true;
+        keys.dev = st.st_dev;
+        keys.ino = st.st_ino;
+        return keys;
+    }
     std::string target = fsPath;
-    if (S_ISLNK(st.st_mode)) {
+    if (isLink) {
         char resolved[PATH_MAX];
         if (!::realpath(fsPath.c_str(), resolved))
             return keys;

@@ -4,9 +4,10 @@
 // link) end as if they were done one after the other. The run's thread claims each
 // row's file before it hands the job on; a claim waits until the earlier jobs on the file are done.
 //
-// A file is its name in its folder once a link at the path's end is followed: every rewrite renames
-// a new file over that name, so the inode a path shows changes between the writes of one row (each
-// tag version is a rewrite), while two hard links stay two names that rewrites keep apart.
+// A file with one name is its name in its folder once a link at the path's end is followed: a
+// rewrite renames a new file over that name, so the inode a path shows changes between the writes
+// of one row. A file with several hard links is its inode: rewrites write it in place, so it keeps
+// the inode, and all its names are one file.
 
 #include <atomic>
 #include <deque>
@@ -30,6 +31,9 @@ public:
 private:
     struct FileKeys {
         bool known = false;
+        bool byInode = false;  // a file with several links: dev and ino name it
+        dev_t dev = 0;
+        ino_t ino = 0;
         dev_t folderDev = 0;
         ino_t folderIno = 0;
         std::string name;

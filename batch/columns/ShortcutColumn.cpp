@@ -11,7 +11,6 @@
 #include "platform/ShellLinkReader.h"
 #include "platform/ShellLinkWriter.h"
 
-
 namespace {
 
 // The show commands of the three start styles, and their preview texts.

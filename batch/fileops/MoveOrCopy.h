@@ -48,7 +48,8 @@ struct TransferOutcome {
 // file takes a symbolic link by `links`; a move, and the links inside a folder, stay links.
 TransferOutcome MoveOrCopyItem(const std::string& source, const std::string& destination, bool move,
                                std::optional<bool> isFolder, std::vector<std::string>* createdFolders,
-                               DuplicatePrompt* prompt, platform::LinkCopy links = platform::LinkCopy::AsLink);
+                               DuplicatePrompt* prompt,
+                               platform::LinkCopy links = platform::LinkCopy::AsLink);
 
 // Creates the folders above the last element of `path` that do not exist, upper ones first,
 // appending each one created to createdFolders (when given). False when one cannot be created.

@@ -12,7 +12,8 @@ NewFileInFolder::NewFileInFolder(const std::string& folder)
 {
     // A working file of this process: a kill before it is placed leaves nothing after the next start.
     std::string path;
-    fd_ = platform::CreateWorkFile(folder.empty() ? std::string(".") : folder, platform::WorkFileKind::Rewrite, path);
+    fd_ = platform::CreateWorkFile(folder.empty() ? std::string(".") : folder,
+                                   platform::WorkFileKind::Rewrite, path);
     if (fd_ < 0) {
         error_ = errno;
         return;

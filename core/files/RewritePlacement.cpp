@@ -58,8 +58,8 @@ int CopyOver(int from, int to, std::uint64_t size)
         if (got <= 0)
             return got == 0 ? EIO : ErrnoOr(EIO);
         for (ssize_t put = 0; put < got;) {
-            const ssize_t n =
-                ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put), static_cast<off_t>(at) + put);
+            const ssize_t n = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put),
+                                       static_cast<off_t>(at) + put);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0)
@@ -82,7 +82,9 @@ int CopyWhole(int from, int to, std::uint64_t size)
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+    return slash == std::string::npos ? std::string(".")
+           : slash == 0               ? std::string("/")
+                                      : path.substr(0, slash);
 }
 
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
@@ -137,7 +139,7 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
 // A file with several links: its old bytes go to a hidden copy first (noted in the journal, so
 // that a kill on the way is mended at the next start), then the new bytes into the file itself.
 int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize, bool keepOriginal,
-                 std::string& keptPath, RewriteProblem& problem)
+                 std::string& keptPath, RewriteProblem& problem, int* oldBytesFd)
 {
     const struct stat& old = target.status;
     const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -168,7 +170,9 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
             CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));
         platform::NoteInPlaceDone(copyPath);
     }
-    if (copy >= 0)
+    if (!error && copy >= 0 && oldBytesFd)
+        *oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
+    else if (copy >= 0)
         ::close(copy);
     ::close(out);
     if (!error)
@@ -206,7 +210,8 @@ void ReachRewriteStep(RewriteStep step)
 
 bool TargetUnchanged(const RewriteTarget& target)
 {
-    struct stat now {}, named {};
+    struct stat now {
+    }, named{};
     const struct stat& then = target.status;
     return ::fstat(target.fd, &now) == 0 && now.st_size == then.st_size &&
            now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
@@ -214,8 +219,10 @@ bool TargetUnchanged(const RewriteTarget& target)
 }
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem)
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd)
 {
+    if (oldBytesFd)
+        *oldBytesFd = -1;
     problem = RewriteProblem::System;
     int error = 0;
     if (!TargetUnchanged(target)) {
@@ -223,7 +230,7 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         error = EBUSY;
     } else if (target.status.st_nlink > 1) {
         ReachRewriteStep(RewriteStep::NewFileWritten);
-        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem);
+        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd);
     } else {
         error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem);
     }

@@ -11,8 +11,11 @@
 // Puts the new file (open as newFd, named newPath) in the target's place. Returns 0, or the errno
 // with `problem` set, the target left as it was. The new file is closed and its name gone either
 // way (newFd -1, newPath empty). With keepOriginal, keptPath names the old bytes afterwards.
+// oldBytesFd, when given, receives a descriptor that still reads the old bytes where the target's
+// own no longer does (a rewrite in place; -1 otherwise), for the caller to close.
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem);
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem,
+                 int* oldBytesFd = nullptr);
 
 // Whether the target is still the file that was opened, with the size and modification time it
 // had when it was opened or last read (updates nothing).

@@ -38,7 +38,8 @@ bool RewriteTogether::Stage(SafeRewrite& rewrite)
         stagedPath_.clear();
     }
     StageRecord stage;
-    stage.inputFd = rewrite.originalFd_ == rewrite.target_.fd ? ::dup(rewrite.originalFd_) : rewrite.originalFd_;
+    stage.inputFd =
+        rewrite.originalFd_ == rewrite.target_.fd ? ::dup(rewrite.originalFd_) : rewrite.originalFd_;
     if (rewrite.originalFd_ != rewrite.target_.fd)
         rewrite.originalFd_ = rewrite.target_.fd;  // handed over: the rewrite no longer closes it
     stage.inputSize = rewrite.originalSize_;
@@ -61,12 +62,19 @@ bool RewriteTogether::Finish()
     std::string kept;
     int placedFd = stagedFd_;
     stagedFd_ = -1;
-    error_ = PlaceRewrite(target_, placedFd, stagedPath_, stagedSize_, false, kept, problem_);
+    int oldBytesFd = -1;
+    error_ = PlaceRewrite(target_, placedFd, stagedPath_, stagedSize_, false, kept, problem_, &oldBytesFd);
     if (!error_) {
-        for (const StageRecord& stage : stages_)
+        // The first rewrite read the file itself, whose old bytes a rewrite in place moved.
+        for (std::size_t i = 0; i < stages_.size(); ++i) {
+            const StageRecord& stage = stages_[i];
+            const int input = i == 0 && oldBytesFd >= 0 ? oldBytesFd : stage.inputFd;
             if (stage.watcher)
-                stage.watcher->Committed({stage.inputFd, stage.inputSize, stage.newSize, stage.pieces});
+                stage.watcher->Committed({input, stage.inputSize, stage.newSize, stage.pieces});
+        }
     }
+    if (oldBytesFd >= 0)
+        ::close(oldBytesFd);
     Abandon();
     return error_ == 0;
 }

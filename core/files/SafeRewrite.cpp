@@ -277,10 +277,14 @@ bool SafeRewrite::Commit()
         return true;
     }
     RewriteProblem problem = RewriteProblem::None;
-    if (const int error = PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem))
+    int oldBytesFd = -1;
+    if (const int error = PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
+                                       watcher_ ? &oldBytesFd : nullptr))
         return Fail(error, problem);
     committed_ = true;
     if (watcher_)
-        watcher_->Committed({originalFd_, originalSize_, newSize_, pieces_});
+        watcher_->Committed({oldBytesFd >= 0 ? oldBytesFd : originalFd_, originalSize_, newSize_, pieces_});
+    if (oldBytesFd >= 0)
+        ::close(oldBytesFd);
     return true;
 }

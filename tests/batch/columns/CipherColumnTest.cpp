@@ -72,3 +72,25 @@ TEST(CipherColumn, AnEmptyKeyIsRefusedBeforeAnyRow)
     EXPECT_EQ(hosts.messages[0], EmptyKeyMessage());
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());
 }
+
+// Every padding byte is checked: a block whose last byte announces two padding bytes while the one
+// before it is not a padding byte is a wrong key, however the last byte came out. The file stays,
+// and the row says why.
+TEST(CipherColumn, AWrongKeyIsFoundByAnyPaddingByteAndNamedInTheRow)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    // ECB blocks stand alone: the first block of this encryption decrypts to exactly these bytes.
+    const std::string lastByteLooksRight =
+        DesEncrypt(std::string("abcdef\x01\x02", 8), Text("k")).substr(0, 8);
+    const std::string allPaddingWrong = DesEncrypt(std::string("abcdefg\x07", 8), Text("k")).substr(0, 8);
+    Write(root / "a.bin", lastByteLooksRight);
+    Write(root / "b.bin", allPaddingWrong);
+    MemoryFileList list;
+    AddRows(list, root.path(), {"a.bin", "b.bin"});
+    RunBatch(hosts.services, CipherRequest(false, Text("k")), list, false, false);
+    EXPECT_EQ(Read(root / "a.bin"), lastByteLooksRight);
+    EXPECT_EQ(Read(root / "b.bin"), allPaddingWrong);
+    for (int row : {0, 1})
+        EXPECT_EQ(list.CellText(row, kColumnPreview), "×（"_t + WrongKeyReason() + "）"_t) << row;
+}

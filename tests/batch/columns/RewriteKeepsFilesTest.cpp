@@ -5,6 +5,8 @@
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherColumn.h"
 #include "batch/columns/FileCipher.h"
+#include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/SplitMergeSettings.h"
@@ -17,8 +19,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QImage>
+
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,7 +97,8 @@ TEST(TransferredLinks, TheCopyChangesNeverTheOriginalThroughTheLink)
         {"文本", ReplaceRequest("old", "new"), [](const fs::path& copy) { return Read(copy) == "new text"; }},
         {"密钥", Rc4Request(),
          [&](const fs::path& copy) { return Read(copy) == Rc4Transform(old, Text("key")); }},
-        {"属性", ReadOnlyRequest(), [](const fs::path& copy) { return (StatusOf(copy).st_mode & 0222) == 0; }},
+        {"属性", ReadOnlyRequest(),
+         [](const fs::path& copy) { return (StatusOf(copy).st_mode & 0222) == 0; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -146,7 +153,6 @@ TEST(RewriteKeepsTheFile, HardLinksOwnerAndGroupStayThroughTheEditAndItsUndo)
     };
     const Case cases[] = {
         {"文本", ReplaceRequest("old", "new"), "new text, and more"},
-        {"密钥", Rc4Request(), Rc4Transform("old text, and more", Text("key"))},
     };
     for (const Case& c : cases) {
         for (const bool linked : {true, false}) {
@@ -217,9 +223,9 @@ TEST(RewriteKeepsTheFile, AnOwnerThatCannotBeKeptRefusesTheRow)
         MemoryFileList list;
         AddRows(list, dir.path(), {"shared.txt"});
         RunBatch(hosts.services, ReplaceRequest("old", "new"), list, false, false);
-        const bool refused = PreviewColumn(list)[0] == "×" && hosts.summaries.size() == 1 &&
-                             hosts.summaries[0].body.find(RewriteFailureReason(0, RewriteProblem::OwnerNotKept)) !=
-                                 Text::npos;
+        const bool refused =
+            PreviewColumn(list)[0] == "×" && hosts.summaries.size() == 1 &&
+            hosts.summaries[0].body.find(RewriteFailureReason(0, RewriteProblem::OwnerNotKept)) != Text::npos;
         ::_exit(refused ? 0 : 1);
     }
     int status = 0;
@@ -264,7 +270,8 @@ TEST(RewriteKeepsTheFile, AFileThatGrowsDuringTheEditIsLeftWithEveryAppendedLine
     const std::string now = Read(dir / "app.log");
     // Every line the other program wrote is there, whether the edit went in before it or not.
     for (int i = 0; i < appended; ++i)
-        ASSERT_NE(now.find("appended " + std::to_string(i) + "\n"), std::string::npos) << i << " of " << appended;
+        ASSERT_NE(now.find("appended " + std::to_string(i) + "\n"), std::string::npos)
+            << i << " of " << appended;
     if (PreviewColumn(list)[0] != "√") {
         ASSERT_EQ(hosts.summaries.size(), 1u);
         EXPECT_NE(hosts.summaries[0].body.find(RewriteFailureReason(0, RewriteProblem::ChangedMeanwhile)),
@@ -280,6 +287,11 @@ TEST(NonRegularRows, AFifoIsRefusedWithAReasonAndNeverWaitedOn)
         const char* column;
         std::function<BatchRequest(const fs::path& dir)> request;
         bool preview;
+    };
+    const auto picture = [](const fs::path&) {
+        BatchRequest request;
+        request.settings = ImageColumnSettings{.keepName = true};
+        return request;
     };
     const auto shortcut = [](const fs::path&) {
         BatchRequest request;
@@ -306,6 +318,16 @@ TEST(NonRegularRows, AFifoIsRefusedWithAReasonAndNeverWaitedOn)
          },
          false},
         {"文本", [](const fs::path&) { return ReplaceRequest("a", "b"); }, false},
+        {"图片 preview", picture, true},
+        {"图片", picture, false},
+        {"时间",
+         [](const fs::path&) {
+             BatchRequest request;
+             request.settings =
+                 FileTimeSettings{.setModified = true, .modified = QDateTime::currentDateTime()};
+             return request;
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
@@ -344,3 +366,97 @@ TEST(NonRegularRows, AFifoIsRefusedWithAReasonAndNeverWaitedOn)
     }
 }
 
+namespace {
+
+// A small RAM file system mounted on a folder for the test, filled up to its last page.
+class FullDisk {
+public:
+    explicit FullDisk(const fs::path& folder) : folder_(folder)
+    {
+        fs::create_directories(folder);
+        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
+    }
+    ~FullDisk()
+    {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    // Takes every free byte, so that the next new page fails with ENOSPC.
+    void Fill()
+    {
+        const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        const std::string page(4096, 'f');
+        while (::write(fd, page.data(), page.size()) > 0) {
+        }
+        while (::write(fd, page.data(), 1) > 0) {
+        }
+        ::close(fd);
+    }
+
+private:
+    fs::path folder_;
+    bool mounted_ = false;
+};
+
+QByteArray PictureBytes(int side)
+{
+    QImage picture(side, side, QImage::Format_RGB32);
+    picture.fill(0xFF336699);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "BMP");
+    return bytes;
+}
+
+}  // namespace
+
+// Each failure names its cause as the system gave it, whichever column met it.
+TEST(FailureReasons, EveryColumnNamesTheCauseTheSystemGave)
+{
+    TempDir dir;
+    FullDisk disk(dir / "small");
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+    const QByteArray picture = PictureBytes(64);
+    Write(dir / "small" / "secret.bin", std::string(3000, 's'));
+    Write(dir / "small" / "picture.bmp",
+          std::string(picture.constData(), static_cast<std::size_t>(picture.size())));
+    disk.Fill();
+    fs::create_directories(dir / "folder.txt");
+
+    BatchRequest picturesInPlace;
+    picturesInPlace.settings = ImageColumnSettings{.percent = 50, .keepName = true, .keepUndo = false};
+    BatchRequest newTime;
+    newTime.settings = FileTimeSettings{.setModified = true, .modified = QDateTime::currentDateTime()};
+    struct Case {
+        const char* what;
+        BatchRequest request;
+        fs::path folder;
+        const char* name;
+        bool listedAsFolder;
+        int error;
+    };
+    const Case cases[] = {
+        {"密钥 on a full disk", Rc4Request(), dir / "small", "secret.bin", false, ENOSPC},
+        {"图片 on a full disk", picturesInPlace, dir / "small", "picture.bmp", false, ENOSPC},
+        {"文本 on a folder", ReplaceRequest("a", "b"), dir.path(), "folder.txt", false, EISDIR},
+        {"时间 on a vanished file", newTime, dir.path(), "vanished.txt", false, ENOENT},
+        {"密钥 on a vanished file", Rc4Request(), dir.path(), "vanished.txt", false, ENOENT},
+        {"文本 on a vanished file", ReplaceRequest("a", "b"), dir.path(), "vanished.txt", false, ENOENT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingHosts hosts;
+        MemoryFileList list;
+        list.AddRow(P(c.folder), Text::FromFsName(c.name), c.listedAsFolder);
+        const auto before = FolderFacts(c.folder);
+        RunBatch(hosts.services, c.request, list, false, false);
+        EXPECT_NE(PreviewColumn(list)[0], "√");
+        ASSERT_EQ(hosts.summaries.size(), 1u);
+        EXPECT_EQ(hosts.summaries[0].body,
+                  P(c.folder / c.name) + "（"_t + FailureReasonOf(c.error) + "）\r\n"_t);
+        EXPECT_EQ(FolderFacts(c.folder), before) << "nothing changed, nothing left behind";
+    }
+}

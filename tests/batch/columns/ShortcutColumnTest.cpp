@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <fstream>
+
 using namespace batchtest;
 namespace fs = std::filesystem;
 
@@ -104,4 +106,42 @@ TEST_F(ShortcutColumnTest, APlainReplacementInTheTargetIgnoresCase)
     const auto link = platform::ReadShellLinkFile(S(dir / "b.txt.lnk"));
     ASSERT_TRUE(link.has_value());
     EXPECT_EQ(link->target, S(dir / "c.txt"));
+}
+
+namespace {
+
+// Bytes this process has read through system calls so far.
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
+
+}  // namespace
+
+// A large file among the rows (a video, say) costs one small read, in the preview and in an
+// execution; the shortcut beside it is still read and rewritten.
+TEST_F(ShortcutColumnTest, AnUnrelatedLargeFileIsNotReadWhole)
+{
+    {
+        std::ofstream video(dir / "video.mp4", std::ios::binary);
+        video << "not a shortcut";
+    }
+    fs::resize_file(dir / "video.mp4", 512ull << 20);  // sparse: costs no disk
+    AddRows(list, dir.path(), {"video.mp4"});
+    ShortcutSettings settings;
+    settings.arguments = Text("--new");
+    const long long before = BytesReadSoFar();
+    ASSERT_GE(before, 0) << "no /proc/self/io";
+    Run(settings, true);
+    Run(settings);
+    EXPECT_LT(BytesReadSoFar() - before, 4 << 20) << "the large file was read";
+    EXPECT_EQ(platform::ReadShellLinkFile(S(dir / "b.txt.lnk"))->arguments,
+              std::optional<std::string>("--new"));
+    EXPECT_EQ(list.CellText(2, kColumnPreview), "×"_t);
 }

@@ -193,9 +193,8 @@ TEST_F(ManyFilesRunTest, RowsNamingOneFileEndAsIfDoneOneAfterTheOther)
         EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << row;
     const Text last("shared");
     EXPECT_EQ(Titles("shared.mp3"), (std::array<Text, 3>{last, last, last}));
-    const Text hard("hard");
-    EXPECT_EQ(Titles("hard.mp3"), (std::array<Text, 3>{hard, hard, hard}))
-        << "a rewrite through one hard link leaves the other name on the old file";
+    EXPECT_EQ(Titles("hard.mp3"), (std::array<Text, 3>{last, last, last}))
+        << "a hard link is one file with the others: rewritten in place, the last row decides";
     for (const std::string& name : names)
         EXPECT_EQ(Titles(name)[1], Text::FromUtf8(name.substr(0, name.size() - 4)));
 
