@@ -115,6 +115,9 @@ struct KillCase {
     // The parts are set by separate calls that no file system makes one: each part on its own is
     // old or new.
     bool partsApart = false;
+    // What the program's next start does with the folder; set, nothing new may be left beside
+    // the files after it, and the files hold the old or the new state.
+    std::function<void(const fs::path& folder)> nextStart;
 };
 
 BatchRequest TagRequest(TagVersionFlags versions)
@@ -239,7 +242,14 @@ std::vector<KillCase> Cases()
                          store.SetSection("主界面"_t);
                          store.SetText("标题"_t, "新的标题"_t);
                      },
-                     {"z.ini"}});
+                     {"z.ini"},
+                     {StatePart(Bytes)},
+                     false,
+                     [](const fs::path& folder) {
+                         // The next instance takes the ini over: it removes what a killed writer left.
+                         ConfigStore next;
+                         next.Open(Text::FromFsName((folder / "z.ini").string()), 0);
+                     }});
     return cases;
 }
 
@@ -367,9 +377,16 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
         else
             ADD_FAILURE() << "killed after call " << k << " of " << finished.calls << " (" << killed.lastCall
                           << "): the files hold neither the old nor the new state";
+        if (c.nextStart) {
+            c.nextStart(dir.path());
+            const std::vector<std::string> started = States(c, dir.path());
+            EXPECT_TRUE(started == old || started == after) << "after the next start, kill point " << k;
+        }
         for (const std::string& name : Names(dir.path()))
-            if (!namesBefore.count(name) && !namesAfter.count(name))
+            if (!namesBefore.count(name) && !namesAfter.count(name)) {
+                EXPECT_FALSE(c.nextStart) << name << " is left after the next start, kill point " << k;
                 leftovers.insert(NameStem(name) + "*");
+            }
     }
     // The kill points reach past the commit: both states were seen.
     EXPECT_GT(oldStates, 0);
@@ -377,7 +394,9 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
     std::ostringstream line;
     line << "kill table: " << c.name << " | " << tried << " kill points | " << oldStates << " old | "
          << newStates << " new | " << oldAside << " with the old file only under a kept name | " << partsMixed
-         << " with some parts old, the others new | left beside it: ";
+         << " with some parts old, the others new | "
+         << (c.nextStart ? "after the next start, left beside it: "
+                         : "left beside it (no start-up cleanup yet): ");
     for (const std::string& name : leftovers)
         line << name << ' ';
     std::cout << line.str() << std::endl;
