@@ -13,6 +13,7 @@
 #include "batch/run/RunBatch.h"
 #include "core/config/ConfigStore.h"
 #include "core/text/TextDecoders.h"
+#include "platform/LeftoverCleanup.h"
 #include "support/BatchTestKit.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
@@ -105,6 +106,13 @@ std::string Mp3WithId3v1()
 
 using StatePart = std::function<std::string(const fs::path&)>;
 
+// What the program's start does first: what killed processes left beside the files they were
+// rewriting is put back or removed.
+void StartUpCleanup(const fs::path&)
+{
+    platform::RemoveLeftoversOfEndedProcesses();
+}
+
 struct KillCase {
     const char* label;  // the test's name
     const char* name;
@@ -115,9 +123,12 @@ struct KillCase {
     // The parts are set by separate calls that no file system makes one: each part on its own is
     // old or new.
     bool partsApart = false;
-    // What the program's next start does with the folder; set, nothing new may be left beside
-    // the files after it, and the files hold the old or the new state.
-    std::function<void(const fs::path& folder)> nextStart;
+    // What the program's next start does with the folder: after it nothing new may be left beside
+    // the files, and the files hold the old or the new state.
+    std::function<void(const fs::path& folder)> nextStart = StartUpCleanup;
+    // A known fault of the next start that this case shows; its check is left out until it is
+    // mended, and the table names it.
+    const char* startFault = nullptr;
 };
 
 BatchRequest TagRequest(TagVersionFlags versions)
@@ -165,6 +176,9 @@ std::vector<KillCase> Cases()
     cases.push_back(TagCase(
         "TagsMp3Ape", "tags: MP3 APEv2", "s.mp3",
         [](const fs::path& folder) { CopyFixture(folder, "ape_tag/ape-on.mp3", "s.mp3"); }, {0, 0, 1}));
+    cases.push_back(TagCase("TagsMp3Id3v1AndId3v2", "tags: MP3 ID3v1 and ID3v2 together", "s.mp3",
+                            [](const fs::path& folder) { Write(folder / "s.mp3", Mp3WithId3v1()); },
+                            {1, 1, 0}));
     cases.push_back(TagCase("TagsWma", "tags: WMA", "s.wma",
                             [](const fs::path& folder) { CopyFixture(folder, "asf/tagged.wma", "s.wma"); }));
     cases.push_back(TagCase("TagsOgg", "tags: Ogg Vorbis", "s.ogg",
@@ -208,7 +222,12 @@ std::vector<KillCase> Cases()
                              RequestOf(MergeColumnSettings{.pathTemplate = Text("merged"), .allInOne = true}),
                              {{kDuplicateOverwrite, false}});
                      },
-                     {"merged", "1", "2"}});
+                     {"merged", "1", "2"},
+                     {StatePart(Bytes)},
+                     false,
+                     StartUpCleanup,
+                     "a kill between the old file's rename aside and the new file's rename into its "
+                     "place leaves the name empty, and the start-up cleanup then removes the kept old file"});
     cases.push_back(
         {"FileTimes",
          "时间x",
@@ -247,6 +266,7 @@ std::vector<KillCase> Cases()
                      false,
                      [](const fs::path& folder) {
                          // The next instance takes the ini over: it removes what a killed writer left.
+                         StartUpCleanup(folder);
                          ConfigStore next;
                          next.Open(Text::FromFsName((folder / "z.ini").string()), 0);
                      }});
@@ -321,12 +341,23 @@ protected:
             app_ = std::make_unique<QGuiApplication>(argc, argv);
         }
         TagEngineObject().LoadGenreNames(0);
+        // The journals of the working files go to a folder of this test, so that the start-up
+        // cleanup it runs sees only what its own killed children left.
+        stateFolder_ = std::make_unique<TempDir>();
+        ::setenv("XDG_STATE_HOME", stateFolder_->path().c_str(), 1);
     }
-    static void TearDownTestSuite() { app_.reset(); }
+    static void TearDownTestSuite()
+    {
+        ::unsetenv("XDG_STATE_HOME");
+        stateFolder_.reset();
+        app_.reset();
+    }
 
     static std::unique_ptr<QGuiApplication> app_;
+    static std::unique_ptr<TempDir> stateFolder_;
 };
 std::unique_ptr<QGuiApplication> RewriteKillTest::app_;
+std::unique_ptr<TempDir> RewriteKillTest::stateFolder_;
 
 }  // namespace
 
@@ -377,14 +408,20 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
         else
             ADD_FAILURE() << "killed after call " << k << " of " << finished.calls << " (" << killed.lastCall
                           << "): the files hold neither the old nor the new state";
-        if (c.nextStart) {
-            c.nextStart(dir.path());
-            const std::vector<std::string> started = States(c, dir.path());
-            EXPECT_TRUE(started == old || started == after) << "after the next start, kill point " << k;
+        if (c.startFault) {
+            for (const std::string& name : Names(dir.path()))
+                if (!namesBefore.count(name) && !namesAfter.count(name))
+                    leftovers.insert(NameStem(name) + "*");
+            continue;
         }
+        c.nextStart(dir.path());
+        const std::vector<std::string> started = States(c, dir.path());
+        EXPECT_TRUE(started == old || started == after ||
+                    (c.partsApart && EachPartOldOrNew(old, started, after)))
+            << "after the next start, kill point " << k;
         for (const std::string& name : Names(dir.path()))
             if (!namesBefore.count(name) && !namesAfter.count(name)) {
-                EXPECT_FALSE(c.nextStart) << name << " is left after the next start, kill point " << k;
+                ADD_FAILURE() << name << " is left after the next start, kill point " << k;
                 leftovers.insert(NameStem(name) + "*");
             }
     }
@@ -395,8 +432,8 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
     line << "kill table: " << c.name << " | " << tried << " kill points | " << oldStates << " old | "
          << newStates << " new | " << oldAside << " with the old file only under a kept name | " << partsMixed
          << " with some parts old, the others new | "
-         << (c.nextStart ? "after the next start, left beside it: "
-                         : "left beside it (no start-up cleanup yet): ");
+         << (c.startFault ? std::string("next start not checked: ") + c.startFault + " | left by the kills: "
+                          : std::string("after the next start, left beside it: "));
     for (const std::string& name : leftovers)
         line << name << ' ';
     std::cout << line.str() << std::endl;
