@@ -4,6 +4,7 @@
 #include "platform/PeVersionInfo.h"
 #include "support/PeFixtures.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,17 @@ TEST_F(PeVersionInfoTest, DamagedCopiesGiveNothingOrTheirIntactPartNeverAReadOut
     }
     EXPECT_TRUE(seen.count("none\n"));  // damage to a header or an offset loses it all
     EXPECT_GT(seen.size(), 10u);        // damage to a text changes that text
+}
+
+TEST_F(PeVersionInfoTest, AProgramItsUserMayNotReadGivesNothing)
+{
+    const std::filesystem::path exe = Build("locked.exe", kFixedOnly);
+    if (exe.empty())
+        GTEST_SKIP() << "x86_64-w64-mingw32-windres and -ld (binutils-mingw-w64-x86-64) are needed";
+    GiveToUnprivilegedUser(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] { EXPECT_TRUE(platform::ReadPeVersionInfo(exe.string())); }));
+    std::filesystem::permissions(exe, std::filesystem::perms::none);
+    EXPECT_TRUE(AsUnprivilegedUser([&] { EXPECT_FALSE(platform::ReadPeVersionInfo(exe.string())); }));
 }
 
 TEST(PeVersionInfo, BytesThatAreNoProgramGiveNothing)
