@@ -33,9 +33,10 @@ bool IsAsciiBytes(std::string_view data);
 // data are.
 bool IsWellFormedUtf8(std::string_view data);
 
-// Whether the data hold at least one two- or three-byte UTF-8 sequence and nothing that breaks
-// the lead and continuation bit patterns. Pure ASCII and empty data give false; four-byte
-// sequences give false; overlong forms are not told apart.
+// Whether the data hold at least one multi-byte UTF-8 sequence and nothing that breaks the lead
+// and continuation bit patterns. Pure ASCII and empty data give false. A four-byte sequence counts
+// only when it is well formed (F0 to F4, up to U+10FFFF); overlong two- and three-byte forms and
+// encoded surrogates are not told apart.
 bool LooksLikeUtf8(std::string_view data);
 
 // The charset declared in a meta tag of the page's head (of the whole text when it has no head):

@@ -53,6 +53,28 @@ int ChooseEncoding(std::string_view all, int encoding, size_t& start)
     return kEncodingDetect;
 }
 
+// How many of the bytes read as UTF-8 without a mark: all of them when they are well-formed UTF-8
+// holding some non-ASCII character, 0 when they are not. With cutShort the bytes are the head of
+// a longer file, and a sequence its end cuts short is left out.
+size_t Utf8ReadableLength(std::string_view bytes, bool cutShort)
+{
+    size_t usable = bytes.size();
+    if (cutShort) {
+        // The last lead byte lies behind at most three continuation bytes.
+        size_t lead = usable;
+        while (lead > 0 && usable - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0) {
+            const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+            const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+            if (lead - 1 + length > usable)
+                usable = lead - 1;
+        }
+    }
+    const std::string_view body = bytes.substr(0, usable);
+    return !IsAsciiBytes(body) && IsWellFormedUtf8(body) ? usable : 0;
+}
+
 }  // namespace
 
 Text ReadTextDetectEncoding(const TextSource& source, int encoding, int* detected)
@@ -119,6 +141,12 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
     } else if (StartsWithBytes(all, kUtf16BeBom)) {
         decoded = DecodeBytesByCharset(all.substr(2), "UTF-16BE");
         label = BomLabelUtf16Be();
+    } else if (const size_t utf8 =
+                   isFile || options.fileBytes ? Utf8ReadableLength(all, options.cutShort) : 0) {
+        // Text that other tools write is UTF-8 without a mark, and GBK text is hardly ever
+        // well-formed UTF-8.
+        decoded = Utf8BytesToText(all.substr(0, utf8));
+        label = BomLabelUtf8();
     } else {
         bool declaredUtf8 = false;
         if (CommaListContains(WebPageTypes(), ExtensionOf(path))) {
@@ -162,6 +190,8 @@ void SetWebPageTypes(const Text& types)
 
 Text ReadFileTextByBom(const Text& path, const std::string& fsPath, const BomReadOptions& options)
 {
+    BomReadOptions ofFile = options;
+    ofFile.fileBytes = true;
     return ReadTextByBom(path, false, Text::FromBytes(config::ReadWholeFile(fsPath).value_or(std::string())),
-                         options);
+                         ofFile);
 }

@@ -36,10 +36,16 @@ struct BomReadOptions {
     std::unique_ptr<LineFile>* memoryFile = nullptr;  // out: the decoded Text, read from its start
     bool wantText = false;                            // with memoryFile: also return the Text
     int64_t maxBytes = 0;                             // non-zero: return at most this many bytes of the Text
+    // The text given holds a file's own bytes, as a file read by path does (not a Text made
+    // elsewhere): without a mark, well-formed UTF-8 with some non-ASCII character is read as UTF-8.
+    bool fileBytes = false;
+    // Those bytes are the head of a longer file: a UTF-8 sequence cut short at their end is left out.
+    bool cutShort = false;
 };
 
-// Reads `path` when isFile is set, else takes `text`, and decodes it by its byte-order mark (or a
-// declared UTF-8 in a web page file). With memoryFile the result is empty unless wantText is set.
+// Reads `path` when isFile is set, else takes `text`, and decodes it by its byte-order mark, as
+// UTF-8 when a file's bytes are well-formed UTF-8 (label "UTF-8"), or by a declared UTF-8 in a web
+// page file. With memoryFile the result is empty unless wantText is set.
 Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomReadOptions& options = {});
 // ReadTextByBom of a local file opened by its real bytes; `path` is its text (its extension
 // tells a web page).

@@ -5,6 +5,7 @@
 #include "batch/undo/UndoHistory.h"
 #include "naming/rules/ClearCodeSets.h"
 #include "support/BatchTestKit.h"
+#include "support/SourceTree.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,21 @@ TEST_F(NameColumnRunsTest, ClearWithHalfWidthDigits)
     request.settings = ClearRenameSettings{.choice = {.presetsOn = true, .presetTicked = ticked}};
     Execute(request, {"a1b22c.txt"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"abc.txt"}));
+}
+
+// A UTF-8 text without a mark that holds four-byte characters (an emoji, a CJK Extension B
+// character) is read as UTF-8: its lines become the names, written in UTF-8.
+TEST_F(NameColumnRunsTest, ExtractReadsUtf8WithFourByteCharacters)
+{
+    fs::copy_file(FixturePath("text/utf8-emoji.txt"), dir / "a.txt");
+    fs::copy_file(FixturePath("text/utf8-emoji.txt"), dir / "b.txt");
+    BatchRequest request;
+    request.settings = ExtractRenameSettings{.mode = 1, .lineNumber = 1};
+    Execute(request, {"a.txt"});
+    request.settings = ExtractRenameSettings{.mode = 1, .lineNumber = 2};
+    Execute(request, {"b.txt"});
+    EXPECT_EQ(Names(), (std::vector<std::string>{"中文文本 emoji 😀.txt", "扩展B：𠀀𪚥 字.txt"}));
+    EXPECT_TRUE(hosts.summaries.empty());
 }
 
 TEST_F(NameColumnRunsTest, ValueWithASeparatorFailsItsRow)

@@ -58,6 +58,7 @@ TEST(DecoderFixtures, AgreeWithIconv)
         {"utf16le.txt", "UTF-16LE", 2, kEncodingUtf16Le, false},
         {"utf16be.txt", "UTF-16BE", 2, kEncodingUtf16Be, false},
         {"gbk.txt", "GBK", 0, kEncodingPlain, false},
+        {"utf8-emoji.txt", "UTF-8", 0, kEncodingUtf8, false},
         {"page-big5.html", "BIG5", 0, kEncodingBig5, false},
         {"page-big5hkscs.html", "BIG5-HKSCS", 0, kEncodingBig5Hkscs, false},
         {"page-utf8.html.gz", "UTF-8", 0, kEncodingUtf8, true},
@@ -107,10 +108,9 @@ TEST(DecoderFixtures, ReadTextByBomAgreesWithIconv)
     if (!HaveIconv())
         GTEST_SKIP() << "iconv is not installed";
     const FixtureCase cases[] = {
-        {"utf8-bom.txt", "UTF-8", 3, 0, false},
-        {"utf16le.txt", "UTF-16LE", 2, 0, false},
-        {"utf16be.txt", "UTF-16BE", 2, 0, false},
-        {"gbk.txt", "GBK", 0, 0, false},
+        {"utf8-bom.txt", "UTF-8", 3, 0, false},   {"utf16le.txt", "UTF-16LE", 2, 0, false},
+        {"utf16be.txt", "UTF-16BE", 2, 0, false}, {"gbk.txt", "GBK", 0, 0, false},
+        {"utf8-emoji.txt", "UTF-8", 0, 0, false},
     };
     for (const FixtureCase& c : cases) {
         const std::string path = Fixture(c.file).string();

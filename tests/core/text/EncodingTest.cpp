@@ -48,9 +48,31 @@ TEST(LooksLikeUtf8, NeedsAMultiByteSequenceAndNoStrayByte)
     EXPECT_FALSE(
         LooksLikeUtf8("\xB0"
                       "A"));
-    EXPECT_FALSE(LooksLikeUtf8("\xF0\x9F\x98\x80"));  // four-byte sequences are not accepted
-    EXPECT_TRUE(LooksLikeUtf8("\xC0\x80"));           // overlong forms are not told apart
-    EXPECT_FALSE(LooksLikeUtf8("\xE4\xB8"));          // cut short at the end
+    EXPECT_TRUE(LooksLikeUtf8("\xC0\x80"));   // overlong forms are not told apart
+    EXPECT_FALSE(LooksLikeUtf8("\xE4\xB8"));  // cut short at the end
+}
+
+TEST(LooksLikeUtf8, TakesWellFormedFourByteSequencesOnly)
+{
+    struct Case {
+        const char* bytes;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"\xF0\x9F\x98\x80", true},                                 // U+1F600, an emoji
+        {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", true},  // U+20000 among Chinese
+        {"\xF0\x90\x80\x80", true},                                 // U+10000, the first
+        {"\xF4\x8F\xBF\xBF", true},                                 // U+10FFFF, the last
+        {"\xF0\x8F\xBF\xBF", false},                                // overlong
+        {"\xF4\x90\x80\x80", false},                                // past U+10FFFF
+        {"\xF5\x80\x80\x80", false},
+        {"\xF0\x9F\x98"
+         "A",
+         false},                   // a continuation byte missing
+        {"a\xF0\x9F\x98", false},  // cut short at the end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LooksLikeUtf8(c.bytes), c.utf8) << testing::PrintToString(std::string(c.bytes));
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
@@ -176,10 +198,16 @@ TEST(ReadTextByBom, LabelsByMarkAndDeclaredUtf8InWebPages)
         {"\xEF\xBB\xBF\xE4\xB8\xAD", "a.txt", "中"_t, BomLabelUtf8Signed()},
         {std::string("\xFF\xFE\x2D\x4E", 4), "a.txt", "中"_t, BomLabelUtf16Le()},
         {std::string("\xFE\xFF\x4E\x2D", 4), "a.txt", "中"_t, BomLabelUtf16Be()},
-        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.htm", "<meta charset=UTF-8>中"_t, BomLabelUtf8()},
-        {"<meta charset=UTF-8>\xE4\xB8\xAD", "a.HTM", Text::FromBytes("<meta charset=UTF-8>\xE4\xB8\xAD"),
-         Text()},
+        // A stray byte: only the declaration makes it UTF-8, the stray byte becomes U+FFFD.
+        {"<meta charset=UTF-8>\xE4\xB8\xAD\xFF", "a.htm", "<meta charset=UTF-8>中\uFFFD"_t, BomLabelUtf8()},
+        {"<meta charset=UTF-8>\xE4\xB8\xAD\xFF", "a.HTM",
+         Text::FromBytes("<meta charset=UTF-8>\xE4\xB8\xAD\xFF"), Text()},
         {std::string("ab\0cd", 5), "a.txt", Text("ab"), Text()},
+        // No mark: a file that is well-formed UTF-8 is read as UTF-8, four-byte characters too.
+        {"\xE4\xB8\xAD \xF0\x9F\x98\x80", "u.txt", "中 😀"_t, BomLabelUtf8()},
+        {"\xE4\xB8\xAD\xB0", "broken.txt", Text::FromBytes("\xE4\xB8\xAD\xB0"), Text()},
+        {"\xD6\xD0\xCE\xC4", "gbk.txt", "中文"_t, Text()},
+        {"ascii only", "a.txt", Text("ascii only"), Text()},
     };
     TempDir dir;
     for (const Case& c : cases) {
@@ -197,6 +225,32 @@ TEST(ReadTextByBom, LabelsByMarkAndDeclaredUtf8InWebPages)
     options.label = &label;
     EXPECT_EQ(ReadTextByBom(Text::FromFsName((dir / "missing").string()), true, Text(), options), Text());
     EXPECT_EQ(label, Text());
+}
+
+// A Text made elsewhere (an edit box's lines) is never taken for UTF-8, only a file's own bytes;
+// the head of a longer file may end inside a character.
+TEST(ReadTextByBom, Utf8TestOnlyOnFileBytes)
+{
+    const Text gbkMu = Text::FromBytes("\xC4\xBF");  // 目 in GBK, also well-formed UTF-8
+    Text label("unset");
+    EXPECT_EQ(ReadTextByBom(Text(), false, gbkMu, {.label = &label}), gbkMu);
+    EXPECT_EQ(label, Text());
+
+    const std::string emoji = "\xE4\xB8\xAD\xF0\x9F\x98\x80";
+    const Text fromFile =
+        ReadTextByBom(Text(), false, Text::FromBytes(emoji), {.label = &label, .fileBytes = true});
+    EXPECT_EQ(fromFile, "中😀"_t);
+    EXPECT_EQ(label, BomLabelUtf8());
+    for (size_t cut = 4; cut < emoji.size(); ++cut) {
+        const Text head = Text::FromBytes(emoji.substr(0, cut));
+        EXPECT_EQ(ReadTextByBom(Text(), false, head, {.label = &label, .fileBytes = true, .cutShort = true}),
+                  "中"_t)
+            << cut;
+        EXPECT_EQ(label, BomLabelUtf8()) << cut;
+        // A whole file that ends inside a character is not UTF-8.
+        EXPECT_EQ(ReadTextByBom(Text(), false, head, {.label = &label, .fileBytes = true}), head) << cut;
+        EXPECT_EQ(label, Text()) << cut;
+    }
 }
 
 TEST(ReadTextByBom, MaxBytesAndMemoryFile)

@@ -84,6 +84,21 @@ TEST(TextHead, ReadsABoundedHeadAndLabelsByteOrderMarks)
     EXPECT_EQ(missing.characterCount, 0);
 }
 
+// A UTF-8 file without a mark, with four-byte characters, read whole and as a head that ends
+// inside a character.
+TEST(TextHead, ReadsUtf8WithoutMarkAlsoWhenTheHeadCutsACharacter)
+{
+    TempDir dir;
+    const std::string utf8 = "\xE4\xB8\xAD\xE6\x96\x87 \xF0\x9F\x98\x80\xF0\xA0\x80\x80";  // 中文 😀𠀀
+    WriteFileBytes(dir / "u.txt", utf8);
+    const TextHead whole = ReadTextHead((dir / "u.txt").string(), "u.txt"_t);
+    EXPECT_EQ(whole.text, "中文 😀𠀀"_t);
+    EXPECT_EQ(whole.encodingLabel, "(UTF-8)"_t);
+    const TextHead head = ReadTextHead((dir / "u.txt").string(), "u.txt"_t, 13);
+    EXPECT_EQ(head.text, "中文 😀"_t) << "the cut 𠀀 is left out";
+    EXPECT_EQ(head.encodingLabel, "(UTF-8)"_t);
+}
+
 TEST(PreviewKind, ExtensionListsAreTestedInOrderAgainstTheLowerCasedExtension)
 {
     const Text textTypes("txt,log,mp3,TXT2");
