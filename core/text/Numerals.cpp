@@ -18,49 +18,53 @@ const NumeralSet kPlain = {{"零", "一", "二", "三", "四", "五", "六", "�
 const NumeralSet kFormal = {{"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"},
                             {"", "拾", "佰", "仟"}};
 
-// The unit of group g (counted from the ones group): 万 and 亿 combine for larger groups.
-std::string GroupUnit(size_t g)
+// The reading of at most four digits without leading zeros: a zero between digits is read once
+// (一千零一), zeros at the end are not (一千一百).
+std::string ReadGroup(std::string_view digits, const NumeralSet& set)
 {
-    std::string unit = (g % 2 == 1) ? "万" : "";
-    for (size_t i = 0; i < g / 2; ++i)
-        unit += "亿";
-    return unit;
+    std::string out;
+    bool zeroPending = false;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        const int digit = digits[k] - '0';
+        if (digit == 0) {
+            zeroPending = true;
+            continue;
+        }
+        if (zeroPending)
+            out += set.digits[0];
+        zeroPending = false;
+        out += set.digits[digit];
+        out += set.smallUnits[digits.size() - 1 - k];
+    }
+    return out;
 }
 
-// The reading in UTF-8 of a digit string without leading zeros (at least one digit).
+// The reading in UTF-8 of a digit string without leading zeros (at least one digit). The large
+// units are 万 (four zeros), 亿 (eight), 亿亿 (sixteen), ...: the digits above the largest unit
+// that fits are read as a number of their own, so that 10^12 is 一万亿 and 4294021671456 is
+// 四万二千九百四十亿二千一百六十七万一千四百五十六 (亿 never follows 万亿 again). A remainder
+// that starts with zeros is joined by one 零 (一亿零一千); zeros at the end are not read.
 std::string ReadDigits(std::string_view digits, const NumeralSet& set)
 {
     if (digits == "0")
         return set.digits[0];
-    const size_t groups = (digits.size() + 3) / 4;
-    const size_t headLength = digits.size() - (groups - 1) * 4;
-    std::string out;
-    bool zeroPending = false;
-    for (size_t g = 0; g < groups; ++g) {
-        const size_t begin = g == 0 ? 0 : headLength + (g - 1) * 4;
-        const std::string_view group = digits.substr(begin, g == 0 ? headLength : 4);
-        bool groupHasDigit = false;
-        for (size_t k = 0; k < group.size(); ++k) {
-            const int digit = group[k] - '0';
-            const size_t place = group.size() - 1 - k;
-            if (digit == 0) {
-                zeroPending = zeroPending || !out.empty();
-                continue;
-            }
-            if (zeroPending)
-                out += set.digits[0];
-            zeroPending = false;
-            out += set.digits[digit];
-            out += set.smallUnits[place];
-            groupHasDigit = true;
-        }
-        // Zeros at the end of a group are not read (一千万一千); a zero group still is (一亿零一千).
-        if (groupHasDigit) {
-            out += GroupUnit(groups - 1 - g);
-            zeroPending = false;
-        }
+    if (digits.size() <= 4)
+        return ReadGroup(digits, set);
+    size_t unitZeros = 4;
+    std::string unit = "万";
+    while (unitZeros * 2 < digits.size()) {
+        unitZeros *= 2;
+        unit = unitZeros == 8 ? "亿" : unit + unit;
     }
-    return out;
+    const size_t highLength = digits.size() - unitZeros;
+    std::string out = ReadDigits(digits.substr(0, highLength), set) + unit;
+    const std::string_view low = digits.substr(highLength);
+    const size_t firstDigit = low.find_first_not_of('0');
+    if (firstDigit == std::string_view::npos)
+        return out;
+    if (firstDigit > 0)
+        out += set.digits[0];
+    return out + ReadDigits(low.substr(firstDigit), set);
 }
 
 std::string_view WithoutLeadingZeros(std::string_view digits)

@@ -71,6 +71,17 @@ TEST(Numerals, ChineseReadings)
         {100000, "十万", "壹拾万"},
         {10001000, "一千万一千", "壹仟万壹仟"},
         {100001000, "一亿零一千", "壹亿零壹仟"},
+        {1000000000, "十亿", "壹拾亿"},
+        // From 10^12 the digits above 亿 are read as a number of their own: 亿 comes once.
+        {1000000000000, "一万亿", "壹万亿"},
+        {1000000000001, "一万亿零一", "壹万亿零壹"},
+        {4294021671456, "四万二千九百四十亿二千一百六十七万一千四百五十六",
+         "肆万贰仟玖佰肆拾亿贰仟壹佰陆拾柒万壹仟肆佰伍拾陆"},
+        {100000100000000, "一百万零一亿", "壹佰万零壹亿"},
+        {10000000000000000, "一亿亿", "壹亿亿"},
+        {10000000100000000, "一亿亿零一亿", "壹亿亿零壹亿"},
+        {INT64_MAX, "九百二十二亿亿三千三百七十二万零三百六十八亿五千四百七十七万五千八百零七",
+         "玖佰贰拾贰亿亿叁仟叁佰柒拾贰万零叁佰陆拾捌亿伍仟肆佰柒拾柒万伍仟捌佰零柒"},
         {-5, "负五", "负伍"},
     };
     for (const Case& c : cases) {
@@ -78,6 +89,7 @@ TEST(Numerals, ChineseReadings)
         EXPECT_EQ(ChineseNumerals(c.value, true), Text::FromUtf8(c.formal)) << c.value;
     }
     EXPECT_EQ(ChineseNumeralsFromDigits("0012"), "十二"_t);
+    EXPECT_EQ(ChineseNumeralsFromDigits("100000001000000000000"), "一万亿亿零一万亿"_t);  // past int64
     EXPECT_FALSE(ChineseNumerals(INT64_MIN).empty());
 }
 
@@ -90,6 +102,9 @@ TEST(Numerals, MoneyAmounts)
     EXPECT_EQ(ChineseMoneyAmount(0.5), "五角"_t);
     EXPECT_EQ(ChineseMoneyAmount(0), "零元整"_t);
     EXPECT_EQ(ChineseMoneyAmount(2.005), "二元零一分"_t);  // halves away from zero
+    EXPECT_EQ(ChineseMoneyAmount(4294021671456, true),
+              "肆万贰仟玖佰肆拾亿贰仟壹佰陆拾柒万壹仟肆佰伍拾陆圆整"_t);
+    EXPECT_EQ(ChineseMoneyAmount(1000000000001.5), "一万亿零一元五角"_t);
 }
 
 TEST(FormatSequenceNumber, PaddingWidthAndChinese)
