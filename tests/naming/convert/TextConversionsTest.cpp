@@ -98,6 +98,9 @@ TEST(TextConversions, Pinyin)
         {"中国", 2, true, "-", "Z-G"},
         {"中国", 3, false, "", "ZHONGGUO"},
         {"女绿", 4, false, " ", "nv lv"},
+        // The usual reading where a character has several.
+        {"蹒跚的帧著作彷徨", 4, false, " ", "pan shan de zhen zhu zuo pang huang"},
+        {"长行", 4, false, " ", "zhang xing"},
         // The first syllable of the whole text, not of each line; lines are joined by CR LF.
         {"中\n国人", 1, false, "", "Zhong\r\nguoren"},
         {"ab", 1, false, "-", "ab"},
@@ -127,6 +130,8 @@ TEST(TextConversions, DigitsAndChineseNumerals)
         {"x0012", false, false, false, false, "x十二"},
         {"123", false, false, true, false, "一百二十三元整"},
         {"中文", false, false, false, false, "中文"},
+        {"id4294021671456", false, false, false, false, "id四万二千九百四十亿二千一百六十七万一千四百五十六"},
+        {"4294021671456", false, true, true, false, "肆万贰仟玖佰肆拾亿贰仟壹佰陆拾柒万壹仟肆佰伍拾陆圆整"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DigitsToChineseNumerals(U(c.text), {.singleDigit = c.single,

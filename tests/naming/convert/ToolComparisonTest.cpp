@@ -1,13 +1,15 @@
-// Width, script and pinyin tables against the tools whose data they come from: ICU's uconv and
-// OpenCC's own character tables. Skipped when a tool is missing.
+// Width, script and pinyin tables against the data they come from: ICU's uconv, OpenCC's own
+// character tables and Unihan's readings. Skipped when a tool or file is missing.
 #include "ToolRun.h"
 #include "core/text/ChineseScript.h"
 #include "naming/convert/CharacterWidth.h"
+#include "naming/convert/Pinyin.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -104,6 +106,103 @@ TEST(ToolComparison, ScriptAgreesWithOpenccCharacterTables)
     }
     EXPECT_EQ(ToTraditionalChinese(Text::FromUtf8("中国发展ab")), Text::FromUtf8("中國發展ab"));
     EXPECT_EQ(ToSimplifiedChinese(Text::FromUtf8("中國發展ab")), Text::FromUtf8("中国发展ab"));
+}
+
+// Unihan's readings of the characters (Debian package unicode-data).
+constexpr const char* kUnihanReadings = "/usr/share/unicode/Unihan_Readings.txt.bz2";
+
+struct UnihanReadings {
+    std::map<std::string, std::string> mandarin;            // the first kMandarin value
+    std::map<std::string, std::set<std::string>> readings;  // every dictionary reading, without tones
+};
+
+// A reading as the pinyin table writes it: tone marks dropped, ü as v, lower case.
+std::string WithoutTones(const std::string& reading)
+{
+    QString decomposed = QString::fromUtf8(reading).normalized(QString::NormalizationForm_D);
+    decomposed.replace(QString::fromUtf8("u\u0308"), QString::fromUtf8("v"));
+    QString plain;
+    for (const QChar c : decomposed)
+        if (!c.isMark())
+            plain += c;
+    return plain.toLower().toStdString();
+}
+
+UnihanReadings ReadUnihan(const TempDir& dir)
+{
+    UnihanReadings unihan;
+    const std::string text = (dir / "Unihan_Readings.txt").string();
+    if (std::system(("bzcat " + std::string(kUnihanReadings) + " > '" + text + "'").c_str()) != 0)
+        return unihan;
+    std::ifstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string code, field, value;
+        if (!line.starts_with("U+") || !std::getline(fields, code, '\t') ||
+            !std::getline(fields, field, '\t') || !std::getline(fields, value))
+            continue;
+        const char32_t point = static_cast<char32_t>(std::stoul(code.substr(2), nullptr, 16));
+        const std::string key = QString::fromUcs4(&point, 1).toStdString();
+        std::istringstream values(value);
+        if (field == "kMandarin") {
+            values >> unihan.mandarin[key];
+            unihan.readings[key].insert(WithoutTones(unihan.mandarin[key]));
+        } else if (field == "kHanyuPinyin" || field == "kTGHZ2013" || field == "kXHC1983") {
+            // "page.position:reading,reading page.position:reading"
+            for (std::string entry; values >> entry;) {
+                std::istringstream list(entry.substr(entry.find(':') + 1));
+                for (std::string reading; std::getline(list, reading, ',');)
+                    unihan.readings[key].insert(WithoutTones(reading));
+            }
+        }
+    }
+    return unihan;
+}
+
+// The whole table is Unihan's reading for the mainland (kMandarin, first value) but for the few
+// characters whose kMandarin reading today's dictionaries no longer give as the usual one; each
+// of those is one of the character's dictionary readings.
+TEST(ToolComparison, PinyinAgreesWithUnihanMandarin)
+{
+    if (::access(kUnihanReadings, R_OK) != 0 || !ToolExists("/usr/bin/bzcat"))
+        GTEST_SKIP() << "Unihan's readings (unicode-data) or bzcat (bzip2) are not installed";
+    const std::map<std::string, std::string> chosen = {
+        {"蹒", "pan"},   // 蹒跚; kMandarin mán
+        {"帧", "zhen"},  // 一帧; kMandarin zhèng
+        {"著", "zhu"},   // 著作; kMandarin zhe, the particle now written 着
+        {"彷", "pang"},  // 彷徨; kMandarin fǎng, as in 彷佛, now written 仿佛
+    };
+    TempDir dir;
+    const UnihanReadings unihan = ReadUnihan(dir);
+    ASSERT_GT(unihan.mandarin.size(), 40000u);
+    int checked = 0;
+    int differences = 0;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead) {
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            const std::string bytes{static_cast<char>(lead), static_cast<char>(trail)};
+            const std::string character = Text::FromBytes(bytes).ToUtf8();
+            const std::string got(
+                PinyinOf(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+            const auto mandarin = unihan.mandarin.find(character);
+            if (lead == 0xD7 && trail >= 0xFA) {  // the five empty cells of GB2312
+                EXPECT_EQ(got, "") << character;
+                continue;
+            }
+            ASSERT_NE(mandarin, unihan.mandarin.end()) << character;
+            ++checked;
+            std::string expected = WithoutTones(mandarin->second);
+            if (const auto choice = chosen.find(character); choice != chosen.end()) {
+                EXPECT_NE(choice->second, expected) << character << ": no longer differs from kMandarin";
+                EXPECT_TRUE(unihan.readings.at(character).contains(choice->second)) << character;
+                expected = choice->second;
+            }
+            if (got != expected && ++differences <= 10)
+                ADD_FAILURE() << character << " gives " << got << ", expected " << expected;
+        }
+    }
+    EXPECT_EQ(checked, 6763);
+    EXPECT_EQ(differences, 0);
 }
 
 }  // namespace
