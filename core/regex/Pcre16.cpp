@@ -15,6 +15,13 @@ bool IsHighSurrogate(char16_t unit)
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
 
+bool HasBackReferences(const pcre2_code_16* code)
+{
+    uint32_t highest = 0;
+    pcre2_pattern_info_16(code, PCRE2_INFO_BACKREFMAX, &highest);
+    return highest > 0;
+}
+
 }  // namespace
 
 Pcre16Pattern::Pcre16Pattern(pcre2_code_16* code) : code_(code)
@@ -52,8 +59,12 @@ std::shared_ptr<const Pcre16Pattern> Pcre16Pattern::Compile(std::u16string_view 
         }
         return nullptr;
     }
-    // The JIT is an optimisation only: a pattern it cannot handle still runs interpreted.
-    pcre2_jit_compile_16(code, PCRE2_JIT_COMPLETE);
+    // The JIT is an optimisation only: a pattern it cannot handle still runs interpreted. With
+    // unset back references matching empty, the JIT of PCRE2 10.42 fails a repeated reference to
+    // a group that took no part ("(a)?(\1+)b" on "b"), where the interpreter matches; such
+    // patterns run interpreted.
+    if (!(options.compileOptions & PCRE2_MATCH_UNSET_BACKREF) || !HasBackReferences(code))
+        pcre2_jit_compile_16(code, PCRE2_JIT_COMPLETE);
     return std::shared_ptr<const Pcre16Pattern>(new Pcre16Pattern(code));
 }
 

@@ -87,3 +87,36 @@ TEST(ScriptRegex, DeepRepetitionOverALongTextStillMatches)
     ASSERT_TRUE(regex.Create(Text("^(a|b)*$"), {.ignoreCase = false, .multiline = false, .global = false}));
     EXPECT_EQ(regex.Execute(Text::FromBytes(subject)), 1);
 }
+
+// A back reference to a group that took no part matches the empty text, as in the script engines:
+// it neither fails the match nor makes the pattern invalid.
+TEST(ScriptRegex, BackReferenceToAGroupThatTookNoPartMatchesEmpty)
+{
+    struct Case {
+        const char* pattern;
+        const char* subject;
+        const char* match;  // the first match; nullptr when there is none
+    };
+    const Case cases[] = {
+        {"(another)?(\\1+)test", "hello world test", "test"},
+        {"(a)?\\1b", "xb", "b"},
+        {"(a)|b\\1", "b", "b"},
+        {"(?:(a)|b)\\1c", "bc aac", "bc"},
+        {"(a)?x\\1", "axa", "axa"},  // a group that took part still must match its text
+        {"(a)\\1", "ab", nullptr},
+    };
+    for (const Case& c : cases) {
+        ScriptRegex regex;
+        ASSERT_TRUE(regex.Create(Text::FromUtf8(c.pattern), {.ignoreCase = false})) << c.pattern;
+        const int count = regex.Execute(Text::FromUtf8(c.subject));
+        if (!c.match) {
+            EXPECT_EQ(count, 0) << c.pattern;
+            continue;
+        }
+        ASSERT_GE(count, 1) << c.pattern;
+        EXPECT_EQ(regex.MatchText(1), Text::FromUtf8(c.match)) << c.pattern;
+    }
+    ScriptRegex regex;
+    ASSERT_TRUE(regex.Create(Text("(another)?(\\1+)test")));
+    EXPECT_EQ(regex.Replace(Text("hello world test"), Text("[$2]")), Text("hello world []"));
+}
