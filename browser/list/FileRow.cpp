@@ -4,6 +4,7 @@
 #include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
+#include "core/text/FsNameText.h"
 #include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
 #include "platform/FileAttributes.h"
@@ -28,7 +29,7 @@ constexpr std::size_t kTimeTextLength = 19;  // "2024-01-31 12:00:00"
 std::shared_ptr<const RowFolder> RowFolder::Local(std::string fsFolder)
 {
     auto folder = std::make_shared<RowFolder>();
-    folder->text = Text::FromFsName(fsFolder);
+    folder->text = FsPathText(fsFolder);
     folder->fs = std::move(fsFolder);
     return folder;
 }

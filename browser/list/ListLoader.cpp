@@ -10,6 +10,7 @@
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
@@ -358,7 +359,7 @@ void ListLoader::AddPathToList(const ListSource& source)
         const auto [fsFolder, fsName] = SplitFsPath(fsPath);
         if (platform::StatPath(fsPath)) {
             bool exact = true;
-            const Text folder = Text::FromFsName(fsFolder);
+            const Text folder = FsPathText(fsFolder);
             if (LastFilterState()->Matches(folder, NameText(fsName, &exact))) {
                 RowBuilder builder(model_.ColumnFlags());
                 model_.InsertFileRow(builder.BuildPath(fsPath, std::nullopt));

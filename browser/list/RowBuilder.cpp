@@ -1,33 +1,13 @@
 #include "browser/list/RowBuilder.h"
 
 #include "core/files/FileTypeNames.h"
+#include "core/text/FsNameText.h"
 #include "core/text/PathParts.h"
 #include "platform/FileAttributes.h"
 
-#include <algorithm>
-
-namespace {
-
-bool IsAscii(const std::string& bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-}  // namespace
-
 Text NameText(const std::string& fsName, bool* exact)
 {
-    if (IsAscii(fsName)) {
-        *exact = true;
-        return Text::FromBytes(fsName);
-    }
-    if (std::optional<Text> text = Text::TryFromUtf8(fsName)) {
-        *exact = text->TryToUtf8() == fsName;
-        return std::move(*text);
-    }
-    *exact = false;
-    return Text::FromFsName(fsName);
+    return FsNameText(fsName, exact);
 }
 
 FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,

@@ -1,6 +1,7 @@
 #include "browser/ui/list/ListHoverTips.h"
 
 #include "browser/list/FileListModel.h"
+#include "core/text/FsNameText.h"
 #include "core/ui/KeyState.h"
 #include "tags/TagEngine.h"
 
@@ -22,10 +23,16 @@ ListHoverTips::ListHoverTips(QTableView* view, FileListModel& model,
 
 Text ListHoverTips::RowInfo(int row) const
 {
-    if (row < 0 || row >= model_.RowCount() || model_.RowIsFolder(row) ||
-        IsFtpPath(model_.CellText(row, kColumnFolder)))
+    if (row < 0 || row >= model_.RowCount() || IsFtpPath(model_.CellText(row, kColumnFolder)))
         return {};
-    return ItemInfoText(model_.RowFsPath(row), options_(), TagEngineObject());
+    // A name that is not UTF-8 says so first: what the list shows is not its bytes.
+    const Text note = FsNameNote(model_.RowFsName(row));
+    if (model_.RowIsFolder(row))
+        return note;
+    const Text info = ItemInfoText(model_.RowFsPath(row), options_(), TagEngineObject());
+    if (note.empty() || info.empty())
+        return note + info;
+    return note + Text("\r\n") + info;
 }
 
 bool ListHoverTips::eventFilter(QObject* watched, QEvent* event)

@@ -1,8 +1,8 @@
 #pragma once
 // The tip of the file list: when the mouse rests on a row, the information read from inside its
 // file (HoverInfo). The file is read again only when the row under the mouse changes; holding
-// Ctrl keeps the tip that is showing; beside the rows the last tip stays; folders and remote
-// rows show none.
+// Ctrl keeps the tip that is showing; beside the rows the last tip stays; remote rows show none,
+// folders only the note of a name that is not UTF-8.
 
 #include "browser/list/HoverInfo.h"
 
@@ -19,7 +19,8 @@ public:
     // `options` is asked at each new row (the window's current settings).
     ListHoverTips(QTableView* view, FileListModel& model, std::function<HoverInfoOptions()> options);
 
-    // The tip text of a row (ShowItemInfo's reading, without the tip itself).
+    // The tip text of a row (ShowItemInfo's reading, without the tip itself), after the line that
+    // tells a name that is not UTF-8.
     Text RowInfo(int row) const;
 
 protected:

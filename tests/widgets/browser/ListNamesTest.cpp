@@ -1,7 +1,9 @@
 #include "batch/run/BatchServices.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/ui/list/FilterHistoryBox.h"
+#include "browser/ui/list/ListHoverTips.h"
 #include "browser/ui/list/ListRowStatus.h"
 #include "support/TempDir.h"
 #include "support/widgets/ListTestKit.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -67,6 +70,82 @@ TEST(ListNames, NameThatIsNotUtf8IsListedAndReachedThroughItsRealBytes)
     EXPECT_EQ(real, (dir / latin1).string());
     ASSERT_EQ(std::rename(real.c_str(), (dir / "renamed.txt").c_str()), 0);
     EXPECT_TRUE(fs::exists(dir / "renamed.txt"));
+}
+
+namespace {
+
+// What iconv reads from GBK bytes, as UTF-8.
+std::string IconvFromGbk(const std::string& bytes)
+{
+    TempDir dir;
+    WriteFileBytes(dir / "in", bytes);
+    const std::string command = "iconv -f GBK -t UTF-8 '" + (dir / "in").string() + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    char buffer[256];
+    for (size_t got; pipe && (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, got);
+    if (pipe && pclose(pipe) != 0)
+        out.clear();
+    return out;
+}
+
+std::vector<std::string> NamesOnDisk(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace
+
+// A name in GBK bytes (what unzipping an archive made on Chinese Windows leaves): the list shows
+// it decoded and its tip says it is not UTF-8; a rule works on that text and the new name is
+// written in UTF-8; a rule that leaves the name as it was leaves its bytes; undo gives back the
+// exact old bytes.
+TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
+{
+    const std::string gbk("\xB2\xE2\xCA\xD4.txt");
+    const std::string shown = IconvFromGbk(gbk);
+    if (shown.empty())
+        GTEST_SKIP() << "iconv is not installed";
+    ASSERT_EQ(shown, "测试.txt");
+    RecordingHost host;
+    BatchServices services;
+    TempDir dir;
+    WriteFileBytes(dir / gbk, "content");
+    QTableView view;
+    FileListModel model;
+    view.setModel(&model);
+    model.SetSelectionModel(view.selectionModel());
+    ListLoader loader(model);
+    loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
+    ASSERT_TRUE(WaitForLoads(loader));
+    ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", shown}));
+    EXPECT_EQ(model.RowFsPath(1), (dir / gbk).string());
+    ListHoverTips tips(&view, model, [] { return HoverInfoOptions{}; });
+    EXPECT_EQ(tips.RowInfo(1), "名称编码：GB18030（不是 UTF-8）"_t);
+    view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+
+    BatchRequest unchanged;
+    unchanged.settings = ReplaceRenameSettings{.findText = Text("zzz"), .replacement = Text("y")};
+    RunBatch(services, unchanged, model, false, false);
+    EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{gbk})
+        << "a name the rule leaves keeps its bytes";
+
+    BatchRequest insert;
+    insert.settings = InsertRenameSettings{.forward = true, .position = 1, .text = Text("NEW_")};
+    RunBatch(services, insert, model, false, false);
+    EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{"NEW_测试.txt"}) << "written in UTF-8";
+    EXPECT_EQ(ReadFileBytes(dir / "NEW_测试.txt"), "content");
+    EXPECT_EQ(model.CellText(1, kColumnName).ToUtf8(), "NEW_测试.txt");
+    EXPECT_EQ(tips.RowInfo(1), Text());
+
+    ASSERT_TRUE(UndoBatchRun(services, 0, model));
+    EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{gbk}) << "the exact old bytes";
+    EXPECT_EQ(ReadFileBytes(dir / gbk), "content");
 }
 
 TEST(ListNames, FilterBoxShowsTheHistoryAndItsTwoFixedItems)
