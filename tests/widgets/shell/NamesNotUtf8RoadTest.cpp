@@ -1,7 +1,7 @@
 // Names that are not valid UTF-8 (GBK names unpacked from Windows archives) through the main
-// window: the tree opens such a folder, the list shows its file, 常用 renames it and undo gives its
-// bytes back. Beside them lie a folder and a file literally named like their texts ("?" where a
-// byte does not convert); the program never touches those strangers.
+// window: the tree opens such a folder, the list shows its file decoded from GBK, 常用 renames it
+// and undo gives its bytes back. Beside them lie a folder and a file literally named like their
+// lossy texts ("?" where a byte does not convert); the program never touches those strangers.
 
 #include "MainWindowSession.h"
 #include "support/widgets/ChooseFunctionItem.h"
@@ -150,7 +150,7 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     })) << "the ticked folder lists its own file, not the stranger's";
     const int row = FileRows(list)[0];
     EXPECT_EQ(list.RowFsName(row), gbkFile);
-    EXPECT_EQ(list.CellText(row, kColumnName), Text::FromFsName(gbkFile)) << "shown as its text";
+    EXPECT_EQ(list.CellText(row, kColumnName), "常用.txt"_t) << "shown decoded from its GBK bytes";
 
     ModalCloser failureSummaries;
     // 常用 with a new main name: previewed, then executed by the toolbar's button.
