@@ -33,8 +33,14 @@ public:
             CipherBytes(bytes, settings_.key, settings_.algorithm, settings_.encrypt);
         if (!result)
             return Fail(run, item, WrongKeyReason());
+        // The old file waits beside it for undo; a copy in the target folder is undone by its removal.
+        if (!item.transferred)
+            rewrite.KeepOriginalAside();
         if (!(rewrite.Append(*result) && rewrite.Commit()))
             return Fail(run, item, RewriteFailureReason(rewrite));
+        if (!item.transferred)
+            run.undo.Add(KeptOriginalUndoEntry{item.path, item.fsPath, rewrite.keptOriginal(),
+                                               RecordLeftState(item.fsPath)});
         run.list.SetCellText(item.row, kColumnPreview, DoneMark());
         return true;
     }

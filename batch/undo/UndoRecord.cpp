@@ -24,4 +24,6 @@ void DiscardKeptItems(const UndoRecord& record)
         discard(merge.merged.keptPath);
     for (const ImageUndoEntry& image : record.EntriesOf<ImageUndoEntry>())
         discard(image.newFile.keptPath);
+    for (const KeptOriginalUndoEntry& rewrite : record.EntriesOf<KeptOriginalUndoEntry>())
+        discard(rewrite.keptPath);
 }

@@ -5,6 +5,7 @@
 // executor's staging entry, pushing onto the history moves the record.
 //
 
+#include "batch/undo/LeftState.h"
 #include "batch/undo/RenameUndoList.h"
 #include "batch/undo/TimeUndoList.h"
 #include "core/text/Text.h"
@@ -92,6 +93,15 @@ struct TagUndoEntry {
     std::vector<FileSplice> splices;
 };
 
+// A file rewritten whole (密钥): the old file waits under a hidden name beside it
+// (SafeRewrite::KeepOriginalAside), and undo puts it back while the file is still what the run left.
+struct KeptOriginalUndoEntry {
+    Text path;
+    std::string fsPath;    // the file by its real bytes
+    std::string keptPath;  // its old bytes; dropping the record removes them
+    LeftState left = {};   // the file as the run left it
+};
+
 // The changes of one run. A run makes one kind of change (a run with a target folder first
 // copies each item, its kind is then path changes), so a record holds one list, of that kind.
 // A new kind is an entry type added here, with its reversal (UndoEngine.cpp), the item its undo
@@ -100,7 +110,8 @@ struct TagUndoEntry {
 using UndoChanges =
     std::variant<RenameUndoList, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>, TimeUndoList,
                  std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>, std::vector<SplitUndoEntry>,
-                 std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>, std::vector<TagUndoEntry>>;
+                 std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>, std::vector<TagUndoEntry>,
+                 std::vector<KeptOriginalUndoEntry>>;
 
 // The list that holds changes of kind Entry: the kinds a run makes by the thousand are packed.
 template <typename Entry>

@@ -2,10 +2,15 @@
 // was, and an empty key that is refused before anything changes.
 #include "batch/columns/CipherColumn.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
 #include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace batchtest;
 
@@ -93,4 +98,38 @@ TEST(CipherColumn, AWrongKeyIsFoundByAnyPaddingByteAndNamedInTheRow)
     EXPECT_EQ(Read(root / "b.bin"), allPaddingWrong);
     for (int row : {0, 1})
         EXPECT_EQ(list.CellText(row, kColumnPreview), "×（"_t + WrongKeyReason() + "）"_t) << row;
+}
+
+// The old file waits beside the encrypted one: undo gives it back as it was (bytes, inode, mode,
+// times), while a file changed since the run is left, named, and its undo kept.
+TEST(CipherColumn, UndoGivesBackTheOldFileOnlyWhileTheRunsFileIsUnchanged)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    Write(root / "a.bin", "first plain");
+    Write(root / "b.bin", "second plain");
+    AgeFile(root / "a.bin", 0640);
+    AgeFile(root / "b.bin", 0640);
+    const std::string factsA = ItemFacts(root / "a.bin");
+    MemoryFileList list;
+    AddRows(list, root.path(), {"a.bin", "b.bin"});
+    RunBatch(hosts.services, CipherRequest(true, Text("k")), list, false, false);
+    ASSERT_EQ(Read(root / "a.bin"), DesEncrypt("first plain", Text("k")));
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
+
+    Write(root / "b.bin", "the user's own new text");
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 1, list));
+    EXPECT_EQ(ItemFacts(root / "a.bin"), factsA);
+    EXPECT_EQ(Read(root / "b.bin"), "the user's own new text");
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.find(P(root / "b.bin")), Text::npos);
+    EXPECT_NE(hosts.summaries[0].body.find("文件已被改动"_t), Text::npos) << hosts.summaries[0].body.ToUtf8();
+    ASSERT_EQ(hosts.services.History().Size(), 1u) << "the entry that could not be undone stays";
+
+    hosts.services.History().Clear();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root.path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.bin", "b.bin"})) << "dropping the undo drops the kept file";
 }

@@ -153,6 +153,7 @@ TEST(RewriteKeepsTheFile, HardLinksOwnerAndGroupStayThroughTheEditAndItsUndo)
     };
     const Case cases[] = {
         {"文本", ReplaceRequest("old", "new"), "new text, and more"},
+        {"密钥", Rc4Request(), Rc4Transform("old text, and more", Text("key"))},
     };
     for (const Case& c : cases) {
         for (const bool linked : {true, false}) {
