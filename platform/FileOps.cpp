@@ -172,6 +172,7 @@ int RenameAside(const std::string& path, std::string& keptPath)
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
+        NoteKeptAside(keptPath, path);
         const int error = RenameNoReplace(path, keptPath);
         if (error != EEXIST)
             return error;

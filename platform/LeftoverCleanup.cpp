@@ -24,6 +24,7 @@ struct JournalContent {
     std::string bootId;
     std::set<std::string> folders;
     std::map<std::string, std::string> inPlace;  // kept copy -> its target
+    std::map<std::string, std::string> aside;    // item renamed aside -> where it was
     std::set<std::string> done;                  // kept copies whose rewrite completed
 };
 
@@ -43,6 +44,8 @@ JournalContent ReadJournal(const std::string& path)
             content.folders.insert(a);
         else if (word == "inplace" && UnescapeJournalField(first, a) && UnescapeJournalField(second, b))
             content.inPlace[a] = b;
+        else if (word == "aside" && UnescapeJournalField(first, a) && UnescapeJournalField(second, b))
+            content.aside[a] = b;
         else if (word == "done" && UnescapeJournalField(first, a))
             content.done.insert(a);
     }
@@ -150,6 +153,11 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
             else
                 spared.insert(kept);
         }
+        // An item renamed aside whose replacement never took its name goes back there.
+        for (const auto& [kept, original] : content.aside)
+            if (KindOfItem(kept) != ItemKind::None && KindOfItem(original) == ItemKind::None &&
+                RenameNoReplace(kept, original) == 0)
+                ++result.restored;
         for (const std::string& folder : content.folders)
             result.removed += RemoveWorkFilesIn(folder, name, spared);
         if (spared.empty())

@@ -142,6 +142,13 @@ void NoteInPlaceRewrite(const std::string& kept, const std::string& target)
     Append(OpenJournal(), "inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target));
 }
 
+void NoteKeptAside(const std::string& kept, const std::string& original)
+{
+    Journal& journal = TheJournal();
+    std::lock_guard lock(journal.mutex);
+    Append(OpenJournal(), "aside " + EscapeJournalField(kept) + " " + EscapeJournalField(original));
+}
+
 void NoteInPlaceDone(const std::string& kept)
 {
     Journal& journal = TheJournal();

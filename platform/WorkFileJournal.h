@@ -31,6 +31,10 @@ int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& pa
 // noted first.
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind);
 
+// An item is about to be renamed aside from `original` to `kept` (to be replaced): a start after a
+// kill before its replacement took the name puts it back there.
+void NoteKeptAside(const std::string& kept, const std::string& original);
+
 // An in-place rewrite of `target` begins: `kept` holds its old bytes. And its end.
 void NoteInPlaceRewrite(const std::string& kept, const std::string& target);
 void NoteInPlaceDone(const std::string& kept);

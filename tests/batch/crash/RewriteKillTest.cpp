@@ -225,9 +225,7 @@ std::vector<KillCase> Cases()
                      {"merged", "1", "2"},
                      {StatePart(Bytes)},
                      false,
-                     StartUpCleanup,
-                     "a kill between the old file's rename aside and the new file's rename into its "
-                     "place leaves the name empty, and the start-up cleanup then removes the kept old file"});
+                     StartUpCleanup});
     cases.push_back(
         {"FileTimes",
          "时间x",
