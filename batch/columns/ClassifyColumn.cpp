@@ -6,6 +6,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "core/files/SafeRewrite.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
@@ -28,8 +29,15 @@ public:
 
     bool Apply(BatchRun& run, FileOperationItem& item) override
     {
-        const Text folder = WithoutTrailingSlash(WithForwardSlashes(
-            engine_.ExpandPlaceholders(s_.folderTemplate, RowPath(item.path, item.fsPath))));
+        const std::optional<Text> expanded =
+            engine_.ExpandPathTemplate(s_.folderTemplate, RowPath(item.path, item.fsPath));
+        if (!expanded) {
+            run.resultText = "×（"_t + DotElementReason() + "）"_t;
+            if (!run.preview)
+                run.RecordFailure(item.path, DotElementReason());
+            return true;
+        }
+        const Text folder = WithoutTrailingSlash(*expanded);
         const std::string fsName = SplitFsPath(item.fsPath).second;
         Text shown = folder;
         std::string destination = folder.ToFsName();

@@ -18,12 +18,14 @@ bool AnswerPreview(BatchRun& run)
     return run.preview;
 }
 
-std::string ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
-                               const std::string& fsPath)
+std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
+                                              const std::string& fsPath)
 {
-    const Text expanded =
-        WithForwardSlashes(run.services.Engine().ExpandPlaceholders(pathTemplate, {path, fsPath}));
-    const std::string out = expanded.ToFsName();
+    const std::optional<Text> expanded =
+        run.services.Engine().ExpandPathTemplate(pathTemplate, {path, fsPath});
+    if (!expanded)
+        return std::nullopt;
+    const std::string out = expanded->ToFsName();
     if (!out.empty() && out.front() == '/')
         return out;
     return JoinFsPath(SplitFsPath(fsPath).first, out);

@@ -5,6 +5,7 @@
 
 #include "batch/run/BatchRun.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,11 @@ Text NoPreviewMessage();
 // For a preview: the message in a manual one, nothing in an automatic one; true then.
 bool AnswerPreview(BatchRun& run);
 
-// The template expanded for the row's item, with "\" read as "/"; a relative result lies in the
-// item's folder. Real bytes.
-std::string ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
-                               const std::string& fsPath);
+// The template expanded for the row's item as a path (RenameEngine::ExpandPathTemplate); a
+// relative result lies in the item's folder. Real bytes; nothing when the row must be refused
+// with DotElementReason().
+std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
+                                              const std::string& fsPath);
 
 // After the run: with listMade the list shows only the files made, in order (those that exist);
 // else, when the run deleted items, their rows go and the other rows stay in their order.

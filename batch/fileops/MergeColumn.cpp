@@ -8,6 +8,7 @@
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
+#include "naming/expand/PathTemplate.h"
 #include "platform/FileOps.h"
 #include "platform/RegularFile.h"
 
@@ -92,8 +93,14 @@ void FailGroup(BatchRun& run, const Group& group, const std::string& output, con
 bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group& group, int& ordinal)
 {
     const int first = group.rows.front();
-    const std::string output = ExpandedOutputPath(run, settings.pathTemplate, RowFullPath(run.list, first),
-                                                  run.list.RowFsPath(first));
+    const std::optional<std::string> expanded = ExpandedOutputPath(
+        run, settings.pathTemplate, RowFullPath(run.list, first), run.list.RowFsPath(first));
+    if (!expanded) {
+        FailGroup(run, group, run.list.RowFsPath(first), DotElementReason());
+        ordinal += static_cast<int>(group.rows.size());
+        return run.KeepGoing();
+    }
+    const std::string& output = *expanded;
     if (IsOneOfInputs(run, group, output)) {
         FailGroup(run, group, output, MergeIntoInputReason());
         ordinal += static_cast<int>(group.rows.size());

@@ -9,6 +9,7 @@
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
+#include "naming/expand/PathTemplate.h"
 #include "platform/FileOps.h"
 #include "platform/RegularFile.h"
 
@@ -30,9 +31,8 @@ int Digits(long long n)
 // One source being split: its parts' paths come from one expansion of the template.
 class SourceSplit {
 public:
-    SourceSplit(BatchRun& run, const SplitColumnSettings& settings, const Text& path,
-                const std::string& fsPath)
-        : run_(run), path_(path), outputPattern_(ExpandedOutputPath(run, settings.pathTemplate, path, fsPath))
+    SourceSplit(BatchRun& run, const Text& path, const std::string& fsPath, std::string outputPattern)
+        : run_(run), path_(path), outputPattern_(std::move(outputPattern))
     {
         entry_.sourcePath = fsPath;
     }
@@ -196,8 +196,16 @@ bool SplitRow(BatchRun& run, const SplitColumnSettings& settings, int row)
         return true;
     }
 
+    std::optional<std::string> output = ExpandedOutputPath(run, settings.pathTemplate, path, fsPath);
+    if (!output) {
+        if (fd >= 0)
+            ::close(fd);
+        run.list.SetCellText(row, kColumnPreview, FailedMark());
+        run.RecordFailure(path, DotElementReason());
+        return true;
+    }
     run.list.SetCellText(row, kColumnPreview, "分割中.."_t);
-    SourceSplit split(run, settings, path, fsPath);
+    SourceSplit split(run, path, fsPath, std::move(*output));
     bool goOn = true;
     int readError = 0;
     if (byBytes) {

@@ -1,5 +1,6 @@
 #include "core/services/Threads.h"
 #include "naming/expand/PassOrder.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/expand/ReferenceMatch.h"
 #include "naming/expand/ReferenceTable.h"
 #include "naming/rules/RenameEngine.h"
@@ -19,6 +20,21 @@ std::shared_ptr<const ReferenceTable> BuildReferenceTable(PlaceholderStore::Snap
 
 Text RenameEngine::ExpandPlaceholders(const Text& templateText, const RowPath& path,
                                       const KnownNameParts& known)
+{
+    return Expand(templateText, path, known, false);
+}
+
+std::optional<Text> RenameEngine::ExpandPathTemplate(const Text& templateText, const RowPath& path)
+{
+    const Text typed = TypedSeparatorsAsSlashes(templateText);
+    Text expanded = Expand(typed, path, {}, true);
+    if (ValuesAddDotElements(typed, expanded))
+        return std::nullopt;
+    return expanded;
+}
+
+Text RenameEngine::Expand(const Text& templateText, const RowPath& path, const KnownNameParts& known,
+                          bool intoPath)
 {
     if (!options_.placeholdersOn)
         return templateText;
@@ -56,7 +72,9 @@ Text RenameEngine::ExpandPlaceholders(const Text& templateText, const RowPath& p
             const std::optional<Text> value = pass.evaluate(call, definitions[i]);
             if (!value)
                 break;
-            work = ReplaceReference(work, reference, *value);
+            // The one place where values join the text: in a path, a name stays one element.
+            work = ReplaceReference(work, reference,
+                                    intoPath ? PathTemplateValue(pass.kind, pass.subKind, *value) : *value);
         }
     }
     return work;

@@ -64,6 +64,13 @@ public:
     // template itself.
     Text ExpandPlaceholders(const Text& templateText, const RowPath& path, const KnownNameParts& known = {});
 
+    // A template that names a path (归类's folder, the output of 分割 and 合并) expanded for the
+    // item: "/" separated, the template's own "\" read as "/", and each value that names
+    // something (a name part, a tag, text from the file) kept as one element (its "/" become
+    // "／"; see naming/expand/PathTemplate.h). Nothing when a value makes an element "." or ".."
+    // (a file named "..." as [主名]): the caller refuses the row.
+    std::optional<Text> ExpandPathTemplate(const Text& templateText, const RowPath& path);
+
     // Sets every numbering counter to its start value; a run does this before its first row when
     // placeholders are switched on.
     void ResetNumberingCounters() { store_.ResetNumberingCounters(); }
@@ -94,6 +101,8 @@ public:
     NumberingFolderMemories& FolderMemories() { return *memories_; }
 
 private:
+    Text Expand(const Text& templateText, const RowPath& path, const KnownNameParts& known, bool intoPath);
+
     PlaceholderStore& store_;
     std::shared_ptr<NumberingFolderMemories> memories_;
     RenameRunOptions options_;

@@ -1,0 +1,68 @@
+#include "naming/expand/PathTemplate.h"
+
+#include "core/text/CharLength.h"
+#include "naming/expand/PassOrder.h"
+
+namespace {
+
+// Each single-byte character `from` replaced by `to`.
+Text ReplaceSingleByteChar(const Text& text, char from, std::string_view to)
+{
+    const std::string_view s = text.view();
+    if (s.find(from) == std::string_view::npos)
+        return text;
+    std::string out;
+    out.reserve(s.size() + 8);
+    ForEachChar(s, [&](std::size_t i, std::size_t length) {
+        if (length == 1 && s[i] == from)
+            out += to;
+        else
+            out.append(s, i, length);
+    });
+    return Text::FromBytes(std::move(out));
+}
+
+int DotElementCount(std::string_view path)
+{
+    int count = 0;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string_view::npos)
+            end = path.size();
+        const std::string_view element = path.substr(start, end - start);
+        if (element == "." || element == "..")
+            ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+}  // namespace
+
+Text TypedSeparatorsAsSlashes(const Text& text)
+{
+    return ReplaceSingleByteChar(text, '\\', "/");
+}
+
+Text PathTemplateValue(int kind, int subKind, const Text& value)
+{
+    if (kind == pass_kind::kNamePart && (subKind == name_part::kFullPath || subKind == name_part::kFolder))
+        return value;
+    const bool formatted =
+        kind == pass_kind::kNumbering || (kind >= pass_kind::kSystemTime && kind <= pass_kind::kAccessTime);
+    if (formatted)
+        return TypedSeparatorsAsSlashes(value);
+    static const Text fullWidthSlash = "／"_t;
+    return ReplaceSingleByteChar(value, '/', fullWidthSlash.view());
+}
+
+Text DotElementReason()
+{
+    return "路径中有名为“.”或“..”的一级"_t;
+}
+
+bool ValuesAddDotElements(const Text& typedTemplate, const Text& expanded)
+{
+    return DotElementCount(expanded.view()) > DotElementCount(typedTemplate.view());
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The rules for templates that name a path (归类's folder, the output of 分割 and 合并): the
+// template's own "\" separate like "/", while a value that a placeholder puts in keeps its
+// separators from ever becoming separators, unless the value is a path on purpose.
+
+#include "core/text/Text.h"
+
+// The text with each "\" character made "/" (whole characters only: in GB18030 the byte of "\"
+// also ends some two-byte characters).
+Text TypedSeparatorsAsSlashes(const Text& text);
+
+// What a placeholder of pass `kind` (and `subKind`) puts into a path:
+// - the row's full path and folder are paths and stay as they are;
+// - times and numbers are formatted after the user's own pattern, whose "\" separate as typed;
+// - every other value (a name or part of one, a tag, text from the file) is one element: its
+//   "/" becomes "／", and its "\" stays a character of the name.
+Text PathTemplateValue(int kind, int subKind, const Text& value);
+
+// Whether the expanded path has more "." or ".." elements than the typed template: a value then
+// made an element that steps out of (or stays in) the folder instead of naming one in it.
+bool ValuesAddDotElements(const Text& typedTemplate, const Text& expanded);
+
+// The reason a row whose path template gave such an element fails with.
+Text DotElementReason();

@@ -1,0 +1,156 @@
+// A name that a placeholder puts into the path of 归类, 分割 or 合并 is one element of that path:
+// a "\" or "/" in it never separates, and a name that is "." or ".." refuses the row, while the
+// template's own "\" still separate.
+#include "batch/columns/ClassifySettings.h"
+#include "batch/fileops/SplitMergeSettings.h"
+#include "batch/run/RunBatch.h"
+#include "core/config/ConfigStore.h"
+#include "naming/expand/PathTemplate.h"
+#include "naming/store/PlaceholderPersistence.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Column { Classify, Split, Merge };
+
+// The template of the column, its own separators typed as "\": the placeholder names a folder
+// below `out`, which holds the column's output.
+ColumnSettings SettingsOf(Column column, const fs::path& out, const char* placeholder)
+{
+    const Text base = P(out) + Text("\\");
+    const Text name = Text::FromUtf8(placeholder);
+    switch (column) {
+        case Column::Classify:
+            return ClassifySettings{ClassifySettings::Move, base + name};
+        case Column::Split:
+            return SplitColumnSettings{
+                .method = SplitMethod::ByParts, .count = 1, .pathTemplate = base + name + Text("\\*.part")};
+        default:
+            return MergeColumnSettings{.pathTemplate = base + name + Text("\\all.merged"), .allInOne = true};
+    }
+}
+
+// Where the column puts the row's file (relative to `out`) when the placeholder gives `element`.
+fs::path ExpectedPlace(Column column, const std::string& element, const std::string& fileName)
+{
+    switch (column) {
+        case Column::Classify:
+            return fs::path(element) / fileName;
+        case Column::Split:
+            return fs::path(element) / "1.part";
+        default:
+            return fs::path(element) / "all.merged";
+    }
+}
+
+class NamesInPathTemplates : public testing::Test {
+protected:
+    NamesInPathTemplates()
+    {
+        ConfigStore empty;  // the default placeholder definitions
+        empty.Open(Text("unused.ini"), 1);
+        PersistPlaceholderStore(hosts.services.Engine().Store(), empty, 0);
+    }
+
+    void Run(const ColumnSettings& settings, const std::string& fileName)
+    {
+        list = MemoryFileList();
+        hosts.summaries.clear();
+        AddRows(list, in, {fileName});
+        BatchRequest request;
+        request.settings = settings;
+        request.functionPanel.placeholdersChecked = true;
+        RunBatch(hosts.services, request, list, false, false);
+    }
+
+    TempDir dir;
+    const fs::path work = dir / "w";
+    const fs::path in = work / "in" / "deep";
+    const fs::path out = work / "out";
+    RecordingHosts hosts;
+    MemoryFileList list;
+};
+
+constexpr Column kColumns[] = {Column::Classify, Column::Split, Column::Merge};
+
+const char* Label(Column column)
+{
+    return column == Column::Classify ? "归类" : column == Column::Split ? "分割" : "合并";
+}
+
+}  // namespace
+
+TEST_F(NamesInPathTemplates, SeparatorsInANameStayInsideOneElement)
+{
+    struct Case {
+        const char* label;
+        const char* placeholder;
+        std::string fileName, content;
+        std::string element;  // the element the placeholder's value makes
+    };
+    const Case cases[] = {
+        {"backslashes in the main name", "[主名]", "..\\..\\escaped.txt", "abc", "..\\..\\escaped"},
+        {"a backslash in the file name", "[文件名]", "a\\b", "abc", "a\\b"},
+        {"slashes in the file's first line", "[指定行号]", "lines.txt", "../../escaped\r\nrest",
+         "..／..／escaped"},
+    };
+    for (const Column column : kColumns) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(Label(column)) + ": " + c.label);
+            fs::remove_all(work);
+            Write(in / c.fileName, c.content);
+            Run(SettingsOf(column, out, c.placeholder), c.fileName);
+
+            const fs::path place = out / ExpectedPlace(column, c.element, c.fileName);
+            EXPECT_EQ(Read(place), c.content);
+            EXPECT_TRUE(hosts.summaries.empty());
+            // Nothing was made beside the source's folder and the output folder.
+            std::vector<std::string> top;
+            for (const auto& entry : fs::directory_iterator(dir.path()))
+                top.push_back(entry.path().filename().string());
+            EXPECT_EQ(top, std::vector<std::string>{"w"});
+            std::size_t items = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(out)) {
+                (void)entry;
+                ++items;
+            }
+            EXPECT_EQ(items, 2u);
+        }
+    }
+}
+
+TEST_F(NamesInPathTemplates, ANameThatIsADotElementRefusesTheRow)
+{
+    // "...txt" has the main name "..", "..txt" the main name ".".
+    for (const Column column : kColumns) {
+        for (const std::string fileName : {"...txt", "..txt"}) {
+            SCOPED_TRACE(std::string(Label(column)) + ": " + fileName);
+            fs::remove_all(work);
+            Write(in / fileName, "abc");
+            const auto before = TreePicture(dir.path());
+            Run(SettingsOf(column, out, "[主名]"), fileName);
+
+            EXPECT_EQ(TreePicture(dir.path()), before);
+            EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
+            ASSERT_EQ(hosts.summaries.size(), 1u);
+            EXPECT_NE(hosts.summaries[0].body.find(DotElementReason()), Text::npos)
+                << hosts.summaries[0].body.ToUtf8();
+            EXPECT_TRUE(hosts.services.History().Empty());
+        }
+    }
+}
+
+TEST_F(NamesInPathTemplates, TypedDotsAndBackslashesStillSeparate)
+{
+    // The template's own "..\" climbs out of out/sub as the user typed it.
+    Write(in / "song.mp3", "abc");
+    Run(ClassifySettings{ClassifySettings::Move, P(out) + "\\sub\\..\\[主名]"_t}, "song.mp3");
+    EXPECT_EQ(Read(out / "song" / "song.mp3"), "abc");
+    EXPECT_TRUE(hosts.summaries.empty());
+}
