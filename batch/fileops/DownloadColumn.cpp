@@ -18,8 +18,10 @@
 namespace {
 
 // Why a fetch gave nothing to save; empty when the body is a document to save.
-Text FetchFailureReason(const Text& headers, const std::string& body)
+Text FetchFailureReason(HttpFetchFailure failure, const Text& headers, const std::string& body)
 {
+    if (failure == HttpFetchFailure::DamagedBody)
+        return "收到的压缩内容不完整或已损坏"_t;
     const Text status = StatusTextOf(headers);
     if (status.empty())
         return "没有收到完整的回应"_t;  // no connection, a cut one, a time-out or a body over the limit
@@ -49,8 +51,10 @@ bool DownloadOne(BatchRun& run, const DownloadColumnSettings& settings, const st
     }
     Text url = address;
     Text headers;
-    const std::string body = HttpFetch(url, false, Text(), Text(), std::string(), Text(), 0, &headers);
-    if (const Text reason = FetchFailureReason(headers, body); !reason.empty()) {
+    HttpFetchFailure failure = HttpFetchFailure::None;
+    const std::string body =
+        HttpFetch(url, false, Text(), Text(), std::string(), Text(), 0, &headers, nullptr, false, &failure);
+    if (const Text reason = FetchFailureReason(failure, headers, body); !reason.empty()) {
         run.RecordFailure(address, reason);
         return true;
     }

@@ -34,8 +34,12 @@ bool IsGzipData(std::string_view data)
            static_cast<unsigned char>(data[1]) == 0x8B;
 }
 
-std::string GzipDecompress(std::string_view data, std::size_t outputLimit)
+std::string GzipDecompress(std::string_view data, std::size_t outputLimit, bool* whole)
 {
+    bool ended = false;  // the last member came to its end, checksums right
+    if (!whole)
+        whole = &ended;
+    *whole = false;
     std::string out;
     if (!IsGzipData(data))
         return out;
@@ -63,7 +67,8 @@ std::string GzipDecompress(std::string_view data, std::size_t outputLimit)
         out.append(buffer, produced);
         if (rc == Z_STREAM_END) {
             // Another member may follow; anything else after the stream is ignored.
-            if (!IsGzipData(data.substr(consumed)) || inflateReset(&zs) != Z_OK)
+            *whole = !IsGzipData(data.substr(consumed));
+            if (*whole || inflateReset(&zs) != Z_OK)
                 break;
             continue;
         }

@@ -13,5 +13,7 @@ bool IsGzipData(std::string_view data);
 
 // The decompressed bytes of one or more concatenated gzip members. A truncated or damaged stream
 // gives what came out before the damage; output beyond `outputLimit` gives empty bytes, as does
-// data that is not gzip at all.
-std::string GzipDecompress(std::string_view data, std::size_t outputLimit = kGzipOutputLimit);
+// data that is not gzip at all. `whole`, when given, tells whether the last member ended where its
+// own end and checksums say (bytes after it that start no member are ignored).
+std::string GzipDecompress(std::string_view data, std::size_t outputLimit = kGzipOutputLimit,
+                           bool* whole = nullptr);

@@ -27,6 +27,7 @@ struct HttpExchange {
     std::string body;
     Text rawHeaders;
     Text setCookies;
+    HttpFetchFailure failure = HttpFetchFailure::NoResponse;  // until a response came whole
 };
 
 bool IsGzipEncoded(const Text& rawHeaders)
@@ -82,18 +83,31 @@ void PerformExchange(HttpExchange& x)
         });
     if (response.error != TransportError::None)
         return;  // a request that broke off (time-out, refused certificate) yields nothing at all
+    if (IsGzipEncoded(response.rawHeaders) && !response.body.empty()) {
+        // Without a Content-Length a connection that closed early looks like the end of the
+        // body: only the gzip stream's own end and checksums tell a whole body from a cut one.
+        bool whole = false;
+        std::string inflated = GzipDecompress(response.body, kGzipOutputLimit, &whole);
+        if (!whole) {
+            x.failure = HttpFetchFailure::DamagedBody;
+            return;
+        }
+        response.body = std::move(inflated);
+    }
     x.body = std::move(response.body);
     x.rawHeaders = std::move(response.rawHeaders);
-    if (IsGzipEncoded(x.rawHeaders) && IsGzipData(x.body))
-        x.body = GzipDecompress(x.body);
+    x.failure = HttpFetchFailure::None;
 }
 
 }  // namespace
 
 std::string HttpFetch(Text& url, bool post, const Text& proxy, const Text& headerLines,
                       const std::string& postData, const Text& cookies, int timeoutSeconds,
-                      Text* responseHeaders, Text* responseCookies, bool noRedirect)
+                      Text* responseHeaders, Text* responseCookies, bool noRedirect,
+                      HttpFetchFailure* failure)
 {
+    if (failure)
+        *failure = HttpFetchFailure::NoResponse;
     if (TrimSpaces(url).empty())
         return std::string();
     const Text lower = AsciiLower(url);
@@ -119,5 +133,7 @@ std::string HttpFetch(Text& url, bool post, const Text& proxy, const Text& heade
         *responseHeaders = exchange->rawHeaders;
     if (responseCookies)
         *responseCookies = exchange->setCookies;
+    if (failure)
+        *failure = exchange->failure;
     return std::move(exchange->body);
 }

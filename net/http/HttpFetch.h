@@ -9,11 +9,20 @@
 // response sets, a redirecting one included, are filed in the jar (CookieJar.h) and, when the
 // caller passes no cookies of its own, go with every later request they apply to, the next hop
 // of a redirect included. A gzip body is decompressed (with the size cap of GzipDecompress); a
-// body larger than kHttpBodyLimit (HttpTransport.h) ends the request as a failure.
+// body larger than kHttpBodyLimit (HttpTransport.h) ends the request as a failure, and so does a
+// gzip body that does not decompress to its end with its checksums right (a connection that
+// closed early, with no Content-Length to tell, or damaged bytes).
 
 #include "core/text/Text.h"
 
 #include <string>
+
+// Why HttpFetch gave nothing.
+enum class HttpFetchFailure {
+    None,
+    NoResponse,   // no connection, a refused certificate, a time-out, a cut response, a body over the limit
+    DamagedBody,  // the body does not decode whole by its Content-Encoding
+};
 
 // `url`: "http://" is put in front (and written back) unless it begins with http:// or
 // https:// in any case; a URL of spaces only returns an empty body at once. `proxy`: host:port
@@ -25,8 +34,10 @@
 // `responseCookies` the cookies the responses set, redirects included, as "a=1;b=2;". With
 // `noRedirect` a redirect is returned as it came instead of being followed; otherwise up to 20
 // are followed (a 303, and a 301 or 302 after a POST, continue with a GET; an https request is
-// never sent on to plain http).
+// never sent on to plain http). `failure` receives why nothing came (None when the response came
+// whole; its body may still be empty).
 std::string HttpFetch(Text& url, bool post = false, const Text& proxy = Text(),
                       const Text& headerLines = Text(), const std::string& postData = std::string(),
                       const Text& cookies = Text(), int timeoutSeconds = 0, Text* responseHeaders = nullptr,
-                      Text* responseCookies = nullptr, bool noRedirect = false);
+                      Text* responseCookies = nullptr, bool noRedirect = false,
+                      HttpFetchFailure* failure = nullptr);

@@ -175,6 +175,43 @@ TEST_F(DownloadRun, FailedDownloadsAreFailureLinesNotFiles)
     EXPECT_NE(body.find(Url("/files/").ToUtf8() + "（地址中没有文件名）"), std::string::npos) << body;
 }
 
+// Bodies that end only by a closed connection: a whole gzip body is saved decompressed, one that
+// was cut or damaged (no Content-Length tells) is a failure that leaves no file, as is a chunked
+// body whose last chunk never came.
+TEST_F(DownloadRun, BodiesThatDoNotEndWhereTheirEncodingSaysAreFailures)
+{
+    std::string payload;
+    for (int round = 0; round < 1000; ++round)
+        for (int b = 0; b < 256; ++b)
+            payload += static_cast<char>(b);
+    struct Case {
+        const char* path;
+        const char* reason;  // nullptr: saved whole
+    } const cases[] = {
+        {"/ungated/whole.bin", nullptr},
+        {"/ungated/cut.bin", "收到的压缩内容不完整或已损坏"},
+        {"/ungated/damaged.bin", "收到的压缩内容不完整或已损坏"},
+        {"/ungated/checksum.bin", "收到的压缩内容不完整或已损坏"},
+        {"/ungated/chunked.bin", "没有收到完整的回应"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        fs::remove_all(dir_ / "saved");
+        hosts_.summaries.clear();
+        Run(List({c.path}));
+        const std::string name = fs::path(c.path).filename().string();
+        if (!c.reason) {
+            EXPECT_EQ(TreePicture(saved_), (std::map<std::string, std::string>{{name, payload}}));
+            EXPECT_TRUE(hosts_.summaries.empty());
+            continue;
+        }
+        EXPECT_TRUE(TreePicture(saved_).empty()) << "no file, not even a hidden one, is left";
+        EXPECT_EQ(RowNames(), std::vector<std::string>{});
+        ASSERT_EQ(hosts_.summaries.size(), 1u);
+        EXPECT_EQ(hosts_.summaries[0].body.ToUtf8(), Url(c.path).ToUtf8() + "（" + c.reason + "）\r\n");
+    }
+}
+
 TEST_F(DownloadRun, PreviewListsTheAddressesWithoutFetching)
 {
     DownloadColumnSettings settings = List({"/files/a.bin", "/files/b.bin"});

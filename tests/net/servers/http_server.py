@@ -4,7 +4,8 @@
 Prints "PORT <n>" once it listens. Every request is appended to the --log file as one JSON line
 (request line, time of arrival, headers in the order and spelling received, body as hex) before it
 is answered. /files/<name> serves the file of that name in --root (404 when missing), and
-/slowfiles/<name> the same after 0.3 s.
+/slowfiles/<name> the same after 0.3 s; /ungated/<name> sends bodies that end only by a
+closed connection, whole or broken (see close_delimited).
 With --cert and --key it speaks TLS and only logs whether the client's handshake succeeded.
 """
 import argparse
@@ -97,6 +98,8 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
+        if path.startswith('/ungated/'):
+            return self.close_delimited(path.split('/')[2])
         if path.startswith('/files/') or path.startswith('/slowfiles/'):
             name = path.split('/', 2)[2]
             if path.startswith('/slowfiles/'):
@@ -109,6 +112,32 @@ class Handler(BaseHTTPRequestHandler):
         if path == '/long-headers':
             return self.reply(200, b'long', [('X-Fill-%02d' % i, 'v' * 100) for i in range(50)])
         return self.reply(404, b'missing')
+
+    def close_delimited(self, name):
+        """/ungated/<name>: a gzip body of PAYLOAD without Content-Length, ended by closing the
+        connection: whole (whole.bin), cut after a third (cut.bin), with a byte of the compressed
+        data changed (damaged.bin) or with a wrong checksum in the trailer (checksum.bin); or a
+        chunked body cut after its first chunk (chunked.bin)."""
+        packed = bytearray(gzip.compress(PAYLOAD))
+        self.send_response(200)
+        if name == 'chunked.bin':
+            self.send_header('Transfer-Encoding', 'chunked')
+            self.end_headers()
+            self.wfile.write(b'%x\r\n%s\r\n' % (7000, PAYLOAD[:7000]))
+        else:
+            if name == 'cut.bin':
+                del packed[len(packed) // 3:]
+            elif name == 'damaged.bin':
+                packed[len(packed) // 2] ^= 0x55
+            elif name == 'checksum.bin':
+                packed[-8] ^= 0x01
+            self.send_header('Content-Encoding', 'gzip')
+            self.send_header('Connection', 'close')
+            self.end_headers()
+            self.wfile.write(bytes(packed))
+        self.wfile.flush()
+        self.close_connection = True
+        self.connection.shutdown(socket.SHUT_RDWR)
 
     do_GET = do_POST = handle_any
 
