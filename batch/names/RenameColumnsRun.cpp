@@ -151,14 +151,15 @@ bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
         // The FTP site is asked on this thread: the local renames before it are done first.
         if (!rows.FinishAll())
             return false;
-        if (run.services.Ftp().RenameItem(row.path, newName)) {
+        const FtpRenameResult renamed = run.services.Ftp().RenameItem(row.path, newName);
+        if (renamed) {
             run.undo.Add(RenameUndoEntry::Ftp(SharedFolder(undoFolder, r.Folder().bytes()), r.Name(), newName,
                                               r.isFolder, run.list.RowSize(r.row)));
             run.list.SetCellText(r.row, kColumnName, newName);
             row.mark = DoneMark();
         } else {
             row.mark = FailedMark();
-            row.failure = Text();  // the FTP renamer tells no reason
+            row.failure = renamed.reason;
         }
         return rows.Add(std::move(row));
     }

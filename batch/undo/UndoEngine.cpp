@@ -28,9 +28,12 @@ bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, platform::FolderRe
                    RunProgress& progress)
 {
     bool ok = false;
-    Text reason;  // the FTP renamer tells no reason
+    Text reason;
     if (e.isFtp) {
-        ok = ftp.RenameItem(e.FolderText() + Text("/") + e.NewNameText(), e.OldNameText());
+        const FtpRenameResult renamed =
+            ftp.RenameItem(e.FolderText() + Text("/") + e.NewNameText(), e.OldNameText());
+        ok = renamed.renamed;
+        reason = renamed.reason;
     } else {
         const int error = renames.Rename(*e.folder, e.newName, e.oldName);
         ok = error == 0;

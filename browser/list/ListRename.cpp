@@ -43,7 +43,7 @@ bool RenameListRow(FileListModel& list, int row, const Text& newName, FtpBackend
     if (!IsPlainName(newName)) {
         reason = FailureReasonOf(EINVAL);
     } else if (IsFtpPath(list.CellText(row, kColumnFolder))) {
-        renamed = ftp.RenameItem(RowFullPath(list, row), newName);
+        renamed = ftp.RenameItem(RowFullPath(list, row), newName).renamed;
         if (renamed)
             list.SetCellText(row, kColumnName, newName);
         else

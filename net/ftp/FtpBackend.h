@@ -8,6 +8,7 @@
 
 #include "core/text/Text.h"
 #include "net/ftp/FtpFolderLoad.h"
+#include "net/ftp/FtpRenameResult.h"
 #include "net/ftp/FtpSite.h"
 
 #include <vector>
@@ -16,8 +17,8 @@ class FtpBackend {
 public:
     virtual ~FtpBackend() = default;
 
-    // Renames the item at `ftpPath` to `newName` inside its remote folder.
-    virtual bool RenameItem(const Text& ftpPath, const Text& newName) = 0;
+    // Renames the item at `ftpPath` to `newName` inside its remote folder; a failure says why.
+    virtual FtpRenameResult RenameItem(const Text& ftpPath, const Text& newName) = 0;
     // Enters the folder named by `ftpPath` and hands its entries (and, with options.recurse, those
     // of its sub-folders) to options.addRow; gives up when the task is stopped.
     virtual void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) = 0;
@@ -34,7 +35,10 @@ public:
 // No server can be reached: renames fail, loads add nothing, listings fail.
 class NoFtpBackend : public FtpBackend {
 public:
-    bool RenameItem(const Text&, const Text&) override { return false; }
+    FtpRenameResult RenameItem(const Text&, const Text&) override
+    {
+        return FtpRenameResult::Failed("无法连接 FTP 服务器"_t);
+    }
     void LoadFolder(const Text&, const FtpLoadOptions&) override {}
     bool ListSubFolders(const FtpSite&, const Text&, std::vector<Text>&) override { return false; }
 };

@@ -6,15 +6,37 @@
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 
-bool RenameFtpRemoteItem(const Text& ftpPath, const Text& newName, bool connected)
+namespace {
+
+// The server may have renamed the item before the connection broke: a new connection tells.
+FtpRenameResult SettleAfterBrokenConnection(const Text& ftpPath, const Text& remote, const Text& newRemote)
+{
+    CloseFtpConnection();
+    if (!EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath))))
+        return FtpRenameResult::Failed("与 FTP 服务器的连接中断，无法重新连接确认是否已改名"_t);
+    const FtpPresence before = FtpItemPresence(remote);
+    const FtpPresence after = FtpItemPresence(newRemote);
+    if (before == FtpPresence::Absent && after == FtpPresence::Present)
+        return {.renamed = true};
+    if (before == FtpPresence::Present && after == FtpPresence::Absent)
+        return FtpRenameResult::Failed("与 FTP 服务器的连接中断，没有改名"_t);
+    return FtpRenameResult::Failed("与 FTP 服务器的连接中断，无法确认是否已改名"_t);
+}
+
+}  // namespace
+
+FtpRenameResult RenameFtpRemoteItem(const Text& ftpPath, const Text& newName, bool connected)
 {
     if (!IsUsableFtpName(newName))
-        return false;
+        return FtpRenameResult::Failed("新名称不合法"_t);
     FtpSessionLock lock;
     if (!connected && !EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath))))
-        return false;
+        return FtpRenameResult::Failed("无法连接 FTP 服务器"_t);
     const Text remote = FtpUrlPath(ftpPath);
     const auto slash = remote.rfind('/');
     const Text newRemote = (slash == Text::npos ? Text() : remote.substr(0, slash)) + Text("/") + newName;
-    return FtpRenameInSession(remote, newRemote);
+    FtpRenameResult result = FtpRenameInSession(remote, newRemote);
+    if (result.uncertain)
+        result = SettleAfterBrokenConnection(ftpPath, remote, newRemote);
+    return result;
 }

@@ -27,6 +27,7 @@ struct Session {
     bool mlsd = false;
     Text currentDirectory = Text("/");
     bool lastRefusal = false;
+    std::string lastRefusalReply;         // the server's reply line that refused the last failed call
     std::function<bool()> stopRequested;  // the caller's stop while a connection is being opened
 };
 
@@ -55,6 +56,14 @@ std::size_t CollectLine(char* data, std::size_t size, std::size_t count, void* u
         line.pop_back();
     static_cast<std::vector<std::string>*>(user)->push_back(std::move(line));
     return size * count;
+}
+
+// A reply line that ends a reply: three digits and a space (or nothing) after them.
+bool IsFinalReplyLine(const std::string& line)
+{
+    return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
+           std::isdigit(static_cast<unsigned char>(line[1])) &&
+           std::isdigit(static_cast<unsigned char>(line[2])) && (line.size() == 3 || line[3] == ' ');
 }
 
 int AbortWhenClosing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
@@ -105,6 +114,13 @@ Reply Perform(Session& s, const std::string& url, bool noBody, const std::vector
     if (s.closeRequested)
         CloseLocked(s);
     s.lastRefusal = IsRefusal(reply.code);
+    s.lastRefusalReply.clear();
+    // curl stops at the command the server refused, so the last reply is that refusal.
+    for (auto line = reply.lines.rbegin(); s.lastRefusal && line != reply.lines.rend(); ++line)
+        if (IsFinalReplyLine(*line)) {
+            s.lastRefusalReply = *line;
+            break;
+        }
     return reply;
 }
 
@@ -189,16 +205,11 @@ void ReadFeatures(Session& s, const std::vector<std::string>& lines, bool& utf8)
 int ReplyCodeOf(Session& s, const std::string& command)
 {
     const Reply reply = Perform(s, FolderUrl(s, Text("/")), true, {"*" + command, "*NOOP"});
-    const auto isFinal = [](const std::string& line) {
-        return line.size() >= 3 && std::isdigit(static_cast<unsigned char>(line[0])) &&
-               std::isdigit(static_cast<unsigned char>(line[1])) &&
-               std::isdigit(static_cast<unsigned char>(line[2])) && (line.size() == 3 || line[3] == ' ');
-    };
     std::size_t noop = reply.lines.size();
-    while (noop > 0 && !(isFinal(reply.lines[noop - 1]) && reply.lines[noop - 1].starts_with("200")))
+    while (noop > 0 && !(IsFinalReplyLine(reply.lines[noop - 1]) && reply.lines[noop - 1].starts_with("200")))
         --noop;
     for (std::size_t i = noop == 0 ? 0 : noop - 1; i > 0; --i)
-        if (isFinal(reply.lines[i - 1]))
+        if (IsFinalReplyLine(reply.lines[i - 1]))
             return std::stoi(reply.lines[i - 1].substr(0, 3));
     return 0;
 }
@@ -253,6 +264,41 @@ TargetState ProbeRenameTarget(Session& s, const Text& folder, const Text& remote
         return TargetState::Taken;
     // A listing leaves out only names that begin with "."; any other name it would have shown.
     return name.startsWith(Text(".")) ? TargetState::Unknown : TargetState::Free;
+}
+
+// The folder and the name of an absolute remote path.
+std::pair<Text, Text> SplitRemotePath(const Text& remotePath)
+{
+    const auto slash = remotePath.rfind('/');
+    const Text folder = slash == Text::npos || slash == 0 ? Text("/") : remotePath.substr(0, slash);
+    return {folder, slash == Text::npos ? remotePath : remotePath.substr(slash + 1)};
+}
+
+FtpPresence PresenceLocked(Session& s, const Text& remotePath)
+{
+    const auto [folder, name] = SplitRemotePath(remotePath);
+    std::vector<FtpEntry> entries;
+    if (!ListFtpFolder(folder, entries))
+        return FtpPresence::Unknown;
+    for (const FtpEntry& entry : entries)
+        if (entry.name == name)
+            return FtpPresence::Present;
+    switch (ProbeRenameTarget(s, folder, remotePath, name)) {
+        case TargetState::Taken:
+            return FtpPresence::Present;
+        case TargetState::Free:
+            return FtpPresence::Absent;
+        default:
+            return FtpPresence::Unknown;
+    }
+}
+
+// Why the last call failed, for a failure line: the server's own reply when it refused.
+Text RefusalReason(const Session& s, const Text& fallback)
+{
+    if (s.lastRefusalReply.empty())
+        return fallback;
+    return "服务器回应 "_t + FtpNameFromServer(s.lastRefusalReply, s.encoding);
 }
 
 }  // namespace
@@ -436,32 +482,45 @@ Text FtpFolderUniqueId(const Text& remotePath)
     return Text();
 }
 
-bool FtpRenameInSession(const Text& remotePath, const Text& newRemotePath)
+FtpPresence FtpItemPresence(const Text& remotePath)
 {
     Session& s = TheSession();
     std::lock_guard lock(s.mutex);
-    if (!s.connected || HasLineBreakOrNul(remotePath) || HasLineBreakOrNul(newRemotePath))
-        return false;
+    if (!s.connected || HasLineBreakOrNul(remotePath))
+        return FtpPresence::Unknown;
+    return PresenceLocked(s, remotePath);
+}
+
+FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemotePath)
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    if (!s.connected)
+        return FtpRenameResult::Failed("没有连接到 FTP 服务器"_t);
+    if (HasLineBreakOrNul(remotePath) || HasLineBreakOrNul(newRemotePath))
+        return FtpRenameResult::Failed("名称含有换行符或空字符"_t);
     if (remotePath == newRemotePath)
-        return true;
-    const auto slash = newRemotePath.rfind('/');
-    const Text folder = slash == Text::npos || slash == 0 ? Text("/") : newRemotePath.substr(0, slash);
-    const Text newName = slash == Text::npos ? newRemotePath : newRemotePath.substr(slash + 1);
-    if (!IsUsableFtpName(newName))
-        return false;
+        return {.renamed = true};
+    if (!IsUsableFtpName(SplitRemotePath(newRemotePath).second))
+        return FtpRenameResult::Failed("新名称不合法"_t);
     // RNTO replaces an existing item on most servers; a rename must never do that, so it goes
     // ahead only when the target is known to be free.
-    std::vector<FtpEntry> entries;
-    if (!ListFtpFolder(folder, entries))
-        return false;
-    for (const FtpEntry& entry : entries)
-        if (entry.name == newName)
-            return false;
-    if (ProbeRenameTarget(s, folder, newRemotePath, newName) != TargetState::Free)
-        return false;
+    switch (PresenceLocked(s, newRemotePath)) {
+        case FtpPresence::Present:
+            return FtpRenameResult::Failed("目标名称已存在"_t);
+        case FtpPresence::Unknown:
+            return FtpRenameResult::Failed(RefusalReason(s, "无法确认目标名称没有被占用"_t));
+        default:
+            break;
+    }
     const std::vector<std::string> commands = {"RNFR " + FtpNameToServer(remotePath, s.encoding),
                                                "RNTO " + FtpNameToServer(newRemotePath, s.encoding)};
-    return Perform(s, FolderUrl(s, Text("/")), true, commands).code == CURLE_OK;
+    const CURLcode code = Perform(s, FolderUrl(s, Text("/")), true, commands).code;
+    if (code == CURLE_OK)
+        return {.renamed = true};
+    if (code == CURLE_QUOTE_ERROR)
+        return FtpRenameResult::Failed(RefusalReason(s, "服务器拒绝改名"_t));
+    return {.uncertain = true, .reason = "与 FTP 服务器的连接中断"_t};
 }
 
 bool CreateFtpDirectory(const Text& remotePath)

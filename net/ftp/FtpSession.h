@@ -9,6 +9,7 @@
 // callback answers, and the handle is freed by whoever holds the session when its call returns.
 
 #include "net/ftp/FtpEntry.h"
+#include "net/ftp/FtpRenameResult.h"
 #include "net/ftp/FtpSite.h"
 
 #include <functional>
@@ -66,13 +67,22 @@ bool ListFtpFolder(const Text& remotePath, std::vector<FtpEntry>& entries);
 // The server's identity of a folder (the MLST "unique" fact); empty when the server tells none.
 Text FtpFolderUniqueId(const Text& remotePath);
 
-// Renames `remotePath` to `newRemotePath` (absolute paths) with RNFR/RNTO. Refuses (false)
-// without a command when the target's name is taken in its folder, when the folder cannot be
-// listed to check that, or when either path holds CR, LF or NUL. Because listings may leave
-// names out (dot-files), the target is also asked for directly: with MLST, else by a "LIST -a"
-// that the server honours, else MDTM; a name that begins with "." and that none of these can
-// tell apart from a free one is refused.
-bool FtpRenameInSession(const Text& remotePath, const Text& newRemotePath);
+// Renames `remotePath` to `newRemotePath` (absolute paths) with RNFR/RNTO. Refuses without a
+// command when the target's name is taken in its folder, when the folder cannot be listed to
+// check that, or when either path holds CR, LF or NUL. Because listings may leave names out
+// (dot-files), the target is also asked for directly (FtpItemPresence); a name that begins with
+// "." and that none of its ways can tell apart from a free one is refused. A command the server
+// refuses gives its reply as the reason; a connection that breaks once the commands went out
+// gives an uncertain result, which only a look at both names afterwards can settle.
+FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemotePath);
+
+enum class FtpPresence { Present, Absent, Unknown };
+
+// Whether an item of that absolute path is on the server: its folder's listing names it, else
+// the item is asked for directly: with MLST, else by a "LIST -a" that the server honours, else
+// MDTM (and SIZE) for a file. Unknown when the folder cannot be listed, or for a name beginning
+// with "." that none of these can tell apart from a missing one.
+FtpPresence FtpItemPresence(const Text& remotePath);
 
 // Remote folder and file commands on the open session; false when none is open.
 bool CreateFtpDirectory(const Text& remotePath);

@@ -6,7 +6,7 @@
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 
-bool NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& newName)
+FtpRenameResult NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& newName)
 {
     // The run calls it with the site not yet connected: RenameFtpRemoteItem connects first.
     return RenameFtpRemoteItem(ftpPath, newName);

@@ -6,7 +6,7 @@
 
 class NetworkFtpBackend : public FtpBackend {
 public:
-    bool RenameItem(const Text& ftpPath, const Text& newName) override;
+    FtpRenameResult RenameItem(const Text& ftpPath, const Text& newName) override;
     void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) override;
     bool ListSubFolders(const FtpSite& site, const Text& remoteFolder,
                         std::vector<Text>& folderNames) override;

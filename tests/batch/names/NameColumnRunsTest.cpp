@@ -204,10 +204,10 @@ TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
     class RecordingFtp : public NoFtpBackend {
     public:
         explicit RecordingFtp(std::vector<Text>& renamed) : renamed_(renamed) {}
-        bool RenameItem(const Text& path, const Text&) override
+        FtpRenameResult RenameItem(const Text& path, const Text&) override
         {
             renamed_.push_back(path);
-            return true;
+            return {.renamed = true};
         }
 
     private:

@@ -215,7 +215,7 @@ TEST_P(HiddenDotFiles, ARenameNeverReplacesAnItemTheListingHides)
     EXPECT_EQ(ReadFileBytes(root / u8"说明.txt"), "hello");
 
     const bool tells = GetParam().tellsFreeDotNames;
-    EXPECT_EQ(RenameFtpRemoteItem(original, Text(".new")), tells);
+    EXPECT_EQ(RenameFtpRemoteItem(original, Text(".new")).renamed, tells);
     EXPECT_EQ(fs::exists(root / ".new"), tells);
     // A free name that no listing hides is renamed to on every server.
     ASSERT_TRUE(RenameFtpRemoteItem(tells ? folder + Text("/.new") : original, "普通.txt"_t));

@@ -2,7 +2,8 @@
 // The FTP server fixture: a served temporary folder with a Chinese-named file, a sub-folder with a
 // link back up, and a sparse 5 GB file, behind a pyftpdlib server on 127.0.0.1; the stored site
 // and its password installed as the tree and the secret store would install them; every status
-// text recorded.
+// text recorded. Header only, so that the tests of other folders (the batch runs on FTP rows)
+// start the same server.
 
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
@@ -10,21 +11,20 @@
 #include "net/ftp/FtpSiteLookup.h"
 #include "net/servers/ServerProcess.h"
 #include "support/TempDir.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
 #include <QDateTime>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <ostream>
 #include <vector>
-
-// Readable texts in failure messages.
-inline void PrintTo(const Text& text, std::ostream* out)
-{
-    *out << '"' << text.ToUtf8() << '"';
-}
 
 class StatusRecorder : public UiHost {
 public:
@@ -74,3 +74,55 @@ protected:
     std::unique_ptr<ServerProcess> server_;
     StatusRecorder recorder_;
 };
+
+inline void StampServedTime(const std::filesystem::path& path)
+{
+    const auto seconds = static_cast<time_t>(ServedTime().toSecsSinceEpoch());
+    struct timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+inline void FtpServerFixture::StartServer(const QStringList& extra, bool passive)
+{
+    if (!ServerProcess::HasModule("pyftpdlib"))
+        GTEST_SKIP() << "python3-pyftpdlib is not installed";
+    root_ = std::make_unique<TempDir>();
+    const std::filesystem::path root = root_->path();
+    WriteFileBytes(root / u8"说明.txt", "hello");
+    std::filesystem::create_directory(root / u8"目录");
+    WriteFileBytes(root / u8"目录" / u8"内.txt", "inner");
+    std::filesystem::create_directory_symlink("..", root / u8"目录" / u8"上");
+    WriteFileBytes(root / "big.bin", "");
+    std::filesystem::resize_file(root / "big.bin", 5368709120ULL);  // sparse: no 5 GB written
+    for (const char8_t* name : {u8"说明.txt", u8"目录/内.txt", u8"目录", u8"big.bin"})
+        StampServedTime(root / name);
+
+    QStringList args = {QStringLiteral("--root"),     QString::fromStdString(root.string()),
+                        QStringLiteral("--user"),     QStringLiteral("tester"),
+                        QStringLiteral("--password"), kTestPassword.toQString()};
+    server_ = std::make_unique<ServerProcess>("ftp_server.py", args + extra);
+    ASSERT_NE(server_->port(), 0) << "the FTP server did not start";
+
+    site_ = FtpSite{"测试站"_t, Text("127.0.0.1"), Text("tester"), server_->port(), passive};
+    const FtpSite site = site_;
+    InstallFtpSitesSource([site] { return std::vector<FtpSite>{site}; });
+    InstallFtpPasswordSource([site](const FtpSite& asked) -> std::optional<Text> {
+        if (FtpSiteKey(asked) == FtpSiteKey(site))
+            return kTestPassword;
+        return std::nullopt;
+    });
+    // The session outlives a test; a new server under the same site key needs a new connection.
+    CloseFtpConnection();
+    InstallUiHost(&recorder_);
+    gTaskRunState.taskRunning = true;
+}
+
+inline void FtpServerFixture::TearDown()
+{
+    CloseFtpConnection();
+    InstallUiHost(nullptr);
+    InstallFtpSitesSource(nullptr);
+    InstallFtpPasswordSource(nullptr);
+    gTaskRunState.taskRunning = false;
+    server_.reset();
+}

@@ -10,6 +10,8 @@ Prints "PORT <n>" once it listens. Options:
   --hide-dot-files M  listings leave out names that begin with "."; with M "unless-a" a
                       "LIST -a" shows them (as common servers do), with "always" nothing does;
                       MLST, SIZE and MDTM still answer for them
+  --cut-at-rnto M     close the control connection on RNTO without a reply: with M "after" once
+                      the item is renamed, with "before" without renaming it
 """
 import argparse
 import sys
@@ -67,6 +69,18 @@ def hiding(handler_class, mode):
     return HidingHandler
 
 
+def cutting_at_rnto(handler_class, mode):
+    """The handler class that drops the control connection on RNTO instead of replying."""
+    class CuttingHandler(handler_class):
+        def ftp_RNTO(self, path):
+            if mode == 'after':
+                self.respond = lambda *args, **kwargs: None  # the rename is done, its reply is lost
+                super().ftp_RNTO(path)
+            self.close()
+
+    return CuttingHandler
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--root', required=True)
@@ -76,6 +90,7 @@ def main():
     parser.add_argument('--no-mlsd', action='store_true')
     parser.add_argument('--idle-timeout', type=int, default=300)
     parser.add_argument('--hide-dot-files', choices=['unless-a', 'always'])
+    parser.add_argument('--cut-at-rnto', choices=['after', 'before'])
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -84,6 +99,8 @@ def main():
     handler = GbkHandler if args.encoding == 'gbk' else FTPHandler
     if args.hide_dot_files:
         handler = hiding(handler, args.hide_dot_files)
+    if args.cut_at_rnto:
+        handler = cutting_at_rnto(handler, args.cut_at_rnto)
     handler.authorizer = authorizer
     handler.timeout = args.idle_timeout
     if args.no_mlsd:
