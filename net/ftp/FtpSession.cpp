@@ -509,7 +509,7 @@ FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemote
         case FtpPresence::Present:
             return FtpRenameResult::Failed("目标名称已存在"_t);
         case FtpPresence::Unknown:
-            return FtpRenameResult::Failed(RefusalReason(s, "无法确认目标名称没有被占用"_t));
+            return FtpRenameResult::Failed("无法确认目标名称没有被占用"_t);
         default:
             break;
     }
