@@ -28,8 +28,10 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
     ImageUndoEntry entry{fsPath};
     // On a case-sensitive file system only the very same name is the same file.
     const bool same = outcome.newName == RowName(run.list, row);
-    if (settings.keepUndo && (same || settings.deleteSource)) {
+    if (settings.keepUndo && same) {
         entry.keptOriginal = platform::ReadRegularFile(fsPath, entry.originalBytes) == 0;
+        if (entry.keptOriginal)
+            entry.timesBefore = ReadTimesBefore(fsPath);
     }
     if (same) {
         SafeRewrite rewrite(fsPath);
@@ -49,12 +51,15 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         if (placed.status != TransferStatus::Done)
             return Fail(run, row, Text::FromFsName(destination), TransferFailureReason(placed));
         entry.newFile = {placed.finalPath, KeptPathOf(placed)};
-        // The source goes only once its successor is in place.
-        if (settings.deleteSource)
-            if (const int error = platform::RemoveItemTree(fsPath)) {
+        // The source goes only once its successor is in place; for undo it is put aside whole.
+        if (settings.deleteSource) {
+            const int error = settings.keepUndo ? platform::RenameAside(fsPath, entry.keptSource)
+                                                : platform::RemoveItemTree(fsPath);
+            if (error) {
+                entry.keptSource.clear();
                 run.RecordFailure(path, FailureReasonOf(error));
-                entry.keptOriginal = false;
             }
+        }
         run.undo.Add(std::move(entry));
         run.list.SetRowFsPath(row, placed.finalPath);
     }

@@ -110,13 +110,14 @@ public:
             item.leftAlone = true;
             return true;
         }
+        const auto timesBefore = ReadTimesBefore(item.fsPath);
         SafeRewrite rewrite(item.fsPath);
         if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit())) {
             run.RecordFailure(item.path, RewriteFailureReason(rewrite));
             return true;
         }
         if (!item.transferred)
-            run.undo.Add(ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath});
+            run.undo.Add(ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath, timesBefore});
         return true;
     }
 

@@ -48,7 +48,7 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
     // (padding, an ID3v1 block the file did not have) without changing a value.
     if (tags.records == asRead)
         return result;
-    TagUndoEntry entry{file.path, file.fsPath, {}};
+    TagUndoEntry entry{file.path, file.fsPath, {}, ReadTimesBefore(file.fsPath)};
     const bool ok = WriteTagsKeepingSplices(engine, file.fsPath, settings.versionFlags, file.extension,
                                             record1, record2, record3, entry.splices);
     if (!ok) {

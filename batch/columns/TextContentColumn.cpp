@@ -109,12 +109,13 @@ private:
     // Puts written_ in the file's place; the old bytes go to the undo record.
     void Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
     {
+        const auto timesBefore = ReadTimesBefore(item.fsPath);
         if (!file.Append(written_) || !file.Commit()) {
             run.RecordFailure(item.path, RewriteFailureReason(file));
             return;
         }
         if (s_.keepUndo && !item.transferred)
-            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath});
+            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore});
     }
 
     Text Insertion(const FileOperationItem& item)

@@ -16,6 +16,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -45,8 +47,8 @@ std::vector<Group> GroupRows(BatchRun& run, bool allInOne)
     return groups;
 }
 
-// Appends the file's content; with `keep`, also into *keep. 0 or an errno.
-int AppendFile(const std::string& fsPath, NewFilePlacement& out, std::string* keep)
+// Appends the file's content; 0 or an errno.
+int AppendFile(const std::string& fsPath, NewFilePlacement& out)
 {
     int error = 0;
     const int fd = platform::OpenRegularFile(fsPath, error);  // never waits on a FIFO
@@ -64,22 +66,53 @@ int AppendFile(const std::string& fsPath, NewFilePlacement& out, std::string* ke
         const std::string_view piece(buffer.data(), static_cast<std::size_t>(n));
         if (!out.Append(piece))
             error = ENOSPC;
-        else if (keep)
-            keep->append(piece);
     }
     ::close(fd);
     return error;
 }
 
-bool IsOneOfInputs(BatchRun& run, const Group& group, const std::string& output)
+// The merged file of each group, and why a group is refused before anything is written: its
+// file would be one of the run's inputs, or another group's merged file too.
+struct GroupOutput {
+    std::string path;
+    Text refusal;
+};
+
+std::vector<GroupOutput> PlanOutputs(BatchRun& run, const MergeColumnSettings& settings,
+                                     const std::vector<Group>& groups)
 {
-    if (!platform::ItemExists(output))
-        return false;
-    const std::string resolved = platform::ResolvedPath(output);
-    for (int row : group.rows)
-        if (platform::ResolvedPath(run.list.RowFsPath(row)) == resolved)
-            return true;
-    return false;
+    std::vector<GroupOutput> outputs;
+    std::map<std::string, int> uses;
+    std::vector<std::string> resolved;
+    bool anyExists = false;
+    for (const Group& group : groups) {
+        const int first = group.rows.front();
+        const std::optional<std::string> expanded = ExpandedOutputPath(
+            run, settings.pathTemplate, RowFullPath(run.list, first), run.list.RowFsPath(first));
+        if (expanded)
+            outputs.push_back({*expanded, Text()});
+        else
+            outputs.push_back({run.list.RowFsPath(first), DotElementReason()});
+        resolved.push_back(expanded ? platform::ResolvedPath(*expanded) : std::string());
+        if (expanded)
+            ++uses[resolved.back()];
+        anyExists = anyExists || platform::ItemExists(outputs.back().path);
+    }
+    // Only a merged file that exists already can be one of the inputs.
+    std::set<std::string> inputs;
+    if (anyExists)
+        for (const Group& group : groups)
+            for (int row : group.rows)
+                inputs.insert(platform::ResolvedPath(run.list.RowFsPath(row)));
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        if (!outputs[i].refusal.empty())
+            continue;
+        if (inputs.count(resolved[i]))
+            outputs[i].refusal = MergeIntoInputReason();
+        else if (uses[resolved[i]] > 1)
+            outputs[i].refusal = "多组文件将合并到同一个文件"_t;
+    }
+    return outputs;
 }
 
 void FailGroup(BatchRun& run, const Group& group, const std::string& output, const Text& reason)
@@ -90,19 +123,12 @@ void FailGroup(BatchRun& run, const Group& group, const std::string& output, con
 }
 
 // One merged file; false when the run must stop.
-bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group& group, int& ordinal)
+bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group& group,
+                const GroupOutput& planned, int& ordinal)
 {
-    const int first = group.rows.front();
-    const std::optional<std::string> expanded = ExpandedOutputPath(
-        run, settings.pathTemplate, RowFullPath(run.list, first), run.list.RowFsPath(first));
-    if (!expanded) {
-        FailGroup(run, group, run.list.RowFsPath(first), DotElementReason());
-        ordinal += static_cast<int>(group.rows.size());
-        return run.KeepGoing();
-    }
-    const std::string& output = *expanded;
-    if (IsOneOfInputs(run, group, output)) {
-        FailGroup(run, group, output, MergeIntoInputReason());
+    const std::string& output = planned.path;
+    if (!planned.refusal.empty()) {
+        FailGroup(run, group, output, planned.refusal);
         ordinal += static_cast<int>(group.rows.size());
         return run.KeepGoing();
     }
@@ -119,9 +145,8 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
     for (int row : group.rows) {
         const std::string part = run.list.RowFsPath(row);
         run.list.SetCellText(row, kColumnPreview, WorkingMark());
-        std::string bytes;
         const std::uint64_t before = out.size();
-        if (const int error = AppendFile(part, out, settings.deleteSources ? &bytes : nullptr)) {
+        if (const int error = AppendFile(part, out)) {
             out.TruncateTo(before);  // nothing of a part that could not be read whole
             run.list.SetCellText(row, kColumnPreview, FailedMark());
             run.RecordFailure(RowFullPath(run.list, row), FailureReasonOf(error));
@@ -129,15 +154,14 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
                 break;  // the merged file itself cannot be written
         } else {
             entry.partPaths.push_back(part);
-            entry.partBytes.push_back(std::nullopt);
-            if (settings.deleteSources)
-                entry.partBytes.back() = std::move(bytes);
             appendedRows.push_back(row);
         }
         if (!run.AfterRow(++ordinal))
             return false;
     }
 
+    if (appendedRows.empty())
+        return true;  // no part could be read: nothing is written, not even an empty file
     const TransferOutcome placed = out.Place(&run.services.Duplicates());
     if (placed.status != TransferStatus::Done) {
         for (int row : appendedRows)
@@ -150,11 +174,13 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
     for (int row : appendedRows)
         run.list.SetCellText(row, kColumnPreview, DoneMark());
     if (settings.deleteSources) {
+        // Each part is put aside, not removed: undo gives it back whole.
+        entry.keptParts.resize(entry.partPaths.size());
         for (std::size_t i = 0; i < entry.partPaths.size(); ++i)
-            if (const int error = platform::RemoveItemTree(entry.partPaths[i])) {
+            if (const int error = platform::RenameAside(entry.partPaths[i], entry.keptParts[i])) {
+                entry.keptParts[i].clear();  // it stays where it is
                 run.RecordFailure(Text::FromFsName(entry.partPaths[i]), FailureReasonOf(error));
                 run.list.SetCellText(appendedRows[i], kColumnPreview, FailedMark());
-                entry.partBytes[i].reset();  // it stays on disk: undo must not write it again
             }
     }
     run.undo.Add(std::move(entry));
@@ -177,8 +203,10 @@ bool RunMerge(BatchRun& run)
         return true;
     const MergeColumnSettings& settings = *given;
     int ordinal = 0;
-    for (const Group& group : GroupRows(run, settings.allInOne))
-        if (!MergeGroup(run, settings, group, ordinal))
+    const std::vector<Group> groups = GroupRows(run, settings.allInOne);
+    const std::vector<GroupOutput> outputs = PlanOutputs(run, settings, groups);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        if (!MergeGroup(run, settings, groups[i], outputs[i], ordinal))
             break;
 
     std::vector<std::string> merged;

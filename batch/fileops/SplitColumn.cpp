@@ -37,14 +37,39 @@ public:
         entry_.sourcePath = fsPath;
     }
 
+    // Why the `count` parts would collide with each other or with the source, checked before
+    // any is written; empty when they do not.
+    Text CollisionReason(long long count, int width) const
+    {
+        if (count > 1 && outputPattern_.find('*') == std::string::npos)
+            return "分割出的各份文件路径相同"_t;
+        struct stat source {};
+        const bool sourceKnown = ::stat(entry_.sourcePath.c_str(), &source) == 0;
+        for (long long number = 1; number <= count; ++number) {
+            const std::string destination = Destination(number, width);
+            struct stat st {};
+            if (destination == entry_.sourcePath ||
+                (sourceKnown && ::stat(destination.c_str(), &st) == 0 && st.st_dev == source.st_dev &&
+                 st.st_ino == source.st_ino))
+                return "分割出的文件不能是被分割的文件"_t;
+        }
+        return {};
+    }
+
+    // Refuses the source before anything is written.
+    void Refuse(const Text& reason)
+    {
+        run_.RecordFailure(path_, reason);
+        MarkFailed();
+    }
+
+    // The parts do not give the source back byte for byte: it must stay.
+    void KeepSource() { addsUp_ = false; }
+
     // Writes part `number`; `fill` appends its bytes. False when the run must stop.
     bool WritePart(long long number, int width, const std::function<bool(NewFilePlacement&)>& fill)
     {
-        std::string destination = outputPattern_;
-        const std::string numberText = PartNumberText(number, width).bytes();
-        for (std::size_t star = destination.find('*'); star != std::string::npos;
-             star = destination.find('*', star + numberText.size()))
-            destination.replace(star, 1, numberText);
+        const std::string destination = Destination(number, width);
         NewFilePlacement placement(destination, &run_.undo.createdFolders);
         const bool filled = placement.ok() && fill(placement);
         TransferOutcome outcome = placement.Place(&run_.services.Duplicates());
@@ -73,15 +98,15 @@ public:
     // Ends the source: deletes it when asked and every part was written, records the split.
     void Finish(int row, bool deleteSource, bool cutShort)
     {
-        if (deleteSource && allWritten_ && !cutShort && !entry_.parts.empty()) {
-            if (auto bytes = config::ReadWholeFile(entry_.sourcePath)) {
-                if (const int error = platform::RemoveItemTree(entry_.sourcePath)) {
-                    run_.RecordFailure(path_, FailureReasonOf(error));
-                    failed_ = true;
-                } else {
-                    entry_.sourceBytes = std::move(*bytes);
-                    entry_.sourceDeleted = true;
-                }
+        if (deleteSource && allWritten_ && !cutShort && !entry_.parts.empty() && !addsUp_) {
+            run_.RecordFailure(path_, "分割出的各份合起来与原文件不同，原文件未删除"_t);
+            failed_ = true;
+        } else if (deleteSource && allWritten_ && !cutShort && !entry_.parts.empty()) {
+            // Put aside, not removed: undo gives it back whole, and dropping the entry removes it.
+            if (const int error = platform::RenameAside(entry_.sourcePath, entry_.keptSource)) {
+                entry_.keptSource.clear();
+                run_.RecordFailure(path_, FailureReasonOf(error));
+                failed_ = true;
             }
         }
         run_.list.SetCellText(
@@ -95,12 +120,23 @@ public:
     }
 
 private:
+    std::string Destination(long long number, int width) const
+    {
+        std::string destination = outputPattern_;
+        const std::string numberText = PartNumberText(number, width).bytes();
+        for (std::size_t star = destination.find('*'); star != std::string::npos;
+             star = destination.find('*', star + numberText.size()))
+            destination.replace(star, 1, numberText);
+        return destination;
+    }
+
     BatchRun& run_;
     Text path_;
     std::string outputPattern_;
     SplitUndoEntry entry_;
     bool allWritten_ = true;
     bool failed_ = false;
+    bool addsUp_ = true;
 };
 
 // Methods 按份数 and 按字节: the file is streamed piece by piece. False when the run must stop.
@@ -111,6 +147,11 @@ bool SplitBytes(SourceSplit& split, int fd, long long size, const SplitColumnSet
     if (settings.method == SplitMethod::ByParts) {
         pieceSize = size / settings.count + 1;
         width = Digits(settings.count);
+    }
+    const long long parts = size == 0 ? 0 : (size + pieceSize - 1) / pieceSize;
+    if (const Text reason = split.CollisionReason(parts, width); !reason.empty()) {
+        split.Refuse(reason);
+        return true;
     }
     std::string buffer(static_cast<std::size_t>(std::min<long long>(pieceSize, 1 << 20)), '\0');
     long long done = 0;
@@ -142,24 +183,21 @@ bool SplitBytes(SourceSplit& split, int fd, long long size, const SplitColumnSet
 // The text methods. False when the run must stop.
 bool SplitTextPieces(SourceSplit& split, const std::string& bytes, const SplitColumnSettings& settings)
 {
-    const DecodedText decoded = DecodeSplitSource(bytes);
-    std::vector<Text> pieces;
-    int width = 0;
-    switch (settings.method) {
-        case SplitMethod::ByCharacters:
-            pieces = PiecesByCharacters(decoded.text, settings.count);
-            width = Digits(static_cast<long long>(pieces.size()));
-            break;
-        case SplitMethod::ByLines:
-            pieces = PiecesByLines(decoded.text, settings.count);
-            break;
-        default:
-            pieces = PiecesByMarker(decoded.text, settings.marker);
-            width = Digits(static_cast<long long>(pieces.size()));
-            break;
+    const TextFileParts cut = CutTextFile(bytes, settings.method, settings.count, settings.marker);
+    if (!cut.refusal.empty()) {
+        split.Refuse(cut.refusal);
+        return true;
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const std::string data = EncodePiece(pieces[i], decoded.encoding);
+    const long long count = static_cast<long long>(cut.parts.size());
+    const int width = settings.method == SplitMethod::ByLines ? 0 : Digits(count);
+    if (const Text reason = split.CollisionReason(count, width); !reason.empty()) {
+        split.Refuse(reason);
+        return true;
+    }
+    if (!cut.addsUp)
+        split.KeepSource();
+    for (std::size_t i = 0; i < cut.parts.size(); ++i) {
+        const std::string& data = cut.parts[i];
         if (!split.WritePart(static_cast<long long>(i) + 1, width,
                              [&](NewFilePlacement& out) { return out.Append(data); }))
             return false;
@@ -210,6 +248,11 @@ bool SplitRow(BatchRun& run, const SplitColumnSettings& settings, int row)
     int readError = 0;
     if (byBytes) {
         goOn = SplitBytes(split, fd, size, settings, readError);
+        // The parts add up to the source only when it did not change while it was read.
+        struct stat after {};
+        if (::fstat(fd, &after) != 0 || after.st_size != st.st_size ||
+            after.st_mtim.tv_sec != st.st_mtim.tv_sec || after.st_mtim.tv_nsec != st.st_mtim.tv_nsec)
+            split.KeepSource();
         ::close(fd);
         if (readError) {
             run.RecordFailure(path, FailureReasonOf(readError));

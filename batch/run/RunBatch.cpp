@@ -115,8 +115,12 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     const bool executeNext = run.executeAfter;
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
-        if (!undo.Empty())
+        if (!undo.Empty()) {
+            RecordWhatRunLeft(undo);
             services.History().Push(std::move(undo));
+        } else {
+            services.History().NoteRunWithoutUndo();
+        }
         if (!run.failureList.empty())
             ShowFailureSummary(services.Ui(), SummaryTotal(run), run.failureCount, run.failureList,
                                "批量修改失败！"_t, SummaryOwner::MainWindow);

@@ -45,58 +45,66 @@ bool ReverseRename(const RenameUndoEntry& e, FtpBackend& ftp, platform::FolderRe
     return ok;
 }
 
-// Renames the item that the answer 覆盖 replaced back to newPath, never over an item that has
-// taken the name since (it then stays aside, the change fails and can be undone later).
-int PutBackKeptItem(const PathChangeEntry& e)
-{
-    if (e.keptPath.empty())
-        return 0;
-    return platform::RenameNoReplace(e.keptPath, e.newPath);
-}
-
-// Removes what a copy made at newPath: a file (putting back the one it replaced), or in a folder
-// the copy created only the items it put there (the folder goes when nothing else has come into
-// it). Returns 0 or the errno of the failure.
-int RemoveCopy(const PathChangeEntry& e)
+// Removes what a copy made at newPath, while it is still what the run left: a file (putting back
+// the one it replaced), or in a folder the copy created only the items it put there and that are
+// unchanged (the folder goes when nothing else has come into it). Items removed leave the entry.
+// Returns empty or the reason something stays.
+Text RemoveCopy(PathChangeEntry& e)
 {
     const std::string& created = e.newPath;
     const platform::ItemKind kind = platform::KindOfItem(created);
     if (kind != platform::ItemKind::Folder) {
         if (!e.keptPath.empty() && !platform::ItemExists(e.keptPath))
-            return ENOENT;  // the replaced item is gone: the copy is all there is, so it stays
+            return FailureReasonOf(ENOENT);  // the replaced item is gone: the copy is all there is
+        if (const Text changed = LeftStateChange(created, e.left); !changed.empty())
+            return changed;
         if (kind != platform::ItemKind::None)
             if (const int error = platform::RemoveItemTree(created))
-                return error;
-        return PutBackKeptItem(e);
+                return FailureReasonOf(error);
+        if (const int error = PutBackKeptItem(e.keptPath, e.newPath))
+            return FailureReasonOf(error);
+        return {};
     }
     if (!e.keptPath.empty())
-        return EEXIST;  // a folder has taken the name of the copied file
-    int firstError = 0;
-    for (auto it = e.copiedItems.rbegin(); it != e.copiedItems.rend(); ++it) {
-        const std::string& item = *it;
-        if (platform::KindOfItem(item) == platform::ItemKind::Folder)
+        return FailureReasonOf(EEXIST);  // a folder has taken the name of the copied file
+    Text firstReason;
+    for (std::size_t i = e.copiedItems.size(); i-- > 0;) {
+        const std::string& item = e.copiedItems[i];
+        const platform::ItemKind itemKind = platform::KindOfItem(item);
+        if (itemKind == platform::ItemKind::Folder) {
             platform::RemoveEmptyFolder(item);
-        else if (platform::ItemExists(item))
-            if (const int error = platform::RemoveItemTree(item); error && !firstError)
-                firstError = error;
+            continue;
+        }
+        Text reason;
+        if (i < e.copiedLeft.size())
+            reason = LeftStateChange(item, e.copiedLeft[i]);
+        if (reason.empty() && itemKind != platform::ItemKind::None)
+            if (const int error = platform::RemoveItemTree(item))
+                reason = FailureReasonOf(error);
+        if (reason.empty()) {
+            e.copiedItems.erase(e.copiedItems.begin() + static_cast<long>(i));
+            if (i < e.copiedLeft.size())
+                e.copiedLeft.erase(e.copiedLeft.begin() + static_cast<long>(i));
+        } else if (firstReason.empty()) {
+            firstReason = Text::FromFsName(item) + "（"_t + reason + "）"_t;
+        }
     }
     platform::RemoveEmptyFolder(created);
-    return firstError;
+    return firstReason;
 }
 
-bool ReversePathChange(const PathChangeEntry& e, bool copyMode, RunProgress& progress)
+bool ReversePathChange(PathChangeEntry& e, bool copyMode, RunProgress& progress)
 {
     Text reason;
     if (copyMode) {
-        if (const int error = RemoveCopy(e))
-            reason = FailureReasonOf(error);
+        reason = RemoveCopy(e);
     } else {
         // Moving back never replaces what is at the old path now.
         const TransferOutcome back =
             MoveOrCopyItem(e.newPath, e.oldPath, true, std::nullopt, nullptr, nullptr);
         if (!back.ok())
             reason = TransferFailureReason(back);
-        else if (const int error = PutBackKeptItem(e))
+        else if (const int error = PutBackKeptItem(e.keptPath, e.newPath))
             reason = FailureReasonOf(error);
     }
     const bool ok = reason.empty();
@@ -124,14 +132,14 @@ bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
     return true;
 }
 
-// Puts back the whole content a change replaced, through a new file renamed over the changed one.
-bool ReverseContent(const Text& path, const std::string& fsPath, const std::string& bytes,
-                    RunProgress& progress)
+// Puts back the whole content a change replaced, through a new file renamed over the changed one,
+// while the file is still what the run left.
+template <typename Entry>
+bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress)
 {
-    const std::string file = fsPath.empty() ? path.ToFsName() : fsPath;
-    SafeRewrite rewrite(file);
-    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit())) {
-        progress.RecordFailure(path, FailureReasonOf(errno ? errno : EIO));
+    const std::string file = e.fsPath.empty() ? path.ToFsName() : e.fsPath;
+    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore); !reason.empty()) {
+        progress.RecordFailure(path, reason);
         return false;
     }
     return true;
@@ -143,47 +151,42 @@ bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
     const bool ok = ReverseSplices(e.fsPath, e.splices);
     if (!ok)
         progress.RecordFailure(e.path, platform::ItemExists(e.fsPath) ? "文件已被改动"_t : "文件不存在"_t);
+    else if (e.timesBefore)
+        platform::SetExactFileTimes(e.fsPath, *e.timesBefore);
     return ok;
 }
 
 // The reversal of one change, by its kind; a change that could not be reversed stays in the
 // history.
+// The compound kinds (a copied folder, a split's parts, a merge's parts) lose what was reversed, so
+// an entry that stays holds only what is left to undo.
 struct ChangeReverser {
-    const UndoRecord& record;
+    bool copyMode;
     FtpBackend& ftp;
     platform::FolderRenames& renames;
     RunProgress& progress;
 
     bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, renames, progress); }
-    bool operator()(const PathChangeEntry& e) const
-    {
-        return ReversePathChange(e, record.copyMode, progress);
-    }
-    bool operator()(const ContentUndoEntry& e) const
-    {
-        return ReverseContent(e.path, e.fsPath, e.bytes, progress);
-    }
+    bool operator()(PathChangeEntry& e) const { return ReversePathChange(e, copyMode, progress); }
+    bool operator()(const ContentUndoEntry& e) const { return ReverseContent(e, e.path, progress); }
     bool operator()(const TimeUndoEntry& e) const { return ReverseTimes(e, progress); }
     bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress); }
-    bool operator()(const ShortcutUndoEntry& e) const
-    {
-        return ReverseContent(e.shortcutPath, e.fsPath, e.bytes, progress);
-    }
-    bool operator()(const SplitUndoEntry& e) const { return ReverseSplit(e, progress); }
-    bool operator()(const MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
-    bool operator()(const ImageUndoEntry& e) const { return ReverseImage(e, progress); }
+    bool operator()(const ShortcutUndoEntry& e) const { return ReverseContent(e, e.shortcutPath, progress); }
+    bool operator()(SplitUndoEntry& e) const { return ReverseSplit(e, progress); }
+    bool operator()(MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
+    bool operator()(ImageUndoEntry& e) const { return ReverseImage(e, progress); }
     bool operator()(const TagUndoEntry& e) const { return ReverseTagWrite(e, progress); }
     bool operator()(const KeptOriginalUndoEntry& e) const { return ReverseKeptOriginal(e, progress); }
 };
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an
 // earlier one left); returns, for each change, whether it was restored.
-std::vector<bool> ReverseChanges(const UndoRecord& record, FtpBackend& ftp, RunProgress& progress)
+std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgress& progress)
 {
     std::vector<bool> restored(record.EntryCount(), false);
     platform::FolderRenames renames;
-    const ChangeReverser reverse{record, ftp, renames, progress};
-    record.Visit([&](const auto& changes) {
+    const ChangeReverser reverse{record.copyMode, ftp, renames, progress};
+    record.Visit([&](auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {
             const std::size_t index = changes.size() - i;
             restored[index] = reverse(changes[index]);
@@ -268,6 +271,16 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
 
 void UndoNewestRun(BatchServices& services, FileListAccess& list)
 {
+    // Never past the newest run: undoing an older one instead would look like that run's undo.
+    if (services.History().NewestRunRecordedNothing()) {
+        ShowMessage(NewestRunNotUndoableMessage());
+        return;
+    }
     if (!UndoBatchRun(services, 0, list))
         ShowMessage("没有可撤销的记录！"_t);
+}
+
+Text NewestRunNotUndoableMessage()
+{
+    return "最近一次执行没有留下可撤销的记录，无法撤销！\r\n更早的记录可在撤销记录查看器中撤销。"_t;
 }

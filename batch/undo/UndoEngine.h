@@ -19,5 +19,7 @@ class BatchServices;
 // history is empty (or has no such entry); true otherwise, also when the claim was refused.
 bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& list);
 
-// The toolbar's undo button: undoes the newest entry, or says that there is none.
+// The toolbar's undo button: undoes the newest entry, or says that there is none, or that the
+// newest executed run recorded nothing to undo (it never reaches past that run to an older one).
 void UndoNewestRun(BatchServices& services, FileListAccess& list);
+Text NewestRunNotUndoableMessage();

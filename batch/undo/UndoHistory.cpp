@@ -28,6 +28,7 @@ void UndoHistoryList::Clear()
     for (const Item& item : entries_)
         DiscardKeptItems(item.record);
     entries_.clear();
+    newestRunRecordedNothing_ = false;
     NotifyChanged();
 }
 

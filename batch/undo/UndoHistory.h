@@ -26,7 +26,15 @@ public:
     std::size_t NumberOf(UndoEntryId id) const;
 
     // Inserts the record before entry 1 (a run of 100,000 renames is moved, not copied).
-    void Push(UndoRecord record) { Insert(1, std::move(record)); }
+    void Push(UndoRecord record)
+    {
+        newestRunRecordedNothing_ = false;
+        Insert(1, std::move(record));
+    }
+    // An executed run that recorded no change: the undo button then says that the newest run
+    // cannot be undone rather than reach past it to an older entry. The next Push ends it.
+    void NoteRunWithoutUndo() { newestRunRecordedNothing_ = true; }
+    bool NewestRunRecordedNothing() const { return newestRunRecordedNothing_; }
     // Inserts the record so that it becomes entry `number`, under `id` when it is not 0 (a record
     // that comes back, such as the part of an entry that an undo could not restore).
     void Insert(std::size_t number, UndoRecord record, UndoEntryId id = 0);
@@ -58,4 +66,5 @@ private:
     std::map<int, std::function<void(bool)>> availabilitySubscribers_;
     int lastSubscription_ = 0;
     bool wasAvailable_ = false;
+    bool newestRunRecordedNothing_ = false;
 };

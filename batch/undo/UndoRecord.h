@@ -35,12 +35,18 @@ struct PathChangeEntry {
     // A folder that a copy created: the files and folders the run put into it, parents before
     // their children. Undo removes these alone, so what came into the folder later stays.
     std::vector<std::string> copiedItems = {};
+    // What the run left at newPath (a copy or a created item), and at each of copiedItems; undo
+    // removes only what is still that (RecordWhatRunLeft fills them when the run ends).
+    LeftState left = {};
+    std::vector<LeftState> copiedLeft = {};
 };
 
 struct ContentUndoEntry {
     Text path;
-    std::string bytes;        // the whole content before the change
-    std::string fsPath = {};  // the file by its real bytes
+    std::string bytes;                                         // the whole content before the change
+    std::string fsPath = {};                                   // the file by its real bytes
+    std::optional<platform::ExactFileTimes> timesBefore = {};  // given back with the bytes
+    LeftState left = {};                                       // the file as the run left it
 };
 
 struct AttributeUndoEntry {
@@ -54,6 +60,8 @@ struct ShortcutUndoEntry {
     Text shortcutPath;
     std::string bytes;        // the whole shortcut file before the change
     std::string fsPath = {};  // the file by its real bytes
+    std::optional<platform::ExactFileTimes> timesBefore = {};
+    LeftState left = {};
 };
 
 // A file that a column wrote: where it went, and the item that the answer 覆盖 put aside for it
@@ -61,28 +69,33 @@ struct ShortcutUndoEntry {
 struct WrittenFile {
     std::string path;
     std::string keptPath = {};
+    LeftState left = {};  // the file as the run left it
 };
 
-// Local paths by their real bytes.
+// Local paths by their real bytes. A source or part that the column deleted is renamed aside
+// under a hidden name in its folder instead (as 覆盖 keeps what it replaces), so that undo gives
+// it back whole: bytes, mode, times, extended attributes, a link as a link.
 struct SplitUndoEntry {
     std::string sourcePath;
-    std::string sourceBytes;  // the source's content when the split deleted it, else empty
-    bool sourceDeleted = false;
-    std::vector<WrittenFile> parts;
+    std::string keptSource = {};          // where the deleted source waits; empty when the split kept it
+    std::vector<WrittenFile> parts = {};  // in the order written
 };
 
 struct MergeUndoEntry {
     WrittenFile merged;
     std::vector<std::string> partPaths;
-    // Each part's content when the merge deleted it, else nothing.
-    std::vector<std::optional<std::string>> partBytes;
+    // For each part: where it waits when the merge deleted it, else empty.
+    std::vector<std::string> keptParts = {};
 };
 
 struct ImageUndoEntry {
-    std::string path;           // the source picture
-    std::string originalBytes;  // its content before it was overwritten or deleted, else empty
-    bool keptOriginal = false;  // originalBytes holds the content (an empty picture file too)
-    WrittenFile newFile;        // a new file written beside it; empty path when it was overwritten
+    std::string path;             // the source picture
+    std::string originalBytes;    // its content before it was overwritten in place, else empty
+    bool keptOriginal = false;    // originalBytes holds the content (an empty picture file too)
+    WrittenFile newFile;          // a new file written beside it; empty path when it was overwritten
+    std::string keptSource = {};  // where the deleted source waits; empty when it stayed
+    std::optional<platform::ExactFileTimes> timesBefore = {};  // of an overwritten source
+    LeftState left = {};                                       // the overwritten source as the run left it
 };
 
 // A tag write of one file: what each rewrite of the file replaced, so that undo gives the file
@@ -91,6 +104,7 @@ struct TagUndoEntry {
     Text path;
     std::string fsPath;  // the file's real bytes
     std::vector<FileSplice> splices;
+    std::optional<platform::ExactFileTimes> timesBefore = {};  // given back with the bytes
 };
 
 // A file rewritten whole (密钥): the old file waits under a hidden name beside it
@@ -197,3 +211,8 @@ private:
 // Removes from the disk the replaced items that the record's path changes keep for undo: called
 // when a record leaves the history without being undone, and for the whole history at exit.
 void DiscardKeptItems(const UndoRecord& record);
+
+// Records, once the run has ended, what it left at every path its changes name (see LeftState):
+// a path that a later change of the run replaced (answer 覆盖) is followed to where its item was
+// put aside, so each change knows its own item.
+void RecordWhatRunLeft(UndoRecord& record);

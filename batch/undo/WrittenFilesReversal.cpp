@@ -1,101 +1,125 @@
 #include "batch/undo/WrittenFilesReversal.h"
 
-#include "batch/fileops/MoveOrCopy.h"
 #include "batch/run/FailureReason.h"
-#include "core/files/NewFileInFolder.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
-#include "platform/FsPath.h"
 
 #include <cerrno>
 
-int WriteBackFile(const std::string& fsPath, const std::string& bytes)
+int PutBackKeptItem(const std::string& keptPath, const std::string& path)
 {
-    if (platform::ItemExists(fsPath))
-        return EEXIST;
-    if (const int error = MakeMissingFolders(fsPath, nullptr))
-        return error;
-    NewFileInFolder file(SplitFsPath(fsPath).first);
-    if (!file.Append(bytes) || !file.Finish())
-        return file.error() ? file.error() : EIO;
-    if (const int error = platform::RenameNoReplace(file.path(), fsPath))
-        return error;
-    file.Release();
-    return 0;
+    if (keptPath.empty())
+        return 0;
+    if (!platform::ItemExists(keptPath))
+        return ENOENT;
+    return platform::RenameNoReplace(keptPath, path);
 }
 
-int RemoveWrittenFile(const WrittenFile& file)
+Text RemoveWrittenFile(const WrittenFile& file)
 {
+    if (const Text changed = LeftStateChange(file.path, file.left); !changed.empty())
+        return changed;
     if (platform::ItemExists(file.path))
         if (const int error = platform::RemoveItemTree(file.path))
-            return error;
+            return FailureReasonOf(error);
     if (file.keptPath.empty() || !platform::ItemExists(file.keptPath))
-        return 0;
-    return platform::RenameNoReplace(file.keptPath, file.path);
+        return {};
+    if (const int error = platform::RenameNoReplace(file.keptPath, file.path))
+        return FailureReasonOf(error);
+    return {};
+}
+
+Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
+                      const std::optional<platform::ExactFileTimes>& timesBefore)
+{
+    if (const Text changed = LeftStateChange(fsPath, left); !changed.empty())
+        return changed;
+    SafeRewrite rewrite(fsPath);
+    errno = 0;
+    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
+        return FailureReasonOf(errno ? errno : EIO);
+    // The bytes are back; times that cannot be set leave only a newer modification time.
+    if (timesBefore)
+        platform::SetExactFileTimes(fsPath, *timesBefore);
+    return {};
 }
 
 namespace {
 
+bool Fail(RunProgress& progress, const std::string& path, const Text& reason)
+{
+    progress.RecordFailure(Text::FromFsName(path), reason);
+    return false;
+}
+
 bool Fail(RunProgress& progress, const std::string& path, int error)
 {
-    progress.RecordFailure(Text::FromFsName(path), FailureReasonOf(error));
-    return false;
+    return Fail(progress, path, FailureReasonOf(error));
 }
 
 }  // namespace
 
-bool ReverseSplit(const SplitUndoEntry& e, RunProgress& progress)
+bool ReverseSplit(SplitUndoEntry& e, RunProgress& progress)
 {
-    if (e.sourceDeleted)
-        if (const int error = WriteBackFile(e.sourcePath, e.sourceBytes))
+    if (!e.keptSource.empty()) {
+        if (const int error = PutBackKeptItem(e.keptSource, e.sourcePath))
             return Fail(progress, e.sourcePath, error);
+        e.keptSource.clear();
+    }
+    // Newest first: a part that took the place of an earlier one gives it back before that one
+    // is looked at.
     bool ok = true;
-    for (const WrittenFile& part : e.parts) {
-        if (const int error = RemoveWrittenFile(part))
-            ok = Fail(progress, part.path, error);
+    for (std::size_t i = e.parts.size(); i-- > 0;) {
+        if (const Text reason = RemoveWrittenFile(e.parts[i]); !reason.empty())
+            ok = Fail(progress, e.parts[i].path, reason);
+        else
+            e.parts.erase(e.parts.begin() + static_cast<long>(i));
         ProcessPendingEvents();
     }
     return ok;
 }
 
-bool ReverseMerge(const MergeUndoEntry& e, RunProgress& progress)
+bool ReverseMerge(MergeUndoEntry& e, RunProgress& progress)
 {
     bool ok = true;
-    for (std::size_t i = 0; i < e.partPaths.size(); ++i) {
-        if (i < e.partBytes.size() && e.partBytes[i])
-            if (const int error = WriteBackFile(e.partPaths[i], *e.partBytes[i]))
-                ok = Fail(progress, e.partPaths[i], error);
+    for (std::size_t i = 0; i < e.keptParts.size() && i < e.partPaths.size(); ++i) {
+        if (e.keptParts[i].empty())
+            continue;
+        if (const int error = PutBackKeptItem(e.keptParts[i], e.partPaths[i]))
+            ok = Fail(progress, e.partPaths[i], error);
+        else
+            e.keptParts[i].clear();
         ProcessPendingEvents();
     }
-    if (!ok)
-        return false;  // the merged file keeps what could not be written back
-    if (const int error = RemoveWrittenFile(e.merged))
-        ok = Fail(progress, e.merged.path, error);
-    return ok;
+    if (!ok || e.merged.path.empty())
+        return ok;  // the merged file keeps what could not be put back
+    if (const Text reason = RemoveWrittenFile(e.merged); !reason.empty())
+        return Fail(progress, e.merged.path, reason);
+    e.merged = {};
+    return true;
 }
 
-bool ReverseImage(const ImageUndoEntry& e, RunProgress& progress)
+bool ReverseImage(ImageUndoEntry& e, RunProgress& progress)
 {
-    bool ok = true;
-    if (e.keptOriginal) {
-        int error = 0;
-        if (platform::ItemExists(e.path)) {
-            // Overwritten in place: its former content comes back the same way.
-            SafeRewrite rewrite(e.path);
-            if (!(rewrite.ok() && rewrite.Append(e.originalBytes) && rewrite.Commit()))
-                error = EACCES;
-        } else {
-            error = WriteBackFile(e.path, e.originalBytes);
-        }
-        if (error)
-            ok = Fail(progress, e.path, error);
+    if (!e.keptSource.empty()) {
+        if (const int error = PutBackKeptItem(e.keptSource, e.path))
+            return Fail(progress, e.path, error);
+        e.keptSource.clear();
     }
-    // A source deleted without its content kept lives on only in the new file, which then stays.
-    if (ok && !e.newFile.path.empty() && !platform::ItemExists(e.path))
+    if (e.keptOriginal && e.newFile.path.empty()) {
+        // Overwritten in place: its former content comes back the same way.
+        if (const Text reason = WriteBackContent(e.path, e.originalBytes, e.left, e.timesBefore);
+            !reason.empty())
+            return Fail(progress, e.path, reason);
+        return true;
+    }
+    if (e.newFile.path.empty())
+        return true;
+    // A source deleted without being kept lives on only in the new file, which then stays.
+    if (!platform::ItemExists(e.path))
         return Fail(progress, e.path, ENOENT);
-    if (ok && !e.newFile.path.empty())
-        if (const int error = RemoveWrittenFile(e.newFile))
-            ok = Fail(progress, e.newFile.path, error);
-    return ok;
+    if (const Text reason = RemoveWrittenFile(e.newFile); !reason.empty())
+        return Fail(progress, e.newFile.path, reason);
+    return true;
 }

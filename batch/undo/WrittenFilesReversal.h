@@ -1,19 +1,26 @@
 #pragma once
 // The reversal of the changes of the columns that write files of their own (分割, 合并, 图片):
-// what they deleted is written back first, never over an item that has taken its place, and only
-// then are the files they wrote removed (each putting back the item its answer 覆盖 replaced), so
-// a failed step loses nothing.
+// what they deleted (kept aside under a hidden name) is renamed back first, never over an item
+// that has taken its place, and only then are the files they wrote removed, newest first, each
+// only while it is still what the run left (putting back the item its answer 覆盖 replaced). A
+// failed step loses nothing; what was reversed leaves the entry, the rest stays in it.
 
 #include "batch/run/RunProgress.h"
 #include "batch/undo/UndoRecord.h"
 
-bool ReverseSplit(const SplitUndoEntry& e, RunProgress& progress);
-bool ReverseMerge(const MergeUndoEntry& e, RunProgress& progress);
-bool ReverseImage(const ImageUndoEntry& e, RunProgress& progress);
+bool ReverseSplit(SplitUndoEntry& e, RunProgress& progress);
+bool ReverseMerge(MergeUndoEntry& e, RunProgress& progress);
+bool ReverseImage(ImageUndoEntry& e, RunProgress& progress);
 
-// Writes `bytes` as a new file at `fsPath` (creating missing folders, which are not recorded);
-// 0, or EEXIST when an item is there, or the errno of the failed step.
-int WriteBackFile(const std::string& fsPath, const std::string& bytes);
-// Removes a written file and puts back what it replaced; 0 or an errno. A file already gone counts
-// as removed.
-int RemoveWrittenFile(const WrittenFile& file);
+// Removes a written file that is still what the run left and puts back what it replaced; empty,
+// or the reason it stays (the file changed or gone, or the errno's reason).
+Text RemoveWrittenFile(const WrittenFile& file);
+
+// Puts back an item that the run renamed aside for undo at `path`, never over an item there;
+// 0 or an errno (EEXIST when something has taken the place).
+int PutBackKeptItem(const std::string& keptPath, const std::string& path);
+
+// Gives a file back the content a change replaced and the times it had before; empty or the
+// reason it stays as it is (changed since the run, or the errno's reason).
+Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
+                      const std::optional<platform::ExactFileTimes>& timesBefore);

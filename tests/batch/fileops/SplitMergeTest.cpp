@@ -43,13 +43,24 @@ std::string Bytes(std::size_t n)
     return s;
 }
 
+// The names in the folder, without the hidden items a run keeps aside for undo.
 std::vector<std::string> Names(const fs::path& folder)
 {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
+        if (!entry.path().filename().string().starts_with(".zb-kept-"))
+            names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// How many items the runs keep aside for undo in the folder.
+std::size_t KeptCount(const fs::path& folder)
+{
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(folder))
+        count += entry.path().filename().string().starts_with(".zb-kept-") ? 1 : 0;
+    return count;
 }
 
 void RunOn(RecordingHosts& hosts, const BatchRequest& request, const fs::path& folder,
@@ -193,7 +204,8 @@ TEST(SplitColumn, PartsMergeBackAndUndoOfAMergeThatDeletedThemGivesThemBack)
     MemoryFileList list;
     RunOn(hosts, MergeRequest(root / "merged" / "out.bin", true), root / "parts", parts, list);
     EXPECT_EQ(Read(root / "merged" / "out.bin"), source);
-    EXPECT_TRUE(fs::is_empty(root / "parts"));
+    EXPECT_TRUE(Names(root / "parts").empty());
+    EXPECT_EQ(KeptCount(root / "parts"), 10u) << "the deleted parts wait for undo";
     EXPECT_EQ(list.RowCount(), 0);  // the deleted parts left the list
     EXPECT_TRUE(hosts.summaries.empty());
 
@@ -218,9 +230,11 @@ TEST(SplitColumn, UndoWritesBackADeletedSource)
     RunOn(hosts, SplitRequest(SplitMethod::ByParts, 2, root / "in_*.bin", true), root.path(), {"in.bin"},
           list);
     EXPECT_EQ(Names(root.path()), (std::vector<std::string>{"in_1.bin", "in_2.bin"}));
+    EXPECT_EQ(KeptCount(root.path()), 1u);
     EXPECT_EQ(list.RowCount(), 0);
     ASSERT_TRUE(UndoBatchRun(hosts.services, 0, list));
     EXPECT_EQ(Names(root.path()), std::vector<std::string>{"in.bin"});
+    EXPECT_EQ(KeptCount(root.path()), 0u);
     EXPECT_EQ(Read(root / "in.bin"), Bytes(30));
     ASSERT_EQ(list.RowCount(), 1);
 }

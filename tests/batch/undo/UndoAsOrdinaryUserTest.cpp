@@ -2,6 +2,8 @@
 // rights beyond their modes (the tests themselves may run as root, which passes every check).
 
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "core/services/Threads.h"
@@ -111,5 +113,34 @@ TEST_F(UndoAsOrdinaryUser, ReadOnlyAndHiddenAreSetClearedAndUndone)
         EXPECT_EQ(DosAttrib(dir / "b.txt"), "<none>");
         EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
         EXPECT_TRUE(hosts.services.History().Empty());
+    }));
+}
+
+TEST_F(UndoAsOrdinaryUser, ContentAndTimeChangesComeBackWithTheirTimes)
+{
+    BatchRequest replace;
+    replace.settings = TextContentSettings{
+        .mode = TextContentSettings::Replace, .matchText = Text("beta"), .replaceTemplate = Text("BETA")};
+    BatchRequest times;
+    times.settings = FileTimeSettings{.setModified = true,
+                                      .modified = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),
+                                      .setAccessed = true,
+                                      .accessed = QDateTime(QDate(2002, 3, 4), QTime(5, 6, 7))};
+    const auto before = FolderFacts(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        for (const BatchRequest* request : {&replace, &times}) {
+            Execute(*request);
+            EXPECT_NE(FolderFacts(dir.path()), before);
+            ASSERT_EQ(hosts.services.History().Size(), 1u);
+            EXPECT_TRUE(UndoNewest());
+            // Bytes, mode, owner and the modification time to the nanosecond (the inode of a
+            // rewritten file is new).
+            for (const char* name : {"a.txt", "b.txt"}) {
+                const std::string facts = ItemFacts(dir / name);
+                const std::string old = before.at(name);
+                EXPECT_EQ(facts.substr(facts.find(" mode")), old.substr(old.find(" mode"))) << name;
+            }
+            EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        }
     }));
 }
