@@ -109,7 +109,8 @@ bool ReversePathChange(PathChangeEntry& e, bool copyMode, RunProgress& progress)
     }
     const bool ok = reason.empty();
     if (!ok)
-        progress.RecordFailure(Text::FromFsName(e.oldPath.empty() ? e.newPath : e.oldPath), reason);
+        // A copy that stays is named itself; an item that could not move back by where it was.
+        progress.RecordFailure(Text::FromFsName(copyMode || e.oldPath.empty() ? e.newPath : e.oldPath), reason);
     return ok;
 }
 

@@ -249,3 +249,21 @@ TEST_F(DownloadRun, ReplacingAskedAndUndoneLeavesWhatWasThere)
               (std::map<std::string, std::string>{{"deeper", "<folder>"}, {"deeper/a.bin", "mine"}}))
         << "undo deletes what the run saved and gives back the file it replaced";
 }
+
+TEST_F(DownloadRun, UndoLeavesADownloadedFileTheUserChangedAndNamesIt)
+{
+    Write(served_ / "a.bin", "served a");
+    Write(served_ / "b.bin", "served b");
+    Run(List({"/files/a.bin", "/files/b.bin"}));
+    ASSERT_EQ(Read(saved_ / "b.bin"), "served b");
+    Write(saved_ / "b.bin", "the user's notes");
+
+    gTaskRunState.taskIdle = true;
+    UndoNewestRun(hosts_.services, list_);
+    EXPECT_FALSE(fs::exists(saved_ / "a.bin"));
+    EXPECT_EQ(Read(saved_ / "b.bin"), "the user's notes");
+    ASSERT_EQ(hosts_.summaries.size(), 1u);
+    EXPECT_EQ(hosts_.summaries[0].body, P(saved_ / "b.bin") + "（文件已被改动）\r\n"_t);
+    ASSERT_EQ(hosts_.services.History().Size(), 1u) << "the entry stays with the file it could not undo";
+    EXPECT_EQ(hosts_.services.History().Entry(1).EntryCount(), 1u);
+}

@@ -1,3 +1,5 @@
+#include "batch/columns/CipherSettings.h"
+#include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
@@ -306,7 +308,8 @@ TEST_F(UndoTest, CopyWhoseReplacedItemIsGoneStays)
     EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
     EXPECT_EQ(TreePicture(dir / "dst"), (std::map<std::string, std::string>{{"a.txt", "new"}}));
     ASSERT_EQ(hosts.summaries.size(), 1u);
-    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.txt") + "（文件或文件夹不存在）\r\n"_t);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "dst" / "a.txt") + "（文件或文件夹不存在）\r\n"_t)
+        << "the copy that stays is named";
 }
 
 // An entry that leaves the history without being undone removes the items it kept aside; the
@@ -427,4 +430,58 @@ TEST_F(UndoTest, EmptyHistorySaysSo)
     UndoNewestRun(hosts.services, undoList);
     ASSERT_EQ(hosts.messages.size(), 1u);
     EXPECT_EQ(hosts.messages[0], "没有可撤销的记录！"_t);
+}
+
+TEST_F(UndoTest, TheUndoButtonNeverReachesPastARunThatRecordedNothing)
+{
+    BatchRequest cipher;
+    cipher.settings = CipherColumnSettings{.encrypt = true, .key = Text("secret")};
+    BatchRequest textWithoutUndo;
+    textWithoutUndo.settings = TextContentSettings{.mode = TextContentSettings::Replace,
+                                                   .keepUndo = false,
+                                                   .matchText = Text("x"),
+                                                   .replaceTemplate = Text("y")};
+    const BatchRequest failingRename = NewMainNameRequest(Text("t"));  // t.txt is taken by then
+    struct Case {
+        const char* label;
+        const BatchRequest& request;
+        const char* row;
+    };
+    const Case cases[] = {
+        {"密钥 in place", cipher, "b.txt"},
+        {"文本 without undo", textWithoutUndo, "b.txt"},
+        {"a rename whose every row failed", failingRename, "b.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TempDir folder;
+        RecordingHosts runs;
+        Write(folder / "a.txt", "A");
+        Write(folder / "b.txt", "x");
+        const auto run = [&](const BatchRequest& request, const char* name) {
+            MemoryFileList list;
+            AddRows(list, folder.path(), {name});
+            RunBatch(runs.services, request, list, false, false);
+        };
+        run(NewMainNameRequest(Text("t")), "a.txt");  // an earlier, unrelated run
+        ASSERT_TRUE(fs::exists(folder / "t.txt"));
+        run(c.request, c.row);
+        ASSERT_EQ(runs.services.History().Size(), 1u);
+        const auto afterRuns = TreePicture(folder.path());
+
+        MemoryFileList undone;
+        UndoNewestRun(runs.services, undone);
+        EXPECT_EQ(TreePicture(folder.path()), afterRuns) << "the earlier run is untouched";
+        ASSERT_FALSE(runs.messages.empty());
+        EXPECT_EQ(runs.messages.back(), NewestRunNotUndoableMessage());
+        EXPECT_EQ(runs.services.History().Size(), 1u);
+
+        // The next run that records its changes is the newest again.
+        run(NewExtensionRequest(Text("md")), "t.txt");
+        UndoNewestRun(runs.services, undone);
+        EXPECT_TRUE(fs::exists(folder / "t.txt"));
+        UndoNewestRun(runs.services, undone);
+        EXPECT_TRUE(fs::exists(folder / "a.txt")) << "and then the one before it";
+        EXPECT_TRUE(runs.services.History().Empty());
+    }
 }
