@@ -6,6 +6,7 @@
 #include "core/config/ConfigStore.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 
@@ -257,3 +258,15 @@ TEST_F(ManyFilesRunTest, FailuresAmongManyAreMarkedAndListedInRowOrder)
 }
 
 }  // namespace
+
+TEST_F(TagEditRunTest, UndoGivesBackTheModificationTimeWithTheBytes)
+{
+    AgeFile(dir / "one.mp3", 0640);
+    const std::string before = ItemFacts(dir / "one.mp3");
+    list.SetSelectedRows({0});
+    RunBatch(hosts.services, request, list, false, false);
+    ASSERT_NE(ItemFacts(dir / "one.mp3"), before);
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 1, list));
+    const std::string after = ItemFacts(dir / "one.mp3");
+    EXPECT_EQ(after.substr(after.find(" mode")), before.substr(before.find(" mode")));
+}

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -195,7 +197,9 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
     Child<QAbstractItemView>(window(), "列表框")->selectionModel()->clearSelection();
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
     EXPECT_EQ(ReadAll(folder / "merged.bin"), source);
-    EXPECT_TRUE(fs::is_empty(folder / "parts"));
+    for (const auto& entry : fs::directory_iterator(folder / "parts"))
+        EXPECT_TRUE(entry.path().filename().string().starts_with(".zb-kept-"))
+            << "only the hidden items kept for undo stay: " << entry.path();
 
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
     EXPECT_FALSE(fs::exists(folder / "merged.bin"));
@@ -204,6 +208,52 @@ TEST_F(FileOpColumnsRoad, SplitIntoPartsThenMergeThemAndUndoTheMerge)
         joined += ReadAll(folder / "parts" / part);
     EXPECT_EQ(joined, source) << "the parts come back byte for byte";
     EXPECT_EQ(NamesInOrder(model()), parts);
+}
+
+// The two ways a split could write over what it must keep: every part at one existing path, and a
+// part at the source. The run refuses before writing; a split that deletes its source is undone
+// with the source back as itself.
+TEST_F(FileOpColumnsRoad, ASplitNeverWritesOverItsOwnPartsOrSourceAndUndoGivesTheSourceBack)
+{
+    std::ofstream(folder / "old", std::ios::binary) << "old";
+    const auto facts = [&](const char* name) {
+        struct stat st {};
+        ::lstat((folder / name).c_str(), &st);
+        return std::to_string(st.st_ino) + " " + std::to_string(st.st_mode) + " " +
+               std::to_string(st.st_mtim.tv_nsec) + " " + ReadAll(folder / name);
+    };
+    const std::string oldBefore = facts("old");
+    const std::string sourceBefore = facts("in.bin");
+    ChooseTreeItem(window(), 22);                          // 分割
+    Control<QComboBox>("组合框类型")->setCurrentIndex(1);  // 按字节
+    Type("编辑框数", QStringLiteral("40"));
+    Tick("选择框路径");
+    Tick("选择框删除");
+    for (const char* target : {"old", "in.bin"}) {
+        SCOPED_TRACE(target);
+        Type("编辑框路径", QString::fromStdString((folder / target).string()));
+        SelectOnly("in.bin");
+        std::string summary;
+        WhenModalOpens([&](QWidget* dialog) {
+            summary = DialogTexts(dialog);
+            dialog->close();
+        });
+        ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+        EXPECT_NE(summary.find((folder / "in.bin").string() + "（分割出的各份文件路径相同）"),
+                  std::string::npos)
+            << summary;
+        EXPECT_EQ(facts("old"), oldBefore);
+        EXPECT_EQ(facts("in.bin"), sourceBefore);
+    }
+
+    Type("编辑框路径", QString::fromStdString((folder / "in_*.bin").string()));
+    SelectOnly("in.bin");
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作执行"));
+    ASSERT_FALSE(fs::exists(folder / "in.bin"));
+    ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作撤销"));
+    EXPECT_EQ(facts("in.bin"), sourceBefore) << "the source is back as itself";
+    EXPECT_FALSE(fs::exists(folder / "in_1.bin"));
+    EXPECT_EQ(facts("old"), oldBefore);
 }
 
 TEST_F(FileOpColumnsRoad, PicturePreviewThenHalfSizeUnderANameWithTheSize)
