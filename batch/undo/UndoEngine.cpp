@@ -110,7 +110,8 @@ bool ReversePathChange(PathChangeEntry& e, bool copyMode, RunProgress& progress)
     const bool ok = reason.empty();
     if (!ok)
         // A copy that stays is named itself; an item that could not move back by where it was.
-        progress.RecordFailure(Text::FromFsName(copyMode || e.oldPath.empty() ? e.newPath : e.oldPath), reason);
+        progress.RecordFailure(Text::FromFsName(copyMode || e.oldPath.empty() ? e.newPath : e.oldPath),
+                               reason);
     return ok;
 }
 
