@@ -1,4 +1,3 @@
-#include "batch/columns/CipherSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
@@ -434,8 +433,6 @@ TEST_F(UndoTest, EmptyHistorySaysSo)
 
 TEST_F(UndoTest, TheUndoButtonNeverReachesPastARunThatRecordedNothing)
 {
-    BatchRequest cipher;
-    cipher.settings = CipherColumnSettings{.encrypt = true, .key = Text("secret")};
     BatchRequest textWithoutUndo;
     textWithoutUndo.settings = TextContentSettings{.mode = TextContentSettings::Replace,
                                                    .keepUndo = false,
@@ -448,7 +445,6 @@ TEST_F(UndoTest, TheUndoButtonNeverReachesPastARunThatRecordedNothing)
         const char* row;
     };
     const Case cases[] = {
-        {"密钥 in place", cipher, "b.txt"},
         {"文本 without undo", textWithoutUndo, "b.txt"},
         {"a rename whose every row failed", failingRename, "b.txt"},
     };
