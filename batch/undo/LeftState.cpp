@@ -72,9 +72,12 @@ Text LeftStateChange(const std::string& fsPath, const LeftState& left)
     const LeftState now = StateOf(fsPath, left.digest.has_value());
     if (!now.exists)
         return left.exists ? "文件不存在"_t : Text();
-    const bool same = left.exists && now.type == left.type && now.device == left.device &&
-                      now.inode == left.inode && now.size == left.size &&
-                      now.modifiedSeconds == left.modifiedSeconds &&
+    // A regular file is compared by its bytes and times, not its inode: a later run's undo gives
+    // back what this run left as a new file with the same bytes and times, and that must not
+    // block this run's undo.
+    const bool sameItem = now.type == S_IFREG || now.inode == left.inode;
+    const bool same = left.exists && now.type == left.type && now.device == left.device && sameItem &&
+                      now.size == left.size && now.modifiedSeconds == left.modifiedSeconds &&
                       now.modifiedNanoseconds == left.modifiedNanoseconds && now.digest == left.digest;
     return same ? Text() : "文件已被改动"_t;
 }

@@ -202,3 +202,48 @@ TEST(UndoLeavesLaterWork, AnUnchangedResultIsUndoneAsBefore)
                 << name;
     }
 }
+
+// Two runs on one file, undone newest first: the later undo gives back what the earlier run left
+// (a new file with the same bytes and times), and the earlier undo must then go through.
+TEST(UndoLeavesLaterWork, RunsOnOneFileAreUndoneOneAfterAnother)
+{
+    const struct {
+        const char* column;
+        ColumnSettings first;
+        ColumnSettings second;
+    } cases[] = {
+        {"文本", Replace("beta", "BETA"), Replace("alpha", "ALPHA")},
+        {"快捷", ShortcutSettings{.description = "一"_t}, ShortcutSettings{.description = "二"_t}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        TempDir dir;
+        Write(dir / "b.txt", "b");
+        Write(dir / "a.txt", "alpha beta");
+        platform::ShellLinkFields fields;
+        fields.target = S(dir / "b.txt");
+        fields.description = "old";
+        std::string link = S(dir / "a.lnk");
+        ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
+        const std::string name = std::holds_alternative<ShortcutSettings>(c.first) ? "a.lnk" : "a.txt";
+        const std::string original = Read(dir / name);
+        RecordingHosts hosts;
+        std::ifstream holdsFirstResult;  // its inode cannot be handed out again meanwhile
+        for (const ColumnSettings& settings : {c.first, c.second}) {
+            MemoryFileList list;
+            AddRows(list, dir.path(), {name});
+            BatchRequest request;
+            request.settings = settings;
+            RunBatch(hosts.services, request, list, false, false);
+            if (!holdsFirstResult.is_open())
+                holdsFirstResult.open(dir / name);
+        }
+        ASSERT_EQ(hosts.services.History().Size(), 2u);
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        EXPECT_EQ(Read(dir / name), original);
+        EXPECT_TRUE(hosts.services.History().Empty());
+    }
+}
