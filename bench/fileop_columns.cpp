@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     const long faultsBefore = bench::MinorFaults();
     const double cpuBefore = bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    RunBatch(services, request, model, false, false);
+    RunBatch(services, request, model, BatchMode::Execute);
     const double seconds = bench::SecondsSince(start);
     const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
     const long faults = bench::MinorFaults() - faultsBefore;

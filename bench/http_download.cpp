@@ -111,7 +111,7 @@ int main(int argc, char** argv)
         MemoryFileList list;
         gTaskRunState.taskIdle = true;
         const auto columnStart = std::chrono::steady_clock::now();
-        RunBatch(services, request, list, false, false);
+        RunBatch(services, request, list, BatchMode::Execute);
         columnTimes.push_back(bench::SecondsSince(columnStart));
         if (list.RowCount() != count)
             std::printf("round %d: the column saved %d files\n", round, list.RowCount());

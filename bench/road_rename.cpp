@@ -85,14 +85,14 @@ int main(int argc, char** argv)
         .findText = Text::FromUtf8(argv[2]), .replacement = Text::FromUtf8(argv[3]), .useRegex = true};
 
     auto start = std::chrono::steady_clock::now();
-    RunBatch(services, request, model, true, false);
+    RunBatch(services, request, model, BatchMode::Preview);
     const double preview = bench::SecondsSince(start);
     const long previewPeak = bench::PeakResidentKb();
     const int previewed = CountPreviewsStartingWith(model, prefix);
 
     start = std::chrono::steady_clock::now();
     double cpuStart = bench::ProcessCpuSeconds();
-    RunBatch(services, request, model, false, false);
+    RunBatch(services, request, model, BatchMode::Execute);
     const double execute = bench::SecondsSince(start);
     const double executeCpu = bench::ProcessCpuSeconds() - cpuStart;
     const long executePeak = bench::PeakResidentKb();

@@ -196,7 +196,7 @@ PreviewTimes TimeTagPreview(BatchServices& services, FileListModel& model)
     PreviewTimes times;
     const double cpuStart = bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();
-    RunBatch(services, request, model, true, false);
+    RunBatch(services, request, model, BatchMode::Preview);
     times.seconds = bench::SecondsSince(start);
     times.cpuSeconds = bench::ProcessCpuSeconds() - cpuStart;
     for (int row = 0; row < model.RowCount(); ++row) {

@@ -110,7 +110,7 @@ double RunColumn(BatchServices& services, const fs::path& folder, double& cpu)
     gTaskRunState.taskIdle = true;
     const double cpuStart = CpuSeconds(RUSAGE_SELF);
     const auto start = std::chrono::steady_clock::now();
-    RunBatch(services, request, list, false, false);
+    RunBatch(services, request, list, BatchMode::Execute);
     const double seconds = bench::SecondsSince(start);
     cpu = CpuSeconds(RUSAGE_SELF) - cpuStart;
     for (int row = 0; row < list.RowCount(); ++row)

@@ -210,7 +210,7 @@ void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
             state->working = true;
         }
         const std::uint64_t runId = job->runId;
-        const bool ran = RunBatch(state->services, job->request, *job->rows, true, true,
+        const bool ran = RunBatch(state->services, job->request, *job->rows, BatchMode::AutoPreview,
                                   [&state, runId] { return state->newest.load() != runId; });
         // Under the lock: the owner cannot go away between the test and the delivery. A run that
         // was refused or taken over has no texts to show and must not empty the column.

@@ -1,12 +1,12 @@
 #include "batch/run/BatchRun.h"
 
 BatchRun::BatchRun(BatchServices& services_, const BatchRequest& request_, FileListAccess& list_,
-                   bool preview_, bool autoRun_, UndoRecord& undo_)
+                   BatchMode mode, UndoRecord& undo_)
     : services(services_),
       request(request_),
       list(list_),
-      preview(preview_ || autoRun_),
-      autoRun(autoRun_),
+      preview(mode != BatchMode::Execute),
+      autoRun(mode == BatchMode::AutoPreview),
       undo(undo_)
 {
     ui = services.Ui();

@@ -7,6 +7,7 @@
 // A run is the private state of the thread that runs it: the UI thread for a manual preview,
 // an execution or an undo, the automatic-preview worker (on a snapshot of the list) otherwise.
 
+#include "batch/run/BatchMode.h"
 #include "batch/run/BatchRunOptions.h"
 #include "batch/run/BatchServices.h"
 #include "batch/run/ColumnSettings.h"
@@ -28,14 +29,14 @@ struct BatchRequest {
 
 class BatchRun : public RunProgress {
 public:
-    BatchRun(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
-             bool autoRun, UndoRecord& undo);
+    BatchRun(BatchServices& services, const BatchRequest& request, FileListAccess& list, BatchMode mode,
+             UndoRecord& undo);
 
     BatchServices& services;
     const BatchRequest& request;
     FileListAccess& list;
-    const bool preview;
-    const bool autoRun;
+    const bool preview;  // every mode but Execute
+    const bool autoRun;  // AutoPreview
     BatchRunOptions options;
     UndoRecord& undo;  // the run's undo record (a scratch one for previews)
 

@@ -34,11 +34,6 @@ void SetPanelLoading(bool loading)
     gPanelLoading.store(loading);
 }
 
-void StartBatch(BatchServices& services, BatchMode mode, const BatchRequest& request, FileListAccess& list)
-{
-    RunBatch(services, request, list, mode != BatchMode::Execute, mode == BatchMode::AutoPreview);
-}
-
 void ResetBatchRun(BatchRun& run, bool showProgress)
 {
     run.Start(showProgress);
@@ -77,15 +72,16 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
     return true;
 }
 
-bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
-              bool autoRun, std::function<bool()> superseded)
+bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, BatchMode mode,
+              std::function<bool()> superseded)
 {
+    const bool autoRun = mode == BatchMode::AutoPreview;
+    const bool preview = mode != BatchMode::Execute;
     // The automatic preview gives way to a command the user starts from the list.
     if (!BeginListTask(autoRun, autoRun))
         return false;
-    preview = preview || autoRun;
     UndoRecord undo;  // what an execution changed; a preview's stays empty and is dropped
-    BatchRun run(services, request, list, preview, autoRun, undo);
+    BatchRun run(services, request, list, mode, undo);
     run.superseded = std::move(superseded);
     run.options = ReadRunOptions(request.functionPanel);
     undo.copyMode = !run.options.targetFolder.empty();
@@ -126,6 +122,6 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
                                "批量修改失败！"_t, SummaryOwner::MainWindow);
     }
     if (ok && executeNext && !autoRun)
-        RunBatch(services, request, list, false, false);
+        RunBatch(services, request, list, BatchMode::Execute);
     return ok;
 }

@@ -8,17 +8,12 @@
 
 #include <functional>
 
-enum class BatchMode { AutoPreview = 0, Preview = 1, Execute = 2 };
-
-// StartBatch's modes as RunBatch's flags: preview unless Execute, auto for AutoPreview.
-void StartBatch(BatchServices& services, BatchMode mode, const BatchRequest& request, FileListAccess& list);
-
-// One run. An automatic run is always a preview and shows nothing (no status, no progress).
+// One run. An automatic preview shows nothing (no status, no progress).
 // `superseded` (automatic runs) ends the run after its current row once a newer request exists.
 // False when the run was refused or another task took it over. The executor of the request's
 // column comes from the services' table; an executed run's undo record goes onto their history.
-bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, bool preview,
-              bool autoRun, std::function<bool()> superseded = {});
+bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAccess& list, BatchMode mode,
+              std::function<bool()> superseded = {});
 
 // Prepares the run-wide state: the progress started (RunProgress::Start); the rename engine's
 // run options, and its numbering counters when placeholders are on.

@@ -195,7 +195,7 @@ void FunctionPanel::StartBatch(BatchMode mode)
         return;
     // A preview that arrives during or after this run would write over what the run shows.
     worker_->Cancel();
-    ::StartBatch(*context_.services, mode, CurrentRequest(), *fileList_);
+    RunBatch(*context_.services, CurrentRequest(), *fileList_, mode);
 }
 
 void FunctionPanel::UndoNewest()

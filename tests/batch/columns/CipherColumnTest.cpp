@@ -34,19 +34,19 @@ TEST(CipherColumn, DesEncryptsDecryptsAndAWrongKeyLeavesTheFile)
     MemoryFileList list;
     AddRows(list, root.path(), {"f.bin"});
 
-    RunBatch(hosts.services, CipherRequest(true, Text("abc")), list, false, false);
+    RunBatch(hosts.services, CipherRequest(true, Text("abc")), list, BatchMode::Execute);
     const std::string encrypted = Read(root / "f.bin");
     ASSERT_EQ(encrypted.size(), 24u);
     EXPECT_EQ(encrypted, DesEncrypt(plain, Text("abc")));
     EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "√");
 
-    RunBatch(hosts.services, CipherRequest(false, Text("abd")), list, false, false);
+    RunBatch(hosts.services, CipherRequest(false, Text("abd")), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "f.bin"), encrypted);
     EXPECT_EQ(list.CellText(0, kColumnPreview), "×（"_t + WrongKeyReason() + "）"_t);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body, P(root / "f.bin") + "（"_t + WrongKeyReason() + "）\r\n"_t);
 
-    RunBatch(hosts.services, CipherRequest(false, Text("abc")), list, false, false);
+    RunBatch(hosts.services, CipherRequest(false, Text("abc")), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "f.bin"), plain);
     EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "√");
 }
@@ -58,9 +58,9 @@ TEST(CipherColumn, Rc4TwiceGivesTheFileBack)
     Write(root / "f.bin", "some bytes");
     MemoryFileList list;
     AddRows(list, root.path(), {"f.bin"});
-    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, false, false);
+    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "f.bin"), Rc4Transform("some bytes", Text("k")));
-    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, false, false);
+    RunBatch(hosts.services, CipherRequest(true, Text("k"), CipherAlgorithm::Rc4), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "f.bin"), "some bytes");
 }
 
@@ -71,7 +71,7 @@ TEST(CipherColumn, AnEmptyKeyIsRefusedBeforeAnyRow)
     Write(root / "f.bin", "plain");
     MemoryFileList list;
     AddRows(list, root.path(), {"f.bin"});
-    RunBatch(hosts.services, CipherRequest(true, Text()), list, false, false);
+    RunBatch(hosts.services, CipherRequest(true, Text()), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "f.bin"), "plain");
     ASSERT_EQ(hosts.messages.size(), 1u);
     EXPECT_EQ(hosts.messages[0], EmptyKeyMessage());
@@ -93,7 +93,7 @@ TEST(CipherColumn, AWrongKeyIsFoundByAnyPaddingByteAndNamedInTheRow)
     Write(root / "b.bin", allPaddingWrong);
     MemoryFileList list;
     AddRows(list, root.path(), {"a.bin", "b.bin"});
-    RunBatch(hosts.services, CipherRequest(false, Text("k")), list, false, false);
+    RunBatch(hosts.services, CipherRequest(false, Text("k")), list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "a.bin"), lastByteLooksRight);
     EXPECT_EQ(Read(root / "b.bin"), allPaddingWrong);
     for (int row : {0, 1})
@@ -113,7 +113,7 @@ TEST(CipherColumn, UndoGivesBackTheOldFileOnlyWhileTheRunsFileIsUnchanged)
     const std::string factsA = ItemFacts(root / "a.bin");
     MemoryFileList list;
     AddRows(list, root.path(), {"a.bin", "b.bin"});
-    RunBatch(hosts.services, CipherRequest(true, Text("k")), list, false, false);
+    RunBatch(hosts.services, CipherRequest(true, Text("k")), list, BatchMode::Execute);
     ASSERT_EQ(Read(root / "a.bin"), DesEncrypt("first plain", Text("k")));
     ASSERT_EQ(hosts.services.History().Size(), 1u);
 

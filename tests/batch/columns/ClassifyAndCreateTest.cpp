@@ -33,7 +33,7 @@ protected:
         BatchRequest request;
         request.settings = std::move(settings);
         request.functionPanel.placeholdersChecked = placeholders;
-        RunBatch(hosts.services, request, list, preview, false);
+        RunBatch(hosts.services, request, list, preview ? BatchMode::Preview : BatchMode::Execute);
     }
 
     bool UndoNewest()
@@ -120,7 +120,7 @@ TEST_F(ColumnRunTest, ClassifyMakesShortcutsAndFolders)
     AddRows(rows, dir.path(), {"b.txt"});
     BatchRequest request;
     request.settings = ClassifySettings{ClassifySettings::FolderOnly, P(dir / "made" / "deep") + Text("/")};
-    RunBatch(hosts.services, request, rows, false, false);
+    RunBatch(hosts.services, request, rows, BatchMode::Execute);
     EXPECT_TRUE(fs::is_directory(dir / "made" / "deep"));
     ASSERT_TRUE(UndoNewest());
     EXPECT_FALSE(fs::exists(dir / "made"));

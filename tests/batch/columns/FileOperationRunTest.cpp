@@ -95,7 +95,7 @@ TEST_F(FileOperationRunTest, ExecutionMarksEachRowByItsOutcome)
             item.leftAlone = true;
         return true;
     };
-    ASSERT_TRUE(RunBatch(hosts.services, request, list, false, false));
+    ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
 
     EXPECT_EQ(Mark(0), Text("kept")) << "the parent entry is passed over";
     EXPECT_EQ(Mark(1), Text()) << "an FTP row stays empty in an execution";
@@ -117,7 +117,7 @@ TEST_F(FileOperationRunTest, AnOperationThatWritesItsOwnMarkKeepsIt)
             run.list.SetCellText(item.row, kColumnPreview, "√×"_t);
         return true;
     };
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Mark(2), "√×"_t);
     EXPECT_EQ(Mark(3), "正在进行.."_t);
 }
@@ -134,7 +134,7 @@ TEST_F(FileOperationRunTest, PreviewShowsResultTextAndFtpRowsDoNotCountTowardThe
         return true;
     };
     const auto before = TreePicture(dir.path());
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
 
     EXPECT_EQ(Mark(1), "不支持FTP"_t);
     EXPECT_EQ(Mark(2), Text("<a.txt>"));
@@ -145,7 +145,7 @@ TEST_F(FileOperationRunTest, PreviewShowsResultTextAndFtpRowsDoNotCountTowardThe
 
     SetTargetFolder(dir / "out");
     operation.step = [](BatchRun&, FileOperationItem&) { return true; };
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(Mark(2), P(dir / "out" / "a.txt")) << "a preview shows where the copy would go";
     EXPECT_FALSE(fs::exists(dir / "out"));
 }
@@ -154,7 +154,7 @@ TEST_F(FileOperationRunTest, WithATargetFolderTheOperationWorksOnTheCopy)
 {
     AddRows(list, dir.path(), {"a.txt", "sub"});
     SetTargetFolder(dir / "out");
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
 
     EXPECT_EQ(operation.seen, (std::vector<std::string>{S(dir / "out" / "a.txt"), S(dir / "out" / "sub")}));
     EXPECT_EQ(operation.transferred, (std::vector<bool>{true, true}));
@@ -177,7 +177,7 @@ TEST_F(FileOperationRunTest, ACopyTheDuplicatePromptSkipsIsLeftAlone)
     AddRows(list, dir.path(), {"a.txt", "b.txt"});
     SetTargetFolder(dir / "out");
     hosts.duplicateReplies.push_back({.answer = kDuplicateSkip});
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
 
     ASSERT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(Read(dir / "out" / "a.txt"), "there before");
@@ -191,7 +191,7 @@ TEST_F(FileOperationRunTest, AFailedTransferSkipsTheOperation)
     Write(dir / "blocker", "a file where the target folder should be");
     AddRows(list, dir.path(), {"a.txt"});
     SetTargetFolder(dir / "blocker");
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_TRUE(operation.seen.empty());
     EXPECT_EQ(Mark(0), "×"_t);
     ASSERT_EQ(hosts.summaries.size(), 1u);
@@ -202,7 +202,7 @@ TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
 {
     AddRows(list, dir.path(), {"a.txt", "b.txt", "sub"});
     operation.step = [](BatchRun&, FileOperationItem& item) { return item.name != Text("a.txt"); };
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(operation.seen.size(), 1u);
 
     operation.seen.clear();
@@ -210,7 +210,7 @@ TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
         gTaskRunState.taskRunning = false;  // the stop button
         return true;
     };
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(operation.seen.size(), 1u);
 }
 
@@ -285,7 +285,7 @@ TEST_F(SplitOperationRunTest, RowsAreCompletedInOrderWithTheMarksAndFailuresOfTh
             run.RecordFailure(item.path, Text("why"));
         return true;
     };
-    ASSERT_TRUE(RunBatch(hosts.services, request, list, false, false));
+    ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
 
     EXPECT_EQ(split.completed, split.prepared) << "completed in the order prepared";
     ASSERT_EQ(split.completed.size(), 43u);
@@ -326,7 +326,7 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
                 gTaskRunState.taskRunning = false;  // the stop button
             return true;
         };
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
 
         EXPECT_GE(split.completed.size(), 3u);
         EXPECT_LT(split.prepared.size(), names.size()) << "no row is prepared after the stop";
@@ -356,7 +356,7 @@ protected:
     {
         BatchRequest request;
         request.settings = AttributeSettings{attributes};
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     static std::string DosAttrib(const fs::path& path)
@@ -429,8 +429,8 @@ TEST_F(AttributeColumnTest, APreviewChangesNothing)
     const auto before = FolderFacts(dir.path());
     BatchRequest request;
     request.settings = AttributeSettings{1 + 2 + 4 + 32};
-    RunBatch(hosts.services, request, list, true, false);
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     EXPECT_EQ(FolderFacts(dir.path()), before);
     EXPECT_EQ(DosAttrib(dir / "a.txt"), "<none>");
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());

@@ -50,7 +50,7 @@ protected:
     {
         BatchRequest request;
         request.settings = settings;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     static struct stat Stat(const fs::path& path)
@@ -274,8 +274,8 @@ TEST_F(FileTimeColumnTest, NothingTickedChangesNothingAndAPreviewNeither)
     const auto before = FolderFacts(dir.path());
     BatchRequest request;
     request.settings = FileTimeSettings{.setModified = true, .modified = newYear};
-    RunBatch(hosts.services, request, list, true, false);
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     Execute({});
     EXPECT_EQ(FolderFacts(dir.path()), before);
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());

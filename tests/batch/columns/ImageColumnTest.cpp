@@ -104,11 +104,11 @@ TEST_F(ImageColumnTest, HalfSizeWithTheSizeInTheNameWritesANewPicture)
     ImageColumnSettings s;  // 缩放 50 %, 原文件名_尺寸
     MemoryFileList list;
     AddRows(list, root.path(), {"x.png"});
-    RunBatch(hosts.services, ImageRequest(s), list, true, false);
+    RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Preview);
     EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "x_320 × 240.png");
     EXPECT_FALSE(fs::exists(root / "x_320 × 240.png"));  // a preview writes nothing
 
-    RunBatch(hosts.services, ImageRequest(s), list, false, false);
+    RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
     const fs::path made = root / "x_320 × 240.png";
     ASSERT_TRUE(fs::exists(made));
     EXPECT_EQ(Load(made).size(), QSize(320, 240));
@@ -175,7 +175,7 @@ TEST_F(ImageColumnTest, CropCutsTheAnchoredRegion)
         s.cropY = c.y;
         MemoryFileList list;
         AddRows(list, root.path(), {"p.png"});
-        RunBatch(hosts.services, ImageRequest(s), list, false, false);
+        RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
         const QImage out = Load(root / "p.png");
         ASSERT_EQ(out.size(), c.expectedSize);
         EXPECT_EQ(out.convertToFormat(QImage::Format_RGB32),
@@ -202,7 +202,7 @@ TEST_F(ImageColumnTest, PictureWatermarkGoesToItsAnchorWithItsTransparentColour)
     s.transparentColour = qRgb(0, 0, 255);
     MemoryFileList list;
     AddRows(list, root.path(), {"p.png"});
-    RunBatch(hosts.services, ImageRequest(s), list, false, false);
+    RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
     const QImage out = Load(root / "p.png").convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(out.size(), QSize(100, 80));
     const QRect place(85, 65, 10, 10);
@@ -231,7 +231,7 @@ TEST_F(ImageColumnTest, ChineseTextWatermarkIsDrawnInsideItsAnchoredBlock)
     s.margin = 10;
     MemoryFileList list;
     AddRows(list, root.path(), {"p.png"});
-    RunBatch(hosts.services, ImageRequest(s), list, false, false);
+    RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
     const QImage out = Load(root / "p.png").convertToFormat(QImage::Format_RGB32);
     int dark = 0;
     QRect inked;
@@ -267,7 +267,7 @@ TEST_F(ImageColumnTest, GifAndTiffOutputsAreValid)
         s.format = c.format;
         MemoryFileList list;
         AddRows(list, root.path(), {"p.bmp"});
-        RunBatch(hosts.services, ImageRequest(s), list, false, false);
+        RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
         ASSERT_TRUE(fs::exists(root / c.name));
         EXPECT_EQ(Load(root / c.name).size(), QSize(40, 30));
         if (!HaveTool(c.tool)) {
@@ -291,7 +291,7 @@ TEST_F(ImageColumnTest, AnUnreadablePictureFailsItsRowUntouched)
     s.deleteSource = true;
     MemoryFileList list;
     AddRows(list, root.path(), {"broken.png"});
-    RunBatch(hosts.services, ImageRequest(s), list, false, false);
+    RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
     EXPECT_EQ(TreePicture(root.path()), before);
     EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
     ASSERT_EQ(hosts.summaries.size(), 1u);
@@ -325,7 +325,7 @@ TEST_F(ImageColumnTest, UndoGivesBackAnOverwrittenOrDeletedSource)
         s.deleteSource = c.deleteSource;
         MemoryFileList list;
         AddRows(list, root.path(), {"a.BMP"});
-        RunBatch(hosts.services, ImageRequest(s), list, false, false);
+        RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
         EXPECT_EQ(fs::exists(root / "a.BMP"), !c.deleteSource);
         if (*c.made)
             EXPECT_EQ(Load(root / c.made).size(), QSize(20, 10));

@@ -112,7 +112,7 @@ void RunOn(const fs::path& folder, const std::string& name, const BatchRequest& 
     RecordingHosts hosts;
     MemoryFileList list;
     AddRows(list, folder, {name});
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
 }
 
 }  // namespace

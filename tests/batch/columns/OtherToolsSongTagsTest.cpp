@@ -103,7 +103,7 @@ protected:
         BatchRequest request;
         request.settings = TagRenameSettings{
             .inUse = true, .templateText = Text::FromUtf8(templateText), .preferId3v1 = id3v1First};
-        RunBatch(hosts.services, request, list, true, false);
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
         return list.CellText(0, kColumnPreview).ToUtf8();
     }
 
@@ -114,7 +114,7 @@ protected:
         AddRows(*list, file.parent_path(), {file.filename().string()});
         BatchRequest request;
         request.settings = settings;
-        RunBatch(hosts.services, request, *list, false, false);
+        RunBatch(hosts.services, request, *list, BatchMode::Execute);
         EXPECT_EQ(list->CellText(0, kColumnPreview), "√"_t);
     }
 

@@ -118,7 +118,7 @@ TEST(TransferredLinks, TheCopyChangesNeverTheOriginalThroughTheLink)
         BatchRequest request = c.request;
         request.functionPanel.targetFolder = P(dir / "out");
         request.functionPanel.moveButtonChecked = true;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
 
         EXPECT_EQ(FolderFacts(dir / "src"), sourceBefore);
         EXPECT_EQ(ItemFacts(dir / "out" / "orig.txt"), unrelatedBefore);
@@ -169,7 +169,7 @@ TEST(RewriteKeepsTheFile, HardLinksOwnerAndGroupStayThroughTheEditAndItsUndo)
             MemoryFileList list;
             AddRows(list, dir.path(), {"a.txt"});
 
-            RunBatch(hosts.services, c.request, list, false, false);
+            RunBatch(hosts.services, c.request, list, BatchMode::Execute);
             EXPECT_EQ(PreviewColumn(list)[0], "√");
             EXPECT_EQ(Read(dir / "a.txt"), c.expected);
             const struct stat after = StatusOf(dir / "a.txt");
@@ -223,7 +223,7 @@ TEST(RewriteKeepsTheFile, AnOwnerThatCannotBeKeptRefusesTheRow)
         RecordingHosts hosts;
         MemoryFileList list;
         AddRows(list, dir.path(), {"shared.txt"});
-        RunBatch(hosts.services, ReplaceRequest("old", "new"), list, false, false);
+        RunBatch(hosts.services, ReplaceRequest("old", "new"), list, BatchMode::Execute);
         const bool refused =
             PreviewColumn(list)[0] == "×" && hosts.summaries.size() == 1 &&
             hosts.summaries[0].body.find(RewriteFailureReason(0, RewriteProblem::OwnerNotKept)) != Text::npos;
@@ -264,7 +264,7 @@ TEST(RewriteKeepsTheFile, AFileThatGrowsDuringTheEditIsLeftWithEveryAppendedLine
     });
     while (appended == 0)
         std::this_thread::yield();
-    RunBatch(hosts.services, ReplaceRequest("old", "new"), list, false, false);
+    RunBatch(hosts.services, ReplaceRequest("old", "new"), list, BatchMode::Execute);
     done = true;
     writer.join();
 
@@ -351,7 +351,8 @@ TEST(NonRegularRows, AFifoIsRefusedWithAReasonAndNeverWaitedOn)
         });
         const auto start = std::chrono::steady_clock::now();
         RecordingHosts hosts;
-        RunBatch(hosts.services, c.request(dir.path()), list, c.preview, false);
+        RunBatch(hosts.services, c.request(dir.path()), list,
+                 c.preview ? BatchMode::Preview : BatchMode::Execute);
         finished = true;
         rescuer.join();
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4)) << "the run waited";
@@ -453,7 +454,7 @@ TEST(FailureReasons, EveryColumnNamesTheCauseTheSystemGave)
         MemoryFileList list;
         list.AddRow(P(c.folder), Text::FromFsName(c.name), c.listedAsFolder);
         const auto before = FolderFacts(c.folder);
-        RunBatch(hosts.services, c.request, list, false, false);
+        RunBatch(hosts.services, c.request, list, BatchMode::Execute);
         EXPECT_NE(PreviewColumn(list)[0], "√");
         ASSERT_EQ(hosts.summaries.size(), 1u);
         EXPECT_EQ(hosts.summaries[0].body,

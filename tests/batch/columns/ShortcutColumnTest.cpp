@@ -52,7 +52,7 @@ protected:
     {
         BatchRequest request;
         request.settings = settings;
-        RunBatch(hosts.services, request, list, preview, false);
+        RunBatch(hosts.services, request, list, preview ? BatchMode::Preview : BatchMode::Execute);
     }
 
     TempDir dir;

@@ -65,12 +65,12 @@ TEST_F(TagEditRunTest, PreviewExecuteAndUndoOfEveryRow)
     const std::string one = Read(dir / "one.mp3");
     const std::string two = Read(dir / "two.mp3");
 
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     const Text shown = "<歌手：someone>"_t;
     EXPECT_EQ(PreviewCells(), (std::vector<Text>{shown, shown, shown, "不支持FTP"_t}));
     EXPECT_EQ(Read(dir / "one.mp3"), one);
 
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(PreviewCells(), (std::vector<Text>{"√"_t, "×"_t, "√"_t, Text()}));
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.find(P(dir / "notes.txt") + "（"_t), Text::npos)
@@ -91,7 +91,7 @@ TEST_F(TagEditRunTest, PreviewExecuteAndUndoOfEveryRow)
 
 TEST_F(TagEditRunTest, AFileChangedAfterTheRunStaysAndItsUndoIsKept)
 {
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     const std::string changed = Read(dir / "one.mp3") + "more";
     Write(dir / "one.mp3", changed);
     UndoBatchRun(hosts.services, 1, list);
@@ -106,7 +106,7 @@ TEST_F(TagEditRunTest, IntoATargetFolderTheCopiesAreWrittenAndUndoRemovesThem)
     const std::filesystem::path target = dir / "copies";
     request.functionPanel.targetFolder = P(target);
     request.functionPanel.moveButtonChecked = true;
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "one.mp3"), Mp3WithId3v1("one")) << "the originals stay as they were";
     TagRecord r1, r2, r3;
     ReadTagsByExtension(S(target / "one.mp3"), {1, 0, 0}, Text("mp3"), r1, r2, r3);
@@ -150,7 +150,7 @@ protected:
     void Execute()
     {
         request.settings = settings;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     // Title of each tag version the run writes.
@@ -217,7 +217,7 @@ TEST_F(ManyFilesRunTest, AStopKeepsTheUndoOfEveryFileWrittenAndMarksOnlyThose)
     LoadDefaultPlaceholders(stopping.services);
     stopping.stopAt = 10;
     request.settings = settings;
-    RunBatch(stopping.services, request, list, false, false);
+    RunBatch(stopping.services, request, list, BatchMode::Execute);
 
     const std::string original = Mp3WithId3v1("old");
     int written = 0;
@@ -264,7 +264,7 @@ TEST_F(TagEditRunTest, UndoGivesBackTheModificationTimeWithTheBytes)
     AgeFile(dir / "one.mp3", 0640);
     const std::string before = ItemFacts(dir / "one.mp3");
     list.SetSelectedRows({0});
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     ASSERT_NE(ItemFacts(dir / "one.mp3"), before);
     ASSERT_TRUE(UndoBatchRun(hosts.services, 1, list));
     const std::string after = ItemFacts(dir / "one.mp3");

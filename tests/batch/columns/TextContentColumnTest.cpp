@@ -56,7 +56,7 @@ protected:
     {
         BatchRequest request;
         request.settings = settings;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     TempDir dir;
@@ -203,7 +203,7 @@ TEST_F(TextContentColumnTest, APlainReplacementWritesEachFileInTheFormItWasRead)
     }
     BatchRequest request;
     request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t};
-    RunBatch(hosts.services, request, files, false, false);
+    RunBatch(hosts.services, request, files, BatchMode::Execute);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Read(dir / cases[i].name), cases[i].after) << cases[i].name;
         EXPECT_EQ(files.CellText(static_cast<int>(i), kColumnPreview), "√"_t) << cases[i].name;
@@ -245,7 +245,7 @@ TEST_F(TextContentColumnTest, AWholeLargeFileIsKeptAndNoTerminatorIsAdded)
     BatchRequest request;
     request.settings =
         S{.mode = S::Replace, .matchText = Text("\\d+$"), .replaceTemplate = Text("N"), .useRegex = true};
-    RunBatch(hosts.services, request, one, false, false);
+    RunBatch(hosts.services, request, one, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "big.txt"), std::string(600'000, 'a') + "tail N");
 }
 
@@ -255,7 +255,7 @@ TEST_F(TextContentColumnTest, APreviewChangesNothing)
     const auto before = TreePicture(dir.path());
     BatchRequest request;
     request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")};
-    RunBatch(hosts.services, request, list, true, false);
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     EXPECT_EQ(TreePicture(dir.path()), before);
 }

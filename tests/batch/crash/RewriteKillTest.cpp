@@ -76,7 +76,7 @@ void Execute(const fs::path& folder, const std::vector<std::string>& names, cons
     hosts.duplicateReplies = std::move(replies);
     MemoryFileList list;
     AddRows(list, folder, names);
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
 }
 
 template <typename Settings>

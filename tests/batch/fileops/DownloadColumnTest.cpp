@@ -134,7 +134,8 @@ protected:
         BatchRequest request;
         request.settings = settings;
         gTaskRunState.taskIdle = true;
-        ASSERT_TRUE(RunBatch(hosts_.services, request, list_, preview, false));
+        ASSERT_TRUE(
+            RunBatch(hosts_.services, request, list_, preview ? BatchMode::Preview : BatchMode::Execute));
     }
     std::vector<std::string> RowNames() const
     {
@@ -225,7 +226,7 @@ TEST_F(DownloadRun, PreviewListsTheAddressesWithoutFetching)
     // The automatic preview leaves the user's list alone.
     BatchRequest request;
     request.settings = settings;
-    ASSERT_TRUE(RunBatch(hosts_.services, request, list_, true, true));
+    ASSERT_TRUE(RunBatch(hosts_.services, request, list_, BatchMode::AutoPreview));
     EXPECT_EQ(list_.RowCount(), 2);
     EXPECT_FALSE(fs::exists(dir_ / "log"));
 }

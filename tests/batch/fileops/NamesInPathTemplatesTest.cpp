@@ -66,7 +66,7 @@ protected:
         BatchRequest request;
         request.settings = settings;
         request.functionPanel.placeholdersChecked = true;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     TempDir dir;

@@ -67,7 +67,7 @@ inline void RunOn(batchtest::RecordingHosts& hosts, const BatchRequest& request,
                   const std::vector<std::string>& names, MemoryFileList& list)
 {
     batchtest::AddRows(list, folder, names);
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
 }
 
 }  // namespace splitmergetest

@@ -313,7 +313,7 @@ TEST(MergeColumn, GroupsThatWouldShareTheirMergedFileOrMergeIntoAnInputAreRefuse
         request.settings = MergeColumnSettings{.pathTemplate = P(root / c.output), .allInOne = false};
         const auto before = TreePicture(root.path());
         hosts.duplicateReplies = {kAlwaysOverwrite};
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         EXPECT_EQ(TreePicture(root.path()), before);
         EXPECT_TRUE(hosts.asked.empty());
         EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"×", "×", "×"}));
@@ -337,7 +337,7 @@ TEST(MergeColumn, OnlyFailedPartsWriteNothingAndNothingIsReplaced)
     fs::remove(root / "b");
     const auto before = FolderFacts(root.path());
     hosts.duplicateReplies = {kAlwaysOverwrite};
-    RunBatch(hosts.services, MergeRequest(root / "merged"), list, false, false);
+    RunBatch(hosts.services, MergeRequest(root / "merged"), list, BatchMode::Execute);
     EXPECT_EQ(FolderFacts(root.path()), before);
     EXPECT_TRUE(hosts.asked.empty()) << "nothing to place, nothing to ask";
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"×", "×"}));

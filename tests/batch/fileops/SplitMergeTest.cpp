@@ -264,7 +264,7 @@ TEST(MergeColumn, OneFilePerFolderAndAnExistingOutputIsAskedAbout)
     AddRows(list, root / "B", {"1"});
     BatchRequest request;
     request.settings = MergeColumnSettings{.pathTemplate = Text("merged"), .allInOne = false};
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Read(root / "A" / "merged"), "a1a2");
     EXPECT_EQ(Read(root / "B" / "merged"), "old");
     EXPECT_EQ(Read(root / "B" / "merged_1"), "b1");
@@ -283,7 +283,7 @@ TEST(SplitMergeColumns, APreviewOnlySaysThereIsNone)
         const auto before = TreePicture(root.path());
         MemoryFileList list;
         AddRows(list, root.path(), {"a"});
-        RunBatch(hosts.services, request, list, true, false);
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
         EXPECT_EQ(TreePicture(root.path()), before);
         ASSERT_EQ(hosts.messages.size(), 1u);
         EXPECT_EQ(hosts.messages[0].ToUtf8().rfind("此栏目不支持预览", 0), 0u);

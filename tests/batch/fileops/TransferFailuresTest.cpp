@@ -90,7 +90,7 @@ TEST(TransferFailures, RowIsMarkedAndTheSummarySaysWhy)
             std::optional<NoPermissionOverride> ordinaryUser;
             if (c.asOrdinaryUser)
                 ordinaryUser.emplace();
-            RunBatch(hosts.services, c.request(root.path()), list, false, false);
+            RunBatch(hosts.services, c.request(root.path()), list, BatchMode::Execute);
         }
         EXPECT_EQ(hosts.asked.size(), c.answer ? 1u : 0u);
         EXPECT_EQ(TreePicture(root.path()), before);
@@ -117,7 +117,7 @@ TEST(TransferFailures, PathColumnLinesSayWhy)
                                             .copy = true};
     hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
     MemoryFileList list;
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(TreePicture(root.path()), before);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_EQ(hosts.summaries[0].body.ToUtf8(), (root / "a.txt").string() + "（目标是文件夹）\r\n" +

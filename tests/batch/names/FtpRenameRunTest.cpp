@@ -24,7 +24,7 @@ protected:
         list = MemoryFileList();
         list.AddRow(FtpPathOf(site_, Text("/")), "说明.txt"_t);
         gTaskRunState.taskIdle = true;
-        RunBatch(services, NewMainNameRequest("新"_t), list, false, false);
+        RunBatch(services, NewMainNameRequest("新"_t), list, BatchMode::Execute);
     }
 
     std::vector<std::string> ServedTopFiles() const

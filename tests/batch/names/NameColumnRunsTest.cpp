@@ -22,7 +22,7 @@ protected:
     {
         MemoryFileList list;
         AddRows(list, dir.path(), names);
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     std::vector<std::string> Names() const
@@ -153,12 +153,12 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
         AddRows(list, folder, names);
         hosts.summaries.clear();
 
-        RunBatch(hosts.services, request, list, true, false);
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(list.CellText(row, kColumnPreview), list.CellText(row, kColumnName))
                 << "the name stays";
 
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         EXPECT_EQ(TreePicture(dir.path()), before);
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(list.CellText(row, kColumnPreview), "×"_t) << row;
@@ -187,9 +187,9 @@ TEST_F(NameColumnRunsTest, PathRuleResultThatIsNoWholePathIsRefused)
     request.settings = ReplaceRenameSettings{.findText = Text("^.*/"), .replacePath = true, .useRegex = true};
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text("a.txt"));
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.txt"}));
     EXPECT_FALSE(fs::exists(fs::current_path() / "a.txt"));
     EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
@@ -223,7 +223,7 @@ TEST_F(NameColumnRunsTest, FtpRowsArePassedOverByThePathRule)
     request.settings =
         ReplaceRenameSettings{.findText = Text("a"), .replacement = Text("b"), .replacePath = true};
     for (const bool preview : {true, false})
-        RunBatch(services, request, list, preview, false);
+        RunBatch(services, request, list, preview ? BatchMode::Preview : BatchMode::Execute);
     EXPECT_TRUE(renamed.empty());
     EXPECT_EQ(list.CellText(0, kColumnName), Text("a.txt"));
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text("before"));
@@ -252,9 +252,9 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
         MemoryFileList list;
         AddRows(list, here.path(), {"a.txt"});
         const BatchRequest request = NewMainNameRequest(Text::FromBytes(c.mainName));
-        RunBatch(hosts.services, request, list, true, false);
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.preview);
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), c.mark);
         EXPECT_TRUE(fs::exists(here / c.nameAfter));
     }
@@ -269,7 +269,7 @@ TEST_F(NameColumnRunsTest, RowsLeftAloneArePreviewedAsTheyStayAndNotMarked)
     hosts.duplicateReplies.push_back({kDuplicateSkip, false});
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(Read(dir / "out" / "a.txt"), "there");
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());

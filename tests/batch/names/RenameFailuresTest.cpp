@@ -61,7 +61,7 @@ TEST(RenameFailures, RowIsMarkedAndTheSummarySaysWhy)
         AddRows(list, folder, {"a.txt"});
         const BatchRequest request = NewMainNameRequest(Text::FromUtf8(c.mainName));
         if (c.undo) {
-            RunBatch(hosts.services, request, list, false, false);
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
             ASSERT_EQ(Read(folder / "b.txt"), "a");
         }
         c.block(folder);
@@ -74,7 +74,7 @@ TEST(RenameFailures, RowIsMarkedAndTheSummarySaysWhy)
             if (c.undo)
                 EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
             else
-                RunBatch(hosts.services, request, list, false, false);
+                RunBatch(hosts.services, request, list, BatchMode::Execute);
         }
         EXPECT_EQ(TreePicture(root.path()), before);
         if (c.undo) {

@@ -78,7 +78,7 @@ TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
         MemoryFileList list;
         AddRows(list, folder, c.rows);
 
-        RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, false, false);
+        RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, BatchMode::Execute);
 
         EXPECT_EQ(PreviewColumn(list), c.marks);
         std::vector<std::string> namesAfter;
@@ -129,7 +129,7 @@ TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
     for (const std::string& name : names)
         list.AddFsRow(S(folder), name);
 
-    RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, BatchMode::Execute);
 
     ASSERT_EQ(hosts.services.History().Size(), 1u);
     const auto& entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
@@ -190,7 +190,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
         };
         const BatchRequest request = NewExtensionRequest(Text("x"));
         UndoRecord undo;
-        BatchRun run(hosts.services, request, list, false, false, undo);
+        BatchRun run(hosts.services, request, list, BatchMode::Execute, undo);
         run.itemCount = list.RowCount();
         run.shown = true;  // the progress, and with it the stop, follows each row
         gTaskRunState.taskRunning = true;

@@ -127,7 +127,7 @@ TEST_F(SongTagRunsTest, PreviewShowsWhatEachRowNamedOnItsOwnGives)
                                          .templateText = "<歌手>-<歌名>"_t,
                                          .preferId3v1 = c.id3v1First,
                                          .completeFromOther = c.complete};
-        RunBatch(hosts.services, Request(settings), list, true, false);
+        RunBatch(hosts.services, Request(settings), list, BatchMode::Preview);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "甲0-Song A0.flac");
         EXPECT_EQ(list.CellText(1, kColumnPreview).ToUtf8(), "乙0-Song B0.ogg");
         EXPECT_EQ(list.CellText(2, kColumnPreview).ToUtf8(), c.mp3Name);
@@ -156,7 +156,7 @@ TEST_F(SongTagRunsTest, ExecuteRenamesAndFailsTheRowsThatEachRowOnItsOwnWould)
         << "the file with a name not UTF-8 is named from its tags";
     ASSERT_TRUE(expectedNames.count("e0.mp3")) << "a file without tags keeps its name";
 
-    RunBatch(hosts.services, Request(settings), list, false, false);
+    RunBatch(hosts.services, Request(settings), list, BatchMode::Execute);
 
     std::set<std::string> onDisk;
     for (const auto& entry : fs::directory_iterator(dir.path()))
@@ -175,7 +175,7 @@ TEST_F(SongTagRunsTest, AStopLeavesTheRowsAfterItAsTheyWere)
     StoppingHosts stopping;
     stopping.stopAt = 30;
     const TagRenameSettings settings{.inUse = true, .templateText = "<歌手>-<歌名>"_t};
-    RunBatch(stopping.services, Request(settings), list, false, false);
+    RunBatch(stopping.services, Request(settings), list, BatchMode::Execute);
 
     int renamed = 0;
     int lastTouched = -1;

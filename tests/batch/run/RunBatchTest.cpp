@@ -39,7 +39,7 @@ protected:
 TEST_F(RunBatchTest, PreviewFillsTheVisitedRowsOnlyAndChangesNothing)
 {
     const auto before = TreePicture(dir.path());
-    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, true, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Preview);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "a.md", "b.md", "c.md"}));
     EXPECT_EQ(TreePicture(dir.path()), before);
     ASSERT_EQ(hosts.statuses.size(), 1u);
@@ -50,14 +50,14 @@ TEST_F(RunBatchTest, PreviewFillsTheVisitedRowsOnlyAndChangesNothing)
     selected.AddRow(P(dir.path()), Text(".."), true);
     AddRows(selected, dir.path(), {"a.txt", "b.txt", "c.txt"});
     selected.SetSelectedRows({2});
-    RunBatch(hosts.services, NewExtensionRequest(Text("md")), selected, true, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), selected, BatchMode::Preview);
     EXPECT_EQ(PreviewColumn(selected), (std::vector<std::string>{"", "", "b.md", ""}));
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
 
 TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
 {
-    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Execute);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "√", "√"}));
     for (const char* name : {"a", "b", "c"}) {
         EXPECT_EQ(Read(dir / (std::string(name) + ".md")), std::string(name) + ".txt");
@@ -81,7 +81,7 @@ TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
 TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
 {
     Write(dir / "b.md", "other");
-    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Execute);
     EXPECT_EQ(PreviewColumn(list), (std::vector<std::string>{"", "√", "×", "√"}));
     EXPECT_EQ(Read(dir / "b.txt"), "b.txt");
     EXPECT_EQ(Read(dir / "b.md"), "other");
@@ -105,7 +105,7 @@ TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
         list.AddRow(P(dir.path()), Text::FromBytes("n" + std::to_string(i) + ".txt"));
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.preview20Checked = true;
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     int filled = 0;
     for (const std::string& cell : PreviewColumn(list))
         filled += !cell.empty();
@@ -119,14 +119,14 @@ TEST_F(RunBatchTest, UnsafeComputedNameFailsInsteadOfMoving)
 {
     fs::create_directory(dir / "a.x");
     list.SetSelectedRows({1});
-    RunBatch(hosts.services, NewExtensionRequest(Text("x/y")), list, false, false);
+    RunBatch(hosts.services, NewExtensionRequest(Text("x/y")), list, BatchMode::Execute);
     EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
     EXPECT_TRUE(fs::exists(dir / "a.txt"));
     EXPECT_TRUE(fs::is_empty(dir / "a.x"));
 
     BatchRequest sanitised = NewExtensionRequest(Text("x/y"));
     sanitised.functionPanel.sanitiseChecked = true;
-    RunBatch(hosts.services, sanitised, list, false, false);
+    RunBatch(hosts.services, sanitised, list, BatchMode::Execute);
     EXPECT_EQ(list.CellText(1, kColumnPreview), "√"_t);
     EXPECT_TRUE(fs::exists(dir / "a.x／y"));
 }
@@ -137,11 +137,11 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
     request.functionPanel.moveButtonChecked = true;
     request.functionPanel.targetFolder = P(dir / "out" / "deep");
     const auto before = TreePicture(dir.path());
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(list.CellText(1, kColumnPreview), P(dir / "out" / "deep" / "a.md"));
     EXPECT_EQ(TreePicture(dir.path()), before);
 
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "out" / "deep" / "b.md"), "b.txt");
     EXPECT_EQ(Read(dir / "b.txt"), "b.txt") << "a target folder copies";
     EXPECT_EQ(list.CellText(2, kColumnFolder), P(dir / "out" / "deep"));
@@ -159,14 +159,14 @@ TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)
         .targetPaths = P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"),
         .copy = false};
     const auto before = TreePicture(dir.path());
-    RunBatch(hosts.services, request, list, true, true);
+    RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     hosts.messageAnswer = kButtonCancel;
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(TreePicture(dir.path()), before);
     EXPECT_EQ(hosts.messages.size(), 1u) << "only the manual preview asks";
 
     hosts.messageAnswer = kButtonOk;
-    RunBatch(hosts.services, request, list, true, false);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(Read(dir / "p" / "a2.txt"), "a.txt");
     EXPECT_EQ(Read(dir / "p" / "c2.txt"), "c.txt");
     EXPECT_FALSE(fs::exists(dir / "a.txt"));
@@ -183,7 +183,7 @@ TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.moveButtonChecked = true;
     request.functionPanel.targetFolder = P(dir / "box");
-    RunBatch(hosts.services, request, boxes, false, false);
+    RunBatch(hosts.services, request, boxes, BatchMode::Execute);
     EXPECT_EQ(boxes.CellText(0, kColumnPreview).ToUtf8().rfind("×", 0), 0u);
     EXPECT_NE(boxes.CellText(0, kColumnPreview), "×"_t) << "the mark says why";
     EXPECT_TRUE(fs::is_empty(dir / "box"));
@@ -229,11 +229,11 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
     const auto before = TreePicture(dir.path());
     hosts.messageAnswer = kButtonCancel;
     for (const BatchRequest& request : requests) {
-        for (const bool automatic : {false, true}) {
+        for (const BatchMode mode : {BatchMode::Preview, BatchMode::AutoPreview}) {
             MemoryFileList rows;
             rows.AddRow(P(dir.path()), Text(".."), true);
             AddRows(rows, dir.path(), {"a.txt", "b.txt", "c.txt", "sub"});
-            RunBatch(hosts.services, request, rows, true, automatic);
+            RunBatch(hosts.services, request, rows, mode);
             EXPECT_EQ(TreePicture(dir.path()), before) << ColumnName(request.Column()).ToUtf8();
         }
     }
@@ -266,7 +266,7 @@ TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
                            .closePendingConnection = {}});
     BatchRequest request;
     request.settings = PathTransferSettings{};
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     InstallTaskClaimHooks({});
     ASSERT_TRUE(atRelease.seen);
     EXPECT_TRUE(atRelease.runHeld);

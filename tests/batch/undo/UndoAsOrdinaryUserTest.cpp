@@ -52,7 +52,7 @@ protected:
     {
         MemoryFileList list;
         AddRows(list, dir.path(), {"a.txt", "b.txt"});
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     bool UndoNewest()

@@ -27,7 +27,7 @@ protected:
     {
         MemoryFileList list;
         AddRows(list, dir.path(), names);
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
     }
 
     TempDir dir;
@@ -145,7 +145,7 @@ TEST_F(UndoTest, PathColumnMoveComesBackAndCopyIsDeleted)
             .targetPaths = P(dir / "dst" / "t2") + Text("\n") + P(dir / "dst" / "g2.txt"),
             .copy = copy};
         MemoryFileList list;
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         EXPECT_EQ(Read(dir / "dst" / "t2" / "f"), "F");
         EXPECT_EQ(fs::exists(dir / "src" / "tree"), copy);
         EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
@@ -230,7 +230,7 @@ TEST_F(UndoTest, ReplacedItemsComeBackAsThemselves)
         RunBatch(hosts.services,
                  PathRequest({here / "src" / "file.txt", here / "src" / "link"},
                              {here / "dst" / "file.txt", here / "dst" / "link"}, copy),
-                 list, false, false);
+                 list, BatchMode::Execute);
         ASSERT_EQ(Read(here / "dst" / "file.txt"), "new");
         ASSERT_EQ(Read(here / "dst" / "link"), "new link");
         ASSERT_FALSE(fs::is_symlink(here / "dst" / "link"));
@@ -257,7 +257,8 @@ TEST_F(UndoTest, FailedReplacementLeavesTheOldFileWhereItWas)
     const auto targets = FolderFacts(dir / "dst");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(hosts.services, PathRequest({dir / "pipe"}, {dir / "dst" / "pipe"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "pipe"}, {dir / "dst" / "pipe"}, true), list,
+             BatchMode::Execute);
     EXPECT_EQ(hosts.asked.size(), 1u);
     EXPECT_EQ(FolderFacts(dir / "dst"), targets);
     ASSERT_EQ(hosts.summaries.size(), 1u);
@@ -274,8 +275,8 @@ TEST_F(UndoTest, UndoThatCannotMoveBackKeepsTheReplacedItemForLater)
     const auto targets = FolderFacts(dir / "dst");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, false), list, false,
-             false);
+    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, false), list,
+             BatchMode::Execute);
     Write(dir / "a.txt", "came later");
 
     EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
@@ -299,7 +300,8 @@ TEST_F(UndoTest, CopyWhoseReplacedItemIsGoneStays)
     Write(dir / "dst" / "a.txt", "old");
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "a.txt"}, {dir / "dst" / "a.txt"}, true), list,
+             BatchMode::Execute);
     const std::vector<std::string> kept = HiddenNamesIn(dir / "dst");
     ASSERT_EQ(kept.size(), 1u);
     fs::remove(dir / "dst" / kept[0]);
@@ -320,8 +322,8 @@ TEST_F(UndoTest, DroppedEntriesRemoveTheirKeptItems)
         Write(dir / "dst" / name, "old");
         hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
         MemoryFileList list;
-        RunBatch(hosts.services, PathRequest({dir / "src" / name}, {dir / "dst" / name}, true), list, false,
-                 false);
+        RunBatch(hosts.services, PathRequest({dir / "src" / name}, {dir / "dst" / name}, true), list,
+                 BatchMode::Execute);
     }
     ASSERT_EQ(hosts.services.History().Size(), 3u);
     ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 3u);
@@ -335,7 +337,8 @@ TEST_F(UndoTest, DroppedEntriesRemoveTheirKeptItems)
 
     hosts.duplicateReplies = {{kDuplicateOverwrite, false}};
     MemoryFileList list;
-    RunBatch(hosts.services, PathRequest({dir / "src" / "1"}, {dir / "dst" / "3"}, true), list, false, false);
+    RunBatch(hosts.services, PathRequest({dir / "src" / "1"}, {dir / "dst" / "3"}, true), list,
+             BatchMode::Execute);
     ASSERT_EQ(HiddenNamesIn(dir / "dst").size(), 1u);
     hosts.services.History().Clear();  // as at exit
     EXPECT_TRUE(HiddenNamesIn(dir / "dst").empty());
@@ -354,7 +357,7 @@ TEST_F(UndoTest, UndoOfACopiedFolderKeepsWhatCameLater)
     request.settings = PathTransferSettings{
         .sourcePaths = P(dir / "src"), .targetPaths = P(dir / "dst" / "copy"), .copy = true};
     MemoryFileList list;
-    RunBatch(hosts.services, request, list, false, false);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     ASSERT_EQ(Read(dir / "dst" / "copy" / "sub" / "g"), "G");
     Write(dir / "dst" / "copy" / "later.txt", "L");
     Write(dir / "dst" / "copy" / "sub" / "later", "M");
@@ -399,7 +402,7 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
         ReplaceRenameSettings{.findText = Text("/src/"), .replacement = Text("/dst/"), .replacePath = true};
     for (const BatchRequest& request : {copy, move}) {
         MemoryFileList list = rows();
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         const std::string what = request.Column() == ColumnId::Replace ? "move" : "copy";
         EXPECT_EQ(Read(dir / "dst" / gbkFile), "real file") << what;
         EXPECT_EQ(Read(dir / "dst" / gbkFolder / gbkFile), "real inner file") << what;
@@ -415,7 +418,7 @@ TEST_F(UndoTest, NamesThatAreNotUtf8AreCopiedMovedRenamedAndRestoredByTheirBytes
     // A rename by a rule keeps the folder's bytes; undo gives the old name's bytes back and lists it.
     MemoryFileList list;
     list.AddFsRow(S(dir / "src" / gbkFolder), gbkFile, false);
-    RunBatch(hosts.services, NewMainNameRequest(Text("renamed")), list, false, false);
+    RunBatch(hosts.services, NewMainNameRequest(Text("renamed")), list, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "src" / gbkFolder / "renamed.txt"), "real inner file");
     EXPECT_EQ(Read(dir / "src" / strangerFolder / strangerFile), "stranger inner file");
     EXPECT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
@@ -457,7 +460,7 @@ TEST_F(UndoTest, TheUndoButtonNeverReachesPastARunThatRecordedNothing)
         const auto run = [&](const BatchRequest& request, const char* name) {
             MemoryFileList list;
             AddRows(list, folder.path(), {name});
-            RunBatch(runs.services, request, list, false, false);
+            RunBatch(runs.services, request, list, BatchMode::Execute);
         };
         run(NewMainNameRequest(Text("t")), "a.txt");  // an earlier, unrelated run
         ASSERT_TRUE(fs::exists(folder / "t.txt"));

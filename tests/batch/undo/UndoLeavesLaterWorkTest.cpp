@@ -153,7 +153,7 @@ TEST(UndoLeavesLaterWork, WhatTheUserChangedAfterTheRunStaysAndIsNamed)
             MemoryFileList list;
             BatchRequest request;
             column.prepare(dir.path(), list, request);
-            RunBatch(hosts.services, request, list, false, false);
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
             ASSERT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
             ASSERT_EQ(hosts.services.History().Size(), 1u);
             const fs::path result = dir / column.result;
@@ -188,7 +188,7 @@ TEST(UndoLeavesLaterWork, AnUnchangedResultIsUndoneAsBefore)
         BatchRequest request;
         column.prepare(dir.path(), list, request);
         const auto before = FolderFacts(dir.path());
-        RunBatch(hosts.services, request, list, false, false);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
         ASSERT_EQ(hosts.services.History().Size(), 1u);
         MemoryFileList undone;
         ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
@@ -234,7 +234,7 @@ TEST(UndoLeavesLaterWork, RunsOnOneFileAreUndoneOneAfterAnother)
             AddRows(list, dir.path(), {name});
             BatchRequest request;
             request.settings = settings;
-            RunBatch(hosts.services, request, list, false, false);
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
             if (!holdsFirstResult.is_open())
                 holdsFirstResult.open(dir / name);
         }

@@ -39,7 +39,7 @@ TEST(UndoRows, RowsStillListedComeBackRenamedOthersAreRead)
         for (const char* name : {"a.txt", "b.txt"})
             model.AddFileRow(P(dir / name));
         model.SetParentEntry(Text("/"), "/");
-        RunBatch(hosts.services, NewExtensionRequest(Text("md")), model, false, false);
+        RunBatch(hosts.services, NewExtensionRequest(Text("md")), model, BatchMode::Execute);
         ASSERT_EQ(Read(dir / "b.md"), "1") << c.what;
         Write(dir / "b.md", "12345");
         const std::uint64_t keyAfterRun = model.RowKey(1);

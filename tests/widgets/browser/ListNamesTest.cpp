@@ -44,7 +44,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     BatchRequest request;
     request.settings =
         CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = "新☕名"_t};
-    RunBatch(services, request, model, false, false);
+    RunBatch(services, request, model, BatchMode::Execute);
 
     EXPECT_TRUE(fs::exists(dir / "新☕名.txt"));
     EXPECT_FALSE(fs::exists(dir / "café☕.txt"));
@@ -131,13 +131,13 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
 
     BatchRequest unchanged;
     unchanged.settings = ReplaceRenameSettings{.findText = Text("zzz"), .replacement = Text("y")};
-    RunBatch(services, unchanged, model, false, false);
+    RunBatch(services, unchanged, model, BatchMode::Execute);
     EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{gbk})
         << "a name the rule leaves keeps its bytes";
 
     BatchRequest insert;
     insert.settings = InsertRenameSettings{.forward = true, .position = 1, .text = Text("NEW_")};
-    RunBatch(services, insert, model, false, false);
+    RunBatch(services, insert, model, BatchMode::Execute);
     EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{"NEW_测试.txt"}) << "written in UTF-8";
     EXPECT_EQ(ReadFileBytes(dir / "NEW_测试.txt"), "content");
     EXPECT_EQ(model.CellText(1, kColumnName).ToUtf8(), "NEW_测试.txt");
