@@ -25,4 +25,10 @@ std::optional<std::string> Run(const std::string& program, const std::vector<std
 // A Python interpreter that has the mutagen module; empty when there is none.
 std::string MutagenPython();
 
+// Declares `python`, the interpreter with mutagen, or skips the test when there is none.
+#define REQUIRE_MUTAGEN(python)                          \
+    const std::string python = tagtest::MutagenPython(); \
+    if (python.empty())                                  \
+        GTEST_SKIP() << "python3 with mutagen is not installed";
+
 }  // namespace tagtest

@@ -16,11 +16,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#define REQUIRE_MUTAGEN(python)                 \
-    const std::string python = MutagenPython(); \
-    if (python.empty())                         \
-        GTEST_SKIP() << "python3 with mutagen is not installed";
-
 // What mutagen makes of a file: its comments as "name=value" lines, and the stream.
 struct MutagenView {
     std::vector<std::string> comments;

@@ -11,6 +11,7 @@
 #include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 #include "support/BatchTestKit.h"
+#include "support/Mp3Files.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 
@@ -67,18 +68,6 @@ std::vector<std::string> HiddenWorkFiles(const fs::path& folder)
         if (entry.path().filename().string().starts_with(".zb-"))
             names.push_back(entry.path().filename().string());
     return names;
-}
-
-std::string Mp3WithId3v1(const std::string& title)
-{
-    std::string frames;
-    for (int i = 0; i < 3; ++i)
-        frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
-    std::string block(128, '\0');
-    block.replace(0, 3, "TAG");
-    block.replace(3, title.size(), title);
-    block[127] = '\xFF';
-    return frames + block;
 }
 
 BatchRequest ReplaceRequest()

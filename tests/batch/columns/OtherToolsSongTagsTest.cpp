@@ -28,11 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#define REQUIRE_MUTAGEN(python)                 \
-    const std::string python = MutagenPython(); \
-    if (python.empty())                         \
-        GTEST_SKIP() << "python3 with mutagen is not installed";
-
 // The format tags ffprobe shows, by their names.
 QJsonObject FfprobeTags(const fs::path& file)
 {

@@ -7,6 +7,7 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/Mp3Files.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 
@@ -17,19 +18,6 @@
 using namespace batchtest;
 
 namespace {
-
-// An MP3 file with an ID3v1 tag alone: the run's ID3v2 tag is a version the file lacked.
-std::string Mp3WithId3v1(const std::string& title)
-{
-    std::string frames;
-    for (int i = 0; i < 3; ++i)
-        frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
-    std::string block(128, '\0');
-    block.replace(0, 3, "TAG");
-    block.replace(3, title.size(), title);
-    block[127] = '\xFF';
-    return frames + block;
-}
 
 class TagEditRunTest : public testing::Test {
 protected:

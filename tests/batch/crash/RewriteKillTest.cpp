@@ -15,6 +15,7 @@
 #include "core/text/TextDecoders.h"
 #include "platform/LeftoverCleanup.h"
 #include "support/BatchTestKit.h"
+#include "support/Mp3Files.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
@@ -92,18 +93,6 @@ void CopyFixture(const fs::path& folder, const std::string& fixture, const std::
     Write(folder / name, Read(SourceTree() / "tests" / "fuzz" / "corpus" / fixture));
 }
 
-// An MP3 of three silent frames with the ID3v1 tag "old".
-std::string Mp3WithId3v1()
-{
-    std::string frames;
-    for (int i = 0; i < 3; ++i)
-        frames += std::string("\xFF\xFB\x90\x64", 4) + std::string(413, '\0');
-    std::string block(128, '\0');
-    block.replace(0, 3, "TAGold");
-    block[127] = '\xFF';
-    return frames + block;
-}
-
 using StatePart = std::function<std::string(const fs::path&)>;
 
 // What the program's start does first: what killed processes left beside the files they were
@@ -168,7 +157,7 @@ std::vector<KillCase> Cases()
                      },
                      {"a.txt"}});
     cases.push_back(TagCase("TagsMp3Id3v1", "tags: MP3 ID3v1", "s.mp3",
-                            [](const fs::path& folder) { Write(folder / "s.mp3", Mp3WithId3v1()); },
+                            [](const fs::path& folder) { Write(folder / "s.mp3", Mp3WithId3v1("old")); },
                             {1, 0, 0}));
     cases.push_back(TagCase(
         "TagsMp3Id3v2", "tags: MP3 ID3v2", "s.mp3",
@@ -177,7 +166,7 @@ std::vector<KillCase> Cases()
         "TagsMp3Ape", "tags: MP3 APEv2", "s.mp3",
         [](const fs::path& folder) { CopyFixture(folder, "ape_tag/ape-on.mp3", "s.mp3"); }, {0, 0, 1}));
     cases.push_back(TagCase("TagsMp3Id3v1AndId3v2", "tags: MP3 ID3v1 and ID3v2 together", "s.mp3",
-                            [](const fs::path& folder) { Write(folder / "s.mp3", Mp3WithId3v1()); },
+                            [](const fs::path& folder) { Write(folder / "s.mp3", Mp3WithId3v1("old")); },
                             {1, 1, 0}));
     cases.push_back(TagCase("TagsWma", "tags: WMA", "s.wma",
                             [](const fs::path& folder) { CopyFixture(folder, "asf/tagged.wma", "s.wma"); }));
