@@ -37,7 +37,8 @@ public:
                 run.RecordFailure(item.path, DotElementReason());
             return true;
         }
-        const Text folder = WithoutTrailingSlash(*expanded);
+        // The template's separators are "/" already; "~" is the home folder, as in every column.
+        const Text folder = WithoutTrailingSlash(ExpandTypedHome(*expanded));
         const std::string fsName = SplitFsPath(item.fsPath).second;
         Text shown = folder;
         std::string destination = folder.ToFsName();

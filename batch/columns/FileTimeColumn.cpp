@@ -141,11 +141,10 @@ public:
             return true;
         }
         auto* job = static_cast<FileTimeJob*>(work);
-        Text marks;
+        bool anySet = false;
         Text reasons;
         FileListAccess::RowTimes shown;
         const auto fail = [&](const Text& reason) {
-            marks += FailedMark();
             if (!reasons.empty())
                 reasons += "；"_t;
             reasons += reason;
@@ -160,7 +159,7 @@ public:
                 fail(FailureReasonOf(error));
                 return;
             }
-            marks += DoneMark();
+            anySet = true;
             cell = time->tv_sec;
         };
         if (job) {
@@ -168,6 +167,9 @@ public:
             outcome(accessed_, job->setError, shown.accessed);
         }
 
+        // One mark a row: a row where any ticked time failed is ×, whatever else was set (the
+        // time cells show what was, the failure list says what was not).
+        const Text marks = !reasons.empty() ? FailedMark() : anySet ? DoneMark() : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if (!reasons.empty())
             run.RecordFailure(item.path, reasons);

@@ -50,8 +50,7 @@ private:
             run_.ui->ShowProgress(run_.itemCount);
         RenameEngine& engine = run_.services.Engine();
         for (int i = 1; i <= run_.itemCount; ++i) {
-            const Text path = ExpandTypedHome(
-                WithForwardSlashes(engine.ExpandPlaceholders(s_.pathTemplate, RowPath(Text()))));
+            const Text path = TypedPath(engine.ExpandPlaceholders(s_.pathTemplate, RowPath(Text())));
             if (!Finish(i, path, CreateItem(path, s_.createFiles, std::string())))
                 break;
         }

@@ -92,12 +92,7 @@ void PreviewOne(BatchRun& run, const std::string& folder, const Text& address)
 
 std::string DownloadFolderPath(const Text& saveFolder)
 {
-    Text folder = WithoutTrailingSlash(WithForwardSlashes(saveFolder));
-    if (folder == Text("~") || folder.startsWith(Text("~/"))) {
-        const char* home = std::getenv("HOME");
-        if (home)
-            folder = Text::FromFsName(home) + folder.substr(1);
-    }
+    Text folder = TypedFolder(saveFolder);
     if (!folder.startsWith(Text("/")))
         folder = Text::FromFsName(ProgramFolder()) + (folder.empty() ? Text() : Text("/") + folder);
     return folder.ToFsName();
@@ -122,7 +117,7 @@ bool RunDownload(BatchRun& run)
     if (run.shown && run.ui)
         run.ui->ShowProgress(shownCount);
     if (!run.preview)
-        MakeMissingFolders(folder + "/", nullptr);  // the save folder is the user's, not the run's
+        MakeMissingFolders(folder + "/", &run.undo.createdFolders);  // undo removes them when empty
 
     for (std::int64_t i = 0; i < addresses.Count(); ++i) {
         const Text address = addresses.At(i);

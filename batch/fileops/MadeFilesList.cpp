@@ -25,7 +25,8 @@ std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTem
         run.services.Engine().ExpandPathTemplate(pathTemplate, {path, fsPath});
     if (!expanded)
         return std::nullopt;
-    const std::string out = expanded->ToFsName();
+    // The template's separators are "/" already; "~" is the home folder, as in every column.
+    const std::string out = ExpandTypedHome(*expanded).ToFsName();
     if (!out.empty() && out.front() == '/')
         return out;
     return JoinFsPath(SplitFsPath(fsPath).first, out);

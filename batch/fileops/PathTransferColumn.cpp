@@ -23,7 +23,7 @@ std::vector<Text> PathLines(const Text& text)
             ++first;
         while (last > first && (s[last - 1] == ' ' || s[last - 1] == '\t' || s[last - 1] == '\r'))
             --last;
-        lines.push_back(WithForwardSlashes(Text::FromBytes(s.substr(first, last - first))));
+        lines.push_back(TypedPath(Text::FromBytes(s.substr(first, last - first))));
         start = end + 1;
     }
     return lines;

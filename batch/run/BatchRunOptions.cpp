@@ -8,7 +8,7 @@ BatchRunOptions ReadRunOptions(const FunctionPanelState& state)
 {
     BatchRunOptions options;
     if (state.moveButtonChecked && state.moveButtonEnabled)
-        options.targetFolder = WithoutTrailingSlash(WithForwardSlashes(state.targetFolder));
+        options.targetFolder = TypedFolder(state.targetFolder);
     options.nameScope = state.fullNameChecked ? 3 : state.extensionChecked ? 2 : 1;
     options.previewLimit = state.preview20Checked ? 20 : state.previewCount;
     options.placeholdersOn = state.placeholdersChecked;

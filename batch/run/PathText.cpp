@@ -27,3 +27,13 @@ Text ExpandTypedHome(const Text& typed)
         return Text::FromQString(QDir::homePath()) + typed.substr(1);
     return typed;
 }
+
+Text TypedPath(const Text& typed)
+{
+    return ExpandTypedHome(WithForwardSlashes(typed));
+}
+
+Text TypedFolder(const Text& typed)
+{
+    return WithoutTrailingSlash(TypedPath(typed));
+}

@@ -14,3 +14,10 @@ Text ExpandTypedHome(const Text& typed);
 
 // The path without trailing separators (the root "/" stays).
 Text WithoutTrailingSlash(const Text& path);
+
+// A folder or path from a column's settings as every run reads it, preview and execute alike:
+// "\" read as "/" and a leading "~" as the home folder.
+Text TypedPath(const Text& typed);
+
+// TypedPath without trailing separators: a folder a column puts items into.
+Text TypedFolder(const Text& typed);

@@ -2,8 +2,10 @@
 // the typed-path jump, the commands that read the ticked folders, and the start folder.
 
 #include "batch/run/BatchServices.h"
+#include "batch/undo/UndoHistory.h"
 #include "browser/list/ListLoader.h"
 #include "browser/tree/SpecialFolders.h"
+#include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/ui/ControlItems.h"
@@ -17,6 +19,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
+
+#include <sys/stat.h>
+
+#include <cerrno>
 
 void MainWindow::CreateDirectoryTreePane()
 {
@@ -45,6 +51,10 @@ void MainWindow::CreateDirectoryTreePane()
             &DirectoryTreeWindow::LoadTickedFolders);
 
     CreatePathBar();
+    // An undo (or a run) may remove folders the tree has read: their nodes go once it ended.
+    historySubscription_ = services_.History().Subscribe([this] {
+        QMetaObject::invokeMethod(this, &MainWindow::DropNodesOfRemovedFolders, Qt::QueuedConnection);
+    });
 
     tree_.window = tree;
     tree_.expandToPath = [tree](const Text& path) { tree->Model().ExpandTreeToPath(path); };
@@ -119,4 +129,24 @@ void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
     tree_.window->setParent(ui->客户区);
     tree_.window->resize(width, tree_.window->height());
     LayoutMainWindow();
+}
+
+void MainWindow::DropNodesOfRemovedFolders()
+{
+    if (!directoryTree_)
+        return;
+    auto& model = directoryTree_->Model();
+    TreeItemControl& control = model.Control();
+    // Backwards through the pre-order numbers: deleting a node never renumbers one still to visit.
+    for (int item = control.GetCount() - 1; item >= 0; --item) {
+        if (!IsFolderImage(control.GetItemImage(item)) || control.GetItemText(item) == PlaceholderCaption())
+            continue;
+        const std::string path = model.TreeNodeFsPath(item);
+        if (path.empty() || path.front() != '/')  // a remote folder
+            continue;
+        // Only a name that is gone: an unreadable parent or a link keeps its node.
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
+            control.DeleteItem(item);
+    }
 }

@@ -132,7 +132,7 @@ TEST_F(FileTimeColumnTest, UndoFindsFilesByTheirBytesAndNamesAFileGoneSince)
     EXPECT_EQ(undone.RowCount(), 2) << "the restored files are listed again";
 }
 
-TEST_F(FileTimeColumnTest, EachTickedTimeGetsItsMarkAndTheCreationTimeFailsWithItsReason)
+TEST_F(FileTimeColumnTest, TheCreationTimeFailsWithItsReasonAndMarksTheRowFailedWhileTheOtherTimesAreSet)
 {
     Execute({.setCreated = true,
              .created = newYear,
@@ -140,7 +140,7 @@ TEST_F(FileTimeColumnTest, EachTickedTimeGetsItsMarkAndTheCreationTimeFailsWithI
              .modified = newYear,
              .setAccessed = true,
              .accessed = newYear.addDays(1)});
-    EXPECT_EQ(list.CellText(0, kColumnPreview), "×√√"_t);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t) << "one mark: a row where a time failed is never √";
     EXPECT_EQ(Stat(dir / "a.txt").st_atim.tv_sec, newYear.addDays(1).toSecsSinceEpoch());
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（本系统不能设置创建时间）"), std::string::npos);
@@ -220,7 +220,7 @@ TEST_F(FileTimeColumnTest, AFileListedTwiceThroughHardLinksGetsItsOldTimesBack)
     const auto before = FolderFacts(dir.path());
     const struct stat old = Stat(dir / "a.txt");
     Execute({.setModified = true, .modified = newYear, .setAccessed = true, .accessed = newYear});
-    ASSERT_EQ(list.CellText(list.RowCount() - 1, kColumnPreview), "√√"_t);
+    ASSERT_EQ(list.CellText(list.RowCount() - 1, kColumnPreview), "√"_t);
 
     MemoryFileList undone;
     ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
@@ -236,8 +236,8 @@ TEST_F(FileTimeColumnTest, AReadOnlyOrMissingFileFailsEveryTickedTime)
     fs::remove(dir / "b.txt");
     const auto before = FolderFacts(dir.path());
     Execute({.setModified = true, .modified = newYear, .setAccessed = true, .accessed = newYear});
-    EXPECT_EQ(list.CellText(0, kColumnPreview), "××"_t);
-    EXPECT_EQ(list.CellText(1, kColumnPreview), "××"_t);
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
     EXPECT_EQ(FolderFacts(dir.path()), before);
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（"), std::string::npos)

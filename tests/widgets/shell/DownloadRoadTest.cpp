@@ -193,6 +193,26 @@ TEST_F(DownloadRoad, SequenceSavesTheServedFilesKeepsAnExistingOneAndUndoRemoves
         << "undo deletes only what the run saved";
 }
 
+// A save folder the run had to make (typed under "~") goes with its undo once it is empty; a
+// folder that already held the user's file stays.
+TEST_F(DownloadRoad, UndoRemovesTheSaveFolderTheRunMadeUnderTheHomeFolder)
+{
+    const fs::path home = session.dir / "home";
+    fs::create_directories(home / "下载");
+    WriteFileBytes(home / "下载" / "mine.txt", "the user's");
+    ASSERT_NO_FATAL_FAILURE(TypeSequence("/files/", "10", "11", "1"));
+    ASSERT_NO_FATAL_FAILURE(Type("编辑框文件夹", "~/下载/新图/"));
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    EXPECT_EQ(
+        FilesIn(home / "下载" / "新图"),
+        (std::map<std::string, std::string>{{"10.bin", Served("10.bin")}, {"11.bin", Served("11.bin")}}));
+
+    ClickToolbarButton(panel(), "动作撤销");
+    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
+    EXPECT_FALSE(fs::exists(home / "下载" / "新图")) << "made by the run, empty after its undo";
+    EXPECT_EQ(FilesIn(home / "下载"), (std::map<std::string, std::string>{{"mine.txt", "the user's"}}));
+}
+
 TEST_F(DownloadRoad, ThePauseIsKeptAndStopEndsTheRunAfterTheFileInProgress)
 {
     ASSERT_NO_FATAL_FAILURE(TypeSequence("/files/", "10", "12", "1"));

@@ -7,6 +7,8 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/tree/DirectoryTree.h"
+#include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "core/TaskRunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/BatchTestKit.h"
@@ -295,7 +297,7 @@ TEST_F(FileOperationsRoad, TimesModifiedTimeIsSetCreationTimeRefusedAndUndoPutsT
     if (shown) {
         EXPECT_EQ(std::stoll(*shown), newYear.toSecsSinceEpoch());
     }
-    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "×√"_t);
+    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "×"_t) << "never √ beside a failure";
     EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnModified), Text("2020-01-01 00:00:00"));
 
     ClickToolbar("动作撤销");
@@ -410,6 +412,42 @@ TEST_F(FileOperationsRoad, ClassifyMovesASongIntoAFolderOfItsNameAndUndoRemovesO
 
     ClickToolbar("动作撤销");
     EXPECT_EQ(batchtest::TreePicture(folder), before) << "moved back, a/song gone, a/keep kept";
+}
+
+// A folder typed with "~" is the home folder in the preview and in the run alike, in each mode
+// that puts items into it.
+TEST_F(FileOperationsRoad, ClassifyIntoAFolderUnderTheHomeFolderTypedWithATilde)
+{
+    const fs::path home = session.dir / "home";
+    const std::pair<const char*, const char*> modes[] = {{"单选框lnk", "b.txt.lnk"}, {"单选框移动", "b.txt"}};
+    for (const auto& [mode, made] : modes) {
+        SCOPED_TRACE(mode);
+        const fs::path target = home / "素材" / "快捷方式";
+        ChooseTreeItem(window(), kClassifyItem);
+        Choose(mode);
+        Type("编辑框目录", "~/素材/快捷方式/");
+        ClickToolbar("动作预览");
+        EXPECT_EQ(model().CellText(RowOf("b.txt"), kColumnPreview),
+                  Text::FromFsName((target / made).string()));
+        ClickToolbar("动作执行");
+        EXPECT_TRUE(fs::is_regular_file(target / made)) << "made where the preview said";
+        // The user opens the new folder in the tree; the undo that removes it removes its node.
+        DirectoryTree& tree = window().DirectoryTree()->Model();
+        ASSERT_TRUE(tree.ExpandTreeToPath(Text::FromFsName(target.string()), true));
+        const auto nodesUnder = [&](const fs::path& top) {
+            int found = 0;
+            for (int item = 0; item < tree.Control().GetCount(); ++item)
+                found += tree.TreeNodeFsPath(item).rfind(top.string(), 0) == 0;
+            return found;
+        };
+        ASSERT_GE(nodesUnder(home / "素材"), 2);
+        ClickToolbar("动作撤销");
+        EXPECT_FALSE(fs::exists(home / "素材")) << "the folders the run made go with its undo";
+        EXPECT_TRUE(WaitUntil([&] { return nodesUnder(home / "素材") == 0; })) << "and their tree nodes";
+        EXPECT_GT(nodesUnder(home), 0) << "the home folder's node stays";
+        EXPECT_TRUE(fs::exists(folder / "b.txt"));
+        Load(folder, 2);
+    }
 }
 
 // In .bat mode a "%" of a name is doubled so the launcher cannot expand it; a name holding a
