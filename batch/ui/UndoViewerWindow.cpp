@@ -4,6 +4,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
+#include "core/ui/OwnedWindow.h"
 #include "ui_UndoViewerWindow.h"
 
 #include <QTimer>
@@ -44,7 +45,7 @@ Text UndoKindName(const UndoRecord& record)
 }
 
 UndoViewerWindow::UndoViewerWindow(BatchServices& services, FileListAccess& list, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::UndoViewerWindow>()),
       services_(services),
       history_(services.History()),

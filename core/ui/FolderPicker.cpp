@@ -1,11 +1,13 @@
 #include "core/ui/FolderPicker.h"
 
+#include <QApplication>
 #include <QFileDialog>
 
 Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title, bool includeFiles)
 {
     const Text shownTitle = title ? *title : "请选择一个文件夹"_t;
-    QFileDialog dialog(nullptr, shownTitle.toQString(), initialFolder.toQString());
+    // Owned by the window the user asked from, so the window manager keeps it above that window.
+    QFileDialog dialog(QApplication::activeWindow(), shownTitle.toQString(), initialFolder.toQString());
     dialog.setObjectName(QStringLiteral("BrowseForFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, !includeFiles);

@@ -2,7 +2,10 @@
 
 #include "core/config/ConfigStore.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,4 +60,24 @@ void LoadWindowGeometry(ConfigStore& store, QWidget* window, const Text& name)
     const int height = static_cast<int>(store.GetNumber("高度"_t, window->height()));
     window->move(left, top);
     window->resize(width, height);
+}
+
+void FitWindowToScreen(QWidget* window, bool fill)
+{
+    const QScreen* screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen() || window->isMinimized())
+        return;
+    const QRect area = screen->availableGeometry();
+    // What the frame adds around the inside (nothing before a window manager framed it).
+    const QSize frame = window->frameGeometry().size() - window->size();
+    QSize inside = fill ? area.size() - frame : window->size();
+    inside = inside.boundedTo(area.size() - frame).expandedTo(window->minimumSize());
+    if (inside != window->size())
+        window->resize(inside);
+    const QSize outer = inside + frame;
+    QPoint at = fill ? area.topLeft() : window->frameGeometry().topLeft();
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - outer.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
+    if (at != window->frameGeometry().topLeft())
+        window->move(at);
 }

@@ -12,3 +12,9 @@ class QWidget;
 
 void SaveWindowGeometry(ConfigStore& store, const QWidget* window, const Text& name = Text());
 void LoadWindowGeometry(ConfigStore& store, QWidget* window, const Text& name = Text());
+
+// Keeps a window, frame included, inside the available area of its screen (the desktop without
+// its panels). With `fill` the window takes that whole area (a first start, no stored place);
+// otherwise a window larger than the area is shrunk and one reaching past it moved in. The frame
+// is known only once a window manager framed the shown window; call it again then.
+void FitWindowToScreen(QWidget* window, bool fill);

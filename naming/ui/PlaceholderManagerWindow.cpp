@@ -2,6 +2,7 @@
 
 #include "core/services/Messages.h"
 #include "core/text/TextSplit.h"
+#include "core/ui/OwnedWindow.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderRoots.h"
 #include "naming/store/PlaceholderStore.h"
@@ -71,7 +72,7 @@ QString TipOf(const Text& text)
 
 PlaceholderManagerWindow::PlaceholderManagerWindow(PlaceholderStore& store, ConfigStore& config,
                                                    QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::PlaceholderManagerWindow>()),
       store_(store),
       config_(config)

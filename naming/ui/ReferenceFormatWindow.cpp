@@ -1,11 +1,12 @@
 #include "naming/ui/ReferenceFormatWindow.h"
 
 #include "core/services/Messages.h"
+#include "core/ui/OwnedWindow.h"
 #include "naming/store/ReferenceDelimiters.h"
 #include "ui_ReferenceFormatWindow.h"
 
 ReferenceFormatWindow::ReferenceFormatWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::ReferenceFormatWindow>())
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::ReferenceFormatWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "core/services/Messages.h"
 #include "core/text/TextSearch.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "net/links/LinkExtraction.h"
 #include "ui_LinkExtractorWindow.h"
@@ -21,7 +22,7 @@ const Text kLineJoin("|nr|");
 }  // namespace
 
 LinkExtractorWindow::LinkExtractorWindow(ConfigStore& store, QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::LinkExtractorWindow>()), store_(store)
+    : QWidget(parent, OwnedWindowFlags()), ui(std::make_unique<Ui::LinkExtractorWindow>()), store_(store)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "panels/ui/ImagePreviewWindow.h"
 
+#include "core/ui/OwnedWindow.h"
 #include "ui_ImagePreviewWindow.h"
 
 #include <QGuiApplication>
@@ -7,7 +8,7 @@
 #include <QScreen>
 
 ImagePreviewWindow::ImagePreviewWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::ImagePreviewWindow>())
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::ImagePreviewWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);

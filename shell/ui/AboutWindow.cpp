@@ -1,12 +1,13 @@
 #include "shell/ui/AboutWindow.h"
 
+#include "core/ui/OwnedWindow.h"
 #include "shell/ui/MainTrayIcon.h"
 #include "ui_AboutWindow.h"
 
 #include <QMouseEvent>
 
 AboutWindow::AboutWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), ui(std::make_unique<Ui::AboutWindow>())
+    : QWidget(parent, OwnedWindowFlags()), ui(std::make_unique<Ui::AboutWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

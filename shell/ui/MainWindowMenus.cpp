@@ -92,7 +92,7 @@ void MainWindow::WireMenus()
         return ini.empty() ? WritableDataFolder() : PathFolderPart(ini, true).ToFsName();
     };
     connect(ui->正则调试器, &QAction::triggered, this,
-            [this, dataFolder] { OpenRegexAssistant(store_, dataFolder()); });
+            [this, dataFolder] { OpenRegexAssistant(store_, dataFolder(), this); });
     connect(ui->正则入门教程, &QAction::triggered, this,
             [dataFolder] { OpenRegexHelpPage(RegexHelpPage::Primer, dataFolder()); });
     connect(ui->正则进阶教程, &QAction::triggered, this,
@@ -101,7 +101,7 @@ void MainWindow::WireMenus()
             [this] { (new LinkExtractorWindow(store_, this))->show(); });
     // The tool windows destroy themselves when closed; the string converter has no owner.
     connect(ui->字符串转换器, &QAction::triggered, this,
-            [this] { (new StringConverterWindow(store_))->show(); });
+            [this] { (new StringConverterWindow(store_, this))->show(); });
     connect(ui->序列文本生成器, &QAction::triggered, this,
             [this] { (new SequenceGeneratorWindow(store_, this))->show(); });
     connect(ui->列表替换合并器, &QAction::triggered, this, [this] {

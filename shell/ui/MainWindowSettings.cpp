@@ -101,7 +101,17 @@ void MainWindow::LoadSettingsSections()
 
     LoadFilterSection();
     LoadLayoutSection();
+    // A first start (no stored size) fills the screen's free area, so the status bar shows on a
+    // small screen; a stored place from a larger screen is brought inside this one. Either is
+    // done again once the window is framed (showEvent).
+    s.SetSection((MainWindowPlacementName().empty() ? "主界面"_t : MainWindowPlacementName()) + ".尺寸"_t);
+    const bool placeStored = s.GetNumber("宽度"_t, -1) >= 0;
     LoadWindowGeometry(s, this, MainWindowPlacementName());
+    const QRect stored = geometry();
+    FitWindowToScreen(this, !placeStored);
+    screenFit_ = {};
+    if (!placeStored || geometry() != stored)
+        screenFit_ = {size(), !placeStored};
     ApplyFilterEngineChoice(false);
 }
 

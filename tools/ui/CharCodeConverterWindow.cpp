@@ -2,13 +2,14 @@
 
 #include "core/text/CodeLists.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "ui_CharCodeConverterWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 
 CharCodeConverterWindow::CharCodeConverterWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::CharCodeConverterWindow>())
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::CharCodeConverterWindow>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -3,6 +3,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "tools/merger/ListMerger.h"
 #include "ui_ListMergerWindow.h"
 
@@ -22,7 +23,7 @@ QString GroupCaption(int index)
 
 ListMergerWindow::ListMergerWindow(ConfigStore& store, std::function<std::vector<Text>()> fileNames,
                                    QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::ListMergerWindow>()),
       store_(store),
       fileNames_(std::move(fileNames))

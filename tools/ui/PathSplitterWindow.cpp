@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "tools/StoredLines.h"
 #include "tools/splitter/AddressSplitter.h"
 #include "ui_PathSplitterWindow.h"
@@ -10,7 +11,7 @@
 #include <QClipboard>
 
 PathSplitterWindow::PathSplitterWindow(ConfigStore& store, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::PathSplitterWindow>()), store_(store)
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::PathSplitterWindow>()), store_(store)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

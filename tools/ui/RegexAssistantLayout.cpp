@@ -6,8 +6,10 @@
 #include "ui_RegexAssistantWindow.h"
 
 #include <QResizeEvent>
+
 #include <QTabBar>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -77,17 +79,40 @@ int RegexAssistantWindow::LayOutSyntaxButtons()
     return top + rowHeight;
 }
 
+void RegexAssistantWindow::LayOutHeader()
+{
+    // The links and the batch boxes stand at the right of the strip; on a narrow window they move
+    // left (up to the logo) so the filter box stays whole.
+    constexpr int kClusterLeft = 560;  // where the form puts them, and where it ends
+    constexpr int kClusterRight = 1010;
+    constexpr int kLogoRight = 240;
+    const int shift = std::clamp(width() - 8 - kClusterRight, kLogoRight - kClusterLeft, 0);
+    const int step = kClusterLeft + shift - ui->超级链接框2->x();  // from where they are now
+    QWidget* const cluster[] = {ui->超级链接框2,    ui->超级链接框3, ui->标签28,
+                                ui->组合框文件编码, ui->标签30,      ui->编辑框过滤};
+    for (QWidget* widget : cluster)
+        widget->move(widget->x() + step, widget->y());
+}
+
 void RegexAssistantWindow::LayOutRegexAssistant()
 {
     const int w = width();
     const int h = height();
     ui->图片框底座->setGeometry(0, 0, w, ui->图片框底座->height());
+    LayOutHeader();
     ui->标签12->setGeometry(0, 88, w, ui->标签12->height());
-    const int tabTop = LayOutSyntaxButtons() + 1;
+    int tabTop = LayOutSyntaxButtons() + 1;
+    // The option bar stands in the tab row, right of the tabs; where the window is too narrow for
+    // both it takes a row of its own above the tabs.
+    constexpr int kOptionBarLeft = 292;  // where the form puts it
+    const int besideTabs = std::max(kOptionBarLeft, ui->选择夹->tabBar()->sizeHint().width() + 12);
+    if (besideTabs + ui->框4->width() <= w) {
+        ui->框4->move(besideTabs, tabTop + 2);
+    } else {
+        ui->框4->move(0, tabTop);
+        tabTop += ui->框4->height() + 2;
+    }
     ui->选择夹->setGeometry(0, tabTop, w, std::max(h - tabTop, 0));
-    // The option bar stands in the tab row, right of the tabs.
-    const int barLeft = std::max(ui->框4->x(), ui->选择夹->tabBar()->sizeHint().width() + 12);
-    ui->框4->move(barLeft, tabTop + 2);
     ui->框4->raise();
     LayOutPages();
 }

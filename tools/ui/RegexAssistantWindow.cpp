@@ -4,6 +4,7 @@
 #include "core/text/CharLength.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/WindowControls.h"
 #include "core/ui/WindowGeometry.h"
 #include "platform/ShellOpen.h"
@@ -38,7 +39,7 @@ Text RegexAssistantWindow::Caption()
 }
 
 RegexAssistantWindow::RegexAssistantWindow(ConfigStore& store, std::string dataFolder, QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent, OwnedWindowFlags()),
       ui(std::make_unique<Ui::RegexAssistantWindow>()),
       store_(store),
       dataFolder_(std::move(dataFolder))
@@ -166,6 +167,7 @@ void RegexAssistantWindow::PersistRegexAssistantSettings(bool save)
         return;
     }
     LoadWindowGeometry(store_, this);
+    FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
     for (size_t i = 0; i < std::size(splitters); ++i)
         splitters[i]->move(splitters[i]->x(), static_cast<int>(store_.GetNumber(
                                                   Text::FromUtf8(kSplitterKeys[i]), splitters[i]->y())));
@@ -318,9 +320,9 @@ RegexRunOptions RegexAssistantWindow::ReadOptions() const
     return options;
 }
 
-RegexAssistantWindow* OpenRegexAssistant(ConfigStore& store, const std::string& dataFolder)
+RegexAssistantWindow* OpenRegexAssistant(ConfigStore& store, const std::string& dataFolder, QWidget* owner)
 {
-    auto* window = new RegexAssistantWindow(store, dataFolder);
+    auto* window = new RegexAssistantWindow(store, dataFolder, owner);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

@@ -75,6 +75,7 @@ private:
 
     // layout
     void LayOutRegexAssistant();
+    void LayOutHeader();
     int LayOutSyntaxButtons();
     void LayOutPages();
     std::pair<int, int> SplitterBounds(QWidget* splitter) const;
@@ -94,5 +95,7 @@ private:
     bool batchStopRequested_ = false;
 };
 
-// Opens a new assistant window of its own (no owner, not modal), deleted when closed.
-RegexAssistantWindow* OpenRegexAssistant(ConfigStore& store, const std::string& dataFolder);
+// Opens a new assistant window (not modal, kept above its owner when given one), deleted when
+// closed.
+RegexAssistantWindow* OpenRegexAssistant(ConfigStore& store, const std::string& dataFolder,
+                                         QWidget* owner = nullptr);

@@ -1,5 +1,6 @@
 #include "tools/ui/ReportPreview.h"
 
+#include "core/ui/OwnedWindow.h"
 #include "tools/report/ReportPages.h"
 
 #include <QHeaderView>
@@ -14,7 +15,7 @@ QPrintPreviewDialog* OpenReportPreview(const ReportTable& table, const ReportReq
 {
     auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
     printer->setPageLayout(ReportPageLayout(request, printer->pageLayout()));
-    auto* preview = new QPrintPreviewDialog(printer.get(), owner, Qt::Window);
+    auto* preview = new QPrintPreviewDialog(printer.get(), owner, OwnedWindowFlags());
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(QStringLiteral("打印预览"));
     // The printer lives as long as the preview that prints on it.

@@ -1,6 +1,7 @@
 #include "tools/ui/ReportSettingsWindow.h"
 
 #include "core/services/Messages.h"
+#include "core/ui/OwnedWindow.h"
 #include "tools/ui/FormulaWindow.h"
 #include "tools/ui/ReportPreview.h"
 #include "ui_ReportSettingsWindow.h"
@@ -82,7 +83,7 @@ QColor ColourOf(int number)
 
 ReportSettingsWindow::ReportSettingsWindow(std::function<ReportSource()> source, ReportSettingsStore store,
                                            QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::ReportSettingsWindow>()),
       source_(std::move(source)),
       store_(std::move(store)),

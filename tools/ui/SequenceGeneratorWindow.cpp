@@ -4,13 +4,14 @@
 #include "core/config/StoredForms.h"
 #include "core/ui/ControlSettings.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "ui_SequenceGeneratorWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 
 SequenceGeneratorWindow::SequenceGeneratorWindow(ConfigStore& store, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::SequenceGeneratorWindow>()), store_(store)
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::SequenceGeneratorWindow>()), store_(store)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

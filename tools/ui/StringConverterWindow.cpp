@@ -9,6 +9,7 @@
 #include "core/text/TextFiles.h"
 #include "core/ui/ControlSettings.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "naming/convert/CharacterWidth.h"
 #include "naming/convert/TextConversions.h"
 #include "tools/strings/ByteLists.h"
@@ -29,7 +30,9 @@ const Text kCountSection = "字符串转换器.查询字符次数"_t;
 }  // namespace
 
 StringConverterWindow::StringConverterWindow(ConfigStore& store, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::StringConverterWindow>()), store_(store)
+    : QMainWindow(parent, OwnedWindowFlags()),
+      ui(std::make_unique<Ui::StringConverterWindow>()),
+      store_(store)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

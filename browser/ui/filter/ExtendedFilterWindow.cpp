@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/ui/ControlSettings.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "ui_ExtendedFilterWindow.h"
 
@@ -27,7 +28,7 @@ QDate DateOfStored(double value)
 }  // namespace
 
 ExtendedFilterWindow::ExtendedFilterWindow(ConfigStore& store, ExtendedFilterHooks hooks, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::ExtendedFilterWindow>()),
       store_(store),
       hooks_(std::move(hooks))

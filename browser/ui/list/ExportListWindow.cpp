@@ -6,6 +6,7 @@
 #include "core/services/Messages.h"
 #include "core/ui/ControlSettings.h"
 #include "core/ui/FileDialogs.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "platform/ShellOpen.h"
 #include "ui_ExportListWindow.h"
@@ -19,7 +20,7 @@
 #include <QTableView>
 
 ExportListWindow::ExportListWindow(ConfigStore& store, QTableView* list, FileListModel& model, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::ExportListWindow>()),
       store_(store),
       list_(list),

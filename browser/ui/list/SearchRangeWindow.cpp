@@ -1,12 +1,13 @@
 #include "browser/ui/list/SearchRangeWindow.h"
 
+#include "core/ui/OwnedWindow.h"
 #include "ui_SearchRangeWindow.h"
 
 #include <QMouseEvent>
 
 SearchRangeWindow::SearchRangeWindow(NameSearchRange& range, std::function<void()> importNames,
                                      QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::SearchRangeWindow>()),
       range_(range),
       importNames_(std::move(importNames))

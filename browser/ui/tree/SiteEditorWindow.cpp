@@ -5,6 +5,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/services/Messages.h"
+#include "core/ui/OwnedWindow.h"
 #include "net/ftp/FtpSiteLookup.h"
 #include "ui_SiteEditorWindow.h"
 
@@ -46,7 +47,7 @@ int PortOfText(const QString& text)
 }  // namespace
 
 SiteEditorWindow::SiteEditorWindow(DirectoryTreeWindow& tree, int mode, int siteIndex, QWidget* owner)
-    : QWidget(owner, Qt::Window),
+    : QWidget(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::SiteEditorWindow>()),
       tree_(&tree),
       mode_(mode),

@@ -6,6 +6,7 @@
 #include "core/text/PathParts.h"
 #include "core/ui/ControlSettings.h"
 #include "core/ui/FileDialogs.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/WindowGeometry.h"
 #include "platform/Trash.h"
 #include "ui_ImageViewerWindow.h"
@@ -79,7 +80,7 @@ std::optional<QByteArray> EncodeForExtension(const QImage& image, const QString&
 }  // namespace
 
 ImageViewerWindow::ImageViewerWindow(ConfigStore& store, QWidget* owner, ImageViewerListSeam list)
-    : QMainWindow(owner, Qt::Window),
+    : QMainWindow(owner, OwnedWindowFlags()),
       ui(std::make_unique<Ui::ImageViewerWindow>()),
       store_(store),
       list_(std::move(list))
@@ -370,6 +371,7 @@ void ImageViewerWindow::PersistImageViewerSettings(bool save)
         slideInterval_ = 3000;
     LoadMenuCheck(store_, ui->向上切换);
     LoadWindowGeometry(store_, this);
+    FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
 }
 
 void ImageViewerWindow::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/text/PathParts.h"
 #include "core/text/Sizes.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "ui_MediaPlayerWindow.h"
 
@@ -16,7 +17,7 @@
 #include <QVideoWidget>
 
 MediaPlayerWindow::MediaPlayerWindow(QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::MediaPlayerWindow>())
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::MediaPlayerWindow>())
 {
     ui->setupUi(this);
     ui->按钮播放->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -54,17 +56,16 @@ TEST(MainCommands, EachOpenerShowsItsWindowNotModal)
         const char* control;  // a toolbar action (clicked) or a menu item (triggered)
         bool toolbar;
         const char* windowClass;
-        bool ownedByMain;  // else a window of its own
     };
     const Row rows[] = {
-        {"按钮关于", true, "AboutWindow", true},
-        {"关于", false, "AboutWindow", true},
-        {"正则调试器", false, "RegexAssistantWindow", false},
-        {"字符串转换器", false, "StringConverterWindow", false},
-        {"下载地址提取器", false, "LinkExtractorWindow", true},
-        {"列表替换合并器", false, "ListMergerWindow", true},
-        {"序列文本生成器", false, "SequenceGeneratorWindow", true},
-        {"文件地址拆分器", false, "PathSplitterWindow", true},
+        {"按钮关于", true, "AboutWindow"},
+        {"关于", false, "AboutWindow"},
+        {"正则调试器", false, "RegexAssistantWindow"},
+        {"字符串转换器", false, "StringConverterWindow"},
+        {"下载地址提取器", false, "LinkExtractorWindow"},
+        {"列表替换合并器", false, "ListMergerWindow"},
+        {"序列文本生成器", false, "SequenceGeneratorWindow"},
+        {"文件地址拆分器", false, "PathSplitterWindow"},
     };
     for (const Row& row : rows) {
         if (row.toolbar)
@@ -74,7 +75,8 @@ TEST(MainCommands, EachOpenerShowsItsWindowNotModal)
         QPointer<QWidget> opened = OpenWindowOf(row.windowClass);
         ASSERT_NE(opened, nullptr) << row.control;
         EXPECT_FALSE(opened->isModal()) << row.control;
-        EXPECT_EQ(opened->parentWidget(), row.ownedByMain ? &window : nullptr) << row.control;
+        // Owned by the main window: kept above it, and gone with it.
+        EXPECT_EQ(opened->parentWidget(), &window) << row.control;
         opened->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(opened.isNull()) << row.control << " is destroyed when closed";
@@ -113,15 +115,21 @@ TEST(MainCommands, MenuNotesAndTheHelpQuestion)
         return true;
     };
     const platform::DesktopLaunchers saved = platform::SetDesktopLaunchers(launchers);
-    // 求助 asks first; No opens nothing, and without a contact page set Yes opens nothing either.
+    // Without a contact page 求助 offers the help pages that ship: No opens nothing, Yes opens the
+    // regular-expression primer, written beside the ini file.
     session.host->answers = {kButtonNo, kButtonYes};
     QTest::mouseClick(ToolbarButton(window, "按钮求助"), Qt::LeftButton);
-    QTest::mouseClick(ToolbarButton(window, "按钮求助"), Qt::LeftButton);
     EXPECT_TRUE(opened.empty());
+    QTest::mouseClick(ToolbarButton(window, "按钮求助"), Qt::LeftButton);
     ASSERT_EQ(session.host->asked.size(), 4u);
-    EXPECT_EQ(session.host->asked[2].text, Text::FromQString(window.Action("按钮求助")->toolTip()));
+    EXPECT_EQ(session.host->asked[2].text, MainWindow::HelpOfferText());
     EXPECT_EQ(session.host->asked[2].buttons & kButtonsYesNo, kButtonsYesNo);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], (session.dir / "正则表达式30分钟入门教程.htm").string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(opened[0]));
+    EXPECT_EQ(session.host->asked[2].text.ToUtf8().find("QQ"), std::string::npos);
     // With a page set, Yes opens it.
+    opened.clear();
     session.store->WriteValue("帮助"_t, "求助页面"_t, Text("https://example.org/contact"), true);
     session.host->answers = {kButtonYes};
     QTest::mouseClick(ToolbarButton(window, "按钮求助"), Qt::LeftButton);

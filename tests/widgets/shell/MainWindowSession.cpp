@@ -18,7 +18,7 @@
 
 #include <filesystem>
 
-MainWindowSession::MainWindowSession(bool withHost)
+MainWindowSession::MainWindowSession(bool withHost, bool firstStartSize) : firstStartSize_(firstStartSize)
 {
     if (withHost)
         host.emplace();
@@ -44,7 +44,8 @@ void MainWindowSession::Start()
     store->Open(Text::FromFsName((dir / "z.ini").string()), 0);
     services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
     window = std::make_unique<MainWindow>(*store, *services);
-    window->resize(1100, 700);
+    if (!firstStartSize_)
+        window->resize(1100, 700);
 }
 
 void MainWindowSession::Exit()

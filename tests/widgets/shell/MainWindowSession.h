@@ -20,8 +20,9 @@ class QMenu;
 
 class MainWindowSession {
 public:
-    // Without a message host the caller installs its own.
-    explicit MainWindowSession(bool withHost = true);
+    // Without a message host the caller installs its own. The window is made 1100 x 700 unless
+    // it keeps the size the program gives it at a first start.
+    explicit MainWindowSession(bool withHost = true, bool firstStartSize = false);
     ~MainWindowSession();
 
     // Closes the window as the user would (settings saved) and starts a new one on the same ini.
@@ -39,6 +40,7 @@ public:
 private:
     void Start();
     QByteArray savedXdgData_, savedHome_;
+    bool firstStartSize_ = false;
 };
 
 // A control of the window by its name in the form.

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-// The tool menu opens the assistant as a window of its own; the help menu writes and opens its
+// The tool menu opens the assistant as a window owned by the main window; the help menu writes and opens its
 // two pages beside the ini file.
 TEST(MainWindowMenus, OpenTheRegexAssistantAndItsHelpPages)
 {
@@ -19,7 +19,8 @@ TEST(MainWindowMenus, OpenTheRegexAssistantAndItsHelpPages)
             assistant = found;
     ASSERT_NE(assistant, nullptr);
     EXPECT_TRUE(assistant->isVisible());
-    EXPECT_EQ(assistant->parentWidget(), nullptr);
+    EXPECT_EQ(assistant->parentWidget(), session.window.get()) << "kept above the main window";
+    EXPECT_TRUE(assistant->isWindow());
     EXPECT_TRUE(std::filesystem::exists(session.dir / "自定义正则.txt"));
     assistant->close();  // deleted when closed
     EXPECT_TRUE(WaitUntil([] {
