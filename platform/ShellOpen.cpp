@@ -8,7 +8,19 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <thread>
+
+extern char** environ;
 
 namespace platform {
 
@@ -19,8 +31,108 @@ QString Q(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// The reason a watched program gives: its last line of error output, else its exit status.
+std::string FailureReasonOf(const std::string& errorOutput, int status)
+{
+    std::string text = errorOutput;
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.pop_back();
+    const std::size_t lineStart = text.rfind('\n');
+    if (!text.empty())
+        return lineStart == std::string::npos ? text : text.substr(lineStart + 1);
+    if (WIFSIGNALED(status))
+        return "被信号 " + std::to_string(WTERMSIG(status)) + " 终止";
+    return "退出状态 " + std::to_string(WEXITSTATUS(status));
+}
+
+// Copies the program's error output to ours, keeping its start, until the program ended; reports
+// a failure, then goes on copying for the programs it started (they hold the pipe) until the end.
+void WatchProgram(pid_t pid, int errorPipe, std::function<void(const std::string&)> failed)
+{
+    std::string kept;
+    bool ended = false;
+    int status = 0;
+    const auto copyWaiting = [&](int timeoutMs) {
+        pollfd wait{errorPipe, POLLIN, 0};
+        if (::poll(&wait, 1, timeoutMs) <= 0)
+            return 0;
+        char buffer[4096];
+        const ssize_t got = ::read(errorPipe, buffer, sizeof buffer);
+        if (got > 0) {
+            [[maybe_unused]] const ssize_t copied = ::write(STDERR_FILENO, buffer, static_cast<size_t>(got));
+            if (kept.size() < 4096)
+                kept.append(buffer, static_cast<size_t>(got));
+            return 1;
+        }
+        return (got < 0 && errno == EINTR) ? 1 : -1;  // -1: every writer has gone
+    };
+    const auto report = [&] {
+        ended = true;
+        if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            failed(FailureReasonOf(kept, status));
+    };
+    bool open = true;
+    while (open) {
+        const int copied = copyWaiting(ended ? -1 : 100);
+        open = copied >= 0;
+        if (copied == 0 && !ended && ::waitpid(pid, &status, WNOHANG) == pid) {
+            while (copyWaiting(0) > 0) {  // what it wrote just before it ended
+            }
+            report();
+        }
+    }
+    ::close(errorPipe);
+    if (!ended) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        report();
+    }
+}
+
+bool StartWatched(const ProgramStart& start)
+{
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(start.program.c_str()));
+    for (const std::string& argument : start.arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // The program starts with no signal blocked and SIGPIPE at its default, whatever this
+    // process set for its own threads.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none;
+    sigset_t pipeSignal;
+    sigemptyset(&none);
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    const int error =
+        ::posix_spawnp(&pid, start.program.c_str(), &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeEnds[1]);
+    if (error != 0) {
+        ::close(pipeEnds[0]);
+        errno = error;
+        return false;
+    }
+    std::thread(WatchProgram, pid, pipeEnds[0], start.failed).detach();
+    return true;
+}
+
 bool StartProgramNow(const ProgramStart& start)
 {
+    if (start.failed && !start.wait)
+        return StartWatched(start);
     QStringList arguments;
     for (const std::string& argument : start.arguments)
         arguments << Q(argument);
@@ -44,6 +156,18 @@ bool ShowItemOverDBus(const std::string& path)
 
 QMutex gLaunchersMutex;
 DesktopLaunchers gLaunchers;
+DesktopFailureReporter gFailureReporter;
+
+void ReportOpenFailure(const std::string& item, const std::string& reason)
+{
+    DesktopFailureReporter reporter;
+    {
+        QMutexLocker lock(&gLaunchersMutex);
+        reporter = gFailureReporter;
+    }
+    if (reporter)
+        reporter(item, reason);
+}
 
 DesktopLaunchers CurrentLaunchers()
 {
@@ -74,7 +198,9 @@ std::string AsProgramPath(const std::string& path)
 
 bool OpenWithDesktop(const std::string& item, bool wait)
 {
-    return CurrentLaunchers().startProgram({"xdg-open", {AsOpenerArgument(item)}, wait});
+    ProgramStart start{"xdg-open", {AsOpenerArgument(item)}, wait};
+    start.failed = [item](const std::string& reason) { ReportOpenFailure(item, reason); };
+    return CurrentLaunchers().startProgram(start);
 }
 
 bool EndsWithExe(const std::string& path)
@@ -97,6 +223,12 @@ std::string ParentFolder(const std::string& path)
 }
 
 }  // namespace
+
+void SetDesktopFailureReporter(DesktopFailureReporter reporter)
+{
+    QMutexLocker lock(&gLaunchersMutex);
+    gFailureReporter = std::move(reporter);
+}
 
 DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers)
 {
@@ -136,7 +268,10 @@ void ShellOpen(const std::string& file, const std::string& parameters)
         CurrentLaunchers().startProgram(start);
         return;
     }
-    OpenWithDesktop(file, false);
+    // The callers have nothing to show a failure in: it is reported here.
+    errno = 0;
+    if (!OpenWithDesktop(file, false))
+        ReportOpenFailure(file, "xdg-open: " + std::string(std::strerror(errno ? errno : ENOENT)));
 }
 
 }  // namespace platform

@@ -20,6 +20,9 @@ struct ProgramStart {
     std::string program;  // a path, or a name looked up in PATH
     std::vector<std::string> arguments;
     bool wait = false;  // wait until the program has ended
+    // When set, the program's end is watched (its error output still reaches ours): a failure
+    // status calls this once, on a thread of its own, with the reason the program wrote.
+    std::function<void(const std::string& reason)> failed = {};
 };
 
 // The two ways out to the desktop. Tests replace them to see what would run.
@@ -33,6 +36,12 @@ struct DesktopLaunchers {
 // Replaces the launchers (an empty function restores the real one of its kind) and returns the
 // ones that were in place.
 DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers);
+
+// Where the desktop's opener reports that an item could not be opened (no program for its type,
+// the item gone, the opener missing): called on any thread with the item and the reason. An empty
+// function removes the reporter; the failure then only reaches the error output.
+using DesktopFailureReporter = std::function<void(const std::string& item, const std::string& reason)>;
+void SetDesktopFailureReporter(DesktopFailureReporter reporter);
 
 // Starts a program with its argument list through the launcher in place; whether it started.
 bool StartProgram(const ProgramStart& start);
@@ -51,7 +60,8 @@ bool OpenInExplorer(const std::string& path, const ExplorerRequest& request = {}
 
 // Opens a document, folder, address or program. Parameters go to a program that is an executable
 // file, split into arguments the way a command line is read (quotes group, no shell); for any
-// other item they are ignored, as its opener takes just the item. The result is not reported.
+// other item they are ignored, as its opener takes just the item. An item the desktop cannot open
+// (or no opener at all) goes to the failure reporter.
 void ShellOpen(const std::string& file, const std::string& parameters = std::string());
 
 // The file URI that ShowItems receives for a path (percent-encoded).

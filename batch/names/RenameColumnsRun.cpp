@@ -258,7 +258,9 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
         bool goOn = true;
         if (problem) {
             run.resultText = r.Name();  // the rule could not name it: it stays as it is
-            if (!run.preview) {
+            if (run.preview) {
+                run.RecordFailure(r.Path(), *problem);  // the closing status keeps it in view
+            } else {
                 // Shown after the renames before it, like every row of an execution.
                 if (!rows.Add({.item = i,
                                .row = r.row,

@@ -106,7 +106,7 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.
     services.Engine().ResetPhraseState();
-    const Text message = "批处理"_t + (preview ? "(预览)"_t : Text()) + "完毕！"_t;
+    const Text message = RunEndMessage(run, "批处理"_t + (preview ? "(预览)"_t : Text()), preview);
     const bool ok = FinishBatchRun(run, message, preview);
     const bool executeNext = run.executeAfter;
     // Changes that were made stay undoable even when another task took the run over.

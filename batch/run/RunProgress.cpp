@@ -8,10 +8,27 @@
 #include "core/services/Threads.h"
 #include "core/text/Sizes.h"
 
+#include <algorithm>
+#include <string>
+
+Text RunEndMessage(const RunProgress& run, const Text& what, bool preview)
+{
+    const auto number = [](long long value) { return Text::FromBytes(std::to_string(value)); };
+    if (gTaskRunState.userStopped)
+        return what + "已手动停止，完成 "_t + number(run.rowsDone) + " / "_t + number(run.itemCount) +
+               " 项！"_t;
+    if (preview && run.failureCount > 0)
+        return what + "完毕，"_t + number(run.failureCount) + " 项不能处理："_t +
+               (run.firstFailureReason.empty() ? "见预览列"_t : run.firstFailureReason);
+    return what + "完毕！"_t;
+}
+
 void RunProgress::Start(bool show)
 {
     failureList.clear();
     failureCount = 0;
+    firstFailureReason.clear();
+    rowsDone = 0;
     shown = show;
     if (!show)
         return;
@@ -43,6 +60,8 @@ void RunProgress::RecordFailure(const Text& path, const Text& reason)
     if (!reason.empty())
         failureList += "（"_t + reason + "）"_t;
     failureList += Text("\r\n");
+    if (firstFailureReason.empty())
+        firstFailureReason = reason;
     ++failureCount;
     lastItemOk = false;
 }
@@ -54,6 +73,7 @@ bool RunProgress::KeepGoing() const
 
 bool RunProgress::AfterRow(int i)
 {
+    rowsDone = std::max(rowsDone, i);
     if (!KeepGoing())
         return false;
     if (shown)

@@ -17,6 +17,8 @@ public:
     int itemCount = 0;
     Text failureList;  // failed paths, each followed by CR LF
     int failureCount = 0;
+    Text firstFailureReason;  // the reason of the first failure that gave one
+    int rowsDone = 0;         // the furthest position AfterRow was given
     bool lastItemOk = false;
     bool shown = false;     // a manual run: progress, status and flags are shown
     BatchUi* ui = nullptr;  // where a shown run's progress goes (none in tests without a window)
@@ -39,3 +41,8 @@ public:
     bool AfterRow(int i);
     bool KeepGoing() const;
 };
+
+// The closing status of a shown run named `what` ("批处理(预览)", "撤销"): "…完毕！"; after the
+// stop button "…已手动停止，完成 X / N 项！"; a preview with rows it could not handle keeps the
+// first reason in view instead of a plain "完毕".
+Text RunEndMessage(const RunProgress& run, const Text& what, bool preview);

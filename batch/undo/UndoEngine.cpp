@@ -253,7 +253,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     list.DropRowsAside();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 
-    if (progress.Finish("撤销"_t + "完毕！"_t)) {
+    if (progress.Finish(RunEndMessage(progress, "撤销"_t, false))) {
         list.FitColumns(0, kColumnPreview);  // as after a run
         list.FitColumns(0, kColumnName);
     }

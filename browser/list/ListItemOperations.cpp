@@ -49,7 +49,7 @@ std::string LastElement(const std::string& fsPath)
 
 Text NotStartedReason()
 {
-    return "无法启动"_t;
+    return "文件管理器和 xdg-open 都无法启动"_t;
 }
 
 RowOutcome RemoteRow(FileListModel& list, int row, ItemOperation operation, ItemOperationServices& services)

@@ -60,19 +60,11 @@ void ConfigFileMirror::Detach()
 
 void ConfigFileMirror::Save(std::string_view text)
 {
-    switch (state_) {
-        case State::kDetached:
-            return;
-        case State::kHeldByOther:
-            ReportOnce(unsavedReported_, "另一个程序实例正在使用配置文件"_t + Quoted(iniPath_) +
-                                             "，本次运行中的设置更改将不会被保存。"_t);
-            return;
-        case State::kNotWritable:
-            ReportOnce(unsavedReported_,
-                       "无法写入配置文件"_t + Quoted(iniPath_) + "，本次运行中的设置更改将不会被保存。"_t);
-            return;
-        case State::kHeld:
-            break;
+    if (state_ == State::kDetached)
+        return;
+    if (state_ != State::kHeld) {
+        ReportIfNotSaving();
+        return;
     }
     const int error = WriteFileAtomically(fsPath_, text, kSyncEachWrite);
     if (error == 0) {
@@ -82,6 +74,16 @@ void ConfigFileMirror::Save(std::string_view text)
     ReportOnce(failureReported_, "保存配置文件"_t + Quoted(iniPath_) + "失败："_t +
                                      Text::FromUtf8(std::generic_category().message(error)) +
                                      "。更改已保留在内存中，下次更改设置时将再次尝试保存。"_t);
+}
+
+void ConfigFileMirror::ReportIfNotSaving()
+{
+    if (state_ == State::kHeldByOther)
+        ReportOnce(unsavedReported_, "另一个程序实例正在使用配置文件"_t + Quoted(iniPath_) +
+                                         "，本次运行中的设置更改将不会被保存。"_t);
+    else if (state_ == State::kNotWritable)
+        ReportOnce(unsavedReported_,
+                   "无法写入配置文件"_t + Quoted(iniPath_) + "，本次运行中的设置更改将不会被保存。"_t);
 }
 
 void ConfigFileMirror::ReportOnce(bool& reported, const Text& message)

@@ -31,6 +31,9 @@ public:
     // Called after each change of the text. May show a message box, whose event loop can run
     // code that changes the store again; the caller's queue keeps such changes in order.
     void Save(std::string_view text);
+    // Tells the user now, once, when changes will not reach the file (another instance holds
+    // it, or it cannot be written), instead of at the first change, which may be at exit.
+    void ReportIfNotSaving();
 
 private:
     void ReportOnce(bool& reported, const Text& message);

@@ -120,6 +120,13 @@ bool ConfigStore::HoldsFile() const
     return fileMirror.holdsFile();
 }
 
+void ConfigStore::ReportIfChangesAreNotSaved()
+{
+    // Not under the lock: a worker reading a setting must not wait for the box to be closed. The
+    // mirror's state is only changed by Open and Close, on the UI thread, as is this call.
+    fileMirror.ReportIfNotSaving();
+}
+
 Text::size_type ConfigStore::FindNextSectionHeader(Text::size_type from, Text::size_type to) const
 {
     Lock lock(mutex);

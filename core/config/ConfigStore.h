@@ -80,6 +80,8 @@ public:
     Text GetPath() const;  // the path given to Open
     // Whether changes reach the ini file (mode 0 with the file held).
     bool HoldsFile() const;
+    // Says at once (and only once) when changes of this run will not reach the ini file.
+    void ReportIfChangesAreNotSaved();
 
     // --- Values by section and key ----------------------------------------------------------
 

@@ -1,24 +1,47 @@
 #include "shell/preview/TextHead.h"
 
+#include "batch/run/FailureReason.h"
 #include "core/text/CharCount.h"
 #include "core/text/TextReaders.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
-// The first maxBytes bytes; `cut` tells whether the file goes on after them.
-std::string ReadHeadBytes(const std::string& fsPath, int64_t maxBytes, bool& cut)
+// The file's first maxBytes bytes, and whether the file goes on after them (`cut`); the system's
+// error number when it cannot be read (0 when read).
+int ReadHeadBytes(const std::string& fsPath, int64_t maxBytes, std::string& bytes, bool& cut)
 {
     cut = false;
-    std::ifstream file(fsPath, std::ios::binary);
-    if (!file)
-        return {};
-    std::string bytes(static_cast<size_t>(maxBytes), '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    bytes.resize(static_cast<size_t>(file.gcount()));
-    cut = file && file.peek() != std::ifstream::traits_type::eof();
-    return bytes;
+    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    bytes.assign(static_cast<size_t>(maxBytes), '\0');
+    size_t filled = 0;
+    int error = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            error = errno;  // a folder reads as EISDIR here
+        if (got <= 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    if (!error && filled == bytes.size()) {
+        char next = 0;
+        ssize_t got = 0;
+        while ((got = ::read(fd, &next, 1)) < 0 && errno == EINTR) {
+        }
+        cut = got > 0;
+    }
+    ::close(fd);
+    bytes.resize(error ? 0 : filled);
+    return error;
 }
 
 }  // namespace
@@ -30,8 +53,12 @@ TextHead ReadTextHead(const std::string& fsPath, const Text& path, int64_t maxBy
     BomReadOptions options;
     options.label = &label;
     options.fileBytes = true;
-    const std::string bytes = ReadHeadBytes(fsPath, maxBytes, options.cutShort);
-    head.text = ReadTextByBom(path, false, Text::FromBytes(bytes), options);
+    std::string bytes;
+    if (const int error = ReadHeadBytes(fsPath, maxBytes, bytes, options.cutShort)) {
+        head.readError = FailureReasonOf(error);
+        return head;
+    }
+    head.text = ReadTextByBom(path, false, Text::FromBytes(std::move(bytes)), options);
     if (!label.empty())
         head.encodingLabel = Text("(") + label + Text(")");
     head.characterCount = CountTextCharacters(head.text);

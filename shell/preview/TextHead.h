@@ -15,6 +15,7 @@ struct TextHead {
     Text text;           // decoded (GB18030); empty when the file cannot be read
     Text encodingLabel;  // "(UTF-8 签名)" and the like; empty for plain GBK text
     int64_t characterCount = 0;
+    Text readError;  // why the file could not be read (a folder, no permission, gone); empty when read
 };
 
 // `fsPath` is the file's real name; `path` its text, whose extension decides whether the file is a

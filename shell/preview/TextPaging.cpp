@@ -69,6 +69,11 @@ Text TextReaderCaption(const Text& fileName, const Text& encodingLabel, int64_t 
            Text::FromBytes(std::to_string(characterCount)) + " 个字符"_t;
 }
 
+Text UnreadableTextCaption(const Text& fileName, const Text& reason)
+{
+    return "文本阅览器 - "_t + fileName + " - 无法读取（"_t + reason + "）"_t;
+}
+
 Text NumberPairText(int64_t left, int64_t right)
 {
     return Text::FromBytes(std::to_string(left) + ":" + std::to_string(right));

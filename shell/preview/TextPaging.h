@@ -28,6 +28,8 @@ Text TextPage(const Text& text, int64_t page, int64_t blockSize, const PageView&
 // The caption of the reader: "文本阅览器 - name(label) - N 个字符", or the invitation to choose a
 // file when the name is empty.
 Text TextReaderCaption(const Text& fileName, const Text& encodingLabel, int64_t characterCount);
+// The caption for a file that could not be read: "文本阅览器 - name - 无法读取（reason）".
+Text UnreadableTextCaption(const Text& fileName, const Text& reason);
 
 // "a:b" as the page box and the font box show it.
 Text NumberPairText(int64_t left, int64_t right);

@@ -3,6 +3,7 @@
 #include "batch/run/BatchServices.h"
 #include "batch/ui/DuplicatePromptWindow.h"
 #include "batch/ui/QtBatchUi.h"
+#include "batch/undo/UndoHistory.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/TreeViewDriver.h"
@@ -11,7 +12,9 @@
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
+#include "core/ui/WindowGeometry.h"
 #include "net/ftp/FtpSession.h"
+#include "platform/ShellOpen.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
 #include "shell/ui/MainTrayIcon.h"
@@ -63,6 +66,11 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &MainWindow::MirrorRowAttributes);
     tray_ = new MainTrayIcon(this, ui->帮助);
+    // The desktop's opener runs on its own; when it cannot open an item the user reads why.
+    platform::SetDesktopFailureReporter([](const std::string& item, const std::string& reason) {
+        ShowMessage("无法打开："_t + Text::FromFsName(item) + "\r\n原因："_t + Text::FromUtf8(reason),
+                    kButtonsOk | kIconWarning);
+    });
     // The function tree highlights the item under the mouse.
     FunctionTreeDriver().Attach(ui->功能树);
     FunctionTreeDriver().EnableTrackSelect();
@@ -71,6 +79,8 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
 MainWindow::~MainWindow()
 {
     OnMainWindowDestroying();
+    services_.History().Unsubscribe(historySubscription_);
+    platform::SetDesktopFailureReporter({});
     InstallTaskClaimHooks({});
     if (services_.Ui() == batchUi_.get())
         services_.SetUi(nullptr);
@@ -173,6 +183,13 @@ void MainWindow::SetMainWindowTooltips()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    // A window manager frames the window after it is shown: where the window was fitted to the
+    // screen, the frame must fit too (unless the window was resized meanwhile).
+    if (!firstActivationDone_ && screenFit_.size.isValid())
+        QTimer::singleShot(200, this, [this] {
+            if (size() == screenFit_.size)
+                FitWindowToScreen(this, screenFit_.fill);
+        });
     // The first showing stands for the first activation: a window on a display without a window
     // manager may never be activated.
     if (!firstActivationDone_)
@@ -193,6 +210,8 @@ void MainWindow::OnMainWindowFirstActivated()
         tree_.loadStartFolder();
     }
     ShowFirstStartNoticeOnce(store_);
+    // A second instance learns now, not at its close, that its settings will not be kept.
+    store_.ReportIfChangesAreNotSaved();
 }
 
 void MainWindow::OnMainWindowDestroying()
@@ -210,6 +229,10 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     OnMainWindowDestroying();
     event->accept();
+    // A run or load going on stops after its current row, so the event loop (and the program)
+    // can end now instead of when the run would have finished, with no window left to show it.
+    if (!gTaskRunState.taskIdle)
+        StopTask();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -16,6 +16,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -167,8 +168,10 @@ public:
     void ReadSelectedFolders();
     // 返回上级 (Backspace): reads the parent folder when the first row is "..".
     void GoUpOneLevel();
-    // The 求助 button's question; Yes opens the contact page set under [帮助] 求助页面.
+    // The 求助 button: the contact page set under [帮助] 求助页面 when there is one, else the
+    // offer of the help pages that ship with the program (HelpOfferText).
     void AskForHelp();
+    static Text HelpOfferText();
 
 public slots:
     // The file list's commands that toolbar buttons and arrows run. The list's handlers connect
@@ -207,6 +210,8 @@ private:
     void CreateDirectoryTreePane();
     void GoToTypedPath();
     void CreatePathBar();
+    // Deletes the tree nodes of local folders that no longer exist (after an undo removed them).
+    void DropNodesOfRemovedFolders();
     void SyncTreeToSelectedFolder();
     void SetMainWindowTooltips();
     void WireFileList();
@@ -269,5 +274,12 @@ private:
     ExtendedFilterWindow* extendedFilter_ = nullptr;
     bool firstActivationDone_ = false;
     bool destroyingDone_ = false;
-    bool fillingTree_ = false;  // the program sets the tree's current item (reason 2)
+    bool fillingTree_ = false;      // the program sets the tree's current item (reason 2)
+    int historySubscription_ = -1;  // the undo history's changes, until the window goes
+    // The size the settings' fit to the screen gave the window (none when it was left alone), and
+    // whether it filled the screen (a first start).
+    struct ScreenFit {
+        QSize size;
+        bool fill = false;
+    } screenFit_;
 };

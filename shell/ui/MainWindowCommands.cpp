@@ -70,13 +70,25 @@ void MainWindow::WireCommands()
 
 void MainWindow::AskForHelp()
 {
-    const Text question = Text::FromQString(ui->按钮求助->toolTip());
-    if (ShowMessage(question, kButtonsYesNo | kIconInformation, "是否求助Zelk？"_t) != kButtonYes)
-        return;
-    // The maker's contact page is set by whoever distributes the program; none is built in.
+    // A contact page is set by whoever distributes the program; none is built in. Without one the
+    // button offers the help that ships with the program.
     const Text page = store_.ReadValue("帮助"_t, "求助页面"_t);
-    if (!page.empty())
-        platform::ShellOpen(page.ToUtf8());
+    if (!page.empty()) {
+        if (ShowMessage("将打开求助页面：\r\n"_t + page, kButtonsYesNo | kIconInformation, "求助"_t) ==
+            kButtonYes)
+            platform::ShellOpen(page.ToUtf8());
+        return;
+    }
+    if (ShowMessage(HelpOfferText(), kButtonsYesNo | kIconInformation, "求助"_t) == kButtonYes)
+        ui->正则入门教程->trigger();
+}
+
+Text MainWindow::HelpOfferText()
+{
+    return "本程序没有在线求助。能帮上忙的有：\r\n"
+           "1、几乎所有控件，鼠标移到上面都有提示\r\n"
+           "2、菜单【帮助】里的两篇正则表达式教程（入门和进阶）\r\n\r\n"
+           "现在打开正则表达式入门教程吗？"_t;
 }
 
 void MainWindow::OnMenuInvertSelection()

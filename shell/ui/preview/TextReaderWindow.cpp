@@ -6,8 +6,10 @@
 #include "core/text/PathParts.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/EditBoxText.h"
+#include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "core/ui/WindowGeometry.h"
+#include "shell/preview/DesktopCjkFont.h"
 #include "shell/preview/TextHead.h"
 #include "shell/preview/TextPaging.h"
 #include "ui_TextReaderWindow.h"
@@ -39,7 +41,7 @@ constexpr int kTypedPagePauseMs = 2000;
 }  // namespace
 
 TextReaderWindow::TextReaderWindow(ConfigStore& store, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui(std::make_unique<Ui::TextReaderWindow>()), store_(store)
+    : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::TextReaderWindow>()), store_(store)
 {
     ui->setupUi(this);
     typingTimer_.setObjectName(QStringLiteral("时钟打字"));
@@ -140,6 +142,7 @@ void TextReaderWindow::OnTextRead(uint64_t read, const std::shared_ptr<TextHead>
     text_ = std::move(head->text);
     encodingLabel_ = head->encodingLabel;
     characterCount_ = head->characterCount;
+    readError_ = head->readError;
     PaginateTextViewer();
 }
 
@@ -148,7 +151,9 @@ void TextReaderWindow::PaginateTextViewer()
     pageCount_ = TextPageCount(characterCount_, blockSize_);
     currentPage_ = KeepPageInRange(currentPage_, pageCount_);
     const Text name = path_.empty() ? Text() : PathNamePart(path_);
-    setWindowTitle(TextReaderCaption(name, encodingLabel_, characterCount_).toQString());
+    setWindowTitle((readError_.empty() ? TextReaderCaption(name, encodingLabel_, characterCount_)
+                                       : UnreadableTextCaption(name, readError_))
+                       .toQString());
     ShowTextViewerPageNumber(true);
 }
 
@@ -168,7 +173,9 @@ void TextReaderWindow::ShowTextViewerPage(int64_t page, bool setPage)
     if (ui->编辑框页数->text() != pageBox)
         ui->编辑框页数->setText(pageBox);
     const PageView view{ui->选择框忽略多余行->isChecked(), ui->组合框转码->currentIndex()};
-    ui->编辑框正文->setPlainText(ToEditText(TextPage(text_, currentPage_, blockSize_, view)));
+    ui->编辑框正文->setPlainText(readError_.empty()
+                                     ? ToEditText(TextPage(text_, currentPage_, blockSize_, view))
+                                     : ("无法读取此文件："_t + readError_).toQString());
     if (ui->按钮启动->text() == QStringLiteral("暂停")) {
         ui->按钮启动->setText(QStringLiteral("打字"));
         StartOrPauseTyping();
@@ -351,7 +358,7 @@ void TextReaderWindow::PersistTextViewerSettings(bool save)
     ui->组合框滚动条->setCurrentIndex(static_cast<int>(number("滚动条"_t, ui->组合框滚动条->currentIndex())));
     ui->选择框忽略多余行->setChecked(store_.GetBool("忽略空行"_t, ui->选择框忽略多余行->isChecked()));
     ui->组合框转码->setCurrentIndex(static_cast<int>(number("转码"_t, ui->组合框转码->currentIndex())));
-    const Text fontName = store_.GetText("字体"_t, "宋体"_t);
+    const Text fontName = store_.GetText("字体"_t, DesktopCjkFontFamily());
     const Text speed = store_.GetText("打字速度"_t, Text::FromQString(ui->编辑框毫秒->text()));
     FillFontNames();
     ui->组合框字体->setEditText(fontName.toQString());
@@ -359,6 +366,7 @@ void TextReaderWindow::PersistTextViewerSettings(bool save)
     ui->编辑框毫秒->setValue(
         static_cast<int>(std::min<int64_t>(LeadingNumber(speed), ui->编辑框毫秒->maximum())));
     LoadWindowGeometry(store_, this);
+    FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
 }
 
 void TextReaderWindow::closeEvent(QCloseEvent* event)

@@ -68,6 +68,7 @@ private:
     Text text_;
     Text encodingLabel_;
     int64_t characterCount_ = 0;
+    Text readError_;  // why the shown file could not be read; empty when it was
     int64_t pageCount_ = 1;
     int64_t blockSize_ = 5000;
     int64_t currentPage_ = 1;

@@ -89,12 +89,12 @@ TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
     ASSERT_EQ(hosts.summaries.size(), 1u);
     const RecordingHosts::Summary& summary = hosts.summaries[0];
     EXPECT_EQ(summary.caption, "批量修改失败！"_t);
-    EXPECT_EQ(summary.heading.ToUtf8().rfind("总共 3 个文件，失败 1 个\r\n\r\n1、请检查文件是否被占用", 0),
-              0u)
+    EXPECT_EQ(
+        summary.heading.ToUtf8().rfind("总共 3 个文件，失败 1 个\r\n\r\n每个失败项后的括号里写着原因", 0), 0u)
         << summary.heading.ToUtf8();
-    EXPECT_NE(
-        summary.heading.ToUtf8().find("\r\n3、文件名不合法或权限不足（可以试试取消乱七八糟的符号）\r\n "),
-        std::string::npos);
+    EXPECT_NE(summary.heading.ToUtf8().find("\r\n2、已存在同名项："), std::string::npos)
+        << "the advice for this row";
+    EXPECT_EQ(summary.heading.ToUtf8().find("重启电脑"), std::string::npos);
     EXPECT_EQ(summary.body, P(dir / "b.txt") + "（目标已存在）\r\n"_t);
     EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 2u);
 }

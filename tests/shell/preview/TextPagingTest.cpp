@@ -7,7 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 TEST(TextPaging, PagesAreCharactersOverBlockSizePlusOne)
 {
@@ -114,4 +121,26 @@ TEST(PreviewKind, ExtensionListsAreTestedInOrderAgainstTheLowerCasedExtension)
                           Case{"archive", PreviewKind::None}, Case{"dir.d/archive", PreviewKind::None},
                           Case{"a.doc", PreviewKind::None}})
         EXPECT_EQ(ChoosePreviewKind(Text::FromUtf8(c.name), textTypes, mediaTypes), c.kind) << c.name;
+}
+
+// What cannot be read says why, as an unprivileged user meets it too: the permission is checked
+// by a thread whose file-system user is "nobody" (root's override is dropped with it).
+TEST(TextHead, AFileThatCannotBeReadGivesTheReason)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "folder.txt");
+    {
+        std::ofstream(dir / "locked.txt") << "secret";
+    }
+    ::chmod((dir / "locked.txt").c_str(), 0);
+    EXPECT_EQ(ReadTextHead((dir / "none.txt").string(), "none.txt"_t).readError, "文件或文件夹不存在"_t);
+    EXPECT_EQ(ReadTextHead((dir / "folder.txt").string(), "folder.txt"_t).readError, "目标是文件夹"_t);
+    TextHead locked;
+    std::thread([&] {
+        ::setfsuid(65534);
+        ::setfsgid(65534);
+        locked = ReadTextHead((dir / "locked.txt").string(), "locked.txt"_t);
+    }).join();
+    EXPECT_EQ(locked.readError, "没有权限"_t);
+    EXPECT_TRUE(locked.text.empty());
 }

@@ -12,6 +12,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/KeyState.h"
 #include "platform/ShellLinkWriter.h"
+#include "platform/ShellOpen.h"
 #include "support/NoPermissionOverride.h"
 
 #include <QAction>
@@ -292,3 +293,38 @@ TEST_F(ListCommandsRoad, SendToHandsEachPathToTheProgramAsOneArgument)
 }
 
 }  // namespace
+
+// 打开 and 文件管理器定位 hand the item to the desktop; when the desktop's opener cannot open it
+// (no program for the type, no file manager) the user reads which item and why, not only the
+// error output.
+TEST_F(ListCommandsRoad, OpenAndLocateThatTheDesktopCannotDoSayWhy)
+{
+    const fs::path folder = ListFiles("o", {{"报告.xyz", "x"}});
+    const fs::path bin = session.dir / "bin";
+    fs::create_directories(bin);
+    WriteFileBytes(bin / "xdg-open",
+                   "#!/bin/sh\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    const std::string oldPath = getenv("PATH");
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    // No file manager answers over D-Bus here: locating opens the folder, which fails alike.
+    const platform::DesktopLaunchers saved =
+        platform::SetDesktopLaunchers({.showItem = [](const std::string&) { return false; }});
+    struct Case {
+        const char* item;
+        fs::path opened;
+    } cases[] = {{"选定_打开", folder / "报告.xyz"}, {"选定_文件管理器定位", folder}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        session.host->asked.clear();
+        ASSERT_NO_FATAL_FAILURE(SelectRows({"报告.xyz"}));
+        ClickMenuItem(RowOf("报告.xyz"), c.item);
+        ASSERT_TRUE(WaitUntil([&] { return !session.host->asked.empty(); }, 10000)) << "a message";
+        const std::string message = session.host->asked.back().text.ToUtf8();
+        EXPECT_EQ(message, "无法打开：" + c.opened.string() +
+                               "\r\n原因：xdg-open: no method available for opening '" + c.opened.string() +
+                               "'");
+    }
+    platform::SetDesktopLaunchers(saved);
+    setenv("PATH", oldPath.c_str(), 1);
+}

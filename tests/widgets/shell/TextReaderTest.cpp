@@ -210,6 +210,42 @@ TEST(TextReader, TheOpenReaderFollowsTheSelectionButNotARightClick)
     EXPECT_FALSE(reader->isVisible()) << "a hidden reader is not opened by a selection";
 }
 
+// A row whose file cannot be read says so and why, in the caption and the page, instead of
+// showing an empty file of 0 characters; the next readable row is shown as usual.
+TEST(TextReader, AFileThatCannotBeReadSaysWhy)
+{
+    TempDir files;
+    WriteFileBytes(files / "gone.txt", "soon gone");
+    WriteFileBytes(files / "kept.txt", "kept");
+    PreviewSession session({files / "gone.txt", files / "kept.txt"});
+    std::filesystem::remove(files / "gone.txt");
+
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->windowTitle().toStdString(), "文本阅览器 - gone.txt - 无法读取（文件或文件夹不存在）");
+    EXPECT_EQ(ShownPage(reader).ToUtf8(), "无法读取此文件：文件或文件夹不存在");
+    session.ClickRow(1);
+    ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    EXPECT_EQ(ShownPage(reader), Text("kept"));
+    EXPECT_EQ(reader->windowTitle().toStdString(), "文本阅览器 - kept.txt - 4 个字符");
+}
+
+// On a first start the reader writes in the desktop's Chinese font, as fontconfig names it.
+TEST(TextReader, TheFirstFontIsTheDesktopsChineseFont)
+{
+    const std::optional<std::string> family =
+        ToolOutput({"fc-match", "-f", "%{family[0]}", "sans-serif:lang=zh-cn"});
+    if (!family || family->empty())
+        GTEST_SKIP() << "fc-match is missing";
+    TempDir files;
+    WriteFileBytes(files / "a.txt", "中文");
+    PreviewSession session({files / "a.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(Part<QComboBox>(reader, "组合框字体")->currentText().toStdString(), *family);
+    EXPECT_EQ(Part<QPlainTextEdit>(reader, "编辑框正文")->font().family().toStdString(), *family);
+}
+
 TEST(TextReader, CodePagesDecodeAsIconvDoes)
 {
     if (!ToolPresent("iconv"))
