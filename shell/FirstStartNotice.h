@@ -8,7 +8,8 @@
 class ConfigStore;
 
 Text FirstStartNoticeTitle();
-Text FirstStartNoticeText();
+// The notice; `iniPath` is the settings file a user edits to see it again.
+Text FirstStartNoticeText(const Text& iniPath);
 
 // Shows the notice through ShowMessage unless the key says it was shown; returns whether it
 // was shown now.

@@ -14,11 +14,13 @@ MainTexts gTexts = MainTexts::Defaults();
 MainTexts MainTexts::Defaults()
 {
     MainTexts texts;
-    texts.textTypes = Text("txt,ini,inf,log,text,bat,cmd,h,key,reg,xml,mht,htm,html,asp,php,js,vbs");
+    texts.textTypes =
+        Text("txt,ini,inf,log,text,bat,cmd,h,key,reg,xml,mht,htm,html,asp,php,js,vbs,md,csv,sh");
     texts.mediaTypes = Text(
         "aif,aifc,aiff,asf,asx,au,m1v,m3u,mp2,mp2v,mp3,mpa,mpe,mpeg,mpg,mpv2,snd,wax,wm,wma,wmv,wmx,wpl,wvx,"
         "wav,"
-        "ogg,rm,rmvb,mov,avi,mkv,mid,flv");
+        "ogg,rm,rmvb,mov,avi,mkv,mid,flv,"
+        "flac,opus,m4a,mp4");
     texts.webTypes = Text("htm,html,asp,php");
     return texts;
 }

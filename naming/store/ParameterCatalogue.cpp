@@ -70,12 +70,12 @@ struct CatalogueSource {
 std::array<CatalogueSource, kRootCount> Sources()
 {
     return {{
-        {"完整的磁盘地址。如【C:\\Windows\\HH.exe】", kGroupA},
-        {"磁盘地址中的父目录部分。如【C:\\Windows\\HH.exe】中的【C:\\Windows】", kGroupA},
-        {"磁盘地址中的父目录的名称。如【C:\\Windows\\HH.exe】中的【Windows】", kGroupA},
-        {"磁盘地址中的文件名部分。如【C:\\Windows\\HH.exe】中的【HH.exe】", kGroupA},
-        {"磁盘地址中的文件名部分的前缀。如【C:\\Windows\\HH.exe】中的【HH】", kGroupA},
-        {"磁盘地址中的文件名部分的后缀。如【C:\\Windows\\HH.exe】中的【exe】", kGroupA},
+        {"完整的磁盘地址。如【/home/用户/文档/报告.txt】", kGroupA},
+        {"磁盘地址中的父目录部分。如【/home/用户/文档/报告.txt】中的【/home/用户/文档】", kGroupA},
+        {"磁盘地址中的父目录的名称。如【/home/用户/文档/报告.txt】中的【文档】", kGroupA},
+        {"磁盘地址中的文件名部分。如【/home/用户/文档/报告.txt】中的【报告.txt】", kGroupA},
+        {"磁盘地址中的文件名部分的前缀。如【/home/用户/文档/报告.txt】中的【报告】", kGroupA},
+        {"磁盘地址中的文件名部分的后缀。如【/home/用户/文档/报告.txt】中的【txt】", kGroupA},
         {"转换文件名中汉字为拼音形式",
          {
              {"转换对象", kNumber, "0、主名 1、副名 2、全名 3、父目录名"},

@@ -53,7 +53,7 @@ void FileListMenus::BuildSelectedMenu()
     AddHookItem(menu, "查看内容"_t, hooks_.previewCurrentRow);
     connect(AddItem(menu, "打开"_t, QStringLiteral("Ctrl+O")), &QAction::triggered, commands,
             &FileListCommands::OpenSelected);
-    connect(AddItem(menu, "资源管理器定位"_t, QStringLiteral("Ctrl+D")), &QAction::triggered, commands,
+    connect(AddItem(menu, "文件管理器定位"_t, QStringLiteral("Ctrl+D")), &QAction::triggered, commands,
             &FileListCommands::LocateSelected);
     AddHookItem(menu, "读子列表\t回车"_t, hooks_.readSelectedFolders);
     menu->addSeparator();

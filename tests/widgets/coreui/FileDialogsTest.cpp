@@ -6,7 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ui/QtTranslations.h"
+
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTest>
+#include <QWindow>
 
 #include <filesystem>
 
@@ -44,6 +50,35 @@ TEST(FolderPicker, CancelGivesEmptyAndAnEmptyTitleStays)
     });
     EXPECT_EQ(BrowseForFolder(Text::FromFsName(dir.path().string()), Text()), Text());
     EXPECT_EQ(title, QString());
+}
+
+// The dialog belongs to the window it was asked from (the window manager keeps it above), and
+// with Qt's Chinese texts installed it names a folder's kind in Chinese, as the program starts.
+TEST(FolderPicker, OwnedByTheAskingWindowAndNamesKindsInChinese)
+{
+    ASSERT_TRUE(InstallQtChineseTranslations(*qApp)) << "qt6-translations-l10n is not installed";
+    TempDir dir;
+    std::filesystem::create_directory(dir / "sub");
+    QWidget owner;
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    QWidget* parent = nullptr;
+    QWindow* transientParent = nullptr;
+    QString kind;
+    WhenModalOpens([&](QWidget* modal) {
+        parent = modal->parentWidget();
+        transientParent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
+        auto* model = modal->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        const QModelIndex sub = model->index(Q(dir / "sub"));
+        kind = model->type(sub);
+        static_cast<QDialog*>(modal)->reject();
+    });
+    BrowseForFolder(Text::FromFsName(dir.path().string()));
+    EXPECT_EQ(parent, &owner);
+    EXPECT_EQ(transientParent, owner.windowHandle());
+    EXPECT_EQ(kind, QStringLiteral("文件夹"));
 }
 
 TEST(FileDialogs, FilterTexts)

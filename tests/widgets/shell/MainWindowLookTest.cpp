@@ -4,9 +4,12 @@
 
 #include "MainWindowSession.h"
 
+#include "batch/run/FailureSummary.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/ui/list/FileListMenus.h"
 #include "core/ui/QtUiHost.h"
+#include "naming/store/ParameterCatalogue.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 
@@ -16,8 +19,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -200,8 +205,7 @@ TEST(MainWindowLook, TextsNameThisDesktopsComponentsAndOfferNoPaidSupport)
     MainWindow& window = *session.window;
     EXPECT_EQ(window.Action("按钮打开")->toolTip(),
               QStringLiteral("打开选定项目，点小三角则在文件管理器定位"));
-    EXPECT_EQ(window.Action("按钮求助")->toolTip(),
-              QStringLiteral("将打开QQ联系Zelk，将你的问题提交给Zelk。请直入正题！"));
+    EXPECT_EQ(window.Action("按钮求助")->toolTip(), QStringLiteral("有问题时从这里找帮助"));
 
     QString heading;
     WhenModalOpens([&](QWidget* dialog) {
@@ -213,6 +217,77 @@ TEST(MainWindowLook, TextsNameThisDesktopsComponentsAndOfferNoPaidSupport)
     EXPECT_TRUE(heading.contains(QStringLiteral("基本上 GStreamer 支持的本程序都支持")))
         << heading.toStdString();
     EXPECT_FALSE(heading.contains(QStringLiteral("WMP")));
+}
+
+// The words a Linux user meets: the file manager (not a Windows component), Linux paths in the
+// samples, advice that helps on Linux, and no program file or reinstall in the first notice.
+TEST(MainWindowLook, WordsAndSamplesAreThoseOfALinuxDesktop)
+{
+    MainWindowSession session;
+    MainWindow& window = *session.window;
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !session.host->asked.empty(); }));
+    const std::string notice = session.host->asked[0].text.ToUtf8();
+    EXPECT_NE(notice.find("主名"), std::string::npos) << "the first-start notice";
+    for (const char* windowsWord : {".exe", "删除软件重新下载"})
+        EXPECT_EQ(notice.find(windowsWord), std::string::npos) << windowsWord;
+    EXPECT_NE(notice.find((session.dir / "z.ini").string()), std::string::npos) << "where to see it again";
+
+    QStringList captions;
+    for (const QAction* action : window.findChildren<QAction*>())
+        captions << action->text() << action->toolTip();
+    EXPECT_FALSE(captions.filter(QStringLiteral("文件管理器定位")).isEmpty());
+    for (const QString& caption : captions)
+        EXPECT_FALSE(caption.contains(QStringLiteral("资源管理器"))) << caption.toStdString();
+
+    const std::string advice = FailureSummaryHeading(3, 1).ToUtf8();
+    EXPECT_EQ(advice.find("重启电脑"), std::string::npos) << advice;
+    EXPECT_NE(advice.find("原因"), std::string::npos) << advice;
+    int linuxSamples = 0;
+    for (int slot = 0; slot < 44; ++slot) {
+        std::vector<std::string> helps{CatalogueOf(slot).description.ToUtf8()};
+        for (const ParameterRow& row : CatalogueOf(slot).rows)
+            helps.push_back(row.help.ToUtf8());
+        for (const std::string& help : helps) {
+            EXPECT_EQ(help.find(":\\"), std::string::npos) << help;
+            linuxSamples += help.find("【/home/用户/文档/报告.txt】") != std::string::npos;
+        }
+    }
+    EXPECT_EQ(linuxSamples, 6) << "the path placeholders' samples";
+}
+
+// The default type lists name the formats the program reads and plays: a right click on such a
+// row offers the matching previewer.
+TEST(MainWindowLook, TheDefaultTypeListsOfferTheMatchingPreviewer)
+{
+    MainWindowSession session;
+    MainWindow& window = *session.window;
+    ASSERT_TRUE(ShowActive(window));
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    const std::pair<const char*, const char*> cases[] = {
+        {"歌.flac", "播放媒体"},  {"歌.ogg", "播放媒体"},  {"歌.opus", "播放媒体"}, {"歌.m4a", "播放媒体"},
+        {"片.mp4", "播放媒体"},   {"说明.md", "阅读文本"}, {"表.csv", "阅读文本"},  {"脚本.sh", "阅读文本"},
+        {"记录.log", "阅读文本"}, {"图.png", "浏览图像"},
+    };
+    FileListModel& model = window.ListModel();
+    model.ClearRows();
+    for (const auto& [name, caption] : cases) {
+        WriteFileBytes(session.dir / name, "x");
+        model.AddFileRow(Text::FromFsName((session.dir / name).string()), false);
+    }
+    auto* list = window.FileList();
+    for (int row = 0; row < model.RowCount(); ++row) {
+        SCOPED_TRACE(cases[row].first);
+        const QPoint at = list->visualRect(model.index(row, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        QAction* view = window.findChild<QAction*>(QStringLiteral("选定_查看内容"));
+        ASSERT_NE(view, nullptr);
+        EXPECT_TRUE(view->isVisible());
+        EXPECT_EQ(view->text().toStdString(), cases[row].second);
+        window.ListMenus().SelectedMenu()->close();
+    }
 }
 
 // The send-to entry written at start makes no program the default opener of folders or files:
