@@ -55,6 +55,8 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The installed desktop entry (desktop/): the desktop shows its name and icon for the windows.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelkbrenvik.ZelkBrenvik"));
     InstallQtChineseTranslations(app);
     InitGlobals();
 
