@@ -4,6 +4,7 @@
 #include "batch/names/FileNameText.h"
 #include "batch/names/NameSettingsPreparation.h"
 #include "batch/names/RenamesInOrder.h"
+#include "batch/names/RuleProblemStatus.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "batch/run/RowMarks.h"
@@ -214,7 +215,7 @@ private:
 
 // The rows of the run renamed (or copied or moved) by `rule`. With replacesPaths the rule gives
 // each item's new whole path.
-void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule, bool replacesPaths)
+void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>& rule, bool replacesPaths)
 {
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
@@ -245,9 +246,11 @@ void RenameRows(BatchRun& run, const std::function<Text(const RuleItem&)>& rule,
                   .isFtp = r.isFtp,
                   .isFolder = r.isFolder};
 
-        TakeRuleProblem();  // one left from an earlier call is not this row's
-        Text newName = rule(r.rule);
-        const std::optional<Text> problem = TakeRuleProblem();
+        RuleResult named = rule(r.rule);
+        const std::optional<Text>& problem = named.problem;
+        if (problem)
+            ShowRuleProblem(*problem);
+        Text newName = std::move(named.name);
         std::optional<Text> movePath;
         if (replacesPaths)
             movePath = WithForwardSlashes(newName);

@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ClearRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ClearRenameSettings& settings)
 {
     const Text& name = item.name;
     const RuleRow row = PrepareRuleRow(item);

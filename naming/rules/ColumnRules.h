@@ -2,9 +2,8 @@
 // The rules of the name columns, one overload per settings record: each takes the rename engine,
 // the item and the column's prepared record, and returns the new name. What a rule cannot do (a
 // pattern that does not compile, a list that is used up or cannot be read, a file whose text,
-// tags or times cannot be read) leaves the name as it is and is reported (ReportRuleProblem; the
-// rename run takes it with TakeRuleProblem and fails the row); the extension is never lost that
-// way.
+// tags or times cannot be read) leaves the name as it is and comes back as the result's problem
+// (the rename run shows it and fails the row); the extension is never lost that way.
 //
 // Scope-following rules (the engine's run options say which part: 1 main name, 2 extension,
 // 3 whole name): 替换 (unless it replaces paths), 通配, 删除, 插入, 清除, 转换, 列表. 常用 ignores the
@@ -12,27 +11,28 @@
 
 #include "naming/rules/RenameEngine.h"
 #include "naming/rules/RuleItem.h"
+#include "naming/rules/RuleResult.h"
 
 // Column 常用.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSettings& settings);
 // Column 通配.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, WildcardRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, WildcardRenameSettings& settings);
 // Column 替换. With replacePath on a local item the result is the item's new full path (empty
 // when the pattern does not compile, which leaves the item where it is).
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings& settings);
 // Column 删除.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, DeleteRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, DeleteRenameSettings& settings);
 // Column 插入.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSettings& settings);
 // Column 清除.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ClearRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ClearRenameSettings& settings);
 // Column 转换.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ConvertRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ConvertRenameSettings& settings);
 // Column 列表: each call takes the next non-empty line of the list.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& settings);
 // Column 曲目.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& settings);
 // Column 时间.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings);
 // Column 提取.
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings);
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings);

@@ -5,7 +5,7 @@
 #include "naming/rules/NameScope.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSettings& settings)
 {
     const RuleRow row = PrepareRuleRow(item);
     SplitName split = row.split;

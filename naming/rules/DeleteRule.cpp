@@ -45,7 +45,7 @@ Text Right(const Text& s, int64_t count)
 
 }  // namespace
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, DeleteRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, DeleteRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;

@@ -27,15 +27,14 @@ bool IsReadableFile(const std::string& fsPath)
 
 }  // namespace
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;
     const Text& name = item.name;
     const RuleRow row = PrepareRuleRow(item);
     if (row.isFtp || !IsReadableFile(path.FsPath())) {
-        ReportRuleProblem("无法读取文件内容，名称未改："_t + name);
-        return name;
+        return RuleResult::Problem(name, "无法读取文件内容，名称未改："_t + name);
     }
     TextOptions options;
     options.spaces = settings.spaces;
@@ -67,8 +66,7 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings
             t = ExtractRegexMatch(ReadFileTextByBom(path.text, path.FsPath(), {.maxBytes = kRegexTextLimit}),
                                   regex, options, &badPattern);
             if (badPattern) {
-                ReportRuleProblem("正则表达式有误，名称未改："_t + settings.pattern);
-                return name;
+                return RuleResult::Problem(name, "正则表达式有误，名称未改："_t + settings.pattern);
             }
             break;
         }

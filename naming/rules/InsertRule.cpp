@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;

@@ -4,7 +4,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;
@@ -16,8 +16,7 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, ListRenameSettings& s
         found = !line.empty();
     if (!found) {
         // An unreadable list file reads as an empty list.
-        ReportRuleProblem("名称列表已用完或无法读取，其余名称未改"_t);
-        return name;
+        return RuleResult::Problem(name, "名称列表已用完或无法读取，其余名称未改"_t);
     }
     Text text = line;
     if (!settings.templateText.empty())

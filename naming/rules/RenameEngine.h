@@ -8,7 +8,7 @@
 //     engine.SetRunOptions({.placeholdersOn = on, .nameScope = scope});
 //     if (on) engine.ResetNumberingCounters();          // before the first row
 //     for each row:
-//         Text newName = ApplyRule(engine, {path, folder, name, isFtp, isFolder}, settings);
+//         RuleResult named = ApplyRule(engine, {path, folder, name, isFtp, isFolder}, settings);
 //         Text text = engine.ExpandPlaceholders(templateText, path);
 //     engine.ResetPhraseState();                        // after the run
 //

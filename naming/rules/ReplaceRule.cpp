@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;
@@ -17,8 +17,8 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, ReplaceRenameSettings
     Text text;
     if (settings.useRegex) {
         if (!settings.regex.IsCompiled()) {
-            ReportRuleProblem("正则表达式有误，名称未改："_t + settings.findText);
-            return wholePath ? Text() : name;
+            return RuleResult::Problem(wholePath ? Text() : name,
+                                       "正则表达式有误，名称未改："_t + settings.findText);
         }
         text = settings.regex.Replace(subject, settings.replacement);
     } else {

@@ -7,8 +7,6 @@
 #include "naming/rules/RenameEngine.h"
 #include "naming/rules/RuleItem.h"
 
-#include <optional>
-
 struct RuleRow {
     bool isFtp = false;
     bool isFolder = false;
@@ -20,11 +18,3 @@ struct RuleRow {
 };
 
 RuleRow PrepareRuleRow(const RuleItem& item);
-
-// Shows a rule's problem on the status line, the same text at most once a second, so a run over
-// many rows does not send it for every row, and keeps it for TakeRuleProblem.
-void ReportRuleProblem(const Text& message);
-
-// The problem a rule reported on this thread since the last call, and forgets it: the rename
-// run asks after each row, so that a row whose rule failed is a failure with its reason.
-std::optional<Text> TakeRuleProblem();

@@ -4,7 +4,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;
@@ -19,8 +19,7 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettings& se
                                 {.id3v1First = settings.preferId3v1, .complete = settings.completeFromOther});
     Text text = FillTagTokens(settings.templateText, tags.record);
     if (!tags.found && HasSongTagTokens(settings.templateText)) {
-        ReportRuleProblem("未能读到曲目标签，名称未改："_t + name);
-        return name;
+        return RuleResult::Problem(name, "未能读到曲目标签，名称未改："_t + name);
     }
     text = engine.ExpandPlaceholders(text, path, row.Known(folder));
     return JoinMainAndExtension(text, row.split.extension);

@@ -5,7 +5,7 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& folder = item.folder;
@@ -19,8 +19,7 @@ Text ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& s
         const std::optional<QDateTime> read =
             row.isFtp ? std::nullopt : ReadItemTime(path.FsPath(), settings.timeSource);
         if (!read) {
-            ReportRuleProblem("无法读取文件时间，名称未改："_t + name);
-            return name;
+            return RuleResult::Problem(name, "无法读取文件时间，名称未改："_t + name);
         }
         instant = *read;
     }

@@ -5,14 +5,13 @@
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 
-Text ApplyRule(RenameEngine& engine, const RuleItem& item, WildcardRenameSettings& settings)
+RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, WildcardRenameSettings& settings)
 {
     const RowPath& path = item.path;
     const Text& name = item.name;
     const RuleRow row = PrepareRuleRow(item);
     if (!settings.regex.IsCompiled()) {
-        ReportRuleProblem("通配表达式有误，名称未改："_t + settings.pattern);
-        return name;
+        return RuleResult::Problem(name, "通配表达式有误，名称未改："_t + settings.pattern);
     }
     const int scope = engine.RunOptions().nameScope;
     KnownNameParts known;

@@ -72,17 +72,14 @@ Named NameAlone(const fs::path& folder, const std::string& fsName, TagRenameSett
     RenameEngine engine;
     const Text folderText = P(folder);
     const Text name = Text::FromFsName(fsName);
-    TakeRuleProblem();
-    Named named;
-    named.name = ApplyRule(engine,
-                           {.path = RowPath(folderText + Text("/") + name, S(folder / fsName)),
-                            .folder = folderText,
-                            .name = name,
-                            .isFtp = false,
-                            .isFolder = fs::is_directory(folder / fsName)},
-                           settings);
-    named.problem = TakeRuleProblem();
-    return named;
+    RuleResult result = ApplyRule(engine,
+                                  {.path = RowPath(folderText + Text("/") + name, S(folder / fsName)),
+                                   .folder = folderText,
+                                   .name = name,
+                                   .isFtp = false,
+                                   .isFolder = fs::is_directory(folder / fsName)},
+                                  settings);
+    return {.name = std::move(result.name), .problem = std::move(result.problem)};
 }
 
 class SongTagRunsTest : public testing::Test {

@@ -57,7 +57,7 @@ protected:
     Text Rename(const char* folder, const char* name, bool isFolder = false)
     {
         const Text f = Text::FromUtf8(folder), n = Text::FromUtf8(name);
-        return ApplyRule(engine, {f + Text("/") + n, f, n, false, isFolder}, settings);
+        return ApplyRule(engine, {f + Text("/") + n, f, n, false, isFolder}, settings).name;
     }
     PlaceholderStore store;
     RenameEngine engine;

@@ -33,7 +33,7 @@ protected:
     Text Run(const char* name, Settings& settings)
     {
         const Text n = U(name);
-        return ApplyRule(engine, {Text("/d/") + n, Text("/d"), n, false, false}, settings);
+        return ApplyRule(engine, {Text("/d/") + n, Text("/d"), n, false, false}, settings).name;
     }
 };
 
@@ -78,7 +78,8 @@ TEST_F(RuleTest, Replace)
         .inUse = true, .findText = Text("/d/"), .replacement = Text("/e/"), .replacePath = true};
     EXPECT_EQ(Run("a.txt", paths), Text("/e/a.txt"));
     EXPECT_EQ(
-        ApplyRule(engine, {Text("ftp://h/d/a.txt"), Text("ftp://h/d"), Text("a.txt"), true, false}, paths),
+        ApplyRule(engine, {Text("ftp://h/d/a.txt"), Text("ftp://h/d"), Text("a.txt"), true, false}, paths)
+            .name,
         Text("a.txt"));
 }
 
@@ -153,7 +154,7 @@ TEST_F(RuleTest, Delete)
                                 .includeText = true,
                                 .textStartsDoubleByte = true};
     Text name = U("a中文b");
-    EXPECT_EQ(ApplyRule(engine, {Text("/d/") + name, Text("/d"), name, false, false}, across), U("a"));
+    EXPECT_EQ(ApplyRule(engine, {Text("/d/") + name, Text("/d"), name, false, false}, across).name, U("a"));
 }
 
 TEST_F(RuleTest, Insert)
@@ -208,7 +209,7 @@ TEST_F(RuleTest, Insert)
     InsertRenameSettings skip{.forward = true, .position = 1, .text = Text("X"), .skipOutOfRange = true};
     EXPECT_EQ(Run("README", skip), Text("README"));
     InsertRenameSettings add{.forward = true, .position = 1, .text = Text("X")};
-    EXPECT_EQ(ApplyRule(engine, {Text("/d/my.dir"), Text("/d"), Text("my.dir"), false, true}, add),
+    EXPECT_EQ(ApplyRule(engine, {Text("/d/my.dir"), Text("/d"), Text("my.dir"), false, true}, add).name,
               Text("my.dir.X"));
 }
 
@@ -305,7 +306,8 @@ TEST_F(RuleTest, TagsTimeAndContent)
     TempDir dir;
     const Text folder = Text::FromFsName(dir.path().string());
     const auto run = [&](const char* name, auto& settings) {
-        return ApplyRule(engine, {folder + Text("/") + U(name), folder, U(name), false, false}, settings);
+        return ApplyRule(engine, {folder + Text("/") + U(name), folder, U(name), false, false}, settings)
+            .name;
     };
     WriteFileBytes(dir / "song.mp3", std::string(256, '\0'));
     TagRecord v2;
@@ -345,3 +347,50 @@ TEST_F(RuleTest, TagsTimeAndContent)
 }
 
 }  // namespace
+
+// A rule that cannot name its row hands back the row's name and the exact problem the failure
+// summary shows; the next row's result carries no problem of an earlier one.
+TEST_F(RuleTest, ARuleThatCannotNameItsRowSaysWhyForThatRowOnly)
+{
+    Scope(1);
+    TempDir dir;
+    const Text folder = Text::FromFsName(dir.path().string());
+    WriteFileBytes(dir / "plain.mp3", "no tags");
+    const auto item = [&](const char* name) -> RuleItem {
+        return {folder + Text("/") + U(name), folder, U(name), false, false};
+    };
+    WildcardRenameSettings wildcard{.inUse = true, .pattern = Text("a(")};
+    ReplaceRenameSettings replace{.inUse = true, .findText = Text("(x"), .useRegex = true};
+    ReplaceRenameSettings wholePath{
+        .inUse = true, .findText = Text("(x"), .replacePath = true, .useRegex = true};
+    ListRenameSettings usedUp{.inUse = true};
+    ExtractRenameSettings unreadable{.inUse = true, .headText = Text("<")};
+    ExtractRenameSettings badPattern{.inUse = true, .mode = 2, .pattern = Text("(unclosed")};
+    WriteFileBytes(dir / "page.htm", "<title>x</title>");
+    TagRenameSettings tags{.inUse = true, .templateText = U("<歌手>")};
+    TimeRenameSettings time{.inUse = true, .templateText = Text("x"), .timeSource = 2};
+    ReplaceRenameSettings works{.inUse = true, .findText = Text("a"), .replacement = Text("b")};
+
+    const struct {
+        RuleResult result;
+        const char* name;
+        const char* problem;
+    } cases[] = {
+        {ApplyRule(engine, item("a.txt"), wildcard), "a.txt", "通配表达式有误，名称未改：a("},
+        {ApplyRule(engine, item("a.txt"), replace), "a.txt", "正则表达式有误，名称未改：(x"},
+        {ApplyRule(engine, item("a.txt"), wholePath), "", "正则表达式有误，名称未改：(x"},
+        {ApplyRule(engine, item("a.txt"), usedUp), "a.txt", "名称列表已用完或无法读取，其余名称未改"},
+        {ApplyRule(engine, item("gone.htm"), unreadable), "gone.htm", "无法读取文件内容，名称未改：gone.htm"},
+        {ApplyRule(engine, item("page.htm"), badPattern), "page.htm", "正则表达式有误，名称未改：(unclosed"},
+        {ApplyRule(engine, item("plain.mp3"), tags), "plain.mp3", "未能读到曲目标签，名称未改：plain.mp3"},
+        {ApplyRule(engine, item("gone.txt"), time), "gone.txt", "无法读取文件时间，名称未改：gone.txt"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.result.name, U(c.name)) << c.problem;
+        ASSERT_TRUE(c.result.problem) << c.problem;
+        EXPECT_EQ(*c.result.problem, U(c.problem));
+        const RuleResult next = ApplyRule(engine, item("a.txt"), works);
+        EXPECT_EQ(next.name, Text("b.txt"));
+        EXPECT_FALSE(next.problem) << "after: " << c.problem;
+    }
+}
