@@ -18,10 +18,10 @@ class AttributeOperation : public FileOperation {
 public:
     explicit AttributeOperation(int attributes) : attributes_(attributes & kSettableBits) {}
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
-            return true;
+            return {};
         platform::AttributeState old;
         int error = platform::ReadAttributeState(item.fsPath, old);
         const int before = error ? 0 : ReadAttributes(item);
@@ -29,15 +29,14 @@ public:
             error = platform::SetFileAttributes(item.fsPath, attributes_);
         if (error) {
             platform::RestoreAttributeState(item.fsPath, old);  // a half-made change goes back
-            run.RecordFailure(item.path, FailureReasonOf(error));
-            return true;
+            return RowResult::Failed(FailureReasonOf(error));
         }
         // What the item reads as now: a name starting with "." stays hidden, a folder a folder.
         run.list.SetCellText(item.row, kColumnAttributes, AttributeText(ReadAttributes(item)));
         if (!item.transferred)
             run.undo.Add(
                 AttributeUndoEntry{item.path, static_cast<std::uint8_t>(before & 0xff), item.fsPath, old});
-        return true;
+        return {};
     }
 
 private:

@@ -18,10 +18,10 @@ public:
     // The row names its reason itself: a wrong key must be told apart from a disk that is full.
     FileOperationTraits Traits() const override { return {.writesOwnMark = true, .refreshesSizes = true}; }
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
-            return true;
+            return {};
         if (item.isFolder)
             return Fail(run, item, FailureReasonOf(EISDIR));
         // Opening reads without waiting on a FIFO and refuses what is not a regular file.
@@ -42,15 +42,14 @@ public:
             run.undo.Add(KeptOriginalUndoEntry{item.path, item.fsPath, rewrite.keptOriginal(),
                                                RecordLeftState(item.fsPath)});
         run.list.SetCellText(item.row, kColumnPreview, DoneMark());
-        return true;
+        return {};
     }
 
 private:
-    static bool Fail(BatchRun& run, const FileOperationItem& item, const Text& reason)
+    static RowResult Fail(BatchRun& run, const FileOperationItem& item, const Text& reason)
     {
-        run.RecordFailure(item.path, reason);
         run.list.SetCellText(item.row, kColumnPreview, FailedMarkWithReason(reason));
-        return true;
+        return RowResult::Failed(reason);
     }
 
     const CipherColumnSettings& settings_;

@@ -27,15 +27,14 @@ public:
 
     FileOperationTraits Traits() const override { return {.copyMode = s_.mode != Mode::Move}; }
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         const std::optional<Text> expanded =
             engine_.ExpandPathTemplate(s_.folderTemplate, RowPath(item.path, item.fsPath));
         if (!expanded) {
-            run.resultText = "×（"_t + DotElementReason() + "）"_t;
-            if (!run.preview)
-                run.RecordFailure(item.path, DotElementReason());
-            return true;
+            if (run.preview)
+                return RowResult::Shown("×（"_t + DotElementReason() + "）"_t);
+            return RowResult::Failed(DotElementReason());
         }
         // The template's separators are "/" already; "~" is the home folder, as in every column.
         const Text folder = WithoutTrailingSlash(ExpandTypedHome(*expanded));
@@ -49,27 +48,23 @@ public:
             shown = folder + Text("/") + item.name + Text::FromBytes(suffix);
             destination = JoinFsPath(destination, fsName + suffix);
         }
-        run.resultText = shown;
         if (run.preview)
-            return true;
-        if (!folder.startsWith(Text("/"))) {
-            run.RecordFailure(item.path, "目标文件夹不是绝对路径"_t);
-            return true;
-        }
+            return RowResult::Shown(shown);
+        if (!folder.startsWith(Text("/")))
+            return RowResult::Failed("目标文件夹不是绝对路径"_t);
         switch (s_.mode) {
             case Mode::Move:
             case Mode::Copy:
                 return Transfer(run, item, destination);
             case Mode::FolderOnly:
-                MakeFolder(run, item, destination);
-                return true;
+                return MakeFolder(run, destination);
             default:
                 return WriteLauncher(run, item, destination);
         }
     }
 
 private:
-    bool Transfer(BatchRun& run, FileOperationItem& item, const std::string& destination)
+    RowResult Transfer(BatchRun& run, FileOperationItem& item, const std::string& destination)
     {
         TransferOutcome outcome =
             MoveOrCopyItem(item.fsPath, destination, s_.mode == Mode::Move, item.isFolder,
@@ -78,26 +73,26 @@ private:
     }
 
     // Only folders that did not exist are made and recorded; an existing one is left as it is.
-    void MakeFolder(BatchRun& run, FileOperationItem& item, const std::string& folder)
+    RowResult MakeFolder(BatchRun& run, const std::string& folder)
     {
-        if (platform::KindOfItem(folder) == platform::ItemKind::Folder) {
-            item.leftAlone = true;
-            return;
-        }
+        if (platform::KindOfItem(folder) == platform::ItemKind::Folder)
+            return RowResult::LeftAlone();
         std::vector<std::string> made;
+        RowResult result;
         if (const int error = MakeMissingFolders(folder, &made)) {
-            run.RecordFailure(item.path, FailureReasonOf(error));
+            result = RowResult::Failed(FailureReasonOf(error));
         } else if (const int error = platform::MakeFolder(folder)) {
-            run.RecordFailure(item.path, FailureReasonOf(error));
+            result = RowResult::Failed(FailureReasonOf(error));
         } else {
             run.undo.Add(PathChangeEntry{std::string(), folder});
         }
         run.undo.createdFolders.insert(run.undo.createdFolders.end(), made.begin(), made.end());
+        return result;
     }
 
     // The shortcut or launcher is written under a hidden name beside its place and moved there,
     // so that an item already there is replaced only through the duplicate prompt.
-    bool WriteLauncher(BatchRun& run, FileOperationItem& item, const std::string& destination)
+    RowResult WriteLauncher(BatchRun& run, FileOperationItem& item, const std::string& destination)
     {
         std::string bytes;
         const auto [folder, name] = SplitFsPath(destination);
@@ -106,10 +101,8 @@ private:
             fields.target = item.fsPath;
             fields.description = SplitFsPath(item.fsPath).second;
             std::optional<std::string> link = platform::BuildShellLink(fields, folder);
-            if (!link) {
-                run.RecordFailure(item.path, "无法生成快捷方式"_t);
-                return true;
-            }
+            if (!link)
+                return RowResult::Failed("无法生成快捷方式"_t);
             bytes = std::move(*link);
         } else {
             const std::string target = s_.mode == Mode::BatRelative
@@ -120,23 +113,17 @@ private:
             // A name that is not valid UTF-8 has no exact text to write.
             const std::optional<Text> exact = Text::TryFromUtf8(target);
             const std::optional<Text> text = exact ? BatchLauncherText(*exact) : std::nullopt;
-            if (!text) {
-                run.RecordFailure(item.path, "路径含有引号或换行，不能写入批处理"_t);
-                return true;
-            }
+            if (!text)
+                return RowResult::Failed("路径含有引号或换行，不能写入批处理"_t);
             bytes = text->bytes();
         }
         std::vector<std::string> made;
-        if (const int error = MakeMissingFolders(destination, &made)) {
-            run.RecordFailure(item.path, FailureReasonOf(error));
-            return true;
-        }
+        if (const int error = MakeMissingFolders(destination, &made))
+            return RowResult::Failed(FailureReasonOf(error));
         run.undo.createdFolders.insert(run.undo.createdFolders.end(), made.begin(), made.end());
         const std::string staged = JoinFsPath(folder, ".zb-new-" + name);
-        if (const int error = platform::WriteNewFile(staged, bytes)) {
-            run.RecordFailure(item.path, FailureReasonOf(error));
-            return true;
-        }
+        if (const int error = platform::WriteNewFile(staged, bytes))
+            return RowResult::Failed(FailureReasonOf(error));
         TransferOutcome outcome =
             MoveOrCopyItem(staged, destination, true, false, nullptr, &run.services.Duplicates());
         if (platform::ItemExists(staged))
@@ -146,7 +133,7 @@ private:
         return Finish(run, item, std::move(outcome), false);
     }
 
-    bool Finish(BatchRun& run, FileOperationItem& item, TransferOutcome outcome, bool movesTheItem)
+    RowResult Finish(BatchRun& run, FileOperationItem& item, TransferOutcome outcome, bool movesTheItem)
     {
         for (PathChangeEntry& change : outcome.changes)
             run.undo.Add(std::move(change));
@@ -155,17 +142,14 @@ private:
                 run.list.SetRowFsPath(item.row, outcome.finalPath);
                 if (movesTheItem)
                     item.fsPath = outcome.finalPath;
-                return true;
+                return {};
             case TransferStatus::NothingToDo:
             case TransferStatus::Skipped:
-                item.leftAlone = true;
-                return true;
+                return RowResult::LeftAlone();
             case TransferStatus::Stopped:
-                item.leftAlone = true;
-                return false;
+                return {.outcome = RowOutcome::LeftAlone, .endsRun = true};
             default:
-                run.RecordFailure(item.path, TransferFailureReason(outcome));
-                return true;
+                return RowResult::Failed(TransferFailureReason(outcome));
         }
     }
 

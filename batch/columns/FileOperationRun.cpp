@@ -72,11 +72,16 @@ void FillLocalItem(BatchRun& run, FileOperationItem& item)
     item.isFolder = run.list.RowIsFolder(item.row);
 }
 
-// The mark of an execution's row, for an operation that does not write its own.
-void MarkOutcome(BatchRun& run, const FileOperationItem& item)
+// An execution's row as its result says: the failure line, and the mark unless the operation
+// writes its own.
+void SettleExecutedRow(BatchRun& run, const FileOperationItem& item, const RowResult& result,
+                       bool writesOwnMark)
 {
-    const Text mark = !run.lastItemOk ? FailedMark() : item.leftAlone ? Text() : DoneMark();
-    run.list.SetCellText(item.row, kColumnPreview, mark);
+    if (result.outcome == RowOutcome::Failed)
+        run.RecordFailure(item.path, result.reason);
+    if (writesOwnMark)
+        return;
+    run.list.SetCellText(item.row, kColumnPreview, ExecutionMark(result));
 }
 
 void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
@@ -93,8 +98,8 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
             continue;
         }
         FillLocalItem(run, item);
-        run.lastItemOk = true;
-        run.resultText = hasTarget ? run.options.targetFolder + Text("/") + item.name : Text();
+        if (hasTarget)
+            item.targetPath = run.options.targetFolder + Text("/") + item.name;
 
         Text mark;
         if (!run.preview && hasTarget) {
@@ -109,16 +114,16 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
         if (!run.preview)
             run.list.SetCellText(item.row, kColumnPreview, WorkingMark());
 
-        const bool goOn = operation.Apply(run, item);
+        const RowResult result = operation.Apply(run, item);
 
         if (run.preview) {
-            run.list.SetCellText(item.row, kColumnPreview, run.resultText);
+            run.list.SetCellText(item.row, kColumnPreview, result.shown.value_or(item.targetPath));
             if (run.CountPreviewedRow())
                 break;
-        } else if (!traits.writesOwnMark) {
-            MarkOutcome(run, item);
+        } else {
+            SettleExecutedRow(run, item, result, traits.writesOwnMark);
         }
-        if (!goOn || !run.AfterRow(i))
+        if (result.endsRun || !run.AfterRow(i))
             break;
     }
 }
@@ -167,12 +172,9 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
             }
             return;
         }
-        run.lastItemOk = true;
-        run.resultText = Text();
-        const bool goOn = operation.Complete(run, row.item, row.job.get());
-        if (!traits.writesOwnMark)
-            MarkOutcome(run, row.item);
-        if (!ending && (!goOn || !run.AfterRow(row.index))) {
+        const RowResult result = operation.Complete(run, row.item, row.job.get());
+        SettleExecutedRow(run, row.item, result, traits.writesOwnMark);
+        if (!ending && (result.endsRun || !run.AfterRow(row.index))) {
             ending = true;
             pipeline.Stop();
         }
@@ -187,8 +189,6 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
         if (!row.ftp) {
             FillLocalItem(run, row.item);
             run.list.SetCellText(row.item.row, kColumnPreview, WorkingMark());
-            run.lastItemOk = true;
-            run.resultText = Text();
             row.job = operation.Prepare(run, row.item);
         }
         while (!ending && pipeline.Pending() > 0 && (pipeline.Full() || pipeline.FrontDone()))
@@ -210,12 +210,12 @@ std::unique_ptr<FileOperationJob> FileOperation::Prepare(BatchRun&, FileOperatio
     return nullptr;
 }
 
-bool FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
+RowResult FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
 {
-    return true;
+    return {};
 }
 
-bool FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
+RowResult FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
 {
     std::unique_ptr<FileOperationJob> job = Prepare(run, item);
     if (job) {

@@ -11,9 +11,9 @@
 //   prompt before anything is replaced; a symbolic link is copied as the file it leads to, so
 //   the operation never writes through a link into the original; the transfer is recorded as a path change,
 //   the row then names the copy, and the operation works on the copy. A preview shows the copy's path;
-// - an execution marks the row "正在进行.." while the operation works, then "√" when it left
-//   run.lastItemOk set, "×" when not (a failure line must then have been recorded), nothing when
-//   it left the item alone;
+// - an execution marks the row "正在进行.." while the operation works, then by the RowResult the
+//   operation hands back: "√" when done, "×" when failed (the walk records the failure line with
+//   the result's reason), nothing when it left the item alone;
 // - the stop button, the progress bar and the automatic preview's limit between rows;
 // - after an execution, column 大小 is read again when the operation asks for it. Row icons
 //   follow the row's path by themselves.
@@ -28,6 +28,7 @@
 // target folder call Apply; such an operation may implement Apply as ApplyBySteps.
 
 #include "batch/run/BatchRun.h"
+#include "batch/run/RowResult.h"
 
 #include <memory>
 #include <optional>
@@ -42,9 +43,9 @@ struct FileOperationItem {
     std::string fsPath;  // the item by its real bytes; act on the item only through these
     bool isFolder = false;
     bool transferred = false;  // the item is the copy in the run's target folder
-    // Set by the operation in an execution when it changed nothing and failed in nothing: the
-    // row then gets no mark.
-    bool leftAlone = false;
+    // A preview with a target folder: the path the item's copy would get, which the row shows
+    // unless the operation's result has a text of its own. Empty without a target folder.
+    Text targetPath;
 };
 
 // How a column's operation takes part in the walk.
@@ -83,25 +84,24 @@ public:
 
     virtual FileOperationTraits Traits() const { return {}; }
 
-    // Works on one local row. run.resultText holds the target-folder path of the row ("" without
-    // a target folder); in a preview the operation may set it or append to it, and the walk
-    // shows it. A preview changes nothing on disk. In an execution run.lastItemOk is true on
-    // entry; a failure is recorded through run.RecordFailure(item.path, reason), which clears it.
-    // Returns false when the whole run must end (the duplicate prompt's 停止全部).
-    virtual bool Apply(BatchRun& run, FileOperationItem& item) = 0;
+    // Works on one local row and says what it came to. A preview changes nothing on disk; its
+    // row shows the result's text, else item.targetPath. An execution's failure comes back with
+    // its reason (RowResult::Failed), which the walk records after item.path. The result's
+    // endsRun ends the whole run (the duplicate prompt's 停止全部).
+    virtual RowResult Apply(BatchRun& run, FileOperationItem& item) = 0;
 
     // The split steps of an execution. Prepare changes nothing on disk and records nothing: a
     // failure it meets goes into the job for Complete, so that failure lines keep the row order.
     // It returns the row's job, or nullptr when the row has no work for a worker. Complete has
-    // Apply's duties (marks, failures, undo, leftAlone, the return value) and is called after the
+    // Apply's duties (undo, own marks, the row's result) and is called after the
     // job was performed, or at once when there is none. When the run ends first, a job no worker
     // has started is never performed: its row is cleared and Complete is not called.
     virtual std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item);
-    virtual bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job);
+    virtual RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job);
 
 protected:
     // Apply as the three split steps one after the other on the calling thread.
-    bool ApplyBySteps(BatchRun& run, FileOperationItem& item);
+    RowResult ApplyBySteps(BatchRun& run, FileOperationItem& item);
 };
 
 // Walks the run's rows with the operation. Always true (the executor has taken the run).

@@ -113,9 +113,11 @@ public:
         return {.writesOwnMark = true, .workers = 2, .finishingThread = true};
     }
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
-        return run.preview || ApplyBySteps(run, item);
+        if (run.preview)
+            return {};
+        return ApplyBySteps(run, item);
     }
 
     std::unique_ptr<FileOperationJob> Prepare(BatchRun&, FileOperationItem& item) override
@@ -133,12 +135,11 @@ public:
                                              accessed_);
     }
 
-    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
+    RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
     {
         if (item.isFolder) {
-            item.leftAlone = true;
             run.list.SetCellText(item.row, kColumnPreview, Text());
-            return true;
+            return RowResult::LeftAlone();
         }
         auto* job = static_cast<FileTimeJob*>(work);
         bool anySet = false;
@@ -171,13 +172,13 @@ public:
         // time cells show what was, the failure list says what was not).
         const Text marks = !reasons.empty() ? FailedMark() : anySet ? DoneMark() : Text();
         run.list.SetRowTimes(item.row, shown, marks);
-        if (!reasons.empty())
-            run.RecordFailure(item.path, reasons);
         if ((shown.modified || shown.accessed) && !item.transferred)
             run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before});
+        if (!reasons.empty())
+            return RowResult::Failed(reasons);
         if (marks.empty())
-            item.leftAlone = true;
-        return true;
+            return RowResult::LeftAlone();
+        return {};
     }
 
 private:

@@ -64,7 +64,6 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         run.list.SetRowFsPath(row, placed.finalPath);
     }
     run.list.SetCellText(row, kColumnPreview, DoneMark());
-    run.lastItemOk = true;
 }
 
 }  // namespace

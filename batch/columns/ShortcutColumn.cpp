@@ -33,7 +33,7 @@ public:
                                      {.ignoreCase = s_.ignoreCase, .multiline = true, .global = s_.global});
     }
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         const RowPath row(item.path, item.fsPath);
         const auto expand = [&](const Text& templateText) {
@@ -63,7 +63,7 @@ public:
             s_.description ? std::optional(expand(*s_.description)) : std::nullopt;
 
         if (run.preview) {
-            Text& shown = run.resultText;
+            Text shown = item.targetPath;
             if (s_.targetMatch)
                 shown += "<目标路径："_t + target + Text(">");
             if (arguments)
@@ -74,20 +74,14 @@ public:
                 shown += "<图标地址："_t + *icon + Text(">");
             if (description)
                 shown += "<描述信息："_t + *description + Text(">");
-            return true;
+            return RowResult::Shown(std::move(shown));
         }
-        if (readError) {
-            run.RecordFailure(item.path, FailureReasonOf(readError));
-            return true;
-        }
-        if (!link) {
-            run.RecordFailure(item.path, "不是快捷方式文件"_t);
-            return true;
-        }
-        if (s_.targetMatch && s_.useRegex && !regexOk_) {
-            run.RecordFailure(item.path, "正则表达式有误"_t);
-            return true;
-        }
+        if (readError)
+            return RowResult::Failed(FailureReasonOf(readError));
+        if (!link)
+            return RowResult::Failed("不是快捷方式文件"_t);
+        if (s_.targetMatch && s_.useRegex && !regexOk_)
+            return RowResult::Failed("正则表达式有误"_t);
         platform::ShellLinkFields fields;
         fields.target = target.ToUtf8();
         fields.description = description ? std::optional(description->ToUtf8()) : link->description;
@@ -102,23 +96,17 @@ public:
             s_.windowStyle ? ShowCommandOf(*s_.windowStyle) : static_cast<int>(link->showCommand);
         const std::optional<std::string> written =
             platform::BuildShellLink(fields, SplitFsPath(item.fsPath).first);
-        if (!written) {
-            run.RecordFailure(item.path, "无法生成快捷方式"_t);
-            return true;
-        }
-        if (*written == bytes) {
-            item.leftAlone = true;
-            return true;
-        }
+        if (!written)
+            return RowResult::Failed("无法生成快捷方式"_t);
+        if (*written == bytes)
+            return RowResult::LeftAlone();
         const auto timesBefore = ReadTimesBefore(item.fsPath);
         SafeRewrite rewrite(item.fsPath);
-        if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit())) {
-            run.RecordFailure(item.path, RewriteFailureReason(rewrite));
-            return true;
-        }
+        if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit()))
+            return RowResult::Failed(RewriteFailureReason(rewrite));
         if (!item.transferred)
             run.undo.Add(ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath, timesBefore});
-        return true;
+        return {};
     }
 
 private:

@@ -71,7 +71,7 @@ public:
     FileOperationTraits Traits() const override { return {.refreshesSizes = true, .workers = WorkerCount()}; }
 
     // Previews, and executions into a target folder, work on the UI thread.
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         RenameEngine& engine = run.services.Engine();
         const RowPath rowPath(item.path, item.fsPath);
@@ -80,12 +80,9 @@ public:
         };
         TagEditResult result =
             ApplyTagEditToFile(settings_, FileOfItem(item), run.preview, expand, TagEngineObject());
-        if (run.preview) {
-            run.resultText += result.preview;
-            return true;
-        }
-        Record(run, item, result);
-        return true;
+        if (run.preview)
+            return RowResult::Shown(item.targetPath + result.preview);
+        return Record(run, item, result);
     }
 
     std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
@@ -102,22 +99,24 @@ public:
                                             std::move(done));
     }
 
-    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
+    RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
     {
-        if (job)
-            Record(run, item, static_cast<TagEditJob*>(job)->result);
-        return true;
+        if (!job)
+            return {};
+        return Record(run, item, static_cast<TagEditJob*>(job)->result);
     }
 
 private:
-    static void Record(BatchRun& run, FileOperationItem& item, TagEditResult& result)
+    static RowResult Record(BatchRun& run, const FileOperationItem& item, TagEditResult& result)
     {
         // A transferred item's change is the copy, which undo removes.
         if (result.undo && !item.transferred)
             run.undo.Add(std::move(*result.undo));
         if (result.status == TagEditStatus::Failed)
-            run.RecordFailure(item.path, result.failureReason);
-        item.leftAlone = result.status == TagEditStatus::LeftAlone;
+            return RowResult::Failed(result.failureReason);
+        if (result.status == TagEditStatus::LeftAlone)
+            return RowResult::LeftAlone();
+        return {};
     }
 
     const TagEditSettings settings_;

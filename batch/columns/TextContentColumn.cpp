@@ -32,61 +32,41 @@ public:
             matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
-            return true;
-        if (item.isFolder) {
-            run.RecordFailure(item.path, "不是文件"_t);
-            return true;
-        }
-        if (s_.mode == TextContentSettings::Replace && s_.useRegex && !regexOk_) {
-            run.RecordFailure(item.path, "正则表达式有误"_t);
-            return true;
-        }
+            return {};
+        if (item.isFolder)
+            return RowResult::Failed("不是文件"_t);
+        if (s_.mode == TextContentSettings::Replace && s_.useRegex && !regexOk_)
+            return RowResult::Failed("正则表达式有误"_t);
         // One opening serves the read and the rewrite; the new file is made only once the edit
         // is known to change the file.
         SafeRewrite file(item.fsPath, SafeRewrite::NewFileAt::FirstWrite);
         std::string bytes;
-        if (!file.ReadOriginal(bytes)) {
-            run.RecordFailure(item.path, RewriteFailureReason(file));
-            return true;
-        }
+        if (!file.ReadOriginal(bytes))
+            return RowResult::Failed(RewriteFailureReason(file));
         if (const std::optional<bool> changed = ReplaceInUtf8(item, bytes)) {
-            if (!*changed) {
-                item.leftAlone = true;  // no match
-                return true;
-            }
-            Write(run, item, file, std::move(bytes));
-            return true;
+            if (!*changed)
+                return RowResult::LeftAlone();  // no match
+            return Write(run, item, file, std::move(bytes));
         }
         const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, bytes);
-        if (!decoded) {
-            run.RecordFailure(item.path, "文件的编码不能无损读写"_t);
-            return true;
-        }
+        if (!decoded)
+            return RowResult::Failed("文件的编码不能无损读写"_t);
         const TextEditOutcome edit = EditTextContent(decoded->text, s_, Insertion(item), &regex_);
-        if (edit.status == TextEditOutcome::Failed) {
-            run.RecordFailure(item.path, "找不到指定的位置"_t);
-            return true;
-        }
+        if (edit.status == TextEditOutcome::Failed)
+            return RowResult::Failed("找不到指定的位置"_t);
         Text label = decoded->label;
         if (s_.mode == TextContentSettings::Convert)
             label = TargetLabel(label);
-        if (edit.status != TextEditOutcome::Changed && label == decoded->label) {
-            item.leftAlone = true;  // nothing to write: a missing marker, no match
-            return true;
-        }
-        if (!EncodeTextFileInto(edit.text, label, decoded->widePlain, written_)) {
-            run.RecordFailure(item.path, "文件的编码容纳不了新的字符"_t);
-            return true;
-        }
-        if (written_ == bytes) {
-            item.leftAlone = true;
-            return true;
-        }
-        Write(run, item, file, std::move(bytes));
-        return true;
+        if (edit.status != TextEditOutcome::Changed && label == decoded->label)
+            return RowResult::LeftAlone();  // nothing to write: a missing marker, no match
+        if (!EncodeTextFileInto(edit.text, label, decoded->widePlain, written_))
+            return RowResult::Failed("文件的编码容纳不了新的字符"_t);
+        if (written_ == bytes)
+            return RowResult::LeftAlone();
+        return Write(run, item, file, std::move(bytes));
     }
 
 private:
@@ -107,15 +87,14 @@ private:
     }
 
     // Puts written_ in the file's place; the old bytes go to the undo record.
-    void Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
+    RowResult Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
     {
         const auto timesBefore = ReadTimesBefore(item.fsPath);
-        if (!file.Append(written_) || !file.Commit()) {
-            run.RecordFailure(item.path, RewriteFailureReason(file));
-            return;
-        }
+        if (!file.Append(written_) || !file.Commit())
+            return RowResult::Failed(RewriteFailureReason(file));
         if (s_.keepUndo && !item.transferred)
             run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore});
+        return {};
     }
 
     Text Insertion(const FileOperationItem& item)

@@ -64,7 +64,6 @@ bool DownloadOne(BatchRun& run, const DownloadColumnSettings& settings, const st
         run.undo.Add(std::move(change));
     switch (outcome.status) {
         case TransferStatus::Done:
-            run.lastItemOk = true;
             run.list.AddLocalRow(outcome.finalPath, false);
             PauseAfterFile(run, settings.delayMs);
             return true;

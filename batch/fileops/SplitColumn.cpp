@@ -115,8 +115,6 @@ public:
                     : "完成 "_t + Text::FromBytes(std::to_string(entry_.parts.size())) + " 份"_t);
         if (!entry_.parts.empty())
             run_.undo.Add(std::move(entry_));
-        if (!failed_)
-            run_.lastItemOk = true;
     }
 
 private:

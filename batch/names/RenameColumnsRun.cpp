@@ -8,6 +8,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "batch/run/RowMarks.h"
+#include "batch/run/RowResult.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "naming/expand/TagReadAhead.h"
@@ -60,21 +61,17 @@ std::string FsFolderOf(const Text& newFolder, const RowState& r)
     return newFolder.ToFsName();
 }
 
-// The copy or move branch: a target folder, or the whole path that 替换路径 computed.
-// Returns false when the run must end (停止全部).
-bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::optional<Text>& movePath,
-                 Text& mark)
+// The copy or move branch: a target folder, or the whole path that 替换路径 computed. A preview
+// shows where the item would go.
+RowResult TransferRow(BatchRun& run, const RowState& r, Text newName, const std::optional<Text>& movePath)
 {
     Text newFolder;
     if (movePath) {
         if (!movePath->startsWith(Text("/"))) {
             // Only a whole path names a place: a relative one would land in the working folder.
-            run.resultText = *movePath;
-            if (!run.preview) {
-                run.RecordFailure(r.Path(), "新路径不是绝对路径"_t);
-                mark = FailedMark();
-            }
-            return true;
+            if (run.preview)
+                return RowResult::Shown(*movePath);
+            return RowResult::Failed("新路径不是绝对路径"_t);
         }
         newFolder = PathFolderPart(*movePath, true);
         newName = PathNamePart(*movePath, true);
@@ -85,14 +82,10 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
             newName = r.Name();
         newFolder = run.options.targetFolder;
     }
-    run.resultText = newFolder + Text("/") + newName;
     if (run.preview)
-        return true;
-    if (!IsSafeFileName(newName)) {
-        run.RecordFailure(r.Path(), "新名称不合法"_t);
-        mark = FailedMark();
-        return true;
-    }
+        return RowResult::Shown(newFolder + Text("/") + newName);
+    if (!IsSafeFileName(newName))
+        return RowResult::Failed("新名称不合法"_t);
     // A typed target folder is taken as typed; a path the rule computed from the row's path
     // keeps the bytes of the row's folder.
     const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
@@ -101,16 +94,18 @@ bool TransferRow(BatchRun& run, const RowState& r, Text newName, const std::opti
                                              &run.undo.createdFolders, &run.services.Duplicates());
     for (PathChangeEntry& change : outcome.changes)
         run.undo.Add(std::move(change));
-    run.lastItemOk = outcome.ok();
     if (outcome.status == TransferStatus::Done)
         run.list.SetRowFsPath(r.row, outcome.finalPath);
+    RowResult result;
     if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
-        mark = Text();  // left alone
+        result = RowResult::LeftAlone();
     if (!outcome.ok()) {
-        run.RecordFailure(r.Path(), TransferFailureReason(outcome));
-        mark = outcome.status == TransferStatus::IntoItself ? IntoItselfMark() : FailedMark();
+        result = RowResult::Failed(TransferFailureReason(outcome));
+        if (outcome.status == TransferStatus::IntoItself)
+            result.mark = IntoItselfMark();
     }
-    return outcome.status != TransferStatus::Stopped;
+    result.endsRun = outcome.status == TransferStatus::Stopped;
+    return result;
 }
 
 // The folder the undo entries of one folder share: the last one while the rows stay in it.
@@ -122,25 +117,28 @@ const std::shared_ptr<const std::string>& SharedFolder(std::shared_ptr<const std
     return last;
 }
 
-// The rename branch: the item keeps its folder and gets the new name. A local rename is handed
-// to `rows` with the row; an FTP one is made here, after the renames before it. `undoFolder` is
-// the folder of the previous undo entry. Returns false when the run must end.
+// A name that begins with "." has an empty main name: the item keeps its name, as it does for
+// an empty or the same name, and execute leaves it unmarked.
+bool EmptyMainName(const Text& newName)
+{
+    return newName.startsWith(Text("."));
+}
+
+// What a preview of the rename branch shows.
+Text PreviewedName(const RowState& r, const Text& newName)
+{
+    return EmptyMainName(newName) ? r.Name() : newName;
+}
+
+// The rename branch of an execution: the item keeps its folder and gets the new name. A local
+// rename is handed to `rows` with the row; an FTP one is made here, after the renames before
+// it. `undoFolder` is the folder of the previous undo entry. Returns false when the run must end.
 bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
                std::shared_ptr<const std::string>& undoFolder)
 {
     RenamesInOrder::Row row{.item = r.item, .row = r.row};
-    run.resultText = newName;
-    // A name that begins with "." has an empty main name: the item keeps its name, as it does for
-    // an empty or the same name, and execute leaves it unmarked.
-    const bool emptyMainName = newName.startsWith(Text("."));
-    if (newName == r.Name() || newName.empty() || emptyMainName) {
-        if (emptyMainName)
-            run.resultText = r.Name();
-        run.lastItemOk = true;
-        return run.preview || rows.Add(std::move(row));
-    }
-    if (run.preview)
-        return true;
+    if (newName == r.Name() || newName.empty() || EmptyMainName(newName))
+        return rows.Add(std::move(row));
     row.path = std::move(r.rule.path.text);
     if (!IsSafeFileName(newName)) {
         // A separator or line break would move the item, not rename it.
@@ -257,10 +255,8 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
         else if (run.options.sanitiseNames)
             newName = SanitiseFileName(newName);
 
-        Text mark = DoneMark();
-        bool goOn = true;
+        RowResult result;
         if (problem) {
-            run.resultText = r.Name();  // the rule could not name it: it stays as it is
             if (run.preview) {
                 run.RecordFailure(r.Path(), *problem);  // the closing status keeps it in view
             } else {
@@ -273,23 +269,27 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
                     return;
                 continue;
             }
+            result = RowResult::Shown(r.Name());  // the rule could not name it: it stays as it is
         } else if (transfers) {
-            goOn = TransferRow(run, r, newName, movePath, mark);
+            result = TransferRow(run, r, newName, movePath);
+        } else if (run.preview) {
+            result = RowResult::Shown(PreviewedName(r, newName));
         } else {
             if (!RenameRow(run, r, std::move(newName), rows, undoFolder))
                 return;
-            if (!run.preview)
-                continue;  // the row is shown by `rows`
+            continue;  // the row is shown by `rows`
         }
 
         if (run.preview) {
-            run.list.SetCellText(r.row, kColumnPreview, run.resultText);
+            run.list.SetCellText(r.row, kColumnPreview, result.shown.value_or(Text()));
             if (run.CountPreviewedRow())
                 break;
         } else {
-            run.list.SetCellText(r.row, kColumnPreview, mark);
+            if (result.outcome == RowOutcome::Failed)
+                run.RecordFailure(r.Path(), result.reason);
+            run.list.SetCellText(r.row, kColumnPreview, ExecutionMark(result));
         }
-        if (!goOn || !run.AfterRow(i))
+        if (result.endsRun || !run.AfterRow(i))
             break;
     }
     rows.FinishAll();

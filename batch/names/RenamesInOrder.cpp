@@ -66,8 +66,6 @@ bool RenamesInOrder::FinishOldest()
     } else {
         if (row.failure)
             run_.RecordFailure(row.path, *row.failure);
-        else
-            run_.lastItemOk = true;
         run_.list.SetCellText(row.row, kColumnPreview, row.mark);
     }
     if (!run_.AfterRow(row.item)) {
@@ -80,7 +78,6 @@ bool RenamesInOrder::FinishOldest()
 void RenamesInOrder::Show(const Row& row, LocalRenameJob& rename)
 {
     if (rename.error == 0) {
-        run_.lastItemOk = true;
         run_.undo.Add(RenameUndoEntry::Local(std::move(rename.folder), std::move(rename.name),
                                              std::move(rename.newName), row.isFolder));
         run_.list.SetRenamedRow(row.row, row.newName, DoneMark());

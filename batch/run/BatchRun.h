@@ -40,7 +40,6 @@ public:
     BatchRunOptions options;
     UndoRecord& undo;  // the run's undo record (a scratch one for previews)
 
-    Text resultText;  // the current item's result
     bool selectionOnly = false;
     std::vector<int> selectedItems;
     bool skippedParentEntry = false;

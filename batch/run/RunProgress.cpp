@@ -63,7 +63,6 @@ void RunProgress::RecordFailure(const Text& path, const Text& reason)
     if (firstFailureReason.empty())
         firstFailureReason = reason;
     ++failureCount;
-    lastItemOk = false;
 }
 
 bool RunProgress::KeepGoing() const

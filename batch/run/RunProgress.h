@@ -19,9 +19,8 @@ public:
     int failureCount = 0;
     Text firstFailureReason;  // the reason of the first failure that gave one
     int rowsDone = 0;         // the furthest position AfterRow was given
-    bool lastItemOk = false;
-    bool shown = false;     // a manual run: progress, status and flags are shown
-    BatchUi* ui = nullptr;  // where a shown run's progress goes (none in tests without a window)
+    bool shown = false;       // a manual run: progress, status and flags are shown
+    BatchUi* ui = nullptr;    // where a shown run's progress goes (none in tests without a window)
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     // The automatic preview's test for a newer request; the run then ends after its row.
     std::function<bool()> superseded;
@@ -34,7 +33,7 @@ public:
     // taken it over.
     bool Finish(const Text& message);
 
-    // Appends the path (and the reason, when given) to the failure list and marks the item failed.
+    // Appends the path (and the reason, when given) to the failure list.
     void RecordFailure(const Text& path, const Text& reason = Text());
     // After each row: false when the run must end (stop button, another task, a newer automatic
     // request); otherwise moves the progress bar to i and processes window events.

@@ -31,14 +31,14 @@ const bool kMainIsUiThread = IsUiThread();
 class ScriptedOperation : public FileOperation {
 public:
     FileOperationTraits traits;
-    std::function<bool(BatchRun&, FileOperationItem&)> step = [](BatchRun&, FileOperationItem&) {
-        return true;
+    std::function<RowResult(BatchRun&, FileOperationItem&)> step = [](BatchRun&, FileOperationItem&) {
+        return RowResult{};
     };
     std::vector<std::string> seen;
     std::vector<bool> transferred;
 
     FileOperationTraits Traits() const override { return traits; }
-    bool Apply(BatchRun& run, FileOperationItem& item) override
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         seen.push_back(item.fsPath);
         transferred.push_back(item.transferred);
@@ -88,12 +88,12 @@ TEST_F(FileOperationRunTest, ExecutionMarksEachRowByItsOutcome)
 {
     FillList();
     list.SetCellText(0, kColumnPreview, Text("kept"));
-    operation.step = [](BatchRun& run, FileOperationItem& item) {
+    operation.step = [](BatchRun&, FileOperationItem& item) {
         if (item.name == Text("b.txt"))
-            run.RecordFailure(item.path, Text("why"));
+            return RowResult::Failed(Text("why"));
         if (item.isFolder)
-            item.leftAlone = true;
-        return true;
+            return RowResult::LeftAlone();
+        return RowResult{};
     };
     ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
 
@@ -115,7 +115,7 @@ TEST_F(FileOperationRunTest, AnOperationThatWritesItsOwnMarkKeepsIt)
         EXPECT_EQ(run.list.CellText(item.row, kColumnPreview), "正在进行.."_t);
         if (item.name == Text("a.txt"))
             run.list.SetCellText(item.row, kColumnPreview, "√×"_t);
-        return true;
+        return RowResult{};
     };
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Mark(2), "√×"_t);
@@ -129,9 +129,8 @@ TEST_F(FileOperationRunTest, PreviewShowsResultTextAndFtpRowsDoNotCountTowardThe
     AddRows(list, dir.path(), {"a.txt"});
     request.functionPanel.preview20Checked = false;
     request.functionPanel.previewCount = 2;
-    operation.step = [](BatchRun& run, FileOperationItem& item) {
-        run.resultText += Text("<") + item.name + Text(">");
-        return true;
+    operation.step = [](BatchRun&, FileOperationItem& item) {
+        return RowResult::Shown(item.targetPath + Text("<") + item.name + Text(">"));
     };
     const auto before = TreePicture(dir.path());
     RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
@@ -144,7 +143,7 @@ TEST_F(FileOperationRunTest, PreviewShowsResultTextAndFtpRowsDoNotCountTowardThe
     EXPECT_TRUE(hosts.services.History().Empty());
 
     SetTargetFolder(dir / "out");
-    operation.step = [](BatchRun&, FileOperationItem&) { return true; };
+    operation.step = [](BatchRun&, FileOperationItem&) { return RowResult{}; };
     RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(Mark(2), P(dir / "out" / "a.txt")) << "a preview shows where the copy would go";
     EXPECT_FALSE(fs::exists(dir / "out"));
@@ -201,14 +200,16 @@ TEST_F(FileOperationRunTest, AFailedTransferSkipsTheOperation)
 TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
 {
     AddRows(list, dir.path(), {"a.txt", "b.txt", "sub"});
-    operation.step = [](BatchRun&, FileOperationItem& item) { return item.name != Text("a.txt"); };
+    operation.step = [](BatchRun&, FileOperationItem& item) {
+        return RowResult{.endsRun = item.name == Text("a.txt")};
+    };
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(operation.seen.size(), 1u);
 
     operation.seen.clear();
     operation.step = [](BatchRun&, FileOperationItem&) {
         gTaskRunState.taskRunning = false;  // the stop button
-        return true;
+        return RowResult{};
     };
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(operation.seen.size(), 1u);
@@ -228,12 +229,12 @@ public:
     };
 
     int workers = 2;
-    std::function<bool(BatchRun&, FileOperationItem&, Job*)> complete = [](BatchRun&, FileOperationItem&,
-                                                                           Job*) { return true; };
+    std::function<RowResult(BatchRun&, FileOperationItem&, Job*)> complete = [](BatchRun&, FileOperationItem&,
+                                                                                Job*) { return RowResult{}; };
     std::vector<std::string> prepared, completed;
 
     FileOperationTraits Traits() const override { return {.workers = workers}; }
-    bool Apply(BatchRun& run, FileOperationItem& item) override { return ApplyBySteps(run, item); }
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override { return ApplyBySteps(run, item); }
     std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
     {
         EXPECT_EQ(run.list.CellText(item.row, kColumnPreview), "正在进行.."_t);
@@ -244,18 +245,19 @@ public:
         job->fsPath = item.fsPath;
         return job;
     }
-    bool Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
+    RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
     {
         auto* done = static_cast<Job*>(job);
         EXPECT_EQ(done != nullptr, !item.isFolder);
         if (done) {
             EXPECT_NE(done->performer, std::this_thread::get_id()) << "the job ran on a worker";
             EXPECT_TRUE(fs::exists(done->fsPath + ".done")) << "Complete comes after the job";
-        } else {
-            item.leftAlone = true;
         }
         completed.push_back(item.fsPath);
-        return complete(run, item, done);
+        RowResult result = complete(run, item, done);
+        if (!done && result.outcome == RowOutcome::Done)
+            result.outcome = RowOutcome::LeftAlone;  // no job: nothing was changed
+        return result;
     }
 };
 
@@ -280,10 +282,10 @@ TEST_F(SplitOperationRunTest, RowsAreCompletedInOrderWithTheMarksAndFailuresOfTh
     }
     AddRows(list, dir.path(), names);
     list.SetCellText(0, kColumnPreview, Text("kept"));
-    split.complete = [](BatchRun& run, FileOperationItem& item, SplitOperation::Job*) {
+    split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
         if (item.name == Text("b.txt") || item.name == Text("many7.txt"))
-            run.RecordFailure(item.path, Text("why"));
-        return true;
+            return RowResult::Failed(Text("why"));
+        return RowResult{};
     };
     ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
 
@@ -324,7 +326,7 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
         split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
             if (item.name == Text("f2.txt"))
                 gTaskRunState.taskRunning = false;  // the stop button
-            return true;
+            return RowResult{};
         };
         RunBatch(hosts.services, request, list, BatchMode::Execute);
 
