@@ -52,16 +52,18 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
             return Fail(run, row, Text::FromFsName(destination), TransferFailureReason(placed));
         entry.newFile = {placed.finalPath, KeptPathOf(placed)};
         // The source goes only once its successor is in place; for undo it is put aside whole.
+        int deleteError = 0;
         if (settings.deleteSource) {
-            const int error = settings.keepUndo ? platform::RenameAside(fsPath, entry.keptSource)
-                                                : platform::RemoveItemTree(fsPath);
-            if (error) {
+            deleteError = settings.keepUndo ? platform::RenameAside(fsPath, entry.keptSource)
+                                            : platform::RemoveItemTree(fsPath);
+            if (deleteError)
                 entry.keptSource.clear();
-                run.RecordFailure(path, FailureReasonOf(error));
-            }
         }
         run.undo.Add(std::move(entry));
         run.list.SetRowFsPath(row, placed.finalPath);
+        // The new picture stays (and can be undone); the row says the source could not go.
+        if (deleteError)
+            return Fail(run, row, path, FailureReasonOf(deleteError));
     }
     run.list.SetCellText(row, kColumnPreview, DoneMark());
 }

@@ -6,12 +6,16 @@
 #include "core/image/ImageFormat.h"
 #include "support/BatchTestKit.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
@@ -335,4 +339,32 @@ TEST_F(ImageColumnTest, UndoGivesBackAnOverwrittenOrDeletedSource)
         EXPECT_EQ(Read(root / "a.BMP"), original);
         EXPECT_EQ(std::distance(fs::directory_iterator(root.path()), fs::directory_iterator()), 1);
     }
+}
+
+// A converted picture whose source cannot be deleted (a sticky folder, the source another user's):
+// the new picture stays, but the row is a failure that names the source, never √.
+TEST_F(ImageColumnTest, ASourceThatCannotBeDeletedFailsItsRow)
+{
+    TempDir root;
+    Save(Coordinates(40, 20), root / "a.BMP", "BMP");
+    ASSERT_EQ(::chmod(root.path().c_str(), 01777), 0);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to own the source while an ordinary user runs the column";
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        RecordingHosts hosts;
+        ImageColumnSettings s;
+        s.keepName = true;
+        s.convertFormat = true;
+        s.format = kImagePng;
+        s.deleteSource = true;
+        MemoryFileList list;
+        AddRows(list, root.path(), {"a.BMP"});
+        RunBatch(hosts.services, ImageRequest(s), list, BatchMode::Execute);
+        EXPECT_TRUE(fs::exists(root / "a.BMP"));
+        EXPECT_TRUE(fs::exists(root / "a.Png"));
+        EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "×");
+        ASSERT_EQ(hosts.summaries.size(), 1u);
+        EXPECT_NE(hosts.summaries[0].body.ToUtf8().find(S(root / "a.BMP") + "（"), std::string::npos)
+            << hosts.summaries[0].body.ToUtf8();
+    }));
 }
