@@ -1,6 +1,7 @@
 #include "shell/FirstStartNotice.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Messages.h"
 
 Text FirstStartNoticeTitle()
@@ -34,13 +35,27 @@ Text FirstStartNoticeText(const Text& iniPath)
     return text;
 }
 
+namespace {
+
+struct FirstStartSettings {
+    bool noticeShown = false;
+};
+
+SettingsSection<FirstStartSettings> FirstStartSection()
+{
+    return {"全局设置", {{"首次启动已提示2020年12月21日", &FirstStartSettings::noticeShown}}};
+}
+
+}  // namespace
+
 bool ShowFirstStartNoticeOnce(ConfigStore& store)
 {
-    store.SetSection("全局设置"_t);
-    const Text key = "首次启动已提示2020年12月21日"_t;
-    if (store.GetBool(key, false))
+    FirstStartSettings settings;
+    FirstStartSection().Load(store, settings);
+    if (settings.noticeShown)
         return false;
-    store.SetBool(key, true);
+    settings.noticeShown = true;
+    FirstStartSection().Save(store, settings);
     ShowMessage(FirstStartNoticeText(store.GetPath()), kButtonsOk, FirstStartNoticeTitle());
     return true;
 }

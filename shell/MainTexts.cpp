@@ -1,6 +1,7 @@
 #include "shell/MainTexts.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 
 #include <mutex>
 
@@ -25,21 +26,29 @@ MainTexts MainTexts::Defaults()
     return texts;
 }
 
+namespace {
+
+SettingsSection<MainTexts> ViewerTypesSection()
+{
+    return {"查看",
+            {
+                {"文本类型", &MainTexts::textTypes},
+                {"媒体类型", &MainTexts::mediaTypes},
+                {"网页类型", &MainTexts::webTypes},
+            }};
+}
+
+}  // namespace
+
 void LoadViewerTypes(ConfigStore& store, MainTexts& texts)
 {
-    const MainTexts defaults = MainTexts::Defaults();
-    store.SetSection(ViewSection());
-    texts.textTypes = store.GetText("文本类型"_t, defaults.textTypes);
-    texts.mediaTypes = store.GetText("媒体类型"_t, defaults.mediaTypes);
-    texts.webTypes = store.GetText("网页类型"_t, defaults.webTypes);
+    texts = MainTexts::Defaults();
+    ViewerTypesSection().Load(store, texts);
 }
 
 void SaveViewerTypes(ConfigStore& store, const MainTexts& texts)
 {
-    store.SetSection(ViewSection());
-    store.SetText("文本类型"_t, texts.textTypes);
-    store.SetText("媒体类型"_t, texts.mediaTypes);
-    store.SetText("网页类型"_t, texts.webTypes);
+    ViewerTypesSection().Save(store, texts);
 }
 
 MainTexts CurrentMainTexts()
@@ -54,34 +63,6 @@ void SetCurrentMainTexts(const MainTexts& texts)
     gTexts = texts;
 }
 
-Text DisplaySection()
-{
-    return "显示"_t;
-}
-Text SettingsSection()
-{
-    return "设置"_t;
-}
-Text ImportSection()
-{
-    return "导入导出及其他"_t;
-}
-Text ViewSection()
-{
-    return "查看"_t;
-}
-Text PreviewSection()
-{
-    return "预览"_t;
-}
-Text FilterSection()
-{
-    return "过滤"_t;
-}
-Text LayoutSection()
-{
-    return "布局"_t;
-}
 Text MainWindowPlacementName()
 {
     return "主窗口状态"_t;

@@ -25,12 +25,6 @@ void SaveViewerTypes(ConfigStore& store, const MainTexts& texts);
 MainTexts CurrentMainTexts();
 void SetCurrentMainTexts(const MainTexts& texts);
 
-// Section names the main window keeps its settings in.
-Text DisplaySection();           // 显示
-Text SettingsSection();          // 设置
-Text ImportSection();            // 导入导出及其他
-Text ViewSection();              // 查看
-Text PreviewSection();           // 预览
-Text FilterSection();            // 过滤
-Text LayoutSection();            // 布局
+// The section of the main window's placement (WindowGeometry.h); its other sections are in
+// shell/settings/MainWindowSections.h.
 Text MainWindowPlacementName();  // 主窗口状态

@@ -1,6 +1,7 @@
 #include "core/ui/WindowGeometry.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -13,7 +14,7 @@ constexpr int kNormal = 0;
 constexpr int kMinimised = 2;
 constexpr int kMaximised = 3;
 
-int PlacementState(const QWidget* window)
+int PlacementStateOf(const QWidget* window)
 {
     if (window->isMinimized())
         return kMinimised;
@@ -22,44 +23,75 @@ int PlacementState(const QWidget* window)
     return kNormal;
 }
 
-void SelectPlacementSection(ConfigStore& store, const Text& name)
+Text PlacementSection(const Text& name)
 {
-    store.SetSection((name.empty() ? "主界面"_t : name) + ".尺寸"_t);
+    return (name.empty() ? "主界面"_t : name) + ".尺寸"_t;
+}
+
+// The place and size are read and written only for a normal window, after the state.
+struct PlacementState {
+    int state = kNormal;
+};
+struct PlacementRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+SettingsSection<PlacementState> PlacementStateKeys()
+{
+    return {{{"位置", &PlacementState::state}}};
+}
+
+SettingsSection<PlacementRect> PlacementRectKeys()
+{
+    using S = PlacementRect;
+    return {{{"左边", &S::left}, {"顶边", &S::top}, {"宽度", &S::width}, {"高度", &S::height}}};
+}
+
+PlacementRect RectOf(const QWidget* window)
+{
+    return {window->x(), window->y(), window->width(), window->height()};
 }
 
 }  // namespace
 
 void SaveWindowGeometry(ConfigStore& store, const QWidget* window, const Text& name)
 {
-    SelectPlacementSection(store, name);
-    const int state = PlacementState(window);
-    store.SetNumber("位置"_t, state);
-    if (state > 1)
+    const Text section = PlacementSection(name);
+    const PlacementState state{PlacementStateOf(window)};
+    PlacementStateKeys().Save(store, section, state);
+    if (state.state > 1)
         return;
-    store.SetNumber("左边"_t, window->x());
-    store.SetNumber("顶边"_t, window->y());
-    store.SetNumber("宽度"_t, window->width());
-    store.SetNumber("高度"_t, window->height());
+    PlacementRectKeys().Save(store, section, RectOf(window));
 }
 
 void LoadWindowGeometry(ConfigStore& store, QWidget* window, const Text& name)
 {
-    SelectPlacementSection(store, name);
-    const int state = static_cast<int>(store.GetNumber("位置"_t, PlacementState(window)));
+    const Text section = PlacementSection(name);
+    PlacementState state{PlacementStateOf(window)};
+    PlacementStateKeys().Load(store, section, state);
     Qt::WindowStates states = window->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
-    if (state == kMinimised)
+    if (state.state == kMinimised)
         states |= Qt::WindowMinimized;
-    else if (state == kMaximised)
+    else if (state.state == kMaximised)
         states |= Qt::WindowMaximized;
     window->setWindowState(states);
-    if (state > 1)
+    if (state.state > 1)
         return;
-    const int left = static_cast<int>(store.GetNumber("左边"_t, window->x()));
-    const int top = static_cast<int>(store.GetNumber("顶边"_t, window->y()));
-    const int width = static_cast<int>(store.GetNumber("宽度"_t, window->width()));
-    const int height = static_cast<int>(store.GetNumber("高度"_t, window->height()));
-    window->move(left, top);
-    window->resize(width, height);
+    PlacementRect rect = RectOf(window);
+    PlacementRectKeys().Load(store, section, rect);
+    window->move(rect.left, rect.top);
+    window->resize(rect.width, rect.height);
+}
+
+bool WindowPlacementStored(ConfigStore& store, const Text& name)
+{
+    PlacementRect rect;
+    rect.width = -1;
+    PlacementRectKeys().Load(store, PlacementSection(name), rect);
+    return rect.width >= 0;
 }
 
 void FitWindowToScreen(QWidget* window, bool fill)

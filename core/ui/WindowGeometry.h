@@ -12,6 +12,8 @@ class QWidget;
 
 void SaveWindowGeometry(ConfigStore& store, const QWidget* window, const Text& name = Text());
 void LoadWindowGeometry(ConfigStore& store, QWidget* window, const Text& name = Text());
+// Whether a size was stored for the window (none on a first start).
+bool WindowPlacementStored(ConfigStore& store, const Text& name = Text());
 
 // Keeps a window, frame included, inside the available area of its screen (the desktop without
 // its panels). With `fill` the window takes that whole area (a first start, no stored place);

@@ -1,6 +1,7 @@
 #include "naming/store/ReferenceDelimiters.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 
 #include <mutex>
 
@@ -16,6 +17,15 @@ ReferenceDelimiters& Delimiters()
 {
     static ReferenceDelimiters delimiters;
     return delimiters;
+}
+
+SettingsSection<ReferenceDelimiters> DelimitersSection()
+{
+    return {"导入导出及其他",
+            {
+                {"元符.左符", &ReferenceDelimiters::left},
+                {"元符.右符", &ReferenceDelimiters::right},
+            }};
 }
 
 }  // namespace
@@ -34,17 +44,12 @@ void SetDelimiters(const ReferenceDelimiters& delimiters)
 
 void LoadDelimiters(ConfigStore& config)
 {
-    config.SetSection("导入导出及其他"_t);
     ReferenceDelimiters delimiters;
-    delimiters.left = config.GetText("元符.左符"_t, Text("["));
-    delimiters.right = config.GetText("元符.右符"_t, Text("]"));
+    DelimitersSection().Load(config, delimiters);
     SetDelimiters(delimiters);
 }
 
 void SaveDelimiters(ConfigStore& config)
 {
-    const ReferenceDelimiters delimiters = CurrentDelimiters();
-    config.SetSection("导入导出及其他"_t);
-    config.SetText("元符.左符"_t, delimiters.left);
-    config.SetText("元符.右符"_t, delimiters.right);
+    DelimitersSection().Save(config, CurrentDelimiters());
 }
