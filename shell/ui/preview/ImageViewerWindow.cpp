@@ -1,10 +1,10 @@
 #include "shell/ui/preview/ImageViewerWindow.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/image/GifEncoder.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
-#include "core/ui/ControlSettings.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/WindowGeometry.h"
@@ -28,9 +28,24 @@
 
 namespace {
 
-Text ImageViewerSection()
+// Section 图片浏览器; 向上切换 is a menu check, keyed by its caption.
+struct ImageViewerSettings {
+    bool originalSize = false;  // 原始
+    bool fitWindow = false;     // 适合
+    int slideInterval = 0;      // milliseconds
+    bool switchUpwards = false;
+};
+
+SettingsSection<ImageViewerSettings> ImageViewerSection()
 {
-    return "图片浏览器"_t;
+    using S = ImageViewerSettings;
+    return {"图片浏览器",
+            {
+                {"原始", &S::originalSize},
+                {"适合", &S::fitWindow},
+                {"切换间隔", &S::slideInterval},
+                {"向上切换", &S::switchUpwards},
+            }};
 }
 
 // The arrow cursors over the navigation zones at the window's edges.
@@ -354,22 +369,22 @@ void ImageViewerWindow::SavePictureCopy(bool shownSize)
 
 void ImageViewerWindow::PersistImageViewerSettings(bool save)
 {
-    store_.SetSection(ImageViewerSection());
+    ImageViewerSettings settings{ui->按钮原始->isChecked(), ui->按钮适合->isChecked(), slideInterval_,
+                                 ui->向上切换->isChecked()};
     if (save) {
-        store_.SetBool("原始"_t, ui->按钮原始->isChecked());
-        store_.SetBool("适合"_t, ui->按钮适合->isChecked());
-        store_.SetNumber("切换间隔"_t, slideInterval_);
-        SaveMenuCheck(store_, ui->向上切换);
+        ImageViewerSection().Save(store_, settings);
         if (!isFullScreen())
             SaveWindowGeometry(store_, this);
         return;
     }
-    ui->按钮原始->setChecked(store_.GetBool("原始"_t, ui->按钮原始->isChecked()));
-    ui->按钮适合->setChecked(store_.GetBool("适合"_t, ui->按钮适合->isChecked()));
-    slideInterval_ = static_cast<int>(store_.GetNumber("切换间隔"_t, 3000));
+    settings.slideInterval = 3000;
+    ImageViewerSection().Load(store_, settings);
+    ui->按钮原始->setChecked(settings.originalSize);
+    ui->按钮适合->setChecked(settings.fitWindow);
+    slideInterval_ = settings.slideInterval;
     if (slideInterval_ <= 0)
         slideInterval_ = 3000;
-    LoadMenuCheck(store_, ui->向上切换);
+    ui->向上切换->setChecked(settings.switchUpwards);
     LoadWindowGeometry(store_, this);
     FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
 }

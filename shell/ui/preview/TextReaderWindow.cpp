@@ -1,6 +1,7 @@
 #include "shell/ui/preview/TextReaderWindow.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Threads.h"
 #include "core/text/CharCount.h"
 #include "core/text/PathParts.h"
@@ -24,9 +25,39 @@
 
 namespace {
 
-Text TextReaderSection()
+// Section 文本查看器. Numbers are read as whole numbers first (int64), then narrowed where the
+// window keeps an int.
+struct TextReaderSettings {
+    long long blockSize = 0;  // characters a page holds
+    long long fontSize = 0;
+    long long zoomStep = 0;
+    long long textColor = 0;        // ColorToNumber
+    long long backgroundColor = 0;  // ColorToNumber
+    bool bold = false;
+    long long scrollBar = 0;  // the scroll bar choice's index
+    bool ignoreBlankLines = false;
+    long long encoding = 0;  // the conversion choice's index
+    Text font;
+    Text typingSpeed;  // milliseconds, as typed
+};
+
+SettingsSection<TextReaderSettings> TextReaderSection()
 {
-    return "文本查看器"_t;
+    using S = TextReaderSettings;
+    return {"文本查看器",
+            {
+                {"块大小", &S::blockSize},
+                {"字号", &S::fontSize},
+                {"缩放度", &S::zoomStep},
+                {"文字颜色", &S::textColor},
+                {"背景颜色", &S::backgroundColor},
+                {"加粗", &S::bold},
+                {"滚动条", &S::scrollBar},
+                {"忽略空行", &S::ignoreBlankLines},
+                {"转码", &S::encoding},
+                {"字体", &S::font},
+                {"打字速度", &S::typingSpeed},
+            }};
 }
 
 // The page and font boxes take digits only; editing keys (no text) pass.
@@ -320,51 +351,50 @@ void TextReaderWindow::OnTypingTick()
 
 void TextReaderWindow::PersistTextViewerSettings(bool save)
 {
-    store_.SetSection(TextReaderSection());
+    TextReaderSettings settings;
+    settings.textColor = ColorToNumber(ui->颜色选择器字色->color());
+    settings.backgroundColor = ColorToNumber(ui->颜色选择器背景色->color());
+    settings.bold = ui->选择框加粗->isChecked();
+    settings.scrollBar = ui->组合框滚动条->currentIndex();
+    settings.ignoreBlankLines = ui->选择框忽略多余行->isChecked();
+    settings.encoding = ui->组合框转码->currentIndex();
+    settings.typingSpeed = Text::FromQString(ui->编辑框毫秒->text());
     if (save) {
-        store_.SetNumber("块大小"_t, static_cast<double>(blockSize_));
-        store_.SetNumber("字号"_t, fontSize_);
-        store_.SetNumber("缩放度"_t, zoomStep_);
-        store_.SetNumber("文字颜色"_t, ColorToNumber(ui->颜色选择器字色->color()));
-        store_.SetNumber("背景颜色"_t, ColorToNumber(ui->颜色选择器背景色->color()));
-        store_.SetBool("加粗"_t, ui->选择框加粗->isChecked());
-        store_.SetNumber("滚动条"_t, ui->组合框滚动条->currentIndex());
-        store_.SetBool("忽略空行"_t, ui->选择框忽略多余行->isChecked());
-        store_.SetNumber("转码"_t, ui->组合框转码->currentIndex());
-        store_.SetText("字体"_t, Text::FromQString(ui->组合框字体->currentText()));
-        store_.SetText("打字速度"_t, Text::FromQString(ui->编辑框毫秒->text()));
+        settings.blockSize = blockSize_;
+        settings.fontSize = fontSize_;
+        settings.zoomStep = zoomStep_;
+        settings.font = Text::FromQString(ui->组合框字体->currentText());
+        TextReaderSection().Save(store_, settings);
         SaveWindowGeometry(store_, this);
         return;
     }
-    const auto number = [this](const Text& key, double missing) {
-        return static_cast<int64_t>(store_.GetNumber(key, missing));
-    };
-    blockSize_ = number("块大小"_t, 5000);
+    settings.blockSize = 5000;
+    settings.fontSize = 11;
+    settings.zoomStep = 3;
+    settings.font = DesktopCjkFontFamily();
+    TextReaderSection().Load(store_, settings);
+    blockSize_ = settings.blockSize;
     if (blockSize_ < 1)
         blockSize_ = 5000;
     ui->编辑框块大小->setValue(static_cast<int>(std::min<int64_t>(blockSize_, ui->编辑框块大小->maximum())));
-    fontSize_ = static_cast<int>(number("字号"_t, 11));
+    fontSize_ = static_cast<int>(settings.fontSize);
     if (fontSize_ < 1)
         fontSize_ = 9;
-    zoomStep_ = static_cast<int>(number("缩放度"_t, 3));
+    zoomStep_ = static_cast<int>(settings.zoomStep);
     if (zoomStep_ < 1)
         zoomStep_ = 1;
     ui->编辑框字号->setText(NumberPairText(fontSize_, zoomStep_).toQString());
-    ui->颜色选择器字色->setColor(
-        ColorFromNumber(static_cast<int>(number("文字颜色"_t, ColorToNumber(ui->颜色选择器字色->color())))));
-    ui->颜色选择器背景色->setColor(ColorFromNumber(
-        static_cast<int>(number("背景颜色"_t, ColorToNumber(ui->颜色选择器背景色->color())))));
-    ui->选择框加粗->setChecked(store_.GetBool("加粗"_t, ui->选择框加粗->isChecked()));
-    ui->组合框滚动条->setCurrentIndex(static_cast<int>(number("滚动条"_t, ui->组合框滚动条->currentIndex())));
-    ui->选择框忽略多余行->setChecked(store_.GetBool("忽略空行"_t, ui->选择框忽略多余行->isChecked()));
-    ui->组合框转码->setCurrentIndex(static_cast<int>(number("转码"_t, ui->组合框转码->currentIndex())));
-    const Text fontName = store_.GetText("字体"_t, DesktopCjkFontFamily());
-    const Text speed = store_.GetText("打字速度"_t, Text::FromQString(ui->编辑框毫秒->text()));
+    ui->颜色选择器字色->setColor(ColorFromNumber(static_cast<int>(settings.textColor)));
+    ui->颜色选择器背景色->setColor(ColorFromNumber(static_cast<int>(settings.backgroundColor)));
+    ui->选择框加粗->setChecked(settings.bold);
+    ui->组合框滚动条->setCurrentIndex(static_cast<int>(settings.scrollBar));
+    ui->选择框忽略多余行->setChecked(settings.ignoreBlankLines);
+    ui->组合框转码->setCurrentIndex(static_cast<int>(settings.encoding));
     FillFontNames();
-    ui->组合框字体->setEditText(fontName.toQString());
+    ui->组合框字体->setEditText(settings.font.toQString());
     ApplyTextStyle();
     ui->编辑框毫秒->setValue(
-        static_cast<int>(std::min<int64_t>(LeadingNumber(speed), ui->编辑框毫秒->maximum())));
+        static_cast<int>(std::min<int64_t>(LeadingNumber(settings.typingSpeed), ui->编辑框毫秒->maximum())));
     LoadWindowGeometry(store_, this);
     FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
 }
