@@ -56,13 +56,14 @@ int main(int argc, char** argv)
     DirectoryTreeData data;
     TreeDisplayOptions options;
     QuietHost host;
-    DirectoryTree model(driver, data, options, host);
+    DirectoryTreeNodes nodes(driver);
+    DirectoryTree model(nodes, data, options, host);
 
     std::printf("expanding a folder of %d sub-folders\n", count);
     for (int round = 1; round <= 3; ++round) {
         data.virtualFolders = {{Text::FromFsName(root), Text("big")}};
         model.BuildTreeRoots(true);
-        const int virtualRoot = model.FindTreeItemByImage(1, tree_image::kVirtualRoot);
+        const int virtualRoot = model.FindRootNode(TreeNodeKind::VirtualRoot);
         model.LoadNodeIfUnexpanded(virtualRoot);
         driver.Expand(virtualRoot);
         const int entry = driver.GetChildItems(virtualRoot).at(0);

@@ -3,7 +3,6 @@
 
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/SubFolders.h"
-#include "browser/tree/TreeItemData.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "platform/FsPath.h"
 
@@ -32,25 +31,24 @@ Text FtpRootCaption()
     return "远程夹"_t;
 }
 
-DirectoryTree::DirectoryTree(TreeItemControl& tree, DirectoryTreeData& data, TreeDisplayOptions& options,
+DirectoryTree::DirectoryTree(DirectoryTreeNodes& nodes, DirectoryTreeData& data, TreeDisplayOptions& options,
                              DirectoryTreeHost& host, FtpBackend* ftp)
-    : tree_(tree), data_(data), options_(options), host_(host), ftp_(ftp)
+    : nodes_(nodes), data_(data), options_(options), host_(host), ftp_(ftp)
 {
 }
 
 Text DirectoryTree::DriveRootOfNode(int item)
 {
-    const int value = tree_.GetItemData(item);
+    const int value = nodes_.EntryOf(item);
     if (value >= 1 && value <= static_cast<int>(driveRoots_.size()))
         return driveRoots_[value - 1];
-    return DriveOfNodeText(tree_.GetItemText(item));
+    return DriveOfNodeText(nodes_.CaptionOf(item));
 }
 
 Text DirectoryTree::DriveKindWordOfNode(int item)
 {
-    const int value = tree_.GetItemData(item);
-    if (!IsDriveImage(tree_.GetItemImage(item)) || value < 1 ||
-        value > static_cast<int>(driveKindWords_.size()))
+    const int value = nodes_.EntryOf(item);
+    if (!IsDriveKind(nodes_.KindOf(item)) || value < 1 || value > static_cast<int>(driveKindWords_.size()))
         return Text();
     return driveKindWords_[value - 1];
 }
@@ -59,47 +57,47 @@ Text DirectoryTree::TreeNodePath(int item, bool withCredentials)
 {
     if (item < 0)
         return Text();
-    const int image = tree_.GetItemImage(item);
-    const int value = tree_.GetItemData(item);
-    using namespace tree_image;
-    switch (image) {
-        case kDesktop:
+    const int value = nodes_.EntryOf(item);
+    switch (nodes_.KindOf(item)) {
+        case TreeNodeKind::None:
+            return Text();
+        case TreeNodeKind::Desktop:
             return DesktopFolderPath();
-        case kHome:
+        case TreeNodeKind::Home:
             return MyDocumentsPath();
-        case kComputer:
-        case kSystemRoot:
-        case kVirtualRoot:
-        case kFtpRoot:
-            return tree_.GetItemText(item);
-        case kDrive:
-        case kSystemDrive:
+        case TreeNodeKind::Computer:
+        case TreeNodeKind::SystemRoot:
+        case TreeNodeKind::VirtualRoot:
+        case TreeNodeKind::FtpRoot:
+            return nodes_.CaptionOf(item);
+        case TreeNodeKind::Drive:
+        case TreeNodeKind::SystemDrive:
             return DriveRootOfNode(item);
-        case kEntry: {
-            const int parentImage = tree_.GetItemImage(tree_.GetParentItem(item));
-            if (parentImage == kSystemRoot && value >= 1 &&
-                value <= static_cast<int>(data_.specialFolderPaths.size()))
+        case TreeNodeKind::SpecialFolder:
+            if (value >= 1 && value <= static_cast<int>(data_.specialFolderPaths.size()))
                 return data_.specialFolderPaths[value - 1];
-            if (parentImage == kVirtualRoot && value >= 1 &&
-                value <= static_cast<int>(data_.virtualFolders.size()))
+            return Text();
+        case TreeNodeKind::VirtualFolder:
+            if (value >= 1 && value <= static_cast<int>(data_.virtualFolders.size()))
                 return data_.virtualFolders[value - 1].path;
             return Text();
-        }
-        case kSite: {
+        case TreeNodeKind::Site: {
             if (value < 1 || value > static_cast<int>(data_.ftpSites.size()))
                 return Text();
             const FtpSite& site = data_.ftpSites[value - 1];
             return Text("FTP://") + (withCredentials ? FtpSiteKey(site) : site.address);
         }
-        default:
+        case TreeNodeKind::Folder:
+        case TreeNodeKind::RemoteFolder:
+        case TreeNodeKind::Placeholder:
             break;
     }
     // A folder: the captions up to the first ancestor of another kind, joined by "/".
-    Text relative = tree_.GetItemText(item);
-    int parent = tree_.GetParentItem(item);
-    while (parent >= 0 && IsFolderImage(tree_.GetItemImage(parent))) {
-        relative = tree_.GetItemText(parent) + Text("/") + relative;
-        parent = tree_.GetParentItem(parent);
+    Text relative = nodes_.CaptionOf(item);
+    int parent = nodes_.ParentOf(item);
+    while (parent >= 0 && IsFolderKind(nodes_.KindOf(parent))) {
+        relative = nodes_.CaptionOf(parent) + Text("/") + relative;
+        parent = nodes_.ParentOf(parent);
     }
     if (parent < 0)
         return relative;
@@ -108,13 +106,13 @@ Text DirectoryTree::TreeNodePath(int item, bool withCredentials)
 
 std::string DirectoryTree::TreeNodeFsPath(int item)
 {
-    if (item < 0 || !IsFolderImage(tree_.GetItemImage(item)))
+    if (item < 0 || !IsFolderKind(nodes_.KindOf(item)))
         return TreeNodePath(item).ToFsName();
-    std::string relative = tree_.GetItemFsName(item);
-    int parent = tree_.GetParentItem(item);
-    while (parent >= 0 && IsFolderImage(tree_.GetItemImage(parent))) {
-        relative = tree_.GetItemFsName(parent) + "/" + relative;
-        parent = tree_.GetParentItem(parent);
+    std::string relative = nodes_.NameOf(item);
+    int parent = nodes_.ParentOf(item);
+    while (parent >= 0 && IsFolderKind(nodes_.KindOf(parent))) {
+        relative = nodes_.NameOf(parent) + "/" + relative;
+        parent = nodes_.ParentOf(parent);
     }
     if (parent < 0)
         return relative;
@@ -125,20 +123,17 @@ void DirectoryTree::AddDriveNodes(int computerItem)
 {
     driveRoots_.clear();
     driveKindWords_.clear();
-    std::vector<TreeItemSpec> specs;
+    std::vector<NewTreeNode> drives;
     for (const DriveInfo& drive : ListLogicalDrives()) {
         driveRoots_.push_back(drive.root);
         driveKindWords_.push_back(drive.kindWord);
-        TreeItemSpec spec;
-        spec.caption = DriveNodeText(drive);
-        spec.image = spec.selectedImage =
-            drive.root == Text("/") ? tree_image::kSystemDrive : tree_image::kDrive;
-        spec.value = static_cast<int>(driveRoots_.size());
-        spec.placeholder = HasSubFolders(drive.root.ToFsName());
-        specs.push_back(std::move(spec));
+        const TreeNodeKind kind = drive.root == Text("/") ? TreeNodeKind::SystemDrive : TreeNodeKind::Drive;
+        drives.push_back(
+            NewTreeNode{{kind, DriveNodeText(drive).bytes(), static_cast<int>(driveRoots_.size())},
+                        HasSubFolders(drive.root.ToFsName())});
     }
-    tree_.InsertItems(computerItem, specs);
-    tree_.Expand(computerItem);
+    nodes_.Append(computerItem, drives);
+    View().Expand(computerItem);
 }
 
 void DirectoryTree::BuildTreeRoots(bool noRestore)
@@ -146,22 +141,21 @@ void DirectoryTree::BuildTreeRoots(bool noRestore)
     Text remembered;
     if (!noRestore)
         remembered = SelectedPath();
-    tree_.DeleteAllItems();
+    nodes_.Clear();
 
-    auto addRoot = [&](const Text& caption, int image, bool placeholder) {
-        TreeItemSpec spec{caption, image, image, 0, placeholder};
-        return tree_.InsertItem(-1, spec);
+    auto addRoot = [&](const Text& caption, TreeNodeKind kind, bool placeholder) {
+        return nodes_.AppendOne(-1, NewTreeNode{{kind, caption.bytes(), 0}, placeholder});
     };
-    addRoot(DesktopCaption(), tree_image::kDesktop, HasSubFolders(DesktopFolderPath().ToFsName()));
+    addRoot(DesktopCaption(), TreeNodeKind::Desktop, HasSubFolders(DesktopFolderPath().ToFsName()));
     if (!options_.hideHome)
-        addRoot(HomeCaption(), tree_image::kHome, HasSubFolders(MyDocumentsPath().ToFsName()));
-    AddDriveNodes(addRoot(ComputerCaption(), tree_image::kComputer, false));
+        addRoot(HomeCaption(), TreeNodeKind::Home, HasSubFolders(MyDocumentsPath().ToFsName()));
+    AddDriveNodes(addRoot(ComputerCaption(), TreeNodeKind::Computer, false));
     if (!options_.hideSystemRoot)
-        addRoot(SystemRootCaption(), tree_image::kSystemRoot, true);
+        addRoot(SystemRootCaption(), TreeNodeKind::SystemRoot, true);
     if (!options_.hideVirtualRoot)
-        addRoot(VirtualRootCaption(), tree_image::kVirtualRoot, true);
+        addRoot(VirtualRootCaption(), TreeNodeKind::VirtualRoot, true);
     if (!options_.hideFtpRoot)
-        addRoot(FtpRootCaption(), tree_image::kFtpRoot, true);
+        addRoot(FtpRootCaption(), TreeNodeKind::FtpRoot, true);
 
     if (!remembered.empty())
         ExpandTreeToPath(remembered);
@@ -171,17 +165,18 @@ void DirectoryTree::TickSingleTreeNode(int item, bool startLoad, bool ensureVisi
 {
     if (item < 0)
         return;
-    if (IsGroupingRootImage(tree_.GetItemImage(item))) {
-        tree_.SetChecked(item, false);
+    TreeItemControl& view = View();
+    if (IsGroupingRootKind(nodes_.KindOf(item))) {
+        view.SetChecked(item, false);
         return;
     }
-    for (const int position : tree_.GetCheckedItems())
-        tree_.SetChecked(position - 1, false);
-    tree_.SetChecked(item, true);
+    for (const int position : view.GetCheckedItems())
+        view.SetChecked(position - 1, false);
+    view.SetChecked(item, true);
     if (select)
-        tree_.SelectItem(item);
+        view.SelectItem(item);
     if (ensureVisible)
-        tree_.EnsureVisible(item);
+        view.EnsureVisible(item);
     if (startLoad)
         host_.StartListLoad(TickedFolderSources());
 }
@@ -189,7 +184,7 @@ void DirectoryTree::TickSingleTreeNode(int item, bool startLoad, bool ensureVisi
 std::vector<Text> DirectoryTree::TickedFolderPaths()
 {
     std::vector<Text> paths;
-    for (const int position : tree_.GetCheckedItems()) {
+    for (const int position : View().GetCheckedItems()) {
         Text path = TreeNodePath(position - 1, true);
         if (!path.empty())
             paths.push_back(std::move(path));
@@ -200,7 +195,7 @@ std::vector<Text> DirectoryTree::TickedFolderPaths()
 std::vector<ListSource> DirectoryTree::TickedFolderSources()
 {
     std::vector<ListSource> sources;
-    for (const int position : tree_.GetCheckedItems()) {
+    for (const int position : View().GetCheckedItems()) {
         Text path = TreeNodePath(position - 1, true);
         if (path.empty())
             continue;
@@ -212,11 +207,11 @@ std::vector<ListSource> DirectoryTree::TickedFolderSources()
 
 int DirectoryTree::SiteIndexOfTreeNode(int item)
 {
-    while (item >= 0 && tree_.GetItemImage(item) != tree_image::kSite)
-        item = tree_.GetParentItem(item);
+    while (item >= 0 && nodes_.KindOf(item) != TreeNodeKind::Site)
+        item = nodes_.ParentOf(item);
     if (item < 0)
         return -1;
-    const int value = tree_.GetItemData(item);
+    const int value = nodes_.EntryOf(item);
     if (value < 1 || value > static_cast<int>(data_.ftpSites.size()))
         return -1;
     return value - 1;
@@ -228,21 +223,10 @@ FtpSite DirectoryTree::SiteOfTreeNode(int item)
     return index < 0 ? FtpSite() : data_.ftpSites[index];
 }
 
-int DirectoryTree::FindTreeItemByImage(int level, int image)
+int DirectoryTree::FindRootNode(TreeNodeKind kind)
 {
-    // Roots are few: look at them directly instead of reading the whole tree.
-    if (level == 1) {
-        for (const int root : tree_.GetChildItems(-1))
-            if (tree_.GetItemImage(root) == image)
-                return root;
-        return -1;
-    }
-    TreeItemData items;
-    items.Load(tree_.GetItemDataBytes());
-    std::vector<int> numbers;
-    items.FindItemsAtLevel(numbers, level);
-    for (const int n : numbers)
-        if (tree_.GetItemImage(n) == image)
-            return n;
+    for (const int root : nodes_.ChildrenOf(-1))
+        if (nodes_.KindOf(root) == kind)
+            return root;
     return -1;
 }

@@ -1,15 +1,15 @@
 #pragma once
-// The directory tree's node model over a tree control: the roots, the path of every node, the
-// lazy reading of children, ticking, and finding a path in the tree.
+// The directory tree's engine over its node model (DirectoryTreeNodes): the roots, the path of
+// every node, the lazy reading of children, ticking, and finding a path in the tree.
 //
-// Kinds of nodes are told by image (TreeNodeKind.h). Local paths use "/"; a drive is a mount
+// What a node is comes from its record in the model (TreeNodeKind.h). Local paths use "/"; a drive is a mount
 // point; FTP nodes have paths "FTP://" + address (with credentials: the site key, which never
 // holds the password) + "/" + folders. Everything here runs on the UI thread.
 
 #include "browser/list/ListSource.h"
 #include "browser/tree/DirectoryTreeData.h"
+#include "browser/tree/DirectoryTreeNodes.h"
 #include "browser/tree/Drives.h"
-#include "browser/tree/TreeItemControl.h"
 #include "browser/tree/TreeSettings.h"
 #include "net/ftp/FtpBackend.h"
 
@@ -29,10 +29,10 @@ public:
 class DirectoryTree {
 public:
     // FTP sites' folders are listed through `ftp`; without one they cannot be opened.
-    DirectoryTree(TreeItemControl& tree, DirectoryTreeData& data, TreeDisplayOptions& options,
+    DirectoryTree(DirectoryTreeNodes& nodes, DirectoryTreeData& data, TreeDisplayOptions& options,
                   DirectoryTreeHost& host, FtpBackend* ftp = nullptr);
 
-    TreeItemControl& Control() { return tree_; }
+    DirectoryTreeNodes& Nodes() { return nodes_; }
     DirectoryTreeData& Data() { return data_; }
     TreeDisplayOptions& Options() { return options_; }
     FtpBackend* Ftp() const { return ftp_; }
@@ -44,7 +44,7 @@ public:
     // The real bytes of a local node's path: the folder nodes' names as they are on disk, which
     // their captions do not give back when a name is not valid UTF-8.
     std::string TreeNodeFsPath(int item);
-    Text SelectedPath() { return TreeNodePath(tree_.GetSelectedItem()); }
+    Text SelectedPath() { return TreeNodePath(nodes_.View().GetSelectedItem()); }
     // Clears the tree and builds the roots; unless noRestore, the selected node's path is found
     // again afterwards.
     void BuildTreeRoots(bool noRestore);
@@ -59,8 +59,8 @@ public:
     // The site of the nearest site node at or above the item; an empty site when there is none.
     FtpSite SiteOfTreeNode(int item);
     int SiteIndexOfTreeNode(int item);  // 0-based index in ftpSites, or -1
-    // The first item at the level whose image matches; -1 when none.
-    int FindTreeItemByImage(int level, int image);
+    // The first root of the kind; -1 when none.
+    int FindRootNode(TreeNodeKind kind);
     // The drive of a drive node, or of the drive list for a path.
     Text DriveRootOfNode(int item);
     // The word a drive node shows for an empty label ("硬盘", ...); empty for other nodes.
@@ -70,8 +70,8 @@ public:
 
     void RefreshTreeNode(int node);
     void LoadNodeIfUnexpanded(int node);
-    bool FirstChildIsPlaceholder(int node);
-    void DeleteTreeChildren(int node) { tree_.DeleteChildren(node); }
+    bool FirstChildIsPlaceholder(int node) { return nodes_.FirstChildIsPlaceholder(node); }
+    void DeleteTreeChildren(int node) { nodes_.RemoveChildren(node); }
     // The local sub-folders of the node under it, each with a placeholder when it has
     // sub-folders itself; an empty path (real bytes) means the node's own path. Returns the count.
     int FillSubFolders(int node, std::string fsPath = {});
@@ -96,12 +96,14 @@ public:
 private:
     int RootOfPath(const Text& path, Text& base);
 
-    TreeItemControl& tree_;
+    TreeItemControl& View() { return nodes_.View(); }
+
+    DirectoryTreeNodes& nodes_;
     DirectoryTreeData& data_;
     TreeDisplayOptions& options_;
     DirectoryTreeHost& host_;
     FtpBackend* ftp_;
-    std::vector<Text> driveRoots_;  // a drive node's value is its 1-based index here
+    std::vector<Text> driveRoots_;  // a drive node's entry is its 1-based index here
     std::vector<Text> driveKindWords_;
 };
 

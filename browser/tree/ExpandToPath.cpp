@@ -56,8 +56,9 @@ bool IsSameOrBelow(const Text& path, const Text& folder, Text* rest)
 
 int DirectoryTree::FindChildByCaption(int node, const Text& caption)
 {
-    for (const int child : tree_.GetChildItems(node))
-        if (tree_.GetItemFsName(child) == caption.ToFsName())  // a typed name is its bytes
+    const std::string name = caption.ToFsName();  // a typed name is its bytes
+    for (const int child : nodes_.ChildrenOf(node))
+        if (nodes_.NameOf(child) == name)
             return child;
     return -1;
 }
@@ -71,15 +72,15 @@ int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Te
             break;
         }
         if (FirstChildIsPlaceholder(node)) {
-            tree_.DeleteItem(node + 1);
+            nodes_.Remove(node + 1);
             FillSubFolders(node);
         }
         int child = FindChildByCaption(node, segment);
         if (child < 0) {
             ShowStatus("此路径被设置不可见，兹临时显示："_t + base);
-            TreeItemSpec spec{segment, tree_image::kFolder, tree_image::kFolderOpen, 0,
-                              HasSubFolders(base.ToFsName())};
-            child = tree_.InsertItem(node, spec);
+            child = nodes_.AppendOne(node, NewTreeNode{{TreeNodeKind::Folder, segment.ToFsName(), 0},
+                                                       HasSubFolders(base.ToFsName()),
+                                                       true});
         }
         node = child;
     }
@@ -94,17 +95,17 @@ int DirectoryTree::RootOfPath(const Text& path, Text& base)
     const Text desktop = DesktopFolderPath();
     if (IsSameOrBelow(path, desktop, &rest)) {
         base = desktop;
-        return FindTreeItemByImage(1, tree_image::kDesktop);
+        return FindRootNode(TreeNodeKind::Desktop);
     }
     const Text home = MyDocumentsPath();
     if (!options_.hideHome && IsSameOrBelow(path, home, &rest)) {
         base = home;
-        return FindTreeItemByImage(1, tree_image::kHome);
+        return FindRootNode(TreeNodeKind::Home);
     }
     // The drive whose mount point is the longest one holding the path.
-    const int computer = FindTreeItemByImage(1, tree_image::kComputer);
+    const int computer = FindRootNode(TreeNodeKind::Computer);
     int best = -1;
-    for (const int drive : tree_.GetChildItems(computer)) {
+    for (const int drive : nodes_.ChildrenOf(computer)) {
         const Text root = DriveRootOfNode(drive);
         if (PathIsOnDrive(path, root) && (best < 0 || root.size() > base.size())) {
             best = drive;
@@ -121,7 +122,7 @@ bool DirectoryTree::ExpandTreeToPath(Text path, bool noTick)
     if (path.size() > 1 && path.bytes().back() == '/')
         path.bytes().pop_back();
 
-    const int selected = tree_.GetSelectedItem();
+    const int selected = View().GetSelectedItem();
     const Text selectedPath = TreeNodePath(selected);
     int target = -1;
     int start = -1;
@@ -136,21 +137,21 @@ bool DirectoryTree::ExpandTreeToPath(Text path, bool noTick)
         base = selectedPath;
         segments = SplitSegments(rest);
     } else if (selected >= 0 && IsBelow(selectedPath, path) &&
-               tree_.GetItemImage(selected) != tree_image::kDesktop &&
-               tree_.GetItemImage(selected) != tree_image::kHome) {
-        for (int up = tree_.GetParentItem(selected); up >= 0; up = tree_.GetParentItem(up)) {
+               nodes_.KindOf(selected) != TreeNodeKind::Desktop &&
+               nodes_.KindOf(selected) != TreeNodeKind::Home) {
+        for (int up = nodes_.ParentOf(selected); up >= 0; up = nodes_.ParentOf(up)) {
             if (TreeNodePath(up) == path) {
                 target = up;
                 break;
             }
         }
         if (target < 0) {
-            tree_.SelectItem(-1);
+            View().SelectItem(-1);
             return ExpandTreeToPath(path, noTick);
         }
-    } else if (selected >= 0 && tree_.GetIndentLevel(selected) >= 3 &&
-               PathFolderPart(path, true) == TreeNodePath(tree_.GetParentItem(selected))) {
-        start = tree_.GetParentItem(selected);
+    } else if (selected >= 0 && nodes_.LevelOf(selected) >= 3 &&
+               PathFolderPart(path, true) == TreeNodePath(nodes_.ParentOf(selected))) {
+        start = nodes_.ParentOf(selected);
         base = PathFolderPart(path, true);
         segments = {PathNamePart(path, true)};
     } else {
@@ -166,8 +167,8 @@ bool DirectoryTree::ExpandTreeToPath(Text path, bool noTick)
         target = segments.empty() ? start : DescendToPath(segments, start, base);
     if (target < 0)
         return false;
-    tree_.SelectItem(target);
-    tree_.EnsureVisible(target);
+    View().SelectItem(target);
+    View().EnsureVisible(target);
     if (!noTick)
         TickSingleTreeNode(target);
     return true;

@@ -35,13 +35,12 @@ Text DirectoryTree::HoverText(int item)
 {
     if (item < 0)
         return Text();
-    using namespace tree_image;
-    switch (tree_.GetItemImage(item)) {
-        case kDesktop:
+    switch (nodes_.KindOf(item)) {
+        case TreeNodeKind::Desktop:
             return "桌面(Desktop)"_t;
-        case kHome:
+        case TreeNodeKind::Home:
             return "我的文档(My Documents)"_t;
-        case kComputer: {
+        case TreeNodeKind::Computer: {
             const std::vector<DriveInfo> drives = ListLogicalDrives();
             int64_t total = 0;
             int64_t available = 0;
@@ -52,27 +51,28 @@ Text DirectoryTree::HoverText(int item)
             return Number(static_cast<long long>(drives.size())) + " 个驱动器\r\n"_t +
                    SpaceLines(total, available);
         }
-        case kDrive:
-        case kSystemDrive: {
+        case TreeNodeKind::Drive:
+        case TreeNodeKind::SystemDrive: {
             const QStorageInfo volume(DriveRootOfNode(item).toQString());
             return SpaceLines(volume.bytesTotal(), volume.bytesAvailable());
         }
-        case kSystemRoot:
+        case TreeNodeKind::SystemRoot:
             return "系统文件夹(System Folder)，"_t +
                    (FirstChildIsPlaceholder(item)
                         ? "尚未初始化子列表，点击加号展开即可初始化"_t
                         : Number(static_cast<long long>(data_.specialFolderPaths.size())) + " 个项目"_t) +
                    "，由系统定义"_t;
-        case kVirtualRoot:
+        case TreeNodeKind::VirtualRoot:
             return "虚拟文件夹(Virtual Folder)，"_t +
                    Number(static_cast<long long>(data_.virtualFolders.size())) + " 个项目，由用户定义"_t;
-        case kEntry:
+        case TreeNodeKind::SpecialFolder:
+        case TreeNodeKind::VirtualFolder:
             return TreeNodePath(item);
-        case kFtpRoot:
+        case TreeNodeKind::FtpRoot:
             return "FTP 远程夹(File Transfer Protocol Folder)，"_t +
                    Number(static_cast<long long>(data_.ftpSites.size())) +
                    " 个站点\r\n连接到支持 FTP 协议并开放会话的远程服务器上进行上传下载等操作"_t;
-        case kSite:
+        case TreeNodeKind::Site:
             return MaskedSiteText(SiteOfTreeNode(item));
         default:
             return TreeNodePath(item);

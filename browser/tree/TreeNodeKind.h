@@ -1,39 +1,107 @@
 #pragma once
-// The kinds of directory tree nodes. A node's kind is its image index, so the tree itself is the
-// only record of what a node is.
+// What a directory tree node is, as the node model (DirectoryTreeNodes.h) records it, and the
+// picture each kind shows in the tree control.
 
+#include <cstdint>
+#include <string>
+
+enum class TreeNodeKind : uint8_t {
+    None,           // no node (a bad item number)
+    Folder,         // a local folder
+    RemoteFolder,   // a folder of an FTP site
+    Placeholder,    // the child "?" of a node whose children are not read yet
+    Desktop,        // root 桌面
+    Home,           // root 我的文档
+    Computer,       // root 我的电脑
+    Drive,          // a mounted volume
+    SystemDrive,    // the volume mounted at "/"
+    SystemRoot,     // root 系统夹
+    SpecialFolder,  // an entry of 系统夹
+    VirtualRoot,    // root 虚拟夹
+    VirtualFolder,  // an entry of 虚拟夹
+    FtpRoot,        // root 远程夹
+    Site,           // an FTP site
+};
+
+// One node: its kind, its name by its bytes (a local folder's name as it is on disk, which need
+// not be valid UTF-8; the caption of every other node) and, for a drive, an entry of 系统夹 or
+// 虚拟夹 and a site, the 1-based index of its record in the tree's lists (0 for other kinds).
+struct TreeNodeRecord {
+    TreeNodeKind kind = TreeNodeKind::None;
+    std::string name;
+    int entry = 0;
+};
+
+// The nodes whose path is the path of their parent plus their name.
+inline bool IsFolderKind(TreeNodeKind kind)
+{
+    return kind == TreeNodeKind::Folder || kind == TreeNodeKind::RemoteFolder ||
+           kind == TreeNodeKind::Placeholder;
+}
+
+inline bool IsDriveKind(TreeNodeKind kind)
+{
+    return kind == TreeNodeKind::Drive || kind == TreeNodeKind::SystemDrive;
+}
+
+// The roots that only group other nodes; they can never stay ticked.
+inline bool IsGroupingRootKind(TreeNodeKind kind)
+{
+    return kind == TreeNodeKind::Computer || kind == TreeNodeKind::SystemRoot ||
+           kind == TreeNodeKind::VirtualRoot || kind == TreeNodeKind::FtpRoot;
+}
+
+// The image indexes of the tree control's pictures (TreeImages.h).
 namespace tree_image {
 
-inline constexpr int kFolder = 0;  // a local or remote folder (closed)
+inline constexpr int kFolder = 0;  // a folder (closed)
 inline constexpr int kFolderOpen =
-    1;                               // a folder added one at a time, and the selected image of remote folders
-inline constexpr int kDesktop = 2;   // root 桌面
-inline constexpr int kComputer = 3;  // root 我的电脑
-inline constexpr int kDrive = 4;     // a mounted volume
-inline constexpr int kSystemRoot = 5;    // root 系统夹
-inline constexpr int kVirtualRoot = 6;   // root 虚拟夹
-inline constexpr int kEntry = 7;         // a special-folder entry or a virtual-folder entry
-inline constexpr int kFtpRoot = 8;       // root 远程夹
-inline constexpr int kSite = 9;          // an FTP site
-inline constexpr int kSystemDrive = 10;  // the volume mounted at "/"
-inline constexpr int kHome = 11;         // root 我的文档
+    1;  // the selected picture of remote folders and of folders added one at a time
+inline constexpr int kDesktop = 2;
+inline constexpr int kComputer = 3;
+inline constexpr int kDrive = 4;
+inline constexpr int kSystemRoot = 5;
+inline constexpr int kVirtualRoot = 6;
+inline constexpr int kEntry = 7;  // an entry of 系统夹 or 虚拟夹
+inline constexpr int kFtpRoot = 8;
+inline constexpr int kSite = 9;
+inline constexpr int kSystemDrive = 10;
+inline constexpr int kHome = 11;
 inline constexpr int kCount = 12;
 
 }  // namespace tree_image
 
-inline bool IsFolderImage(int image)
+// The picture a node of the kind shows.
+inline int ImageOfKind(TreeNodeKind kind)
 {
-    return image < tree_image::kDesktop || image > tree_image::kHome;
-}
-
-inline bool IsDriveImage(int image)
-{
-    return image == tree_image::kDrive || image == tree_image::kSystemDrive;
-}
-
-// The roots that only group other nodes; they can never stay ticked.
-inline bool IsGroupingRootImage(int image)
-{
-    return image == tree_image::kComputer || image == tree_image::kSystemRoot ||
-           image == tree_image::kVirtualRoot || image == tree_image::kFtpRoot;
+    using namespace tree_image;
+    switch (kind) {
+        case TreeNodeKind::None:
+        case TreeNodeKind::Folder:
+        case TreeNodeKind::RemoteFolder:
+        case TreeNodeKind::Placeholder:
+            return kFolder;
+        case TreeNodeKind::Desktop:
+            return kDesktop;
+        case TreeNodeKind::Home:
+            return kHome;
+        case TreeNodeKind::Computer:
+            return kComputer;
+        case TreeNodeKind::Drive:
+            return kDrive;
+        case TreeNodeKind::SystemDrive:
+            return kSystemDrive;
+        case TreeNodeKind::SystemRoot:
+            return kSystemRoot;
+        case TreeNodeKind::SpecialFolder:
+        case TreeNodeKind::VirtualFolder:
+            return kEntry;
+        case TreeNodeKind::VirtualRoot:
+            return kVirtualRoot;
+        case TreeNodeKind::FtpRoot:
+            return kFtpRoot;
+        case TreeNodeKind::Site:
+            return kSite;
+    }
+    return kFolder;
 }

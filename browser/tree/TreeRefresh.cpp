@@ -13,13 +13,6 @@
 
 #include <string>
 
-bool DirectoryTree::FirstChildIsPlaceholder(int node)
-{
-    const int child = node + 1;
-    return node >= 0 && child < tree_.GetCount() && tree_.GetParentItem(child) == node &&
-           tree_.GetItemText(child) == PlaceholderCaption();
-}
-
 void DirectoryTree::LoadNodeIfUnexpanded(int node)
 {
     if (FirstChildIsPlaceholder(node))
@@ -34,17 +27,17 @@ void DirectoryTree::RefreshTreeNode(int node)
     ShowStatus("正在刷新节点..."_t + path);
     DeleteTreeChildren(node);
     bool reported = false;
-    switch (tree_.GetItemImage(node)) {
-        case tree_image::kComputer:
+    switch (nodes_.KindOf(node)) {
+        case TreeNodeKind::Computer:
             AddDriveNodes(node);
             break;
-        case tree_image::kSystemRoot:
+        case TreeNodeKind::SystemRoot:
             RefreshSystemFolders(node);
             break;
-        case tree_image::kVirtualRoot:
+        case TreeNodeKind::VirtualRoot:
             RefreshVirtualFolders(node);
             break;
-        case tree_image::kFtpRoot:
+        case TreeNodeKind::FtpRoot:
             RefreshFtpSites(node);
             break;
         default:
@@ -58,7 +51,7 @@ void DirectoryTree::RefreshTreeNode(int node)
     }
     if (!reported)
         ShowStatus("完成节点刷新..."_t + path);
-    tree_.EnsureVisible(node);
+    View().EnsureVisible(node);
     host_.FinishRefresh();
 }
 
@@ -69,17 +62,13 @@ int DirectoryTree::FillSubFolders(int node, std::string fsPath)
     const std::vector<std::string> names = ListSubFolders(fsPath, options_.HiddenAttributeMask());
     if (names.empty())
         return 0;
-    std::vector<TreeItemSpec> specs;
-    specs.reserve(names.size());
-    for (const std::string& name : names) {
-        TreeItemSpec spec{Text::FromFsName(name), tree_image::kFolder, tree_image::kFolder, 0, false};
-        spec.placeholder = HasSubFolders(JoinFsPath(fsPath, name));
-        if (spec.caption.ToFsName() != name)
-            spec.fsName = name;
-        specs.push_back(std::move(spec));
-    }
-    tree_.InsertItems(node, specs);
-    return static_cast<int>(specs.size());
+    std::vector<NewTreeNode> folders;
+    folders.reserve(names.size());
+    for (const std::string& name : names)
+        folders.push_back(
+            NewTreeNode{{TreeNodeKind::Folder, name, 0}, HasSubFolders(JoinFsPath(fsPath, name))});
+    nodes_.Append(node, folders);
+    return static_cast<int>(folders.size());
 }
 
 bool DirectoryTree::FillFtpSubFolders(int node, Text path)
@@ -92,22 +81,21 @@ bool DirectoryTree::FillFtpSubFolders(int node, Text path)
     std::vector<Text> names;
     if (!ftp_ || !ftp_->ListSubFolders(data_.ftpSites[siteIndex], FtpUrlPath(path), names))
         return false;
-    std::vector<TreeItemSpec> specs;
+    std::vector<NewTreeNode> folders;
     for (Text& name : names) {
         if (name == Text(".") || name == Text(".."))
             continue;
-        specs.push_back(TreeItemSpec{std::move(name), tree_image::kFolder, tree_image::kFolderOpen, 0, true});
+        folders.push_back(NewTreeNode{{TreeNodeKind::RemoteFolder, std::move(name.bytes()), 0}, true, true});
     }
-    if (!specs.empty())
-        tree_.InsertItems(node, specs);
-    ShowStatus("FTP 列表完成... "_t + Text::FromBytes(std::to_string(specs.size())) + " 个子目录"_t);
+    nodes_.Append(node, folders);
+    ShowStatus("FTP 列表完成... "_t + Text::FromBytes(std::to_string(folders.size())) + " 个子目录"_t);
     return true;
 }
 
 void DirectoryTree::RefreshSystemFolders(int node)
 {
     data_.specialFolderPaths.clear();
-    std::vector<TreeItemSpec> specs;
+    std::vector<NewTreeNode> entries;
     for (int i = 0; i < kSpecialFolderCount; ++i) {
         Text path = SpecialFolder(i);
         if (!PathExists(path))
@@ -115,31 +103,31 @@ void DirectoryTree::RefreshSystemFolders(int node)
         const bool placeholder = HasSubFolders(path.ToFsName());
         data_.specialFolderPaths.push_back(std::move(path));
         const int value = static_cast<int>(data_.specialFolderPaths.size());
-        specs.push_back(
-            TreeItemSpec{SpecialFolder(i, true), tree_image::kEntry, tree_image::kEntry, value, placeholder});
+        entries.push_back(
+            NewTreeNode{{TreeNodeKind::SpecialFolder, SpecialFolder(i, true).bytes(), value}, placeholder});
     }
-    tree_.InsertItems(node, specs);
+    nodes_.Append(node, entries);
 }
 
 void DirectoryTree::RefreshVirtualFolders(int node)
 {
     auto& folders = data_.virtualFolders;
     std::erase_if(folders, [](const VirtualFolder& folder) { return folder.path.empty(); });
-    std::vector<TreeItemSpec> specs;
+    std::vector<NewTreeNode> entries;
     for (size_t i = 0; i < folders.size(); ++i) {
         const VirtualFolder& folder = folders[i];
         if (!PathExists(folder.path))
             continue;
         const Text caption = folder.name.empty() ? PathNamePart(folder.path, true) : folder.name;
-        specs.push_back(TreeItemSpec{caption, tree_image::kEntry, tree_image::kEntry, static_cast<int>(i + 1),
-                                     HasSubFolders(folder.path.ToFsName())});
+        entries.push_back(NewTreeNode{{TreeNodeKind::VirtualFolder, caption.bytes(), static_cast<int>(i + 1)},
+                                      HasSubFolders(folder.path.ToFsName())});
     }
-    tree_.InsertItems(node, specs);
+    nodes_.Append(node, entries);
 }
 
 void DirectoryTree::RefreshFtpSites(int node)
 {
-    std::vector<TreeItemSpec> specs;
+    std::vector<NewTreeNode> siteNodes;
     {
         std::lock_guard lock(data_.sitesMutex);
         auto& sites = data_.ftpSites;
@@ -147,9 +135,9 @@ void DirectoryTree::RefreshFtpSites(int node)
         for (size_t i = 0; i < sites.size(); ++i) {
             if (sites[i].name.empty())
                 DefaultSiteName(sites[i]);
-            specs.push_back(TreeItemSpec{sites[i].name, tree_image::kSite, tree_image::kSite,
-                                         static_cast<int>(i + 1), true});
+            siteNodes.push_back(
+                NewTreeNode{{TreeNodeKind::Site, sites[i].name.bytes(), static_cast<int>(i + 1)}, true});
         }
     }
-    tree_.InsertItems(node, specs);
+    nodes_.Append(node, siteNodes);
 }

@@ -72,8 +72,9 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
                     kButtonsOk | kIconWarning);
     });
     // The function tree highlights the item under the mouse.
-    FunctionTreeDriver().Attach(ui->功能树);
-    FunctionTreeDriver().EnableTrackSelect();
+    functionTreeDriver_ = std::make_unique<TreeViewDriver>();
+    functionTreeDriver_->Attach(ui->功能树);
+    functionTreeDriver_->EnableTrackSelect();
 }
 
 MainWindow::~MainWindow()

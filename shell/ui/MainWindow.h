@@ -50,6 +50,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QtBatchUi;
 class QtDuplicatePromptHost;
+class TreeViewDriver;
 
 namespace Ui {
 class MainWindow;
@@ -79,6 +80,7 @@ public:
     QProgressBar* ProgressBar() const;
     QToolButton* StopButton() const;
     QTreeWidget* FunctionTree() const;
+    TreeViewDriver& FunctionTreeDriver() const { return *functionTreeDriver_; }
     FileListModel& ListModel() const { return *model_; }
     ListLoader& Loader() const { return *loader_; }
     // Created on the first column choice; nullptr before.
@@ -268,6 +270,7 @@ private:
     PathListCommands* pathLists_ = nullptr;
     std::unique_ptr<QtBatchUi> batchUi_;
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
+    std::unique_ptr<TreeViewDriver> functionTreeDriver_;
     std::vector<Text> droppedPaths_;
     int sortHeaderColumn_ = 0;
     ListSortControls* sortControls_ = nullptr;

@@ -97,7 +97,7 @@ void MainWindow::CreatePathBar()
         if (!guarded)
             return Text();
         auto& model = guarded->Model();
-        return model.TreeNodePath(model.Control().GetParentItem(guarded->Driver().GetSelectedItem()));
+        return model.TreeNodePath(model.Nodes().ParentOf(guarded->Driver().GetSelectedItem()));
     };
     hooks.goUp = [guarded] {
         if (!guarded)
@@ -136,10 +136,10 @@ void MainWindow::DropNodesOfRemovedFolders()
     if (!directoryTree_)
         return;
     auto& model = directoryTree_->Model();
-    TreeItemControl& control = model.Control();
+    DirectoryTreeNodes& nodes = model.Nodes();
     // Backwards through the pre-order numbers: deleting a node never renumbers one still to visit.
-    for (int item = control.GetCount() - 1; item >= 0; --item) {
-        if (!IsFolderImage(control.GetItemImage(item)) || control.GetItemText(item) == PlaceholderCaption())
+    for (int item = nodes.Count() - 1; item >= 0; --item) {
+        if (nodes.KindOf(item) != TreeNodeKind::Folder)  // local folders only
             continue;
         const std::string path = model.TreeNodeFsPath(item);
         if (path.empty() || path.front() != '/')  // a remote folder
@@ -147,6 +147,6 @@ void MainWindow::DropNodesOfRemovedFolders()
         // Only a name that is gone: an unreadable parent or a link keeps its node.
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT)
-            control.DeleteItem(item);
+            nodes.Remove(item);
     }
 }

@@ -50,13 +50,14 @@ const HideItem kHideItems[] = {
 DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* parent)
     : QWidget(parent),
       ui(std::make_unique<Ui::DirectoryTreeWindow>()),
-      driver_(DirTreeDriver()),
+      driver_(std::make_unique<TreeViewDriver>()),
+      nodes_(std::make_unique<DirectoryTreeNodes>(*driver_)),
       store_(options.store ? *options.store : ConfigObject()),
       programFolder_(options.programFolder.empty() ? Text::FromFsName(ProgramFolder())
                                                    : options.programFolder)
 {
     ui->setupUi(this);
-    model_ = std::make_unique<DirectoryTree>(driver_, TreeData(), options_, *this, options.ftp);
+    model_ = std::make_unique<DirectoryTree>(*nodes_, TreeData(), options_, *this, options.ftp);
     BuildTreeMenu();
     commands_ = new TreeNodeCommands(*this);
     nodeMenus_ = new TreeNodeMenus(*this, *commands_, menu_);
@@ -78,10 +79,10 @@ void DirectoryTreeWindow::OnTreeWindowCreated(bool commandLineHasPaths)
     SaveLoadTreeConfig(false);
 
     QTreeWidget* tree = ui->树型框;
-    driver_.Attach(tree);
-    driver_.SetImageList(DirectoryTreeImages(tree->style()));
-    driver_.EnableCheckBoxes();
-    driver_.SetItemsEditable(true);
+    driver_->Attach(tree);
+    driver_->SetImageList(DirectoryTreeImages(tree->style()));
+    driver_->EnableCheckBoxes();
+    driver_->SetItemsEditable(true);
     tree->setItemDelegate(new TreeLabelDelegate(*this, tree));
     // Deep nodes keep their whole caption: the column is as wide as the widest shown caption and
     // the tree scrolls sideways, instead of cutting captions to "…".
@@ -91,7 +92,7 @@ void DirectoryTreeWindow::OnTreeWindowCreated(bool commandLineHasPaths)
     tree->installEventFilter(this);
     tree->viewport()->installEventFilter(this);
     connect(tree, &QTreeWidget::currentItemChanged, this,
-            [this] { OnSelectionChanged(driver_.SelectingFromCode() ? 0 : inputCause_); });
+            [this] { OnSelectionChanged(driver_->SelectingFromCode() ? 0 : inputCause_); });
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { OnItemChanged(item); });
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnItemExpanded(item); });
     InstallTreeFtpSources(TreeData());
@@ -233,6 +234,6 @@ Text DirectoryTreeWindow::GoToTypedPath(const Text& typed)
     const bool differed = path != model_->SelectedPath();
     model_->ExpandTreeToPath(path);
     if (differed)
-        model_->TickSingleTreeNode(driver_.GetSelectedItem(), !loadOnSelect_ || loadOnSelect_());
+        model_->TickSingleTreeNode(driver_->GetSelectedItem(), !loadOnSelect_ || loadOnSelect_());
     return model_->SelectedPath();
 }

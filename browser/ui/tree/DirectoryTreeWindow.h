@@ -43,8 +43,10 @@ public:
     // Writes the settings.
     ~DirectoryTreeWindow() override;
 
+    // The engine, the nodes it keeps and the driver of the tree control that shows them.
     DirectoryTree& Model() { return *model_; }
-    TreeViewDriver& Driver() { return driver_; }
+    DirectoryTreeNodes& Nodes() { return *nodes_; }
+    TreeViewDriver& Driver() { return *driver_; }
     QTreeWidget* TreeControl() const;
     // The menu 目录树 (a right click on free space) with the tree's commands and settings.
     QMenu* TreeMenu() const { return menu_; }
@@ -108,7 +110,8 @@ private:
     void FinishDriveLabel(const Text& root, const Text& label, const platform::VolumeLabelResult& result);
 
     std::unique_ptr<Ui::DirectoryTreeWindow> ui;
-    TreeViewDriver& driver_;
+    std::unique_ptr<TreeViewDriver> driver_;
+    std::unique_ptr<DirectoryTreeNodes> nodes_;
     ConfigStore& store_;
     Text programFolder_;
     TreeDisplayOptions options_;

@@ -25,7 +25,7 @@ Text DriveSuffix(const Text& root)
 
 bool DirectoryTreeWindow::BeginDriveLabelEdit(int item)
 {
-    const Text caption = driver_.GetItemText(item);
+    const Text caption = nodes_->CaptionOf(item);
     const Text root = model_->DriveRootOfNode(item);
     const Text suffix = DriveSuffix(root);
     if (root.empty() || !caption.endsWith(suffix))
@@ -79,8 +79,8 @@ void DirectoryTreeWindow::FinishDriveLabel(const Text& root, const Text& label,
         return;
     }
     // The node of that drive now; the tree may have been rebuilt meanwhile.
-    const int computer = model_->FindTreeItemByImage(1, tree_image::kComputer);
-    for (const int node : driver_.GetChildItems(computer))
-        if (IsDriveImage(driver_.GetItemImage(node)) && model_->DriveRootOfNode(node) == root)
-            driver_.SetItemText(node, label + DriveSuffix(root));
+    const int computer = model_->FindRootNode(TreeNodeKind::Computer);
+    for (const int node : nodes_->ChildrenOf(computer))
+        if (IsDriveKind(nodes_->KindOf(node)) && model_->DriveRootOfNode(node) == root)
+            nodes_->Rename(node, (label + DriveSuffix(root)).bytes());
 }

@@ -74,8 +74,11 @@ void TreeNodeCommands::CreateLocalFolder()
 void TreeNodeCommands::AddFolderNodeAndEdit(int node, const Text& caption)
 {
     TreeViewDriver& driver = window_.Driver();
-    const int child = driver.InsertItem(
-        node, TreeItemSpec{caption, tree_image::kFolder, tree_image::kFolderOpen, 0, false});
+    // A folder of an FTP site is named by the server's text; a local one by its bytes on disk.
+    const bool remote = window_.Model().TreeNodePath(node).startsWith(Text("FTP"));
+    const TreeNodeRecord record = remote ? TreeNodeRecord{TreeNodeKind::RemoteFolder, caption.bytes(), 0}
+                                         : TreeNodeRecord{TreeNodeKind::Folder, caption.ToFsName(), 0};
+    const int child = window_.Nodes().AppendOne(node, NewTreeNode{record, false, true});
     driver.Expand(node);
     driver.SelectItem(child);
     driver.EnsureVisible(child);
@@ -87,38 +90,38 @@ void TreeNodeCommands::DeleteLocalFolder()
     const int node = SelectedNode();
     if (node < 0 || RefusedWhileRunning())
         return;
-    TreeViewDriver& driver = window_.Driver();
-    const Text question = "确定要删除文件夹<"_t + driver.GetItemText(node) + ">到回收站吗？"_t;
+    DirectoryTreeNodes& nodes = window_.Nodes();
+    const Text question = "确定要删除文件夹<"_t + nodes.CaptionOf(node) + ">到回收站吗？"_t;
     if (ShowMessage(question, kButtonsOkCancel) != kButtonOk)
         return;
     // Only to the trash: when the folder cannot go there it stays, and so does its node.
     if (MoveToTrash(window_.Model().TreeNodeFsPath(node)))
-        driver.DeleteItem(node);
+        nodes.Remove(node);
 }
 
 void TreeNodeCommands::RemoveVirtualFolder()
 {
     const int node = SelectedNode();
     DirectoryTreeData& data = window_.Model().Data();
-    const int value = window_.Driver().GetItemData(node);
+    DirectoryTreeNodes& nodes = window_.Nodes();
+    const int value = nodes.EntryOf(node);
     if (node < 0 || value < 1 || value > static_cast<int>(data.virtualFolders.size()))
         return;
     VirtualFolder& folder = data.virtualFolders[static_cast<size_t>(value - 1)];
     const Text question =
-        "确定要移除虚拟子夹<"_t + window_.Driver().GetItemText(node) + ">吗？\r\n\r\n虚拟子夹对应路径："_t +
-        folder.path +
+        "确定要移除虚拟子夹<"_t + nodes.CaptionOf(node) + ">吗？\r\n\r\n虚拟子夹对应路径："_t + folder.path +
         "\r\n\r\n注：此操作不是删除虚拟子夹对应的文件夹，而仅是移除该项目在目录树中的显示而已"_t;
     if (ShowMessage(question, kButtonsOkCancel) != kButtonOk)
         return;
     folder.path = Text();  // the next refresh of 虚拟夹 drops it
-    window_.Driver().DeleteItem(node);
+    nodes.Remove(node);
 }
 
 void TreeNodeCommands::CopyNodeName()
 {
     const int node = SelectedNode();
     if (node >= 0)
-        QGuiApplication::clipboard()->setText(window_.Driver().GetItemText(node).toQString());
+        QGuiApplication::clipboard()->setText(window_.Nodes().CaptionOf(node).toQString());
 }
 
 void TreeNodeCommands::CopyNodePath()
@@ -142,10 +145,10 @@ void TreeNodeCommands::TickChildNodes()
         return;
     // A node never opened holds only its placeholder: its folders are read first.
     window_.Model().LoadNodeIfUnexpanded(node);
-    TreeViewDriver& driver = window_.Driver();
-    for (const int child : driver.GetChildItems(node))
-        if (driver.GetItemText(child) != PlaceholderCaption())
-            driver.SetChecked(child, true);
+    DirectoryTreeNodes& nodes = window_.Nodes();
+    for (const int child : nodes.ChildrenOf(node))
+        if (nodes.KindOf(child) != TreeNodeKind::Placeholder)
+            window_.Driver().SetChecked(child, true);
 }
 
 void TreeNodeCommands::AddToVirtualFolders()
@@ -157,15 +160,16 @@ void TreeNodeCommands::AddToVirtualFolders()
     TreeViewDriver& driver = window_.Driver();
     const Text path = model.TreeNodePath(node);
     const Text name = PathNamePart(path, true);
-    const int root = model.FindTreeItemByImage(1, tree_image::kVirtualRoot);
+    const int root = model.FindRootNode(TreeNodeKind::VirtualRoot);
     if (root >= 0)
         model.LoadNodeIfUnexpanded(root);  // before the new entry, so that it is shown once
     model.Data().virtualFolders.push_back(VirtualFolder{path, name});
     if (root < 0)
         return;
     const int count = static_cast<int>(model.Data().virtualFolders.size());
-    TreeItemSpec spec{name, tree_image::kEntry, tree_image::kEntry, count, HasSubFolders(path.ToFsName())};
-    const int entry = driver.InsertItem(root, spec);
+    const int entry = window_.Nodes().AppendOne(
+        root,
+        NewTreeNode{{TreeNodeKind::VirtualFolder, name.bytes(), count}, HasSubFolders(path.ToFsName())});
     driver.Expand(root);
     driver.EnsureVisible(entry);
     driver.SelectItem(entry);

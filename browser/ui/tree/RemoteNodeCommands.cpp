@@ -121,14 +121,14 @@ void TreeNodeCommands::DeleteRemoteFolder()
 {
     const int node = SelectedNode();
     DirectoryTree& model = window_.Model();
-    TreeViewDriver& driver = window_.Driver();
-    if (node < 0 || !model.Ftp() || driver.GetItemImage(node) == tree_image::kSite || RefusedWhileRunning())
+    DirectoryTreeNodes& nodes = window_.Nodes();
+    if (node < 0 || !model.Ftp() || nodes.KindOf(node) == TreeNodeKind::Site || RefusedWhileRunning())
         return;
-    if (ShowMessage("确定要删除远程文件夹<"_t + driver.GetItemText(node) + ">吗？"_t, kButtonsOkCancel) !=
+    if (ShowMessage("确定要删除远程文件夹<"_t + nodes.CaptionOf(node) + ">吗？"_t, kButtonsOkCancel) !=
         kButtonOk)
         return;
     if (model.Ftp()->RemoveFolder(model.SiteOfTreeNode(node), FtpUrlPath(model.TreeNodePath(node))))
-        driver.DeleteItem(node);
+        nodes.Remove(node);
     else
         ShowMessage("删除远程文件夹失败，可能权限不够！"_t);
 }
@@ -160,11 +160,11 @@ void TreeNodeCommands::DeleteFtpSite()
 {
     const int node = SelectedNode();
     DirectoryTree& model = window_.Model();
-    TreeViewDriver& driver = window_.Driver();
+    DirectoryTreeNodes& nodes = window_.Nodes();
     const int index = model.SiteIndexOfTreeNode(node);
-    if (index < 0 || driver.GetItemImage(node) != tree_image::kSite)
+    if (index < 0 || nodes.KindOf(node) != TreeNodeKind::Site)
         return;
-    if (ShowMessage("您确定要删除当前站点<"_t + driver.GetItemText(node) + ">吗？"_t, kButtonsOkCancel) !=
+    if (ShowMessage("您确定要删除当前站点<"_t + nodes.CaptionOf(node) + ">吗？"_t, kButtonsOkCancel) !=
         kButtonOk)
         return;
     DirectoryTreeData& data = model.Data();
@@ -176,7 +176,7 @@ void TreeNodeCommands::DeleteFtpSite()
         site.address = Text();  // the next refresh of 远程夹 drops it
     }
     ForgetUnusedSitePassword(data, key);
-    driver.DeleteItem(node);
+    nodes.Remove(node);
 }
 
 void TreeNodeCommands::OpenSiteEditor(int mode)

@@ -8,8 +8,8 @@
 void TreeNodeCommands::ClearRootEntries()
 {
     const int node = SelectedNode();
-    const int image = window_.Driver().GetItemImage(node);
-    if (image != tree_image::kVirtualRoot && image != tree_image::kFtpRoot)
+    const TreeNodeKind kind = window_.Nodes().KindOf(node);
+    if (kind != TreeNodeKind::VirtualRoot && kind != TreeNodeKind::FtpRoot)
         return;
     const Text question =
         "确实要清空（全部删除）下级项目吗？请慎重选择！！\r\n\r\n"
@@ -17,21 +17,20 @@ void TreeNodeCommands::ClearRootEntries()
     if (ShowMessage(question, kButtonsOkCancel) != kButtonOk)
         return;
     DirectoryTreeData& data = window_.Model().Data();
-    if (image == tree_image::kVirtualRoot) {
+    if (kind == TreeNodeKind::VirtualRoot) {
         data.virtualFolders.clear();
     } else {
         std::lock_guard lock(data.sitesMutex);
         data.ftpSites.clear();
     }
-    window_.Driver().DeleteChildren(node);
+    window_.Nodes().RemoveChildren(node);
 }
 
 void TreeNodeCommands::ShowRootHelp()
 {
-    const int image = window_.Driver().GetItemImage(SelectedNode());
     Text help;
-    switch (image) {
-        case tree_image::kComputer:
+    switch (window_.Nodes().KindOf(SelectedNode())) {
+        case TreeNodeKind::Computer:
             help =
                 "********** 关于我的电脑 **********\r\n\r\n"
                 "这里列出根目录和所有已挂载的卷（分区、U 盘、光盘、网络共享等），根目录 / "
@@ -39,18 +38,18 @@ void TreeNodeCommands::ShowRootHelp()
                 "节点名称是卷标加挂载点；在驱动器节点上按 F2 可修改卷标（由系统的磁盘管理服务写入），"
                 "格式化请用系统的磁盘工具。"_t;
             break;
-        case tree_image::kSystemRoot:
+        case TreeNodeKind::SystemRoot:
             help =
                 "********** 关于系统夹 **********\r\n\r\n"
                 "这里是系统定义的常用文件夹（桌面、文档、下载、音乐、图片、视频等），不用在磁盘中查找就能直接到达。"_t;
             break;
-        case tree_image::kVirtualRoot:
+        case TreeNodeKind::VirtualRoot:
             help =
                 "********** 关于虚拟夹 **********\r\n\r\n"
                 "虚拟夹就像收藏夹：每一项对应一个文件夹，并把它作为顶层节点打开。\r\n\r\n"
                 "在任意非 FTP 文件夹节点上使用【加入虚拟夹】即可添加。"_t;
             break;
-        case tree_image::kFtpRoot:
+        case TreeNodeKind::FtpRoot:
             help =
                 "********** 关于 FTP 夹 **********\r\n\r\n"
                 "这里是保存的 FTP 站点，展开站点（点 \"+\"）即连接并列出其文件夹。\r\n\r\n"

@@ -274,10 +274,10 @@ int SiteEditorWindow::SiteNode(int siteIndex)
 {
     if (!tree_)
         return -1;
-    const int root = tree_->Model().FindTreeItemByImage(1, tree_image::kFtpRoot);
-    TreeViewDriver& driver = tree_->Driver();
-    for (const int child : driver.GetChildItems(root))
-        if (driver.GetItemImage(child) == tree_image::kSite && driver.GetItemData(child) == siteIndex + 1)
+    const int root = tree_->Model().FindRootNode(TreeNodeKind::FtpRoot);
+    DirectoryTreeNodes& nodes = tree_->Nodes();
+    for (const int child : nodes.ChildrenOf(root))
+        if (nodes.KindOf(child) == TreeNodeKind::Site && nodes.EntryOf(child) == siteIndex + 1)
             return child;
     return -1;
 }
@@ -288,8 +288,8 @@ void SiteEditorWindow::ApplySiteEdit()
         return;
     DirectoryTree& model = tree_->Model();
     DirectoryTreeData& data = model.Data();
-    TreeViewDriver& driver = tree_->Driver();
-    const int root = model.FindTreeItemByImage(1, tree_image::kFtpRoot);
+    DirectoryTreeNodes& nodes = tree_->Nodes();
+    const int root = model.FindRootNode(TreeNodeKind::FtpRoot);
 
     if (mode_ == kManage) {
         std::vector<Text> oldKeys;
@@ -331,9 +331,9 @@ void SiteEditorWindow::ApplySiteEdit()
             siteIndex_ = static_cast<int>(data.ftpSites.size()) - 1;
         }
         if (root >= 0) {
-            node = driver.InsertItem(
-                root, TreeItemSpec{site.name, tree_image::kSite, tree_image::kSite, siteIndex_ + 1, false});
-            driver.Expand(root);
+            node =
+                nodes.AppendOne(root, NewTreeNode{{TreeNodeKind::Site, site.name.bytes(), siteIndex_ + 1}});
+            tree_->Driver().Expand(root);
         }
         // A further 应用 changes this site instead of adding another.
         mode_ = kModify;
@@ -348,13 +348,12 @@ void SiteEditorWindow::ApplySiteEdit()
         }
         node = SiteNode(siteIndex_);
         if (node >= 0) {
-            driver.SetItemText(node, site.name);
-            driver.DeleteChildren(node);
+            nodes.Rename(node, site.name.bytes());
+            nodes.RemoveChildren(node);
         }
     }
     if (node >= 0)  // not listed yet: its folders are read when it is opened
-        driver.InsertItem(
-            node, TreeItemSpec{PlaceholderCaption(), tree_image::kFolder, tree_image::kFolder, 0, false});
+        nodes.AppendOne(node, NewTreeNode{{TreeNodeKind::Placeholder, PlaceholderCaption().bytes(), 0}});
     StoreSitePassword(site, password);
     if (!oldKey.empty() && oldKey != FtpSiteKey(site))
         ForgetUnusedSitePassword(data, oldKey);
@@ -363,7 +362,7 @@ void SiteEditorWindow::ApplySiteEdit()
 SiteEditorWindow* OpenSiteEditorWindow(DirectoryTreeWindow& tree, int mode)
 {
     const int selected = tree.Driver().GetSelectedItem();
-    const bool onSite = tree.Driver().GetItemImage(selected) == tree_image::kSite;
+    const bool onSite = tree.Nodes().KindOf(selected) == TreeNodeKind::Site;
     const int siteIndex = onSite ? tree.Model().SiteIndexOfTreeNode(selected) : -1;
     if (mode == SiteEditorWindow::kModify && siteIndex < 0)
         return nullptr;

@@ -30,13 +30,12 @@ bool DirectoryTreeWindow::BeginTreeLabelEdit(int item)
         ShowStatus(TaskHoldsRunMessage());
         return false;
     }
-    const int image = driver_.GetItemImage(item);
-    if (IsDriveImage(image))
+    const TreeNodeKind kind = nodes_->KindOf(item);
+    if (IsDriveKind(kind))
         return BeginDriveLabelEdit(item);
-    if (IsFolderImage(image) || image == tree_image::kSite)
-        return driver_.GetItemText(item) != PlaceholderCaption();
-    return image == tree_image::kEntry &&
-           driver_.GetItemImage(driver_.GetParentItem(item)) == tree_image::kVirtualRoot;
+    if (IsFolderKind(kind) || kind == TreeNodeKind::Site)
+        return kind != TreeNodeKind::Placeholder;
+    return kind == TreeNodeKind::VirtualFolder;
 }
 
 bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
@@ -47,31 +46,35 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
         ShowStatus(TaskHoldsRunMessage());
         return false;
     }
-    DirectoryTreeData& data = TreeData();
-    const int image = driver_.GetItemImage(item);
+    DirectoryTreeData& data = model_->Data();
+    const TreeNodeKind kind = nodes_->KindOf(item);
 
     // The edited text itself never becomes a drive's caption: the label does, once written.
-    if (IsDriveImage(image)) {
+    if (IsDriveKind(kind)) {
         WriteDriveLabel(item, edited);
         return false;
     }
 
-    if (IsFolderImage(image)) {
-        if (!IsPlainFolderName(edited) || edited == driver_.GetItemText(item))
+    if (IsFolderKind(kind)) {
+        if (!IsPlainFolderName(edited) || edited == nodes_->CaptionOf(item))
             return false;
         const Text path = model_->TreeNodePath(item);
-        if (path.startsWith(Text("FTP")))
-            return model_->Ftp() && model_->Ftp()->RenameItem(model_->TreeNodePath(item, true), edited);
+        if (path.startsWith(Text("FTP"))) {
+            if (!model_->Ftp() || !model_->Ftp()->RenameItem(model_->TreeNodePath(item, true), edited))
+                return false;
+            nodes_->Rename(item, edited.bytes());
+            return true;
+        }
         // Never replaces: a rename onto an existing name fails and changes nothing. The folder is
         // named by its real bytes, which its caption may not give back.
         const std::string fsPath = model_->TreeNodeFsPath(item);
         if (!RenameLocalItem(fsPath, JoinFsPath(SplitFsPath(fsPath).first, edited.ToFsName())))
             return false;
-        driver_.SetItemText(item, edited);
+        nodes_->Rename(item, edited.ToFsName());
         return true;
     }
 
-    if (image == tree_image::kSite) {
+    if (kind == TreeNodeKind::Site) {
         const int index = model_->SiteIndexOfTreeNode(item);
         if (index < 0)
             return false;
@@ -79,23 +82,25 @@ bool DirectoryTreeWindow::RenameTreeNode(int item, const Text& edited)
         FtpSite& site = data.ftpSites[index];
         if (!edited.empty()) {
             site.name = edited;
+            nodes_->Rename(item, edited.bytes());
             return true;
         }
-        driver_.SetItemText(item, DefaultSiteName(site));
+        nodes_->Rename(item, DefaultSiteName(site).bytes());
         return false;
     }
 
-    if (image == tree_image::kEntry) {
-        const int value = driver_.GetItemData(item);
+    if (kind == TreeNodeKind::VirtualFolder) {
+        const int value = nodes_->EntryOf(item);
         if (value < 1 || value > static_cast<int>(data.virtualFolders.size()))
             return false;
         VirtualFolder& folder = data.virtualFolders[value - 1];
         if (!edited.empty()) {
             folder.name = edited;
+            nodes_->Rename(item, edited.bytes());
             return true;
         }
         folder.name = PathNamePart(folder.path, true);
-        driver_.SetItemText(item, folder.name);
+        nodes_->Rename(item, folder.name.bytes());
         return false;
     }
     return false;

@@ -12,11 +12,6 @@
 
 namespace {
 
-bool IsRootKind(int image)
-{
-    return IsGroupingRootImage(image);
-}
-
 // Adds an item with its shortcut text; `name` is its object name (the caption without the key).
 QAction* AddItem(QMenu* menu, const char* name, const char* key, QObject* context,
                  const std::function<void()>& command)
@@ -132,13 +127,11 @@ QAction* TreeNodeMenus::Item(QMenu* menu, const char* name) const
 
 void TreeNodeMenus::UpdateLocalTreeMenu(int node)
 {
-    TreeViewDriver& driver = window_.Driver();
-    const int image = driver.GetItemImage(node);
-    const int parentImage = driver.GetItemImage(driver.GetParentItem(node));
-    const bool specialEntry = image == tree_image::kEntry && parentImage == tree_image::kSystemRoot;
-    const bool virtualEntry = image == tree_image::kEntry && parentImage == tree_image::kVirtualRoot;
-    const bool fixedRoot = image == tree_image::kDesktop || image == tree_image::kHome;
-    Item(local_, "删除")->setEnabled(!fixedRoot && !IsDriveImage(image) && !specialEntry);
+    const TreeNodeKind kind = window_.Nodes().KindOf(node);
+    const bool specialEntry = kind == TreeNodeKind::SpecialFolder;
+    const bool virtualEntry = kind == TreeNodeKind::VirtualFolder;
+    const bool fixedRoot = kind == TreeNodeKind::Desktop || kind == TreeNodeKind::Home;
+    Item(local_, "删除")->setEnabled(!fixedRoot && !IsDriveKind(kind) && !specialEntry);
     // On a drive 改名 edits its label.
     Item(local_, "改名")->setEnabled(!fixedRoot && !specialEntry);
     Item(local_, "移除")->setVisible(virtualEntry);
@@ -147,21 +140,21 @@ void TreeNodeMenus::UpdateLocalTreeMenu(int node)
 
 void TreeNodeMenus::UpdateRemoteTreeMenu(int node)
 {
-    const bool site = window_.Driver().GetItemImage(node) == tree_image::kSite;
+    const bool site = window_.Nodes().KindOf(node) == TreeNodeKind::Site;
     remote_->findChild<QMenu*>(QStringLiteral("站点"))->menuAction()->setVisible(site);
     Item(remote_, "删除")->setVisible(!site);
 }
 
 void TreeNodeMenus::UpdateRootMenu(int node)
 {
-    const int image = window_.Driver().GetItemImage(node);
-    const char* about = image == tree_image::kComputer      ? "关于 我的电脑"
-                        : image == tree_image::kSystemRoot  ? "关于 系统夹"
-                        : image == tree_image::kVirtualRoot ? "关于 虚拟夹"
+    const TreeNodeKind kind = window_.Nodes().KindOf(node);
+    const char* about = kind == TreeNodeKind::Computer      ? "关于 我的电脑"
+                        : kind == TreeNodeKind::SystemRoot  ? "关于 系统夹"
+                        : kind == TreeNodeKind::VirtualRoot ? "关于 虚拟夹"
                                                             : "关于 远程夹";
     Item(roots_, "关于")->setText(QString::fromUtf8(about) + QStringLiteral("\tF1"));
-    const bool ftp = image == tree_image::kFtpRoot;
-    Item(roots_, "清空")->setVisible(ftp || image == tree_image::kVirtualRoot);
+    const bool ftp = kind == TreeNodeKind::FtpRoot;
+    Item(roots_, "清空")->setVisible(ftp || kind == TreeNodeKind::VirtualRoot);
     Item(roots_, "新建 FTP 站点..")->setVisible(ftp);
     Item(roots_, "管理 FTP 站点..")->setVisible(ftp);
 }
@@ -170,7 +163,7 @@ QMenu* TreeNodeMenus::PrepareMenu(int node)
 {
     if (node < 0)
         return nullptr;
-    if (IsRootKind(window_.Driver().GetItemImage(node))) {
+    if (IsGroupingRootKind(window_.Nodes().KindOf(node))) {
         UpdateRootMenu(node);
         return roots_;
     }
@@ -224,7 +217,7 @@ bool TreeNodeMenus::OnTreeKeyDown(int key)
         {Qt::Key_F1, "新建"},    {Qt::Key_F2, "改名"},     {Qt::Key_F3, "连接信息"},     {Qt::Key_F4, "打开"},
         {Qt::Key_F5, "读入"},    {Qt::Key_F6, "路径"},     {Qt::Key_F7, "路径(带验证)"}, {Qt::Key_F8, "刷新"},
         {Qt::Key_F9, "新建..."}, {Qt::Key_F10, "修改..."}, {Qt::Key_F11, "管理..."}};
-    const bool site = window_.Driver().GetItemImage(node) == tree_image::kSite;
+    const bool site = window_.Nodes().KindOf(node) == TreeNodeKind::Site;
     if (menu == remote_ && key == Qt::Key_Delete) {
         if (site)
             commands_.DeleteFtpSite();

@@ -11,7 +11,6 @@ namespace {
 constexpr int kImageRole = Qt::UserRole + 1;
 constexpr int kSelectedImageRole = Qt::UserRole + 2;
 constexpr int kValueRole = Qt::UserRole + 3;
-constexpr int kFsNameRole = Qt::UserRole + 4;  // a folder name's real bytes, when the caption loses them
 
 Text TrimSpaces(const QString& text)
 {
@@ -160,14 +159,6 @@ Text TreeViewDriver::GetItemText(int n)
     return Valid(n) ? TrimSpaces(items_[n]->text(0)) : Text();
 }
 
-std::string TreeViewDriver::GetItemFsName(int n)
-{
-    if (!Valid(n))
-        return std::string();
-    const QVariant bytes = items_[n]->data(0, kFsNameRole);
-    return bytes.isValid() ? bytes.toByteArray().toStdString() : GetItemText(n).ToFsName();
-}
-
 int TreeViewDriver::GetItemImage(int n)
 {
     return Valid(n) ? items_[n]->data(0, kImageRole).toInt() : -1;
@@ -188,7 +179,6 @@ bool TreeViewDriver::SetItemText(int n, const Text& text)
     if (!Valid(n))
         return false;
     items_[n]->setText(0, text.toQString());
-    items_[n]->setData(0, kFsNameRole, QVariant());  // a new caption names the item by its own bytes
     return true;
 }
 
@@ -374,8 +364,6 @@ QTreeWidgetItem* TreeViewDriver::MakeItem(const TreeItemSpec& spec) const
     item->setData(0, kImageRole, spec.image);
     item->setData(0, kSelectedImageRole, spec.selectedImage);
     item->setData(0, kValueRole, spec.value);
-    if (!spec.fsName.empty())
-        item->setData(0, kFsNameRole, QByteArray::fromStdString(spec.fsName));
     item->setIcon(0, IconFor(spec.image, spec.selectedImage));
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (checkBoxes_)
@@ -525,22 +513,4 @@ void TreeViewDriver::SetTextColor(const QColor& color)
 QColor TreeViewDriver::GetTextColor() const
 {
     return tree_ ? tree_->palette().color(QPalette::Text) : QColor();
-}
-
-TreeViewDriver& DirTreeDriver()
-{
-    static TreeViewDriver driver;
-    return driver;
-}
-
-TreeViewDriver& FunctionTreeDriver()
-{
-    static TreeViewDriver driver;
-    return driver;
-}
-
-TreeViewDriver& PlaceholderTreeDriver()
-{
-    static TreeViewDriver driver;
-    return driver;
 }

@@ -8,7 +8,8 @@
 // renumber, so a number never names a deleted item.
 //
 // Items keep their image index, selected-image index and item value in data roles; their icon
-// comes from the image list. Call everything on the UI thread.
+// comes from the image list. Each window that drives a tree owns its driver. Call everything on
+// the UI thread.
 
 #include "browser/tree/TreeItemControl.h"
 
@@ -51,41 +52,40 @@ public:
     void Refresh();
     void EnumerateItems() { Refresh(); }
 
-    // --- TreeItemControl -------------------------------------------------------------------------
-    int GetCount() override;
-    int GetIndentLevel(int n) override;
-    Text GetItemText(int n) override;  // without leading and trailing blanks
-    std::string GetItemFsName(int n) override;
-    int GetItemImage(int n) override;
-    int GetItemSelectedImage(int n) override;
-    int GetItemData(int n) override;
+    // --- Items (TreeItemControl's operations are marked override) ---------------------------------
+    int GetCount();
+    int GetIndentLevel(int n);
+    Text GetItemText(int n);  // without leading and trailing blanks
+    int GetItemImage(int n);
+    int GetItemSelectedImage(int n);
+    int GetItemData(int n);
     bool SetItemText(int n, const Text& text) override;
-    bool SetItemImage(int n, int image) override;
+    bool SetItemImage(int n, int image);
     bool SetItemSelectedImage(int n, int image);
-    bool SetItemData(int n, int value) override;
-    int GetParentItem(int n) override;
-    std::vector<int> GetChildItems(int n) override;
-    bool IsExpanded(int n) override;
+    bool SetItemData(int n, int value);
+    int GetParentItem(int n);
+    std::vector<int> GetChildItems(int n);
+    bool IsExpanded(int n);
     void Expand(int n) override;
     void Collapse(int n);
     void EnsureVisible(int n) override;
-    bool IsChecked(int n) override;
+    bool IsChecked(int n);
     bool SetChecked(int n, bool ticked = true) override;
     std::vector<int> GetCheckedItems() override;
     int GetSelectedItem() override;
     void SelectItem(int n) override;
-    int SetBold(int n) override;
-    int ClearBold(int n) override;
+    int SetBold(int n);
+    int ClearBold(int n);
     int InsertItems(int parent, const std::vector<TreeItemSpec>& items) override
     {
         return InsertItems(parent, items, kLast, true);
     }
     int InsertItems(int parent, const std::vector<TreeItemSpec>& items, int position, bool suspendRedraw);
-    int InsertItem(int parent, const TreeItemSpec& item) override;
+    int InsertItem(int parent, const TreeItemSpec& item);
     bool DeleteItem(int n) override;
     void DeleteChildren(int n) override;
     void DeleteAllItems() override;
-    std::string GetItemDataBytes() override;
+    std::string GetItemDataBytes();
 
     // --- Further operations ----------------------------------------------------------------------
     // The number of children (0 for a bad number).
@@ -123,9 +123,3 @@ private:
     std::vector<QIcon> images_;
     mutable std::map<std::pair<int, int>, QIcon> iconCache_;
 };
-
-// The three drivers of the program: the directory tree, the function tree and the placeholder
-// tree. Each is attached when its window is created.
-TreeViewDriver& DirTreeDriver();
-TreeViewDriver& FunctionTreeDriver();
-TreeViewDriver& PlaceholderTreeDriver();

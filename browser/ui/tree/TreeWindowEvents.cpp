@@ -25,9 +25,9 @@ bool DirectoryTreeWindow::eventFilter(QObject* watched, QEvent* event)
                     // A right press on a node selects it without loading it and shows its menu;
                     // one on free space shows 目录树 when the button comes up.
                     QTreeWidgetItem* item = tree->itemAt(mouse->position().toPoint());
-                    const int n = item ? driver_.ItemNumberOfHandle(item) - 1 : -1;
+                    const int n = item ? driver_->ItemNumberOfHandle(item) - 1 : -1;
                     if (n >= 0) {
-                        driver_.SelectItem(n);
+                        driver_->SelectItem(n);
                         itemMenuShown_ = true;
                         nodeMenus_->ShowTreeItemMenu(n);
                     }
@@ -90,17 +90,17 @@ bool DirectoryTreeWindow::PressIsOnCheckBox(const QPoint& position) const
 
 void DirectoryTreeWindow::OnSelectionChanged(int cause)
 {
-    const int selected = driver_.GetSelectedItem();
+    const int selected = driver_->GetSelectedItem();
     emit SelectedPathChanged(model_->TreeNodePath(selected).toQString());
 
     if (boldItem_) {
-        const int previous = driver_.ItemNumberOfHandle(boldItem_) - 1;
+        const int previous = driver_->ItemNumberOfHandle(boldItem_) - 1;
         if (previous >= 0)
-            driver_.ClearBold(previous);
+            driver_->ClearBold(previous);
     }
-    boldItem_ = driver_.ItemOf(selected);
+    boldItem_ = driver_->ItemOf(selected);
     if (selected >= 0)
-        driver_.SetBold(selected);
+        driver_->SetBold(selected);
 
     // A click chooses the node: it becomes the only ticked one and, with 选择即读入, loads.
     // The keyboard only moves the selection; code that selects ticks by itself.
@@ -110,14 +110,14 @@ void DirectoryTreeWindow::OnSelectionChanged(int cause)
 
 void DirectoryTreeWindow::OnItemChanged(QTreeWidgetItem* item)
 {
-    const int n = driver_.ItemNumberOfHandle(item) - 1;
-    if (n >= 0 && IsGroupingRootImage(driver_.GetItemImage(n)) && driver_.IsChecked(n))
-        driver_.SetChecked(n, false);
+    const int n = driver_->ItemNumberOfHandle(item) - 1;
+    if (n >= 0 && IsGroupingRootKind(nodes_->KindOf(n)) && driver_->IsChecked(n))
+        driver_->SetChecked(n, false);
 }
 
 void DirectoryTreeWindow::OnItemExpanded(QTreeWidgetItem* item)
 {
-    const int n = driver_.ItemNumberOfHandle(item) - 1;
+    const int n = driver_->ItemNumberOfHandle(item) - 1;
     if (n >= 0)
         model_->LoadNodeIfUnexpanded(n);
 }
@@ -127,7 +127,7 @@ bool DirectoryTreeWindow::ShowTreeHoverTip(QEvent* event)
     auto* help = static_cast<QHelpEvent*>(event);
     QTreeWidget* tree = TreeControl();
     QTreeWidgetItem* item = tree->itemAt(help->pos());
-    const int n = item ? driver_.ItemNumberOfHandle(item) - 1 : -1;
+    const int n = item ? driver_->ItemNumberOfHandle(item) - 1 : -1;
     if (n < 0) {
         QToolTip::hideText();
         return true;

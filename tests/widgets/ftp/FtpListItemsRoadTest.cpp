@@ -53,7 +53,7 @@ protected:
     void OpenSite()
     {
         DirectoryTreeWindow& tree = *window_->DirectoryTree();
-        const int root = tree.Model().FindTreeItemByImage(1, tree_image::kFtpRoot);
+        const int root = tree.Model().FindRootNode(TreeNodeKind::FtpRoot);
         ASSERT_GE(root, 0);
         tree.Model().LoadNodeIfUnexpanded(root);
         int site = -1;

@@ -111,7 +111,7 @@ protected:
 
     DirectoryTreeWindow& Tree() { return *window_->DirectoryTree(); }
     TreeViewDriver& Driver() { return Tree().Driver(); }
-    int FtpRoot() { return Tree().Model().FindTreeItemByImage(1, tree_image::kFtpRoot); }
+    int FtpRoot() { return Tree().Model().FindRootNode(TreeNodeKind::FtpRoot); }
 
     std::vector<int> SiteNodes(const char* caption)
     {

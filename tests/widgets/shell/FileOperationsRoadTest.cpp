@@ -436,7 +436,7 @@ TEST_F(FileOperationsRoad, ClassifyIntoAFolderUnderTheHomeFolderTypedWithATilde)
         ASSERT_TRUE(tree.ExpandTreeToPath(Text::FromFsName(target.string()), true));
         const auto nodesUnder = [&](const fs::path& top) {
             int found = 0;
-            for (int item = 0; item < tree.Control().GetCount(); ++item)
+            for (int item = 0; item < tree.Nodes().Count(); ++item)
                 found += tree.TreeNodeFsPath(item).rfind(top.string(), 0) == 0;
             return found;
         };

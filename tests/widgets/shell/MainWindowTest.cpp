@@ -34,7 +34,7 @@ TEST(MainWindow, LoadsItsFormWithCaptionAndStatusControls)
     EXPECT_FALSE(window.ProgressBar()->isVisible());
     EXPECT_EQ(window.StopButton()->parentWidget(), window.statusBar());
     EXPECT_EQ(window.FunctionTree()->topLevelItemCount(), 4);
-    EXPECT_EQ(FunctionTreeDriver().Tree(), window.FunctionTree());
+    EXPECT_EQ(window.FunctionTreeDriver().Tree(), window.FunctionTree());
     EXPECT_TRUE(window.FunctionTree()->viewport()->testAttribute(Qt::WA_Hover))
         << "items light up under the mouse";
     EXPECT_FALSE(window.windowIcon().isNull());

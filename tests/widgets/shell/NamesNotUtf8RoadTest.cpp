@@ -140,8 +140,9 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     ASSERT_TRUE(WaitUntil([&] { return driver.GetChildItems(workNode).size() == 2; }));
     const std::vector<int> children = driver.GetChildItems(workNode);
     EXPECT_EQ(driver.GetItemText(children[0]), driver.GetItemText(children[1])) << "both nodes read alike";
-    const int gbkNode = driver.GetItemFsName(children[0]) == gbkFolder ? children[0] : children[1];
-    ASSERT_EQ(driver.GetItemFsName(gbkNode), gbkFolder);
+    DirectoryTreeNodes& nodes = window.DirectoryTree()->Nodes();
+    const int gbkNode = nodes.NameOf(children[0]) == gbkFolder ? children[0] : children[1];
+    ASSERT_EQ(nodes.NameOf(gbkNode), gbkFolder);
     ClickTreeItem(tree, driver.ItemOf(gbkNode));
 
     ASSERT_TRUE(WaitUntil([&] {

@@ -165,8 +165,9 @@ TEST(DirectoryTreeWindow, AFolderNameThatIsNotUtf8IsReachedByItsBytes)
     driver.Expand(parent);
     const std::vector<int> children = driver.GetChildItems(parent);
     ASSERT_EQ(children.size(), 2u);
-    const int node = driver.GetItemFsName(children[0]) == gbk ? children[0] : children[1];
-    ASSERT_EQ(driver.GetItemFsName(node), gbk);
+    DirectoryTreeNodes& nodes = window.Nodes();
+    const int node = nodes.NameOf(children[0]) == gbk ? children[0] : children[1];
+    ASSERT_EQ(nodes.NameOf(node), gbk);
     EXPECT_EQ(f.Model().TreeNodeFsPath(node), (f.home / "g" / gbk).string());
     driver.Expand(node);
     const std::vector<int> inner = driver.GetChildItems(node);
@@ -240,14 +241,14 @@ TEST(DirectoryTreeWindow, VirtualFoldersAndSitesSurviveARestartWithoutPasswordIn
 
     DirectoryTreeWindow& window = f.Open();
     TreeViewDriver& driver = f.Driver();
-    const int virtualRoot = f.Model().FindTreeItemByImage(1, tree_image::kVirtualRoot);
+    const int virtualRoot = f.Model().FindRootNode(TreeNodeKind::VirtualRoot);
     driver.Expand(virtualRoot);
     const int work = ChildByCaption(driver, virtualRoot, "工作");
     ASSERT_GE(work, 0);
     EXPECT_EQ(f.Model().TreeNodePath(work), PathText(f.home / "work"));
     EXPECT_TRUE(f.Model().FirstChildIsPlaceholder(work));
 
-    const int ftpRoot = f.Model().FindTreeItemByImage(1, tree_image::kFtpRoot);
+    const int ftpRoot = f.Model().FindRootNode(TreeNodeKind::FtpRoot);
     driver.Expand(ftpRoot);
     const int siteNode =
         ChildByCaption(driver, ftpRoot, "anna@ftp.example.org");  // an empty name shows user@address
@@ -283,10 +284,10 @@ TEST(DirectoryTreeWindow, GroupingRootsNeverStayTickedAndPlaceholdersOnlyWhereFo
     TreeViewDriver& driver = f.Driver();
     const int withSub = f.NodeOf(f.home / "withSub");
     f.Model().TickSingleTreeNode(withSub);
-    const int computer = f.Model().FindTreeItemByImage(1, tree_image::kComputer);
+    const int computer = f.Model().FindRootNode(TreeNodeKind::Computer);
     driver.SetChecked(computer, true);  // as the check box's click does
     EXPECT_FALSE(driver.IsChecked(computer));
-    f.Model().TickSingleTreeNode(f.Model().FindTreeItemByImage(1, tree_image::kSystemRoot));
+    f.Model().TickSingleTreeNode(f.Model().FindRootNode(TreeNodeKind::SystemRoot));
     EXPECT_EQ(driver.GetCheckedItems(), std::vector<int>{withSub + 1});
 
     EXPECT_TRUE(f.Model().FirstChildIsPlaceholder(withSub));
@@ -294,7 +295,7 @@ TEST(DirectoryTreeWindow, GroupingRootsNeverStayTickedAndPlaceholdersOnlyWhereFo
     EXPECT_EQ(driver.ItemHasChildren(empty), 0);
 
     // 系统夹 lists the special folders that exist; the tip tells before it was read.
-    const int systemRoot = f.Model().FindTreeItemByImage(1, tree_image::kSystemRoot);
+    const int systemRoot = f.Model().FindRootNode(TreeNodeKind::SystemRoot);
     EXPECT_EQ(f.Model().HoverText(systemRoot),
               "系统文件夹(System Folder)，尚未初始化子列表，点击加号展开即可初始化，由系统定义"_t);
     driver.Expand(systemRoot);
@@ -351,7 +352,7 @@ TEST(DirectoryTreeWindow, SiteNodeListsItsRemoteFoldersWithThePasswordFromTheSec
     gTaskRunState.taskRunning = true;
 
     TreeViewDriver& driver = f.Driver();
-    const int ftpRoot = f.Model().FindTreeItemByImage(1, tree_image::kFtpRoot);
+    const int ftpRoot = f.Model().FindRootNode(TreeNodeKind::FtpRoot);
     f.Model().RefreshTreeNode(ftpRoot);
     const int siteNode = ChildByCaption(driver, ftpRoot, "测试站");
     ASSERT_GE(siteNode, 0);

@@ -104,7 +104,7 @@ protected:
     void SetUp() override
     {
         window = &f.Open();
-        const int computer = f.Model().FindTreeItemByImage(1, tree_image::kComputer);
+        const int computer = f.Model().FindRootNode(TreeNodeKind::Computer);
         for (const int node : f.Driver().GetChildItems(computer))
             if (f.Model().DriveRootOfNode(node) == Text("/"))
                 root = node;

@@ -143,10 +143,10 @@ TEST(TreeNodeCommands, EachKindOfNodeGetsItsMenu)
         bool removeShown;
     };
     const int desktop = driver.GetChildItems(-1)[0];
-    const int virtualRoot = f.Model().FindTreeItemByImage(1, tree_image::kVirtualRoot);
+    const int virtualRoot = f.Model().FindRootNode(TreeNodeKind::VirtualRoot);
     driver.Expand(virtualRoot);
     const int virtualEntry = driver.GetChildItems(virtualRoot).at(0);
-    const int computer = f.Model().FindTreeItemByImage(1, tree_image::kComputer);
+    const int computer = f.Model().FindRootNode(TreeNodeKind::Computer);
     const int drive = driver.GetChildItems(computer).at(0);
     const Row rows[] = {
         {"folder", f.NodeOf(f.home / "甲"), "本地", true, true, false},
@@ -169,7 +169,7 @@ TEST(TreeNodeCommands, EachKindOfNodeGetsItsMenu)
     QMenu* roots = menus.PrepareMenu(computer);
     EXPECT_FALSE(item(roots, "清空")->isVisible());
     EXPECT_EQ(item(roots, "关于")->text(), QStringLiteral("关于 我的电脑\tF1"));
-    roots = menus.PrepareMenu(f.Model().FindTreeItemByImage(1, tree_image::kFtpRoot));
+    roots = menus.PrepareMenu(f.Model().FindRootNode(TreeNodeKind::FtpRoot));
     EXPECT_TRUE(item(roots, "清空")->isVisible());
     EXPECT_TRUE(item(roots, "新建 FTP 站点..")->isVisible());
 
@@ -199,7 +199,7 @@ TEST(TreeNodeCommands, AddingAVirtualFolderShowsItOnceAndEditsItsName)
     QLineEdit* editor = OpenEditor(window);
     ASSERT_NE(editor, nullptr);
     Commit(editor, "常用");
-    const int root = f.Model().FindTreeItemByImage(1, tree_image::kVirtualRoot);
+    const int root = f.Model().FindRootNode(TreeNodeKind::VirtualRoot);
     int shown = 0;
     for (const int child : f.Driver().GetChildItems(root))
         shown += f.Driver().GetItemText(child) == "常用"_t;
