@@ -1,6 +1,7 @@
 // The program's spine: start-up in a fixed order, the event loop, and the exit routine.
 
 #include "batch/run/BatchServices.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
@@ -81,8 +82,10 @@ int main(int argc, char** argv)
         // remembered folder.
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         // What the runs, the undo and the previews share; FTP folders in the list and the tree and
-        // FTP renames go through the network layer. It outlives the window and its workers.
-        auto services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
+        // FTP renames go through the network layer, which finds the sites the tree keeps and
+        // their passwords. Both outlive the window and its workers.
+        auto ftpSites = std::make_unique<TreeFtpSites>(TreeData());
+        auto services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(*ftpSites));
 
         auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
@@ -102,11 +105,13 @@ int main(int argc, char** argv)
         services->History().Clear();
         if (workersEnded) {
             services.reset();
+            ftpSites.reset();
             InstallSecretStore(nullptr);  // ends the keyring's thread while the application exists
             FreeGlobals();
         } else {
             // A worker still running may reach the engine or the FTP backend: they stay.
             static_cast<void>(services.release());
+            static_cast<void>(ftpSites.release());
         }
     }
     return 0;

@@ -22,7 +22,7 @@ struct DirectoryTreeData {
     std::vector<Text> specialFolderPaths;
     std::vector<VirtualFolder> virtualFolders;
     // The sites are edited on the UI thread only, under sitesMutex, because the network layer
-    // reads copies of them from the thread that connects (CopyFtpSites).
+    // reads copies of them from the thread that connects (TreeFtpSites.h).
     std::vector<FtpSite> ftpSites;
     // Passwords that an ini of an older version kept beside its sites, by site key, until the
     // secret store keeps them for good (IniPasswordMove.h); until then they stay in the ini.
@@ -39,7 +39,3 @@ Text DefaultSiteName(FtpSite& site);
 
 // The tree's one instance, from start-up to exit.
 DirectoryTreeData& TreeData();
-
-// Lets the network layer read the tree's sites and the sites' passwords: a password still kept
-// in the ini first, else the secret store's.
-void InstallTreeFtpSources(DirectoryTreeData& data);

@@ -3,7 +3,6 @@
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 
 namespace {
 
@@ -22,11 +21,11 @@ bool StopRequested(bool honourStop)
     return honourStop && !gTaskRunState.taskRunning;
 }
 
-bool ConnectAttempt(const FtpSite& site, int attempt, bool honourStop)
+bool ConnectAttempt(const FtpSiteSource& sites, const FtpSite& site, int attempt, bool honourStop)
 {
     ShowStatus(FtpConnectingStatusPrefix() + AttemptMark(attempt) + SiteLabel(site));
     // The stop button may come before the attempt counts as connecting: the attempt asks itself.
-    if (OpenFtpConnection(site, FtpPasswordOf(site), [honourStop] { return StopRequested(honourStop); })) {
+    if (OpenFtpConnection(site, sites.PasswordOf(site), [honourStop] { return StopRequested(honourStop); })) {
         SetConnectedFtpSiteKey(FtpSiteKey(site));
         return true;
     }
@@ -41,8 +40,8 @@ Text FtpConnectingStatusPrefix()
     return "正在连接到..."_t;
 }
 
-bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, int mask,
-                    std::vector<FtpEntry>* entries, bool honourStop)
+bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site, const std::optional<Text>& remotePath,
+                    int mask, std::vector<FtpEntry>* entries, bool honourStop)
 {
     FtpSessionLock lock;
     if (entries)
@@ -52,7 +51,7 @@ bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, 
         CloseFtpConnection();
         bool connected = false;
         for (int attempt = 1; attempt <= 2 && !connected; ++attempt) {
-            connected = ConnectAttempt(site, attempt, honourStop);
+            connected = ConnectAttempt(sites, site, attempt, honourStop);
             if (!connected && StopRequested(honourStop))
                 return false;
         }
@@ -64,8 +63,8 @@ bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath, 
         return true;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        if (attempt == 2 && !LastFtpFailureWasRefusal() && !ConnectAttempt(site, attempt, honourStop) &&
-            StopRequested(honourStop))
+        if (attempt == 2 && !LastFtpFailureWasRefusal() &&
+            !ConnectAttempt(sites, site, attempt, honourStop) && StopRequested(honourStop))
             return false;
         ShowStatus("正在定位 FTP 目录..."_t + AttemptMark(attempt) + *remotePath);
         if (SetFtpDirectory(*remotePath)) {

@@ -2,13 +2,14 @@
 // Bringing the one FTP session to a site and a remote folder, with the status texts the user
 // sees and a second attempt for the connection and for the folder.
 //
-// Callers resolve the site first: from an FTP path with FindFtpSite(FtpUrlHost(path)), or from a
-// directory tree node with the tree's own lookup; the network layer does not know tree items.
+// Callers resolve the site first: from an FTP path with FtpSiteSource::Find(FtpUrlHost(path)), or
+// from a directory tree node with the tree's own lookup; the network layer does not know tree
+// items. The source gives the site's password when a connection is opened.
 // A caller that goes on using the session (listing, loading, renaming) holds an FtpSessionLock
 // from before this call until it is done, so that no other thread moves the session in between.
 
 #include "net/ftp/FtpEntry.h"
-#include "net/ftp/FtpSite.h"
+#include "net/ftp/FtpSiteSource.h"
 
 #include <optional>
 #include <vector>
@@ -20,9 +21,9 @@
 // Each connection and each folder change gets two attempts; the second folder attempt opens the
 // connection anew unless the server refused the folder itself (a connection the server dropped).
 // With honourStop, a cleared taskRunning ends the call after a failed attempt.
-bool EnterFtpFolder(const FtpSite& site, const std::optional<Text>& remotePath = std::nullopt,
-                    int mask = kFtpDefaultMask, std::vector<FtpEntry>* entries = nullptr,
-                    bool honourStop = false);
+bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site,
+                    const std::optional<Text>& remotePath = std::nullopt, int mask = kFtpDefaultMask,
+                    std::vector<FtpEntry>* entries = nullptr, bool honourStop = false);
 
 // Every status text of a pending connection attempt begins with this.
 Text FtpConnectingStatusPrefix();

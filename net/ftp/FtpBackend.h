@@ -30,6 +30,9 @@ public:
     // failed or the server refused.
     virtual bool CreateFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
     virtual bool RemoveFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
+    // Deletes the file, or removes the empty folder, at `ftpPath`; false when the connection or
+    // the removal failed.
+    virtual bool RemoveItem(const Text& /*ftpPath*/, bool /*isFolder*/) { return false; }
 };
 
 // No server can be reached: renames fail, loads add nothing, listings fail.

@@ -2,13 +2,13 @@
 
 #include "net/ftp/EnterFtpFolder.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpSiteSource.h"
 #include "net/ftp/FtpUrl.h"
 
-bool RemoveFtpRemoteItem(const Text& ftpPath, bool isFolder)
+bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder)
 {
     FtpSessionLock session;
-    if (!EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath)), std::nullopt, kFtpDefaultMask, nullptr, true))
+    if (!EnterFtpFolder(sites, sites.Find(FtpUrlHost(ftpPath)), std::nullopt, kFtpDefaultMask, nullptr, true))
         return false;
     const Text remote = FtpUrlPath(ftpPath);
     return isFolder ? RemoveFtpFolder(remote) : DeleteFtpFile(remote);

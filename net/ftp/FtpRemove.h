@@ -3,7 +3,9 @@
 
 #include "core/text/Text.h"
 
+class FtpSiteSource;
+
 // Connects to the item's site unless the session already belongs to it (no folder change, the
 // stop button honoured), then deletes the file or removes the folder at the path's remote part.
 // False when the connection or the removal failed.
-bool RemoveFtpRemoteItem(const Text& ftpPath, bool isFolder);
+bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder);

@@ -3,16 +3,16 @@
 #include "net/ftp/EnterFtpFolder.h"
 #include "net/ftp/FtpEntry.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 
 namespace {
 
 // The server may have renamed the item before the connection broke: a new connection tells.
-FtpRenameResult SettleAfterBrokenConnection(const Text& ftpPath, const Text& remote, const Text& newRemote)
+FtpRenameResult SettleAfterBrokenConnection(const FtpSiteSource& sites, const Text& ftpPath,
+                                            const Text& remote, const Text& newRemote)
 {
     CloseFtpConnection();
-    if (!EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath))))
+    if (!EnterFtpFolder(sites, sites.Find(FtpUrlHost(ftpPath))))
         return FtpRenameResult::Failed("与 FTP 服务器的连接中断，无法重新连接确认是否已改名"_t);
     const FtpPresence before = FtpItemPresence(remote);
     const FtpPresence after = FtpItemPresence(newRemote);
@@ -25,18 +25,19 @@ FtpRenameResult SettleAfterBrokenConnection(const Text& ftpPath, const Text& rem
 
 }  // namespace
 
-FtpRenameResult RenameFtpRemoteItem(const Text& ftpPath, const Text& newName, bool connected)
+FtpRenameResult RenameFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, const Text& newName,
+                                    bool connected)
 {
     if (!IsUsableFtpName(newName))
         return FtpRenameResult::Failed("新名称不合法"_t);
     FtpSessionLock lock;
-    if (!connected && !EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath))))
+    if (!connected && !EnterFtpFolder(sites, sites.Find(FtpUrlHost(ftpPath))))
         return FtpRenameResult::Failed("无法连接 FTP 服务器"_t);
     const Text remote = FtpUrlPath(ftpPath);
     const auto slash = remote.rfind('/');
     const Text newRemote = (slash == Text::npos ? Text() : remote.substr(0, slash)) + Text("/") + newName;
     FtpRenameResult result = FtpRenameInSession(remote, newRemote);
     if (result.uncertain)
-        result = SettleAfterBrokenConnection(ftpPath, remote, newRemote);
+        result = SettleAfterBrokenConnection(sites, ftpPath, remote, newRemote);
     return result;
 }

@@ -2,7 +2,7 @@
 // A stored FTP site and the key that names it in FTP paths.
 //
 // The site record carries no password: passwords live in the secret store and are asked for only
-// when a connection is opened (FtpSiteLookup.h), so no path, row, status text or record that is
+// when a connection is opened (FtpSiteSource.h), so no path, row, status text or record that is
 // built from a site can contain one.
 
 #include "core/text/Text.h"

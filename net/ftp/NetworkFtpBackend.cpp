@@ -1,15 +1,15 @@
 #include "net/ftp/NetworkFtpBackend.h"
 
 #include "net/ftp/EnterFtpFolder.h"
+#include "net/ftp/FtpRemove.h"
 #include "net/ftp/FtpRename.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 
 FtpRenameResult NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& newName)
 {
     // The run calls it with the site not yet connected: RenameFtpRemoteItem connects first.
-    return RenameFtpRemoteItem(ftpPath, newName);
+    return RenameFtpRemoteItem(sites_, ftpPath, newName);
 }
 
 void NetworkFtpBackend::LoadFolder(const Text& ftpPath, const FtpLoadOptions& options)
@@ -17,7 +17,7 @@ void NetworkFtpBackend::LoadFolder(const Text& ftpPath, const FtpLoadOptions& op
     // The load stops on taskRunning, which EnterFtpFolder and the load both watch.
     const Text remote = FtpUrlPath(ftpPath);
     FtpSessionLock session;
-    if (!EnterFtpFolder(FindFtpSite(FtpUrlHost(ftpPath)), remote, kFtpDefaultMask, nullptr, true))
+    if (!EnterFtpFolder(sites_, sites_.Find(FtpUrlHost(ftpPath)), remote, kFtpDefaultMask, nullptr, true))
         return;
     LoadFtpFolderIntoList(ftpPath, options, remote);
 }
@@ -30,7 +30,7 @@ bool NetworkFtpBackend::ListSubFolders(const FtpSite& site, const Text& remoteFo
     folderNames.clear();
     FtpSessionLock hold;
     std::vector<FtpEntry> entries;
-    if (!EnterFtpFolder(site, remoteFolder, kFtpAttributeDirectory, &entries))
+    if (!EnterFtpFolder(sites_, site, remoteFolder, kFtpAttributeDirectory, &entries))
         return false;
     for (FtpEntry& entry : entries)
         if (entry.attributes & kFtpAttributeDirectory)
@@ -41,11 +41,16 @@ bool NetworkFtpBackend::ListSubFolders(const FtpSite& site, const Text& remoteFo
 bool NetworkFtpBackend::CreateFolder(const FtpSite& site, const Text& remotePath)
 {
     FtpSessionLock hold;
-    return EnterFtpFolder(site) && CreateFtpDirectory(remotePath);
+    return EnterFtpFolder(sites_, site) && CreateFtpDirectory(remotePath);
 }
 
 bool NetworkFtpBackend::RemoveFolder(const FtpSite& site, const Text& remotePath)
 {
     FtpSessionLock hold;
-    return EnterFtpFolder(site) && RemoveFtpFolder(remotePath);
+    return EnterFtpFolder(sites_, site) && RemoveFtpFolder(remotePath);
+}
+
+bool NetworkFtpBackend::RemoveItem(const Text& ftpPath, bool isFolder)
+{
+    return RemoveFtpRemoteItem(sites_, ftpPath, isFolder);
 }

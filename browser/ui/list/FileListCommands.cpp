@@ -10,7 +10,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FolderPicker.h"
 #include "core/ui/InfoInputDialog.h"
-#include "net/ftp/FtpRemove.h"
+#include "net/ftp/FtpBackend.h"
 #include "platform/ShellOpen.h"
 
 #include <QApplication>
@@ -103,7 +103,9 @@ void FileListCommands::RunListAction(int action)
 void FileListCommands::RunItemOperation(int operation)
 {
     ItemOperationServices services;
-    services.removeRemote = RemoveFtpRemoteItem;
+    services.removeRemote = [ftp = host_.ftp](const Text& ftpPath, bool isFolder) {
+        return ftp && ftp->RemoveItem(ftpPath, isFolder);
+    };
     services.prompt = host_.prompt;
     services.chooseFolder = [](const Text& title, const Text& initialFolder) {
         return BrowseForFolder(initialFolder, title);

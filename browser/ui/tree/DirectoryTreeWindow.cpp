@@ -95,7 +95,6 @@ void DirectoryTreeWindow::OnTreeWindowCreated(bool commandLineHasPaths)
             [this] { OnSelectionChanged(driver_->SelectingFromCode() ? 0 : inputCause_); });
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { OnItemChanged(item); });
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnItemExpanded(item); });
-    InstallTreeFtpSources(TreeData());
 
     model_->BuildTreeRoots(true);
     if (options_.goToLastPath && PathExists(start_.startFolder) && !commandLineHasPaths)

@@ -2,6 +2,7 @@
 // tree's FTP backend; passwords come from the secret store and go only where the user asks for
 // them (the clipboard), never into paths, the path bar or the status line.
 #include "browser/tree/SitePasswords.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/SiteEditorWindow.h"
@@ -9,7 +10,6 @@
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Messages.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 #include "platform/ShellOpen.h"
 
@@ -142,7 +142,8 @@ void TreeNodeCommands::CopyRemotePath(bool withCredentials)
     if (withCredentials) {
         const FtpSite site = window_.Model().SiteOfTreeNode(node);
         const Text prefix("FTP://");
-        path = prefix + site.user + Text(":") + FtpPasswordOf(site) + Text("@") + path.substr(prefix.size());
+        const Text password = TreeFtpSites(window_.Model().Data()).PasswordOf(site);
+        path = prefix + site.user + Text(":") + password + Text("@") + path.substr(prefix.size());
     }
     QGuiApplication::clipboard()->setText(path.toQString());
 }
@@ -153,7 +154,8 @@ void TreeNodeCommands::CopyConnectionText()
     if (node < 0)
         return;
     const FtpSite site = window_.Model().SiteOfTreeNode(node);
-    QGuiApplication::clipboard()->setText(SiteConnectionText(site, FtpPasswordOf(site)).toQString());
+    const Text password = TreeFtpSites(window_.Model().Data()).PasswordOf(site);
+    QGuiApplication::clipboard()->setText(SiteConnectionText(site, password).toQString());
 }
 
 void TreeNodeCommands::DeleteFtpSite()

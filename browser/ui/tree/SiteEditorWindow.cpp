@@ -1,12 +1,12 @@
 #include "browser/ui/tree/SiteEditorWindow.h"
 
 #include "browser/tree/SitePasswords.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/services/Messages.h"
 #include "core/ui/OwnedWindow.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "ui_SiteEditorWindow.h"
 
 #include <QCloseEvent>
@@ -67,16 +67,17 @@ SiteEditorWindow::SiteEditorWindow(DirectoryTreeWindow& tree, int mode, int site
                                    : QStringLiteral("修改站点"));
 
     DirectoryTreeData& data = tree.Model().Data();
+    const TreeFtpSites stored(data);
     if (!manage) {
         if (mode_ == kModify) {
             EditedFtpSite() = CopyFtpSites(data).at(static_cast<size_t>(siteIndex_));
-            EditedPassword() = FtpPasswordOf(EditedFtpSite());
+            EditedPassword() = stored.PasswordOf(EditedFtpSite());
         }
         ShowSiteFields(EditedFtpSite(), EditedPassword());
     } else {
         sites_ = CopyFtpSites(data);
         for (const FtpSite& site : sites_) {
-            passwords_.push_back(FtpPasswordOf(site));
+            passwords_.push_back(stored.PasswordOf(site));
             ui->组合框站点->addItem(site.name.toQString());
         }
         index_ = siteIndex >= 0 && siteIndex < static_cast<int>(sites_.size()) ? siteIndex : -1;

@@ -74,7 +74,7 @@ TEST_F(FtpRenameRun, ADroppedOrRefusedRenameShowsWhatTheServerDid)
             fs::remove(root_->path() / u8"说明.txt");
         RecordingHosts hosts;
         InstallUiHost(&recorder_);  // the hosts above took the message seam
-        BatchServices services(std::make_unique<NetworkFtpBackend>());
+        BatchServices services(std::make_unique<NetworkFtpBackend>(sites_));
         services.SetUi(&hosts);
         MemoryFileList list;
         RenameServedFile(services, list);

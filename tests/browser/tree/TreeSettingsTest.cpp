@@ -3,10 +3,10 @@
 #include "browser/tree/TreeSettings.h"
 
 #include "browser/tree/IniPasswordMove.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "core/config/ConfigStore.h"
 #include "core/secrets/KeychainBackend.h"
 #include "core/secrets/KeyringSecretStore.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "support/FakeKeyrings.h"
 #include "support/TempDir.h"
 
@@ -140,12 +140,10 @@ TEST(TreeSettings, PasswordOfAnOldIniStaysUntilTheSecretStoreKeepsIt)
         EXPECT_TRUE(kept.empty());
         ForgetMovedIniPasswords(store, loaded.data, kept);
         // The connection still gets the password, and saving keeps it beside its site.
-        InstallTreeFtpSources(loaded.data);
-        EXPECT_EQ(FtpPasswordOf(loaded.data.ftpSites[0]), Text("hunter2"));
-        EXPECT_EQ(FtpPasswordOf(loaded.data.ftpSites[1]), Text("pw-of-eve"));
+        const TreeFtpSites sites(loaded.data);
+        EXPECT_EQ(sites.PasswordOf(loaded.data.ftpSites[0]), Text("hunter2"));
+        EXPECT_EQ(sites.PasswordOf(loaded.data.ftpSites[1]), Text("pw-of-eve"));
         SaveTreeConfig(store, loaded.data, loaded.options, Text());
-        InstallFtpPasswordSource(nullptr);
-        InstallFtpSitesSource(nullptr);
         InstallSecretStore(nullptr);
     }
     EXPECT_NE(IniText(ini).find("密码 1=hunter2"), std::string::npos);

@@ -34,8 +34,9 @@ TEST_F(FtpServerFixture, StopDuringAConnectEndsItWithItsFailureText)
     gTaskRunState.taskRunning = true;
     const FtpSite site{"无声"_t, Text("127.0.0.1"), Text("tester"), silent.port(), true};
 
-    auto attempt = std::async(
-        std::launch::async, [&] { return EnterFtpFolder(site, Text("/"), kFtpDefaultMask, nullptr, true); });
+    auto attempt = std::async(std::launch::async, [&] {
+        return EnterFtpFolder(sites_, site, Text("/"), kFtpDefaultMask, nullptr, true);
+    });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(attempt.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     const auto stoppedAt = Clock::now();
@@ -55,8 +56,9 @@ TEST_F(FtpServerFixture, StopDuringAConnectEndsItWithItsFailureText)
 TEST_F(FtpServerFixture, AWrongPasswordFailsBothAttempts)
 {
     StartServer({});
-    InstallFtpPasswordSource([](const FtpSite&) { return Text("wrong"); });
-    EXPECT_FALSE(EnterFtpFolder(site_, Text("/"), kFtpDefaultMask, nullptr, true));
+    FixedFtpSites wrong;
+    wrong.Serve(site_, Text("wrong"));
+    EXPECT_FALSE(EnterFtpFolder(wrong, site_, Text("/"), kFtpDefaultMask, nullptr, true));
     const std::vector<Text> texts = recorder_.Texts();
     const Text label = "127.0.0.1<测试站>"_t;
     EXPECT_NE(std::find(texts.begin(), texts.end(), FtpConnectingStatusPrefix() + label), texts.end());
@@ -68,10 +70,10 @@ TEST_F(FtpServerFixture, AWrongPasswordFailsBothAttempts)
 TEST_F(FtpServerFixture, AConnectionTheServerDroppedIsOpenedAnew)
 {
     StartServer({QStringLiteral("--idle-timeout"), QStringLiteral("1")});
-    ASSERT_TRUE(EnterFtpFolder(site_, Text("/")));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/")));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the server hangs up meanwhile
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(site_, "/目录"_t, kFtpDefaultMask, &entries, false));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries, false));
     EXPECT_TRUE(
         std::any_of(entries.begin(), entries.end(), [](const FtpEntry& e) { return e.name == "内.txt"_t; }));
     EXPECT_TRUE(IsFtpConnected());
@@ -81,12 +83,12 @@ TEST_F(FtpServerFixture, AConnectionTheServerDroppedIsOpenedAnew)
 TEST_F(FtpServerFixture, ARenameAfterTheServerDroppedTheConnectionConnectsAnew)
 {
     StartServer({QStringLiteral("--idle-timeout"), QStringLiteral("1")});
-    ASSERT_TRUE(EnterFtpFolder(site_, Text("/")));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/")));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the server hangs up meanwhile
     const Text folder = FtpPathOf(site_, Text("/"));
-    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/说明.txt"_t, Text("x.txt")));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, folder + "/说明.txt"_t, Text("x.txt")));
     EXPECT_EQ(ReadFileBytes(root_->path() / "x.txt"), "hello");
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/x.txt"_t, "说明.txt"_t));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, folder + "/x.txt"_t, "说明.txt"_t));
     EXPECT_EQ(ReadFileBytes(root_->path() / u8"说明.txt"), "hello");
 }

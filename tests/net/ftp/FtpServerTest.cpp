@@ -66,7 +66,7 @@ protected:
 TEST_P(FtpServer, ListsNamesSizesDatesAndFolderBit)
 {
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(site_, Text("/"), kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, true));
     ASSERT_EQ(entries.size(), 3u);
 
     const FtpEntry* file = Find(entries, "说明.txt"_t);
@@ -81,12 +81,12 @@ TEST_P(FtpServer, ListsNamesSizesDatesAndFolderBit)
     EXPECT_EQ(big->size, 5368709120LL);
 
     // Folders only, as the tree asks; a sub-folder with a Chinese name is entered.
-    ASSERT_TRUE(EnterFtpFolder(site_, Text("/"), kFtpAttributeDirectory, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpAttributeDirectory, &entries, true));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "目录"_t);
-    ASSERT_TRUE(EnterFtpFolder(site_, "/目录"_t, kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries, true));
     EXPECT_TRUE(Find(entries, "内.txt"_t));
-    EXPECT_FALSE(EnterFtpFolder(site_, Text("/missing"), kFtpDefaultMask, &entries, true));
+    EXPECT_FALSE(EnterFtpFolder(sites_, site_, Text("/missing"), kFtpDefaultMask, &entries, true));
 
     const std::vector<Text> texts = recorder_.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "获取 FTP 列表完成..."_t + "/目录"_t), texts.end());
@@ -109,8 +109,8 @@ TEST_P(FtpServer, RecursiveLoadFillsFolderPathsWithoutFollowingLinksUp)
             folderRows.insert(entry.name);
     };
     FtpSessionLock lock;
-    ASSERT_TRUE(EnterFtpFolder(FindFtpSite(FtpUrlHost(rootPath)), FtpUrlPath(rootPath), kFtpDefaultMask,
-                               nullptr, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, sites_.Find(FtpUrlHost(rootPath)), FtpUrlPath(rootPath),
+                               kFtpDefaultMask, nullptr, true));
     ASSERT_TRUE(LoadFtpFolderIntoList(rootPath, options));
 
     const Text sub = rootPath + "/目录"_t;
@@ -148,21 +148,21 @@ TEST_P(FtpServer, RenamesOnTheServerNeverOverAnExistingItemAndBack)
     const Text folder = FtpPathOf(site_, Text("/"));
     const Text original = folder + "/说明.txt"_t;
 
-    EXPECT_FALSE(RenameFtpRemoteItem(original, Text("taken.txt")));
-    EXPECT_FALSE(RenameFtpRemoteItem(original, "目录"_t));
-    EXPECT_FALSE(RenameFtpRemoteItem(original, Text("../escape.txt")));
+    EXPECT_FALSE(RenameFtpRemoteItem(sites_, original, Text("taken.txt")));
+    EXPECT_FALSE(RenameFtpRemoteItem(sites_, original, "目录"_t));
+    EXPECT_FALSE(RenameFtpRemoteItem(sites_, original, Text("../escape.txt")));
     EXPECT_EQ(ReadFileBytes(root / "taken.txt"), "keep me");
     EXPECT_EQ(ReadFileBytes(root / u8"说明.txt"), "hello");
 
     // The run renames folder + "/" + name; its undo renames folder + "/" + newName back.
-    ASSERT_TRUE(RenameFtpRemoteItem(original, "新名字.txt"_t));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, original, "新名字.txt"_t));
     EXPECT_FALSE(fs::exists(root / u8"说明.txt"));
     EXPECT_EQ(ReadFileBytes(root / u8"新名字.txt"), "hello");
-    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/新名字.txt"_t, "说明.txt"_t));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, folder + "/新名字.txt"_t, "说明.txt"_t));
     EXPECT_EQ(ReadFileBytes(root / u8"说明.txt"), "hello");
 
     // A folder below the root, renamed in its own folder.
-    ASSERT_TRUE(RenameFtpRemoteItem(folder + "/目录/内.txt"_t, "里.txt"_t));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, folder + "/目录/内.txt"_t, "里.txt"_t));
     EXPECT_TRUE(fs::exists(root / u8"目录" / u8"里.txt"));
     ExpectNoPassword(recorder_.Texts());
 }
@@ -203,22 +203,22 @@ TEST_P(HiddenDotFiles, ARenameNeverReplacesAnItemTheListingHides)
     WriteFileBytes(root / ".keep", "kept");
     fs::create_directory(root / ".hidden");
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(site_, Text("/"), kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, true));
     EXPECT_FALSE(Find(entries, Text(".keep"))) << "the server hides dot-files in its listing";
 
     const Text folder = FtpPathOf(site_, Text("/"));
     const Text original = folder + "/说明.txt"_t;
-    EXPECT_FALSE(RenameFtpRemoteItem(original, Text(".keep")));
-    EXPECT_FALSE(RenameFtpRemoteItem(original, Text(".hidden")));
+    EXPECT_FALSE(RenameFtpRemoteItem(sites_, original, Text(".keep")));
+    EXPECT_FALSE(RenameFtpRemoteItem(sites_, original, Text(".hidden")));
     EXPECT_EQ(ReadFileBytes(root / ".keep"), "kept");
     EXPECT_TRUE(fs::is_directory(root / ".hidden"));
     EXPECT_EQ(ReadFileBytes(root / u8"说明.txt"), "hello");
 
     const bool tells = GetParam().tellsFreeDotNames;
-    EXPECT_EQ(RenameFtpRemoteItem(original, Text(".new")).renamed, tells);
+    EXPECT_EQ(RenameFtpRemoteItem(sites_, original, Text(".new")).renamed, tells);
     EXPECT_EQ(fs::exists(root / ".new"), tells);
     // A free name that no listing hides is renamed to on every server.
-    ASSERT_TRUE(RenameFtpRemoteItem(tells ? folder + Text("/.new") : original, "普通.txt"_t));
+    ASSERT_TRUE(RenameFtpRemoteItem(sites_, tells ? folder + Text("/.new") : original, "普通.txt"_t));
     EXPECT_EQ(ReadFileBytes(root / u8"普通.txt"), "hello");
 }
 

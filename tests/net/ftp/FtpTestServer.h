@@ -1,14 +1,14 @@
 #pragma once
 // The FTP server fixture: a served temporary folder with a Chinese-named file, a sub-folder with a
 // link back up, and a sparse 5 GB file, behind a pyftpdlib server on 127.0.0.1; the stored site
-// and its password installed as the tree and the secret store would install them; every status
-// text recorded. Header only, so that the tests of other folders (the batch runs on FTP rows)
+// and its password in a site source as the tree and the secret store would give them; every
+// status text recorded. Header only, so that the tests of other folders (the batch runs on FTP rows)
 // start the same server.
 
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
+#include "net/ftp/FtpSiteSource.h"
 #include "net/servers/ServerProcess.h"
 #include "support/TempDir.h"
 #include "support/TextPrinting.h"
@@ -52,6 +52,34 @@ private:
 
 inline const Text kTestPassword("pw-Geheim-42");
 
+// One stored site and its password.
+class FixedFtpSites : public FtpSiteSource {
+public:
+    void Serve(const FtpSite& site, const Text& password)
+    {
+        std::lock_guard lock(mutex_);
+        site_ = site;
+        password_ = password;
+    }
+    std::vector<FtpSite> Sites() const override
+    {
+        std::lock_guard lock(mutex_);
+        return {site_};
+    }
+    std::optional<Text> Password(const FtpSite& asked) const override
+    {
+        std::lock_guard lock(mutex_);
+        if (FtpSiteKey(asked) == FtpSiteKey(site_))
+            return password_;
+        return std::nullopt;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    FtpSite site_;
+    Text password_;
+};
+
 // The time every served item carries: ten days ago, on a whole minute.
 inline QDateTime ServedTime()
 {
@@ -70,6 +98,7 @@ protected:
     void TearDown() override;
 
     FtpSite site_;
+    FixedFtpSites sites_;  // site_ with kTestPassword once the server runs
     std::unique_ptr<TempDir> root_;
     std::unique_ptr<ServerProcess> server_;
     StatusRecorder recorder_;
@@ -104,13 +133,7 @@ inline void FtpServerFixture::StartServer(const QStringList& extra, bool passive
     ASSERT_NE(server_->port(), 0) << "the FTP server did not start";
 
     site_ = FtpSite{"测试站"_t, Text("127.0.0.1"), Text("tester"), server_->port(), passive};
-    const FtpSite site = site_;
-    InstallFtpSitesSource([site] { return std::vector<FtpSite>{site}; });
-    InstallFtpPasswordSource([site](const FtpSite& asked) -> std::optional<Text> {
-        if (FtpSiteKey(asked) == FtpSiteKey(site))
-            return kTestPassword;
-        return std::nullopt;
-    });
+    sites_.Serve(site_, kTestPassword);
     // The session outlives a test; a new server under the same site key needs a new connection.
     CloseFtpConnection();
     InstallUiHost(&recorder_);
@@ -121,8 +144,6 @@ inline void FtpServerFixture::TearDown()
 {
     CloseFtpConnection();
     InstallUiHost(nullptr);
-    InstallFtpSitesSource(nullptr);
-    InstallFtpPasswordSource(nullptr);
     gTaskRunState.taskRunning = false;
     server_.reset();
 }

@@ -6,7 +6,6 @@
 #include "core/secrets/SecretStore.h"
 #include "core/services/Threads.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 #include "net/ftp/NetworkFtpBackend.h"
 #include "support/FakeKeyrings.h"
@@ -156,7 +155,7 @@ void FtpRoadFixture::StartRoad(const QStringList& serverArguments)
         InstallSecretStore(LastingTestStore(keyring_));
     }
     CloseFtpConnection();  // the session outlives a test
-    services_ = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
+    services_ = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(ftpSites_));
     host_ = std::make_unique<RecordingHost>();
 
     store_ = std::make_unique<ConfigStore>();
@@ -198,8 +197,6 @@ void FtpRoadFixture::TearDown()
     gTaskRunState.taskIdle = true;
     host_.reset();
     CloseFtpConnection();
-    InstallFtpSitesSource(nullptr);
-    InstallFtpPasswordSource(nullptr);
     {
         std::lock_guard lock(TreeData().sitesMutex);
         TreeData().ftpSites.clear();

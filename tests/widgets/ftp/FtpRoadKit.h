@@ -7,6 +7,7 @@
 // program.
 
 #include "batch/run/BatchServices.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "core/config/ConfigStore.h"
 #include "core/ui/QtUiHost.h"
 #include "net/ftp/FtpSite.h"
@@ -83,6 +84,7 @@ protected:
     std::unique_ptr<ServerProcess> server_;
     std::unique_ptr<TempDir> home_;
     std::unique_ptr<RecordingHost> host_;
+    TreeFtpSites ftpSites_{TreeData()};        // the tree's sites, as the program gives them to the network
     std::unique_ptr<BatchServices> services_;  // over the network, as the program's
     std::unique_ptr<ConfigStore> store_;
     std::unique_ptr<MainWindow> window_;

@@ -3,6 +3,7 @@
 
 #include "batch/run/BatchServices.h"
 #include "browser/tree/DirectoryTreeData.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeNodeMenus.h"
@@ -11,7 +12,6 @@
 #include "core/secrets/SecretStore.h"
 #include "core/services/Threads.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/NetworkFtpBackend.h"
 #include "net/servers/ServerProcess.h"
 #include "shell/ui/MainWindow.h"
@@ -97,7 +97,7 @@ protected:
     {
         store_ = std::make_unique<ConfigStore>();
         store_->Open(Text::FromFsName((home_.path() / "z.ini").string()), 0);
-        services_ = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
+        services_ = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(ftpSites_));
         window_ = std::make_unique<MainWindow>(*store_, *services_);
         window_->resize(1100, 700);
     }
@@ -175,6 +175,7 @@ protected:
     std::unique_ptr<ServerProcess> server_;
     std::shared_ptr<AnsweringKeyring> keyring_ = std::make_shared<AnsweringKeyring>();
     std::unique_ptr<ConfigStore> store_;
+    TreeFtpSites ftpSites_{TreeData()};  // the tree's sites, as the program gives them to the network
     std::unique_ptr<BatchServices> services_;
     std::unique_ptr<MainWindow> window_;
     QByteArray savedXdgData_, savedHome_;

@@ -42,7 +42,7 @@ void MainWindowSession::Start()
 {
     store = std::make_unique<ConfigStore>();
     store->Open(Text::FromFsName((dir / "z.ini").string()), 0);
-    services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>());
+    services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(ftpSites));
     window = std::make_unique<MainWindow>(*store, *services);
     if (!firstStartSize_)
         window->resize(1100, 700);

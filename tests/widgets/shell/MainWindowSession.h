@@ -5,6 +5,7 @@
 // (which saves) and opens a new one on the same ini, as a second start of the program would.
 
 #include "batch/run/BatchServices.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 #include "support/TempDir.h"
@@ -33,6 +34,7 @@ public:
 
     TempDir dir;
     std::optional<ScriptedUiHost> host;
+    TreeFtpSites ftpSites{TreeData()};        // the tree's sites, as the program gives them to the network
     std::unique_ptr<BatchServices> services;  // as the program makes them, for each start
     std::unique_ptr<ConfigStore> store;
     std::unique_ptr<MainWindow> window;

@@ -178,7 +178,7 @@ TEST(SecondInstance, SaysAtStartThatItsSettingsWillNotBeSaved)
     ConfigStore secondStore;
     secondStore.Open(Text::FromFsName((first.dir / "z.ini").string()), 0);
     EXPECT_FALSE(secondStore.HoldsFile());
-    BatchServices secondServices(std::make_unique<NetworkFtpBackend>());
+    BatchServices secondServices(std::make_unique<NetworkFtpBackend>(first.ftpSites));
     first.host->asked.clear();
     {
         MainWindow second(secondStore, secondServices);

@@ -8,7 +8,6 @@
 #include "browser/list/ListLoader.h"
 #include "core/TaskRunState.h"
 #include "net/ftp/FtpSession.h"
-#include "net/ftp/FtpSiteLookup.h"
 #include "net/ftp/FtpUrl.h"
 #include "support/SilentPort.h"
 
@@ -86,9 +85,12 @@ TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
         MainWindow& window = *session.window;
         ASSERT_TRUE(ShowActive(window));
         ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
-        // The site as the tree would hold it (the tree window installed its own, empty list).
-        InstallFtpSitesSource([site] { return std::vector<FtpSite>{site}; });
-        InstallFtpPasswordSource([](const FtpSite&) { return std::optional<Text>(Text("pw")); });
+        // The site as the tree would hold it (the tree window read its own, empty list).
+        {
+            std::lock_guard lock(TreeData().sitesMutex);
+            TreeData().ftpSites = {site};
+            TreeData().iniPasswords[FtpSiteKey(site)] = Text("pw");
+        }
 
         window.Loader().StartLoad({FtpPathOf(site, Text("/"))}, false);
         ASSERT_TRUE(
@@ -101,7 +103,10 @@ TEST(StopButton, AbandonsAConnectionToAnFtpServerThatNeverAnswers)
         EXPECT_FALSE(IsFtpConnected());
         EXPECT_FALSE(window.StopButton()->isVisible());
     }
-    InstallFtpSitesSource(nullptr);
-    InstallFtpPasswordSource(nullptr);
+    {
+        std::lock_guard lock(TreeData().sitesMutex);
+        TreeData().ftpSites.clear();
+        TreeData().iniPasswords.clear();
+    }
     CloseFtpConnection();
 }

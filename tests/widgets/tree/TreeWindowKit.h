@@ -3,6 +3,7 @@
 // the ini is a file in it, and the list loader of the file list fills a model.
 
 #include "batch/run/FileListAccess.h"
+#include "browser/tree/TreeFtpSites.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
@@ -123,7 +124,8 @@ public:
     fs::path ini;
     FileListModel model;
     ListLoader loader{model};
-    NetworkFtpBackend ftp;  // the sites' folders, as the program lists them
+    TreeFtpSites ftpSites{TreeData()};
+    NetworkFtpBackend ftp{ftpSites};  // the sites' folders, as the program lists them
     std::unique_ptr<ConfigStore> store;
     std::unique_ptr<DirectoryTreeWindow> window;
     std::vector<std::vector<Text>> loadedPaths;
