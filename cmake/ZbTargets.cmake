@@ -7,7 +7,9 @@
 # zb_warnings(TARGET)                  - the project's warning flags.
 
 function(zb_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # -Werror=switch: a switch over an enum without a default names every value it misses, so a
+  # new column (ColumnId) does not build until each of its table entries exists.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers -Werror=switch)
   target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII
                                                QT_NO_CAST_FROM_BYTEARRAY)
 endfunction()

@@ -65,5 +65,5 @@ Text GatherSettingsText(const PanelFieldList& list, const SettingsControls& cont
 void ApplySettingsText(const PanelFieldList& list, const Text& text, int minimumFields,
                        SettingsControls& controls);
 
-// The field lists of the panels built so far; nullptr for a column without one yet.
+// The column's field list, as the panels' table (panels/ColumnRegistry.cpp) names it.
 const PanelFieldList* FieldListOf(ColumnId column);

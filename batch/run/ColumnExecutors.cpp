@@ -1,10 +1,11 @@
 #include "batch/run/ColumnExecutors.h"
 
-#include "batch/run/BuiltInExecutors.h"
-
 ColumnExecutors::ColumnExecutors()
 {
-    RegisterBuiltInExecutors(*this);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const ColumnDescriptor& column = DescribeColumn(static_cast<ColumnId>(i));
+        executors_[column.id] = column.routine;
+    }
 }
 
 void ColumnExecutors::Set(ColumnId column, ColumnExecutor executor)

@@ -1,6 +1,6 @@
 #pragma once
-// Which routine carries out a batch run of which column. A new table holds the columns built in;
-// tests put executors of their own in it.
+// Which routine carries out a batch run of which column. A new table holds every column's routine
+// from its descriptor (Columns.cpp); tests put executors of their own in it.
 
 #include "batch/run/Columns.h"
 
@@ -15,7 +15,7 @@ using ColumnExecutor = std::function<bool(BatchRun&)>;
 
 class ColumnExecutors {
 public:
-    ColumnExecutors();  // the columns built in
+    ColumnExecutors();  // every column's own routine
 
     // Read by the automatic-preview worker while the UI thread may change the table.
     void Set(ColumnId column, ColumnExecutor executor);

@@ -50,25 +50,16 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview)
     run.list.FitColumns(run.shown ? 0 : run.options.previewLimit, kColumnPreview);
     if (preview)
         return true;
-    switch (run.request.Column()) {
-        case ColumnId::Create:
-        case ColumnId::Split:
-        case ColumnId::Download:
-            run.list.FitColumns(0);
-            return true;
-        case ColumnId::FileTimes:
-            for (ListColumn column : {kColumnCreated, kColumnModified, kColumnAccessed})
-                run.list.FitColumns(0, column);
-            break;
-        case ColumnId::Attributes:
-            run.list.FitColumns(0, kColumnAttributes);
-            break;
-        default:
-            run.list.FitColumns(0, kColumnName);
-            break;
+    FittedColumns fit = DescribeColumn(run.request.Column()).fitAfterExecution;
+    if (fit == kFitEveryColumn) {
+        run.list.FitColumns(0);
+        return true;
     }
-    if (!run.options.targetFolder.empty() || run.request.Column() == ColumnId::Classify)
-        run.list.FitColumns(0, kColumnFolder);
+    if (!run.options.targetFolder.empty())
+        fit |= Fit({kColumnFolder});
+    for (ListColumn column : kListColumns)
+        if (fit & Fit({column}))
+            run.list.FitColumns(0, column);
     return true;
 }
 

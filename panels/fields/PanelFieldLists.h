@@ -1,5 +1,6 @@
 #pragma once
-// One field list per panel; a new panel adds its list here and in FieldListOf.
+// One field list per panel, each in its own file; the panels' table (panels/ColumnRegistry.cpp)
+// names the list of each column.
 
 #include "panels/PanelFields.h"
 

@@ -31,6 +31,7 @@
 
 ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWidget* parent)
 {
+    // No default case: a column added to ColumnId without its panel does not compile (-Werror=switch).
     ColumnPanel* panel = nullptr;
     switch (column) {
         case ColumnId::Common:
@@ -105,9 +106,9 @@ ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWi
         case ColumnId::Download:
             panel = new DownloadPanel(context, parent);
             break;
-        default:
-            return nullptr;
     }
+    if (!panel)
+        return nullptr;  // not a column
     ArrangeInRows(panel);
     panel->move(0, 0);
     panel->Load();

@@ -1,12 +1,10 @@
 #pragma once
-// Creating a column's panel: the one place that knows which class serves which column. Adding
-// a panel means a form in forms/, a field list in panels/fields/, its column's settings record
-// (in ColumnSettings), a small class that builds the record from its ui members, and one case in
-// CreateColumnPanel.
+// Creating a column's panel: the one place that knows which class serves which column (the
+// windows' part of the column's entry; docs/architecture.md, "Adding a column", lists the others).
 
 #include "panels/ui/ColumnPanel.h"
 
-// Creates the column's panel and runs its loader; nullptr for a column without a panel yet.
+// Creates the column's panel and runs its loader.
 ColumnPanel* CreateColumnPanel(ColumnId column, const PanelContext& context, QWidget* parent);
 
 // Lays the panel's top-level boxes out in rows that wrap (FlowLayout), so the panel fits the

@@ -117,30 +117,19 @@ void FunctionPanel::UpdateExecuteToolbar()
         return;
     QAction* namePart = ui->动作改名;
     QAction* move = ui->动作转移;
-    switch (*shownColumn_) {
-        case ColumnId::Common:
-        case ColumnId::TextContent:
-        case ColumnId::FileTimes:
-        case ColumnId::Attributes:
-        case ColumnId::Shortcut:
-        case ColumnId::TagWrite:
-        case ColumnId::Cipher:
+    switch (DescribeColumn(*shownColumn_).toolbar) {
+        case ToolbarButtons::MoveOnly:
             namePart->setEnabled(false);
             move->setEnabled(true);
             break;
-        case ColumnId::TagRename:
+        case ToolbarButtons::NoNamePart:
             namePart->setEnabled(false);
             break;
-        case ColumnId::Classify:
-        case ColumnId::Create:
-        case ColumnId::Split:
-        case ColumnId::Merge:
-        case ColumnId::Download:
-        case ColumnId::PathTransfer:
+        case ToolbarButtons::Neither:
             namePart->setEnabled(false);
             move->setEnabled(false);
             break;
-        default: {
+        case ToolbarButtons::NamePartAndMove: {
             const ColumnSettings settings = current_ ? current_->Settings() : ColumnSettings();
             const auto* replace = std::get_if<ReplaceRenameSettings>(&settings);
             const bool pathMode = replace && replace->replacePath;

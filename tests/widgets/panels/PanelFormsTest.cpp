@@ -22,6 +22,8 @@
 #include <QTest>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
 {
@@ -193,6 +195,49 @@ TEST(PanelForms, ReplacePathTakesTheNamePartAndMoveButtonsAway)
     session.panel->ShowColumn(ColumnId::Common);
     EXPECT_FALSE(namePart->isEnabled());
     EXPECT_TRUE(move->isEnabled());
+}
+
+TEST(PanelForms, ExecuteToolbarFollowsTheColumnShown)
+{
+    // Each column is shown after one that left both buttons the other way, so a button the column
+    // leaves alone (转移 for 曲目) shows as it stood.
+    enum Buttons { Both, MoveOnly, Neither };
+    struct Case {
+        ColumnId before, column;
+        bool namePart, move;
+    };
+    std::vector<Case> cases;
+    auto add = [&](Buttons buttons, std::initializer_list<ColumnId> columns) {
+        for (ColumnId column : columns) {
+            if (buttons == Both)
+                cases.push_back({ColumnId::Create, column, true, true});
+            else if (buttons == MoveOnly)
+                cases.push_back({ColumnId::Create, column, false, true});
+            else
+                cases.push_back({ColumnId::Wildcard, column, false, false});
+        }
+    };
+    add(Both, {ColumnId::Wildcard, ColumnId::Replace, ColumnId::Delete, ColumnId::Insert, ColumnId::Clear,
+               ColumnId::Convert, ColumnId::List, ColumnId::TimeRename, ColumnId::Extract, ColumnId::Image});
+    add(MoveOnly, {ColumnId::Common, ColumnId::TextContent, ColumnId::FileTimes, ColumnId::Attributes,
+                   ColumnId::Shortcut, ColumnId::TagWrite, ColumnId::Cipher});
+    add(Neither, {ColumnId::Classify, ColumnId::Create, ColumnId::Split, ColumnId::Merge, ColumnId::Download,
+                  ColumnId::PathTransfer});
+    cases.push_back({ColumnId::Create, ColumnId::TagRename, false, false});
+    cases.push_back({ColumnId::Common, ColumnId::TagRename, false, true});
+    ASSERT_EQ(cases.size(), 25u);
+
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    QAction* namePart = ToolbarAction(*session.panel, "动作改名");
+    QAction* move = ToolbarAction(*session.panel, "动作转移");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ColumnInfoOf(c.before).stem + std::string(" then ") + ColumnInfoOf(c.column).stem);
+        ASSERT_TRUE(session.panel->ShowColumn(c.before));
+        ASSERT_TRUE(session.panel->ShowColumn(c.column));
+        EXPECT_EQ(namePart->isEnabled(), c.namePart);
+        EXPECT_EQ(move->isEnabled(), c.move);
+    }
 }
 
 TEST(PanelForms, FolderButtonReplacesTheEditBoxOnlyWhenAFolderIsChosen)
