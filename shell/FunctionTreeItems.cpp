@@ -1,14 +1,45 @@
 #include "shell/FunctionTreeItems.h"
 
+#include <optional>
+
+namespace {
+
+Text FunctionGroupCaption(FunctionGroup group)
+{
+    switch (group) {
+        case FunctionGroup::Rename:
+            return "文件改名"_t;
+        case FunctionGroup::WriteContent:
+            return "内容写入"_t;
+        case FunctionGroup::MovePaths:
+            return "路径转移"_t;
+        case FunctionGroup::More:
+            return "更多应用"_t;
+    }
+    return Text();
+}
+
+std::vector<FunctionTreeItem> BuildFunctionTreeItems()
+{
+    std::vector<FunctionTreeItem> items;
+    std::optional<FunctionGroup> group;
+    for (int i = 0; i < kColumnCount; ++i) {
+        const ColumnDescriptor& column = DescribeColumn(static_cast<ColumnId>(i));
+        if (column.group != group) {
+            group = column.group;
+            items.push_back({FunctionGroupCaption(column.group), 0});
+        }
+        items.push_back(
+            {Text::FromUtf8(column.treeCaption ? column.treeCaption : column.name), column.treeValue});
+    }
+    return items;
+}
+
+}  // namespace
+
 const std::vector<FunctionTreeItem>& FunctionTreeItems()
 {
-    static const std::vector<FunctionTreeItem> items = {
-        {"文件改名"_t, 0}, {"常用"_t, 1},     {"通配"_t, 23}, {"替换"_t, 2},  {"删除"_t, 3},  {"插入"_t, 4},
-        {"清除"_t, 5},     {"转换"_t, 6},     {"列表"_t, 7},  {"曲目"_t, 8},  {"时间"_t, 9},  {"提取"_t, 10},
-        {"内容写入"_t, 0}, {"文本"_t, 11},    {"时间"_t, 12}, {"属性"_t, 13}, {"快捷"_t, 14}, {"曲目"_t, 15},
-        {"图片"_t, 21},    {"路径转移"_t, 0}, {"归类"_t, 16}, {"创建"_t, 17}, {"分割"_t, 18}, {"合并"_t, 19},
-        {"路径"_t, 24},    {"更多应用"_t, 0}, {"下载"_t, 20}, {"密钥"_t, 22},
-    };
+    static const std::vector<FunctionTreeItem> items = BuildFunctionTreeItems();
     return items;
 }
 

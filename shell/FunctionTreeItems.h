@@ -1,9 +1,10 @@
 #pragma once
-// The function tree 功能树: the 24 columns in four groups, 28 items in display order. A group
-// item has the value 0; a column item has the number that selects its panel (the function
-// tree value of ColumnRegistry). The tree shows 时间 and 曲目 twice: their second items are the
-// columns 时间x and 曲目x.
+// The function tree 功能树: the columns under their four groups, in display order, as the
+// columns' table describes them (batch/run/Columns.cpp). A group item has the value 0; a column
+// item has the number that selects its panel (its function-tree value). The tree shows 时间 and
+// 曲目 twice: their second items are the columns 时间x and 曲目x.
 
+#include "batch/run/Columns.h"
 #include "core/text/Text.h"
 
 #include <vector>
@@ -14,7 +15,8 @@ struct FunctionTreeItem {
     bool IsGroup() const { return value == 0; }
 };
 
-inline constexpr int kFunctionTreeItemCount = 28;
+// Every column and every group (28 items).
+inline constexpr int kFunctionTreeItemCount = kColumnCount + kFunctionGroupCount;
 // The item chosen when the stored index is -1: 常用.
 inline constexpr int kDefaultFunctionTreeItem = 1;
 

@@ -23,11 +23,13 @@ namespace {
 // not compile (-Werror=switch).
 constexpr ColumnDescriptor ColumnEntry(ColumnId column)
 {
+    using enum FunctionGroup;
     using enum ToolbarButtons;
     constexpr FittedColumns name = Fit({kColumnName});
     switch (column) {
         case ColumnId::Common:
             return {.name = "常用",
+                    .group = Rename,
                     .treeValue = 1,
                     .schemeSlot = 1,
                     .routine = RunRenameColumns,
@@ -35,6 +37,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Wildcard:
             return {.name = "通配",
+                    .group = Rename,
                     .treeValue = 23,
                     .schemeSlot = 2,
                     .routine = RunRenameColumns,
@@ -42,6 +45,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Replace:
             return {.name = "替换",
+                    .group = Rename,
                     .treeValue = 2,
                     .schemeSlot = 3,
                     .routine = RunRenameColumns,
@@ -49,6 +53,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Delete:
             return {.name = "删除",
+                    .group = Rename,
                     .treeValue = 3,
                     .schemeSlot = 4,
                     .routine = RunRenameColumns,
@@ -56,6 +61,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Insert:
             return {.name = "插入",
+                    .group = Rename,
                     .treeValue = 4,
                     .schemeSlot = 5,
                     .routine = RunRenameColumns,
@@ -63,6 +69,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Clear:
             return {.name = "清除",
+                    .group = Rename,
                     .treeValue = 5,
                     .schemeSlot = 6,
                     .routine = RunRenameColumns,
@@ -70,6 +77,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Convert:
             return {.name = "转换",
+                    .group = Rename,
                     .treeValue = 6,
                     .schemeSlot = 7,
                     .routine = RunRenameColumns,
@@ -77,6 +85,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::List:
             return {.name = "列表",
+                    .group = Rename,
                     .treeValue = 7,
                     .schemeSlot = 8,
                     .routine = RunRenameColumns,
@@ -84,6 +93,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::TagRename:
             return {.name = "曲目",
+                    .group = Rename,
                     .treeValue = 8,
                     .schemeSlot = 9,
                     .routine = RunRenameColumns,
@@ -91,6 +101,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::TimeRename:
             return {.name = "时间",
+                    .group = Rename,
                     .treeValue = 9,
                     .schemeSlot = 10,
                     .routine = RunRenameColumns,
@@ -98,6 +109,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::Extract:
             return {.name = "提取",
+                    .group = Rename,
                     .treeValue = 10,
                     .schemeSlot = 11,
                     .routine = RunRenameColumns,
@@ -105,6 +117,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::TextContent:
             return {.name = "文本",
+                    .group = WriteContent,
                     .treeValue = 11,
                     .schemeSlot = 12,
                     .routine = RunTextContentColumn,
@@ -112,6 +125,8 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::FileTimes:
             return {.name = "时间x",
+                    .group = WriteContent,
+                    .treeCaption = "时间",
                     .treeValue = 12,
                     .schemeSlot = 13,
                     .routine = RunFileTimeColumn,
@@ -119,6 +134,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = Fit({kColumnCreated, kColumnModified, kColumnAccessed})};
         case ColumnId::Attributes:
             return {.name = "属性",
+                    .group = WriteContent,
                     .treeValue = 13,
                     .schemeSlot = 14,
                     .routine = RunAttributeColumn,
@@ -126,6 +142,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = Fit({kColumnAttributes})};
         case ColumnId::Shortcut:
             return {.name = "快捷",
+                    .group = WriteContent,
                     .treeValue = 14,
                     .schemeSlot = 15,
                     .routine = RunShortcutColumn,
@@ -133,27 +150,32 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = name};
         case ColumnId::TagWrite:
             return {.name = "曲目x",
+                    .group = WriteContent,
+                    .treeCaption = "曲目",
                     .treeValue = 15,
                     .schemeSlot = 16,
                     .routine = RunTagEditColumn,
                     .toolbar = MoveOnly,
                     .fitAfterExecution = name};
+        case ColumnId::Image:
+            return {.name = "图片",
+                    .group = WriteContent,
+                    .treeValue = 21,
+                    .schemeSlot = 22,
+                    .routine = RunImageColumn,
+                    .toolbar = NamePartAndMove,
+                    .fitAfterExecution = name};
         case ColumnId::Classify:
             return {.name = "归类",
+                    .group = MovePaths,
                     .treeValue = 16,
                     .schemeSlot = 17,
                     .routine = RunClassifyColumn,
                     .toolbar = Neither,
                     .fitAfterExecution = Fit({kColumnName, kColumnFolder})};
-        case ColumnId::Cipher:
-            return {.name = "密钥",
-                    .treeValue = 22,
-                    .schemeSlot = 23,
-                    .routine = RunCipherColumn,
-                    .toolbar = MoveOnly,
-                    .fitAfterExecution = name};
         case ColumnId::Create:
             return {.name = "创建",
+                    .group = MovePaths,
                     .treeValue = 17,
                     .schemeSlot = 18,
                     .routine = RunCreateColumn,
@@ -161,6 +183,7 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = kFitEveryColumn};
         case ColumnId::Split:
             return {.name = "分割",
+                    .group = MovePaths,
                     .treeValue = 18,
                     .schemeSlot = 19,
                     .routine = RunSplit,
@@ -168,31 +191,35 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .fitAfterExecution = kFitEveryColumn};
         case ColumnId::Merge:
             return {.name = "合并",
+                    .group = MovePaths,
                     .treeValue = 19,
                     .schemeSlot = 20,
                     .routine = RunMerge,
                     .toolbar = Neither,
                     .fitAfterExecution = name};
+        case ColumnId::PathTransfer:
+            return {.name = "路径",
+                    .group = MovePaths,
+                    .treeValue = 24,
+                    .schemeSlot = 24,
+                    .routine = RunPathCopyMove,
+                    .toolbar = Neither,
+                    .fitAfterExecution = name};
         case ColumnId::Download:
             return {.name = "下载",
+                    .group = More,
                     .treeValue = 20,
                     .schemeSlot = 21,
                     .routine = RunDownload,
                     .toolbar = Neither,
                     .fitAfterExecution = kFitEveryColumn};
-        case ColumnId::Image:
-            return {.name = "图片",
-                    .treeValue = 21,
-                    .schemeSlot = 22,
-                    .routine = RunImageColumn,
-                    .toolbar = NamePartAndMove,
-                    .fitAfterExecution = name};
-        case ColumnId::PathTransfer:
-            return {.name = "路径",
-                    .treeValue = 24,
-                    .schemeSlot = 24,
-                    .routine = RunPathCopyMove,
-                    .toolbar = Neither,
+        case ColumnId::Cipher:
+            return {.name = "密钥",
+                    .group = More,
+                    .treeValue = 22,
+                    .schemeSlot = 23,
+                    .routine = RunCipherColumn,
+                    .toolbar = MoveOnly,
                     .fitAfterExecution = name};
     }
     return {};  // not a column: no name
@@ -224,10 +251,20 @@ constexpr bool NumbersEachColumnOnce(int ColumnDescriptor::*number)
     return true;
 }
 
+// ColumnId is the function tree's order, so a group's columns follow each other.
+constexpr bool GroupsComeInTreeOrder()
+{
+    for (size_t i = 1; i < kColumnTable.size(); ++i)
+        if (kColumnTable[i].group < kColumnTable[i - 1].group)
+            return false;
+    return true;
+}
+
 static_assert(ColumnEntry(static_cast<ColumnId>(kColumnCount)).name == nullptr,
               "ColumnId has more columns than kColumnCount says");
 static_assert(NumbersEachColumnOnce(&ColumnDescriptor::treeValue), "two columns share a function-tree value");
 static_assert(NumbersEachColumnOnce(&ColumnDescriptor::schemeSlot), "two columns share a scheme slot");
+static_assert(GroupsComeInTreeOrder(), "ColumnId splits a function-tree group");
 
 }  // namespace
 

@@ -17,8 +17,9 @@
 
 class BatchRun;
 
+// In the function tree's order: the tree lists the columns in this order under their groups.
 enum class ColumnId {
-    // The eleven name columns.
+    // 文件改名: the eleven name columns.
     Common,      // 常用
     Wildcard,    // 通配
     Replace,     // 替换
@@ -30,24 +31,36 @@ enum class ColumnId {
     TagRename,   // 曲目
     TimeRename,  // 时间
     Extract,     // 提取
-    // The columns that change or create things.
-    TextContent,   // 文本
-    FileTimes,     // 时间x
-    Attributes,    // 属性
-    Shortcut,      // 快捷
-    TagWrite,      // 曲目x
+    // 内容写入
+    TextContent,  // 文本
+    FileTimes,    // 时间x
+    Attributes,   // 属性
+    Shortcut,     // 快捷
+    TagWrite,     // 曲目x
+    Image,        // 图片
+    // 路径转移
     Classify,      // 归类
-    Cipher,        // 密钥
     Create,        // 创建
     Split,         // 分割
     Merge,         // 合并
-    Download,      // 下载
-    Image,         // 图片
     PathTransfer,  // 路径
-    // A new column goes here, and kColumnCount grows by one.
+    // 更多应用
+    Download,  // 下载
+    Cipher,    // 密钥
+    // A new column goes here (the end of the tree, so that a stored choice of a tree item keeps
+    // its column), and kColumnCount grows by one.
 };
 
 constexpr int kColumnCount = 24;
+
+// The function tree's groups, in the tree's order.
+enum class FunctionGroup {
+    Rename,        // 文件改名
+    WriteContent,  // 内容写入
+    MovePaths,     // 路径转移
+    More,          // 更多应用
+};
+constexpr int kFunctionGroupCount = 4;
 
 // The routine that carries out a run of the column (BatchServices' ColumnExecutors starts with
 // these); false when it did nothing for the run.
@@ -77,8 +90,10 @@ inline constexpr FittedColumns kFitEveryColumn = ~FittedColumns{0};
 struct ColumnDescriptor {
     ColumnId id = ColumnId::Common;
     const char* name = nullptr;  // UTF-8: its name and its key in the sections 栏目 and 方案
-    int treeValue = 0;           // 1..24: the value of its item in the function tree
-    int schemeSlot = 0;          // 1..24: its list among the saved schemes (the stored order)
+    FunctionGroup group = FunctionGroup::Rename;
+    const char* treeCaption = nullptr;  // UTF-8: its item's text in the function tree, when not its name
+    int treeValue = 0;                  // 1..24: the value of its item in the function tree
+    int schemeSlot = 0;                 // 1..24: its list among the saved schemes (the stored order)
     ColumnRoutine routine = nullptr;
     ToolbarButtons toolbar = ToolbarButtons::NamePartAndMove;
     FittedColumns fitAfterExecution = 0;
@@ -86,7 +101,7 @@ struct ColumnDescriptor {
 
 const ColumnDescriptor& DescribeColumn(ColumnId column);
 
-// The column's name as the function tree shows it.
+// The column's name: 时间x and 曲目x are the items the function tree shows as 时间 and 曲目.
 Text ColumnName(ColumnId column);
 std::optional<ColumnId> ColumnFromName(const Text& name);
 std::optional<ColumnId> ColumnFromTreeValue(int treeValue);
