@@ -1,7 +1,7 @@
 #pragma once
 // The settings record a column panel hands to a batch run: one type per column, so the run and
 // the rules pick their code by the record's type. A column joins by adding its record here and
-// its column in ColumnOf.
+// its ColumnOfRecord overload in ColumnSettings.cpp (docs/architecture.md, "Adding a column").
 
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherSettings.h"
