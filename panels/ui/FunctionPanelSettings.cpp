@@ -46,22 +46,30 @@ SettingsSection<PanelBarSettings> PanelBarSection()
             }};
 }
 
+// The bar's checks and target folder as the panel shows them now.
+PanelBarSettings ShownPanelBar(const Ui::FunctionPanel& ui, const Text& targetFolder)
+{
+    PanelBarSettings shown;
+    shown.autoPreview = ui.自动预览->isChecked();
+    shown.autoPreview20 = ui.自动预览20条->isChecked();
+    shown.autoPreviewCount = ui.指定自动预览数->isChecked();
+    shown.mainName = ui.主名->isChecked();
+    shown.extension = ui.副名->isChecked();
+    shown.fullName = ui.全名->isChecked();
+    shown.legalNames = ui.非法文件名转为合法->isChecked();
+    shown.moveToFolder = ui.动作转移->isChecked();
+    shown.targetFolder = targetFolder;
+    shown.delimiters = ui.动作元符->isChecked();
+    shown.schemes = ui.动作方案->isChecked();
+    return shown;
+}
+
 }  // namespace
 
 void FunctionPanel::LoadPanelSettings()
 {
-    PanelBarSettings stored;
-    stored.autoPreview = ui->自动预览->isChecked();
-    stored.autoPreview20 = ui->自动预览20条->isChecked();
-    stored.autoPreviewCount = ui->指定自动预览数->isChecked();
-    stored.mainName = ui->主名->isChecked();
-    stored.extension = ui->副名->isChecked();
-    stored.fullName = ui->全名->isChecked();
-    stored.legalNames = ui->非法文件名转为合法->isChecked();
-    stored.moveToFolder = ui->动作转移->isChecked();
-    stored.targetFolder = TargetFolderCaption();
-    stored.delimiters = ui->动作元符->isChecked();
-    stored.schemes = ui->动作方案->isChecked();
+    PanelBarSettings stored =
+        ShownPanelBar(*ui, TargetFolderCaption());  // what a key missing from the ini leaves
     PanelBarSection().Load(*context_.store, stored);
 
     ui->自动预览->setChecked(stored.autoPreview);
@@ -87,18 +95,7 @@ void FunctionPanel::LoadPanelSettings()
 
 void FunctionPanel::SavePanelSettings()
 {
-    PanelBarSettings shown;
-    shown.autoPreview = ui->自动预览->isChecked();
-    shown.autoPreview20 = ui->自动预览20条->isChecked();
-    shown.autoPreviewCount = ui->指定自动预览数->isChecked();
+    PanelBarSettings shown = ShownPanelBar(*ui, TargetFolderCaption());
     shown.previewCount = previewCount_ > 0 ? Text::FromBytes(std::to_string(previewCount_)) : Text();
-    shown.mainName = ui->主名->isChecked();
-    shown.extension = ui->副名->isChecked();
-    shown.fullName = ui->全名->isChecked();
-    shown.legalNames = ui->非法文件名转为合法->isChecked();
-    shown.moveToFolder = ui->动作转移->isChecked();
-    shown.targetFolder = TargetFolderCaption();
-    shown.delimiters = ui->动作元符->isChecked();
-    shown.schemes = ui->动作方案->isChecked();
     PanelBarSection().Save(*context_.store, shown);
 }
