@@ -214,13 +214,13 @@ std::string FormatShortcutHotKey(std::uint16_t hotKey)
 {
     const unsigned key = hotKey & 0xFFu;
     const unsigned modifiers = hotKey >> 8;
-    std::string name;
+    std::string name;  // built by append: GCC 12 at -O2 gives a false -Wrestrict on "F" + string
     if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
         name = std::string(1, static_cast<char>(key));
     else if (key >= 0x70 && key <= 0x87)
-        name = "F" + std::to_string(key - 0x70 + 1);
+        name.append("F").append(std::to_string(key - 0x70 + 1));
     else if (key >= 0x60 && key <= 0x69)
-        name = "Num " + std::to_string(key - 0x60);
+        name.append("Num ").append(std::to_string(key - 0x60));
     else {
         static const std::pair<unsigned, const char*> kNames[] = {
             {0x08, "Backspace"}, {0x09, "Tab"},     {0x0D, "Enter"},     {0x13, "Pause"}, {0x1B, "Esc"},
