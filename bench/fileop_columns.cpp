@@ -40,7 +40,7 @@ std::optional<ColumnSettings> SettingsOf(int argc, char** argv)
     const std::string mode = argv[1];
     if (mode == "text" && argc > 4) {
         TextContentSettings text;
-        text.mode = TextContentSettings::Replace;
+        text.mode = TextContentSettings::Mode::Replace;
         text.matchText = Text::FromUtf8(argv[3]);
         text.replaceTemplate = Text::FromUtf8(argv[4]);
         return text;

@@ -12,7 +12,13 @@
 
 struct FileSplice;
 
-enum Mp3TagVersion { kId3v1 = 0, kId3v2 = 1, kApeV2 = 2 };
+// Also the index of a version in the tag column's combo boxes 组1 and 组2 (-1 when they show nothing).
+enum Mp3TagVersion : int { kId3v1 = 0, kId3v2 = 1, kApeV2 = 2 };
+
+constexpr bool IsMp3TagVersion(Mp3TagVersion version)
+{
+    return version >= kId3v1 && version <= kApeV2;
+}
 using TagVersionFlags = std::array<int, 3>;  // not 0: the version is handled
 
 class TagEngine;

@@ -58,9 +58,12 @@ public:
                 return Transfer(run, item, destination);
             case Mode::FolderOnly:
                 return MakeFolder(run, destination);
-            default:
-                return WriteLauncher(run, item, destination);
+            case Mode::LnkShortcut:
+            case Mode::BatShortcut:
+            case Mode::BatRelative:
+                break;
         }
+        return WriteLauncher(run, item, destination);
     }
 
 private:

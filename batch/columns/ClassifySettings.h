@@ -4,7 +4,9 @@
 #include "core/text/Text.h"
 
 struct ClassifySettings {
-    enum Mode { Move = 0, Copy, FolderOnly, LnkShortcut, BatShortcut, BatRelative };
-    int mode = Copy;
+    // The radio buttons 单选框移动, 单选框复制, 单选框仅生成, 单选框lnk and 单选框bat (选择框相对 ticked or
+    // not).
+    enum Mode : int { Move = 0, Copy, FolderOnly, LnkShortcut, BatShortcut, BatRelative };
+    Mode mode = Copy;
     Text folderTemplate;  // the target folder of each item (a template)
 };

@@ -2,6 +2,7 @@
 // The settings record of the column 图片, as its panel hands it to the run and to the panel's
 // preview.
 
+#include "core/image/ImageFormat.h"
 #include "core/text/Text.h"
 
 #include <QRgb>
@@ -21,6 +22,9 @@ enum class Anchor : int {
     Centre
 };
 
+// 组合框不检查: 不检查, 小于, 大于; the picture keeps its size when it is smaller / not smaller.
+enum class SizeCheck : int { None = 0, Smaller, Larger };
+
 struct WatermarkFont {
     Text family = "宋体"_t;
     int pointSize = 9;
@@ -33,7 +37,7 @@ struct WatermarkFont {
 struct ImageColumnSettings {
     bool resize = true;
     int percent = 50;
-    int sizeCheck = 0;  // 0 不检查, 1 小于, 2 大于: keep the size when the picture is smaller / not smaller
+    SizeCheck sizeCheck = SizeCheck::None;
     int checkWidth = 0;  // 0: no width test
     int checkHeight = 0;
 
@@ -55,8 +59,8 @@ struct ImageColumnSettings {
     std::optional<QRgb> textBackColour = 0xFFFFFFFF;  // none: transparent
 
     bool convertFormat = false;
-    int format = 1;         // ImageFormatCode: 1 Bmp, 2 Jpg, 3 Gif, 4 Tiff, 5 Png
-    bool keepName = false;  // else the name gets "_" W " × " H
+    ImageFormatCode format = kImageBmp;  // 组合框格式 lists the codes in order from kImageBmp
+    bool keepName = false;               // else the name gets "_" W " × " H
     bool deleteSource = false;
     bool keepUndo = true;
 };

@@ -191,7 +191,7 @@ QRect AnchorRect(Anchor anchor, int W, int H, int w, int h, int m)
 int OutputFormat(const ImageColumnSettings& settings, const Text& extension)
 {
     if (settings.convertFormat)
-        return std::clamp(settings.format, 1, 5);
+        return std::clamp(settings.format, kImageBmp, kImagePng);
     const Text ext = Lower(extension);
     if (ext == Text("bmp"))
         return kImageBmp;
@@ -230,10 +230,10 @@ ImageOutcome TransformImage(const ImageColumnSettings& s, const std::string& fsP
     int H = out.originalSize.height();
 
     if (s.resize) {
-        const bool less = s.sizeCheck == 1;
-        const bool keep =
-            s.sizeCheck != 0 && ((s.checkWidth != 0 && SizeConditionMet(W, s.checkWidth, less)) ||
-                                 (s.checkHeight != 0 && SizeConditionMet(H, s.checkHeight, less)));
+        const bool less = s.sizeCheck == SizeCheck::Smaller;
+        const bool keep = s.sizeCheck != SizeCheck::None &&
+                          ((s.checkWidth != 0 && SizeConditionMet(W, s.checkWidth, less)) ||
+                           (s.checkHeight != 0 && SizeConditionMet(H, s.checkHeight, less)));
         if (!keep) {
             W = std::max(1, static_cast<int>(W / 100.0 * s.percent));
             H = std::max(1, static_cast<int>(H / 100.0 * s.percent));

@@ -13,15 +13,32 @@
 
 namespace {
 
-// The show commands of the three start styles, and their preview texts.
-int ShowCommandOf(int style)
+// The show commands of the three start styles (1 normal, 7 minimised without activating,
+// 3 maximised), and their preview texts.
+int ShowCommandOf(ShortcutWindowStyle style)
 {
-    return style == 1 ? 7 : style == 2 ? 3 : 1;
+    switch (style) {
+        case ShortcutWindowStyle::Normal:
+            return 1;
+        case ShortcutWindowStyle::Minimised:
+            return 7;
+        case ShortcutWindowStyle::Maximised:
+            return 3;
+    }
+    return 1;  // a combo box showing nothing: normal
 }
 
-Text StyleText(int style)
+Text StyleText(ShortcutWindowStyle style)
 {
-    return style == 1 ? "1.最小化"_t : style == 2 ? "2.最大化"_t : "0.常规"_t;
+    switch (style) {
+        case ShortcutWindowStyle::Normal:
+            return "0.常规"_t;
+        case ShortcutWindowStyle::Minimised:
+            return "1.最小化"_t;
+        case ShortcutWindowStyle::Maximised:
+            return "2.最大化"_t;
+    }
+    return "0.常规"_t;  // a combo box showing nothing: normal
 }
 
 class ShortcutOperation : public FileOperation {

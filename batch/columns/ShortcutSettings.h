@@ -6,6 +6,9 @@
 
 #include <optional>
 
+// 组合框风格: 常规, 最小化, 最大化.
+enum class ShortcutWindowStyle : int { Normal = 0, Minimised, Maximised };
+
 struct ShortcutSettings {
     std::optional<Text> targetMatch;  // what to replace in the target path
     Text targetReplace;               // its replacement (a template)
@@ -16,6 +19,6 @@ struct ShortcutSettings {
     std::optional<Text> arguments;  // a template
     std::optional<Text> iconFile;   // a template; with iconIndex
     Text iconIndex;
-    std::optional<int> windowStyle;   // 0 常规, 1 最小化, 2 最大化
+    std::optional<ShortcutWindowStyle> windowStyle;
     std::optional<Text> description;  // a template
 };

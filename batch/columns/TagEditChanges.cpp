@@ -60,7 +60,7 @@ void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const E
         const Text path = ResolvedPath(expand(settings.picturePath), fileFolder);
         notes.picturePath = path;
         picture = ReadPictureFile(path);
-        const Text extension = ChangeLetterCase(ExtensionOf(path, true), 1);
+        const Text extension = ChangeLetterCase(ExtensionOf(path, true), LetterCase::Lower);
         if (extension != Text("jpg") && extension != Text("jpeg")) {
             QByteArray jpeg;
             if (ConvertImageFormat(picture, kImageJpeg, jpeg))
@@ -150,8 +150,7 @@ void ConvertTagFields(const TagEditSettings& settings, TagFileRecords& tags)
 
 void CopyTagVersions(const TagEditSettings& settings, TagFileRecords& tags)
 {
-    if (settings.sourceVersion < 0 || settings.sourceVersion > 2 || settings.targetVersion < 0 ||
-        settings.targetVersion > 2)
+    if (!IsMp3TagVersion(settings.sourceVersion) || !IsMp3TagVersion(settings.targetVersion))
         return;
     TagRecord source = tags.records[settings.sourceVersion];
     TagRecord target = tags.records[settings.targetVersion];

@@ -16,7 +16,7 @@ namespace {
 
 TagEditFile FileOfItem(const FileOperationItem& item)
 {
-    return {item.path, item.fsPath, item.folder, ChangeLetterCase(ExtensionOf(item.name), 1)};
+    return {item.path, item.fsPath, item.folder, ChangeLetterCase(ExtensionOf(item.name), LetterCase::Lower)};
 }
 
 // The file work of one row, done on a worker: read, change and write the tags, keeping what the

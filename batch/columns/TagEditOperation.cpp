@@ -15,8 +15,7 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
         return result;
 
     TagVersionFlags readFlags = settings.versionFlags;
-    if (settings.mode == TagEditMode::CopyVersions && settings.sourceVersion >= 0 &&
-        settings.sourceVersion <= 2)
+    if (settings.mode == TagEditMode::CopyVersions && IsMp3TagVersion(settings.sourceVersion))
         readFlags[settings.sourceVersion] = 1;
     auto& [record1, record2, record3] = tags.records;
     ReadTagsByExtension(engine, file.fsPath, readFlags, file.extension, record1, record2, record3);

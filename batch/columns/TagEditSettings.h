@@ -2,6 +2,7 @@
 // The settings record of the column 曲目x, as its panel hands it to the run.
 
 #include "core/text/Text.h"
+#include "naming/convert/TextConversionChoices.h"
 #include "tags/TagDispatch.h"
 
 // The text of a field the run leaves alone.
@@ -35,15 +36,15 @@ struct TagEditSettings {
     TagVersionFlags versionFlags = {1, 1, 0};
     TagEditMode mode = TagEditMode::WriteFields;
 
-    // Convert: 组合框空格, 组合框大小写, 组合框全半角, 组合框繁简体 (0 leaves the text as it is).
-    int trimMode = 0;
-    int caseMode = 0;
-    int widthMode = 0;
-    int scriptMode = 0;
+    // Convert: 组合框空格, 组合框大小写, 组合框全半角, 组合框繁简体.
+    SpaceTrim trimMode = SpaceTrim::Keep;
+    LetterCase caseMode = LetterCase::Keep;
+    WidthConversion widthMode = WidthConversion::Keep;
+    ScriptConversion scriptMode = ScriptConversion::None;
 
-    // CopyVersions: Mp3TagVersion indexes.
-    int sourceVersion = kId3v1;
-    int targetVersion = kId3v2;
+    // CopyVersions.
+    Mp3TagVersion sourceVersion = kId3v1;
+    Mp3TagVersion targetVersion = kId3v2;
     TagCopyCommand command = TagCopyCommand::Copy;
     bool keepExisting = false;  // 有数据时不复制
 

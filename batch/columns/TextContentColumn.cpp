@@ -20,15 +20,18 @@
 
 namespace {
 
+using ContentMode = TextContentSettings::Mode;
+using ContentEncoding = TextContentSettings::TargetEncoding;
+
 class TextContentOperation : public FileOperation {
 public:
     TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
         : s_(settings), engine_(engine)
     {
-        if (s_.mode == TextContentSettings::Replace && s_.useRegex)
+        if (s_.mode == ContentMode::Replace && s_.useRegex)
             regexOk_ = regex_.Create(
                 s_.matchText, {.ignoreCase = s_.ignoreCase, .multiline = s_.multiline, .global = s_.global});
-        if (s_.mode == TextContentSettings::Replace && !s_.useRegex && !s_.ignoreCase)
+        if (s_.mode == ContentMode::Replace && !s_.useRegex && !s_.ignoreCase)
             matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
@@ -38,7 +41,7 @@ public:
             return {};
         if (item.isFolder)
             return RowResult::Failed("不是文件"_t);
-        if (s_.mode == TextContentSettings::Replace && s_.useRegex && !regexOk_)
+        if (s_.mode == ContentMode::Replace && s_.useRegex && !regexOk_)
             return RowResult::Failed("正则表达式有误"_t);
         // One opening serves the read and the rewrite; the new file is made only once the edit
         // is known to change the file.
@@ -58,7 +61,7 @@ public:
         if (edit.status == TextEditOutcome::Failed)
             return RowResult::Failed("找不到指定的位置"_t);
         Text label = decoded->label;
-        if (s_.mode == TextContentSettings::Convert)
+        if (s_.mode == ContentMode::Convert)
             label = TargetLabel(label);
         if (edit.status != TextEditOutcome::Changed && label == decoded->label)
             return RowResult::LeftAlone();  // nothing to write: a missing marker, no match
@@ -99,9 +102,8 @@ private:
 
     Text Insertion(const FileOperationItem& item)
     {
-        const Text& templateText =
-            s_.mode == TextContentSettings::Replace ? s_.replaceTemplate : s_.insertTemplate;
-        if (s_.mode == TextContentSettings::Convert || templateText.empty())
+        const Text& templateText = s_.mode == ContentMode::Replace ? s_.replaceTemplate : s_.insertTemplate;
+        if (s_.mode == ContentMode::Convert || templateText.empty())
             return templateText;
         return engine_.ExpandPlaceholders(templateText, RowPath(item.path, item.fsPath));
     }
@@ -109,15 +111,16 @@ private:
     Text TargetLabel(const Text& label) const
     {
         switch (s_.targetEncoding) {
-            case TextContentSettings::ToUtf8Signed:
-                return BomLabelUtf8Signed();
-            case TextContentSettings::ToUtf16Le:
-                return BomLabelUtf16Le();
-            case TextContentSettings::ToAnsi:
-                return Text();
-            default:
+            case ContentEncoding::Keep:
                 return label;
+            case ContentEncoding::ToUtf8Signed:
+                return BomLabelUtf8Signed();
+            case ContentEncoding::ToUtf16Le:
+                return BomLabelUtf16Le();
+            case ContentEncoding::ToAnsi:
+                return Text();
         }
+        return label;  // a number past the list
     }
 
     TextContentSettings s_;

@@ -10,6 +10,7 @@
 namespace {
 
 using Settings = TextContentSettings;
+using InsertPosition = TextContentSettings::PositionType;
 
 TextEditOutcome Result(const Text& before, Text after)
 {
@@ -81,29 +82,29 @@ TextEditOutcome AtPosition(const Text& text, const Settings& s, const Text& inse
     const int n = s.position < 1 ? 1 : s.position;
     const std::string_view bytes = text.bytes();
     switch (s.positionType) {
-        case Settings::FileStart:
+        case InsertPosition::FileStart:
             return Result(text, insertion + text);
-        case Settings::FileEnd:
+        case InsertPosition::FileEnd:
             return Result(text, text + insertion);
-        case Settings::LineStart:
-        case Settings::LineEnd:
+        case InsertPosition::LineStart:
+        case InsertPosition::LineEnd:
             return Result(
-                text, InsertAt(text, LineOffset(bytes, n, s.positionType == Settings::LineEnd), insertion));
-        case Settings::BeforeCharacter:
+                text,
+                InsertAt(text, LineOffset(bytes, n, s.positionType == InsertPosition::LineEnd), insertion));
+        case InsertPosition::BeforeCharacter:
             return Result(text, TextLeftChars(text, n - 1) + insertion +
                                     TextRightChars(text, CountTextCharacters(text) - n + 1));
-        case Settings::BeforeText:
-        case Settings::AfterText: {
+        case InsertPosition::BeforeText:
+        case InsertPosition::AfterText: {
             const std::optional<std::size_t> at = Occurrence(bytes, s.locateText.bytes(), n, s.ignoreCase);
             if (!at)
                 return {TextEditOutcome::Failed, text};
             const std::size_t offset =
-                s.positionType == Settings::AfterText ? *at + s.locateText.size() : *at;
+                s.positionType == InsertPosition::AfterText ? *at + s.locateText.size() : *at;
             return Result(text, InsertAt(text, offset, insertion));
         }
-        default:
-            return {TextEditOutcome::Failed, text};
     }
+    return {TextEditOutcome::Failed, text};  // a number past the list
 }
 
 }  // namespace
@@ -112,18 +113,17 @@ TextEditOutcome EditTextContent(const Text& text, const TextContentSettings& s, 
                                 const ScriptRegex* regex)
 {
     switch (s.mode) {
-        case Settings::Markers:
+        case Settings::Mode::Markers:
             return BetweenMarkers(text, s, insertion);
-        case Settings::Position:
+        case Settings::Mode::Position:
             return AtPosition(text, s, insertion);
-        case Settings::Replace:
+        case Settings::Mode::Replace:
             if (s.useRegex)
                 return Result(text, regex ? regex->Replace(text, insertion) : text);
             return Result(text, ReplaceText(text, s.matchText, insertion,
                                             s.replaceCount < 1 ? 0 : s.replaceCount, !s.ignoreCase));
-        case Settings::Convert:
+        case Settings::Mode::Convert:
             return Result(text, ApplyTextConversions(text, s.conversions));
-        default:
-            return {TextEditOutcome::Unchanged, text};
     }
+    return {TextEditOutcome::Unchanged, text};  // a number past the list
 }

@@ -6,11 +6,22 @@
 #include "naming/convert/TextConversions.h"
 
 struct TextContentSettings {
-    enum Mode { Markers = 0, Position = 1, Replace = 2, Convert = 3 };
-    enum PositionType { FileStart = 0, FileEnd, LineStart, LineEnd, BeforeCharacter, BeforeText, AfterText };
-    enum TargetEncoding { KeepEncoding = 0, ToUtf8Signed, ToUtf16Le, ToAnsi };
+    // The page of 选择夹.
+    enum class Mode : int { Markers = 0, Position = 1, Replace = 2, Convert = 3 };
+    // 组合框位置类型: 开头, 结尾, 行头, 行尾, 位置, 字前, 字后.
+    enum class PositionType : int {
+        FileStart = 0,
+        FileEnd,
+        LineStart,
+        LineEnd,
+        BeforeCharacter,
+        BeforeText,
+        AfterText
+    };
+    // 组合框编码: (编码), 转到 UTF-8 签名, 转到 Unicode Le, 转到 ANSI.
+    enum class TargetEncoding : int { Keep = 0, ToUtf8Signed, ToUtf16Le, ToAnsi };
 
-    int mode = Markers;
+    Mode mode = Mode::Markers;
     bool keepUndo = true;  // 支持撤销内容修改
     bool ignoreCase = false;
 
@@ -20,7 +31,7 @@ struct TextContentSettings {
     // Markers and position: the text to write (a template).
     Text insertTemplate;
 
-    int positionType = FileStart;
+    PositionType positionType = PositionType::FileStart;
     int position = 1;  // line, character or occurrence number, from 1
     Text locateText;   // the text whose occurrences BeforeText and AfterText count
 
@@ -32,5 +43,5 @@ struct TextContentSettings {
     bool global = true;
 
     TextConversionOptions conversions;
-    int targetEncoding = KeepEncoding;
+    TargetEncoding targetEncoding = TargetEncoding::Keep;
 };

@@ -36,7 +36,7 @@ public:
             case CreateSettings::Dynamic:
                 Dynamic();
                 break;
-            default:
+            case CreateSettings::Absolute:
                 Absolute();
                 break;
         }

@@ -6,8 +6,9 @@
 #include <string>
 
 struct CreateSettings {
-    enum Mode { AIntoB = 0, Dynamic, Absolute };
-    int mode = Dynamic;
+    // The radio buttons 单选框彼此, 单选框动态 and 单选框绝对.
+    enum Mode : int { AIntoB = 0, Dynamic, Absolute };
+    Mode mode = Dynamic;
     bool createFiles = true;  // else folders
     Text listA;               // names to create, or existing paths to copy (one a line)
     Text listB;               // the folders they go into (one a line)

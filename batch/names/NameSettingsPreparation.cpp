@@ -37,7 +37,7 @@ long CountStars(const Text& text)
 void PrepareForRun(CommonRenameSettings& s)
 {
     s.inUse = true;
-    if (s.mainNameMode == 2) {
+    if (s.mainNameMode == CommonRenameSettings::MainName::TemplateOnly) {
         s.numbering.reset();
         return;
     }
@@ -91,15 +91,15 @@ void PrepareForRun(ConvertRenameSettings& s)
 {
     s.inUse = true;
     // The parameters of a conversion that is switched off do not count.
-    if (s.cutMode == 0) {
+    if (s.cutMode == CutType::None) {
         s.cutPosition = 0;
         s.cutCount = 0;
     }
-    if (s.pinyin == 0) {
+    if (s.pinyin == PinyinStyle::None) {
         s.initialsOnly = false;
         s.pinyinSeparator = Text();
     }
-    if (s.digits != 1) {
+    if (s.digits != DigitConversion::ToChineseNumerals) {
         s.traditional = false;
         s.money = false;
         s.singleDigit = false;
@@ -138,17 +138,17 @@ void PrepareForRun(ExtractRenameSettings& s)
     kept.inUse = true;
     kept.mode = s.mode;
     switch (s.mode) {
-        case 0:
+        case ExtractRenameSettings::Mode::Markers:
             kept.headText = s.headText;
             kept.tailText = s.tailText;
             kept.ignoreCase = s.ignoreCase;
             break;
-        case 1:
+        case ExtractRenameSettings::Mode::LineNumber:
             kept.lineNumber = s.lineNumber;
             kept.emptyTakesNext = s.emptyTakesNext;
             kept.spacesAreEmpty = s.spacesAreEmpty;
             break;
-        case 2:
+        case ExtractRenameSettings::Mode::Regex:
             kept.pattern = s.pattern;
             kept.ignoreCase = s.ignoreCase;
             kept.multiline = s.multiline;
@@ -156,7 +156,7 @@ void PrepareForRun(ExtractRenameSettings& s)
             kept.matchIndex = s.matchIndex;
             kept.subMatchIndex = static_cast<unsigned char>(s.subMatchIndex);  // a byte value
             break;
-        default:
+        case ExtractRenameSettings::Mode::Position:
             kept.positionMode = s.positionMode;
             kept.startPosition = s.startPosition;
             kept.count = s.count;

@@ -100,22 +100,23 @@ Text Big5ToGbkSimplified(const Text& big5)
     return ToSimplifiedChinese(Big5ToGbk(big5));
 }
 
-Text ConvertScript(const Text& text, int number)
+Text ConvertScript(const Text& text, ScriptConversion conversion)
 {
-    switch (number) {
-        case 1:
-            return ToTraditionalChinese(text);
-        case 2:
-            return ToSimplifiedChinese(text);
-        case 3:
-            return GbkToBig5Traditional(text);
-        case 4:
-            return GbkToBig5(text);
-        case 5:
-            return Big5ToGbkSimplified(text);
-        case 6:
-            return Big5ToGbk(text);
-        default:
+    switch (conversion) {
+        case ScriptConversion::None:
             return text;
+        case ScriptConversion::ToTraditional:
+            return ToTraditionalChinese(text);
+        case ScriptConversion::ToSimplified:
+            return ToSimplifiedChinese(text);
+        case ScriptConversion::GbkToBig5Traditional:
+            return GbkToBig5Traditional(text);
+        case ScriptConversion::GbkToBig5:
+            return GbkToBig5(text);
+        case ScriptConversion::Big5ToGbkSimplified:
+            return Big5ToGbkSimplified(text);
+        case ScriptConversion::Big5ToGbk:
+            return Big5ToGbk(text);
     }
+    return text;  // a number past the list
 }

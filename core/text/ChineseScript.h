@@ -19,7 +19,16 @@ Text Big5ToGbk(const Text& big5);
 Text GbkToBig5Traditional(const Text& text);  // ToTraditionalChinese, then GbkToBig5
 Text Big5ToGbkSimplified(const Text& big5);   // Big5ToGbk, then ToSimplifiedChinese
 
-// The script conversion numbers shared by the text previewer and the rename conversions:
-// 1 to traditional, 2 to simplified, 3 GbkToBig5Traditional, 4 GbkToBig5, 5 Big5ToGbkSimplified,
-// 6 Big5ToGbk; any other number leaves the text as it is.
-Text ConvertScript(const Text& text, int number);
+// The script conversions of the conversion panels' 组合框繁简体, by the index of their item (the
+// settings texts store that number). A value outside the list leaves the text as it is.
+enum class ScriptConversion : int {
+    None = 0,              // (繁简体)
+    ToTraditional,         // GBK简到繁
+    ToSimplified,          // GBK繁到简
+    GbkToBig5Traditional,  // GBK简到Big5
+    GbkToBig5,             // GBK繁到Big5
+    Big5ToGbkSimplified,   // Big5到GBK简
+    Big5ToGbk              // Big5到GBK繁
+};
+
+Text ConvertScript(const Text& text, ScriptConversion conversion);

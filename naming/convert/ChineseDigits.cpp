@@ -68,14 +68,20 @@ Text DigitsToChineseNumerals(const Text& text, const ChineseNumeralOptions& opti
     return Text::FromBytes(std::move(out));
 }
 
-Text ConvertDigits(const Text& text, int mode, const ChineseNumeralOptions& options)
+Text ConvertDigits(const Text& text, DigitConversion conversion, const ChineseNumeralOptions& options)
 {
-    if (mode == 1)
-        return DigitsToChineseNumerals(text, options);
-    if (mode != 2)
-        return text;
-    Text out = text;
-    for (int v = 0; v <= 9; ++v)
-        out = ReplaceText(out, Utf8(kPlain[v]), Text::FromBytes(std::string(1, static_cast<char>('0' + v))));
-    return out;
+    switch (conversion) {
+        case DigitConversion::Keep:
+            return text;
+        case DigitConversion::ToChineseNumerals:
+            return DigitsToChineseNumerals(text, options);
+        case DigitConversion::NumeralsToDigits: {
+            Text out = text;
+            for (int v = 0; v <= 9; ++v)
+                out = ReplaceText(out, Utf8(kPlain[v]),
+                                  Text::FromBytes(std::string(1, static_cast<char>('0' + v))));
+            return out;
+        }
+    }
+    return text;  // a number past the list
 }

@@ -6,28 +6,29 @@
 Text CutText(const Text& text, const TextCut& cut)
 {
     switch (cut.type) {
-        case 1:
+        case CutType::None:
+            return text;
+        case CutType::Left:
             return TextLeftChars(text, cut.count);
-        case 2:
+        case CutType::Middle:
             return MidTextByCharacters(text, cut.start, cut.count);
-        case 3:
+        case CutType::Right:
             return TextRightChars(text, cut.count);
-        case 4:
-        case 5: {
+        case CutType::BeforeText:
+        case CutType::AfterText: {
             const int64_t at = FindTextFrom(text, cut.locateText, 1, cut.ignoreCase);
             if (at < 0 || cut.locateText.empty())
                 return text;
             const size_t offset = static_cast<size_t>(at - 1);
             const size_t count = cut.count > 0 ? static_cast<size_t>(cut.count) : Text::npos;
-            if (cut.type == 4) {
+            if (cut.type == CutType::BeforeText) {
                 const Text before = text.substr(0, offset);
                 return count >= before.size() ? before : before.substr(before.size() - count);
             }
             return text.substr(offset + cut.locateText.size()).substr(0, count);
         }
-        default:
-            return text;
     }
+    return text;  // a number past the list
 }
 
 Text CutAndConvertText(const Text& text, const TextCut& cut, const TextConversionOptions& conversions)

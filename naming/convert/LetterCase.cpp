@@ -56,12 +56,13 @@ std::vector<std::pair<size_t, size_t>> LetterRuns(const std::string& s)
 
 }  // namespace
 
-Text ChangeLetterCase(const Text& text, int mode)
+Text ChangeLetterCase(const Text& text, LetterCase letterCase)
 {
+    const bool lower = letterCase == LetterCase::Lower;
     std::string out = text.bytes();
     ForEachChar(out, [&](size_t i, size_t length) {
         if (length == 1)
-            out[i] = mode == 1 ? Lower(out[i]) : Upper(out[i]);
+            out[i] = lower ? Lower(out[i]) : Upper(out[i]);
     });
     return Text::FromBytes(std::move(out));
 }

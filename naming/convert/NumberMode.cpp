@@ -49,12 +49,13 @@ double LeadingReal(const std::string& s)
 
 }  // namespace
 
-Text ApplyNumberMode(const Text& text, int mode)
+Text ApplyNumberMode(const Text& text, NumberMode mode)
 {
-    if (mode == 1)
+    if (mode == NumberMode::Integer)
         return Text::FromBytes(std::to_string(LeadingInteger(text)));
     double value = LeadingReal(text.bytes());
-    if ((mode == 3 && value < -1e-7) || (mode == 4 && value > 1e-7) || mode == 5)
+    if ((mode == NumberMode::NotNegative && value < -1e-7) ||
+        (mode == NumberMode::NotPositive && value > 1e-7) || mode == NumberMode::Negated)
         value = -value;
     return FormatReal(value + 0.0);  // + 0.0 turns a negative zero into 0
 }

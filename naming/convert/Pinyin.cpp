@@ -24,13 +24,14 @@ char UpperLetter(char c)
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
-std::string SyllableForm(std::string_view pinyin, int mode, bool firstOfText, bool initialsOnly)
+std::string SyllableForm(std::string_view pinyin, PinyinStyle style, bool firstOfText, bool initialsOnly)
 {
     std::string form(pinyin);
-    if (mode == 3) {
+    if (style == PinyinStyle::Upper) {
         for (char& c : form)
             c = UpperLetter(c);
-    } else if (mode == 2 || (mode == 1 && firstOfText)) {
+    } else if (style == PinyinStyle::EachCapitalised ||
+               (style == PinyinStyle::FirstCapitalised && firstOfText)) {
         form[0] = UpperLetter(form[0]);
     }
     if (initialsOnly)
@@ -47,9 +48,9 @@ std::string_view PinyinOf(unsigned char lead, unsigned char trail)
     return kPinyin[(lead - kFirstLead) * kCellsPerLead + (trail - kFirstTrail)];
 }
 
-Text ConvertToPinyin(const Text& text, int mode, bool initialsOnly, const Text& separator)
+Text ConvertToPinyin(const Text& text, PinyinStyle style, bool initialsOnly, const Text& separator)
 {
-    if (mode == 0 || text.empty())
+    if (style == PinyinStyle::None || text.empty())
         return text;
     LineFile lines(text);
     std::string out;
@@ -75,7 +76,7 @@ Text ConvertToPinyin(const Text& text, int mode, bool initialsOnly, const Text& 
             } else {
                 if (!lineStart && !previousHadPinyin)
                     out += separator.bytes();
-                out += SyllableForm(pinyin, mode, syllables == 0, initialsOnly);
+                out += SyllableForm(pinyin, style, syllables == 0, initialsOnly);
                 if (!lineEnd)
                     out += separator.bytes();
                 ++syllables;

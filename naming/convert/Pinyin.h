@@ -3,6 +3,7 @@
 // letters without tones (naming/data/PinyinTable.inc; docs/naming-sources.md).
 
 #include "core/text/Text.h"
+#include "naming/convert/TextConversionChoices.h"
 
 #include <string_view>
 
@@ -10,8 +11,8 @@
 std::string_view PinyinOf(unsigned char lead, unsigned char trail);
 
 // The text with each character that has pinyin written as its syllable, line by line; lines are
-// joined by CR LF. mode 1: the text's first syllable capitalised, 2 every syllable capitalised,
-// 3 upper case, 4 lower case; 0 leaves the text alone. With initialsOnly only the first letter
+// joined by CR LF, in the style's letter case (lower case for a value past the list); None
+// leaves the text alone. With initialsOnly only the first letter
 // of each syllable stays. The separator goes before a syllable that follows a character without
 // pinyin (unless it starts the line) and after every syllable that does not end the line.
-Text ConvertToPinyin(const Text& text, int mode, bool initialsOnly, const Text& separator);
+Text ConvertToPinyin(const Text& text, PinyinStyle style, bool initialsOnly, const Text& separator);

@@ -70,14 +70,19 @@ Text FormatDateTemplate(const QDateTime& when, const Text& templateText, const D
     return out;
 }
 
-std::optional<QDateTime> ReadItemTime(const std::string& fsPath, int which)
+std::optional<QDateTime> ReadItemTime(const std::string& fsPath, ItemTime which)
 {
     struct statx sx {};
     if (fsPath.empty() || ::statx(AT_FDCWD, fsPath.c_str(), 0, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return std::nullopt;
-    if (which == 1)
-        return LocalSeconds((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime);
-    if (which == 3)
-        return LocalSeconds(sx.stx_atime);
+    switch (which) {
+        case ItemTime::Created:
+            return LocalSeconds((sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_ctime);
+        case ItemTime::Accessed:
+            return LocalSeconds(sx.stx_atime);
+        case ItemTime::System:
+        case ItemTime::Modified:
+            break;
+    }
     return LocalSeconds(sx.stx_mtime);
 }

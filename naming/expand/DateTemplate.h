@@ -25,8 +25,12 @@ float RoundUp(float x);
 // The instant 100-01-01 00:00:00 that stands for a time that could not be read.
 QDateTime EarliestDateTime();
 
-// Which time of a file: 1 creation (the birth time where the file system keeps one, else the
-// status change time), 2 last modification, 3 last access; local time in whole seconds.
-// Read with statx, which needs no access to the item itself, so read-only files and folders
-// give their own times. Nothing when the item cannot be found.
-std::optional<QDateTime> ReadItemTime(const std::string& fsPath, int which);
+// The instant a name takes: 时间's 组合框对象 (系统时间, 创建时间, 修改时间, 访问时间) by the index
+// of its item, which the settings texts store; the time placeholders come in the same order.
+enum class ItemTime : int { System = 0, Created, Modified, Accessed };
+
+// Which time of a file: Created, the birth time where the file system keeps one, else the status
+// change time; Accessed, the last access; any other value the last modification. Local time in
+// whole seconds. Read with statx, which needs no access to the item itself, so read-only files
+// and folders give their own times. Nothing when the item cannot be found.
+std::optional<QDateTime> ReadItemTime(const std::string& fsPath, ItemTime which);

@@ -38,6 +38,24 @@ std::vector<std::string> DigitGroups(std::string_view s)
     return groups;
 }
 
+double CombinedWithOperand(double n, NumberOperation operation, double value)
+{
+    switch (operation) {
+        case NumberOperation::None:
+            return n;
+        case NumberOperation::Add:
+            return n + value;
+        case NumberOperation::Subtract:
+            return n - value;
+        case NumberOperation::Multiply:
+            return n * value;
+        case NumberOperation::Divide:
+            break;
+    }
+    // Divide, and a number past the list (a combo box showing nothing gives -1).
+    return value == 0 ? 0 : n / value;
+}
+
 }  // namespace
 
 double NumberInText(const Text& text, int64_t index, Text* groupText)
@@ -61,25 +79,16 @@ double NumberInText(const Text& text, int64_t index, Text* groupText)
     return std::strtod(group.c_str(), nullptr);
 }
 
-int64_t ApplyNumberOperation(double n, int64_t operation, int64_t operand)
+NumberOperation NumberOperationOf(int64_t stored)
 {
-    const double value = static_cast<double>(operand);
-    switch (operation) {
-        case 0:
-            break;
-        case 1:
-            n += value;
-            break;
-        case 2:
-            n -= value;
-            break;
-        case 3:
-            n *= value;
-            break;
-        default:
-            n = value == 0 ? 0 : n / value;
-            break;
-    }
+    return stored >= 0 && stored <= static_cast<int64_t>(NumberOperation::Divide)
+               ? static_cast<NumberOperation>(stored)
+               : NumberOperation::Divide;
+}
+
+int64_t ApplyNumberOperation(double n, NumberOperation operation, int64_t operand)
+{
+    n = CombinedWithOperand(n, operation, static_cast<double>(operand));
     if (std::isnan(n))
         return 0;
     // 2^63 is exactly representable; anything at or beyond it saturates.

@@ -9,6 +9,13 @@
 // sum of all groups. A missing group gives 0 and an empty group text.
 double NumberInText(const Text& text, int64_t index, Text* groupText = nullptr);
 
-// n combined with the operand: 0 none, 1 add, 2 subtract, 3 multiply, any other value divide
-// (by 0: 0); then truncated toward zero into the 64-bit range (saturating; NaN gives 0).
-int64_t ApplyNumberOperation(double n, int64_t operation, int64_t operand);
+// 常用's 组合框算法 (不运算, ＋, －, ×, ÷) by the index of its item, which the settings texts
+// store; the numbering placeholder stores the same numbers.
+enum class NumberOperation : int { None = 0, Add, Subtract, Multiply, Divide };
+
+// A placeholder's stored operation; any number past the list divides.
+NumberOperation NumberOperationOf(int64_t stored);
+
+// n combined with the operand (a division by 0 gives 0; a value past the list divides); then
+// truncated toward zero into the 64-bit range (saturating; NaN gives 0).
+int64_t ApplyNumberOperation(double n, NumberOperation operation, int64_t operand);

@@ -11,11 +11,11 @@ namespace {
 TextOptions OptionsFrom(const PlaceholderDefinition& p, size_t first)
 {
     TextOptions o;
-    o.spaces = static_cast<int>(ParameterNumber(p, first));
-    o.letterCase = static_cast<int>(ParameterNumber(p, first + 1));
-    o.width = static_cast<int>(ParameterNumber(p, first + 2));
-    o.script = static_cast<int>(ParameterNumber(p, first + 3));
-    o.cutType = static_cast<int>(ParameterNumber(p, first + 4));
+    o.spaces = static_cast<SpaceTrim>(static_cast<int>(ParameterNumber(p, first)));
+    o.letterCase = static_cast<LetterCase>(static_cast<int>(ParameterNumber(p, first + 1)));
+    o.width = static_cast<WidthConversion>(static_cast<int>(ParameterNumber(p, first + 2)));
+    o.script = static_cast<ScriptConversion>(static_cast<int>(ParameterNumber(p, first + 3)));
+    o.cutType = static_cast<CutType>(static_cast<int>(ParameterNumber(p, first + 4)));
     o.start = ParameterNumber(p, first + 5);
     o.count = ParameterNumber(p, first + 6);
     return o;
@@ -52,11 +52,12 @@ std::optional<Text> EvaluateExtraction(ExpansionCall& call, const StoredDefiniti
         }
         default: {
             TextOptions options;
-            options.spaces = static_cast<int>(ParameterNumber(p, 4));
-            options.letterCase = static_cast<int>(ParameterNumber(p, 5));
-            options.width = static_cast<int>(ParameterNumber(p, 6));
-            options.script = static_cast<int>(ParameterNumber(p, 7));
-            return ExtractTextAtPosition(PassText(call, 0), static_cast<int>(ParameterNumber(p, 1)),
+            options.spaces = static_cast<SpaceTrim>(static_cast<int>(ParameterNumber(p, 4)));
+            options.letterCase = static_cast<LetterCase>(static_cast<int>(ParameterNumber(p, 5)));
+            options.width = static_cast<WidthConversion>(static_cast<int>(ParameterNumber(p, 6)));
+            options.script = static_cast<ScriptConversion>(static_cast<int>(ParameterNumber(p, 7)));
+            return ExtractTextAtPosition(PassText(call, 0),
+                                         static_cast<CutType>(static_cast<int>(ParameterNumber(p, 1))),
                                          ParameterNumber(p, 2), ParameterNumber(p, 3), options);
         }
     }

@@ -84,6 +84,6 @@ std::optional<Text> EvaluateNamePart(ExpansionCall& call, const StoredDefinition
     else
         value = RowPart(call.parts, call.subKind);
     if (letterCase > 0)
-        value = ChangeLetterCase(value, letterCase == 1 ? 1 : 2);  // 1 lower, else upper
+        value = ChangeLetterCase(value, letterCase == 1 ? LetterCase::Lower : LetterCase::Upper);
     return value;
 }

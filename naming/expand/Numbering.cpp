@@ -98,8 +98,8 @@ Text RenameEngine::NextNumberingValue(const StoredDefinition& definition, const 
     store_.UpdateCounter(definition, [&](Text& counterText) {
         int64_t counter = LeadingInteger(counterText);
         if (flag(kFromName)) {
-            counter = ApplyNumberOperation(NumberInText(fileName, number(kPosition)), number(kOperation),
-                                           number(kOperand));
+            counter = ApplyNumberOperation(NumberInText(fileName, number(kPosition)),
+                                           NumberOperationOf(number(kOperation)), number(kOperand));
         } else if (flag(kRestartPerFolder) && memories_->placeholder.ChangedTo(folder)) {
             counter = number(kStart);
         }

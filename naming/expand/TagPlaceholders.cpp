@@ -68,9 +68,9 @@ std::optional<Text> EvaluateTrackTags(ExpansionCall& call, const StoredDefinitio
                   .record;
     const Text value = FillTagTokens(DefinitionItem(p, 1), record);
     TextOptions options;
-    options.spaces = static_cast<uint8_t>(ParameterNumber(p, 4));
-    options.letterCase = static_cast<uint8_t>(ParameterNumber(p, 5));
-    options.width = static_cast<uint8_t>(ParameterNumber(p, 6));
-    options.script = static_cast<uint8_t>(ParameterNumber(p, 7));
+    options.spaces = static_cast<SpaceTrim>(static_cast<uint8_t>(ParameterNumber(p, 4)));
+    options.letterCase = static_cast<LetterCase>(static_cast<uint8_t>(ParameterNumber(p, 5)));
+    options.width = static_cast<WidthConversion>(static_cast<uint8_t>(ParameterNumber(p, 6)));
+    options.script = static_cast<ScriptConversion>(static_cast<uint8_t>(ParameterNumber(p, 7)));
     return ApplyTextOptions(value, options);
 }

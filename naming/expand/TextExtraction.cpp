@@ -43,10 +43,18 @@ Text ApplyTextOptions(const Text& text, const TextOptions& o)
     if (text.empty())
         return text;
     const Text converted = Convert(text, o);
-    // Only the character cuts apply here; CutText's marker cuts (4, 5) keep the text as well.
-    if (o.cutType < 1 || o.cutType > 3)
-        return converted;
-    return CutText(converted, TextCut{.type = o.cutType, .start = o.start, .count = o.count});
+    // Only the character cuts apply here; CutText's marker cuts keep the text as well.
+    switch (o.cutType) {
+        case CutType::Left:
+        case CutType::Middle:
+        case CutType::Right:
+            return CutText(converted, TextCut{.type = o.cutType, .start = o.start, .count = o.count});
+        case CutType::None:
+        case CutType::BeforeText:
+        case CutType::AfterText:
+            return converted;
+    }
+    return converted;  // a number past the list
 }
 
 Text ExtractBetweenMarkers(const Text& text, const Text& head, const Text& tail, bool ignoreCase,
@@ -103,12 +111,13 @@ Text ExtractRegexMatch(const Text& text, const RegexExtraction& r, const TextOpt
     return ApplyTextOptions(value, options);
 }
 
-Text ExtractTextAtPosition(const Text& text, int positionMode, int64_t start, int64_t count,
+Text ExtractTextAtPosition(const Text& text, CutType position, int64_t start, int64_t count,
                            const TextOptions& options)
 {
-    const int cutType = positionMode == 2 || positionMode == 3 ? positionMode : 1;
+    const CutType cutType =
+        position == CutType::Middle || position == CutType::Right ? position : CutType::Left;
     const Text part = CutText(text, TextCut{.type = cutType, .start = start, .count = count});
     TextOptions conversionsOnly = options;
-    conversionsOnly.cutType = 0;
+    conversionsOnly.cutType = CutType::None;
     return Convert(part, conversionsOnly);
 }

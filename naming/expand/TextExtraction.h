@@ -5,18 +5,19 @@
 
 #include "core/regex/ScriptRegex.h"
 #include "core/text/Text.h"
+#include "naming/convert/TextConversionChoices.h"
 
 #include <cstdint>
 
 // The post-processing of an extracted text: trimming, letter case, width and script (the first
-// four steps of ApplyTextConversions), then a cut counted in characters: 1 the first `count`,
-// 2 `count` from character `start`, 3 the last `count`; any other cut type keeps the text.
+// four steps of ApplyTextConversions), then a cut counted in characters: Left the first `count`,
+// Middle `count` from character `start`, Right the last `count`; any other cut type keeps the text.
 struct TextOptions {
-    int spaces = 0;
-    int letterCase = 0;
-    int width = 0;
-    int script = 0;
-    int cutType = 0;
+    SpaceTrim spaces = SpaceTrim::Keep;
+    LetterCase letterCase = LetterCase::Keep;
+    WidthConversion width = WidthConversion::Keep;
+    ScriptConversion script = ScriptConversion::None;
+    CutType cutType = CutType::None;
     int64_t start = 0;
     int64_t count = 0;
 };
@@ -50,10 +51,10 @@ struct RegexExtraction {
 Text ExtractRegexMatch(const Text& text, const RegexExtraction& regex, const TextOptions& options,
                        bool* badPattern = nullptr);
 
-// positionMode 2: `count` characters from character `start`; 3: the last `count`; any other
-// value: the first `count`. The cut comes before the conversions of the options (its own cut
-// fields are not used).
-Text ExtractTextAtPosition(const Text& text, int positionMode, int64_t start, int64_t count,
+// Middle: `count` characters from character `start`; Right: the last `count`; any other value:
+// the first `count`. The cut comes before the conversions of the options (its own cut fields are
+// not used).
+Text ExtractTextAtPosition(const Text& text, CutType position, int64_t start, int64_t count,
                            const TextOptions& options);
 
 // The most of a file's text that a regular expression sees.

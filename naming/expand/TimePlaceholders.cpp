@@ -14,7 +14,8 @@ std::optional<Text> EvaluateTime(ExpansionCall& call, const StoredDefinition&)
         } else {
             const std::optional<QDateTime> read =
                 call.parts.isFtp ? std::nullopt
-                                 : ReadItemTime(call.parts.fsPath, call.kind - pass_kind::kSystemTime);
+                                 : ReadItemTime(call.parts.fsPath,
+                                                static_cast<ItemTime>(call.kind - pass_kind::kSystemTime));
             call.pass.dateTime = read ? *read : EarliestDateTime();
         }
     }

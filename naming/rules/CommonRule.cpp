@@ -10,10 +10,12 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSet
     const RuleRow row = PrepareRuleRow(item);
     SplitName split = row.split;
     if (settings.changeMainName) {
-        if (settings.mainNameMode == 1 || settings.mainNameMode == 2)
+        using MainName = CommonRenameSettings::MainName;
+        const MainName mode = settings.mainNameMode;
+        if (mode == MainName::TemplateAndNumber || mode == MainName::TemplateOnly)
             split.main =
                 engine.ExpandPlaceholders(settings.mainNameTemplate, item.path, row.Known(item.folder));
-        if ((settings.mainNameMode == 0 || settings.mainNameMode == 1) && settings.numbering) {
+        if ((mode == MainName::OldAndNumber || mode == MainName::TemplateAndNumber) && settings.numbering) {
             NumberingSettings& numbering = *settings.numbering;
             const Text number = engine.CommonColumnNumber(numbering, item.folder, split.main);
             if (!(numbering.atPosition && numbering.replaceAtPosition))

@@ -11,7 +11,9 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ConvertRenameSe
     const RuleRow row = PrepareRuleRow(item);
     const int scope = engine.RunOptions().nameScope;
     TextCut cut;
-    cut.type = settings.cutMode >= 1 && settings.cutMode <= 3 ? settings.cutMode : 0;
+    const bool characterCut = settings.cutMode == CutType::Left || settings.cutMode == CutType::Middle ||
+                              settings.cutMode == CutType::Right;
+    cut.type = characterCut ? settings.cutMode : CutType::None;
     cut.start = settings.cutPosition;
     cut.count = settings.cutCount;
     TextConversionOptions o;

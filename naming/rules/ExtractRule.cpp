@@ -45,16 +45,17 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSe
     options.start = settings.recutPosition;
     options.count = settings.recutCount;
     Text t;
+    using Mode = ExtractRenameSettings::Mode;
     switch (settings.mode) {
-        case 0:
+        case Mode::Markers:
             t = ExtractBetweenMarkers(ReadFileTextByBom(path.text, path.FsPath()), settings.headText,
                                       settings.tailText, settings.ignoreCase, options);
             break;
-        case 1:
+        case Mode::LineNumber:
             t = ExtractLineByNumber(ReadFileTextByBom(path.text, path.FsPath()), settings.lineNumber,
                                     settings.emptyTakesNext, settings.spacesAreEmpty, options);
             break;
-        case 2: {
+        case Mode::Regex: {
             RegexExtraction regex;
             regex.pattern = settings.pattern;
             regex.ignoreCase = settings.ignoreCase;
@@ -70,7 +71,7 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSe
             }
             break;
         }
-        default:
+        case Mode::Position:
             t = ExtractTextAtPosition(ReadFileTextByBom(path.text, path.FsPath()), settings.positionMode,
                                       settings.startPosition, settings.count, options);
             break;

@@ -4,12 +4,15 @@
 // list) and the column's rule reads it row by row. Fields marked "from the panel" are only the
 // input of that preparation; the rules read the prepared ones.
 //
-// Numbers are the integers typed into the panel's edit boxes (leading number, 0 when none);
-// combo boxes give their selected index.
+// Numbers are the integers typed into the panel's edit boxes (leading number, 0 when none).
+// A combo box gives an enum whose values are its items' indexes (-1 when it shows nothing).
 
 #include "core/regex/ScriptRegex.h"
 #include "core/text/Text.h"
 #include "core/text/TextFiles.h"
+#include "naming/convert/TextConversionChoices.h"
+#include "naming/expand/DateTemplate.h"
+#include "naming/expand/DigitGroups.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,7 +29,7 @@ struct NumberingSettings {
     int64_t current = 0;      // the running value; preparation sets it to start
     bool atPosition = false;  // take the number from a digit group of the name
     int64_t position = 0;     // 1 first group, -1 last, 0 the sum of all groups
-    int operation = 0;        // 0 none, 1 add, 2 subtract, 3 multiply, 4 divide
+    NumberOperation operation = NumberOperation::None;
     int64_t operand = 0;
     bool replaceAtPosition = false;  // put the number in place of the group it came from
     int64_t zeroCount = 0;
@@ -41,11 +44,14 @@ struct NumberingSettings {
 
 // Panel 常用.
 struct CommonRenameSettings {
+    // 组合框主名: 原主名＋编号, 新主名＋编号, 新主名自定义.
+    enum class MainName : int { OldAndNumber = 0, TemplateAndNumber, TemplateOnly };
+
     bool inUse = false;
     bool changeMainName = false;
-    int mainNameMode = 0;  // 0 old main name + number, 1 template + number, 2 template only
+    MainName mainNameMode = MainName::OldAndNumber;
     Text mainNameTemplate;
-    std::optional<NumberingSettings> numbering;  // preparation drops it in mode 2
+    std::optional<NumberingSettings> numbering;  // preparation drops it with TemplateOnly
     bool changeExtension = false;
     Text newExtension;
 };
@@ -114,17 +120,17 @@ struct ClearRenameSettings {
 // Panel 转换.
 struct ConvertRenameSettings {
     bool inUse = false;
-    int cutMode = 0;
+    CutType cutMode = CutType::None;  // None to Right
     int64_t cutPosition = 0;
     int64_t cutCount = 0;
-    int spaces = 0;
-    int letterCase = 0;
-    int width = 0;
-    int script = 0;
-    int pinyin = 0;
+    SpaceTrim spaces = SpaceTrim::Keep;
+    LetterCase letterCase = LetterCase::Keep;
+    WidthConversion width = WidthConversion::Keep;
+    ScriptConversion script = ScriptConversion::None;
+    PinyinStyle pinyin = PinyinStyle::None;
     bool initialsOnly = false;
     Text pinyinSeparator;
-    int digits = 0;
+    DigitConversion digits = DigitConversion::Keep;
     bool traditional = false;
     bool money = false;
     bool singleDigit = false;
@@ -162,13 +168,16 @@ struct TimeRenameSettings {
     bool singleDigit = false;
     bool traditional = false;  // the panel has no control for it
     bool zeroChar = false;
-    int timeSource = 0;  // 0 system, 1 created, 2 modified, 3 accessed
+    ItemTime timeSource = ItemTime::System;
 };
 
 // Panel 提取.
 struct ExtractRenameSettings {
+    // The page of 选择夹: 元素区间, 指定行号, 正则匹配, 指定位置.
+    enum class Mode : int { Markers = 0, LineNumber, Regex, Position };
+
     bool inUse = false;
-    int mode = 0;  // 0 markers, 1 line number, 2 regex, 3 position
+    Mode mode = Mode::Markers;
     Text headText;
     Text tailText;
     bool ignoreCase = false;
@@ -179,15 +188,15 @@ struct ExtractRenameSettings {
     bool multiline = false;
     bool global = false;
     int64_t matchIndex = 0;
-    int subMatchIndex = 0;  // a byte value
-    int positionMode = 0;   // 1 left, 2 middle, 3 right
+    int subMatchIndex = 0;                 // a byte value
+    CutType positionMode = CutType::None;  // Left to Right
     int64_t startPosition = 0;
     int64_t count = 0;
-    int spaces = 0;
-    int letterCase = 0;
-    int width = 0;
-    int script = 0;
-    int recutMode = 0;
+    SpaceTrim spaces = SpaceTrim::Keep;
+    LetterCase letterCase = LetterCase::Keep;
+    WidthConversion width = WidthConversion::Keep;
+    ScriptConversion script = ScriptConversion::None;
+    CutType recutMode = CutType::None;  // None to Right
     int64_t recutPosition = 0;
     int64_t recutCount = 0;
     Text templateText;

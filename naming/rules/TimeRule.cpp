@@ -12,7 +12,7 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSetti
     const Text& name = item.name;
     const RuleRow row = PrepareRuleRow(item);
     QDateTime instant;
-    if (settings.timeSource == 0) {
+    if (settings.timeSource == ItemTime::System) {
         const QDateTime now = QDateTime::currentDateTime();
         instant = QDateTime(now.date(), QTime(now.time().hour(), now.time().minute(), now.time().second()));
     } else {

@@ -1,5 +1,6 @@
 #include "panels/ui/CommonPanel.h"
 
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_CommonPanel.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-constexpr int kNewNameOnly = 2;  // 组合框主名: 新主名自定义
+using MainName = CommonRenameSettings::MainName;
 
 }  // namespace
 
@@ -55,7 +56,7 @@ ColumnSettings CommonPanel::Settings() const
 {
     CommonRenameSettings s;
     s.changeMainName = ui->选择框改主名->isChecked();
-    s.mainNameMode = ui->组合框主名->currentIndex();
+    s.mainNameMode = ComboChoice<MainName>(ui->组合框主名);
     s.mainNameTemplate = BoxText(ui->编辑框新主名);
     NumberingSettings& n = s.numbering.emplace();
     n.digitsOrLetters = ui->选择框数字->isChecked();
@@ -66,7 +67,7 @@ ColumnSettings CommonPanel::Settings() const
     // A box the main-name mode has disabled does not count.
     n.atPosition = ui->选择框指定位置->isChecked() && ui->选择框指定位置->isEnabledTo(this);
     n.position = BoxNumber(ui->编辑框位置);
-    n.operation = ui->组合框算法->currentIndex();
+    n.operation = ComboChoice<NumberOperation>(ui->组合框算法);
     n.operand = BoxNumber(ui->编辑框算值);
     n.replaceAtPosition = ui->选择框替换->isChecked();
     n.zeroCount = BoxNumber(ui->编辑框零数);
@@ -84,7 +85,7 @@ ColumnSettings CommonPanel::Settings() const
 
 void CommonPanel::OnChangeMainNameClicked()
 {
-    if (ui->选择框改主名->isChecked() && ui->组合框主名->currentIndex() != 0)
+    if (ui->选择框改主名->isChecked() && ComboChoice<MainName>(ui->组合框主名) != MainName::OldAndNumber)
         ui->编辑框新主名->setFocus();
     Refresh();
     TriggerAutoPreview();
@@ -94,14 +95,14 @@ void CommonPanel::OnMainNameModeChosen()
 {
     OnChangeMainNameClicked();
     // Taking the number from the name only makes sense while the old main name is kept.
-    ui->选择框指定位置->setEnabled(ui->组合框主名->currentIndex() == 0);
+    ui->选择框指定位置->setEnabled(ComboChoice<MainName>(ui->组合框主名) == MainName::OldAndNumber);
     Refresh();
 }
 
 void CommonPanel::Refresh()
 {
     // After an apply the box follows the main-name mode too, so a scheme renames as it was saved.
-    ui->选择框指定位置->setEnabled(ui->组合框主名->currentIndex() == 0);
+    ui->选择框指定位置->setEnabled(ComboChoice<MainName>(ui->组合框主名) == MainName::OldAndNumber);
 
     const bool digits = ui->选择框数字->isChecked();
     const bool lower = ui->选择框小写->isChecked();
@@ -118,16 +119,17 @@ void CommonPanel::Refresh()
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->编辑框位置, ui->组合框算法, ui->编辑框算值, ui->选择框替换})
         w->setEnabled(atPosition);
-    if (!ui->组合框算法->isEnabledTo(this) || ui->组合框算法->currentIndex() == 0)
+    if (!ui->组合框算法->isEnabledTo(this) ||
+        ComboChoice<NumberOperation>(ui->组合框算法) == NumberOperation::None)
         ui->编辑框算值->setEnabled(false);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->编辑框初始, ui->编辑框间隔, ui->选择框独立})
         w->setEnabled(!atPosition);
     ui->选择框左边->setEnabled(!(ui->选择框替换->isEnabledTo(this) && ui->选择框替换->isChecked()));
 
     const bool changeMain = ui->选择框改主名->isChecked();
-    const int mode = ui->组合框主名->currentIndex();
-    ui->分组框编号->setVisible(changeMain && mode != kNewNameOnly);
+    const MainName mode = ComboChoice<MainName>(ui->组合框主名);
+    ui->分组框编号->setVisible(changeMain && mode != MainName::TemplateOnly);
     ui->组合框主名->setEnabled(changeMain);
-    ui->编辑框新主名->setEnabled(changeMain && mode != 0);
+    ui->编辑框新主名->setEnabled(changeMain && mode != MainName::OldAndNumber);
     ui->编辑框新副名->setEnabled(ui->选择框改副名->isChecked());
 }

@@ -1,16 +1,10 @@
 #include "panels/ui/ConvertPanel.h"
 
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_ConvertPanel.h"
 
 #include <QIntValidator>
-
-namespace {
-
-constexpr int kCutMiddle = 2;        // 组合框截取: 取中间
-constexpr int kDigitsToChinese = 1;  // 组合框数字: 数字到汉字
-
-}  // namespace
 
 ConvertPanel::ConvertPanel(const PanelContext& context, QWidget* parent)
     : ColumnPanel(ColumnId::Convert, context, parent), ui(std::make_unique<Ui::ConvertPanel>())
@@ -35,17 +29,17 @@ ConvertPanel::~ConvertPanel() = default;
 ColumnSettings ConvertPanel::Settings() const
 {
     ConvertRenameSettings s;
-    s.cutMode = ui->组合框截取->currentIndex();
+    s.cutMode = ComboChoice<CutType>(ui->组合框截取);
     s.cutPosition = BoxNumber(ui->编辑框位置);
     s.cutCount = BoxNumber(ui->编辑框数目);
-    s.spaces = ui->组合框空格->currentIndex();
-    s.letterCase = ui->组合框大小写->currentIndex();
-    s.width = ui->组合框全半角->currentIndex();
-    s.script = ui->组合框繁简体->currentIndex();
-    s.pinyin = ui->组合框拼音->currentIndex();
+    s.spaces = ComboChoice<SpaceTrim>(ui->组合框空格);
+    s.letterCase = ComboChoice<LetterCase>(ui->组合框大小写);
+    s.width = ComboChoice<WidthConversion>(ui->组合框全半角);
+    s.script = ComboChoice<ScriptConversion>(ui->组合框繁简体);
+    s.pinyin = ComboChoice<PinyinStyle>(ui->组合框拼音);
     s.initialsOnly = ui->选择框首拼模式->isChecked();
     s.pinyinSeparator = BoxText(ui->编辑框间隔符);
-    s.digits = ui->组合框数字->currentIndex();
+    s.digits = ComboChoice<DigitConversion>(ui->组合框数字);
     s.traditional = ui->选择框到繁体->isChecked();
     s.money = ui->选择框到金额->isChecked();
     s.singleDigit = ui->选择框单值模式->isChecked();
@@ -55,14 +49,14 @@ ColumnSettings ConvertPanel::Settings() const
 
 void ConvertPanel::Refresh()
 {
-    const int cut = ui->组合框截取->currentIndex();
-    ui->编辑框数目->setEnabled(cut != 0);
-    ui->编辑框位置->setEnabled(cut == kCutMiddle);
-    const bool numerals = ui->组合框数字->currentIndex() == kDigitsToChinese;
+    const CutType cut = ComboChoice<CutType>(ui->组合框截取);
+    ui->编辑框数目->setEnabled(cut != CutType::None);
+    ui->编辑框位置->setEnabled(cut == CutType::Middle);
+    const bool numerals = ComboChoice<DigitConversion>(ui->组合框数字) == DigitConversion::ToChineseNumerals;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->选择框到金额, ui->选择框到繁体, ui->选择框零处理,
                                                       ui->选择框单值模式})
         w->setEnabled(numerals);
-    const bool pinyin = ui->组合框拼音->currentIndex() != 0;
+    const bool pinyin = ComboChoice<PinyinStyle>(ui->组合框拼音) != PinyinStyle::None;
     ui->编辑框间隔符->setEnabled(pinyin);
     ui->选择框首拼模式->setEnabled(pinyin);
 }

@@ -1,5 +1,6 @@
 #include "panels/ui/ExtractPanel.h"
 
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_ExtractPanel.h"
 
@@ -7,10 +8,13 @@
 
 namespace {
 
-constexpr int kRegexPage = 2;
-constexpr int kPositionPage = 3;
-constexpr int kMiddle = 1;       // 组合框位置类型: 取中间
-constexpr int kRecutMiddle = 2;  // 组合框再截取: 取中间
+using ExtractMode = ExtractRenameSettings::Mode;
+
+// 组合框位置类型 lists the cuts from Left on.
+CutType PositionCut(const QComboBox* combo)
+{
+    return static_cast<CutType>(combo->currentIndex() + static_cast<int>(CutType::Left));
+}
 
 }  // namespace
 
@@ -48,12 +52,12 @@ ExtractPanel::~ExtractPanel() = default;
 ColumnSettings ExtractPanel::Settings() const
 {
     ExtractRenameSettings s;
-    s.mode = ui->选择夹->currentIndex();
+    s.mode = PageChoice<ExtractMode>(ui->选择夹);
     s.headText = BoxText(ui->编辑框头元素);
     s.tailText = BoxText(ui->编辑框尾元素);
     // Two pages have a case box of their own.
     s.ignoreCase =
-        s.mode == kRegexPage ? ui->选择框忽视大小写2->isChecked() : ui->选择框忽视大小写->isChecked();
+        s.mode == ExtractMode::Regex ? ui->选择框忽视大小写2->isChecked() : ui->选择框忽视大小写->isChecked();
     s.lineNumber = BoxNumber(ui->编辑框行号);
     s.emptyTakesNext = ui->选择框空则下行->isChecked();
     s.spacesAreEmpty = ui->选择框空格空行->isChecked();
@@ -62,14 +66,14 @@ ColumnSettings ExtractPanel::Settings() const
     s.global = ui->选择框全局->isChecked();
     s.matchIndex = BoxNumber(ui->编辑框返回索引);
     s.subMatchIndex = static_cast<int>(BoxNumber(ui->编辑框子索引) & 0xFF);
-    s.positionMode = ui->组合框位置类型->currentIndex() + 1;
+    s.positionMode = PositionCut(ui->组合框位置类型);
     s.startPosition = BoxNumber(ui->编辑框开始位置);
     s.count = BoxNumber(ui->编辑框提取数目);
-    s.spaces = ui->组合框空格->currentIndex();
-    s.letterCase = ui->组合框大小写->currentIndex();
-    s.width = ui->组合框全半角->currentIndex();
-    s.script = ui->组合框繁简体->currentIndex();
-    s.recutMode = ui->组合框再截取->currentIndex();
+    s.spaces = ComboChoice<SpaceTrim>(ui->组合框空格);
+    s.letterCase = ComboChoice<LetterCase>(ui->组合框大小写);
+    s.width = ComboChoice<WidthConversion>(ui->组合框全半角);
+    s.script = ComboChoice<ScriptConversion>(ui->组合框繁简体);
+    s.recutMode = ComboChoice<CutType>(ui->组合框再截取);
     s.recutPosition = BoxNumber(ui->编辑框位置);
     s.recutCount = BoxNumber(ui->编辑框数目);
     s.templateText = ui->选择框再组合->isChecked() ? BoxText(ui->编辑框再组合) : Text();
@@ -80,12 +84,12 @@ void ExtractPanel::Refresh()
 {
     ui->选择框空格空行->setEnabled(ui->选择框空则下行->isChecked());
     ui->编辑框返回索引->setEnabled(ui->选择框全局->isChecked());
-    ui->组合框再截取->setEnabled(ui->选择夹->currentIndex() != kPositionPage);
+    ui->组合框再截取->setEnabled(PageChoice<ExtractMode>(ui->选择夹) != ExtractMode::Position);
     const bool recut = ui->组合框再截取->isEnabledTo(this);
-    const int recutMode = ui->组合框再截取->currentIndex();
-    ui->编辑框数目->setEnabled(recut && recutMode != 0);
-    ui->编辑框位置->setEnabled(recut && recutMode == kRecutMiddle);
-    ui->编辑框开始位置->setEnabled(ui->组合框位置类型->currentIndex() == kMiddle);
+    const CutType recutMode = ComboChoice<CutType>(ui->组合框再截取);
+    ui->编辑框数目->setEnabled(recut && recutMode != CutType::None);
+    ui->编辑框位置->setEnabled(recut && recutMode == CutType::Middle);
+    ui->编辑框开始位置->setEnabled(PositionCut(ui->组合框位置类型) == CutType::Middle);
     const bool recombine = ui->选择框再组合->isChecked();
     ui->编辑框再组合->setEnabled(recombine);
     ui->按钮元符->setEnabled(recombine);

@@ -4,6 +4,7 @@
 #include "core/ProgramPaths.h"
 #include "core/services/Messages.h"
 #include "naming/rules/RenameEngine.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/ImagePreviewWindow.h"
 #include "panels/ui/WidgetControls.h"
 #include "platform/FileOps.h"
@@ -118,7 +119,7 @@ ImageColumnSettings ImagePanel::ReadSettings() const
     ImageColumnSettings s;
     s.resize = ui->选择框缩放尺寸->isChecked();
     s.percent = number(ui->编辑框百分比);
-    s.sizeCheck = std::clamp(ui->组合框不检查->currentIndex(), 0, 2);
+    s.sizeCheck = static_cast<SizeCheck>(std::clamp(ui->组合框不检查->currentIndex(), 0, 2));
     s.checkWidth = number(ui->编辑框查宽);
     s.checkHeight = number(ui->编辑框查高);
     s.crop = ui->选择框截取区域->isChecked();
@@ -148,7 +149,7 @@ ImageColumnSettings ImagePanel::ReadSettings() const
     const QColor back = ColourOf(BoxNumber(ui->水印底色值));
     s.textBackColour = back.alpha() == 0 ? std::nullopt : std::optional<QRgb>(back.rgba());
     s.convertFormat = ui->选择框转换格式->isChecked();
-    s.format = std::clamp(ui->组合框格式->currentIndex(), 0, 4) + 1;
+    s.format = static_cast<ImageFormatCode>(std::clamp(ui->组合框格式->currentIndex(), 0, 4) + kImageBmp);
     s.keepName = ui->单选框原文件名->isChecked();
     s.deleteSource = ui->选择框删除->isChecked();
     s.keepUndo = ui->选择框支持撤销->isChecked();
@@ -160,7 +161,7 @@ void ImagePanel::Refresh()
     const bool resize = ui->选择框缩放尺寸->isChecked();
     ui->编辑框百分比->setEnabled(resize);
     ui->组合框不检查->setEnabled(resize);
-    const bool sizeTest = resize && ui->组合框不检查->currentIndex() != 0;
+    const bool sizeTest = resize && ComboChoice<SizeCheck>(ui->组合框不检查) != SizeCheck::None;
     ui->编辑框查宽->setEnabled(sizeTest);
     ui->编辑框查高->setEnabled(sizeTest);
 

@@ -1,6 +1,7 @@
 #include "panels/ui/ShortcutPanel.h"
 
 #include "batch/columns/ShortcutSettings.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_ShortcutPanel.h"
 
@@ -43,7 +44,7 @@ ColumnSettings ShortcutPanel::Settings() const
     if (ui->选择框参数->isChecked())
         s.arguments = BoxText(ui->编辑框参数);
     if (ui->选择框风格->isChecked())
-        s.windowStyle = ui->组合框风格->currentIndex();
+        s.windowStyle = ComboChoice<ShortcutWindowStyle>(ui->组合框风格);
     if (ui->选择框图标->isChecked()) {
         s.iconFile = BoxText(ui->编辑框图标);
         s.iconIndex = BoxText(ui->编辑框图序);

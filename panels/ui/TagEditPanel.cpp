@@ -4,6 +4,7 @@
 #include "core/ui/EditBoxText.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/InfoInputDialog.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "tags/TagEngine.h"
 #include "ui_TagEditPanel.h"
@@ -190,7 +191,7 @@ void TagEditPanel::Refresh()
         w->setEnabled(converting);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->组1, ui->组2, ui->组指令})
         w->setEnabled(copying);
-    ui->选有数据->setEnabled(copying && ui->组指令->currentIndex() == 0);
+    ui->选有数据->setEnabled(copying && ComboChoice<TagCopyCommand>(ui->组指令) == TagCopyCommand::Copy);
 }
 
 ColumnSettings TagEditPanel::Settings() const
@@ -232,21 +233,21 @@ ColumnSettings TagEditPanel::Settings() const
         s.performer = TrueFalse(ui->选演奏1);
         s.trackIndex = TrueFalse(ui->选轨道1);
         s.lyrics = TrueFalse(ui->选歌词1);
-        s.trimMode = ui->组合框空格->currentIndex();
-        s.caseMode = ui->组合框大小写->currentIndex();
-        s.widthMode = ui->组合框全半角->currentIndex();
-        s.scriptMode = ui->组合框繁简体->currentIndex();
+        s.trimMode = ComboChoice<SpaceTrim>(ui->组合框空格);
+        s.caseMode = ComboChoice<LetterCase>(ui->组合框大小写);
+        s.widthMode = ComboChoice<WidthConversion>(ui->组合框全半角);
+        s.scriptMode = ComboChoice<ScriptConversion>(ui->组合框繁简体);
     } else {
         s.mode = TagEditMode::CopyVersions;
-        s.sourceVersion = ui->组1->currentIndex();
-        s.targetVersion = ui->组2->currentIndex();
+        s.sourceVersion = ComboChoice<Mp3TagVersion>(ui->组1);
+        s.targetVersion = ComboChoice<Mp3TagVersion>(ui->组2);
         s.command = static_cast<TagCopyCommand>(std::max(0, ui->组指令->currentIndex()));
         s.keepExisting = ui->选有数据->isChecked();
         // The copy names its own versions: the target, and for swap and complement the source.
         s.versionFlags = {0, 0, 0};
-        if (s.targetVersion >= 0)
+        if (IsMp3TagVersion(s.targetVersion))
             s.versionFlags[s.targetVersion] = 1;
-        if (s.command != TagCopyCommand::Copy && s.sourceVersion >= 0)
+        if (s.command != TagCopyCommand::Copy && IsMp3TagVersion(s.sourceVersion))
             s.versionFlags[s.sourceVersion] = 1;
         return s;
     }

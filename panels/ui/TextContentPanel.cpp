@@ -3,6 +3,7 @@
 #include "batch/columns/TextContentSettings.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/InfoInputDialog.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_TextContentPanel.h"
 
@@ -47,28 +48,30 @@ TextContentPanel::~TextContentPanel() = default;
 
 ColumnSettings TextContentPanel::Settings() const
 {
+    using Mode = TextContentSettings::Mode;
+    using Position = TextContentSettings::PositionType;
     TextContentSettings s;
-    s.mode = ui->选择夹->currentIndex();
+    s.mode = PageChoice<Mode>(ui->选择夹);
     s.keepUndo = ui->选择框支持撤销->isChecked();
     switch (s.mode) {
-        case TextContentSettings::Markers:
+        case Mode::Markers:
             s.headMarker = BoxText(ui->编辑框头元素);
             s.tailMarker = BoxText(ui->编辑框尾元素);
             s.ignoreCase = ui->选择框忽视大小写->isChecked();
             s.insertTemplate = BoxText(ui->编辑框欲插入);
             break;
-        case TextContentSettings::Position:
-            s.positionType = ui->组合框位置类型->currentIndex();
+        case Mode::Position:
+            s.positionType = ComboChoice<Position>(ui->组合框位置类型);
             s.position = static_cast<int>(BoxNumber(ui->编辑框位置));
             if (s.position < 1)
                 s.position = 1;
             s.insertTemplate = BoxText(ui->编辑框欲插入2);
-            if (s.positionType >= TextContentSettings::BeforeText) {
+            if (s.positionType == Position::BeforeText || s.positionType == Position::AfterText) {
                 s.locateText = BoxText(ui->编辑框字符串);
                 s.ignoreCase = ui->选择框忽视大小写2->isChecked();
             }
             break;
-        case TextContentSettings::Replace:
+        case Mode::Replace:
             s.matchText = BoxText(ui->编辑框匹配式);
             s.replaceTemplate = BoxText(ui->编辑框替换式);
             s.replaceCount = static_cast<int>(BoxNumber(ui->编辑框替换次));
@@ -79,49 +82,60 @@ ColumnSettings TextContentPanel::Settings() const
             s.multiline = ui->选择框多行->isChecked();
             s.global = ui->选择框全局->isChecked();
             break;
-        case TextContentSettings::Convert: {
+        case Mode::Convert: {
             TextConversionOptions& c = s.conversions;
-            c.spaces = ui->组合框空格->currentIndex();
-            c.width = ui->组合框全半角->currentIndex();
-            c.letterCase = ui->组合框大小写->currentIndex();
-            c.script = ui->组合框繁简体->currentIndex();
-            c.pinyin = ui->组合框拼音->currentIndex();
+            c.spaces = ComboChoice<SpaceTrim>(ui->组合框空格);
+            c.width = ComboChoice<WidthConversion>(ui->组合框全半角);
+            c.letterCase = ComboChoice<LetterCase>(ui->组合框大小写);
+            c.script = ComboChoice<ScriptConversion>(ui->组合框繁简体);
+            c.pinyin = ComboChoice<PinyinStyle>(ui->组合框拼音);
             c.initialsOnly = ui->选择框首拼模式->isChecked();
             c.pinyinSeparator = BoxText(ui->编辑框间隔符);
-            c.digits = ui->组合框数字->currentIndex();
+            c.digits = ComboChoice<DigitConversion>(ui->组合框数字);
             c.traditional = ui->选择框到繁体->isChecked();
             c.money = ui->选择框到金额->isChecked();
             c.zeroChar = ui->选择框零处理->isChecked();
             c.singleDigit = ui->选择框单值模式->isChecked();
-            s.targetEncoding = ui->组合框编码->currentIndex();
+            s.targetEncoding = ComboChoice<TextContentSettings::TargetEncoding>(ui->组合框编码);
             break;
         }
-        default:
-            break;
     }
     return s;
 }
 
 void TextContentPanel::Refresh()
 {
-    const int type = ui->组合框位置类型->currentIndex();
-    ui->编辑框位置->setEnabled(type >= 2);
-    ui->编辑框字符串->setEnabled(type >= 5);
-    ui->选择框忽视大小写2->setEnabled(type >= 5);
-    if (type == 0 || type == 1) {
-        ui->标签6->setText(QStringLiteral("无效："));
-    } else if (type == 2 || type == 3) {
-        ui->标签6->setText(QStringLiteral("行号："));
-        ui->编辑框位置->setToolTip(QStringLiteral("从 1 开始的行号"));
-    } else if (type == 4) {
-        ui->标签6->setText(QStringLiteral("位置："));
-        ui->编辑框位置->setToolTip(
-            QStringLiteral("字符位置，从 1 开始。这里汉字（双字节）、半角英文（单字节）等都算一个字符"));
-    } else if (type == 5 || type == 6) {
-        ui->标签6->setText(QStringLiteral("第几："));
-        ui->编辑框位置->setToolTip(
-            QStringLiteral("如果字符串在文件中多次出现，请指定要定位的那个，默认为 1 即可"));
+    using Position = TextContentSettings::PositionType;
+    bool numbered = false;  // 编辑框位置 holds a line, character or occurrence number
+    bool byText = false;    // 编辑框字符串 holds the text whose occurrences are counted
+    switch (ComboChoice<Position>(ui->组合框位置类型)) {
+        case Position::FileStart:
+        case Position::FileEnd:
+            ui->标签6->setText(QStringLiteral("无效："));
+            break;
+        case Position::LineStart:
+        case Position::LineEnd:
+            numbered = true;
+            ui->标签6->setText(QStringLiteral("行号："));
+            ui->编辑框位置->setToolTip(QStringLiteral("从 1 开始的行号"));
+            break;
+        case Position::BeforeCharacter:
+            numbered = true;
+            ui->标签6->setText(QStringLiteral("位置："));
+            ui->编辑框位置->setToolTip(
+                QStringLiteral("字符位置，从 1 开始。这里汉字（双字节）、半角英文（单字节）等都算一个字符"));
+            break;
+        case Position::BeforeText:
+        case Position::AfterText:
+            numbered = byText = true;
+            ui->标签6->setText(QStringLiteral("第几："));
+            ui->编辑框位置->setToolTip(
+                QStringLiteral("如果字符串在文件中多次出现，请指定要定位的那个，默认为 1 即可"));
+            break;
     }
+    ui->编辑框位置->setEnabled(numbered);
+    ui->编辑框字符串->setEnabled(byText);
+    ui->选择框忽视大小写2->setEnabled(byText);
 
     const bool regex = ui->选择框正则->isChecked();
     ui->编辑框替换次->setEnabled(!regex);
@@ -130,11 +144,12 @@ void TextContentPanel::Refresh()
     ui->标签8->setText(regex ? QStringLiteral("匹配式") : QStringLiteral("欲替换"));
     ui->标签11->setText(regex ? QStringLiteral("替换式") : QStringLiteral("替换成"));
 
-    const bool toNumerals = ui->组合框数字->currentIndex() == 1;
+    const bool toNumerals =
+        ComboChoice<DigitConversion>(ui->组合框数字) == DigitConversion::ToChineseNumerals;
     for (QWidget* w : std::initializer_list<QWidget*>{ui->选择框到金额, ui->选择框到繁体, ui->选择框零处理,
                                                       ui->选择框单值模式})
         w->setEnabled(toNumerals);
-    const bool pinyin = ui->组合框拼音->currentIndex() != 0;
+    const bool pinyin = ComboChoice<PinyinStyle>(ui->组合框拼音) != PinyinStyle::None;
     ui->编辑框间隔符->setEnabled(pinyin);
     ui->选择框首拼模式->setEnabled(pinyin);
 }

@@ -1,6 +1,7 @@
 #include "panels/ui/TimeRenamePanel.h"
 
 #include "core/text/TextSplit.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/TokenButtons.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_TimeRenamePanel.h"
@@ -53,7 +54,7 @@ ColumnSettings TimeRenamePanel::Settings() const
     s.toChinese = ui->选择框转到中文->isChecked();
     s.singleDigit = ui->选择框单值模式->isChecked();
     s.zeroChar = ui->选择框零处理->isChecked();
-    s.timeSource = ui->组合框对象->currentIndex();
+    s.timeSource = ComboChoice<ItemTime>(ui->组合框对象);
     return s;
 }
 

@@ -155,8 +155,9 @@ inline BatchRequest NewExtensionRequest(const Text& extension)
 inline BatchRequest NewMainNameRequest(const Text& mainName)
 {
     BatchRequest request;
-    request.settings =
-        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = mainName};
+    request.settings = CommonRenameSettings{.changeMainName = true,
+                                            .mainNameMode = CommonRenameSettings::MainName::TemplateOnly,
+                                            .mainNameTemplate = mainName};
     return request;
 }
 

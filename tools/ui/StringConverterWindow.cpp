@@ -71,8 +71,8 @@ void StringConverterWindow::WireConversions()
     on(ui->汉字到拼音, CharactersToPinyin);
     on(ui->全角字符到半角, ToHalfWidth);
     on(ui->半角字符到全角, ToFullWidth);
-    on(ui->小写字母到大写, [](const Text& t) { return ChangeLetterCase(t, 2); });
-    on(ui->大写字母到小写, [](const Text& t) { return ChangeLetterCase(t, 1); });
+    on(ui->小写字母到大写, [](const Text& t) { return ChangeLetterCase(t, LetterCase::Upper); });
+    on(ui->大写字母到小写, [](const Text& t) { return ChangeLetterCase(t, LetterCase::Lower); });
     on(ui->间隔首字母大写的单词, SpaceOutCamelCaseWords);
     connect(ui->以IP查询主机名, &QAction::triggered, this, [this] { ConvertLines(HostNameOfAddress); });
     connect(ui->以主机名查询IP, &QAction::triggered, this, [this] { ConvertLines(AddressOfHostName); });

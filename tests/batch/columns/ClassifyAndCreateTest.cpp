@@ -76,7 +76,7 @@ TEST_F(ColumnRunTest, ClassifyNeverPutsAFolderIntoItself)
     fs::create_directories(dir / "box");
     AddRows(list, dir.path(), {"box"});
     const auto before = TreePicture(dir.path());
-    for (const int mode : {ClassifySettings::Move, ClassifySettings::Copy}) {
+    for (const ClassifySettings::Mode mode : {ClassifySettings::Move, ClassifySettings::Copy}) {
         Run(ClassifySettings{mode, P(dir / "box") + Text("/inner")});
         EXPECT_EQ(TreePicture(dir.path()), before);
         EXPECT_NE(list.CellText(0, kColumnPreview).ToUtf8().find("×"), std::string::npos);

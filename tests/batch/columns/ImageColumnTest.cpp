@@ -137,7 +137,7 @@ TEST_F(ImageColumnTest, SizeTestsKeepTheSize)
     // 大于 800 × 0: a picture at least 800 wide keeps its size.
     for (const Case& c : {Case{1024, 1024}, Case{800, 800}, Case{640, 320}}) {
         ImageColumnSettings s;
-        s.sizeCheck = 2;
+        s.sizeCheck = SizeCheck::Larger;
         s.checkWidth = 800;
         TempDir root;
         Save(Coordinates(c.width, 10), root / "p.png");
@@ -256,7 +256,7 @@ TEST_F(ImageColumnTest, ChineseTextWatermarkIsDrawnInsideItsAnchoredBlock)
 TEST_F(ImageColumnTest, GifAndTiffOutputsAreValid)
 {
     struct Case {
-        int format;
+        ImageFormatCode format;
         const char* name;
         const char* tool;
     };

@@ -74,7 +74,7 @@ BatchRequest ReplaceRequest()
 {
     BatchRequest request;
     request.settings = TextContentSettings{
-        .mode = TextContentSettings::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
+        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
     return request;
 }
 

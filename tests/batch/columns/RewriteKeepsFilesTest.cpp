@@ -43,7 +43,7 @@ namespace {
 BatchRequest ReplaceRequest(const char* from, const char* to)
 {
     BatchRequest request;
-    request.settings = TextContentSettings{.mode = TextContentSettings::Replace,
+    request.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
                                            .matchText = Text::FromUtf8(from),
                                            .replaceTemplate = Text::FromUtf8(to)};
     return request;

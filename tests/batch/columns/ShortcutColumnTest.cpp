@@ -68,7 +68,7 @@ TEST_F(ShortcutColumnTest, RewritingOneDetailKeepsTheOthersAndUndoGivesBackTheFi
     const std::string infoBefore = LnkInfo(dir / "b.txt.lnk");
     ShortcutSettings settings;
     settings.description = "新的说明"_t;
-    settings.windowStyle = 2;
+    settings.windowStyle = ShortcutWindowStyle::Maximised;
 
     Run(settings, true);
     EXPECT_EQ(list.CellText(0, kColumnPreview), "启动风格：2.最大化<描述信息：新的说明>"_t);

@@ -216,7 +216,7 @@ TEST_F(TagEditTest, ConvertingChangesTheTickedFieldsOfEachEnabledVersion)
     TagEditSettings s;
     s.mode = TagEditMode::Convert;
     s.title = "真"_t;
-    s.caseMode = 2;
+    s.caseMode = LetterCase::Upper;
     s.versionFlags = {1, 1, 0};
     EXPECT_EQ(Apply(s, path, true).preview, "【ID3v1】<歌名：ONE TITLE>【ID3v2】<歌名：TWO TITLE>"_t);
     Apply(s, path, false);
@@ -232,7 +232,7 @@ TEST_F(TagEditTest, CopyingBetweenVersions)
         const char* what;
         TagCopyCommand command;
         bool keepExisting;
-        int source, target;
+        Mp3TagVersion source, target;
         Text v1Title, v2Title, v1Artist, v2Artist;
     };
     // ID3v1: title "one", artist "v1 artist"; ID3v2: title "two", no artist.

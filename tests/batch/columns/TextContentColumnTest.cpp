@@ -76,42 +76,51 @@ TEST_F(TextContentColumnTest, EveryEditKeepsEachFilesEncodingAndMarkAndUndoGives
     };
     const Case cases[] = {
         {"markers",
-         S{.mode = S::Markers,
+         S{.mode = S::Mode::Markers,
            .ignoreCase = true,
            .headMarker = Text("<TITLE>"),
            .tailMarker = Text("</title>"),
            .insertTemplate = "新标题"_t},
          "头<title>新标题</title>尾\r\n第二行 12321 和 12321\r\n末行"},
         {"line start",
-         S{.mode = S::Position, .insertTemplate = "插入"_t, .positionType = S::LineStart, .position = 2},
+         S{.mode = S::Mode::Position,
+           .insertTemplate = "插入"_t,
+           .positionType = S::PositionType::LineStart,
+           .position = 2},
          "头<title>旧标题</title>尾\r\n插入第二行 12321 和 12321\r\n末行"},
         {"line end",
-         S{.mode = S::Position, .insertTemplate = Text("!"), .positionType = S::LineEnd, .position = 1},
+         S{.mode = S::Mode::Position,
+           .insertTemplate = Text("!"),
+           .positionType = S::PositionType::LineEnd,
+           .position = 1},
          "头<title>旧标题</title>尾!\r\n第二行 12321 和 12321\r\n末行"},
         {"before character",
-         S{.mode = S::Position,
+         S{.mode = S::Mode::Position,
            .insertTemplate = Text("|"),
-           .positionType = S::BeforeCharacter,
+           .positionType = S::PositionType::BeforeCharacter,
            .position = 3},
          "头<|title>旧标题</title>尾\r\n第二行 12321 和 12321\r\n末行"},
         {"after second",
-         S{.mode = S::Position,
+         S{.mode = S::Mode::Position,
            .insertTemplate = Text("+"),
-           .positionType = S::AfterText,
+           .positionType = S::PositionType::AfterText,
            .position = 2,
            .locateText = Text("12321")},
          "头<title>旧标题</title>尾\r\n第二行 12321 和 12321+\r\n末行"},
         {"replace once",
-         S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t, .replaceCount = 1},
+         S{.mode = S::Mode::Replace,
+           .matchText = Text("12321"),
+           .replaceTemplate = "替换"_t,
+           .replaceCount = 1},
          "头<title>旧标题</title>尾\r\n第二行 替换 和 12321\r\n末行"},
         {"replace by pattern",
-         S{.mode = S::Replace,
+         S{.mode = S::Mode::Replace,
            .matchText = Text("\\d+"),
            .replaceTemplate = "数"_t,
            .useRegex = true,
            .global = true},
          "头<title>旧标题</title>尾\r\n第二行 数 和 数\r\n末行"},
-        {"convert", S{.mode = S::Convert, .conversions = {.letterCase = 2}},
+        {"convert", S{.mode = S::Mode::Convert, .conversions = {.letterCase = LetterCase::Upper}},
          "头<TITLE>旧标题</TITLE>尾\r\n第二行 12321 和 12321\r\n末行"},
     };
     for (const Case& c : cases) {
@@ -132,10 +141,10 @@ TEST_F(TextContentColumnTest, EveryEditKeepsEachFilesEncodingAndMarkAndUndoGives
 TEST_F(TextContentColumnTest, ConvertingToAnotherEncodingWritesItsMark)
 {
     using S = TextContentSettings;
-    Execute(S{.mode = S::Convert, .targetEncoding = S::ToUtf16Le});
+    Execute(S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le});
     for (const Coding& coding : kCodings)
         EXPECT_EQ(Read(dir / coding.name), Encoded(kCodings[2], kOriginal)) << coding.name;
-    Execute(S{.mode = S::Convert, .targetEncoding = S::ToAnsi});
+    Execute(S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToAnsi});
     EXPECT_EQ(Read(dir / "utf8-bom.txt"), Encoded(kCodings[4], kOriginal)) << "no mark, GBK bytes";
 }
 
@@ -143,7 +152,7 @@ TEST_F(TextContentColumnTest, ACharacterTheEncodingCannotHoldFailsTheRowAndLeave
 {
     using S = TextContentSettings;
     const auto before = TreePicture(dir.path());
-    Execute(S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "ß"_t});
+    Execute(S{.mode = S::Mode::Replace, .matchText = Text("12321"), .replaceTemplate = "ß"_t});
     EXPECT_EQ(list.CellText(4, kColumnPreview), "×"_t) << "GBK has no ß";
     EXPECT_EQ(Read(dir / "gbk.txt"), before.at("gbk.txt"));
     EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t) << "UTF-8 has";
@@ -157,7 +166,7 @@ TEST_F(TextContentColumnTest, NothingFoundLeavesTheFileAloneAndFailuresAreLinesO
     Write(dir / "nul.txt", std::string("a\0b", 3));
     AddRows(list, dir.path(), {"nul.txt"});
     const auto before = TreePicture(dir.path());
-    Execute(S{.mode = S::Markers,
+    Execute(S{.mode = S::Mode::Markers,
               .headMarker = Text("<none>"),
               .tailMarker = Text("</none>"),
               .insertTemplate = Text("x")});
@@ -165,9 +174,9 @@ TEST_F(TextContentColumnTest, NothingFoundLeavesTheFileAloneAndFailuresAreLinesO
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text()) << "a missing marker: left alone, not done";
     EXPECT_EQ(list.CellText(5, kColumnPreview), "×"_t) << "a NUL would not come back";
 
-    Execute(S{.mode = S::Position,
+    Execute(S{.mode = S::Mode::Position,
               .insertTemplate = Text("x"),
-              .positionType = S::BeforeText,
+              .positionType = S::PositionType::BeforeText,
               .position = 3,
               .locateText = Text("12321")});
     EXPECT_EQ(TreePicture(dir.path()), before);
@@ -202,7 +211,7 @@ TEST_F(TextContentColumnTest, APlainReplacementWritesEachFileInTheFormItWasRead)
         AddRows(files, dir.path(), {c.name});
     }
     BatchRequest request;
-    request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t};
+    request.settings = S{.mode = S::Mode::Replace, .matchText = Text("12321"), .replaceTemplate = "替换"_t};
     RunBatch(hosts.services, request, files, BatchMode::Execute);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(Read(dir / cases[i].name), cases[i].after) << cases[i].name;
@@ -221,11 +230,11 @@ TEST_F(TextContentColumnTest, AReadOnlyFileFailsOnlyWhenTheEditWouldChangeIt)
     fs::permissions(dir / "utf8.txt", readOnly);
     const auto before = TreePicture(dir.path());
 
-    Execute(S{.mode = S::Replace, .matchText = Text("absent"), .replaceTemplate = Text("x")});
+    Execute(S{.mode = S::Mode::Replace, .matchText = Text("absent"), .replaceTemplate = Text("x")});
     EXPECT_EQ(list.CellText(1, kColumnPreview), Text()) << "nothing to write: left alone, not ×";
     EXPECT_TRUE(hosts.summaries.empty());
 
-    Execute(S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")});
+    Execute(S{.mode = S::Mode::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")});
     EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
     EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
     EXPECT_EQ(Read(dir / "utf8.txt"), before.at("utf8.txt"));
@@ -243,8 +252,8 @@ TEST_F(TextContentColumnTest, AWholeLargeFileIsKeptAndNoTerminatorIsAdded)
     MemoryFileList one;
     AddRows(one, dir.path(), {"big.txt"});
     BatchRequest request;
-    request.settings =
-        S{.mode = S::Replace, .matchText = Text("\\d+$"), .replaceTemplate = Text("N"), .useRegex = true};
+    request.settings = S{
+        .mode = S::Mode::Replace, .matchText = Text("\\d+$"), .replaceTemplate = Text("N"), .useRegex = true};
     RunBatch(hosts.services, request, one, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "big.txt"), std::string(600'000, 'a') + "tail N");
 }
@@ -254,7 +263,7 @@ TEST_F(TextContentColumnTest, APreviewChangesNothing)
     using S = TextContentSettings;
     const auto before = TreePicture(dir.path());
     BatchRequest request;
-    request.settings = S{.mode = S::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")};
+    request.settings = S{.mode = S::Mode::Replace, .matchText = Text("12321"), .replaceTemplate = Text("x")};
     RunBatch(hosts.services, request, list, BatchMode::Preview);
     RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     EXPECT_EQ(TreePicture(dir.path()), before);

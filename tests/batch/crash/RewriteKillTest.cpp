@@ -150,7 +150,7 @@ std::vector<KillCase> Cases()
                      },
                      [](const fs::path& folder) {
                          TextContentSettings settings;
-                         settings.mode = TextContentSettings::Replace;
+                         settings.mode = TextContentSettings::Mode::Replace;
                          settings.matchText = "旧"_t;
                          settings.replaceTemplate = "新的"_t;
                          Execute(folder, {"a.txt"}, RequestOf(settings));

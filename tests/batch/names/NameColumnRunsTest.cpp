@@ -96,9 +96,11 @@ TEST_F(NameColumnRunsTest, ExtractReadsUtf8WithFourByteCharacters)
     fs::copy_file(FixturePath("text/utf8-emoji.txt"), dir / "a.txt");
     fs::copy_file(FixturePath("text/utf8-emoji.txt"), dir / "b.txt");
     BatchRequest request;
-    request.settings = ExtractRenameSettings{.mode = 1, .lineNumber = 1};
+    request.settings =
+        ExtractRenameSettings{.mode = ExtractRenameSettings::Mode::LineNumber, .lineNumber = 1};
     Execute(request, {"a.txt"});
-    request.settings = ExtractRenameSettings{.mode = 1, .lineNumber = 2};
+    request.settings =
+        ExtractRenameSettings{.mode = ExtractRenameSettings::Mode::LineNumber, .lineNumber = 2};
     Execute(request, {"b.txt"});
     EXPECT_EQ(Names(), (std::vector<std::string>{"中文文本 emoji 😀.txt", "扩展B：𠀀𪚥 字.txt"}));
     EXPECT_TRUE(hosts.summaries.empty());
@@ -133,10 +135,13 @@ TEST_F(NameColumnRunsTest, RuleThatFailsFailsEveryRowWithItsReason)
         {"wildcard", WildcardRenameSettings{.wildcard = Text("?x"), .resultByStar = Text("y")},
          "通配表达式有误"},
         {"list", ListRenameSettings{.listPath = Text("/nowhere/list.txt")}, "名称列表已用完或无法读取"},
-        {"extract-regex", ExtractRenameSettings{.mode = 2, .pattern = Text("(")}, "正则表达式有误"},
+        {"extract-regex",
+         ExtractRenameSettings{.mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(")},
+         "正则表达式有误"},
         {"content", ExtractRenameSettings{.headText = Text("<")}, "无法读取文件内容", false},
         {"tags", TagRenameSettings{.templateText = "<歌手>"_t}, "未能读到曲目标签"},
-        {"time", TimeRenameSettings{.templateText = Text("x"), .timeSource = 2}, "无法读取文件时间", false},
+        {"time", TimeRenameSettings{.templateText = Text("x"), .timeSource = ItemTime::Modified},
+         "无法读取文件时间", false},
     };
     const std::vector<std::string> names = {"a1.mp3", "b2.mp3", "c3.mp3"};
     for (const Case& c : cases) {

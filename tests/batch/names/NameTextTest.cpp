@@ -43,18 +43,22 @@ TEST(IsSafeFileName, RefusesWhatWouldNotStayOneName)
 TEST(NameSettingsPreparation, CommonStartsItsNumberingAndDropsWhatIsOff)
 {
     NumberingSettings numbering{.start = 7, .step = 2, .append = false, .appendText = Text("z")};
-    CommonRenameSettings s{
-        .changeMainName = true, .mainNameMode = 1, .mainNameTemplate = Text("x"), .numbering = numbering};
+    CommonRenameSettings s{.changeMainName = true,
+                           .mainNameMode = CommonRenameSettings::MainName::TemplateAndNumber,
+                           .mainNameTemplate = Text("x"),
+                           .numbering = numbering};
     PrepareForRun(s);
     EXPECT_TRUE(s.inUse);
-    EXPECT_EQ(s.mainNameMode, 1);
+    EXPECT_EQ(s.mainNameMode, CommonRenameSettings::MainName::TemplateAndNumber);
     ASSERT_TRUE(s.numbering.has_value());
     EXPECT_EQ(s.numbering->start, 7);
     EXPECT_EQ(s.numbering->current, 7);
     EXPECT_EQ(s.numbering->step, 2);
     EXPECT_TRUE(s.numbering->appendText.empty()) << "its box is not ticked";
 
-    CommonRenameSettings custom{.changeMainName = true, .mainNameMode = 2, .numbering = numbering};
+    CommonRenameSettings custom{.changeMainName = true,
+                                .mainNameMode = CommonRenameSettings::MainName::TemplateOnly,
+                                .numbering = numbering};
     PrepareForRun(custom);
     EXPECT_FALSE(custom.numbering.has_value());
     CommonRenameSettings none{.changeMainName = true};

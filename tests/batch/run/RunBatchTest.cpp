@@ -195,7 +195,9 @@ TEST_F(RunBatchTest, PreviewsOfEveryColumnLeaveTheTreeAlone)
     list.AddRow(P(dir.path()), Text("sub"), true);
     // Each name column in order, with what its panel would hand over left at the form's choices.
     const std::vector<ColumnSettings> records = {
-        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = Text("n")},
+        CommonRenameSettings{.changeMainName = true,
+                             .mainNameMode = CommonRenameSettings::MainName::TemplateOnly,
+                             .mainNameTemplate = Text("n")},
         WildcardRenameSettings{.wildcard = Text("*"), .resultByStar = Text("*1/y")},
         ReplaceRenameSettings{.findText = Text("a"), .replacement = Text("../z")},
         DeleteRenameSettings{.forward = true, .byText = true, .deleteLeft = true},

@@ -119,8 +119,9 @@ TEST_F(UndoAsOrdinaryUser, ReadOnlyAndHiddenAreSetClearedAndUndone)
 TEST_F(UndoAsOrdinaryUser, ContentAndTimeChangesComeBackWithTheirTimes)
 {
     BatchRequest replace;
-    replace.settings = TextContentSettings{
-        .mode = TextContentSettings::Replace, .matchText = Text("beta"), .replaceTemplate = Text("BETA")};
+    replace.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                           .matchText = Text("beta"),
+                                           .replaceTemplate = Text("BETA")};
     BatchRequest times;
     times.settings = FileTimeSettings{.setModified = true,
                                       .modified = QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6)),

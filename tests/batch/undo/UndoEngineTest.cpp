@@ -41,7 +41,7 @@ BatchRequest CountDownRequest(int start)
     BatchRequest request;
     request.settings =
         CommonRenameSettings{.changeMainName = true,
-                             .mainNameMode = 1,
+                             .mainNameMode = CommonRenameSettings::MainName::TemplateAndNumber,
                              .mainNameTemplate = Text("f"),
                              .numbering = NumberingSettings{
                                  .digitsOrLetters = true, .lowerCase = true, .start = start, .step = -1}};
@@ -437,7 +437,7 @@ TEST_F(UndoTest, EmptyHistorySaysSo)
 TEST_F(UndoTest, TheUndoButtonNeverReachesPastARunThatRecordedNothing)
 {
     BatchRequest textWithoutUndo;
-    textWithoutUndo.settings = TextContentSettings{.mode = TextContentSettings::Replace,
+    textWithoutUndo.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
                                                    .keepUndo = false,
                                                    .matchText = Text("x"),
                                                    .replaceTemplate = Text("y")};

@@ -37,7 +37,7 @@ struct ColumnCase {
 
 ColumnSettings Replace(const char* from, const char* to)
 {
-    return TextContentSettings{.mode = TextContentSettings::Replace,
+    return TextContentSettings{.mode = TextContentSettings::Mode::Replace,
                                .matchText = Text::FromUtf8(from),
                                .replaceTemplate = Text::FromUtf8(to)};
 }

@@ -87,8 +87,8 @@ TEST(ChineseScript, ReencodesBetweenGbkAndBig5)
     EXPECT_EQ(GbkToBig5Traditional("简体"_t).bytes(), "\xC2\xB2\xC5\xE9");
     EXPECT_EQ(Big5ToGbkSimplified(big5), "繁体"_t);
     EXPECT_EQ(GbkToBig5("a说"_t), Text("a?"));  // a simplified character BIG5 lacks
-    EXPECT_EQ(ConvertScript("说"_t, 1), "說"_t);
-    EXPECT_EQ(ConvertScript("说"_t, 0), "说"_t);
+    EXPECT_EQ(ConvertScript("说"_t, ScriptConversion::ToTraditional), "說"_t);
+    EXPECT_EQ(ConvertScript("说"_t, ScriptConversion::None), "说"_t);
 }
 
 TEST(Utf16Text, BytesWithAndWithoutTerminator)

@@ -21,28 +21,30 @@ TEST(TextConversions, LetterCaseSpacesAndNumbers)
         const char* expected;
     };
     const Case cases[] = {
-        {"hello world", {.letterCase = 3}, "Hello world"},
-        {"hello world", {.letterCase = 4}, "Hello World"},
-        {"hELLO", {.letterCase = 5}, "Hello"},
+        {"hello world", {.letterCase = LetterCase::FirstLetter}, "Hello world"},
+        {"hello world", {.letterCase = LetterCase::Words}, "Hello World"},
+        {"hELLO", {.letterCase = LetterCase::WordsRestLowered}, "Hello"},
         // A word's new form replaces the first place its letters occur, here inside "xab".
-        {"xab ab", {.letterCase = 4}, "XAb ab"},
-        {"中文Ab", {.letterCase = 1}, "中文ab"},
-        {"12 中a", {.letterCase = 3}, "12 中A"},
-        {"  a b  ", {.spaces = 1}, "a b  "},
-        {"  a b  ", {.spaces = 2}, "  a b"},
-        {"  a b  ", {.spaces = 3}, "a b"},
-        {"  a b  ", {.spaces = 4}, "ab"},
-        {"-12.5", {.numberMode = 3}, "12.5"},
-        {"7", {.numberMode = 3}, "7"},
-        {"7", {.numberMode = 4}, "-7"},
-        {"7", {.numberMode = 5}, "-7"},
-        {"0", {.numberMode = 5}, "0"},
-        {"abc", {.numberMode = 2}, "0"},
-        {"12abc", {.numberMode = 1}, "12"},
-        {" 3.25e2x", {.numberMode = 2}, "325"},
-        {"ｈｅｌｌｏ　１２", {.width = 1}, "hello 12"},
-        {"A1 ", {.width = 2}, "Ａ１　"},
-        {"  ab", {.spaces = 1, .letterCase = 2, .width = 2}, "ＡＢ"},
+        {"xab ab", {.letterCase = LetterCase::Words}, "XAb ab"},
+        {"中文Ab", {.letterCase = LetterCase::Lower}, "中文ab"},
+        {"12 中a", {.letterCase = LetterCase::FirstLetter}, "12 中A"},
+        {"  a b  ", {.spaces = SpaceTrim::Leading}, "a b  "},
+        {"  a b  ", {.spaces = SpaceTrim::Trailing}, "  a b"},
+        {"  a b  ", {.spaces = SpaceTrim::Both}, "a b"},
+        {"  a b  ", {.spaces = SpaceTrim::All}, "ab"},
+        {"-12.5", {.numberMode = NumberMode::NotNegative}, "12.5"},
+        {"7", {.numberMode = NumberMode::NotNegative}, "7"},
+        {"7", {.numberMode = NumberMode::NotPositive}, "-7"},
+        {"7", {.numberMode = NumberMode::Negated}, "-7"},
+        {"0", {.numberMode = NumberMode::Negated}, "0"},
+        {"abc", {.numberMode = NumberMode::Real}, "0"},
+        {"12abc", {.numberMode = NumberMode::Integer}, "12"},
+        {" 3.25e2x", {.numberMode = NumberMode::Real}, "325"},
+        {"ｈｅｌｌｏ　１２", {.width = WidthConversion::ToHalf}, "hello 12"},
+        {"A1 ", {.width = WidthConversion::ToFull}, "Ａ１　"},
+        {"  ab",
+         {.spaces = SpaceTrim::Leading, .letterCase = LetterCase::Upper, .width = WidthConversion::ToFull},
+         "ＡＢ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplyTextConversions(U(c.text), c.options), U(c.expected)) << c.text;
@@ -59,13 +61,17 @@ TEST(TextConversions, ScriptStep)
     };
     const Text big5 = Text::FromBytes("\xC2\xB2\xC5\xE9");  // 簡體
     const Case cases[] = {
-        {U("为众 说"), {.script = 1}, U("爲衆 說").bytes()},
-        {U("為眾 說"), {.script = 2}, U("为众 说").bytes()},
-        {U("ａｂ为"), {.width = 1, .script = 1}, U("ab爲").bytes()},
-        {U("發展"), {.script = 2, .pinyin = 4, .pinyinSeparator = U("-")}, "fa-zhan"},
-        {U("简体"), {.script = 3}, big5.bytes()},
-        {big5, {.script = 5}, U("简体").bytes()},
-        {U("为"), {.script = 7}, U("为").bytes()},
+        {U("为众 说"), {.script = ScriptConversion::ToTraditional}, U("爲衆 說").bytes()},
+        {U("為眾 說"), {.script = ScriptConversion::ToSimplified}, U("为众 说").bytes()},
+        {U("ａｂ为"),
+         {.width = WidthConversion::ToHalf, .script = ScriptConversion::ToTraditional},
+         U("ab爲").bytes()},
+        {U("發展"),
+         {.script = ScriptConversion::ToSimplified, .pinyin = PinyinStyle::Lower, .pinyinSeparator = U("-")},
+         "fa-zhan"},
+        {U("简体"), {.script = ScriptConversion::GbkToBig5Traditional}, big5.bytes()},
+        {big5, {.script = ScriptConversion::Big5ToGbkSimplified}, U("简体").bytes()},
+        {U("为"), {.script = static_cast<ScriptConversion>(7)}, U("为").bytes()},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ApplyTextConversions(c.text, c.options).bytes(), c.expected) << c.text.bytes();
@@ -74,10 +80,10 @@ TEST(TextConversions, ScriptStep)
 TEST(TextConversions, LongTextsKeepTheirCaseUnderCapitalising)
 {
     const Text longText = Text::FromBytes(std::string(512000, 'a'));
-    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = 4}), longText);
+    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = LetterCase::Words}), longText);
     const Text shorter = Text::FromBytes(std::string(511999, 'a'));
-    EXPECT_EQ(ApplyTextConversions(shorter, {.letterCase = 3}).bytes()[0], 'A');
-    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = 2}).bytes()[511999],
+    EXPECT_EQ(ApplyTextConversions(shorter, {.letterCase = LetterCase::FirstLetter}).bytes()[0], 'A');
+    EXPECT_EQ(ApplyTextConversions(longText, {.letterCase = LetterCase::Upper}).bytes()[511999],
               'A');  // plain modes have no limit
 }
 
@@ -85,26 +91,26 @@ TEST(TextConversions, Pinyin)
 {
     struct Case {
         const char* text;
-        int mode;
+        PinyinStyle mode;
         bool initials;
         const char* separator;
         const char* expected;
     };
     const Case cases[] = {
-        {"中国abc", 4, false, "-", "zhong-guo-abc"},
-        {"a中b", 4, false, "-", "a-zhong-b"},
-        {"中国", 2, false, "-", "Zhong-Guo"},
-        {"中国", 1, false, "-", "Zhong-guo"},
-        {"中国", 2, true, "-", "Z-G"},
-        {"中国", 3, false, "", "ZHONGGUO"},
-        {"女绿", 4, false, " ", "nv lv"},
+        {"中国abc", PinyinStyle::Lower, false, "-", "zhong-guo-abc"},
+        {"a中b", PinyinStyle::Lower, false, "-", "a-zhong-b"},
+        {"中国", PinyinStyle::EachCapitalised, false, "-", "Zhong-Guo"},
+        {"中国", PinyinStyle::FirstCapitalised, false, "-", "Zhong-guo"},
+        {"中国", PinyinStyle::EachCapitalised, true, "-", "Z-G"},
+        {"中国", PinyinStyle::Upper, false, "", "ZHONGGUO"},
+        {"女绿", PinyinStyle::Lower, false, " ", "nv lv"},
         // The usual reading where a character has several.
-        {"蹒跚的帧著作彷徨", 4, false, " ", "pan shan de zhen zhu zuo pang huang"},
-        {"长行", 4, false, " ", "zhang xing"},
+        {"蹒跚的帧著作彷徨", PinyinStyle::Lower, false, " ", "pan shan de zhen zhu zuo pang huang"},
+        {"长行", PinyinStyle::Lower, false, " ", "zhang xing"},
         // The first syllable of the whole text, not of each line; lines are joined by CR LF.
-        {"中\n国人", 1, false, "", "Zhong\r\nguoren"},
-        {"ab", 1, false, "-", "ab"},
-        {"", 1, false, "-", ""},
+        {"中\n国人", PinyinStyle::FirstCapitalised, false, "", "Zhong\r\nguoren"},
+        {"ab", PinyinStyle::FirstCapitalised, false, "-", "ab"},
+        {"", PinyinStyle::FirstCapitalised, false, "-", ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ConvertToPinyin(U(c.text), c.mode, c.initials, U(c.separator)), U(c.expected)) << c.text;
@@ -140,8 +146,8 @@ TEST(TextConversions, DigitsAndChineseNumerals)
                                                       .zeroChar = c.zero}),
                   U(c.expected))
             << c.text;
-    EXPECT_EQ(ConvertDigits(U("二零二一"), 2, {}), U("2021"));
-    EXPECT_EQ(ConvertDigits(U("二〇二一"), 2, {}), U("2〇21"));
+    EXPECT_EQ(ConvertDigits(U("二零二一"), DigitConversion::NumeralsToDigits, {}), U("2021"));
+    EXPECT_EQ(ConvertDigits(U("二〇二一"), DigitConversion::NumeralsToDigits, {}), U("2〇21"));
 }
 
 TEST(TextConversions, CutAndConvert)
@@ -152,19 +158,21 @@ TEST(TextConversions, CutAndConvert)
         const char* expected;
     };
     const Case cases[] = {
-        {"中文abc", {.type = 1, .count = 3}, "中文a"},
-        {"中文abc", {.type = 2, .start = 2, .count = 2}, "文a"},
-        {"中文abc", {.type = 3, .count = 2}, "bc"},
-        {"Artist - Title", {.type = 4, .locateText = Text("-")}, "Artist "},
-        {"Artist - Title", {.type = 5, .count = 3, .locateText = Text("-")}, " Ti"},
-        {"Artist - Title", {.type = 4, .count = 3, .locateText = Text("-")}, "st "},
-        {"Artist - Title", {.type = 4, .locateText = Text("x")}, "Artist - Title"},
-        {"aXb", {.type = 5, .locateText = Text("x"), .ignoreCase = true}, "b"},
-        {"aXb", {.type = 5, .locateText = Text("x")}, "aXb"},
+        {"中文abc", {.type = CutType::Left, .count = 3}, "中文a"},
+        {"中文abc", {.type = CutType::Middle, .start = 2, .count = 2}, "文a"},
+        {"中文abc", {.type = CutType::Right, .count = 2}, "bc"},
+        {"Artist - Title", {.type = CutType::BeforeText, .locateText = Text("-")}, "Artist "},
+        {"Artist - Title", {.type = CutType::AfterText, .count = 3, .locateText = Text("-")}, " Ti"},
+        {"Artist - Title", {.type = CutType::BeforeText, .count = 3, .locateText = Text("-")}, "st "},
+        {"Artist - Title", {.type = CutType::BeforeText, .locateText = Text("x")}, "Artist - Title"},
+        {"aXb", {.type = CutType::AfterText, .locateText = Text("x"), .ignoreCase = true}, "b"},
+        {"aXb", {.type = CutType::AfterText, .locateText = Text("x")}, "aXb"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CutText(U(c.text), c.cut), U(c.expected)) << c.text;
-    EXPECT_EQ(CutAndConvertText(U("中文abc"), {.type = 1, .count = 3}, {.letterCase = 2}), U("中文A"));
+    EXPECT_EQ(CutAndConvertText(U("中文abc"), {.type = CutType::Left, .count = 3},
+                                {.letterCase = LetterCase::Upper}),
+              U("中文A"));
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(Numbering, CommonColumnNumberAdvancesItsOwnCounter)
     at.digitsOrLetters = at.lowerCase = true;
     at.atPosition = at.replaceAtPosition = true;
     at.position = -1;
-    at.operation = 1;
+    at.operation = NumberOperation::Add;
     at.operand = 5;
     at.zeroCount = 2;
     at.autoAlign = true;

@@ -66,7 +66,7 @@ protected:
 
 TEST_F(CommonRule, OldMainNamePlusNumber)
 {
-    settings.mainNameMode = 0;
+    settings.mainNameMode = CommonRenameSettings::MainName::OldAndNumber;
     EXPECT_EQ(Rename("/d", "photo.jpg"), Text("photo1.jpg"));
     EXPECT_EQ(Rename("/d", "a.jpg"), Text("a2.jpg"));
     settings.numbering->onLeft = true;
@@ -75,10 +75,10 @@ TEST_F(CommonRule, OldMainNamePlusNumber)
 
 TEST_F(CommonRule, TemplateModes)
 {
-    settings.mainNameMode = 1;
+    settings.mainNameMode = CommonRenameSettings::MainName::TemplateAndNumber;
     settings.mainNameTemplate = "[父目录名]_[主名]"_t;
     EXPECT_EQ(Rename("/home/trip", "x.png"), Text("trip_x1.png"));
-    settings.mainNameMode = 2;
+    settings.mainNameMode = CommonRenameSettings::MainName::TemplateOnly;
     EXPECT_EQ(Rename("/home/trip", "y.png"), Text("trip_y.png"));
     EXPECT_EQ(settings.numbering->current, 2);  // mode 2 draws no number
     settings.mainNameTemplate = "[副名]"_t;

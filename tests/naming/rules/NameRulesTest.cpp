@@ -261,12 +261,15 @@ TEST_F(RuleTest, Convert)
         const char* expected;
     };
     const Case cases[] = {
-        {1, "中文abc.t", {.cutMode = 1, .cutCount = 3, .letterCase = 2}, "中文A.t"},
-        {2, "report.txt", {.letterCase = 2}, "report.TXT"},
-        {1, "中国.t", {.pinyin = 2, .pinyinSeparator = Text("-")}, "Zhong-Guo.t"},
-        {1, "第12章.t", {.digits = 1}, "第十二章.t"},
-        {1, "发展.t", {.script = 1}, "發展.t"},
-        {3, "ＡＢ.ｔ", {.width = 1}, "AB.t"},
+        {1,
+         "中文abc.t",
+         {.cutMode = CutType::Left, .cutCount = 3, .letterCase = LetterCase::Upper},
+         "中文A.t"},
+        {2, "report.txt", {.letterCase = LetterCase::Upper}, "report.TXT"},
+        {1, "中国.t", {.pinyin = PinyinStyle::EachCapitalised, .pinyinSeparator = Text("-")}, "Zhong-Guo.t"},
+        {1, "第12章.t", {.digits = DigitConversion::ToChineseNumerals}, "第十二章.t"},
+        {1, "发展.t", {.script = ScriptConversion::ToTraditional}, "發展.t"},
+        {3, "ＡＢ.ｔ", {.width = WidthConversion::ToHalf}, "AB.t"},
     };
     for (const Case& c : cases) {
         Scope(c.scope);
@@ -325,7 +328,7 @@ TEST_F(RuleTest, TagsTimeAndContent)
     ::chmod((dir / "t.txt").c_str(), 0444);
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(978307200, Qt::LocalTime);
     TimeRenameSettings time{
-        .inUse = true, .templateText = U("<年><月><日>"), .padZeros = true, .timeSource = 2};
+        .inUse = true, .templateText = U("<年><月><日>"), .padZeros = true, .timeSource = ItemTime::Modified};
     EXPECT_EQ(run("t.txt", time),
               Text::FromQString(modified.toString(QStringLiteral("yyyyMMdd"))) + Text(".txt"));
     EXPECT_EQ(run("missing.txt", time), Text("missing.txt"));
@@ -335,10 +338,13 @@ TEST_F(RuleTest, TagsTimeAndContent)
     EXPECT_EQ(run("page.htm", extract), Text("The Title.htm"));
     extract.templateText = U("[编号] ?");
     EXPECT_EQ(run("page.htm", extract), Text("0001 The Title.htm"));
-    ExtractRenameSettings regex{
-        .inUse = true, .mode = 2, .pattern = Text("<title>(.*?)</title>"), .subMatchIndex = 1};
+    ExtractRenameSettings regex{.inUse = true,
+                                .mode = ExtractRenameSettings::Mode::Regex,
+                                .pattern = Text("<title>(.*?)</title>"),
+                                .subMatchIndex = 1};
     EXPECT_EQ(run("page.htm", regex), Text("The Title.htm"));
-    ExtractRenameSettings broken{.inUse = true, .mode = 2, .pattern = Text("(unclosed")};
+    ExtractRenameSettings broken{
+        .inUse = true, .mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(unclosed")};
     EXPECT_EQ(run("page.htm", broken), Text("page.htm"));
     EXPECT_EQ(run("gone.htm", extract), Text("gone.htm"));
     // A piece that yields nothing gives an empty main name, which the rename run leaves alone.
@@ -365,10 +371,11 @@ TEST_F(RuleTest, ARuleThatCannotNameItsRowSaysWhyForThatRowOnly)
         .inUse = true, .findText = Text("(x"), .replacePath = true, .useRegex = true};
     ListRenameSettings usedUp{.inUse = true};
     ExtractRenameSettings unreadable{.inUse = true, .headText = Text("<")};
-    ExtractRenameSettings badPattern{.inUse = true, .mode = 2, .pattern = Text("(unclosed")};
+    ExtractRenameSettings badPattern{
+        .inUse = true, .mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(unclosed")};
     WriteFileBytes(dir / "page.htm", "<title>x</title>");
     TagRenameSettings tags{.inUse = true, .templateText = U("<歌手>")};
-    TimeRenameSettings time{.inUse = true, .templateText = Text("x"), .timeSource = 2};
+    TimeRenameSettings time{.inUse = true, .templateText = Text("x"), .timeSource = ItemTime::Modified};
     ReplaceRenameSettings works{.inUse = true, .findText = Text("a"), .replacement = Text("b")};
 
     const struct {

@@ -42,8 +42,9 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     // The 常用 column giving the selected row a new main name that keeps the character.
     view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     BatchRequest request;
-    request.settings =
-        CommonRenameSettings{.changeMainName = true, .mainNameMode = 2, .mainNameTemplate = "新☕名"_t};
+    request.settings = CommonRenameSettings{.changeMainName = true,
+                                            .mainNameMode = CommonRenameSettings::MainName::TemplateOnly,
+                                            .mainNameTemplate = "新☕名"_t};
     RunBatch(services, request, model, BatchMode::Execute);
 
     EXPECT_TRUE(fs::exists(dir / "新☕名.txt"));

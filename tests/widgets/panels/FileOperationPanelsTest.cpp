@@ -153,7 +153,7 @@ TEST(FileOperationPanels, TextPanelRelabelsAndHandsOnlyItsPagesFields)
     EXPECT_TRUE(session.Control<QLineEdit>("编辑框替换次")->isEnabled());
     EXPECT_FALSE(session.Control<QCheckBox>("选择框全局")->isEnabled());
     const auto replace = std::get<TextContentSettings>(session.panel->CurrentPanel()->Settings());
-    EXPECT_EQ(replace.mode, TextContentSettings::Replace);
+    EXPECT_EQ(replace.mode, TextContentSettings::Mode::Replace);
     EXPECT_EQ(replace.matchText, Text("12321"));
     EXPECT_EQ(replace.replaceCount, -1);
     EXPECT_FALSE(replace.useRegex);

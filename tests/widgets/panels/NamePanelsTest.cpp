@@ -496,15 +496,15 @@ TEST(NamePanels, PanelsHandTheirRecordAsTheControlsShowIt)
 
     ASSERT_TRUE(session.panel->ShowColumn(ColumnId::TimeRename));
     p.Choose("组合框对象", 2);
-    EXPECT_EQ(std::get<TimeRenameSettings>(settings()).timeSource, 2);
+    EXPECT_EQ(std::get<TimeRenameSettings>(settings()).timeSource, ItemTime::Modified);
 
     ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Extract));
     p.Get<QTabWidget>("选择夹")->setCurrentIndex(3);
     p.Choose("组合框位置类型", 2);
     p.Type("编辑框提取数目", QStringLiteral("4"));
     auto extract = std::get<ExtractRenameSettings>(settings());
-    EXPECT_EQ(extract.mode, 3);
-    EXPECT_EQ(extract.positionMode, 3);
+    EXPECT_EQ(extract.mode, ExtractRenameSettings::Mode::Position);
+    EXPECT_EQ(extract.positionMode, CutType::Right);
     EXPECT_EQ(extract.count, 4);
     EXPECT_TRUE(extract.templateText.empty()) << "再组合模板 is not ticked";
     p.Get<QTabWidget>("选择夹")->setCurrentIndex(2);

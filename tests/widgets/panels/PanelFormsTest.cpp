@@ -333,7 +333,7 @@ TEST(PanelForms, PanelsHandTheirRecordAsTheControlsShowIt)
     const ColumnSettings common = record(ColumnId::Common);
     const auto& c = std::get<CommonRenameSettings>(common);
     EXPECT_TRUE(c.changeMainName);
-    EXPECT_EQ(c.mainNameMode, 1);
+    EXPECT_EQ(c.mainNameMode, CommonRenameSettings::MainName::TemplateAndNumber);
     EXPECT_EQ(c.mainNameTemplate, Text("x"));
     ASSERT_TRUE(c.numbering.has_value());
     EXPECT_EQ(c.numbering->start, 7);

@@ -123,7 +123,7 @@ TEST_F(TagEditPanelTest, TickedFieldsGoToTheRecordAndTheOthersAreLeftAlone)
     EXPECT_EQ(s.mode, TagEditMode::Convert);
     EXPECT_EQ(s.title, "真"_t);
     EXPECT_EQ(s.artist, "假"_t);
-    EXPECT_EQ(s.caseMode, 2);
+    EXPECT_EQ(s.caseMode, LetterCase::Upper);
     EXPECT_EQ(s.versionFlags, (TagVersionFlags{1, 1, 1}));
 }
 
