@@ -78,9 +78,9 @@ int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Te
         int child = FindChildByCaption(node, segment);
         if (child < 0) {
             ShowStatus("此路径被设置不可见，兹临时显示："_t + base);
-            child = nodes_.AppendOne(node, NewTreeNode{{TreeNodeKind::Folder, segment.ToFsName(), 0},
-                                                       HasSubFolders(base.ToFsName()),
-                                                       true});
+            const bool hasSubFolders = HasSubFolders(base.ToFsName());
+            child = nodes_.AppendOne(
+                node, NewTreeNode{{TreeNodeKind::Folder, segment.ToFsName(), 0}, hasSubFolders, true});
         }
         node = child;
     }

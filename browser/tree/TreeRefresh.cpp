@@ -64,9 +64,10 @@ int DirectoryTree::FillSubFolders(int node, std::string fsPath)
         return 0;
     std::vector<NewTreeNode> folders;
     folders.reserve(names.size());
-    for (const std::string& name : names)
-        folders.push_back(
-            NewTreeNode{{TreeNodeKind::Folder, name, 0}, HasSubFolders(JoinFsPath(fsPath, name))});
+    for (const std::string& name : names) {
+        const bool hasSubFolders = HasSubFolders(JoinFsPath(fsPath, name));
+        folders.push_back(NewTreeNode{{TreeNodeKind::Folder, name, 0}, hasSubFolders});
+    }
     nodes_.Append(node, folders);
     return static_cast<int>(folders.size());
 }
@@ -119,8 +120,9 @@ void DirectoryTree::RefreshVirtualFolders(int node)
         if (!PathExists(folder.path))
             continue;
         const Text caption = folder.name.empty() ? PathNamePart(folder.path, true) : folder.name;
+        const bool hasSubFolders = HasSubFolders(folder.path.ToFsName());
         entries.push_back(NewTreeNode{{TreeNodeKind::VirtualFolder, caption.bytes(), static_cast<int>(i + 1)},
-                                      HasSubFolders(folder.path.ToFsName())});
+                                      hasSubFolders});
     }
     nodes_.Append(node, entries);
 }

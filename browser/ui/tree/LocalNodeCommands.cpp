@@ -167,9 +167,9 @@ void TreeNodeCommands::AddToVirtualFolders()
     if (root < 0)
         return;
     const int count = static_cast<int>(model.Data().virtualFolders.size());
+    const bool hasSubFolders = HasSubFolders(path.ToFsName());
     const int entry = window_.Nodes().AppendOne(
-        root,
-        NewTreeNode{{TreeNodeKind::VirtualFolder, name.bytes(), count}, HasSubFolders(path.ToFsName())});
+        root, NewTreeNode{{TreeNodeKind::VirtualFolder, name.bytes(), count}, hasSubFolders});
     driver.Expand(root);
     driver.EnsureVisible(entry);
     driver.SelectItem(entry);
