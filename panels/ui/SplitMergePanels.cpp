@@ -3,6 +3,7 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "core/ui/InfoInputDialog.h"
 #include "panels/ui/BrowseFolderIntoEditBox.h"
+#include "panels/ui/ComboChoice.h"
 #include "panels/ui/WidgetControls.h"
 #include "ui_MergePanel.h"
 #include "ui_SplitPanel.h"
@@ -76,7 +77,7 @@ ColumnSettings SplitPanel::Settings() const
 
 void SplitPanel::Refresh()
 {
-    const bool byMarker = ui->组合框类型->currentIndex() == static_cast<int>(SplitMethod::ByMarker);
+    const bool byMarker = ComboChoice<SplitMethod>(ui->组合框类型) == SplitMethod::ByMarker;
     ui->编辑框标记->setEnabled(byMarker);
     ui->按钮标记->setEnabled(byMarker);
     ui->编辑框数->setEnabled(!byMarker);

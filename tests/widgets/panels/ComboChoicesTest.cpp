@@ -4,9 +4,12 @@
 
 #include "PanelTestSupport.h"
 
+#include "batch/columns/CipherSettings.h"
 #include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"
+#include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
+#include "batch/fileops/SplitMergeSettings.h"
 #include "naming/rules/NameColumnSettings.h"
 #include "panels/PanelFields.h"
 #include "panels/SettingsText.h"
@@ -158,6 +161,34 @@ std::vector<ChoiceList> ChoiceLists()
          0,
          {At(ShortcutWindowStyle::Normal, "常规"), At(ShortcutWindowStyle::Minimised, "最小化"),
           At(ShortcutWindowStyle::Maximised, "最大化")}},
+        {{ColumnId::Image},
+         "组合框截取方位",
+         0,
+         {At(Anchor::TopLeft, "左上"), At(Anchor::BottomLeft, "左下"), At(Anchor::TopRight, "右上"),
+          At(Anchor::BottomRight, "右下"), At(Anchor::MiddleLeft, "左中"), At(Anchor::MiddleRight, "右中"),
+          At(Anchor::TopMiddle, "上中"), At(Anchor::BottomMiddle, "下中"), At(Anchor::Centre, "中间")}},
+        {{ColumnId::Image},
+         "组合框水印方位",
+         0,
+         {At(Anchor::TopLeft, "左上"), At(Anchor::BottomLeft, "左下"), At(Anchor::TopRight, "右上"),
+          At(Anchor::BottomRight, "右下"), At(Anchor::MiddleLeft, "左中"), At(Anchor::MiddleRight, "右中"),
+          At(Anchor::TopMiddle, "上中"), At(Anchor::BottomMiddle, "下中"), At(Anchor::Centre, "中间")}},
+        {{ColumnId::TagWrite},
+         "组指令",
+         0,
+         {At(TagCopyCommand::Copy, ">复制>"), At(TagCopyCommand::Swap, ">交换<"),
+          At(TagCopyCommand::Complement, ">互补<")}},
+        {{ColumnId::Split},
+         "组合框类型",
+         0,
+         {At(SplitMethod::ByParts, "按份数(支持任何文件)"), At(SplitMethod::ByBytes, "按字节(支持任何文件)"),
+          At(SplitMethod::ByCharacters, "按字符数(只文本文件)"),
+          At(SplitMethod::ByLines, "按段落行(只文本文件)"),
+          At(SplitMethod::ByMarker, "按字符标记(只文本文件)")}},
+        {{ColumnId::Cipher},
+         "组合框算法",
+         static_cast<int>(CipherAlgorithm::Des),
+         {At(CipherAlgorithm::Des, "DES算法"), At(CipherAlgorithm::Rc4, "RC4算法")}},
     };
 }
 

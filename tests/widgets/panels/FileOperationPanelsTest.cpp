@@ -166,6 +166,15 @@ TEST(FileOperationPanels, TextPanelRelabelsAndHandsOnlyItsPagesFields)
     type->setCurrentIndex(0);
     EXPECT_EQ(session.Control<QLabel>("标签6")->text(), QStringLiteral("无效："));
     EXPECT_FALSE(session.Control<QLineEdit>("编辑框位置")->isEnabled());
+    // 字前 and 字后 count the occurrences of a text; 位置 counts characters.
+    type->setCurrentIndex(6);
+    EXPECT_EQ(session.Control<QLabel>("标签6")->text(), QStringLiteral("第几："));
+    EXPECT_TRUE(session.Control<QLineEdit>("编辑框位置")->isEnabled());
+    EXPECT_TRUE(session.Control<QLineEdit>("编辑框字符串")->isEnabled());
+    type->setCurrentIndex(4);
+    EXPECT_EQ(session.Control<QLabel>("标签6")->text(), QStringLiteral("位置："));
+    EXPECT_TRUE(session.Control<QLineEdit>("编辑框位置")->isEnabled());
+    EXPECT_FALSE(session.Control<QLineEdit>("编辑框字符串")->isEnabled());
 }
 
 TEST(FileOperationPanels, ClassifyCreateAndShortcutPanelsFollowTheirBoxes)
