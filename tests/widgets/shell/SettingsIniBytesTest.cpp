@@ -14,6 +14,7 @@
 #include "browser/list/ListLoader.h"
 #include "core/config/ConfigStore.h"
 #include "panels/ui/ColumnPanel.h"
+#include "support/IniFixtures.h"
 #include "support/SourceTree.h"
 
 #include <QAction>
@@ -35,28 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kDirToken[] = "%DIR%";
-
 fs::path FixtureFile(const char* name = "main-window.ini")
 {
     return FixturePath(fs::path("shell/settings") / name);
-}
-
-// The fixture's bytes; under ZB_REMAKE_INI_FIXTURE the saved bytes are written as the fixture first.
-std::string FixtureBytes(const fs::path& file, const std::string& saved)
-{
-    if (std::getenv("ZB_REMAKE_INI_FIXTURE")) {
-        fs::create_directories(file.parent_path());
-        WriteFileBytes(file, saved);
-    }
-    return ReadFileBytes(file);
-}
-
-std::string ReplaceEveryText(std::string text, const std::string& from, const std::string& to)
-{
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
 }
 
 fs::path IniOf(const MainWindowSession& session)
@@ -181,33 +163,7 @@ protected:
     void TearDown() override { session.Exit(); }
 
     // The ini file as the fixture spells it: the session's folder as %DIR%.
-    std::string SavedIni()
-    {
-        return ReplaceEveryText(ReadFileBytes(IniOf(session)), session.dir.path().string(), kDirToken);
-    }
-
-    // The first line where the saved ini and the fixture differ, readable.
-    static std::string FirstDifference(const std::string& saved, const std::string& fixture)
-    {
-        const auto lines = [](const std::string& text) {
-            std::vector<std::string> out;
-            for (size_t start = 0;;) {
-                const size_t end = text.find("\r\n", start);
-                out.push_back(Text::FromBytes(text.substr(start, end - start)).ToUtf8());
-                if (end == std::string::npos)
-                    return out;
-                start = end + 2;
-            }
-        };
-        const std::vector<std::string> a = lines(saved), b = lines(fixture);
-        for (size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-            const std::string left = i < a.size() ? a[i] : "<end>", right = i < b.size() ? b[i] : "<end>";
-            if (left != right)
-                return "line " + std::to_string(i + 1) + ": saved \"" + left + "\", fixture \"" + right +
-                       "\"";
-        }
-        return "the same lines";
-    }
+    std::string SavedIni() { return IniWithDirToken(IniOf(session), session.dir.path()); }
 
     // The window keeps the size its settings give it (no test size over it).
     MainWindowSession session{true, true};
@@ -225,9 +181,9 @@ TEST_F(SettingsIni, TheSameStateSetThroughTheControlsWritesTheFixtureBytes)
         return;
     session.Exit();
     const std::string saved = SavedIni();
-    const std::string fixture = FixtureBytes(FixtureFile(), saved);
+    const std::string fixture = IniFixtureBytes(FixtureFile(), saved);
     ASSERT_FALSE(fixture.empty()) << FixtureFile();
-    EXPECT_TRUE(saved == fixture) << FixtureFile() << ", " << FirstDifference(saved, fixture);
+    EXPECT_TRUE(saved == fixture) << FixtureFile() << ", " << FirstIniDifference(saved, fixture);
 }
 
 TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsBefore)
@@ -238,7 +194,7 @@ TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsB
     const std::string fixture = ReadFileBytes(FixtureFile());
     ASSERT_FALSE(fixture.empty()) << FixtureFile();
     fs::remove_all(session.dir / "inibin");
-    WriteFileBytes(IniOf(session), ReplaceEveryText(fixture, kDirToken, session.dir.path().string()));
+    WriteIniFromFixture(IniOf(session), fixture, session.dir.path());
     session.Restart();
 
     // The state reached the controls.
@@ -265,7 +221,7 @@ TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsB
     session.Exit();
     const std::string saved = SavedIni();
     const fs::path restartedFile = FixtureFile("main-window-restarted.ini");
-    const std::string restarted = FixtureBytes(restartedFile, saved);
+    const std::string restarted = IniFixtureBytes(restartedFile, saved);
     ASSERT_FALSE(restarted.empty()) << restartedFile;
-    EXPECT_TRUE(saved == restarted) << restartedFile << ", " << FirstDifference(saved, restarted);
+    EXPECT_TRUE(saved == restarted) << restartedFile << ", " << FirstIniDifference(saved, restarted);
 }
