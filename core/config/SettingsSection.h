@@ -18,14 +18,18 @@
 //
 // Keys are written in table order, so a new ini gets them in that order and an ini that holds
 // them keeps its own. Bools are stored 真/假 and read as true only for 真 (kNotFalse: false only
-// for 假); numbers as the store formats them (an int field is the stored number cut to an int);
-// texts with their line breaks encoded. Load and Save leave the store's current section at this
-// section. A section whose name is only known at run time (window placements) passes its name.
+// for 假); numbers as the store formats them (an int field is the stored number cut to an int;
+// a double marked kDateTime is an OLE date stored as a date-time); texts with their line breaks
+// encoded (kAsIs: exactly as they are; kOmittedWhenEmpty: an empty text writes no key). Load and
+// Save leave the store's current section at this section. A section whose name is only known at
+// run time (window placements) passes its name. Numbered lists of records use the same keys
+// (NumberedSettings.h).
 
 #include "core/config/ConfigStore.h"
 #include "core/text/Text.h"
 
 #include <initializer_list>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -33,6 +37,19 @@
 enum class StoredBoolReading {
     kTrueOnly,  // true only for 真
     kNotFalse,  // false only for 假
+};
+
+// How a text key is stored.
+enum class StoredTextForm {
+    kLineBreaksMarked,  // line breaks stored as the store's mark (the usual form)
+    kAsIs,              // exactly as the text is
+    kOmittedWhenEmpty,  // the usual form; an empty text writes no key
+};
+
+// How a double key is stored.
+enum class StoredNumberForm {
+    kNumber,
+    kDateTime,  // an OLE date, stored as 2020年12月21日8时30分15秒
 };
 
 template <typename Record>
@@ -49,13 +66,91 @@ struct SettingsKey {
     SettingsKey(const char* utf8Key, long long Record::*field) : key(Text::FromUtf8(utf8Key)), member(field)
     {
     }
-    SettingsKey(const char* utf8Key, double Record::*field) : key(Text::FromUtf8(utf8Key)), member(field) {}
-    SettingsKey(const char* utf8Key, Text Record::*field) : key(Text::FromUtf8(utf8Key)), member(field) {}
+    SettingsKey(const char* utf8Key, double Record::*field, StoredNumberForm form = StoredNumberForm::kNumber)
+        : key(Text::FromUtf8(utf8Key)), member(field), numberForm(form)
+    {
+    }
+    SettingsKey(const char* utf8Key, Text Record::*field,
+                StoredTextForm form = StoredTextForm::kLineBreaksMarked)
+        : key(Text::FromUtf8(utf8Key)), member(field), textForm(form)
+    {
+    }
 
     Text key;
     Member member;
     StoredBoolReading boolReading = StoredBoolReading::kTrueOnly;
+    StoredTextForm textForm = StoredTextForm::kLineBreaksMarked;
+    StoredNumberForm numberForm = StoredNumberForm::kNumber;
 };
+
+namespace settings_detail {
+
+// One key's value read into, or written from, its field; `key` is the entry's key, or that key
+// with a number for a numbered list. The store's current section must be `section`.
+template <typename Record>
+class KeyValue {
+public:
+    KeyValue(ConfigStore& store, const Text& section, const SettingsKey<Record>& entry, Text key)
+        : store_(store), section_(section), entry_(entry), key_(std::move(key))
+    {
+    }
+
+    void ReadInto(Record& record) const
+    {
+        std::visit([&](auto member) { Read(record.*member); }, entry_.member);
+    }
+    void WriteFrom(const Record& record) const
+    {
+        std::visit([&](auto member) { Write(record.*member); }, entry_.member);
+    }
+
+private:
+    void Read(bool& value) const
+    {
+        value = entry_.boolReading == StoredBoolReading::kNotFalse ? store_.GetBoolNotFalse(key_, value)
+                                                                   : store_.GetBool(key_, value);
+    }
+    void Read(int& value) const { value = static_cast<int>(store_.GetNumber(key_, value)); }
+    void Read(long long& value) const
+    {
+        value = static_cast<long long>(store_.GetNumber(key_, static_cast<double>(value)));
+    }
+    void Read(double& value) const
+    {
+        value = entry_.numberForm == StoredNumberForm::kDateTime ? store_.GetDateTime(key_, value)
+                                                                 : store_.GetNumber(key_, value);
+    }
+    void Read(Text& value) const
+    {
+        value = entry_.textForm == StoredTextForm::kAsIs ? store_.ReadValue(section_, key_, value)
+                                                         : store_.GetText(key_, value);
+    }
+
+    void Write(bool value) const { store_.SetBool(key_, value); }
+    void Write(int value) const { store_.SetNumber(key_, value); }
+    void Write(long long value) const { store_.SetNumber(key_, static_cast<double>(value)); }
+    void Write(double value) const
+    {
+        if (entry_.numberForm == StoredNumberForm::kDateTime)
+            store_.SetDateTime(key_, value);
+        else
+            store_.SetNumber(key_, value);
+    }
+    void Write(const Text& value) const
+    {
+        if (entry_.textForm == StoredTextForm::kAsIs)
+            store_.WriteValue(section_, key_, value);
+        else if (entry_.textForm == StoredTextForm::kLineBreaksMarked || !value.empty())
+            store_.SetText(key_, value);
+    }
+
+    ConfigStore& store_;
+    const Text& section_;
+    const SettingsKey<Record>& entry_;
+    const Text key_;
+};
+
+}  // namespace settings_detail
 
 template <typename Record>
 class SettingsSection {
@@ -76,48 +171,17 @@ public:
     {
         store.SetSection(section);
         for (const SettingsKey<Record>& entry : keys_)
-            std::visit([&](auto member) { ReadInto(store, entry, record.*member); }, entry.member);
+            settings_detail::KeyValue<Record>(store, section, entry, entry.key).ReadInto(record);
     }
 
     void Save(ConfigStore& store, const Text& section, const Record& record) const
     {
         store.SetSection(section);
         for (const SettingsKey<Record>& entry : keys_)
-            std::visit([&](auto member) { Write(store, entry.key, record.*member); }, entry.member);
+            settings_detail::KeyValue<Record>(store, section, entry, entry.key).WriteFrom(record);
     }
 
 private:
-    static void ReadInto(ConfigStore& store, const SettingsKey<Record>& entry, bool& value)
-    {
-        value = entry.boolReading == StoredBoolReading::kNotFalse ? store.GetBoolNotFalse(entry.key, value)
-                                                                  : store.GetBool(entry.key, value);
-    }
-    static void ReadInto(ConfigStore& store, const SettingsKey<Record>& entry, int& value)
-    {
-        value = static_cast<int>(store.GetNumber(entry.key, value));
-    }
-    static void ReadInto(ConfigStore& store, const SettingsKey<Record>& entry, long long& value)
-    {
-        value = static_cast<long long>(store.GetNumber(entry.key, static_cast<double>(value)));
-    }
-    static void ReadInto(ConfigStore& store, const SettingsKey<Record>& entry, double& value)
-    {
-        value = store.GetNumber(entry.key, value);
-    }
-    static void ReadInto(ConfigStore& store, const SettingsKey<Record>& entry, Text& value)
-    {
-        value = store.GetText(entry.key, value);
-    }
-
-    static void Write(ConfigStore& store, const Text& key, bool value) { store.SetBool(key, value); }
-    static void Write(ConfigStore& store, const Text& key, int value) { store.SetNumber(key, value); }
-    static void Write(ConfigStore& store, const Text& key, long long value)
-    {
-        store.SetNumber(key, static_cast<double>(value));
-    }
-    static void Write(ConfigStore& store, const Text& key, double value) { store.SetNumber(key, value); }
-    static void Write(ConfigStore& store, const Text& key, const Text& value) { store.SetText(key, value); }
-
     Text section_;
     std::vector<SettingsKey<Record>> keys_;
 };

@@ -1,6 +1,8 @@
 // A settings record read from and written to its ini section by its table of keys.
 #include "core/config/SettingsSection.h"
 
+#include "core/config/NumberedSettings.h"
+
 #include "ConfigTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,86 @@ TEST_F(SettingsSections, ASectionNamedAtRunTimeIsWrittenUnderThatName)
     placement.Load(store, U("窗口.尺寸"), settings);
     EXPECT_EQ(settings.width, 3);
     EXPECT_EQ(FileText(), U("[窗口.尺寸]\r\n宽度=3"));
+}
+
+// The other stored forms: a text as it is, a text left out when empty, a date-time.
+struct FormSettings {
+    Text asIs;
+    Text optional;
+    double when = 0;
+};
+
+SettingsSection<FormSettings> FormSection()
+{
+    using S = FormSettings;
+    return {"形式",
+            {
+                {"原样", &S::asIs, StoredTextForm::kAsIs},
+                {"可选", &S::optional, StoredTextForm::kOmittedWhenEmpty},
+                {"时间", &S::when, StoredNumberForm::kDateTime},
+            }};
+}
+
+TEST_F(SettingsSections, TextsAsTheyAreOptionalTextsAndDateTimesKeepTheirForms)
+{
+    OpenWith("");
+    FormSettings settings;
+    settings.asIs = U("《");
+    settings.when = 44186.354340277778;  // 2020-12-21 08:30:15
+    FormSection().Save(store, settings);
+    EXPECT_EQ(FileText(), U("[形式]\r\n原样=《\r\n时间=2020年12月21日8时30分15秒"))
+        << "no key for the empty optional text";
+    settings.optional = U("一\r\n二");
+    FormSection().Save(store, settings);
+    EXPECT_EQ(FileText(), U("[形式]\r\n原样=《\r\n时间=2020年12月21日8时30分15秒\r\n可选=一┊*┊二"));
+
+    OpenWith("[形式]\r\n原样=a┊*┊b\r\n时间=2001年2月3日");
+    FormSettings loaded;
+    loaded.optional = U("原");
+    FormSection().Load(store, loaded);
+    EXPECT_EQ(loaded.asIs, U("a┊*┊b")) << "a mark in a text kept as it is stays a mark";
+    EXPECT_EQ(loaded.optional, U("原"));
+    EXPECT_DOUBLE_EQ(loaded.when, 36925.0);
+}
+
+struct SampleEntry {
+    Text path;
+    int port = 21;
+};
+
+NumberedSettings<SampleEntry> SampleList()
+{
+    return {"列表", "项目数", {{"路径", &SampleEntry::path}, {"端口", &SampleEntry::port}}};
+}
+
+TEST_F(SettingsSections, ANumberedListWritesACountAndNumberedKeysAndReadsThemBack)
+{
+    OpenWith("");
+    SampleList().Save(store, {{U("/甲"), 2121}, {U("/乙"), 21}});
+    EXPECT_EQ(FileText(), U("[列表]\r\n项目数=2\r\n路径 1=/甲\r\n端口 1=2121\r\n路径 2=/乙\r\n端口 2=21"));
+
+    struct Case {
+        const char* ini;
+        std::vector<std::pair<const char*, int>> entries;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"[列表]\r\n项目数=0\r\n路径 1=/x", {}},
+        {"[列表]\r\n项目数=-3", {}},
+        // A missing key keeps the blank entry's value; the count decides how many entries there are.
+        {"[列表]\r\n项目数=2\r\n路径 1=/甲\r\n端口 2=990\r\n路径 3=/丙", {{"/甲", 7}, {"", 990}}},
+    };
+    for (const Case& c : cases) {
+        OpenWith(c.ini);
+        const std::vector<SampleEntry> loaded = SampleList().Load(store, {Text(), 7});
+        ASSERT_EQ(loaded.size(), c.entries.size()) << c.ini;
+        for (size_t i = 0; i < loaded.size(); ++i) {
+            EXPECT_EQ(loaded[i].path, U(c.entries[i].first)) << c.ini;
+            EXPECT_EQ(loaded[i].port, c.entries[i].second) << c.ini;
+        }
+        EXPECT_EQ(FileText(), U(c.ini)) << "a load writes nothing";
+        store.Close();
+    }
 }
 
 }  // namespace
