@@ -1,73 +1,125 @@
 #include "browser/tree/TreeSettings.h"
 
-#include "core/config/ConfigStore.h"
+#include "core/config/NumberedSettings.h"
+#include "core/config/SettingsSection.h"
 #include "core/text/TextFiles.h"
-
-#include <string>
 
 namespace {
 
-Text Numbered(const Text& word, size_t i)
+// 虚拟夹: the virtual folders, in the tree's order.
+NumberedSettings<VirtualFolder> VirtualFolderList()
 {
-    return word + Text(" ") + Text::FromBytes(std::to_string(i));
+    return {"虚拟夹",
+            "项目数",
+            {
+                {"路径", &VirtualFolder::path},
+                {"名称", &VirtualFolder::name},
+            }};
 }
 
-// The seven items of 不显示节点, in the order they are written.
-struct HideItem {
-    const char* caption;  // UTF-8; the key is the item's caption
-    bool TreeDisplayOptions::*flag;
+// 远程夹: one FTP site as the ini keeps it. A password is there only in an ini an older version
+// wrote, until the secret store keeps it for good.
+struct StoredFtpSite {
+    Text user;
+    Text iniPassword;
+    int port = 21;
+    bool passive = false;
+    Text address;
+    Text name;
 };
 
-const HideItem kHideItems[] = {
-    {"我的文档", &TreeDisplayOptions::hideHome},
-    {"系统夹", &TreeDisplayOptions::hideSystemRoot},
-    {"虚拟夹", &TreeDisplayOptions::hideVirtualRoot},
-    {"FTP  夹", &TreeDisplayOptions::hideFtpRoot},
-    {"隐藏文件夹", &TreeDisplayOptions::hideHiddenFolders},
-    {"系统文件夹", &TreeDisplayOptions::hideSystemFolders},
-    {"只读文件夹", &TreeDisplayOptions::hideReadOnlyFolders},
+NumberedSettings<StoredFtpSite> FtpSiteList()
+{
+    using S = StoredFtpSite;
+    return {"远程夹",
+            "项目数",
+            {
+                {"用户", &S::user},
+                {"密码", &S::iniPassword, StoredTextForm::kOmittedWhenEmpty},
+                {"端口", &S::port},
+                {"被动", &S::passive},
+                {"地址", &S::address},
+                {"名称", &S::name},
+            }};
+}
+
+// 不显示节点: the items of the menu of that name; each key is its item's caption.
+SettingsSection<TreeDisplayOptions> HiddenNodesSection()
+{
+    using S = TreeDisplayOptions;
+    return {"不显示节点",
+            {
+                {"我的文档", &S::hideHome},
+                {"系统夹", &S::hideSystemRoot},
+                {"虚拟夹", &S::hideVirtualRoot},
+                {"FTP  夹", &S::hideFtpRoot},
+                {"隐藏文件夹", &S::hideHiddenFolders},
+                {"系统文件夹", &S::hideSystemFolders},
+                {"只读文件夹", &S::hideReadOnlyFolders},
+            }};
+}
+
+// 其他: where the tree starts.
+struct TreeStartSection {
+    bool goToLastPath = true;
+    Text startFolder;
 };
+
+SettingsSection<TreeStartSection> StartSection()
+{
+    return {"其他",
+            {
+                {"启动时转到上次路径", &TreeStartSection::goToLastPath},
+                {"启动目录", &TreeStartSection::startFolder},
+            }};
+}
 
 void LoadVirtualFolders(ConfigStore& store, const Text& programFolder, DirectoryTreeData& data)
 {
-    store.SetSection("虚拟夹"_t);
-    const auto count = static_cast<long long>(store.GetNumber("项目数"_t, 0));
+    const std::vector<VirtualFolder> stored = VirtualFolderList().Load(store);
     data.virtualFolders.clear();
-    if (count <= 0) {
+    if (stored.empty()) {
         data.virtualFolders.push_back({programFolder, "本程序所在目录"_t});
         return;
     }
-    for (long long i = 1; i <= count; ++i) {
-        VirtualFolder folder;
-        folder.path = store.GetText(Numbered("路径"_t, i));
-        folder.name = store.GetText(Numbered("名称"_t, i));
+    for (const VirtualFolder& folder : stored)
         if (PathExists(folder.path))
-            data.virtualFolders.push_back(std::move(folder));
-    }
+            data.virtualFolders.push_back(folder);
 }
 
 void LoadFtpSites(ConfigStore& store, DirectoryTreeData& data)
 {
-    const Text section = "远程夹"_t;
-    store.SetSection(section);
-    const auto count = static_cast<long long>(store.GetNumber("项目数"_t, 0));
     std::vector<FtpSite> sites;
     std::map<Text, Text> iniPasswords;
-    for (long long i = 1; i <= count; ++i) {
+    for (const StoredFtpSite& stored : FtpSiteList().Load(store)) {
         FtpSite site;
-        site.user = store.GetText(Numbered("用户"_t, i));
-        site.port = static_cast<int>(store.GetNumber(Numbered("端口"_t, i), 21));
-        site.passive = store.GetBool(Numbered("被动"_t, i), false);
-        site.address = store.GetText(Numbered("地址"_t, i));
-        site.name = store.GetText(Numbered("名称"_t, i));
-        const Text oldPassword = store.GetText(Numbered("密码"_t, i));
-        if (!oldPassword.empty() && !site.address.empty())
-            iniPasswords.emplace(FtpSiteKey(site), oldPassword);
+        site.user = stored.user;
+        site.port = stored.port;
+        site.passive = stored.passive;
+        site.address = stored.address;
+        site.name = stored.name;
+        if (!stored.iniPassword.empty() && !site.address.empty())
+            iniPasswords.emplace(FtpSiteKey(site), stored.iniPassword);
         sites.push_back(std::move(site));
     }
     std::lock_guard lock(data.sitesMutex);
     data.ftpSites = std::move(sites);
     data.iniPasswords = std::move(iniPasswords);
+}
+
+// The section is written afresh, so that a password key stays only beside a site whose
+// password the secret store does not keep for good yet.
+void SaveFtpSites(ConfigStore& store, const DirectoryTreeData& data)
+{
+    store.Delete(FtpSiteList().Name(), Text());
+    std::vector<StoredFtpSite> stored;
+    std::lock_guard lock(data.sitesMutex);
+    for (const FtpSite& site : data.ftpSites) {
+        const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
+        stored.push_back({site.user, inIni != data.iniPasswords.end() ? inIni->second : Text(), site.port,
+                          site.passive, site.address, site.name});
+    }
+    FtpSiteList().Save(store, stored);
 }
 
 }  // namespace
@@ -82,47 +134,18 @@ void LoadTreeConfig(ConfigStore& store, const Text& programFolder, DirectoryTree
 {
     LoadVirtualFolders(store, programFolder, data);
     LoadFtpSites(store, data);
-    store.SetSection("不显示节点"_t);
-    for (const HideItem& item : kHideItems)
-        options.*item.flag = store.GetBool(Text::FromUtf8(item.caption), options.*item.flag);
-    store.SetSection("其他"_t);
-    options.goToLastPath = store.GetBool("启动时转到上次路径"_t, options.goToLastPath);
-    start.startFolder = store.GetText("启动目录"_t);
+    HiddenNodesSection().Load(store, options);
+    TreeStartSection stored{options.goToLastPath, Text()};
+    StartSection().Load(store, stored);
+    options.goToLastPath = stored.goToLastPath;
+    start.startFolder = stored.startFolder;
 }
 
 void SaveTreeConfig(ConfigStore& store, const DirectoryTreeData& data, const TreeDisplayOptions& options,
                     const Text& selectedPath)
 {
-    store.SetSection("虚拟夹"_t);
-    store.SetNumber("项目数"_t, static_cast<double>(data.virtualFolders.size()));
-    for (size_t i = 1; i <= data.virtualFolders.size(); ++i) {
-        store.SetText(Numbered("路径"_t, i), data.virtualFolders[i - 1].path);
-        store.SetText(Numbered("名称"_t, i), data.virtualFolders[i - 1].name);
-    }
-
-    // The section is written afresh, so that a password key stays only beside a site whose
-    // password the secret store does not keep for good yet.
-    const Text ftpSection = "远程夹"_t;
-    store.Delete(ftpSection, Text());
-    store.SetSection(ftpSection);
-    std::lock_guard lock(data.sitesMutex);
-    store.SetNumber("项目数"_t, static_cast<double>(data.ftpSites.size()));
-    for (size_t i = 1; i <= data.ftpSites.size(); ++i) {
-        const FtpSite& site = data.ftpSites[i - 1];
-        store.SetText(Numbered("用户"_t, i), site.user);
-        const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
-        if (inIni != data.iniPasswords.end())
-            store.SetText(Numbered("密码"_t, i), inIni->second);
-        store.SetNumber(Numbered("端口"_t, i), site.port);
-        store.SetBool(Numbered("被动"_t, i), site.passive);
-        store.SetText(Numbered("地址"_t, i), site.address);
-        store.SetText(Numbered("名称"_t, i), site.name);
-    }
-
-    store.SetSection("不显示节点"_t);
-    for (const HideItem& item : kHideItems)
-        store.SetBool(Text::FromUtf8(item.caption), options.*item.flag);
-    store.SetSection("其他"_t);
-    store.SetBool("启动时转到上次路径"_t, options.goToLastPath);
-    store.SetText("启动目录"_t, selectedPath);
+    VirtualFolderList().Save(store, data.virtualFolders);
+    SaveFtpSites(store, data);
+    HiddenNodesSection().Save(store, options);
+    StartSection().Save(store, {options.goToLastPath, selectedPath});
 }
