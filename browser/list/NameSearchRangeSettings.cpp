@@ -1,27 +1,29 @@
 #include "browser/list/NameSearchRangeSettings.h"
 
-#include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 
 namespace {
 
-Text RangeSection()
+// The range's keys are kept exactly as typed (no line-break marks).
+SettingsSection<NameSearchRange> NameSearchRangeSection()
 {
-    return "导入导出及其他"_t;
+    return {"导入导出及其他",
+            {
+                {"导入.左域", &NameSearchRange::prefix, StoredTextForm::kAsIs},
+                {"导入.右域", &NameSearchRange::suffix, StoredTextForm::kAsIs},
+            }};
 }
 
 }  // namespace
 
 NameSearchRange LoadNameSearchRange(ConfigStore& store)
 {
-    const NameSearchRange defaults;
     NameSearchRange range;
-    range.prefix = store.ReadValue(RangeSection(), "导入.左域"_t, defaults.prefix);
-    range.suffix = store.ReadValue(RangeSection(), "导入.右域"_t, defaults.suffix);
+    NameSearchRangeSection().Load(store, range);
     return range;
 }
 
 void SaveNameSearchRange(ConfigStore& store, const NameSearchRange& range)
 {
-    store.WriteValue(RangeSection(), "导入.左域"_t, range.prefix);
-    store.WriteValue(RangeSection(), "导入.右域"_t, range.suffix);
+    NameSearchRangeSection().Save(store, range);
 }

@@ -1,6 +1,7 @@
 #include "net/ui/LinkExtractorWindow.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Messages.h"
 #include "core/text/TextSearch.h"
 #include "core/ui/EditBoxText.h"
@@ -18,6 +19,49 @@
 namespace {
 
 const Text kLineJoin("|nr|");
+
+// Section 工具_下载地址提取器: the rules and the boxes as they were left. Texts are kept with
+// "\r\n" line breaks; the sources' line breaks are stored as |nr|.
+struct LinkExtractorSettings {
+    Text schemes;  // every rule (JoinLinkRuleSchemes)
+    Text ruleName;
+    Text pattern;
+    bool firstOnly = false;
+    bool ignoreCase = false;
+    bool useSubmatch = false;
+    Text submatchIndex;
+    Text sources;
+};
+
+SettingsSection<LinkExtractorSettings> LinkExtractorSection()
+{
+    using S = LinkExtractorSettings;
+    return {"工具_下载地址提取器",
+            {
+                {"规则方案", &S::schemes},
+                {"规则名称", &S::ruleName},
+                {"规则数据", &S::pattern},
+                {"只提取一条", &S::firstOnly},
+                {"忽视大小写", &S::ignoreCase},
+                {"提取子匹配", &S::useSubmatch},
+                {"子索引", &S::submatchIndex},
+                {"来源", &S::sources},
+            }};
+}
+
+// What the boxes show now (the rules are the window's own list, not a box).
+LinkExtractorSettings LinkSettingsShown(const Ui::LinkExtractorWindow& ui)
+{
+    LinkExtractorSettings shown;
+    shown.ruleName = FromEditText(ui.组合框名称->currentText());
+    shown.pattern = FromEditText(ui.编辑框规则->text());
+    shown.firstOnly = ui.选择框只提取一次->isChecked();
+    shown.ignoreCase = ui.选择框忽视大小写->isChecked();
+    shown.useSubmatch = ui.选择框提取子匹配->isChecked();
+    shown.submatchIndex = FromEditText(ui.编辑框索引->text());
+    shown.sources = ReplaceText(FromEditText(PlainTextOf(ui.编辑框来源)), Text("\r\n"), kLineJoin);
+    return shown;
+}
 
 }  // namespace
 
@@ -78,41 +122,37 @@ bool LinkExtractorWindow::eventFilter(QObject* watched, QEvent* event)
 
 void LinkExtractorWindow::PersistSettings(bool save)
 {
-    store_.SetSection("工具_下载地址提取器"_t);
-    const auto text = [](const QString& shown) { return FromEditText(shown); };
+    LinkExtractorSettings settings = LinkSettingsShown(*ui);
     if (save) {
-        store_.SetText("规则方案"_t, JoinLinkRuleSchemes(schemes_));
-        store_.SetText("规则名称"_t, text(ui->组合框名称->currentText()));
-        store_.SetText("规则数据"_t, text(ui->编辑框规则->text()));
-        store_.SetBool("只提取一条"_t, ui->选择框只提取一次->isChecked());
-        store_.SetBool("忽视大小写"_t, ui->选择框忽视大小写->isChecked());
-        store_.SetBool("提取子匹配"_t, ui->选择框提取子匹配->isChecked());
-        store_.SetText("子索引"_t, text(ui->编辑框索引->text()));
-        store_.SetText("来源"_t, ReplaceText(text(PlainTextOf(ui->编辑框来源)), Text("\r\n"), kLineJoin));
+        settings.schemes = JoinLinkRuleSchemes(schemes_);
+        LinkExtractorSection().Save(store_, settings);
         return;
     }
-    const Text designName = text(ui->组合框名称->currentText());
-    schemes_ = ParseLinkRuleSchemes(store_.GetText("规则方案"_t, BuiltInLinkRuleSchemes()));
+    settings.schemes = BuiltInLinkRuleSchemes();
+    LinkExtractorSection().Load(store_, settings);
+    schemes_ = ParseLinkRuleSchemes(settings.schemes);
     {
         const QSignalBlocker blocker(ui->组合框名称);
         ui->组合框名称->clear();
         for (const LinkRuleScheme& scheme : schemes_)
             ui->组合框名称->addItem(scheme.name.toQString());
-        ui->组合框名称->setEditText(store_.GetText("规则名称"_t, designName).toQString());
+        ui->组合框名称->setEditText(settings.ruleName.toQString());
     }
-    ui->编辑框规则->setText(store_.GetText("规则数据"_t, text(ui->编辑框规则->text())).toQString());
-    ui->选择框只提取一次->setChecked(store_.GetBool("只提取一条"_t, ui->选择框只提取一次->isChecked()));
-    ui->选择框忽视大小写->setChecked(store_.GetBool("忽视大小写"_t, ui->选择框忽视大小写->isChecked()));
-    ui->选择框提取子匹配->setChecked(store_.GetBool("提取子匹配"_t, ui->选择框提取子匹配->isChecked()));
+    ui->编辑框规则->setText(settings.pattern.toQString());
+    ui->选择框只提取一次->setChecked(settings.firstOnly);
+    ui->选择框忽视大小写->setChecked(settings.ignoreCase);
+    ui->选择框提取子匹配->setChecked(settings.useSubmatch);
     if (ui->组合框名称->currentText().isEmpty()) {
         const QSignalBlocker blocker(ui->组合框名称);
         ui->组合框名称->setCurrentIndex(0);
         ShowSelectedRule();
+        // The rule now shown gives the sub-index its value when the ini holds none.
+        LinkExtractorSettings shownRule = LinkSettingsShown(*ui);
+        LinkExtractorSection().Load(store_, shownRule);
+        settings.submatchIndex = shownRule.submatchIndex;
     }
-    ui->编辑框索引->setText(store_.GetText("子索引"_t, text(ui->编辑框索引->text())).toQString());
-    const Text designSources = ReplaceText(text(PlainTextOf(ui->编辑框来源)), Text("\r\n"), kLineJoin);
-    ReplacePlainText(ui->编辑框来源, ToEditText(ReplaceText(store_.GetText("来源"_t, designSources),
-                                                            kLineJoin, Text("\r\n"))));
+    ui->编辑框索引->setText(settings.submatchIndex.toQString());
+    ReplacePlainText(ui->编辑框来源, ToEditText(ReplaceText(settings.sources, kLineJoin, Text("\r\n"))));
 }
 
 void LinkExtractorWindow::RunOrStop()

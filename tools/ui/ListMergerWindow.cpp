@@ -1,6 +1,6 @@
 #include "tools/ui/ListMergerWindow.h"
 
-#include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Messages.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
@@ -12,7 +12,20 @@
 
 namespace {
 
-const Text kSection = "列表替换合并器"_t;
+// Section 列表替换合并器: the template and every group's lines (MergerGroupsToText).
+struct ListMergerSettings {
+    Text templateText;
+    Text groups;
+};
+
+SettingsSection<ListMergerSettings> ListMergerSection()
+{
+    return {"列表替换合并器",
+            {
+                {"模板", &ListMergerSettings::templateText},
+                {"分组", &ListMergerSettings::groups},
+            }};
+}
 
 QString GroupCaption(int index)
 {
@@ -124,14 +137,16 @@ void ListMergerWindow::RenumberFrom(int index)
 
 void ListMergerWindow::PersistListMergerSettings(bool save)
 {
-    store_.SetSection(kSection);
+    ListMergerSettings settings;
+    settings.templateText = Text::FromQString(ui->编辑框模板->text());
     if (save) {
-        store_.SetText("模板"_t, Text::FromQString(ui->编辑框模板->text()));
-        store_.SetText("分组"_t, MergerGroupsToText(groups_));
+        settings.groups = MergerGroupsToText(groups_);
+        ListMergerSection().Save(store_, settings);
         return;
     }
-    ui->编辑框模板->setText(store_.GetText("模板"_t, Text::FromQString(ui->编辑框模板->text())).toQString());
-    groups_ = MergerGroupsFromText(store_.GetText("分组"_t));
+    ListMergerSection().Load(store_, settings);
+    ui->编辑框模板->setText(settings.templateText.toQString());
+    groups_ = MergerGroupsFromText(settings.groups);
     const QSignalBlocker quiet(ui->列表框组);
     ui->列表框组->clear();
     for (size_t i = 0; i < groups_.size(); ++i)

@@ -1,6 +1,6 @@
 #include "tools/ui/PathSplitterWindow.h"
 
-#include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
 #include "tools/StoredLines.h"
@@ -9,6 +9,25 @@
 
 #include <QApplication>
 #include <QClipboard>
+
+namespace {
+
+// Section 工具_文件地址拆分器: the two separators, each in its stored-lines form.
+struct PathSplitterSettings {
+    Text addressSeparator;
+    Text itemSeparator;
+};
+
+SettingsSection<PathSplitterSettings> PathSplitterSection()
+{
+    return {"工具_文件地址拆分器",
+            {
+                {"地址间隔符", &PathSplitterSettings::addressSeparator},
+                {"项目间隔符", &PathSplitterSettings::itemSeparator},
+            }};
+}
+
+}  // namespace
 
 PathSplitterWindow::PathSplitterWindow(ConfigStore& store, QWidget* owner)
     : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::PathSplitterWindow>()), store_(store)
@@ -43,16 +62,14 @@ void PathSplitterWindow::SplitAddressPairs()
 
 void PathSplitterWindow::PersistPathSplitterSettings(bool save)
 {
-    store_.SetSection("工具_文件地址拆分器"_t);
-    const Text address = FromEditText(ui->编辑框地址符->text());
-    const Text item = FromEditText(PlainTextOf(ui->编辑框项目符));
+    PathSplitterSettings settings;
+    settings.addressSeparator = EncodeStoredLines(FromEditText(ui->编辑框地址符->text()));
+    settings.itemSeparator = EncodeStoredLines(FromEditText(PlainTextOf(ui->编辑框项目符)));
     if (save) {
-        store_.SetText("地址间隔符"_t, EncodeStoredLines(address));
-        store_.SetText("项目间隔符"_t, EncodeStoredLines(item));
+        PathSplitterSection().Save(store_, settings);
         return;
     }
-    ui->编辑框地址符->setText(
-        ToEditText(DecodeStoredLines(store_.GetText("地址间隔符"_t, EncodeStoredLines(address)))));
-    ReplacePlainText(ui->编辑框项目符,
-                     ToEditText(DecodeStoredLines(store_.GetText("项目间隔符"_t, EncodeStoredLines(item)))));
+    PathSplitterSection().Load(store_, settings);
+    ui->编辑框地址符->setText(ToEditText(DecodeStoredLines(settings.addressSeparator)));
+    ReplacePlainText(ui->编辑框项目符, ToEditText(DecodeStoredLines(settings.itemSeparator)));
 }

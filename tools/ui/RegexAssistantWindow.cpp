@@ -1,6 +1,7 @@
 #include "tools/ui/RegexAssistantWindow.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/text/CharLength.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/EditBoxText.h"
@@ -26,9 +27,42 @@ namespace {
 const char kMakerHomePage[] = "https://zelk.example.org/";
 const char kMakerRegexPage[] = "https://zelk.example.org/regex/";
 
-// The settings keys of the splitter tops, in the section of the window placement.
-const char* const kSplitterKeys[] = {"分隔条_提取1", "分隔条_提取2", "分隔条_替换1", "分隔条_替换2",
-                                     "分隔条_替换3"};
+// The layout the window had when it closed. It is kept in the section of the window's placement
+// (the placement's default name), after the placement's keys.
+struct RegexAssistantLayout {
+    int extractSplitter1 = 0;  // the splitter bars' tops
+    int extractSplitter2 = 0;
+    int replaceSplitter1 = 0;
+    int replaceSplitter2 = 0;
+    int replaceSplitter3 = 0;
+    Text copyFormat;   // the tag of 标签19
+    int page = 0;      // the page of 选择夹
+    Text extractPath;  // the tags of the two batch labels
+    Text replacePath;
+};
+
+SettingsSection<RegexAssistantLayout> RegexAssistantLayoutSection()
+{
+    using S = RegexAssistantLayout;
+    return {"主界面.尺寸",
+            {
+                {"分隔条_提取1", &S::extractSplitter1},
+                {"分隔条_提取2", &S::extractSplitter2},
+                {"分隔条_替换1", &S::replaceSplitter1},
+                {"分隔条_替换2", &S::replaceSplitter2},
+                {"分隔条_替换3", &S::replaceSplitter3},
+                {"复制表达式", &S::copyFormat},
+                {"当前栏目", &S::page},
+                {"提取路径", &S::extractPath},
+                {"替换路径", &S::replacePath},
+            }};
+}
+
+// The splitter tops of the record, in the order of the window's splitters below.
+int RegexAssistantLayout::*const kSplitterTops[] = {
+    &RegexAssistantLayout::extractSplitter1, &RegexAssistantLayout::extractSplitter2,
+    &RegexAssistantLayout::replaceSplitter1, &RegexAssistantLayout::replaceSplitter2,
+    &RegexAssistantLayout::replaceSplitter3};
 
 }  // namespace
 
@@ -154,27 +188,34 @@ void RegexAssistantWindow::PersistRegexAssistantSettings(bool save)
     options.restore = !save;
     options.section = "正则调试器"_t;
     PersistWindowControls(store_, this, options);
-    QWidget* splitters[] = {ui->分隔条_提取1, ui->分隔条_提取2, ui->分隔条_替换1, ui->分隔条_替换2,
-                            ui->分隔条_替换3};
+    QWidget* const splitters[] = {ui->分隔条_提取1, ui->分隔条_提取2, ui->分隔条_替换1, ui->分隔条_替换2,
+                                  ui->分隔条_替换3};
+    static_assert(std::size(splitters) == std::size(kSplitterTops));
+    const auto shownLayout = [&] {
+        RegexAssistantLayout layout;
+        for (size_t i = 0; i < std::size(splitters); ++i)
+            layout.*kSplitterTops[i] = splitters[i]->y();
+        layout.copyFormat = ControlTag(ui->标签19);
+        layout.page = ui->选择夹->currentIndex();
+        layout.extractPath = ControlTag(ui->标签批量提取);
+        layout.replacePath = ControlTag(ui->标签批量替换);
+        return layout;
+    };
     if (save) {
         SaveWindowGeometry(store_, this);
-        for (size_t i = 0; i < std::size(splitters); ++i)
-            store_.SetNumber(Text::FromUtf8(kSplitterKeys[i]), splitters[i]->y());
-        store_.SetText("复制表达式"_t, ControlTag(ui->标签19));
-        store_.SetNumber("当前栏目"_t, ui->选择夹->currentIndex());
-        store_.SetText("提取路径"_t, ControlTag(ui->标签批量提取));
-        store_.SetText("替换路径"_t, ControlTag(ui->标签批量替换));
+        RegexAssistantLayoutSection().Save(store_, shownLayout());
         return;
     }
     LoadWindowGeometry(store_, this);
     FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
+    RegexAssistantLayout layout = shownLayout();
+    RegexAssistantLayoutSection().Load(store_, layout);
     for (size_t i = 0; i < std::size(splitters); ++i)
-        splitters[i]->move(splitters[i]->x(), static_cast<int>(store_.GetNumber(
-                                                  Text::FromUtf8(kSplitterKeys[i]), splitters[i]->y())));
-    SetControlTag(ui->标签19, store_.GetText("复制表达式"_t, ControlTag(ui->标签19)));
-    ui->选择夹->setCurrentIndex(static_cast<int>(store_.GetNumber("当前栏目"_t, ui->选择夹->currentIndex())));
-    SetControlTag(ui->标签批量提取, store_.GetText("提取路径"_t, ControlTag(ui->标签批量提取)));
-    SetControlTag(ui->标签批量替换, store_.GetText("替换路径"_t, ControlTag(ui->标签批量替换)));
+        splitters[i]->move(splitters[i]->x(), layout.*kSplitterTops[i]);
+    SetControlTag(ui->标签19, layout.copyFormat);
+    ui->选择夹->setCurrentIndex(layout.page);
+    SetControlTag(ui->标签批量提取, layout.extractPath);
+    SetControlTag(ui->标签批量替换, layout.replacePath);
 }
 
 void RegexAssistantWindow::closeEvent(QCloseEvent* event)

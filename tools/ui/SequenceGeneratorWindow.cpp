@@ -1,14 +1,38 @@
 #include "tools/ui/SequenceGeneratorWindow.h"
 
-#include "core/config/ConfigStore.h"
-#include "core/config/StoredForms.h"
-#include "core/ui/ControlSettings.h"
+#include "core/config/SettingsSection.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
 #include "ui_SequenceGeneratorWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
+
+namespace {
+
+// Section 字符串转换器.递进序列: the boxes as they were left; the check and radio keys are the
+// names of their controls.
+SettingsSection<SequenceSettings> SequenceGeneratorSection()
+{
+    using S = SequenceSettings;
+    return {"字符串转换器.递进序列",
+            {
+                {"起始值", &S::start},
+                {"间隔值", &S::step},
+                {"终止值", &S::end},
+                {"间隔符", &S::separator},
+                {"零位数", &S::zeros},
+                {"扩展组合文本", &S::templateText},
+                {"单选框数字", &S::digits},
+                {"选择框校准队形", &S::fixedWidth},
+                {"选择框转为大写", &S::upper},
+                {"选择框到繁体", &S::formal},
+                {"选择框到金额", &S::amount},
+                {"选择框扩展组合", &S::useTemplate},
+            }};
+}
+
+}  // namespace
 
 SequenceGeneratorWindow::SequenceGeneratorWindow(ConfigStore& store, QWidget* owner)
     : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::SequenceGeneratorWindow>()), store_(store)
@@ -52,31 +76,24 @@ void SequenceGeneratorWindow::GenerateSequence()
 
 void SequenceGeneratorWindow::PersistSequenceGeneratorSettings(bool save)
 {
-    store_.SetSection("字符串转换器.递进序列"_t);
-    const std::pair<const char*, QLineEdit*> texts[] = {
-        {"起始值", ui->编辑框起始值}, {"间隔值", ui->编辑框间隔值}, {"终止值", ui->编辑框终止值},
-        {"间隔符", ui->编辑框间隔符}, {"零位数", ui->编辑框零位数}, {"扩展组合文本", ui->编辑框扩展组合},
-    };
-    QAbstractButton* const boxes[] = {ui->选择框校准队形, ui->选择框转为大写, ui->选择框到繁体,
-                                      ui->选择框到金额, ui->选择框扩展组合};
-    for (const auto& [key, box] : texts) {
-        const Text present = Text::FromQString(box->text());
-        if (save)
-            store_.SetText(Text::FromUtf8(key), present);
-        else
-            box->setText(store_.GetText(Text::FromUtf8(key), present).toQString());
-    }
+    SequenceSettings settings = ReadSettings();
     if (save) {
-        SaveRadioButton(store_, ui->单选框数字);
-        for (QAbstractButton* box : boxes)
-            SaveCheckBox(store_, box);
+        SequenceGeneratorSection().Save(store_, settings);
         return;
     }
-    for (QAbstractButton* box : boxes)
-        LoadCheckBox(store_, box);
+    SequenceGeneratorSection().Load(store_, settings);
+    ui->编辑框起始值->setText(settings.start.toQString());
+    ui->编辑框间隔值->setText(settings.step.toQString());
+    ui->编辑框终止值->setText(settings.end.toQString());
+    ui->编辑框间隔符->setText(settings.separator.toQString());
+    ui->编辑框零位数->setText(settings.zeros.toQString());
+    ui->编辑框扩展组合->setText(settings.templateText.toQString());
+    ui->选择框校准队形->setChecked(settings.fixedWidth);
+    ui->选择框转为大写->setChecked(settings.upper);
+    ui->选择框到繁体->setChecked(settings.formal);
+    ui->选择框到金额->setChecked(settings.amount);
+    ui->选择框扩展组合->setChecked(settings.useTemplate);
     // The two radio buttons exclude each other, so the stored one decides which one is checked
     // (unchecking the checked one alone would leave it checked).
-    const Text presentDigits = config::FormatStoredBool(ui->单选框数字->isChecked());
-    const bool digits = config::IsStoredTrue(store_.GetText("单选框数字"_t, presentDigits));
-    (digits ? ui->单选框数字 : ui->单选框字母)->setChecked(true);
+    (settings.digits ? ui->单选框数字 : ui->单选框字母)->setChecked(true);
 }

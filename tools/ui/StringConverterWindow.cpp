@@ -1,13 +1,12 @@
 #include "tools/ui/StringConverterWindow.h"
 
-#include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/CharCount.h"
 #include "core/text/ChineseScript.h"
 #include "core/text/CodeLists.h"
 #include "core/text/TextFiles.h"
-#include "core/ui/ControlSettings.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
 #include "naming/convert/CharacterWidth.h"
@@ -25,7 +24,20 @@
 
 namespace {
 
-const Text kCountSection = "字符串转换器.查询字符次数"_t;
+// Section 字符串转换器.查询字符次数: the count panel's boxes; the check's key is its name.
+struct CharCountSettings {
+    Text characters;
+    bool ignoreCase = false;
+};
+
+SettingsSection<CharCountSettings> CharCountSection()
+{
+    return {"字符串转换器.查询字符次数",
+            {
+                {"欲查询字符", &CharCountSettings::characters},
+                {"选择框忽略大小写", &CharCountSettings::ignoreCase},
+            }};
+}
 
 }  // namespace
 
@@ -139,15 +151,15 @@ void StringConverterWindow::OnTabRightClick(int tab)
 
 void StringConverterWindow::PersistCharCountSettings(bool save)
 {
-    store_.SetSection(kCountSection);
+    CharCountSettings settings{Text::FromQString(ui->编辑框欲查询字符->text()),
+                               ui->选择框忽略大小写->isChecked()};
     if (save) {
-        store_.SetText("欲查询字符"_t, Text::FromQString(ui->编辑框欲查询字符->text()));
-        SaveCheckBox(store_, ui->选择框忽略大小写);
-    } else {
-        const Text present = Text::FromQString(ui->编辑框欲查询字符->text());
-        ui->编辑框欲查询字符->setText(store_.GetText("欲查询字符"_t, present).toQString());
-        LoadCheckBox(store_, ui->选择框忽略大小写);
+        CharCountSection().Save(store_, settings);
+        return;
     }
+    CharCountSection().Load(store_, settings);
+    ui->编辑框欲查询字符->setText(settings.characters.toQString());
+    ui->选择框忽略大小写->setChecked(settings.ignoreCase);
 }
 
 void StringConverterWindow::CentreCountPanel()

@@ -1,7 +1,6 @@
 #include "browser/ui/filter/ExtendedFilterWindow.h"
 
-#include "core/config/ConfigStore.h"
-#include "core/ui/ControlSettings.h"
+#include "core/config/SettingsSection.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "ui_ExtendedFilterWindow.h"
@@ -23,6 +22,93 @@ double StoredDate(const QDate& date)
 QDate DateOfStored(double value)
 {
     return kDateBase.addDays(static_cast<qint64>(std::floor(value)));
+}
+
+// Section 扩展过滤器: every box of the window as it was left. Check and radio keys are the names
+// of their controls; the lists keep their index, the dates their OLE date.
+struct ExtendedFilterBoxes {
+    bool words = false;
+    bool attributes = false;
+    bool date = false;
+    bool type = false;
+    bool size = false;
+    bool brokenShortcut = false;
+    bool mainName = false;
+    bool emptyFolder = false;
+    bool negateWords = false;
+    bool negateAttributes = false;
+    bool negateDate = false;
+    bool negateType = false;
+    bool negateSize = false;
+    bool negateBrokenShortcut = false;
+    bool negateMainName = false;
+    bool negateEmptyFolder = false;
+    bool ignoreCase = false;
+    bool readOnly = false;
+    bool hidden = false;
+    bool system = false;
+    bool folder = false;
+    bool archive = false;
+    bool containsAttributes = false;
+    bool folderAttributesOnly = false;
+    bool extension = false;
+    bool anyMode = false;
+    bool files = false;
+    bool folders = false;
+    int sizeUnit = 0;
+    int sizeDirection = 0;
+    int dateKind = 0;
+    int dateDirection = 0;
+    double date1 = 0;
+    double date2 = 0;
+    Text sizeText;
+    Text wordsText;
+    Text passMinimum;
+};
+
+SettingsSection<ExtendedFilterBoxes> ExtendedFilterSection()
+{
+    using S = ExtendedFilterBoxes;
+    return {"扩展过滤器",
+            {
+                {"选择框字数", &S::words},
+                {"选择框属性", &S::attributes},
+                {"选择框日期", &S::date},
+                {"选择框类型", &S::type},
+                {"选择框尺寸", &S::size},
+                {"选择框无效", &S::brokenShortcut},
+                {"选择框主名", &S::mainName},
+                {"选择框空夹", &S::emptyFolder},
+                {"选择框取反字数", &S::negateWords},
+                {"选择框取反属性", &S::negateAttributes},
+                {"选择框取反日期", &S::negateDate},
+                {"选择框取反类型", &S::negateType},
+                {"选择框取反尺寸", &S::negateSize},
+                {"选择框取反无效", &S::negateBrokenShortcut},
+                {"选择框取反主名", &S::negateMainName},
+                {"选择框取反空夹", &S::negateEmptyFolder},
+                {"选择框忽略大小写", &S::ignoreCase},
+                {"选择框只读", &S::readOnly},
+                {"选择框隐藏", &S::hidden},
+                {"选择框系统", &S::system},
+                {"选择框目录", &S::folder},
+                {"选择框存档", &S::archive},
+                {"选择框包含属性", &S::containsAttributes},
+                {"选择框纯目录属性", &S::folderAttributesOnly},
+                {"选择框扩展名", &S::extension},
+                {"选择框并行模式", &S::anyMode},
+                {"单选框文件", &S::files},
+                {"单选框文件夹", &S::folders},
+                {"尺寸单位", &S::sizeUnit},
+                {"尺寸方向", &S::sizeDirection},
+                {"日期类型", &S::dateKind},
+                {"日期方向", &S::dateDirection},
+                {"日期1", &S::date1, StoredNumberForm::kDateTime},
+                {"日期2", &S::date2, StoredNumberForm::kDateTime},
+                {"尺寸", &S::sizeText},
+                {"字数", &S::wordsText},
+                {"通过下限", &S::passMinimum},
+            }};
 }
 
 }  // namespace
@@ -120,64 +206,70 @@ ExtendedFilterSettings ExtendedFilterWindow::Settings() const
 
 void ExtendedFilterWindow::SaveLoadExtendedFilter(bool save)
 {
-    store_.SetSection("扩展过滤器"_t);
-    QAbstractButton* const checks[] = {
-        ui->选择框字数,       ui->选择框属性,     ui->选择框日期,     ui->选择框类型,
-        ui->选择框尺寸,       ui->选择框无效,     ui->选择框主名,     ui->选择框空夹,
-        ui->选择框取反字数,   ui->选择框取反属性, ui->选择框取反日期, ui->选择框取反类型,
-        ui->选择框取反尺寸,   ui->选择框取反无效, ui->选择框取反主名, ui->选择框取反空夹,
-        ui->选择框忽略大小写, ui->选择框只读,     ui->选择框隐藏,     ui->选择框系统,
-        ui->选择框目录,       ui->选择框存档,     ui->选择框包含属性, ui->选择框纯目录属性,
-        ui->选择框扩展名,     ui->选择框并行模式};
-    QAbstractButton* const radios[] = {ui->单选框文件, ui->单选框文件夹};
-    struct Index {
-        const char* key;
-        QComboBox* combo;
+    using S = ExtendedFilterBoxes;
+    const std::pair<bool S::*, QAbstractButton*> ticks[] = {
+        {&S::words, ui->选择框字数},
+        {&S::attributes, ui->选择框属性},
+        {&S::date, ui->选择框日期},
+        {&S::type, ui->选择框类型},
+        {&S::size, ui->选择框尺寸},
+        {&S::brokenShortcut, ui->选择框无效},
+        {&S::mainName, ui->选择框主名},
+        {&S::emptyFolder, ui->选择框空夹},
+        {&S::negateWords, ui->选择框取反字数},
+        {&S::negateAttributes, ui->选择框取反属性},
+        {&S::negateDate, ui->选择框取反日期},
+        {&S::negateType, ui->选择框取反类型},
+        {&S::negateSize, ui->选择框取反尺寸},
+        {&S::negateBrokenShortcut, ui->选择框取反无效},
+        {&S::negateMainName, ui->选择框取反主名},
+        {&S::negateEmptyFolder, ui->选择框取反空夹},
+        {&S::ignoreCase, ui->选择框忽略大小写},
+        {&S::readOnly, ui->选择框只读},
+        {&S::hidden, ui->选择框隐藏},
+        {&S::system, ui->选择框系统},
+        {&S::folder, ui->选择框目录},
+        {&S::archive, ui->选择框存档},
+        {&S::containsAttributes, ui->选择框包含属性},
+        {&S::folderAttributesOnly, ui->选择框纯目录属性},
+        {&S::extension, ui->选择框扩展名},
+        {&S::anyMode, ui->选择框并行模式},
+        {&S::files, ui->单选框文件},
+        {&S::folders, ui->单选框文件夹},
     };
-    const Index indices[] = {{"尺寸单位", ui->组合框尺寸单位},
-                             {"尺寸方向", ui->组合框尺寸方向},
-                             {"日期类型", ui->组合框日期类型},
-                             {"日期方向", ui->组合框日期方向}};
-    struct Date {
-        const char* key;
-        QDateEdit* box;
-    };
-    const Date dates[] = {{"日期1", ui->日期框日期数据1}, {"日期2", ui->日期框日期数据2}};
-    struct Edit {
-        const char* key;
-        QLineEdit* box;
-    };
-    const Edit texts[] = {
-        {"尺寸", ui->编辑框尺寸}, {"字数", ui->编辑框关键字}, {"通过下限", ui->编辑框通过下限}};
+    const std::pair<int S::*, QComboBox*> indices[] = {{&S::sizeUnit, ui->组合框尺寸单位},
+                                                       {&S::sizeDirection, ui->组合框尺寸方向},
+                                                       {&S::dateKind, ui->组合框日期类型},
+                                                       {&S::dateDirection, ui->组合框日期方向}};
+    const std::pair<double S::*, QDateEdit*> dates[] = {{&S::date1, ui->日期框日期数据1},
+                                                        {&S::date2, ui->日期框日期数据2}};
+    const std::pair<Text S::*, QLineEdit*> texts[] = {{&S::sizeText, ui->编辑框尺寸},
+                                                      {&S::wordsText, ui->编辑框关键字},
+                                                      {&S::passMinimum, ui->编辑框通过下限}};
+
+    ExtendedFilterBoxes boxes;
+    for (const auto& [tick, button] : ticks)
+        boxes.*tick = button->isChecked();
+    for (const auto& [index, combo] : indices)
+        boxes.*index = combo->currentIndex();
+    for (const auto& [date, box] : dates)
+        boxes.*date = StoredDate(box->date());
+    for (const auto& [text, box] : texts)
+        boxes.*text = Text::FromQString(box->text());
     if (save) {
-        for (QAbstractButton* box : checks)
-            SaveCheckBox(store_, box);
-        for (QAbstractButton* radio : radios)
-            SaveRadioButton(store_, radio);
-        for (const Index& index : indices)
-            store_.SetNumber(Text::FromUtf8(index.key), index.combo->currentIndex());
-        for (const Date& date : dates)
-            store_.SetDateTime(Text::FromUtf8(date.key), StoredDate(date.box->date()));
-        for (const Edit& edit : texts)
-            store_.SetText(Text::FromUtf8(edit.key), Text::FromQString(edit.box->text()));
+        ExtendedFilterSection().Save(store_, boxes);
         return;
     }
-    for (QAbstractButton* box : checks)
-        LoadCheckBox(store_, box);
-    for (QAbstractButton* radio : radios)
-        LoadRadioButton(store_, radio);
-    for (const Index& index : indices) {
-        const int value =
-            static_cast<int>(store_.GetNumber(Text::FromUtf8(index.key), index.combo->currentIndex()));
-        if (value >= 0 && value < index.combo->count())
-            index.combo->setCurrentIndex(value);
-    }
-    for (const Date& date : dates)
-        date.box->setDate(
-            DateOfStored(store_.GetDateTime(Text::FromUtf8(date.key), StoredDate(date.box->date()))));
-    for (const Edit& edit : texts)
-        edit.box->setText(
-            store_.GetText(Text::FromUtf8(edit.key), Text::FromQString(edit.box->text())).toQString());
+    ExtendedFilterSection().Load(store_, boxes);
+    for (const auto& [tick, button] : ticks)
+        button->setChecked(boxes.*tick);
+    for (const auto& [index, combo] : indices)
+        if (boxes.*index >= 0 && boxes.*index < combo->count())
+            combo->setCurrentIndex(boxes.*index);
+    for (const auto& [date, box] : dates)
+        box->setDate(DateOfStored(boxes.*date));
+    for (const auto& [text, box] : texts)
+        box->setText((boxes.*text).toQString());
 }
 
 void ExtendedFilterWindow::UpdateEnabling()

@@ -2,9 +2,8 @@
 
 #include "batch/run/FailureReason.h"
 #include "browser/list/FileListModel.h"
-#include "core/config/ConfigStore.h"
+#include "core/config/SettingsSection.h"
 #include "core/services/Messages.h"
-#include "core/ui/ControlSettings.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
@@ -18,6 +17,45 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTableView>
+
+namespace {
+
+// Section 导出窗口: the choices of the export window; the radio and check keys are the names of
+// their controls.
+struct ExportChoices {
+    bool selectedRows = false;
+    bool unselectedRows = false;
+    bool allRows = false;
+    bool fullPath = false;
+    bool oneColumn = false;
+    bool customLine = false;
+    int column = 0;  // the list column's index
+    Text expression;
+    bool openAfterwards = false;
+    bool batFile = false;
+    bool relativePath = false;
+};
+
+SettingsSection<ExportChoices> ExportChoicesSection()
+{
+    using S = ExportChoices;
+    return {"导出窗口",
+            {
+                {"单选框已选定", &S::selectedRows},
+                {"单选框未选定", &S::unselectedRows},
+                {"单选框全部", &S::allRows},
+                {"单选框完整路径", &S::fullPath},
+                {"单选框指定列", &S::oneColumn},
+                {"单选框自定义", &S::customLine},
+                {"列", &S::column},
+                {"表达式", &S::expression},
+                {"选择框打开", &S::openAfterwards},
+                {"选择框bat", &S::batFile},
+                {"选择框相对路径", &S::relativePath},
+            }};
+}
+
+}  // namespace
 
 ExportListWindow::ExportListWindow(ConfigStore& store, QTableView* list, FileListModel& model, QWidget* owner)
     : QWidget(owner, OwnedWindowFlags()),
@@ -90,28 +128,33 @@ void ExportListWindow::SetTooltips()
 
 void ExportListWindow::SaveLoadExportSettings(bool save)
 {
-    store_.SetSection("导出窗口"_t);
-    QAbstractButton* radios[] = {ui->单选框已选定,   ui->单选框未选定, ui->单选框全部,
-                                 ui->单选框完整路径, ui->单选框指定列, ui->单选框自定义};
-    QAbstractButton* checks[] = {ui->选择框打开, ui->选择框bat, ui->选择框相对路径};
+    using S = ExportChoices;
+    const std::pair<bool S::*, QAbstractButton*> radios[] = {
+        {&S::selectedRows, ui->单选框已选定}, {&S::unselectedRows, ui->单选框未选定},
+        {&S::allRows, ui->单选框全部},        {&S::fullPath, ui->单选框完整路径},
+        {&S::oneColumn, ui->单选框指定列},    {&S::customLine, ui->单选框自定义}};
+    const std::pair<bool S::*, QAbstractButton*> checks[] = {{&S::openAfterwards, ui->选择框打开},
+                                                             {&S::batFile, ui->选择框bat},
+                                                             {&S::relativePath, ui->选择框相对路径}};
+    ExportChoices choices;
+    for (const auto& [tick, button] : radios)
+        choices.*tick = button->isChecked();
+    for (const auto& [tick, box] : checks)
+        choices.*tick = box->isChecked();
+    choices.column = ui->组合框列->currentIndex();
+    choices.expression = Text::FromQString(ui->编辑框表达式->text());
     if (save) {
-        for (QAbstractButton* radio : radios)
-            SaveRadioButton(store_, radio);
-        store_.SetNumber("列"_t, ui->组合框列->currentIndex());
-        store_.SetText("表达式"_t, Text::FromQString(ui->编辑框表达式->text()));
-        for (QAbstractButton* check : checks)
-            SaveCheckBox(store_, check);
+        ExportChoicesSection().Save(store_, choices);
         return;
     }
-    for (QAbstractButton* radio : radios)
-        LoadRadioButton(store_, radio);
-    const int column = static_cast<int>(store_.GetNumber("列"_t, ui->组合框列->currentIndex()));
-    if (column >= 0 && column < ui->组合框列->count())
-        ui->组合框列->setCurrentIndex(column);
-    ui->编辑框表达式->setText(
-        store_.GetText("表达式"_t, Text::FromQString(ui->编辑框表达式->text())).toQString());
-    for (QAbstractButton* check : checks)
-        LoadCheckBox(store_, check);
+    ExportChoicesSection().Load(store_, choices);
+    for (const auto& [tick, button] : radios)
+        button->setChecked(choices.*tick);
+    if (choices.column >= 0 && choices.column < ui->组合框列->count())
+        ui->组合框列->setCurrentIndex(choices.column);
+    ui->编辑框表达式->setText(choices.expression.toQString());
+    for (const auto& [tick, box] : checks)
+        box->setChecked(choices.*tick);
 }
 
 void ExportListWindow::UpdateExportOptionStates()
