@@ -95,11 +95,13 @@ public:
     {
     }
 
-    void ReadInto(Record& record) const
+    // Not inlined: where the record is a small local, GCC 12's optimiser otherwise warns about the
+    // field types the record does not have, on paths that never run.
+    [[gnu::noinline]] void ReadInto(Record& record) const
     {
         std::visit([&](auto member) { Read(record.*member); }, entry_.member);
     }
-    void WriteFrom(const Record& record) const
+    [[gnu::noinline]] void WriteFrom(const Record& record) const
     {
         std::visit([&](auto member) { Write(record.*member); }, entry_.member);
     }
