@@ -5,8 +5,6 @@
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/secrets/KeychainBackend.h"
 #include "core/secrets/KeyringGivenUpNotice.h"
@@ -89,7 +87,7 @@ int main(int argc, char** argv)
 
         auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
-        gTaskRunState.taskIdle = true;
+        services->Run().taskIdle = true;
         window->show();
 
         app.exec();
@@ -97,8 +95,8 @@ int main(int argc, char** argv)
         // Exit routine: stop the tasks, then let no worker reach the message host or the globals
         // after they are gone.
         InstallUiHost(nullptr);
-        InstallTaskClaimHooks({});
-        const bool workersEnded = StopTasksAndJoinWorkers(std::chrono::seconds(2));
+        services->Run().SetClaimHooks({});
+        const bool workersEnded = StopTasksAndJoinWorkers(services->Run(), std::chrono::seconds(2));
         window.reset();
         // The items that the answer 覆盖 kept aside for undo go with the history (after a crash
         // they stay where they are, under their hidden names).

@@ -5,7 +5,7 @@
 
 #include "BenchKit.h"
 #include "batch/run/BatchServices.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 
@@ -42,7 +42,7 @@ struct BenchMainWindow {
     BenchMainWindow(int& argc, char** argv) : app(argc, argv)
     {
         InstallUiHost(&host);
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;
         store.Open(Text::FromQString(home.path() + QStringLiteral("/bench.ini")), 0);
         window = std::make_unique<MainWindow>(store, services);
         window->resize(960, 640);

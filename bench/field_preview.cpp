@@ -11,7 +11,7 @@
 #include "BenchKit.h"
 #include "BenchMainWindow.h"
 #include "batch/run/BatchServices.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "panels/ui/FunctionPanel.h"
 #include "shell/FunctionTreeItems.h"

@@ -25,7 +25,7 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QGuiApplication>
 
@@ -88,15 +88,15 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     bench::QuietHost host;
     InstallUiHost(&host);
-    gTaskRunState.taskIdle = true;
+    BatchServices services;
+    services.Run().taskIdle = true;
 
     FileListModel model;
-    ListLoader loader(model);
+    ListLoader loader(model, services.Run());
     bench::LoadFolder(argv[2], loader);
     const int items = model.RowCount() - 1;  // the ".." row is passed over
 
     const std::string mode = argv[1];
-    BatchServices services;
     BatchRequest request;
     request.settings = *settings;
     const long faultsBefore = bench::MinorFaults();

@@ -10,7 +10,7 @@
 #include "batch/fileops/DownloadSettings.h"
 #include "batch/run/MemoryFileList.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "net/http/HttpClient.h"
 
 #include <QProcess>
@@ -109,7 +109,7 @@ int main(int argc, char** argv)
 
         fs::remove_all(dir / "column");
         MemoryFileList list;
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;
         const auto columnStart = std::chrono::steady_clock::now();
         RunBatch(services, request, list, BatchMode::Execute);
         columnTimes.push_back(bench::SecondsSince(columnStart));

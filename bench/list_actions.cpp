@@ -10,7 +10,7 @@
 #include "BenchMainWindow.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -82,7 +82,7 @@ int main(int argc, char** argv)
     FileListModel& model = window.ListModel();
     QTableView& view = *window.FileList();
     // The first showing lists the start folder; the commands wait for the run to be free.
-    while (!window.FirstActivationDone() || window.Loader().IsLoading() || !gTaskRunState.taskIdle)
+    while (!window.FirstActivationDone() || window.Loader().IsLoading() || !bench.services.Run().taskIdle)
         QApplication::processEvents(QEventLoop::AllEvents, 10);
 
     Figures copied, removed;

@@ -13,7 +13,7 @@
 
 #include "BenchKit.h"
 #include "RoadApplication.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QScrollBar>
 #include <QTableView>
@@ -90,7 +90,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> app = MakeRoadApplication(argc, argv, withView);
     bench::QuietHost host;
     InstallUiHost(&host);
-    gTaskRunState.taskIdle = true;
+    RunState run;
+    run.taskIdle = true;
 
     FileListModel model;
     std::unique_ptr<QTableView> view;
@@ -101,7 +102,7 @@ int main(int argc, char** argv)
         view->show();
         QCoreApplication::processEvents();
     }
-    ListLoader loader(model);
+    ListLoader loader(model, run);
     loader.SetOptionsSource([&] { return options; });
     const long beforeKb = bench::PeakResidentKb();
     const bench::LoadFigures figures = bench::LoadFolder(argv[1], loader, scroll);

@@ -17,7 +17,7 @@
 #include "RoadApplication.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QTableView>
 
@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<QCoreApplication> app = MakeRoadApplication(argc, argv, withView);
     bench::QuietHost host;
     InstallUiHost(&host);
-    gTaskRunState.taskIdle = true;
+    BatchServices services;
+    services.Run().taskIdle = true;
     const char* folder = argv[1];
     const std::string prefix = argv[4];
 
@@ -73,13 +74,12 @@ int main(int argc, char** argv)
         view->setModel(&model);
         view->show();
     }
-    ListLoader loader(model);
+    ListLoader loader(model, services.Run());
     const double load = bench::LoadFolder(folder, loader).seconds;
     const long loadPeak = bench::PeakResidentKb();
     // A ".." row, where the list shows one, is passed over.
     const int files = model.RowCount() - (model.RowCount() > 0 && model.Row(0).isParentEntry ? 1 : 0);
 
-    BatchServices services;
     BatchRequest request;
     request.settings = ReplaceRenameSettings{
         .findText = Text::FromUtf8(argv[2]), .replacement = Text::FromUtf8(argv[3]), .useRegex = true};

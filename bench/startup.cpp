@@ -5,7 +5,7 @@
 
 #include "batch/run/BatchServices.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "shell/ui/MainWindow.h"
 
@@ -48,6 +48,7 @@ double StartOnce(const QString& ini, bool keepOpen)
     ConfigStore store;
     store.Open(Text::FromQString(ini), 0);
     BatchServices services;
+    services.Run().taskIdle = true;
     MainWindow window(store, services);
     window.show();
     while (!window.FirstActivationDone())
@@ -77,7 +78,6 @@ int main(int argc, char** argv)
 
     const QString ini = home.path() + QStringLiteral("/bench.ini");
     std::ofstream(ini.toStdString(), std::ios::binary) << FillerText(1 << 20);
-    gTaskRunState.taskIdle = true;
     // What any Qt window costs the first time (platform, fonts, style), apart from ours.
     {
         QElapsedTimer timer;

@@ -17,7 +17,7 @@
 #include "BenchKit.h"
 #include "Mp3Fixture.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "tags/TagEngine.h"
 
 #include <QCoreApplication>
@@ -242,8 +242,9 @@ int CompareFormats(int count, const QString& seconds, int rounds)
         bench::TimeReads(paths, read, checksum);  // the page cache warmed for both
         FileListModel model;
         BatchServices services;
+        services.Run().taskIdle = true;
         if (format.timesPreview) {
-            ListLoader loader(model);
+            ListLoader loader(model, services.Run());
             bench::LoadFolder(folder.string(), loader);
             TimeTagPreview(services, model);  // warms what a first run sets up
         }
@@ -298,7 +299,6 @@ int main(int argc, char** argv)
         QCoreApplication app(argc, argv);
         bench::QuietHost host;
         InstallUiHost(&host);
-        gTaskRunState.taskIdle = true;
         const int status = CompareFormats(argc > 2 ? std::atoi(argv[2]) : 10000,
                                           QString::fromUtf8(argc > 3 ? argv[3] : "0.5"),
                                           std::max(1, argc > 4 ? std::atoi(argv[4]) : 5));

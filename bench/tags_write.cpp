@@ -14,7 +14,7 @@
 #include "batch/columns/TagEditSettings.h"
 #include "batch/run/MemoryFileList.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "naming/store/PlaceholderPersistence.h"
 
@@ -107,7 +107,7 @@ double RunColumn(BatchServices& services, const fs::path& folder, double& cpu)
     list.Reserve(files.size());
     for (const fs::path& file : files)
         list.AddFsRow(folder.string(), file.filename().string());
-    gTaskRunState.taskIdle = true;
+    services.Run().taskIdle = true;
     const double cpuStart = CpuSeconds(RUSAGE_SELF);
     const auto start = std::chrono::steady_clock::now();
     RunBatch(services, request, list, BatchMode::Execute);

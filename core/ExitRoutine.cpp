@@ -1,12 +1,12 @@
 #include "core/ExitRoutine.h"
 
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 
-bool StopTasksAndJoinWorkers(std::chrono::milliseconds bound)
+bool StopTasksAndJoinWorkers(RunState& run, std::chrono::milliseconds bound)
 {
-    gTaskRunState.userStopped = true;
-    gTaskRunState.taskRunning = false;
+    run.userStopped = true;
+    run.taskRunning = false;
     WakeWorkersToStop();
     return JoinAllWorkers(bound);
 }

@@ -5,4 +5,6 @@
 
 #include <chrono>
 
-bool StopTasksAndJoinWorkers(std::chrono::milliseconds bound);
+class RunState;
+
+bool StopTasksAndJoinWorkers(RunState& run, std::chrono::milliseconds bound);

@@ -1,13 +1,15 @@
 #include "panels/PanelLoadingScope.h"
 
-#include "batch/run/RunBatch.h"
+#include "core/RunState.h"
 
-PanelLoadingScope::PanelLoadingScope() : before_(PanelLoading())
+PanelLoadingScope::PanelLoadingScope(RunState* run) : run_(run), before_(run && run->PanelLoading())
 {
-    SetPanelLoading(true);
+    if (run_)
+        run_->SetPanelLoading(true);
 }
 
 PanelLoadingScope::~PanelLoadingScope()
 {
-    SetPanelLoading(before_);
+    if (run_)
+        run_->SetPanelLoading(before_);
 }

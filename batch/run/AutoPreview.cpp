@@ -140,6 +140,11 @@ AutoPreviewWorker::AutoPreviewWorker(BatchServices& services, Deliver deliver)
     state_->stopRoutine = AddStopRoutine([state = state_] { state->Close(); });
 }
 
+BatchServices& AutoPreviewWorker::Services() const
+{
+    return state_->services;
+}
+
 AutoPreviewWorker::~AutoPreviewWorker()
 {
     RemoveStopRoutine(state_->stopRoutine);
@@ -225,7 +230,7 @@ void AutoPreviewWorker::Work(const std::shared_ptr<State>& state)
 std::uint64_t TriggerAutoPreview(AutoPreviewWorker& worker, bool autoPreviewOn, const BatchRequest& request,
                                  const FileListAccess& list)
 {
-    if (PanelLoading() || !autoPreviewOn)
+    if (worker.Services().Run().PanelLoading() || !autoPreviewOn)
         return 0;
     const int limit = ReadRunOptions(request.functionPanel).previewLimit;
     return worker.Request(request, ListSnapshot::Take(list, limit));

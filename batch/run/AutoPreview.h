@@ -87,6 +87,8 @@ public:
     bool IsNewest(std::uint64_t runId) const;
     // Waits until no preview runs or waits; false when the bound ran out.
     bool WaitUntilIdle(std::chrono::milliseconds bound);
+    // The services the previews run with.
+    BatchServices& Services() const;
 
 private:
     // Shared with the worker thread, so that a worker outliving this object touches nothing freed.
@@ -97,7 +99,7 @@ private:
 };
 
 // The trigger of every panel change: nothing while a panel is being filled or a shown run is in
-// progress (PanelLoading), or when the menu item 自动预览 is off; otherwise a request with a
+// progress (the run state's PanelLoading), or when the menu item 自动预览 is off; otherwise a request with a
 // snapshot of the list. Call on the UI thread. Returns the run id, 0 when nothing was asked.
 std::uint64_t TriggerAutoPreview(AutoPreviewWorker& worker, bool autoPreviewOn, const BatchRequest& request,
                                  const FileListAccess& list);

@@ -2,7 +2,8 @@
 
 BatchRun::BatchRun(BatchServices& services_, const BatchRequest& request_, FileListAccess& list_,
                    BatchMode mode, UndoRecord& undo_)
-    : services(services_),
+    : RunProgress(services_.Run()),
+      services(services_),
       request(request_),
       list(list_),
       preview(mode != BatchMode::Execute),

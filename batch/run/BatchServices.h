@@ -1,6 +1,6 @@
 #pragma once
-// What the batch runs, the undo and the automatic preview of one program share: the rename
-// engine, the undo history, the duplicate prompt, the column executors, the FTP backend and the
+// What the batch runs, the undo and the automatic preview of one program share: the run state,
+// the rename engine, the undo history, the duplicate prompt, the column executors, the FTP backend and the
 // windows' part of a shown run. The program creates one at start-up and hands it down by
 // reference; tests create their own.
 //
@@ -12,6 +12,7 @@
 #include "batch/run/BatchUi.h"
 #include "batch/run/ColumnExecutors.h"
 #include "batch/undo/UndoHistory.h"
+#include "core/RunState.h"
 #include "naming/rules/RenameEngine.h"
 #include "net/ftp/FtpBackend.h"
 
@@ -24,6 +25,9 @@ public:
     BatchServices(const BatchServices&) = delete;
     BatchServices& operator=(const BatchServices&) = delete;
 
+    // Which task holds the run, the stop request and the claim (core/RunState.h); the list, the
+    // tree and the panels of the program reach it through here too.
+    RunState& Run() { return run_; }
     RenameEngine& Engine() { return engine_; }
     UndoHistoryList& History() { return history_; }
     DuplicatePrompt& Duplicates() { return duplicates_; }
@@ -36,6 +40,7 @@ public:
     void SetUi(BatchUi* ui) { ui_ = ui; }
 
 private:
+    RunState run_;
     RenameEngine engine_;
     UndoHistoryList history_;
     DuplicatePrompt duplicates_;

@@ -1,15 +1,10 @@
 #include "batch/run/RunBatch.h"
 
 #include "batch/run/FailureSummary.h"
-#include "core/TaskClaim.h"
 #include "core/services/Threads.h"
 #include "naming/rules/RenameEngine.h"
 
-#include <atomic>
-
 namespace {
-
-std::atomic<bool> gPanelLoading{false};
 
 long long SummaryTotal(const BatchRun& run)
 {
@@ -22,16 +17,6 @@ long long SummaryTotal(const BatchRun& run)
 void RequestExecutionAfterPreview(BatchRun& run)
 {
     run.executeAfter = true;
-}
-
-bool PanelLoading()
-{
-    return gPanelLoading.load();
-}
-
-void SetPanelLoading(bool loading)
-{
-    gPanelLoading.store(loading);
 }
 
 void ResetBatchRun(BatchRun& run, bool showProgress)
@@ -69,7 +54,7 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     const bool autoRun = mode == BatchMode::AutoPreview;
     const bool preview = mode != BatchMode::Execute;
     // The automatic preview gives way to a command the user starts from the list.
-    if (!BeginListTask(autoRun, autoRun))
+    if (!services.Run().BeginListTask(autoRun, autoRun))
         return false;
     UndoRecord undo;  // what an execution changed; a preview's stays empty and is dropped
     BatchRun run(services, request, list, mode, undo);

@@ -26,8 +26,3 @@ bool FinishBatchRun(BatchRun& run, const Text& message, bool preview);
 // An executor can ask, from a manual preview, that a real execution follow the run (a column
 // without a preview whose user confirmed).
 void RequestExecutionAfterPreview(BatchRun& run);
-
-// The flag that keeps automatic previews from starting while a panel is being filled or a
-// shown run processes window events.
-bool PanelLoading();
-void SetPanelLoading(bool loading);

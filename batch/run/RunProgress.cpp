@@ -1,9 +1,7 @@
 #include "batch/run/RunProgress.h"
 
 #include "batch/run/BatchUi.h"
-#include "batch/run/RunBatch.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/Sizes.h"
@@ -14,7 +12,7 @@
 Text RunEndMessage(const RunProgress& run, const Text& what, bool preview)
 {
     const auto number = [](long long value) { return Text::FromBytes(std::to_string(value)); };
-    if (gTaskRunState.userStopped)
+    if (run.runState.userStopped)
         return what + "已手动停止，完成 "_t + number(run.rowsDone) + " / "_t + number(run.itemCount) +
                " 项！"_t;
     if (preview && run.failureCount > 0)
@@ -35,8 +33,8 @@ void RunProgress::Start(bool show)
     if (ui)
         ui->ShowProgress(itemCount);
     startTime = std::chrono::steady_clock::now();
-    SetPanelLoading(true);
-    gTaskRunState.batchRunning = true;
+    runState.SetPanelLoading(true);
+    runState.batchRunning = true;
 }
 
 bool RunProgress::Finish(const Text& message)
@@ -47,11 +45,11 @@ bool RunProgress::Finish(const Text& message)
                    FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
         if (ui)
             ui->HideProgress();
-        ShowStopButton(false);
-        SetPanelLoading(false);
-        gTaskRunState.batchRunning = false;
+        runState.ShowStopButton(false);
+        runState.SetPanelLoading(false);
+        runState.batchRunning = false;
     }
-    return ReleaseTaskClaim();
+    return runState.ReleaseTaskClaim();
 }
 
 void RunProgress::RecordFailure(const Text& path, const Text& reason)
@@ -67,7 +65,7 @@ void RunProgress::RecordFailure(const Text& path, const Text& reason)
 
 bool RunProgress::KeepGoing() const
 {
-    return gTaskRunState.taskRunning && !(superseded && superseded());
+    return runState.taskRunning && !(superseded && superseded());
 }
 
 bool RunProgress::AfterRow(int i)

@@ -9,11 +9,16 @@
 
 #include <chrono>
 
-class BatchUi;
 #include <functional>
+
+class BatchUi;
+class RunState;
 
 class RunProgress {
 public:
+    explicit RunProgress(RunState& run) : runState(run) {}
+
+    RunState& runState;  // the program's run state: the claim, the stop request, the flags
     int itemCount = 0;
     Text failureList;  // failed paths, each followed by CR LF
     int failureCount = 0;

@@ -2,7 +2,6 @@
 
 #include "batch/run/BatchServices.h"
 #include "batch/undo/UndoEngine.h"
-#include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/OwnedWindow.h"
 #include "ui_UndoViewerWindow.h"
@@ -12,11 +11,6 @@
 namespace {
 
 constexpr int kEntryIdRole = Qt::UserRole;
-
-bool TaskRuns()
-{
-    return gTaskRunState.taskRunning.load();
-}
 
 }  // namespace
 
@@ -73,7 +67,7 @@ UndoViewerWindow::~UndoViewerWindow()
 
 void UndoViewerWindow::FollowTaskState()
 {
-    setEnabled(!undoing_ && !TaskRuns());
+    setEnabled(!undoing_ && !services_.Run().taskRunning.load());
 }
 
 void UndoViewerWindow::FillUndoViewer()
@@ -115,7 +109,7 @@ void UndoViewerWindow::UndoSelectedRecord()
         ShowMessage("请先选中要还原的撤销记录！"_t);
         return;
     }
-    if (TaskRuns())
+    if (services_.Run().taskRunning.load())
         return;
     const int row = ui->列表框->currentIndex().row();
     undoing_ = true;
@@ -136,7 +130,7 @@ void UndoViewerWindow::DeleteSelectedUndoRecord()
         ShowMessage("请先选中要删除的撤销记录！"_t);
         return;
     }
-    if (TaskRuns())
+    if (services_.Run().taskRunning.load())
         return;
     const int row = ui->列表框->currentIndex().row();
     if (const std::size_t number = history_.NumberOf(id))
@@ -152,7 +146,7 @@ void UndoViewerWindow::ClearUndoHistory()
     }
     if (ShowMessage("确定要清空全部撤销记录吗？"_t, kButtonsOkCancel) != kButtonOk)
         return;
-    if (TaskRuns())
+    if (services_.Run().taskRunning.load())
         return;  // the task may have started while the question was open
     history_.Clear();
 }

@@ -8,7 +8,6 @@
 #include "batch/undo/KeptOriginalReversal.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/WrittenFilesReversal.h"
-#include "core/TaskClaim.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -234,7 +233,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
         entry = 1;
     if (history.Empty() || entry > history.Size())
         return false;
-    if (!BeginListTask(false))
+    if (!services.Run().BeginListTask(false))
         return true;
 
     const UndoEntryId id = history.IdOf(entry);
@@ -243,7 +242,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     UndoRecord record = std::move(history.Entry(entry));
     history.Entry(entry).Clear();
     list.SetRowsAside();
-    RunProgress progress;
+    RunProgress progress(services.Run());
     progress.ui = services.Ui();
     progress.itemCount = static_cast<int>(record.EntryCount());
     progress.Start(true);

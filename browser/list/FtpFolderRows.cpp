@@ -32,9 +32,10 @@ FileRow FtpEntryRow(const std::shared_ptr<const RowFolder>& folder, const FtpEnt
 }
 
 void LoadFtpFolderRows(FtpBackend& ftp, const Text& ftpPath, const FilterState& filter,
-                       const ListLoadOptions& options, RowSink& sink)
+                       const ListLoadOptions& options, RowSink& sink, const RunState& run)
 {
     FtpLoadOptions load;
+    load.run = &run;
     load.pattern = filter.enumPattern;
     load.ignoreFolders = options.ignoreFolders;
     load.ignoreFiles = options.ignoreFiles;

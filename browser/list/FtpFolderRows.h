@@ -12,8 +12,11 @@
 
 #include <memory>
 
+class RunState;
+
+// The load stops when `run`'s taskRunning is cleared.
 void LoadFtpFolderRows(FtpBackend& ftp, const Text& ftpPath, const FilterState& filter,
-                       const ListLoadOptions& options, RowSink& sink);
+                       const ListLoadOptions& options, RowSink& sink, const RunState& run);
 
 // The row of one remote entry: only the shown columns are filled; FTP rows have no creation or
 // access time.

@@ -1,8 +1,6 @@
 #include "browser/list/ListCommandClaim.h"
 
-#include "core/TaskClaim.h"
-#include "core/TaskHoldsRun.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 
@@ -13,20 +11,20 @@ constexpr int kYieldAttempts = 50;
 
 }  // namespace
 
-ListCommandClaim::ListCommandClaim()
+ListCommandClaim::ListCommandClaim(RunState& run) : run_(run)
 {
     // Quiet claim: the refusal is told here, once, with the list's own message. The automatic
     // preview that a click on a row starts is no task of the user's: the command ends it after its
     // current row and takes the run, again when the preview's next request got in first.
     for (int attempt = 0; attempt < kYieldAttempts; ++attempt) {
-        const bool busy = gTaskRunState.taskRunning || !gTaskRunState.taskIdle;
-        if (gTaskRunState.batchRunning || (busy && !RunHeldByYieldingTask()))
+        const bool busy = run_.taskRunning || !run_.taskIdle;
+        if (run_.batchRunning || (busy && !run_.RunHeldByYieldingTask()))
             break;
-        if (BeginListTask(true)) {
+        if (run_.BeginListTask(true)) {
             held_ = true;
             return;
         }
-        if (!RunHeldByYieldingTask())
+        if (!run_.RunHeldByYieldingTask())
             break;
         SleepAndProcessEvents(10);
     }
@@ -36,5 +34,5 @@ ListCommandClaim::ListCommandClaim()
 ListCommandClaim::~ListCommandClaim()
 {
     if (held_)
-        ReleaseTaskClaim();
+        run_.ReleaseTaskClaim();
 }

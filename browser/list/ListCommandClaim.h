@@ -4,9 +4,11 @@
 // batch run, which walk the rows by index. It takes the run from the automatic preview, is refused
 // with the busy message while any other task holds it, and holds the run until the object goes.
 
+class RunState;
+
 class ListCommandClaim {
 public:
-    ListCommandClaim();
+    explicit ListCommandClaim(RunState& run);
     ~ListCommandClaim();
     ListCommandClaim(const ListCommandClaim&) = delete;
     ListCommandClaim& operator=(const ListCommandClaim&) = delete;
@@ -14,5 +16,6 @@ public:
     bool held() const { return held_; }
 
 private:
+    RunState& run_;
     bool held_ = false;
 };

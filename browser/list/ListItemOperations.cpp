@@ -7,8 +7,7 @@
 #include "browser/list/LinkTargets.h"
 #include "browser/list/ListCommandClaim.h"
 #include "browser/list/ListRowRemoval.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/PathParts.h"
@@ -93,7 +92,7 @@ RowOutcome TransferRow(FileListModel& list, int row, bool move, ItemOperationSer
     if (transfer.status == TransferStatus::Skipped || transfer.status == TransferStatus::Stopped) {
         outcome.countsNeither = true;
         if (transfer.status == TransferStatus::Stopped)
-            StopTask();
+            services.run->StopTask();
         return outcome;
     }
     outcome.done = transfer.ok();
@@ -219,10 +218,11 @@ void RunListItemOperation(FileListModel& list, ItemOperation operation, const st
             return;
         LastTargetFolder() = folder;
     }
-    ListCommandClaim claim;
+    RunState& run = *services.run;
+    ListCommandClaim claim(run);
     if (!claim.held())
         return;
-    ShowStopButton(true);
+    run.ShowStopButton(true);
     if (services.prompt)
         services.prompt->Reset();
     if (services.setPainting)
@@ -252,7 +252,7 @@ void RunListItemOperation(FileListModel& list, ItemOperation operation, const st
             failures += path + "（"_t + outcome.reason + "）"_t;
             ++failureCount;
         }
-        if (!gTaskRunState.taskRunning)
+        if (!run.taskRunning)
             break;
         ProcessPendingEvents();
     }
@@ -262,10 +262,10 @@ void RunListItemOperation(FileListModel& list, ItemOperation operation, const st
         services.setPainting(true);
     if (services.prompt)
         services.prompt->Reset();
-    ShowStopButton(false);
+    run.ShowStopButton(false);
 
-    const bool stopped = gTaskRunState.userStopped;
-    if (!gTaskRunState.taskRunning && !stopped)
+    const bool stopped = run.userStopped;
+    if (!run.taskRunning && !stopped)
         return;  // another task took the run over: it reports
     ShowStatus("执行了 "_t + FormatDuration(timer.elapsed()) + (stopped ? "(手动终止)"_t : Text()));
     if (failureCount > 0)

@@ -20,6 +20,7 @@
 
 class DuplicatePrompt;
 class FileListModel;
+class RunState;
 
 enum class ItemOperation { Open = 0, Locate = 1, Delete = 2, Move = 3, Copy = 4, Shortcut = 5 };
 
@@ -27,6 +28,7 @@ enum class ItemOperation { Open = 0, Locate = 1, Delete = 2, Move = 3, Copy = 4,
 Text ItemOperationName(ItemOperation operation);
 
 struct ItemOperationServices {
+    RunState* run = nullptr;  // the program's run state, which the operation claims (required)
     // Deletes a remote item (its path, whether it is a folder); none: remote deletes fail.
     std::function<bool(const Text& ftpPath, bool isFolder)> removeRemote;
     DuplicatePrompt* prompt = nullptr;  // asked before a move or copy replaces an item

@@ -6,8 +6,7 @@
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
 #include "browser/list/RowBuilder.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/FsNameText.h"
@@ -38,6 +37,7 @@ constexpr qint64 kDrainBudgetMs = 20;
 // loader: its deliveries run on the UI thread and find `loader` cleared.
 struct LoaderLink {
     ListLoader* loader = nullptr;  // read and cleared on the UI thread only
+    RunState* run = nullptr;       // set before the first run, outlives every run
     FtpBackend* ftp = nullptr;     // set before the first run, outlives every run
     NavigationHistory history;
     std::mutex filterMutex;
@@ -102,8 +102,8 @@ void LoaderLink::End(const std::shared_ptr<LoaderLink>& link, const LoadEnd& end
             if (link->loader) {
                 link->loader->Enqueue({nullptr, std::make_shared<LoadEnd>(end)});
             } else if (end.claimed) {
-                ShowStopButton(false);
-                ReleaseTaskClaim();
+                link->run->ShowStopButton(false);
+                link->run->ReleaseTaskClaim();
             }
         },
         Qt::QueuedConnection);
@@ -170,7 +170,7 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
     LoadEnd end;
     end.run = job.run;
     end.started = Clock::now();
-    end.claimed = BeginListTask(false);
+    end.claimed = link->run->BeginListTask(false);
     if (!end.claimed) {
         LoaderLink::End(link, end);
         return;
@@ -194,13 +194,13 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
     }
     sink.Start(!job.append, std::move(parent));
 
-    const std::atomic<bool>& keepGoing = gTaskRunState.taskRunning;
+    const std::atomic<bool>& keepGoing = link->run->taskRunning;
     LocalFolderWalker walker(*filter, job.options, sink, keepGoing);
     for (const ListSource& source : job.sources) {
         ShowStatus("正在载入..."_t + PathForStatus(source.path));
         if (IsFtpPath(source.path)) {
             if (link->ftp)
-                LoadFtpFolderRows(*link->ftp, source.path, *filter, job.options, sink);
+                LoadFtpFolderRows(*link->ftp, source.path, *filter, job.options, sink, *link->run);
         } else {
             walker.LoadLocalFolder(source.FsPath());
         }
@@ -214,10 +214,11 @@ void RunLoad(const std::shared_ptr<LoaderLink>& link, const LoadJob& job)
 
 }  // namespace
 
-ListLoader::ListLoader(FileListModel& model, FtpBackend* ftp, QObject* parent)
+ListLoader::ListLoader(FileListModel& model, RunState& run, FtpBackend* ftp, QObject* parent)
     : QObject(parent), model_(model), link_(std::make_shared<LoaderLink>())
 {
     link_->loader = this;
+    link_->run = &run;
     link_->ftp = ftp;
 }
 
@@ -227,12 +228,17 @@ ListLoader::~ListLoader()
     link_->abandoned = true;
     for (const Step& step : steps_) {
         if (step.end && step.end->claimed) {
-            ShowStopButton(false);
-            ReleaseTaskClaim();
+            link_->run->ShowStopButton(false);
+            link_->run->ReleaseTaskClaim();
         }
     }
     if (link_->runsHoldingTheRun > 0)
-        gTaskRunState.taskRunning = false;  // its list is gone; the run is given back at its end
+        link_->run->taskRunning = false;  // its list is gone; the run is given back at its end
+}
+
+RunState& ListLoader::Run() const
+{
+    return *link_->run;
 }
 
 NavigationHistory& ListLoader::History()
@@ -323,17 +329,17 @@ void ListLoader::FinishRun(const LoadEnd& end)
     --activeWorkers_;
     if (!end.claimed)
         return;
-    ShowStopButton(false);
-    TaskRunState& flags = gTaskRunState;
+    RunState& flags = *link_->run;
+    flags.ShowStopButton(false);
     const bool stopped = flags.userStopped;
     if (!flags.taskRunning && !stopped) {
-        ReleaseTaskClaim();  // another task has taken the run over
+        flags.ReleaseTaskClaim();  // another task has taken the run over
         return;
     }
     model_.FitColumns(0);
     const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - end.started);
     ShowStatus("执行了 "_t + FormatDuration(elapsed.count()) + (stopped ? "(手动终止)"_t : Text()));
-    ReleaseTaskClaim();
+    flags.ReleaseTaskClaim();
     emit LoadFinished(stopped);
 }
 

@@ -5,7 +5,7 @@
 // load tells the running one to stop after its current item and waits for it. Results of an
 // outdated run are dropped by run id.
 //
-//     ListLoader loader(model);
+//     ListLoader loader(model, services.Run());
 //     loader.SetOptionsSource([&] { return window.ReadListOptions(); });  // UI-thread snapshot
 //     loader.StartLoad({Text::FromFsName("/home/me/music")}, /*append=*/false);
 //
@@ -27,6 +27,7 @@
 
 class FileListModel;
 class FtpBackend;
+class RunState;
 struct LoadBatch;
 struct LoadEnd;
 struct LoaderLink;
@@ -34,8 +35,9 @@ struct LoaderLink;
 class ListLoader : public QObject {
     Q_OBJECT
 public:
+    // Each load claims `run` (the program's run state, which outlives every worker of the loader).
     // FTP sources are loaded through `ftp`; without one they add no rows.
-    explicit ListLoader(FileListModel& model, FtpBackend* ftp = nullptr, QObject* parent = nullptr);
+    ListLoader(FileListModel& model, RunState& run, FtpBackend* ftp = nullptr, QObject* parent = nullptr);
     // Tells a running load to stop and waits for its worker (bounded).
     ~ListLoader() override;
 
@@ -56,6 +58,9 @@ public:
     bool RebuildFilterState();
     // The filter of the last build (never null; an empty filter before the first build).
     std::shared_ptr<const FilterState> LastFilterState() const;
+
+    // The run state the loads claim.
+    RunState& Run() const;
 
     NavigationHistory& History();
     FilterHistory& FilterTexts() { return filterHistory_; }

@@ -1,7 +1,7 @@
 #include "browser/list/NameSearch.h"
 
 #include "browser/list/WideFileFinder.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "platform/FsPath.h"
 
@@ -10,14 +10,14 @@ namespace {
 // Files and folders alike, whatever attributes they carry: files first, then folders.
 constexpr int kEntryMasks[] = {0, WideFileFinder::kDirectoryMask};
 
-bool Stopped()
+bool Stopped(const RunState& run)
 {
-    return !gTaskRunState.taskRunning;
+    return !run.taskRunning;
 }
 
 }  // namespace
 
-bool CollectSubfolders(const std::string& folder, std::vector<std::string>& folders)
+bool CollectSubfolders(const RunState& run, const std::string& folder, std::vector<std::string>& folders)
 {
     std::vector<std::string> own;
     WideFileFinder finder;
@@ -25,25 +25,26 @@ bool CollectSubfolders(const std::string& folder, std::vector<std::string>& fold
          name = finder.FindNext(WideFileFinder::kDirectoryMask)) {
         own.push_back(JoinFsPath(folder, finder.CurrentEntry().name));
         ProcessPendingEvents();
-        if (Stopped())
+        if (Stopped(run))
             return false;
     }
     folders.insert(folders.end(), own.begin(), own.end());
     for (const std::string& sub : own) {
         ProcessPendingEvents();
-        if (!CollectSubfolders(sub, folders))
+        if (!CollectSubfolders(run, sub, folders))
             return false;
     }
     return true;
 }
 
-Text SearchFoldersForNames(const std::vector<Text>& names, const std::vector<std::string>& folders,
-                           const NameSearchRange& range, const std::function<void(const std::string&)>& add)
+Text SearchFoldersForNames(const RunState& run, const std::vector<Text>& names,
+                           const std::vector<std::string>& folders, const NameSearchRange& range,
+                           const std::function<void(const std::string&)>& add)
 {
     Text notFound;
     for (const Text& name : names) {
         ProcessPendingEvents();
-        if (Stopped())
+        if (Stopped(run))
             break;
         if (name.empty())
             continue;
@@ -52,14 +53,14 @@ Text SearchFoldersForNames(const std::vector<Text>& names, const std::vector<std
         for (const std::string& folder : folders) {
             for (int mask : kEntryMasks) {
                 WideFileFinder finder;
-                for (Text match = finder.FindFileIn(folder, pattern, mask); !match.empty() && !Stopped();
+                for (Text match = finder.FindFileIn(folder, pattern, mask); !match.empty() && !Stopped(run);
                      match = finder.FindNext(mask)) {
                     found = true;
                     add(JoinFsPath(folder, finder.CurrentEntry().name));
                     ProcessPendingEvents();
                 }
             }
-            if (Stopped())
+            if (Stopped(run))
                 break;
         }
         if (!found)

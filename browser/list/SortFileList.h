@@ -12,6 +12,7 @@
 #include <optional>
 
 class FileListModel;
+class RunState;
 
 struct ListSortState {
     bool ascending = false;  // the direction of the last sort; false before the first
@@ -19,5 +20,5 @@ struct ListSortState {
 
 // Sorts by `column` with `kind`, or with the column's header kind when none is given; `numberIndex`
 // is the group 按增强数值型 compares. False when nothing was sorted (refused, or no rows).
-bool SortFileList(FileListModel& model, ListSortState& state, ListColumn column, std::optional<SortKind> kind,
-                  int numberIndex = 0);
+bool SortFileList(RunState& run, FileListModel& model, ListSortState& state, ListColumn column,
+                  std::optional<SortKind> kind, int numberIndex = 0);

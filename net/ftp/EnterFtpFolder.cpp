@@ -1,6 +1,6 @@
 #include "net/ftp/EnterFtpFolder.h"
 
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "net/ftp/FtpSession.h"
 
@@ -16,16 +16,16 @@ Text SiteLabel(const FtpSite& site)
     return site.address + Text("<") + site.name + Text(">");
 }
 
-bool StopRequested(bool honourStop)
+bool StopRequested(const RunState* stopsWith)
 {
-    return honourStop && !gTaskRunState.taskRunning;
+    return stopsWith && !stopsWith->taskRunning;
 }
 
-bool ConnectAttempt(const FtpSiteSource& sites, const FtpSite& site, int attempt, bool honourStop)
+bool ConnectAttempt(const FtpSiteSource& sites, const FtpSite& site, int attempt, const RunState* stopsWith)
 {
     ShowStatus(FtpConnectingStatusPrefix() + AttemptMark(attempt) + SiteLabel(site));
     // The stop button may come before the attempt counts as connecting: the attempt asks itself.
-    if (OpenFtpConnection(site, sites.PasswordOf(site), [honourStop] { return StopRequested(honourStop); })) {
+    if (OpenFtpConnection(site, sites.PasswordOf(site), [stopsWith] { return StopRequested(stopsWith); })) {
         SetConnectedFtpSiteKey(FtpSiteKey(site));
         return true;
     }
@@ -41,7 +41,7 @@ Text FtpConnectingStatusPrefix()
 }
 
 bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site, const std::optional<Text>& remotePath,
-                    int mask, std::vector<FtpEntry>* entries, bool honourStop)
+                    int mask, std::vector<FtpEntry>* entries, const RunState* stopsWith)
 {
     FtpSessionLock lock;
     if (entries)
@@ -51,8 +51,8 @@ bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site, const std::
         CloseFtpConnection();
         bool connected = false;
         for (int attempt = 1; attempt <= 2 && !connected; ++attempt) {
-            connected = ConnectAttempt(sites, site, attempt, honourStop);
-            if (!connected && StopRequested(honourStop))
+            connected = ConnectAttempt(sites, site, attempt, stopsWith);
+            if (!connected && StopRequested(stopsWith))
                 return false;
         }
         if (!connected)
@@ -63,8 +63,8 @@ bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site, const std::
         return true;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
-        if (attempt == 2 && !LastFtpFailureWasRefusal() &&
-            !ConnectAttempt(sites, site, attempt, honourStop) && StopRequested(honourStop))
+        if (attempt == 2 && !LastFtpFailureWasRefusal() && !ConnectAttempt(sites, site, attempt, stopsWith) &&
+            StopRequested(stopsWith))
             return false;
         ShowStatus("正在定位 FTP 目录..."_t + AttemptMark(attempt) + *remotePath);
         if (SetFtpDirectory(*remotePath)) {
@@ -76,7 +76,7 @@ bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site, const std::
             return true;
         }
         ShowStatus("定位 FTP 目录失败..."_t + *remotePath);
-        if (StopRequested(honourStop))
+        if (StopRequested(stopsWith))
             return false;
     }
     return false;

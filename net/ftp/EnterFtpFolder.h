@@ -14,16 +14,18 @@
 #include <optional>
 #include <vector>
 
+class RunState;
+
 // Connects the session to the site unless it is open for the same site key, then (when a remote
 // path is given) makes that folder the current one, and (when `entries` is given) lists it with
 // the pattern "*" and the attribute mask. Returns true when all that was asked succeeded.
 //
 // Each connection and each folder change gets two attempts; the second folder attempt opens the
 // connection anew unless the server refused the folder itself (a connection the server dropped).
-// With honourStop, a cleared taskRunning ends the call after a failed attempt.
+// With `stopsWith`, its cleared taskRunning ends the call after a failed attempt.
 bool EnterFtpFolder(const FtpSiteSource& sites, const FtpSite& site,
                     const std::optional<Text>& remotePath = std::nullopt, int mask = kFtpDefaultMask,
-                    std::vector<FtpEntry>* entries = nullptr, bool honourStop = false);
+                    std::vector<FtpEntry>* entries = nullptr, const RunState* stopsWith = nullptr);
 
 // Every status text of a pending connection attempt begins with this.
 Text FtpConnectingStatusPrefix();

@@ -13,6 +13,8 @@
 
 #include <vector>
 
+class RunState;
+
 class FtpBackend {
 public:
     virtual ~FtpBackend() = default;
@@ -31,8 +33,11 @@ public:
     virtual bool CreateFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
     virtual bool RemoveFolder(const FtpSite& /*site*/, const Text& /*remotePath*/) { return false; }
     // Deletes the file, or removes the empty folder, at `ftpPath`; false when the connection or
-    // the removal failed.
-    virtual bool RemoveItem(const Text& /*ftpPath*/, bool /*isFolder*/) { return false; }
+    // the removal failed, or `run` was stopped while connecting.
+    virtual bool RemoveItem(const Text& /*ftpPath*/, bool /*isFolder*/, const RunState& /*run*/)
+    {
+        return false;
+    }
 };
 
 // No server can be reached: renames fail, loads add nothing, listings fail.

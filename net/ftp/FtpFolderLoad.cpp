@@ -1,6 +1,6 @@
 #include "net/ftp/FtpFolderLoad.h"
 
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpUrl.h"
@@ -25,7 +25,7 @@ bool LoadFolder(const Text& ftpPath, const Text& remotePath, const FtpLoadOption
     std::vector<const FtpEntry*> subFolders;
     const bool walkFolders = !(options.ignoreFolders && options.ignoreFiles);
     for (const FtpEntry& entry : listed) {
-        if (!gTaskRunState.taskRunning)
+        if (options.run && !options.run->taskRunning)
             return false;
         if (!MatchesFtpWildcard(entry.name, options.pattern))
             continue;

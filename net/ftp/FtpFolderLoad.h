@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+class RunState;
+
 struct FtpLoadOptions {
     Text pattern = Text("*");    // the filter state's enumeration pattern
     bool ignoreFolders = false;  // 忽略目录输入: no folder rows
@@ -17,6 +19,8 @@ struct FtpLoadOptions {
     std::function<bool(const Text& ftpFolder, const Text& name)> matches;
     // Inserts one row for the entry; `ftpFolder` is the FTP path of the folder that holds it.
     std::function<void(const Text& ftpFolder, const FtpEntry& entry)> addRow;
+    // The load stops when its taskRunning is cleared (before the next entry); never without one.
+    const RunState* run = nullptr;
 };
 
 // Lists the folder named by `ftpPath` (remote path `remotePath`, else FtpUrlPath(ftpPath)) and
@@ -24,6 +28,6 @@ struct FtpLoadOptions {
 // each listed sub-folder the same way. Links and folders that lead back to a folder above are
 // listed but not descended into. The session must already be open for the path's site
 // (EnterFtpFolder); the caller holds an FtpSessionLock across both calls. Returns false when
-// taskRunning was cleared (the load stops before its next entry), else true.
+// the run's taskRunning was cleared (the load stops before its next entry), else true.
 bool LoadFtpFolderIntoList(const Text& ftpPath, const FtpLoadOptions& options,
                            const std::optional<Text>& remotePath = std::nullopt);

@@ -5,10 +5,10 @@
 #include "net/ftp/FtpSiteSource.h"
 #include "net/ftp/FtpUrl.h"
 
-bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder)
+bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder, const RunState& run)
 {
     FtpSessionLock session;
-    if (!EnterFtpFolder(sites, sites.Find(FtpUrlHost(ftpPath)), std::nullopt, kFtpDefaultMask, nullptr, true))
+    if (!EnterFtpFolder(sites, sites.Find(FtpUrlHost(ftpPath)), std::nullopt, kFtpDefaultMask, nullptr, &run))
         return false;
     const Text remote = FtpUrlPath(ftpPath);
     return isFolder ? RemoveFtpFolder(remote) : DeleteFtpFile(remote);

@@ -4,8 +4,9 @@
 #include "core/text/Text.h"
 
 class FtpSiteSource;
+class RunState;
 
 // Connects to the item's site unless the session already belongs to it (no folder change, the
-// stop button honoured), then deletes the file or removes the folder at the path's remote part.
+// stop button of `run` honoured), then deletes the file or removes the folder at the path's remote part.
 // False when the connection or the removal failed.
-bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder);
+bool RemoveFtpRemoteItem(const FtpSiteSource& sites, const Text& ftpPath, bool isFolder, const RunState& run);

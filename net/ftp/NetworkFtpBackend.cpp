@@ -14,10 +14,11 @@ FtpRenameResult NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& n
 
 void NetworkFtpBackend::LoadFolder(const Text& ftpPath, const FtpLoadOptions& options)
 {
-    // The load stops on taskRunning, which EnterFtpFolder and the load both watch.
+    // The load stops on the run's taskRunning, which EnterFtpFolder and the load both watch.
     const Text remote = FtpUrlPath(ftpPath);
     FtpSessionLock session;
-    if (!EnterFtpFolder(sites_, sites_.Find(FtpUrlHost(ftpPath)), remote, kFtpDefaultMask, nullptr, true))
+    if (!EnterFtpFolder(sites_, sites_.Find(FtpUrlHost(ftpPath)), remote, kFtpDefaultMask, nullptr,
+                        options.run))
         return;
     LoadFtpFolderIntoList(ftpPath, options, remote);
 }
@@ -50,7 +51,7 @@ bool NetworkFtpBackend::RemoveFolder(const FtpSite& site, const Text& remotePath
     return EnterFtpFolder(sites_, site) && RemoveFtpFolder(remotePath);
 }
 
-bool NetworkFtpBackend::RemoveItem(const Text& ftpPath, bool isFolder)
+bool NetworkFtpBackend::RemoveItem(const Text& ftpPath, bool isFolder, const RunState& run)
 {
-    return RemoveFtpRemoteItem(sites_, ftpPath, isFolder);
+    return RemoveFtpRemoteItem(sites_, ftpPath, isFolder, run);
 }

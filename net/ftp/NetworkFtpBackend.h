@@ -16,7 +16,7 @@ public:
                         std::vector<Text>& folderNames) override;
     bool CreateFolder(const FtpSite& site, const Text& remotePath) override;
     bool RemoveFolder(const FtpSite& site, const Text& remotePath) override;
-    bool RemoveItem(const Text& ftpPath, bool isFolder) override;
+    bool RemoveItem(const Text& ftpPath, bool isFolder, const RunState& run) override;
 
 private:
     const FtpSiteSource& sites_;

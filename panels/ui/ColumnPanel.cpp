@@ -1,5 +1,6 @@
 #include "panels/ui/ColumnPanel.h"
 
+#include "batch/run/BatchServices.h"
 #include "core/config/ConfigStore.h"
 #include "panels/ColumnSchemes.h"
 #include "panels/PanelLoadingScope.h"
@@ -16,6 +17,12 @@ namespace {
 Text ColumnSection()
 {
     return "栏目"_t;
+}
+
+// The run state of the program the panel belongs to; none for a panel made without services.
+RunState* RunStateOf(const PanelContext& context)
+{
+    return context.services ? &context.services->Run() : nullptr;
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ Text ColumnPanel::GatherSettings() const
 
 void ColumnPanel::ApplySettings(const Text& text)
 {
-    PanelLoadingScope loading;
+    PanelLoadingScope loading(RunStateOf(context_));
     filling_ = true;
     WidgetSettingsControls controls(this);
     ApplySettingsText(fields_, text, info_.minimumFields, controls);
@@ -59,7 +66,7 @@ void ColumnPanel::Load()
     store.SetSection(ColumnSection());
     if (info_.preparesFirst)
         PrepareControls();
-    PanelLoadingScope loading;
+    PanelLoadingScope loading(RunStateOf(context_));
     const Text stored = store.GetText(info_.key, GatherSettings());
     ApplySettings(stored);
     if (context_.schemes)

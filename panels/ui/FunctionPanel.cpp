@@ -4,7 +4,6 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
-#include "core/TaskRunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/FolderPicker.h"
 #include "core/ui/InfoInputDialog.h"
@@ -168,7 +167,7 @@ void FunctionPanel::TriggerAutoPreview()
 {
     if (!current_ || !fileList_ || !worker_)
         return;
-    if (PanelLoading() || !ui->自动预览->isChecked())
+    if (context_.services->Run().PanelLoading() || !ui->自动预览->isChecked())
         return;
     ::TriggerAutoPreview(*worker_, true, CurrentRequest(), *fileList_);
 }
@@ -176,7 +175,7 @@ void FunctionPanel::TriggerAutoPreview()
 void FunctionPanel::OnListSelectionChanged()
 {
     const bool previewRunning = !worker_->WaitUntilIdle(std::chrono::milliseconds(0));
-    if (gTaskRunState.taskRunning && !previewRunning)
+    if (context_.services->Run().taskRunning && !previewRunning)
         return;
     TriggerAutoPreview();
 }

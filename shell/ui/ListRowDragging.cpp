@@ -2,8 +2,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListCommandClaim.h"
-#include "core/TaskClaim.h"
-#include "core/TaskHoldsRun.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 
 #include <QHeaderView>
@@ -13,8 +12,8 @@
 
 #include <optional>
 
-ListRowDragging::ListRowDragging(QTableView* view, FileListModel& model, QObject* parent)
-    : QObject(parent), view_(view), viewport_(view->viewport()), model_(model)
+ListRowDragging::ListRowDragging(QTableView* view, FileListModel& model, RunState& run, QObject* parent)
+    : QObject(parent), view_(view), viewport_(view->viewport()), model_(model), run_(run)
 {
     view->viewport()->installEventFilter(this);
 }
@@ -94,10 +93,10 @@ void ListRowDragging::MoveDraggedRows()
         // A task of the user's keeps the run; the automatic preview that the press started gives
         // it up (its texts move with their rows).
         std::optional<ListCommandClaim> claim;
-        if (TaskHoldsRun() && !RunHeldByYieldingTask())
+        if (run_.TaskHoldsRun() && !run_.RunHeldByYieldingTask())
             ShowStatus(TaskHoldsRunMessage());
         else
-            claim.emplace();
+            claim.emplace(run_);
         if (claim && claim->held()) {
             const std::vector<int> selected = model_.SelectedRows();
             const int first = model_.MoveRowsBefore(selected, state_.dropRow);

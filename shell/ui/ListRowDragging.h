@@ -19,10 +19,12 @@ struct HoverTipState {
     int dropRow = -1;    // the row under the mouse while the button is down; -1 outside the rows
 };
 
+class RunState;
+
 class ListRowDragging : public QObject {
     Q_OBJECT
 public:
-    ListRowDragging(QTableView* view, FileListModel& model, QObject* parent);
+    ListRowDragging(QTableView* view, FileListModel& model, RunState& run, QObject* parent);
 
     const HoverTipState& State() const { return state_; }
 
@@ -39,6 +41,7 @@ private:
     QTableView* view_;
     const QObject* viewport_;
     FileListModel& model_;
+    RunState& run_;
     HoverTipState state_;
     bool pressOnSelected_ = false;
 };

@@ -7,8 +7,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
@@ -37,7 +36,7 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     model_ = new FileListModel(this);
     ui->列表框->setModel(model_);  // the settings hide list columns
     model_->SetSelectionModel(ui->列表框->selectionModel());
-    loader_ = new ListLoader(*model_, &services_.Ftp(), this);
+    loader_ = new ListLoader(*model_, services_.Run(), &services_.Ftp(), this);
     loader_->SetOptionsSource([this] { return ReadListOptions(); });
 
     // The batch engine's windows: progress, failure summaries, duplicate prompt.
@@ -57,7 +56,7 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     WireCommands();
     MainWindowSettings(false);
     model_->SetColumnFlags(ColumnFlagsFromMenus());
-    gTaskRunState.taskIdle = true;
+    services_.Run().taskIdle = true;
     WireTaskClaimHooks();
     WireFileList();
     WireListCommands();
@@ -82,7 +81,7 @@ MainWindow::~MainWindow()
     OnMainWindowDestroying();
     services_.History().Unsubscribe(historySubscription_);
     platform::SetDesktopFailureReporter({});
-    InstallTaskClaimHooks({});
+    services_.Run().SetClaimHooks({});
     if (services_.Ui() == batchUi_.get())
         services_.SetUi(nullptr);
     services_.Duplicates().SetHost(nullptr);
@@ -141,8 +140,8 @@ void MainWindow::CreateStatusPanes()
         statusPanes_[i] = pane;
     }
     // StopTask also abandons a pending FTP connect, which could otherwise run on for a minute.
-    connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
-        StopTask();
+    connect(ui->图形按钮停止, &QToolButton::clicked, this, [this] {
+        services_.Run().StopTask();
         ShowStatus("手动终止执行，请等待线程退出..."_t);
     });
 }
@@ -152,13 +151,13 @@ void MainWindow::CreateStatusPanes()
 void MainWindow::WireTaskClaimHooks()
 {
     QToolButton* stopButton = ui->图形按钮停止;
-    InstallTaskClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
-                               QMetaObject::invokeMethod(qApp, [stopButton, shown] {
-                                   if (stopButton)
-                                       stopButton->setVisible(shown);
-                               });
-                           },
-                           CloseFtpConnectionIfConnecting});
+    services_.Run().SetClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
+                                       QMetaObject::invokeMethod(qApp, [stopButton, shown] {
+                                           if (stopButton)
+                                               stopButton->setVisible(shown);
+                                       });
+                                   },
+                                   CloseFtpConnectionIfConnecting});
 }
 
 void MainWindow::SetMainWindowTooltips()
@@ -232,8 +231,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     // A run or load going on stops after its current row, so the event loop (and the program)
     // can end now instead of when the run would have finished, with no window left to show it.
-    if (!gTaskRunState.taskIdle)
-        StopTask();
+    if (!services_.Run().taskIdle)
+        services_.Run().StopTask();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -7,9 +7,7 @@
 #include "browser/ui/list/ListColumnFitting.h"
 #include "browser/ui/list/ListRowStatus.h"
 #include "browser/ui/list/ListSortControls.h"
-#include "core/TaskClaim.h"
-#include "core/TaskHoldsRun.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/DropTarget.h"
 #include "core/ui/KeyState.h"
@@ -54,7 +52,7 @@ void MainWindow::WireFileList()
     });
     view->verticalHeader()->hide();  // its row height follows the icon size (ListImageList)
     AttachColumnFitting(view, model_);
-    rowDragging_ = new ListRowDragging(view, *model_, this);
+    rowDragging_ = new ListRowDragging(view, *model_, services_.Run(), this);
     // OnFileListSelect: the current row in panes 0 and 1, following the list too.
     AttachRowStatus(view, model_, statusPanes_[0], statusPanes_[1]);
 
@@ -70,8 +68,8 @@ void MainWindow::WireFileList()
         if (old == ui->编辑框增强数值)
             HideSortPopupOnBlur(now);
     });
-    sortControls_ = new ListSortControls(view, model_, ui->图片框排序, ui->选择列表框排序, ui->编辑框增强数值,
-                                         [this] { return sortHeaderColumn_; });
+    sortControls_ = new ListSortControls(services_.Run(), view, model_, ui->图片框排序, ui->选择列表框排序,
+                                         ui->编辑框增强数值, [this] { return sortHeaderColumn_; });
 
     ListDropTarget().Register(view, [this](int count, int index, const Text& path, const Text& extension) {
         OnFilesDropped(count, index, path, extension);
@@ -83,7 +81,8 @@ void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst
     // A running list or batch task keeps the run. The claim marks the run as held by the UI
     // thread: a preview, execute or undo started from the events processed below is refused
     // instead of waiting for this loop, which cannot go on while it waits.
-    if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle || !BeginListTask(true)) {
+    RunState& run = services_.Run();
+    if (run.taskRunning || !run.taskIdle || !run.BeginListTask(true)) {
         ShowMessage(TaskHoldsRunMessage());
         return;
     }
@@ -94,11 +93,11 @@ void MainWindow::AddPathsToList(const std::vector<Text>& paths, bool locateFirst
     ui->图形按钮停止->show();
     for (const Text& path : paths) {
         loader_->AddPathToList(ListSource(path));  // lets window events run: the stop button works
-        if (!gTaskRunState.taskRunning)
+        if (!run.taskRunning)
             break;
     }
     ui->图形按钮停止->hide();
-    ReleaseTaskClaim();
+    run.ReleaseTaskClaim();
     model_->FitColumns(0);
     if (locateFirst && !paths.empty())
         tree_.expandToPath(FolderOf(paths.front()));
@@ -112,7 +111,7 @@ void MainWindow::OnFilesDropped(int count, int index, const Text& path, const Te
     std::vector<Text> paths = std::move(droppedPaths_);
     droppedPaths_.clear();
     // A running batch or list task walks the rows by index; the list must not change under it.
-    if (gTaskRunState.taskRunning || gTaskRunState.batchRunning || !gTaskRunState.taskIdle) {
+    if (services_.Run().TaskHoldsRun()) {
         ShowMessage(TaskHoldsRunMessage());
         return;
     }

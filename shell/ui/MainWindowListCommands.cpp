@@ -48,6 +48,7 @@ void MainWindow::WireListCommands()
 {
     QTableView* view = ui->列表框;
     FileListCommandHost host{view, model_, &services_.Ftp(), &services_.Duplicates()};
+    host.run = &services_.Run();
     host.treeFolder = [this]() -> TreeFolder {
         if (!directoryTree_)
             return {};

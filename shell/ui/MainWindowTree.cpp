@@ -31,6 +31,7 @@ void MainWindow::CreateDirectoryTreePane()
     options.commandLineHasPaths = !CommandLineArgs().empty();
     options.store = &store_;
     options.ftp = &services_.Ftp();
+    options.run = &services_.Run();
     auto* tree = new DirectoryTreeWindow(options, ui->客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);

@@ -1,5 +1,5 @@
 #include "core/ExitRoutine.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 
 #include <gtest/gtest.h>
@@ -9,41 +9,40 @@
 
 TEST(ExitRoutine, RunningTaskIsToldToStopAndJoined)
 {
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.userStopped = false;
+    RunState run;
+    run.taskRunning = true;
     std::atomic<int> items{0};
     StartThread([&](std::intptr_t) {
-        while (gTaskRunState.taskRunning) {
+        while (run.taskRunning) {
             ++items;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
     while (items == 0)
         std::this_thread::yield();
-    EXPECT_TRUE(StopTasksAndJoinWorkers(std::chrono::seconds(5)));
-    EXPECT_TRUE(gTaskRunState.userStopped.load());
+    EXPECT_TRUE(StopTasksAndJoinWorkers(run, std::chrono::seconds(5)));
+    EXPECT_TRUE(run.userStopped.load());
     EXPECT_EQ(RunningWorkerCount(), 0);
-    gTaskRunState.userStopped = false;
 }
 
 TEST(ExitRoutine, AWorkerThatDoesNotStopRunsOutTheBound)
 {
+    RunState run;
     std::atomic<bool> release{false};
     StartThread([&](std::intptr_t) {
         while (!release)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(StopTasksAndJoinWorkers(std::chrono::milliseconds(100)));
+    EXPECT_FALSE(StopTasksAndJoinWorkers(run, std::chrono::milliseconds(100)));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     release = true;
     EXPECT_TRUE(JoinAllWorkers(std::chrono::seconds(5)));
-    gTaskRunState.userStopped = false;
 }
 
-TEST(TaskRunState, OnlyOneClaimantWinsTheIdleRun)
+TEST(RunState, OnlyOneClaimantWinsTheIdleRun)
 {
-    TaskRunState state;
+    RunState state;
     state.taskIdle = true;
     std::atomic<int> wins{0};
     std::vector<std::thread> threads;

@@ -1,28 +1,28 @@
-#include "batch/run/RunBatch.h"
+#include "core/RunState.h"
 #include "panels/PanelLoadingScope.h"
 
 #include <gtest/gtest.h>
 
 TEST(PanelLoadingScope, NestedScopesKeepTheFlagUntilTheOutermostEnds)
 {
-    SetPanelLoading(false);
+    RunState run;
     {
-        PanelLoadingScope outer;
+        PanelLoadingScope outer(&run);
         {
-            PanelLoadingScope inner;
-            EXPECT_TRUE(PanelLoading());
+            PanelLoadingScope inner(&run);
+            EXPECT_TRUE(run.PanelLoading());
         }
-        EXPECT_TRUE(PanelLoading());
+        EXPECT_TRUE(run.PanelLoading());
     }
-    EXPECT_FALSE(PanelLoading());
+    EXPECT_FALSE(run.PanelLoading());
 }
 
 TEST(PanelLoadingScope, AnApplyDuringAShownRunLeavesTheRunsFlagSet)
 {
-    SetPanelLoading(true);  // a manual run is going and processes events
+    RunState run;
+    run.SetPanelLoading(true);  // a manual run is going and processes events
     {
-        PanelLoadingScope apply;
+        PanelLoadingScope apply(&run);
     }
-    EXPECT_TRUE(PanelLoading());
-    SetPanelLoading(false);
+    EXPECT_TRUE(run.PanelLoading());
 }

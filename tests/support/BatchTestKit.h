@@ -8,8 +8,7 @@
 #include "batch/run/BatchServices.h"
 #include "batch/run/BatchUi.h"
 #include "batch/run/MemoryFileList.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 
 #include <deque>
@@ -32,10 +31,7 @@ public:
         services.SetUi(this);
         services.Duplicates().SetHost(this);
         services.History().SubscribeAvailability([this](bool available) { undoEnabled = available; });
-        gTaskRunState.batchRunning = false;
-        gTaskRunState.userStopped = false;
-        gTaskRunState.taskRunning = false;
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;  // as the main window opens the run
     }
     ~RecordingHosts() override { InstallUiHost(nullptr); }
 
@@ -87,7 +83,7 @@ public:
     {
         RecordingHosts::SetProgressPosition(position);
         if (position == stopAt)
-            StopTask();
+            services.Run().StopTask();
     }
     int stopAt = -1;
 };

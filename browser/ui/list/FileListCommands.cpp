@@ -73,7 +73,7 @@ void FileListCommands::RunListAction(int action)
             return;
         program = chosen.front();
     }
-    ListCommandClaim claim;
+    ListCommandClaim claim(*host_.run);
     if (!claim.held())
         return;
     FileListModel& model = *host_.model;
@@ -103,8 +103,10 @@ void FileListCommands::RunListAction(int action)
 void FileListCommands::RunItemOperation(int operation)
 {
     ItemOperationServices services;
-    services.removeRemote = [ftp = host_.ftp](const Text& ftpPath, bool isFolder) {
-        return ftp && ftp->RemoveItem(ftpPath, isFolder);
+    RunState& run = *host_.run;
+    services.run = &run;
+    services.removeRemote = [ftp = host_.ftp, &run](const Text& ftpPath, bool isFolder) {
+        return ftp && ftp->RemoveItem(ftpPath, isFolder, run);
     };
     services.prompt = host_.prompt;
     services.chooseFolder = [](const Text& title, const Text& initialFolder) {
@@ -127,7 +129,7 @@ void FileListCommands::InvertSelection()
 
 void FileListCommands::ClearList()
 {
-    ListCommandClaim claim;
+    ListCommandClaim claim(*host_.run);
     if (claim.held())
         host_.model->ClearRows();
 }
@@ -165,7 +167,7 @@ void FileListCommands::FinishInlineRename(int row, const Text& edited)
     inlineRenameItems_.clear();
     if (edited.empty() || row < 0 || row >= host_.model->RowCount() || edited == RowName(*host_.model, row))
         return;
-    ListCommandClaim claim;
+    ListCommandClaim claim(*host_.run);
     if (!claim.held())
         return;
     FinishListRename(*host_.model, row, edited, rows, *host_.ftp);
@@ -182,7 +184,7 @@ void FileListCommands::CreateNewFileOrFolder(bool isFolder)
         // A remote folder stands for both commands: no empty file is sent to a server.
         int row = -1;
         {
-            ListCommandClaim claim;
+            ListCommandClaim claim(*host_.run);
             if (!claim.held())
                 return;
             const Text made = host_.createRemoteFolder ? host_.createRemoteFolder() : Text();
@@ -197,7 +199,7 @@ void FileListCommands::CreateNewFileOrFolder(bool isFolder)
     std::string path;
     int error = 0;
     {
-        ListCommandClaim claim;
+        ListCommandClaim claim(*host_.run);
         if (!claim.held())
             return;
         path = FreeNewItemPath(folder.fsPath, isFolder);
@@ -230,7 +232,7 @@ void FileListCommands::EditWebPageTitle()
     const Text shownPath = RowFullPath(*host_.model, row);
     bool written = false;
     {
-        ListCommandClaim claim;  // the expansion shares the batch engine
+        ListCommandClaim claim(*host_.run);  // the expansion shares the batch engine
         if (!claim.held())
             return;
         written = SetWebPageTitle(

@@ -20,6 +20,7 @@ class DuplicatePrompt;
 class FileListModel;
 class FtpBackend;
 class QTableView;
+class RunState;
 
 // The directory tree's current node as the new-item commands need it.
 struct TreeFolder {
@@ -42,6 +43,7 @@ struct FileListCommandHost {
     // as the batch columns expand them; none: templates are taken as they are.
     std::function<Text(const Text& templateText, const Text& path, const std::string& fsPath)>
         expandPlaceholders;
+    RunState* run = nullptr;  // the program's run state, which every command claims (required)
 };
 
 class FileListCommands : public QObject {

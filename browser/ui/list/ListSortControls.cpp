@@ -9,9 +9,11 @@
 #include <QListWidget>
 #include <QTableView>
 
-ListSortControls::ListSortControls(QTableView* view, FileListModel* model, QFrame* popup, QListWidget* kinds,
-                                   QLineEdit* numberIndex, std::function<int()> popupColumn)
+ListSortControls::ListSortControls(RunState& run, QTableView* view, FileListModel* model, QFrame* popup,
+                                   QListWidget* kinds, QLineEdit* numberIndex,
+                                   std::function<int()> popupColumn)
     : QObject(view),
+      run_(run),
       model_(model),
       popup_(popup),
       kinds_(kinds),
@@ -42,7 +44,7 @@ ListSortControls::ListSortControls(QTableView* view, FileListModel* model, QFram
 void ListSortControls::SortByHeader(int column)
 {
     if (column >= 0 && column < kListColumnCount)
-        SortFileList(*model_, state_, static_cast<ListColumn>(column), std::nullopt);
+        SortFileList(run_, *model_, state_, static_cast<ListColumn>(column), std::nullopt);
 }
 
 void ListSortControls::OnSortKindSelected(int kind)
@@ -54,6 +56,6 @@ void ListSortControls::OnSortKindSelected(int kind)
     const int column = popupColumn_();
     if (column < 0 || column >= kListColumnCount)
         return;
-    SortFileList(*model_, state_, static_cast<ListColumn>(column), static_cast<SortKind>(kind),
+    SortFileList(run_, *model_, state_, static_cast<ListColumn>(column), static_cast<SortKind>(kind),
                  numberIndex_->text().trimmed().toInt());
 }

@@ -15,12 +15,14 @@ class QFrame;
 class QLineEdit;
 class QListWidget;
 class QTableView;
+class RunState;
 
 class ListSortControls : public QObject {
     Q_OBJECT
 public:
     // `popupColumn` tells the column the header was last right-clicked over.
-    ListSortControls(QTableView* view, FileListModel* model, QFrame* popup, QListWidget* kinds,
+    // A sort claims `run` for its few milliseconds.
+    ListSortControls(RunState& run, QTableView* view, FileListModel* model, QFrame* popup, QListWidget* kinds,
                      QLineEdit* numberIndex, std::function<int()> popupColumn);
 
     // SortFileList for a header click.
@@ -30,6 +32,7 @@ public:
     const ListSortState& State() const { return state_; }
 
 private:
+    RunState& run_;
     FileListModel* model_;
     QFrame* popup_;
     QListWidget* kinds_;

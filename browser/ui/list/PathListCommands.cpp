@@ -3,9 +3,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListCommandClaim.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskClaim.h"
-#include "core/TaskHoldsRun.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/text/CharCount.h"
@@ -85,20 +83,21 @@ void PathListCommands::ImportPathListFile()
 void PathListCommands::AddPathListText(const Text& text)
 {
     const bool keep = IsKeyDown(kVirtualKeyControl);
-    ListCommandClaim claim;
+    RunState& run = host_.loader->Run();
+    ListCommandClaim claim(run);
     if (!claim.held())
         return;
     if (!keep)
         host_.model->ClearRows();
     host_.loader->RebuildFilterState();  // a filter that cannot be built has told why; paths still go in
-    ShowStopButton(true);
+    run.ShowStopButton(true);
     for (const Text& line : Lines(text)) {
         if (!line.empty())
             host_.loader->AddPathToList(ListSource(line));
-        if (!gTaskRunState.taskRunning)
+        if (!run.taskRunning)
             break;
     }
-    ShowStopButton(false);
+    run.ShowStopButton(false);
     host_.model->FitColumns(0);
 }
 
@@ -122,7 +121,8 @@ void PathListCommands::ImportNameListAndSearch()
 
 void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
 {
-    if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle) {
+    RunState& run = host_.loader->Run();
+    if (run.taskRunning || !run.taskIdle) {
         ShowMessage(TaskHoldsRunMessage());
         return;
     }
@@ -137,7 +137,7 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
     const bool keep = IsKeyDown(kVirtualKeyControl);
     Text notFound;
     {
-        ListCommandClaim claim;
+        ListCommandClaim claim(run);
         if (!claim.held())
             return;
         if (!keep)
@@ -145,21 +145,21 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
         if (!host_.loader->RebuildFilterState())
             return;
         ShowStatus("正在搜索.."_t);
-        ShowStopButton(true);
+        run.ShowStopButton(true);
         if (host_.searchSubfolders && host_.searchSubfolders()) {
             ShowStatus("正在遍历目录.."_t);
             std::vector<std::string> below;
             for (const std::string& folder : std::vector<std::string>(folders))
-                if (!CollectSubfolders(folder, below))
+                if (!CollectSubfolders(run, folder, below))
                     break;
             folders.insert(folders.end(), below.begin(), below.end());
             ShowStatus("有 "_t + Text::FromUtf8(std::to_string(folders.size())) + "目录参与搜索.."_t);
         }
         ListLoader& loader = *host_.loader;
-        notFound = ::SearchFoldersForNames(names, folders, range_, [&loader](const std::string& path) {
+        notFound = ::SearchFoldersForNames(run, names, folders, range_, [&loader](const std::string& path) {
             loader.AddPathToList(ListSource(Text::FromFsName(path), path));
         });
-        ShowStopButton(false);
+        run.ShowStopButton(false);
     }
     ShowStatus("搜索完成..找到 "_t + Text::FromUtf8(std::to_string(host_.model->RowCount())) + " 个项目"_t);
     host_.model->FitColumns(0);

@@ -11,6 +11,7 @@
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Messages.h"
@@ -53,6 +54,7 @@ DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* p
       driver_(std::make_unique<TreeViewDriver>()),
       nodes_(std::make_unique<DirectoryTreeNodes>(*driver_)),
       store_(options.store ? *options.store : ConfigObject()),
+      run_(options.run),
       programFolder_(options.programFolder.empty() ? Text::FromFsName(ProgramFolder())
                                                    : options.programFolder)
 {
@@ -62,6 +64,11 @@ DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* p
     commands_ = new TreeNodeCommands(*this);
     nodeMenus_ = new TreeNodeMenus(*this, *commands_, menu_);
     OnTreeWindowCreated(options.commandLineHasPaths);
+}
+
+bool DirectoryTreeWindow::TaskHoldsRun() const
+{
+    return run_ && run_->TaskHoldsRun();
 }
 
 DirectoryTreeWindow::~DirectoryTreeWindow()

@@ -20,6 +20,7 @@ class ConfigStore;
 class QMenu;
 class QTreeWidget;
 class QTreeWidgetItem;
+class RunState;
 class TreeNodeCommands;
 class TreeNodeMenus;
 class TreeViewDriver;
@@ -36,6 +37,7 @@ public:
         ConfigStore* store = nullptr;  // nullptr: ConfigObject()
         Text programFolder;            // empty: the folder of the executable
         FtpBackend* ftp = nullptr;     // lists and renames the sites' folders; none: not reachable
+        RunState* run = nullptr;       // the program's run state; none: no task ever holds the run
     };
 
     // Reads the settings, builds the roots and goes to the remembered folder (see above).
@@ -53,6 +55,8 @@ public:
     // The node menus 本地, 远程 and 特殊夹 and the commands they run.
     TreeNodeMenus& NodeMenus() const { return *nodeMenus_; }
     TreeNodeCommands& Commands() const { return *commands_; }
+    // Whether a list or batch task holds the run (the program's run state; never without one).
+    bool TaskHoldsRun() const;
 
     // Where loads go: the list loader's start, given the ticked folders' paths.
     void SetLoadHandler(std::function<void(const std::vector<ListSource>&)> handler);
@@ -113,6 +117,7 @@ private:
     std::unique_ptr<TreeViewDriver> driver_;
     std::unique_ptr<DirectoryTreeNodes> nodes_;
     ConfigStore& store_;
+    RunState* run_ = nullptr;
     Text programFolder_;
     TreeDisplayOptions options_;
     TreeStartSettings start_;

@@ -5,7 +5,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeNodeCommands.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskHoldsRun.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "platform/FileOps.h"
@@ -26,7 +26,7 @@ int TreeNodeCommands::SelectedNode() const
 
 bool TreeNodeCommands::RefusedWhileRunning() const
 {
-    if (!TaskHoldsRun())
+    if (!window_.TaskHoldsRun())
         return false;
     ShowMessage(TaskHoldsRunMessage());
     return true;

@@ -5,7 +5,7 @@
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskHoldsRun.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "platform/FsPath.h"

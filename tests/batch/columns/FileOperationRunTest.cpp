@@ -5,7 +5,7 @@
 #include "batch/columns/FileOperationRun.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
@@ -207,8 +207,8 @@ TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
     EXPECT_EQ(operation.seen.size(), 1u);
 
     operation.seen.clear();
-    operation.step = [](BatchRun&, FileOperationItem&) {
-        gTaskRunState.taskRunning = false;  // the stop button
+    operation.step = [](BatchRun& run, FileOperationItem&) {
+        run.runState.taskRunning = false;  // the stop button
         return RowResult{};
     };
     RunBatch(hosts.services, request, list, BatchMode::Execute);
@@ -323,9 +323,9 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
             fs::remove(dir / (names[row] + ".done"));
             list.SetCellText(row, kColumnPreview, Text());  // no mark left from the run before
         }
-        split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
+        split.complete = [](BatchRun& run, FileOperationItem& item, SplitOperation::Job*) {
             if (item.name == Text("f2.txt"))
-                gTaskRunState.taskRunning = false;  // the stop button
+                run.runState.taskRunning = false;  // the stop button
             return RowResult{};
         };
         RunBatch(hosts.services, request, list, BatchMode::Execute);

@@ -29,7 +29,7 @@ public:
     {
         RecordingHosts::SetProgressPosition(position);
         if (position == stopAtRow)
-            gTaskRunState.taskRunning = false;
+            services.Run().taskRunning = false;
     }
     int stopAtRow = -1;
 };

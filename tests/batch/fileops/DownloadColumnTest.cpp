@@ -133,7 +133,7 @@ protected:
     {
         BatchRequest request;
         request.settings = settings;
-        gTaskRunState.taskIdle = true;
+        hosts_.services.Run().taskIdle = true;
         ASSERT_TRUE(
             RunBatch(hosts_.services, request, list_, preview ? BatchMode::Preview : BatchMode::Execute));
     }
@@ -244,7 +244,7 @@ TEST_F(DownloadRun, ReplacingAskedAndUndoneLeavesWhatWasThere)
     EXPECT_EQ(Read(saved_ / "b.bin"), "served b");
     EXPECT_TRUE(hosts_.summaries.empty());
 
-    gTaskRunState.taskIdle = true;
+    hosts_.services.Run().taskIdle = true;
     UndoNewestRun(hosts_.services, list_);
     EXPECT_EQ(TreePicture(dir_ / "saved"),
               (std::map<std::string, std::string>{{"deeper", "<folder>"}, {"deeper/a.bin", "mine"}}))
@@ -259,7 +259,7 @@ TEST_F(DownloadRun, UndoLeavesADownloadedFileTheUserChangedAndNamesIt)
     ASSERT_EQ(Read(saved_ / "b.bin"), "served b");
     Write(saved_ / "b.bin", "the user's notes");
 
-    gTaskRunState.taskIdle = true;
+    hosts_.services.Run().taskIdle = true;
     UndoNewestRun(hosts_.services, list_);
     EXPECT_FALSE(fs::exists(saved_ / "a.bin"));
     EXPECT_EQ(Read(saved_ / "b.bin"), "the user's notes");

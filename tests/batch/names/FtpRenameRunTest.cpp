@@ -23,7 +23,7 @@ protected:
     {
         list = MemoryFileList();
         list.AddRow(FtpPathOf(site_, Text("/")), "说明.txt"_t);
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;
         RunBatch(services, NewMainNameRequest("新"_t), list, BatchMode::Execute);
     }
 
@@ -93,7 +93,7 @@ TEST_F(FtpRenameRun, ADroppedOrRefusedRenameShowsWhatTheServerDid)
         ASSERT_FALSE(services.History().Empty()) << "the server renamed it: undo must know";
 
         // Undo meets the same dropped connection and settles it the same way.
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;
         UndoNewestRun(services, list);
         EXPECT_EQ(ServedTopFiles(), (std::vector<std::string>{"big.bin", "说明.txt"}));
         EXPECT_TRUE(services.History().Empty());

@@ -7,7 +7,7 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
-#include "core/TaskClaim.h"
+#include "core/RunState.h"
 #include "support/BatchTestKit.h"
 #include "support/TempDir.h"
 
@@ -193,7 +193,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
         BatchRun run(hosts.services, request, list, BatchMode::Execute, undo);
         run.itemCount = list.RowCount();
         run.shown = true;  // the progress, and with it the stop, follows each row
-        gTaskRunState.taskRunning = true;
+        hosts.services.Run().taskRunning = true;
         {
             RenamesInOrder rows(run, 3);
             bool going = true;
@@ -214,7 +214,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
             if (going)
                 rows.FinishAll();
         }
-        gTaskRunState.taskRunning = false;
+        hosts.services.Run().taskRunning = false;
 
         std::vector<std::string> renamedRows;
         for (int row = 0; row < list.RowCount(); ++row) {

@@ -28,15 +28,15 @@ TEST(AutoPreviewWorker, ARefusedRunDeliversNothingAndARunWithoutTextsEmptiesTheC
     });
 
     // A manual execution is going: the preview is refused and must not empty what that run shows.
-    gTaskRunState.batchRunning = true;
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
+    hosts.services.Run().batchRunning = true;
+    hosts.services.Run().taskRunning = true;
+    hosts.services.Run().taskIdle = false;
     TriggerAutoPreview(worker, true, NewExtensionRequest(Text("x")), list);
     ASSERT_TRUE(worker.WaitUntilIdle(10s));
     EXPECT_EQ(deliveries.load(), 0);
-    gTaskRunState.batchRunning = false;
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    hosts.services.Run().batchRunning = false;
+    hosts.services.Run().taskRunning = false;
+    hosts.services.Run().taskIdle = true;
 
     TriggerAutoPreview(worker, true, NewExtensionRequest(Text("x")), list);
     ASSERT_TRUE(worker.WaitUntilIdle(10s));

@@ -1,7 +1,7 @@
 #include "batch/run/RunBatch.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
-#include "core/TaskClaim.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "core/text/Sizes.h"
 #include "naming/rules/RenameEngine.h"
@@ -73,9 +73,9 @@ TEST_F(RunBatchTest, ExecuteRenamesMarksRowsAndRecordsTheRun)
     EXPECT_TRUE(hosts.undoEnabled);
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_FALSE(hosts.progressVisible);
-    EXPECT_TRUE(gTaskRunState.taskIdle.load());
-    EXPECT_FALSE(gTaskRunState.batchRunning.load());
-    EXPECT_FALSE(PanelLoading());
+    EXPECT_TRUE(hosts.services.Run().taskIdle.load());
+    EXPECT_FALSE(hosts.services.Run().batchRunning.load());
+    EXPECT_FALSE(hosts.services.Run().PanelLoading());
 }
 
 TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
@@ -256,20 +256,20 @@ TEST_F(RunBatchTest, PhraseStateIsResetBeforeTheRunIsGivenBack)
         bool phraseStateEmpty = false;
         bool runHeld = false;
     } atRelease;
-    InstallTaskClaimHooks({.showStopButton =
-                               [&](bool shown) {
-                                   if (shown)
-                                       return;
-                                   atRelease.seen = true;
-                                   atRelease.phraseStateEmpty =
-                                       hosts.services.Engine().PhraseState().lists.empty();
-                                   atRelease.runHeld = gTaskRunState.taskRunning;
-                               },
-                           .closePendingConnection = {}});
+    hosts.services.Run().SetClaimHooks({.showStopButton =
+                                            [&](bool shown) {
+                                                if (shown)
+                                                    return;
+                                                atRelease.seen = true;
+                                                atRelease.phraseStateEmpty =
+                                                    hosts.services.Engine().PhraseState().lists.empty();
+                                                atRelease.runHeld = hosts.services.Run().taskRunning;
+                                            },
+                                        .closePendingConnection = {}});
     BatchRequest request;
     request.settings = PathTransferSettings{};
     RunBatch(hosts.services, request, list, BatchMode::Execute);
-    InstallTaskClaimHooks({});
+    hosts.services.Run().SetClaimHooks({});
     ASSERT_TRUE(atRelease.seen);
     EXPECT_TRUE(atRelease.runHeld);
     EXPECT_TRUE(atRelease.phraseStateEmpty);

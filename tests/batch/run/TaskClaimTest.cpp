@@ -1,6 +1,6 @@
 #include "batch/run/AutoPreview.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskClaim.h"
+#include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
 
@@ -19,42 +19,45 @@ TEST(TaskClaim, AClaimFromInsideAUiTaskIsRefusedInsteadOfWaiting)
 {
     ASSERT_TRUE(kStartedOnTheUiThread);
     RecordingHosts hosts;
-    ASSERT_TRUE(BeginListTask(true));
-    StopTask();  // the user pressed stop; the task has not reached its check yet
-    EXPECT_FALSE(BeginListTask(false));
+    RunState& run = hosts.services.Run();
+    ASSERT_TRUE(run.BeginListTask(true));
+    run.StopTask();  // the user pressed stop; the task has not reached its check yet
+    EXPECT_FALSE(run.BeginListTask(false));
     ASSERT_EQ(hosts.messages.size(), 1u);
     EXPECT_EQ(hosts.messages[0], "当前正在执行批处理任务，请先手动暂停或等待完成！"_t);
-    EXPECT_TRUE(ReleaseTaskClaim());
-    EXPECT_FALSE(gTaskRunState.userStopped.load()) << "a stop ends with the task it stopped";
-    EXPECT_TRUE(BeginListTask(true));
-    EXPECT_TRUE(ReleaseTaskClaim());
+    EXPECT_TRUE(run.ReleaseTaskClaim());
+    EXPECT_FALSE(run.userStopped.load()) << "a stop ends with the task it stopped";
+    EXPECT_TRUE(run.BeginListTask(true));
+    EXPECT_TRUE(run.ReleaseTaskClaim());
 }
 
 TEST(TaskClaim, ARunningExecutionRefusesAndAWorkerTaskIsTakenOver)
 {
     RecordingHosts hosts;
-    gTaskRunState.batchRunning = true;
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
-    EXPECT_FALSE(BeginListTask(true));
+    RunState& run = hosts.services.Run();
+    run.batchRunning = true;
+    run.taskRunning = true;
+    run.taskIdle = false;
+    EXPECT_FALSE(run.BeginListTask(true));
     EXPECT_TRUE(hosts.messages.empty());
-    gTaskRunState.batchRunning = false;
+    run.batchRunning = false;
 
     // A worker task that ends once told to; the UI thread's claim waits for it.
-    std::thread worker([] {
-        while (gTaskRunState.taskRunning)
+    std::thread worker([&run] {
+        while (run.taskRunning)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        EXPECT_FALSE(ReleaseTaskClaim()) << "taken over, not stopped by the user";
+        EXPECT_FALSE(run.ReleaseTaskClaim()) << "taken over, not stopped by the user";
     });
-    EXPECT_TRUE(BeginListTask(true));
+    EXPECT_TRUE(run.BeginListTask(true));
     worker.join();
-    EXPECT_TRUE(gTaskRunState.taskRunning.load());
-    EXPECT_TRUE(ReleaseTaskClaim());
+    EXPECT_TRUE(run.taskRunning.load());
+    EXPECT_TRUE(run.ReleaseTaskClaim());
 }
 
 TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
 {
     RecordingHosts hosts;
+    RunState& run = hosts.services.Run();
     MemoryFileList list;
     for (int i = 0; i < 200; ++i)
         list.AddRow(Text("/nowhere"), Text::FromBytes("n" + std::to_string(i) + ".txt"));
@@ -82,11 +85,11 @@ TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
     EXPECT_EQ(delivered.back().cells[5].text, Text("n5.e19"));
     for (int row = 0; row < list.RowCount(); ++row)
         EXPECT_TRUE(list.CellText(row, kColumnPreview).empty()) << "the worker never writes the real list";
-    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+    EXPECT_TRUE(run.taskIdle.load());
 
-    SetPanelLoading(true);
+    run.SetPanelLoading(true);
     EXPECT_EQ(TriggerAutoPreview(worker, true, NewExtensionRequest(Text("x")), list), 0u);
-    SetPanelLoading(false);
+    run.SetPanelLoading(false);
     EXPECT_EQ(TriggerAutoPreview(worker, false, NewExtensionRequest(Text("x")), list), 0u);
 }
 

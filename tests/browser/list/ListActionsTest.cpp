@@ -7,7 +7,7 @@
 #include "browser/list/ListTextCollector.h"
 #include "browser/list/NameSearch.h"
 #include "browser/list/NewListItems.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -95,16 +95,16 @@ TEST(NameSearch, FindsEachNameInTheFoldersAndReportsTheOthers)
     fs::create_directories(dir / "b");
     WriteFileBytes(dir / "abc.txt", "");
     WriteFileBytes(dir / "a/a1/xabcx.doc", "");
-    gTaskRunState.taskRunning = true;
+    RunState run;
+    run.taskRunning = true;
     std::vector<std::string> folders{dir.path().string()};
-    ASSERT_TRUE(CollectSubfolders(dir.path().string(), folders));
+    ASSERT_TRUE(CollectSubfolders(run, dir.path().string(), folders));
     std::sort(folders.begin() + 1, folders.begin() + 3);
     EXPECT_EQ(folders, (std::vector<std::string>{dir.path().string(), (dir / "a").string(),
                                                  (dir / "b").string(), (dir / "a/a1").string()}));
     std::vector<std::string> found;
-    const Text notFound = SearchFoldersForNames({Text("abc"), Text(""), Text("xyz")}, folders, {},
+    const Text notFound = SearchFoldersForNames(run, {Text("abc"), Text(""), Text("xyz")}, folders, {},
                                                 [&](const std::string& path) { found.push_back(path); });
-    gTaskRunState.taskRunning = false;
     EXPECT_EQ(found,
               (std::vector<std::string>{(dir / "abc.txt").string(), (dir / "a/a1/xabcx.doc").string()}));
     EXPECT_EQ(notFound.ToUtf8(), "xyz\r\n");

@@ -98,7 +98,7 @@ TEST(SortDuringPreview, TheRowsStayWholeAndEveryPreviewTextStaysWithItsRow)
         ASSERT_NE(run, 0u);
         // Sort while the preview runs (or waits for the run the sort holds).
         for (ListColumn column : {kColumnSize, kColumnName})
-            sorted += SortFileList(model, state, column, std::nullopt) ? 1 : 0;
+            sorted += SortFileList(hosts.services.Run(), model, state, column, std::nullopt) ? 1 : 0;
         ASSERT_TRUE(worker.WaitUntilIdle(60s));
         std::lock_guard lock(mutex);
         for (const AutoPreviewResult& result : delivered)
@@ -112,16 +112,17 @@ TEST(SortDuringPreview, TheRowsStayWholeAndEveryPreviewTextStaysWithItsRow)
 
     // A preview of the rows as they are now, applied after a sort has moved them all.
     ListSortState byName;
-    ASSERT_TRUE(SortFileList(model, byName, kColumnName, std::nullopt));
+    ASSERT_TRUE(SortFileList(hosts.services.Run(), model, byName, kColumnName, std::nullopt));
     std::set<std::string> previewed;
     for (int row = 0; row < kPreviewed; ++row)
         previewed.insert(model.CellText(row, kColumnName).ToUtf8());
     TriggerAutoPreview(worker, true, request, model);
     ASSERT_TRUE(worker.WaitUntilIdle(60s));
     ListSortState bySize;
-    ASSERT_TRUE(SortFileList(model, bySize, kColumnSize, std::nullopt));
+    ASSERT_TRUE(SortFileList(hosts.services.Run(), model, bySize, kColumnSize, std::nullopt));
     ListSortState again;
-    ASSERT_TRUE(SortFileList(model, again, kColumnName, std::nullopt));  // ascending names again
+    ASSERT_TRUE(SortFileList(hosts.services.Run(), model, again, kColumnName,
+                             std::nullopt));  // ascending names again
     {
         std::lock_guard lock(mutex);
         for (const AutoPreviewResult& result : delivered)

@@ -3,7 +3,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListSorter.h"
 #include "browser/list/SortFileList.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 
@@ -231,8 +231,8 @@ TEST(ListSorter, TheParentRowStaysFirstAndEqualRowsKeepTheirOrderOrItsReverse)
 TEST(SortFileList, FlipsOneDirectionForAllColumnsSignsTheHeaderAndIsRefusedWhileATaskHoldsTheRun)
 {
     MessageRecorder messages;
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    RunState run;
+    run.taskIdle = true;
     FileListModel model;
     std::vector<FileRow> rows;
     for (const char* name : {"b", "c", "a"})
@@ -249,25 +249,23 @@ TEST(SortFileList, FlipsOneDirectionForAllColumnsSignsTheHeaderAndIsRefusedWhile
     };
 
     ListSortState state;
-    ASSERT_TRUE(SortFileList(model, state, kColumnName, std::nullopt));
+    ASSERT_TRUE(SortFileList(run, model, state, kColumnName, std::nullopt));
     EXPECT_EQ(names(), "abc");
     EXPECT_EQ(title(kColumnName), "名称 ∴");
-    ASSERT_TRUE(SortFileList(model, state, kColumnName, std::nullopt));
+    ASSERT_TRUE(SortFileList(run, model, state, kColumnName, std::nullopt));
     EXPECT_EQ(names(), "cba");
     EXPECT_EQ(title(kColumnName), "名称 ∵");
-    ASSERT_TRUE(SortFileList(model, state, kColumnFolder, std::nullopt));
+    ASSERT_TRUE(SortFileList(run, model, state, kColumnFolder, std::nullopt));
     EXPECT_EQ(title(kColumnFolder), "目录 ∴") << "the one flag flips again";
     EXPECT_EQ(title(kColumnName), "名称") << "only the sorted column carries a sign";
-    EXPECT_TRUE(gTaskRunState.taskIdle) << "the run is given back";
+    EXPECT_TRUE(run.taskIdle) << "the run is given back";
 
     // A load holds the run: nothing changes, not even the direction.
-    gTaskRunState.taskIdle = false;
-    gTaskRunState.taskRunning = true;
-    EXPECT_FALSE(SortFileList(model, state, kColumnName, std::nullopt));
+    run.taskIdle = false;
+    run.taskRunning = true;
+    EXPECT_FALSE(SortFileList(run, model, state, kColumnName, std::nullopt));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].ToUtf8(), "列表正在加载，不能排序...您可以先点击【停止】");
     EXPECT_TRUE(state.ascending);
     EXPECT_EQ(names(), "cba");
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
 }

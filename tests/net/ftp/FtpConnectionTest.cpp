@@ -1,6 +1,6 @@
 #include "FtpTestServer.h"
 
-#include "core/TaskClaim.h"
+#include "core/RunState.h"
 #include "net/ftp/EnterFtpFolder.h"
 #include "net/ftp/FtpRename.h"
 #include "net/ftp/FtpUrl.h"
@@ -30,17 +30,17 @@ TEST_F(FtpServerFixture, StopDuringAConnectEndsItWithItsFailureText)
     SilentPort silent;
     ASSERT_NE(silent.port(), 0);
     InstallUiHost(&recorder_);
-    InstallTaskClaimHooks({nullptr, CloseFtpConnectionIfConnecting});
-    gTaskRunState.taskRunning = true;
+    run_.SetClaimHooks({nullptr, CloseFtpConnectionIfConnecting});
+    run_.taskRunning = true;
     const FtpSite site{"无声"_t, Text("127.0.0.1"), Text("tester"), silent.port(), true};
 
     auto attempt = std::async(std::launch::async, [&] {
-        return EnterFtpFolder(sites_, site, Text("/"), kFtpDefaultMask, nullptr, true);
+        return EnterFtpFolder(sites_, site, Text("/"), kFtpDefaultMask, nullptr, &run_);
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(attempt.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     const auto stoppedAt = Clock::now();
-    StopTask();
+    run_.StopTask();
     ASSERT_EQ(attempt.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     EXPECT_LT(Clock::now() - stoppedAt, std::chrono::milliseconds(2500));
     EXPECT_FALSE(attempt.get());
@@ -50,7 +50,7 @@ TEST_F(FtpServerFixture, StopDuringAConnectEndsItWithItsFailureText)
     EXPECT_EQ(CountStartingWith(texts, FtpConnectingStatusPrefix()), 1);  // no second attempt
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "连接 FTP 服务器失败..."_t + "127.0.0.1<无声>"_t);
-    InstallTaskClaimHooks({});
+    run_.SetClaimHooks({});
 }
 
 TEST_F(FtpServerFixture, AWrongPasswordFailsBothAttempts)
@@ -58,7 +58,7 @@ TEST_F(FtpServerFixture, AWrongPasswordFailsBothAttempts)
     StartServer({});
     FixedFtpSites wrong;
     wrong.Serve(site_, Text("wrong"));
-    EXPECT_FALSE(EnterFtpFolder(wrong, site_, Text("/"), kFtpDefaultMask, nullptr, true));
+    EXPECT_FALSE(EnterFtpFolder(wrong, site_, Text("/"), kFtpDefaultMask, nullptr, &run_));
     const std::vector<Text> texts = recorder_.Texts();
     const Text label = "127.0.0.1<测试站>"_t;
     EXPECT_NE(std::find(texts.begin(), texts.end(), FtpConnectingStatusPrefix() + label), texts.end());
@@ -73,7 +73,7 @@ TEST_F(FtpServerFixture, AConnectionTheServerDroppedIsOpenedAnew)
     ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/")));
     std::this_thread::sleep_for(std::chrono::milliseconds(2500));  // the server hangs up meanwhile
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries, false));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries));
     EXPECT_TRUE(
         std::any_of(entries.begin(), entries.end(), [](const FtpEntry& e) { return e.name == "内.txt"_t; }));
     EXPECT_TRUE(IsFtpConnected());

@@ -66,7 +66,7 @@ protected:
 TEST_P(FtpServer, ListsNamesSizesDatesAndFolderBit)
 {
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, &run_));
     ASSERT_EQ(entries.size(), 3u);
 
     const FtpEntry* file = Find(entries, "说明.txt"_t);
@@ -81,12 +81,12 @@ TEST_P(FtpServer, ListsNamesSizesDatesAndFolderBit)
     EXPECT_EQ(big->size, 5368709120LL);
 
     // Folders only, as the tree asks; a sub-folder with a Chinese name is entered.
-    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpAttributeDirectory, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpAttributeDirectory, &entries, &run_));
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].name, "目录"_t);
-    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, "/目录"_t, kFtpDefaultMask, &entries, &run_));
     EXPECT_TRUE(Find(entries, "内.txt"_t));
-    EXPECT_FALSE(EnterFtpFolder(sites_, site_, Text("/missing"), kFtpDefaultMask, &entries, true));
+    EXPECT_FALSE(EnterFtpFolder(sites_, site_, Text("/missing"), kFtpDefaultMask, &entries, &run_));
 
     const std::vector<Text> texts = recorder_.Texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "获取 FTP 列表完成..."_t + "/目录"_t), texts.end());
@@ -103,6 +103,7 @@ TEST_P(FtpServer, RecursiveLoadFillsFolderPathsWithoutFollowingLinksUp)
     std::set<Text> folderRows;
     FtpLoadOptions options;
     options.recurse = true;
+    options.run = &run_;
     options.addRow = [&](const Text& folder, const FtpEntry& entry) {
         rows.emplace(folder, entry.name);
         if (entry.attributes & kFtpAttributeDirectory)
@@ -110,7 +111,7 @@ TEST_P(FtpServer, RecursiveLoadFillsFolderPathsWithoutFollowingLinksUp)
     };
     FtpSessionLock lock;
     ASSERT_TRUE(EnterFtpFolder(sites_, sites_.Find(FtpUrlHost(rootPath)), FtpUrlPath(rootPath),
-                               kFtpDefaultMask, nullptr, true));
+                               kFtpDefaultMask, nullptr, &run_));
     ASSERT_TRUE(LoadFtpFolderIntoList(rootPath, options));
 
     const Text sub = rootPath + "/目录"_t;
@@ -136,7 +137,7 @@ TEST_P(FtpServer, RecursiveLoadFillsFolderPathsWithoutFollowingLinksUp)
     EXPECT_EQ(inFolder(rootPath), 1);
 
     // A stop ends the load before its next entry.
-    gTaskRunState.taskRunning = false;
+    run_.taskRunning = false;
     EXPECT_FALSE(LoadFtpFolderIntoList(rootPath, options));
     ExpectNoPassword(recorder_.Texts());
 }
@@ -203,7 +204,7 @@ TEST_P(HiddenDotFiles, ARenameNeverReplacesAnItemTheListingHides)
     WriteFileBytes(root / ".keep", "kept");
     fs::create_directory(root / ".hidden");
     std::vector<FtpEntry> entries;
-    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, true));
+    ASSERT_TRUE(EnterFtpFolder(sites_, site_, Text("/"), kFtpDefaultMask, &entries, &run_));
     EXPECT_FALSE(Find(entries, Text(".keep"))) << "the server hides dot-files in its listing";
 
     const Text folder = FtpPathOf(site_, Text("/"));

@@ -5,7 +5,7 @@
 // status text recorded. Header only, so that the tests of other folders (the batch runs on FTP rows)
 // start the same server.
 
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpSiteSource.h"
@@ -102,6 +102,7 @@ protected:
     std::unique_ptr<TempDir> root_;
     std::unique_ptr<ServerProcess> server_;
     StatusRecorder recorder_;
+    RunState run_;  // the stop button of the tests' loads and connects
 };
 
 inline void StampServedTime(const std::filesystem::path& path)
@@ -137,13 +138,13 @@ inline void FtpServerFixture::StartServer(const QStringList& extra, bool passive
     // The session outlives a test; a new server under the same site key needs a new connection.
     CloseFtpConnection();
     InstallUiHost(&recorder_);
-    gTaskRunState.taskRunning = true;
+    run_.taskRunning = true;
 }
 
 inline void FtpServerFixture::TearDown()
 {
     CloseFtpConnection();
     InstallUiHost(nullptr);
-    gTaskRunState.taskRunning = false;
+    run_.taskRunning = false;
     server_.reset();
 }

@@ -5,7 +5,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 
 #include <QAbstractItemView>
@@ -26,10 +26,7 @@ public:
     RecordingHost()
     {
         InstallUiHost(this);
-        gTaskRunState.batchRunning = false;
-        gTaskRunState.userStopped = false;
-        gTaskRunState.taskRunning = false;
-        gTaskRunState.taskIdle = true;
+        run.taskIdle = true;  // as the main window opens the run
     }
     ~RecordingHost() override { InstallUiHost(nullptr); }
 
@@ -64,6 +61,8 @@ public:
         return ends;
     }
 
+    RunState run;  // the run state of the loaders the test makes
+
 private:
     QMutex mutex_;
     std::vector<std::string> statuses_;
@@ -85,7 +84,7 @@ inline bool WaitUntil(const std::function<bool()>& condition, int milliseconds =
 // Waits until the loader has no load left and the run is given back.
 inline bool WaitForLoads(const ListLoader& loader)
 {
-    return WaitUntil([&] { return !loader.IsLoading() && gTaskRunState.taskIdle.load(); });
+    return WaitUntil([&] { return !loader.IsLoading() && loader.Run().taskIdle.load(); });
 }
 
 inline std::vector<std::string> Column(const FileListModel& model, ListColumn column)

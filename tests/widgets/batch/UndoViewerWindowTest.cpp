@@ -7,7 +7,7 @@
 #include "batch/ui/UndoViewerWindow.h"
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 
@@ -32,7 +32,7 @@ namespace {
 struct RenamedRuns {
     explicit RenamedRuns(int runs)
     {
-        gTaskRunState.taskIdle = true;
+        services.Run().taskIdle = true;
         for (int r = 1; r <= runs; ++r) {
             UndoRecord record;
             for (const char* item : {"a", "b"}) {
@@ -187,16 +187,16 @@ TEST(UndoViewerWindow, RowsFollowNewRunsAndARefusedUndoKeepsItsRow)
     EXPECT_EQ(viewer.rows->currentIndex().row(), 2);  // still run 1
 
     // A batch run holds the task: the undo is refused and its row stays.
-    gTaskRunState.taskIdle = false;
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.batchRunning = true;
+    runs.services.Run().taskIdle = false;
+    runs.services.Run().taskRunning = true;
+    runs.services.Run().batchRunning = true;
     viewer.window->UndoSelectedRecord();
     EXPECT_EQ(runs.services.History().Size(), 3u);
     EXPECT_EQ(viewer.rows->topLevelItemCount(), 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !viewer.window->isEnabled(); }));
-    gTaskRunState.batchRunning = false;
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    runs.services.Run().batchRunning = false;
+    runs.services.Run().taskRunning = false;
+    runs.services.Run().taskIdle = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return viewer.window->isEnabled(); }));
     EXPECT_TRUE(runs.Exists("1-a.new"));
 }

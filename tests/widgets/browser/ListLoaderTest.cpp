@@ -68,7 +68,7 @@ protected:
     TempDir dir;
     QTableView view;
     FileListModel model;
-    ListLoader loader{model};
+    ListLoader loader{model, host.run};
     ListLoadOptions options;
     std::string before;
 };
@@ -179,10 +179,10 @@ TEST_F(ListLoaderTest, ASecondLoadStopsTheFirstAndOnlyItEnds)
 
 TEST_F(ListLoaderTest, BusyBatchRunRefusesTheLoad)
 {
-    gTaskRunState.batchRunning = true;
+    host.run.batchRunning = true;
     loader.StartLoad({Text::FromFsName((dir / "root").string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
-    gTaskRunState.batchRunning = false;
+    host.run.batchRunning = false;
     EXPECT_EQ(model.RowCount(), 0);
     EXPECT_EQ(host.Messages(),
               (std::vector<std::string>{"当前正在执行批处理任务，请先手动暂停或等待完成！"}));
@@ -212,14 +212,14 @@ TEST_F(ListLoaderTest, ALoaderGoneDuringItsLoadGivesTheRunBack)
     }
     {
         FileListModel otherModel;
-        ListLoader other(otherModel);
+        ListLoader other(otherModel, host.run);
         ListLoadOptions recursive;
         recursive.recurse = true;
         other.SetOptionsSource([&] { return recursive; });
         other.StartLoad({Text::FromFsName(big.string())}, false);
         ASSERT_TRUE(WaitUntil([&] { return otherModel.RowCount() > 1; }));
     }
-    ASSERT_TRUE(WaitUntil([] { return gTaskRunState.taskIdle.load(); }));
+    ASSERT_TRUE(WaitUntil([&] { return host.run.taskIdle.load(); }));
     loader.StartLoad({Text::FromFsName((dir / "root").string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
     EXPECT_EQ(model.RowCount(), 4);

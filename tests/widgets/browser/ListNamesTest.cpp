@@ -26,6 +26,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
 {
     RecordingHost host;
     BatchServices services;
+    services.Run().taskIdle = true;  // the loads and the run share the program's run state
     TempDir dir;
     WriteFileBytes(dir / "café☕.txt", "content");
     WriteFileBytes(dir / "other.txt", "other");
@@ -33,7 +34,7 @@ TEST(ListNames, NameOutsideGbkIsListedShownAndRenamedByTheBatchEngine)
     FileListModel model;
     view.setModel(&model);
     model.SetSelectionModel(view.selectionModel());
-    ListLoader loader(model);
+    ListLoader loader(model, services.Run());
     loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
     ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", "café☕.txt", "other.txt"}));
@@ -62,7 +63,7 @@ TEST(ListNames, NameThatIsNotUtf8IsListedAndReachedThroughItsRealBytes)
     const std::string latin1("caf\xE9.txt");
     WriteFileBytes(dir / latin1, "x");
     FileListModel model;
-    ListLoader loader(model);
+    ListLoader loader(model, host.run);
     loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
     ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", "caf?.txt"}));
@@ -115,13 +116,14 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
     ASSERT_EQ(shown, "测试.txt");
     RecordingHost host;
     BatchServices services;
+    services.Run().taskIdle = true;  // the loads and the run share the program's run state
     TempDir dir;
     WriteFileBytes(dir / gbk, "content");
     QTableView view;
     FileListModel model;
     view.setModel(&model);
     model.SetSelectionModel(view.selectionModel());
-    ListLoader loader(model);
+    ListLoader loader(model, services.Run());
     loader.StartLoad({Text::FromFsName(dir.path().string())}, false);
     ASSERT_TRUE(WaitForLoads(loader));
     ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", shown}));

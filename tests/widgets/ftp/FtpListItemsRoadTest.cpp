@@ -12,7 +12,7 @@
 #include "browser/ui/list/FileListMenus.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QAction>
@@ -63,7 +63,8 @@ protected:
         ASSERT_GE(site, 0);
         tree.Driver().SelectItem(site);
         window_->Loader().StartLoad({SiteRoot()}, false);
-        ASSERT_TRUE(WaitFor([&] { return !window_->Loader().IsLoading() && gTaskRunState.taskIdle; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return !window_->Loader().IsLoading() && window_->Loader().Run().taskIdle; }));
         ASSERT_GE(RowOf("a.txt"), 0);
     }
 
@@ -144,7 +145,7 @@ TEST_F(FtpListItemsRoad, NewFoldersAreMadeOnTheServerAndListedForNaming)
     editor->selectAll();
     QTest::keyClicks(editor, QStringLiteral("named-here"));
     QTest::keyClick(editor, Qt::Key_Return);
-    ASSERT_TRUE(WaitFor([&] { return gTaskRunState.taskIdle && RowOf("named-here") >= 0; }));
+    ASSERT_TRUE(WaitFor([&] { return window_->Loader().Run().taskIdle && RowOf("named-here") >= 0; }));
     EXPECT_TRUE(fs::is_directory(served_->path() / "named-here"))
         << "typing the name renames it on the server";
     EXPECT_TRUE(ServedNamesStartingWith("新文件夹 ").empty());
@@ -182,7 +183,7 @@ TEST_F(FtpListItemsRoad, DeleteRemovesRemoteItemsAndARefusalKeepsTheRowWithItsRe
     ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt", "说明.txt", "空夹"}));
     const std::size_t asked = host_->Messages().size();
     QTest::keyClick(View(), Qt::Key_Delete);
-    ASSERT_TRUE(WaitFor([] { return gTaskRunState.taskIdle.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return window_->Loader().Run().taskIdle.load(); }));
     std::vector<Text> messages = host_->Messages();
     ASSERT_EQ(messages.size(), asked + 2) << "only the question, no failure";
     EXPECT_EQ(messages.back(), "确定要删除选定的 3 个项目吗？"_t);
@@ -198,7 +199,7 @@ TEST_F(FtpListItemsRoad, DeleteRemovesRemoteItemsAndARefusalKeepsTheRowWithItsRe
     // message names the row and the reason.
     ASSERT_NO_FATAL_FAILURE(SelectRows({"目录"}));
     QTest::keyClick(View(), Qt::Key_Delete);
-    ASSERT_TRUE(WaitFor([] { return gTaskRunState.taskIdle.load(); }));
+    ASSERT_TRUE(WaitFor([&] { return window_->Loader().Run().taskIdle.load(); }));
     EXPECT_EQ(ReadServedTree(served_->path()), expected);
     EXPECT_GE(RowOf("目录"), 0);
     messages = host_->Messages();

@@ -2,7 +2,7 @@
 
 #include "browser/list/ListLoader.h"
 #include "browser/tree/TreeSettings.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Threads.h"
 #include "net/ftp/FtpSession.h"
@@ -192,9 +192,6 @@ void FtpRoadFixture::TearDown()
 {
     if (home_)
         ExitAndReadIni();
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.batchRunning = false;
-    gTaskRunState.taskIdle = true;
     host_.reset();
     CloseFtpConnection();
     {

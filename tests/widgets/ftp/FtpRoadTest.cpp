@@ -10,7 +10,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/secrets/SecretStore.h"
 #include "panels/ui/FunctionPanel.h"
 
@@ -104,7 +104,8 @@ protected:
     void LoadSite()
     {
         window_->Loader().StartLoad({SiteRoot()}, false);
-        ASSERT_TRUE(WaitFor([&] { return !window_->Loader().IsLoading() && gTaskRunState.taskIdle; }));
+        ASSERT_TRUE(
+            WaitFor([&] { return !window_->Loader().IsLoading() && window_->Loader().Run().taskIdle; }));
         GatherCells();
     }
 
@@ -137,7 +138,7 @@ protected:
     void Click(const char* button)
     {
         ClickToolbarButton(*window_->Panel(), button);
-        ASSERT_TRUE(WaitFor([] { return !gTaskRunState.batchRunning; }));
+        ASSERT_TRUE(WaitFor([&] { return !window_->Loader().Run().batchRunning; }));
         GatherCells();
     }
 

@@ -5,7 +5,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "net/ftp/FtpUrl.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ TEST_F(FtpRoadFixture, TwoSitesOnOneHostWithDifferentPortsListTheirOwnFolders)
     ASSERT_NE(first, second);
     const auto listed = [&](const Text& path) {
         window.Loader().StartLoad({path}, false);
-        EXPECT_TRUE(WaitFor([&] { return !window.Loader().IsLoading() && gTaskRunState.taskIdle; }));
+        EXPECT_TRUE(WaitFor([&] { return !window.Loader().IsLoading() && window.Loader().Run().taskIdle; }));
         std::set<std::pair<Text, Text>> rows;  // (目录, 名称)
         const FileListModel& model = window.ListModel();
         for (int r = 0; r < model.RowCount(); ++r)

@@ -6,7 +6,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/secrets/KeyringGivenUpNotice.h"
 
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ TEST_F(KeyringStart, TheWindowTakesInputWhileTheKeyringIsSilentAndTheNoticeComes
 
     // The password still kept in the ini serves the connection: the site is listed.
     window.Loader().StartLoad({SiteRoot()}, false);
-    ASSERT_TRUE(WaitFor([&] { return !window.Loader().IsLoading() && gTaskRunState.taskIdle; }));
+    ASSERT_TRUE(WaitFor([&] { return !window.Loader().IsLoading() && window.Loader().Run().taskIdle; }));
     EXPECT_GT(window.ListModel().RowCount(), 0) << "the site was listed with the ini's password";
     EXPECT_EQ(silent_->Requests(), 1) << "the keyring is not asked again";
     EXPECT_EQ(Notices(), 1);

@@ -99,9 +99,9 @@ TEST(AutoPreview, NothingStartsWhileLoadingOrWhenSwitchedOff)
     WildcardOverFiles f(5);
     FunctionPanel& panel = *f.session.panel;
 
-    SetPanelLoading(true);  // a manual run is going
+    f.session.services.Run().SetPanelLoading(true);  // a manual run is going
     f.Edit()->setText(QStringLiteral("a*"));
-    SetPanelLoading(false);
+    f.session.services.Run().SetPanelLoading(false);
     WaitForPreviews(panel);
     EXPECT_EQ(f.counting.runs.load(), 0);
 

@@ -2,7 +2,7 @@
 
 #include "batch/names/RenameColumnsRun.h"
 #include "batch/run/RunBatch.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ PanelSession::PanelSession(const std::filesystem::path& ini, BatchServices* serv
     : services(services ? *services : ownServices)
 {
     store.Open(Text::FromFsName(ini.string()), 0);
-    gTaskRunState.taskIdle = true;
+    this->services.Run().taskIdle = true;
     panel = std::make_unique<FunctionPanel>(PanelContext{&store, &schemes, &this->services});
     panel->resize(871, 259);
     panel->show();

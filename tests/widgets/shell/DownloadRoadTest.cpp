@@ -9,7 +9,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "net/servers/HttpServerLog.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/widgets/ModalHelpers.h"
@@ -144,7 +144,9 @@ protected:
     void Execute()
     {
         ClickToolbarButton(panel(), "动作执行");
-        ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }, 20000));
+        ASSERT_TRUE(WaitUntil(
+            [&] { return !window().Loader().Run().batchRunning && window().Loader().Run().taskIdle; },
+            20000));
     }
     std::string Served(const char* name) { return Shown(ReadFileBytes(served / name)); }
 
@@ -187,7 +189,8 @@ TEST_F(DownloadRoad, SequenceSavesTheServedFilesKeepsAnExistingOneAndUndoRemoves
     EXPECT_NE(summary.find(base + "/files/05.bin（目标已存在，已跳过）"), std::string::npos) << summary;
 
     ClickToolbarButton(panel(), "动作撤销");
-    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return !window().Loader().Run().batchRunning && window().Loader().Run().taskIdle; }));
     EXPECT_EQ(FilesIn(saved),
               (std::map<std::string, std::string>{{"05.bin", "mine"}, {"notes.txt", "the user's"}}))
         << "undo deletes only what the run saved";
@@ -208,7 +211,8 @@ TEST_F(DownloadRoad, UndoRemovesTheSaveFolderTheRunMadeUnderTheHomeFolder)
         (std::map<std::string, std::string>{{"10.bin", Served("10.bin")}, {"11.bin", Served("11.bin")}}));
 
     ClickToolbarButton(panel(), "动作撤销");
-    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !window().Loader().Run().batchRunning && window().Loader().Run().taskIdle; }));
     EXPECT_FALSE(fs::exists(home / "下载" / "新图")) << "made by the run, empty after its undo";
     EXPECT_EQ(FilesIn(home / "下载"), (std::map<std::string, std::string>{{"mine.txt", "the user's"}}));
 }

@@ -7,8 +7,7 @@
 #include "batch/run/RunBatch.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
@@ -77,7 +76,7 @@ TEST(FileListHost, CommandLinePathsBecomeRowsAndTheTreeGoesToTheFirst)
     EXPECT_TRUE(window.ListModel().RowIsFolder(0));
     ASSERT_EQ(tree.expanded.size(), 1u);
     EXPECT_EQ(tree.expanded[0], PathText(a.parent_path()));
-    EXPECT_TRUE(gTaskRunState.taskIdle.load()) << "the run is given back";
+    EXPECT_TRUE(session.services->Run().taskIdle.load()) << "the run is given back";
     EXPECT_TRUE(session.host->asked.empty());
 }
 
@@ -86,7 +85,7 @@ TEST(FileListHost, PathsAreRefusedWhileATaskRuns)
     MainWindowSession session;
     MainWindow& window = *session.window;
     window.ListModel().AddFileRow(PathText(FixturePath("shell/folder-a/b.txt")));
-    ASSERT_TRUE(gTaskRunState.TryClaimIdle());
+    ASSERT_TRUE(session.services->Run().TryClaimIdle());
     window.AddPathsToList({PathText(FixturePath("shell/folder-b"))}, false, true);
     ASSERT_EQ(session.host->asked.size(), 1u);
     EXPECT_EQ(session.host->asked[0].text, "有任务在执行，请稍后。。"_t);
@@ -126,8 +125,8 @@ TEST(FileListHost, PreviewWhilePathsAreAddedIsRefusedAndStopEndsTheAdding)
     EXPECT_EQ(refusals(), 1);
     EXPECT_LT(window.ListModel().RowCount(), 20001) << "the stop button ended the adding";
     EXPECT_FALSE(window.StopButton()->isVisible());
-    EXPECT_TRUE(gTaskRunState.taskIdle.load()) << "the run is given back";
-    EXPECT_FALSE(UiThreadHoldsRun());
+    EXPECT_TRUE(session.services->Run().taskIdle.load()) << "the run is given back";
+    EXPECT_FALSE(session.services->Run().UiThreadHoldsRun());
 
     // Afterwards 预览 runs.
     QTest::mouseClick(previewButton, Qt::LeftButton);
@@ -192,7 +191,7 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
         ->findChild<QPlainTextEdit*>(QStringLiteral("编辑框新主名"))
         ->setPlainText(QStringLiteral("新"));
     ClickToolbarButton(panel, "动作执行");
-    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     session.services->Executors().Set(ColumnId::Common, RunRenameColumns);
 
     EXPECT_GE(dropsDuringRun, 1);

@@ -8,7 +8,7 @@
 #include "batch/columns/FileCipher.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "panels/ui/ImagePanel.h"
 #include "panels/ui/ImagePreviewWindow.h"

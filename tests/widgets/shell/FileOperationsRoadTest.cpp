@@ -9,7 +9,7 @@
 #include "browser/list/ListLoader.h"
 #include "browser/tree/DirectoryTree.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"

@@ -96,7 +96,7 @@ TEST_F(ImportOtherMenuRoad, TypedPathsListTheExistingOnes)
     ASSERT_NO_FATAL_FAILURE(ClickImportOtherItem("输入路径列表"));
     EXPECT_NE(heading.find("请输入文件路径列表，每行一个"), std::string::npos) << heading;
     EXPECT_EQ(ListedPaths(), (std::vector<std::string>{At("abc.txt"), At("b c.txt"), At("deep")}));
-    EXPECT_TRUE(gTaskRunState.taskIdle);
+    EXPECT_TRUE(window().Loader().Run().taskIdle);
 }
 
 TEST_F(ImportOtherMenuRoad, TypedNamesAreLookedForInTheTickedFolder)
@@ -126,7 +126,7 @@ TEST_F(ImportOtherMenuRoad, FilesPickedInTheDialogAreListed)
         QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
     });
     ASSERT_NO_FATAL_FAILURE(ClickImportOtherItem("直接选择多个文件"));
-    ASSERT_TRUE(WaitUntil([&] { return model().RowCount() == 2 && gTaskRunState.taskIdle; }));
+    ASSERT_TRUE(WaitUntil([&] { return model().RowCount() == 2 && window().Loader().Run().taskIdle; }));
     EXPECT_EQ(title, QStringLiteral("选择多个文件路径以将其导入："));
     EXPECT_EQ(ListedPaths(), (std::vector<std::string>{At("abc.txt"), At("b c.txt")}));
 }

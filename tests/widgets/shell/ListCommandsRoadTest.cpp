@@ -7,8 +7,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/list/FileListMenus.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/KeyState.h"
 #include "platform/ShellLinkWriter.h"
@@ -127,7 +126,7 @@ TEST_F(ListCommandsRoad, DeleteMovesTheSelectedFilesToTheTrashAndRemovesTheirRow
     }
     EXPECT_EQ(model().RowCount(), 1);
     EXPECT_EQ(RowOf("keep.txt"), 0);
-    EXPECT_TRUE(gTaskRunState.taskIdle);
+    EXPECT_TRUE(window().Loader().Run().taskIdle);
 }
 
 TEST_F(ListCommandsRoad, DeleteWithAnUnwritableTrashLeavesTheFilesAndTheirRowsAndSaysWhy)
@@ -208,10 +207,10 @@ TEST_F(ListCommandsRoad, ListCommandsAreRefusedWhileATaskHoldsTheRun)
 {
     ListFiles("r", {{"a.txt", "A"}});
     ASSERT_NO_FATAL_FAILURE(SelectRows({"a.txt"}));
-    ASSERT_TRUE(BeginListTask(true));  // a task of the user's holds the run
+    ASSERT_TRUE(window().Loader().Run().BeginListTask(true));  // a task of the user's holds the run
     QTest::keyClick(view(), Qt::Key_1);
     QTest::keyClick(view(), Qt::Key_Y, Qt::ControlModifier);
-    ReleaseTaskClaim();
+    window().Loader().Run().ReleaseTaskClaim();
     EXPECT_EQ(Clipboard(), "<untouched>");
     EXPECT_EQ(model().RowCount(), 1);
     ASSERT_EQ(session.host->asked.size(), 2u);

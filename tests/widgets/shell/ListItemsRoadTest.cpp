@@ -8,7 +8,7 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/list/FileListMenus.h"
 #include "browser/ui/list/PathListCommands.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "net/http/HttpFetch.h"
 #include "platform/ShellLinkWriter.h"
@@ -181,7 +181,7 @@ TEST_F(ListItemsRoad, NameSearchListsTheMatchesAndReportsTheNamesNotFound)
     ASSERT_EQ(session.host->asked.size(), 1u);
     EXPECT_EQ(session.host->asked[0].text.ToUtf8(), "xyz\r\n\r\n\r\n是否需要写出到 Txt 文件");
     EXPECT_EQ(session.host->asked[0].buttons, kButtonsYesNo);
-    EXPECT_TRUE(gTaskRunState.taskIdle);
+    EXPECT_TRUE(window().Loader().Run().taskIdle);
 
     // The range "" + name + ".*" finds abc.txt alone.
     window().PathLists().Range() = {Text(""), Text(".*")};

@@ -6,7 +6,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QLineEdit>
 #include <QTableView>
@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(ShowActive(window()));
         // The first showing lists the start folder and shows the first-start notice.
         ASSERT_TRUE(WaitUntil([&] {
-            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && !session.host->asked.empty();
+            return !window().Loader().IsLoading() && window().Loader().Run().taskIdle &&
+                   !session.host->asked.empty();
         }));
         session.host->asked.clear();
         QTest::keyRelease(view(), Qt::Key_Control);  // no Ctrl held over from an earlier test
@@ -50,8 +51,8 @@ protected:
         pathBox->setText(QString::fromStdString(folder.string()));
         QTest::keyClick(pathBox, Qt::Key_Return);
         ASSERT_TRUE(WaitUntil([&] {
-            return !window().Loader().IsLoading() && gTaskRunState.taskIdle && model().RowCount() > 0 &&
-                   model().RowFsFolder(model().RowCount() - 1) == folder.string();
+            return !window().Loader().IsLoading() && window().Loader().Run().taskIdle &&
+                   model().RowCount() > 0 && model().RowFsFolder(model().RowCount() - 1) == folder.string();
         })) << folder;
     }
 

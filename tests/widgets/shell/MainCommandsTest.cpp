@@ -7,7 +7,7 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/SiteEditorWindow.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "platform/ShellOpen.h"
 #include "support/widgets/ListTestKit.h"
 
@@ -159,14 +159,14 @@ TEST(MainCommands, ToolbarButtonsOfTheWindowAndTheStopButton)
         EXPECT_EQ(ToolbarButton(window, action)->popupMode(), QToolButton::MenuButtonPopup) << action;
 
     // The stop button ends the running task after its item and says so.
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
+    session.services->Run().taskRunning = true;
+    session.services->Run().taskIdle = false;
     QTest::mouseClick(window.StopButton(), Qt::LeftButton);
-    EXPECT_FALSE(gTaskRunState.taskRunning);
-    EXPECT_TRUE(gTaskRunState.userStopped);
+    EXPECT_FALSE(session.services->Run().taskRunning);
+    EXPECT_TRUE(session.services->Run().userStopped);
     EXPECT_EQ(host.Statuses().back(), "手动终止执行，请等待线程退出...");
-    gTaskRunState.userStopped = false;
-    gTaskRunState.taskIdle = true;
+    session.services->Run().userStopped = false;
+    session.services->Run().taskIdle = true;
 
     // 退出 closes the main window (its settings are saved as it goes).
     window.show();

@@ -7,7 +7,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
@@ -89,11 +89,11 @@ TEST(MainRoad, LoadPreviewExecuteUndoAndRestart)
     ASSERT_EQ(previewed.size(), 3u);
 
     ClickToolbarButton(panel, "动作执行");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().Run().batchRunning; }));
     EXPECT_EQ(NamesIn(folder), previewed) << "execute renames the files on disk as previewed";
 
     ClickToolbarButton(panel, "动作撤销");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().Run().batchRunning; }));
     EXPECT_EQ(NamesIn(folder), original) << "undo restores every name";
 
     // View, layout and column, changed by the user and kept across a restart.

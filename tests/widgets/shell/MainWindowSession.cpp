@@ -1,7 +1,7 @@
 #include "MainWindowSession.h"
 
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "net/ftp/NetworkFtpBackend.h"
 #include "panels/ui/FunctionPanel.h"
 
@@ -57,9 +57,6 @@ void MainWindowSession::Exit()
     }
     services.reset();
     store.reset();
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.batchRunning = false;
-    gTaskRunState.taskIdle = true;
 }
 
 void MainWindowSession::Restart()
@@ -127,5 +124,6 @@ void ClickToolbarAndWait(const MainWindow& window, const char* action)
     QWidget* widget = bar->widgetForAction(button);
     ASSERT_TRUE(widget && widget->isVisible() && widget->isEnabled()) << action;
     QTest::mouseClick(widget, Qt::LeftButton);
-    ASSERT_TRUE(WaitUntil([] { return !gTaskRunState.batchRunning && gTaskRunState.taskIdle; }));
+    const RunState& run = window.Loader().Run();
+    ASSERT_TRUE(WaitUntil([&run] { return !run.batchRunning && run.taskIdle; }));
 }

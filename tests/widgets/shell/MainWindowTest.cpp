@@ -3,7 +3,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "support/SourceTree.h"
 
 #include <QAction>
@@ -43,12 +43,12 @@ TEST(MainWindow, LoadsItsFormWithCaptionAndStatusControls)
 TEST(MainWindow, StopButtonTellsTheRunningTaskToStop)
 {
     MainWindowSession session;
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.userStopped = false;
+    session.services->Run().taskRunning = true;
+    session.services->Run().userStopped = false;
     session.window->StopButton()->click();
-    EXPECT_FALSE(gTaskRunState.taskRunning.load());
-    EXPECT_TRUE(gTaskRunState.userStopped.load());
-    gTaskRunState.userStopped = false;
+    EXPECT_FALSE(session.services->Run().taskRunning.load());
+    EXPECT_TRUE(session.services->Run().userStopped.load());
+    session.services->Run().userStopped = false;
 }
 
 TEST(MainWindow, ClosingAnnouncesDestructionOnce)

@@ -8,7 +8,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
@@ -286,8 +286,9 @@ TEST(NamePanelsRoad, ChosenPanelsPreviewExecuteAndUndo)
         ASSERT_NE(window.Panel()->CurrentPanel(), nullptr);
         EXPECT_EQ(window.Panel()->CurrentPanel()->Info().key, Text::FromUtf8(c.what));
         c.setPanel(road, session.dir.path());
-        ASSERT_TRUE(WaitUntil([&] { return gTaskRunState.taskIdle && Rows(window.ListModel()) == expected; }))
-            << "the automatic preview";
+        ASSERT_TRUE(WaitUntil([&] {
+            return window.Loader().Run().taskIdle && Rows(window.ListModel()) == expected;
+        })) << "the automatic preview";
 
         ClickToolbarAndWait(window, "动作执行");
         std::set<std::string> renamed;

@@ -11,7 +11,7 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 
 #include <QAction>
@@ -172,7 +172,7 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     const std::string newName = list.CellText(row, kColumnPreview).ToUtf8();
 
     ClickToolbarButton(panel, "动作执行");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().Run().batchRunning; }));
     auto after = TreePicture(work);
     EXPECT_EQ(Outside(after, gbkFolder), Outside(before, gbkFolder)) << "the strangers are untouched";
     EXPECT_EQ(after.count(gbkFolder + "/" + newName), 1u) << "the GBK file has its new name";
@@ -182,7 +182,7 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     EXPECT_EQ(failureSummaries.closed, 0) << "no row failed";
 
     ClickToolbarButton(panel, "动作撤销");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Loader().Run().batchRunning; }));
     EXPECT_EQ(TreePicture(work), before) << "undo gives the exact bytes back";
     EXPECT_EQ(failureSummaries.closed, 0);
     ASSERT_EQ(FileRows(list).size(), 1u);

@@ -9,7 +9,7 @@
 #include "batch/run/RunBatch.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
@@ -206,15 +206,15 @@ TEST(PreviewColumn, ASelectionGetsItsOwnPreviewAndOtherRowsLoseTheirs)
     })) << "only the selected row keeps a preview";
 
     // While a folder loads, a click on a row must not stop the load for a preview.
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
+    session.services->Run().taskRunning = true;
+    session.services->Run().taskIdle = false;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(model.index((row + 1) % model.RowCount(), 0)).center());
     QApplication::processEvents();
     EXPECT_TRUE(window.Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(5)));
-    EXPECT_TRUE(gTaskRunState.taskRunning.load()) << "the load goes on";
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    EXPECT_TRUE(session.services->Run().taskRunning.load()) << "the load goes on";
+    session.services->Run().taskRunning = false;
+    session.services->Run().taskIdle = true;
 }
 
 TEST(PreviewColumn, TheStatusPanesFollowTheList)

@@ -4,7 +4,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskHoldsRun.h"
+#include "core/RunState.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QApplication>
@@ -34,7 +34,8 @@ struct DragList {
         window.show();
         // The first showing reads the start folder; the rows are ours once that load has ended.
         EXPECT_TRUE(WaitUntil([this] {
-            return window.FirstActivationDone() && !window.Loader().IsLoading() && gTaskRunState.taskIdle;
+            return window.FirstActivationDone() && !window.Loader().IsLoading() &&
+                   window.Loader().Run().taskIdle;
         }));
         window.ListModel().ClearRows();
         for (int i = 0; i < 6; ++i) {
@@ -52,7 +53,7 @@ struct DragList {
             selection->select(window.ListModel().index(row, 0),
                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         // A selection change may start the automatic preview, which holds the run for a moment.
-        EXPECT_TRUE(WaitUntil([] { return !TaskHoldsRun(); }));
+        EXPECT_TRUE(WaitUntil([&] { return !window.Loader().Run().TaskHoldsRun(); }));
     }
 
     QPoint RowPoint(int row) const
@@ -135,11 +136,11 @@ TEST(RowDragging, ADragWhileATaskHoldsTheRunChangesNothing)
 {
     DragList list;
     list.SelectRows({3, 4});
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
+    window.Loader().Run().taskRunning = true;
+    window.Loader().Run().taskIdle = false;
     list.Drag(3, list.RowPoint(1));
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    window.Loader().Run().taskRunning = false;
+    window.Loader().Run().taskIdle = true;
     EXPECT_EQ(list.Names(), kStart);
     EXPECT_EQ(list.Selected(), (std::vector<int>{3, 4}));
     EXPECT_EQ(list.host.Statuses().back(), "有任务在执行，请稍后。。");

@@ -8,7 +8,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "net/ftp/NetworkFtpBackend.h"
 #include "panels/ui/FunctionPanel.h"
@@ -73,7 +73,7 @@ protected:
             QTest::keySequence(edit, QKeySequence::SelectAll);
             TypeText(edit, QString::fromUtf8(text));
         }
-        ASSERT_TRUE(listtest::WaitUntil([] { return gTaskRunState.taskIdle.load(); }));
+        ASSERT_TRUE(listtest::WaitUntil([&] { return window().Loader().Run().taskIdle.load(); }));
     }
 
     // Clicks 预览 (the run happens inside the click) and returns how long the click took.
@@ -126,7 +126,7 @@ TEST_F(RunEndings, TheStopButtonEndsAPreviewAndSaysHowFarItCame)
     ASSERT_NO_FATAL_FAILURE(SetReplace("file", false));
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (gTaskRunState.batchRunning && PreviewedRows() > 0 && window().StopButton()->isVisible()) {
+        if (window().Loader().Run().batchRunning && PreviewedRows() > 0 && window().StopButton()->isVisible()) {
             QTest::mouseClick(window().StopButton(), Qt::LeftButton);
             stopper.stop();
         }
@@ -154,7 +154,7 @@ TEST_F(RunEndings, ClosingTheWindowStopsALongPreviewAtOnce)
     QElapsedTimer sinceClose;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (gTaskRunState.batchRunning && PreviewedRows() > 0) {
+        if (window().Loader().Run().batchRunning && PreviewedRows() > 0) {
             closer.stop();
             sinceClose.start();
             window().close();
@@ -166,7 +166,7 @@ TEST_F(RunEndings, ClosingTheWindowStopsALongPreviewAtOnce)
     EXPECT_LT(sinceClose.elapsed(), 1000) << "the run ended soon after the close";
     EXPECT_LT(PreviewedRows(), kRows);
     EXPECT_FALSE(window().isVisible());
-    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+    EXPECT_TRUE(window().Loader().Run().taskIdle.load());
 }
 
 // A second start on the same ini is told when it starts, before any setting changed.

@@ -8,7 +8,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
 #include "support/ItemFacts.h"
 
@@ -82,7 +82,7 @@ protected:
     void WaitForPreview(const std::function<std::string(const std::string&)>& cell)
     {
         ASSERT_TRUE(WaitUntil([&] {
-            if (!gTaskRunState.taskIdle)
+            if (!window().Loader().Run().taskIdle)
                 return false;
             for (const auto& [name, preview] : Rows(model()))
                 if (preview != cell(name))
@@ -140,8 +140,9 @@ TEST_F(RunMarksRoad, RowsLeftAloneAreNotMarkedAndUndoListsTheRunInItsOrder)
     // A real rename of every row in the list's order, then undo.
     Control<QComboBox>("组合框主名")->setCurrentIndex(1);  // 新主名＋编号
     Control<QPlainTextEdit>("编辑框新主名")->setPlainText(QStringLiteral("照片"));
-    ASSERT_TRUE(WaitUntil(
-        [&] { return gTaskRunState.taskIdle && Rows(model())[0].second.find("照片") != std::string::npos; }));
+    ASSERT_TRUE(WaitUntil([&] {
+        return window().Loader().Run().taskIdle && Rows(model())[0].second.find("照片") != std::string::npos;
+    }));
     std::vector<std::string> runOrder;
     for (const auto& [name, preview] : Rows(model()))
         runOrder.push_back(name);

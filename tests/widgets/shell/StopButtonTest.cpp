@@ -6,7 +6,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpUrl.h"
 #include "support/SilentPort.h"
@@ -67,8 +67,8 @@ TEST(StopButton, EndsALargeLoadAfterItsCurrentItem)
     ASSERT_EQ(ends.size(), 2u);
     EXPECT_NE(ends[1].find("(手动终止)"), std::string::npos) << ends[1];
     EXPECT_FALSE(window.StopButton()->isVisible());
-    EXPECT_FALSE(gTaskRunState.userStopped.load());
-    EXPECT_TRUE(gTaskRunState.taskIdle.load());
+    EXPECT_FALSE(window.Loader().Run().userStopped.load());
+    EXPECT_TRUE(window.Loader().Run().taskIdle.load());
     QCoreApplication::processEvents();
     EXPECT_EQ(window.ListModel().RowCount(), rows) << "no rows arrive after the end";
 }

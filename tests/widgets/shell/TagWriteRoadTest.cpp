@@ -9,7 +9,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
 #include "panels/ui/FunctionPanel.h"
@@ -224,7 +224,7 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     QTest::mouseClick(artistBox, Qt::LeftButton);
     TypeText(artist, QStringLiteral("[主名]"));
     ClickToolbarButton(panel, "动作预览");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     const std::map<std::string, std::string> previewed = PreviewByName(window.ListModel());
     EXPECT_EQ(previewed.at("甲乙.mp3"), "<歌手：甲乙>");
     EXPECT_EQ(previewed.at("second song.mp3"), "<歌手：second song>");
@@ -253,7 +253,7 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     }
 
     ClickToolbarButton(panel, "动作执行");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     for (const auto& [name, mark] : PreviewByName(window.ListModel()))
         EXPECT_EQ(mark, "√") << name;
     if (const std::optional<QString> read = MutagenArtist(folder / "甲乙.mp3"))
@@ -263,7 +263,7 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     EXPECT_NE(Sha256(folder / "second song.mp3"), before["second song.mp3"]);
 
     ClickToolbarButton(panel, "动作撤销");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     for (const std::string& name : names)
         EXPECT_EQ(Sha256(folder / name), before[name]) << name << " is given back byte for byte";
 }
@@ -302,12 +302,12 @@ TEST(TagWriteRoad, AnEmptyPicturePathRemovesThePicturesOfEveryFormatAndUndoGives
     QTest::mouseClick(tagPanel->findChild<QCheckBox*>(QStringLiteral("选v3")), Qt::LeftButton);
 
     ClickToolbarButton(panel, "动作预览");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     for (const auto& [name, preview] : PreviewByName(window.ListModel()))
         EXPECT_EQ(preview, "<图片：>") << name;
 
     ClickToolbarButton(panel, "动作执行");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     for (const auto& [name, mark] : PreviewByName(window.ListModel()))
         EXPECT_EQ(mark, "√") << name;
     const std::map<std::string, std::string> expectedAfter = {{"a.flac", "0 kept"},
@@ -318,7 +318,7 @@ TEST(TagWriteRoad, AnEmptyPicturePathRemovesThePicturesOfEveryFormatAndUndoGives
     EXPECT_EQ(PicturesAndTitles(folder), expectedAfter) << "every picture goes, the titles stay";
 
     ClickToolbarButton(panel, "动作撤销");
-    ASSERT_TRUE(WaitUntil([&] { return !gTaskRunState.batchRunning; }));
+    ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
     for (const auto& [name, sha] : before)
         EXPECT_EQ(Sha256(folder / name), sha) << name << " is given back byte for byte";
 }

@@ -349,7 +349,7 @@ TEST(DirectoryTreeWindow, SiteNodeListsItsRemoteFoldersWithThePasswordFromTheSec
         TreeData().ftpSites = {site};
     }
     SecretStoreObject().Write(FtpSiteKey(site), Text("pw-of-tree"));
-    gTaskRunState.taskRunning = true;
+    f.host.run.taskRunning = true;
 
     TreeViewDriver& driver = f.Driver();
     const int ftpRoot = f.Model().FindRootNode(TreeNodeKind::FtpRoot);
@@ -371,6 +371,6 @@ TEST(DirectoryTreeWindow, SiteNodeListsItsRemoteFoldersWithThePasswordFromTheSec
                             [](const std::string& s) { return s == "FTP 列表完成... 1 个子目录"; }));
     for (const std::string& status : statuses)
         EXPECT_EQ(status.find("pw-of-tree"), std::string::npos);
-    gTaskRunState.taskRunning = false;
+    f.host.run.taskRunning = false;
     CloseFtpConnection();
 }

@@ -3,7 +3,7 @@
 #include "TreeWindowKit.h"
 
 #include "browser/ui/tree/TreeNodeMenus.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -102,16 +102,16 @@ TEST(TreeNodeCommands, NothingChangesOnDiskWhileATaskHoldsTheRun)
     DirectoryTreeWindow& window = f.Open();
     ASSERT_GE(f.NodeOf(base / "留下"), 0);
 
-    gTaskRunState.taskRunning = true;
-    gTaskRunState.taskIdle = false;
+    f.host.run.taskRunning = true;
+    f.host.run.taskIdle = false;
     PressKey(window, Qt::Key_F2);
     EXPECT_EQ(OpenEditor(window), nullptr) << "no rename";
     PressKey(window, Qt::Key_Delete);
     EXPECT_TRUE(fs::is_directory(base / "留下")) << "no deletion";
     PressKey(window, Qt::Key_F1);
     EXPECT_FALSE(fs::exists(base / "留下" / "新文件夹 1")) << "no new folder";
-    gTaskRunState.taskRunning = false;
-    gTaskRunState.taskIdle = true;
+    f.host.run.taskRunning = false;
+    f.host.run.taskIdle = true;
     EXPECT_FALSE(fs::exists(trash.files / "留下"));
     const auto messages = f.host.Messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), std::string("有任务在执行，请稍后。。")), 3);

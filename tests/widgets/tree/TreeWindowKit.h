@@ -66,6 +66,7 @@ public:
         options.store = store.get();
         options.programFolder = PathText(program);
         options.ftp = &ftp;
+        options.run = &host.run;
         window = std::make_unique<DirectoryTreeWindow>(options);
         window->SetLoadHandler([this](const std::vector<ListSource>& sources) {
             std::vector<Text> paths;
@@ -123,7 +124,7 @@ public:
     fs::path program;
     fs::path ini;
     FileListModel model;
-    ListLoader loader{model};
+    ListLoader loader{model, host.run};
     TreeFtpSites ftpSites{TreeData()};
     NetworkFtpBackend ftp{ftpSites};  // the sites' folders, as the program lists them
     std::unique_ptr<ConfigStore> store;

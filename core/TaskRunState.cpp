@@ -1,3 +1,0 @@
-#include "core/TaskRunState.h"
-
-TaskRunState gTaskRunState;
