@@ -69,8 +69,14 @@ int main(int argc, char** argv)
         // window is first shown.
         ConfigObject().Open(IniFilePath(), 0);
         RemoveLeftoversOfEndedRuns();
+        // What the runs, the undo and the previews share (the run state, the placeholders, the
+        // tag engine); FTP folders in the list and the tree and FTP renames go through the network
+        // layer, which finds the sites the tree keeps and their passwords. Both outlive the window
+        // and its workers.
+        auto ftpSites = std::make_unique<TreeFtpSites>(TreeData());
+        auto services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(*ftpSites));
         // The placeholders are loaded before any window exists, so every panel finds all roots.
-        PersistPlaceholderStore(PlaceholderStoreObject(), ConfigObject(), 0);
+        PersistPlaceholderStore(services->Placeholders(), ConfigObject(), 0);
         // FTP passwords live in the desktop keyring; one that does not answer within a few
         // seconds (locked, absent) gives way to memory for this run, and says so once.
         InstallSecretStore(
@@ -79,12 +85,6 @@ int main(int argc, char** argv)
         // The command line is read before the windows exist, so its paths win over the
         // remembered folder.
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
-        // What the runs, the undo and the previews share; FTP folders in the list and the tree and
-        // FTP renames go through the network layer, which finds the sites the tree keeps and
-        // their passwords. Both outlive the window and its workers.
-        auto ftpSites = std::make_unique<TreeFtpSites>(TreeData());
-        auto services = std::make_unique<BatchServices>(std::make_unique<NetworkFtpBackend>(*ftpSites));
-
         auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
         services->Run().taskIdle = true;

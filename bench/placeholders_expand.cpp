@@ -4,6 +4,7 @@
 #include "core/config/ConfigStore.h"
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
+#include "tags/TagEngine.h"
 
 #include <chrono>
 #include <cstdio>
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     ConfigStore empty;
     empty.Open(Text("unused.ini"), 1);
     PersistPlaceholderStore(store, empty, 0);
-    RenameEngine engine(store, std::make_shared<NumberingFolderMemories>());
+    const TagEngine tags;
+    RenameEngine engine(store, tags, std::make_shared<NumberingFolderMemories>());
 
     std::vector<Text> paths;
     paths.reserve(static_cast<size_t>(rows));

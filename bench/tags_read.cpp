@@ -45,7 +45,7 @@ int ReadFolder(const char* folder)
             names.push_back(entry.path().string());
     std::sort(names.begin(), names.end());
 
-    const TagEngine& engine = TagEngineObject();
+    const TagEngine engine;  // no genre language loaded, as at a start
     std::size_t checksum = 0;
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& path : names) {
@@ -113,7 +113,7 @@ std::vector<std::string> MakeMp3s(const fs::path& folder, int count, bool withAp
     if (!withApe)
         return paths;
     // Each file gets an ID3v1 block and an APEv2 tag with the ID3v2 tag's texts.
-    const TagEngine& engine = TagEngineObject();
+    const TagEngine engine;  // no genre language loaded, as at a start
     for (const std::string& path : paths) {
         TagRecord record;
         engine.ReadId3v2(path, record);
@@ -222,7 +222,7 @@ int CompareFormats(int count, const QString& seconds, int rounds)
     if (!mkdtemp(pattern))
         return 1;
     const fs::path dir = pattern;
-    const TagEngine& engine = TagEngineObject();
+    const TagEngine engine;  // no genre language loaded, as at a start
     std::size_t checksum = 0;
     int status = 0;
     std::printf("%d files of each kind, %d rounds; min / median / max\n", count, rounds);

@@ -59,7 +59,7 @@ void CopyFolder(const fs::path& from, const fs::path& to)
 // Every file shows the round's title and artist.
 bool AllWritten(const std::vector<fs::path>& files)
 {
-    const TagEngine& engine = TagEngineObject();
+    const TagEngine engine;  // no genre language loaded, as at a start
     for (const fs::path& file : files) {
         TagRecord record;
         engine.ReadId3v2(file.string(), record);
@@ -162,8 +162,8 @@ int main(int argc, char** argv)
     // The placeholder store as the program's start loads it (the defaults of an empty ini).
     ConfigStore config;
     config.Open(Text("unused.ini"), 1);
-    PersistPlaceholderStore(PlaceholderStoreObject(), config, 0);
     BatchServices services;
+    PersistPlaceholderStore(services.Placeholders(), config, 0);
     std::vector<double> column, process, loop, processRatios, loopRatios, cpuRatios;
     int status = 0;
     for (int round = 0; round < rounds && status == 0; ++round) {

@@ -90,17 +90,3 @@ bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
         splices.push_back(std::move(splice));
     return ok;
 }
-
-void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
-                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3)
-{
-    ReadTagsByExtension(TagEngineObject(), fsPath, versionFlags, extension, record1, record2, record3);
-}
-
-bool WriteTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
-                          const Text& extension, const TagRecord& record1, const TagRecord& record2,
-                          const TagRecord& record3)
-{
-    return WriteTagsByExtension(TagEngineObject(), fsPath, versionFlags, extension, record1, record2,
-                                record3);
-}

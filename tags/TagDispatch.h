@@ -27,20 +27,13 @@ class TagEngine;
 bool HasTagFormat(const Text& extension);
 
 // Reads what the enabled versions (MP3) or the format's reader find; reports nothing.
-void ReadTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
-                         const Text& extension, TagRecord& record1, TagRecord& record2, TagRecord& record3);
+void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
+                         const TagVersionFlags& versionFlags, const Text& extension, TagRecord& record1,
+                         TagRecord& record2, TagRecord& record3);
 
 // For MP3 files true only when every enabled writer succeeded (true when none is enabled: there
 // is nothing to write); for the other formats that format's result; false for any other
 // extension. The ID3v1 writer works on a copy: the caller's records are not changed.
-bool WriteTagsByExtension(const std::string& fsPath, const TagVersionFlags& versionFlags,
-                          const Text& extension, const TagRecord& record1, const TagRecord& record2,
-                          const TagRecord& record3);
-
-// The same against a given engine (tests, and callers holding their own).
-void ReadTagsByExtension(const TagEngine& engine, const std::string& fsPath,
-                         const TagVersionFlags& versionFlags, const Text& extension, TagRecord& record1,
-                         TagRecord& record2, TagRecord& record3);
 bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
                           const TagVersionFlags& versionFlags, const Text& extension,
                           const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);

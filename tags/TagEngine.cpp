@@ -6,12 +6,6 @@
 
 TagEngine::TagEngine() : genreNames_(std::make_shared<const tags::GenreList>()) {}
 
-TagEngine& TagEngineObject()
-{
-    static TagEngine engine;
-    return engine;
-}
-
 void TagEngine::LoadGenreNames(int language)
 {
     genreNames_.store(tags::GenreListOf(language));

@@ -1,7 +1,7 @@
 #pragma once
-// The tag engine: reads and writes song tags and stream properties of music files. One instance,
-// TagEngineObject(), serves the whole program; readers and writers keep no state between calls
-// and may run on any thread. The only state that changes is the genre name list, an immutable
+// The tag engine: reads and writes song tags and stream properties of music files. The program's
+// services own the one instance (BatchServices::Tags()); readers and writers keep no state
+// between calls and may run on any thread. The only state that changes is the genre name list, an immutable
 // list that LoadGenreNames swaps atomically, so a reader always sees a complete list.
 //
 // Readers take a file's path as the file system knows it (its real bytes, platform/FsPath.h) and a
@@ -95,6 +95,3 @@ public:
 private:
     std::atomic<std::shared_ptr<const tags::GenreList>> genreNames_;
 };
-
-// The one tag engine of the program, created on first use.
-TagEngine& TagEngineObject();

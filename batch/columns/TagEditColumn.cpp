@@ -24,9 +24,13 @@ TagEditFile FileOfItem(const FileOperationItem& item)
 // for them, as the placeholders need the run's engines.
 class TagEditJob : public FileOperationJob {
 public:
-    TagEditJob(const TagEditSettings& settings, TagEditFile file, std::vector<std::pair<Text, Text>> expanded,
-               OneFileAtATime::DoneFlag done)
-        : settings_(settings), file_(std::move(file)), expanded_(std::move(expanded)), done_(std::move(done))
+    TagEditJob(const TagEngine& tags, const TagEditSettings& settings, TagEditFile file,
+               std::vector<std::pair<Text, Text>> expanded, OneFileAtATime::DoneFlag done)
+        : tags_(tags),
+          settings_(settings),
+          file_(std::move(file)),
+          expanded_(std::move(expanded)),
+          done_(std::move(done))
     {
     }
     ~TagEditJob() override { OneFileAtATime::MarkDone(done_); }
@@ -42,13 +46,14 @@ public:
             expanded_.erase(found);
             return value;
         };
-        result = ApplyTagEditToFile(settings_, file_, false, expand, TagEngineObject());
+        result = ApplyTagEditToFile(settings_, file_, false, expand, tags_);
         OneFileAtATime::MarkDone(done_);
     }
 
     TagEditResult result;
 
 private:
+    const TagEngine& tags_;  // the services', which outlive the run
     const TagEditSettings& settings_;
     const TagEditFile file_;
     std::vector<std::pair<Text, Text>> expanded_;
@@ -79,7 +84,7 @@ public:
             return engine.ExpandPlaceholders(templateText, rowPath);
         };
         TagEditResult result =
-            ApplyTagEditToFile(settings_, FileOfItem(item), run.preview, expand, TagEngineObject());
+            ApplyTagEditToFile(settings_, FileOfItem(item), run.preview, expand, run.services.Tags());
         if (run.preview)
             return RowResult::Shown(item.targetPath + result.preview);
         return Record(run, item, result);
@@ -95,8 +100,8 @@ public:
         expanded.reserve(templates_.size());
         for (const Text& templateText : templates_)
             expanded.emplace_back(templateText, engine.ExpandPlaceholders(templateText, rowPath));
-        return std::make_unique<TagEditJob>(settings_, FileOfItem(item), std::move(expanded),
-                                            std::move(done));
+        return std::make_unique<TagEditJob>(run.services.Tags(), settings_, FileOfItem(item),
+                                            std::move(expanded), std::move(done));
     }
 
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override

@@ -187,8 +187,9 @@ std::optional<TagReadAhead::File> SongFileOfItem(const BatchRun& run, int item)
 class PassTagReads {
 public:
     explicit PassTagReads(BatchRun& run)
-        : engine_(run.services.Engine()),
-          reads_(LastItemRead(run), [&run](int item) { return SongFileOfItem(run, item); })
+        : engine_(run.services.Engine()), reads_(run.services.Tags(), LastItemRead(run), [&run](int item) {
+              return SongFileOfItem(run, item);
+          })
     {
         engine_.SetTagReadAhead(&reads_);
     }

@@ -1,8 +1,8 @@
 #pragma once
 // What the batch runs, the undo and the automatic preview of one program share: the run state,
-// the rename engine, the undo history, the duplicate prompt, the column executors, the FTP backend and the
-// windows' part of a shown run. The program creates one at start-up and hands it down by
-// reference; tests create their own.
+// the placeholder store, the tag engine, the rename engine, the undo history, the duplicate prompt, the
+// column executors, the FTP backend and the windows' part of a shown run. The program creates one at start-up
+// and hands it down by reference; tests create their own.
 //
 // Threads: the engine serves one run at a time (the run claim keeps the UI thread's runs and the
 // automatic preview apart); the executors, the duplicate prompt and the FTP backend may be used
@@ -14,7 +14,9 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
 #include "naming/rules/RenameEngine.h"
+#include "naming/store/PlaceholderStore.h"
 #include "net/ftp/FtpBackend.h"
+#include "tags/TagEngine.h"
 
 #include <memory>
 
@@ -28,6 +30,10 @@ public:
     // Which task holds the run, the stop request and the claim (core/RunState.h); the list, the
     // tree and the panels of the program reach it through here too.
     RunState& Run() { return run_; }
+    // The placeholder definitions (loaded at start-up) and the tag engine with its genre list;
+    // the rename engine works with both.
+    PlaceholderStore& Placeholders() { return placeholders_; }
+    TagEngine& Tags() { return tags_; }
     RenameEngine& Engine() { return engine_; }
     UndoHistoryList& History() { return history_; }
     DuplicatePrompt& Duplicates() { return duplicates_; }
@@ -41,7 +47,9 @@ public:
 
 private:
     RunState run_;
-    RenameEngine engine_;
+    PlaceholderStore placeholders_;
+    TagEngine tags_;
+    RenameEngine engine_{placeholders_, tags_};  // after the store and the tags it uses
     UndoHistoryList history_;
     DuplicatePrompt duplicates_;
     ColumnExecutors executors_;

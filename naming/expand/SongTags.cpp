@@ -20,9 +20,9 @@ bool IsSongTagExtension(const Text& extension)
            extension == Text("ogg") || extension == Text("flac");
 }
 
-SongTags ReadSongTags(const std::string& fsPath, const Text& extension, SongTagOptions options)
+SongTags ReadSongTags(const TagEngine& engine, const std::string& fsPath, const Text& extension,
+                      SongTagOptions options)
 {
-    const TagEngine& engine = TagEngineObject();
     SongTags out;
     TagRecord& record = out.record;
     bool& found = out.found;

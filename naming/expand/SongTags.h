@@ -7,6 +7,8 @@
 
 #include <string>
 
+class TagEngine;
+
 // The options of an MP3 read: ID3v1 first (else ID3v2), and completing the empty song fields from
 // the other version. Other formats have one tag and ignore them.
 struct SongTagOptions {
@@ -26,5 +28,6 @@ bool IsSongTagExtension(const Text& extension);
 
 // The tags of the file named by its real bytes, read by its extension: "mp3" reads ID3v1 or ID3v2
 // and the MPEG stream information, "wma", "ape", "ogg" and "flac" their format's tag; any other
-// extension reads nothing. Safe to call from several threads at once.
-SongTags ReadSongTags(const std::string& fsPath, const Text& extension, SongTagOptions options);
+// extension reads nothing, with `engine`. Safe to call from several threads at once.
+SongTags ReadSongTags(const TagEngine& engine, const std::string& fsPath, const Text& extension,
+                      SongTagOptions options);

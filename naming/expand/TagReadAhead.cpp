@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <thread>
 
-TagReadAhead::TagReadAhead(int lastItem, FileOfItem fileOfItem, int workers, std::size_t window)
-    : lastItem_(lastItem),
+TagReadAhead::TagReadAhead(const TagEngine& tags, int lastItem, FileOfItem fileOfItem, int workers,
+                           std::size_t window)
+    : tags_(tags),
+      lastItem_(lastItem),
       fileOfItem_(std::move(fileOfItem)),
       workers_(std::max(workers, 1)),
       window_(std::max<std::size_t>(window, 1))
@@ -36,7 +38,10 @@ void TagReadAhead::Start(SongTagOptions options)
     options_ = options;
     nextItem_ = std::max(current_, 1);
     pipeline_ = std::make_unique<JobPipeline<Job>>(
-        workers_, [](Job& job) { job.tags = ReadSongTags(job.file.fsPath, job.file.extension, job.options); },
+        workers_,
+        [&tags = tags_](Job& job) {
+            job.tags = ReadSongTags(tags, job.file.fsPath, job.file.extension, job.options);
+        },
         window_);
 }
 
@@ -79,6 +84,6 @@ const SongTags& TagReadAhead::ReadFor(const std::string& fsPath, const Text& ext
     answer_ = {.item = current_,
                .file = {fsPath, extension},
                .options = options,
-               .tags = ReadSongTags(fsPath, extension, options)};
+               .tags = ReadSongTags(tags_, fsPath, extension, options)};
     return answer_.tags;
 }

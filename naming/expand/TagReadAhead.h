@@ -24,6 +24,8 @@
 #include <optional>
 #include <string>
 
+class TagEngine;
+
 class TagReadAhead {
 public:
     struct File {
@@ -34,7 +36,8 @@ public:
     // row, a folder, an extension without tags). Called on the owning thread, in item order.
     using FileOfItem = std::function<std::optional<File>(int item)>;
 
-    TagReadAhead(int lastItem, FileOfItem fileOfItem, int workers = DefaultWorkers(),
+    // The files are read with `tags`, which outlives the read-ahead.
+    TagReadAhead(const TagEngine& tags, int lastItem, FileOfItem fileOfItem, int workers = DefaultWorkers(),
                  std::size_t window = 256);
     ~TagReadAhead();
     TagReadAhead(const TagReadAhead&) = delete;
@@ -65,6 +68,7 @@ private:
     static bool Answers(const Job& job, int item, const std::string& fsPath, const Text& extension,
                         SongTagOptions options);
 
+    const TagEngine& tags_;
     const int lastItem_;
     FileOfItem fileOfItem_;
     const int workers_;

@@ -2,8 +2,9 @@
 
 #include "naming/expand/TagReadAhead.h"
 
-RenameEngine::RenameEngine(PlaceholderStore& store, std::shared_ptr<NumberingFolderMemories> memories)
-    : store_(store), memories_(std::move(memories))
+RenameEngine::RenameEngine(PlaceholderStore& store, const TagEngine& tags,
+                           std::shared_ptr<NumberingFolderMemories> memories)
+    : store_(store), tags_(tags), memories_(std::move(memories))
 {
 }
 
@@ -12,6 +13,6 @@ const SongTags& RenameEngine::SongTagsOf(const std::string& fsPath, const Text& 
 {
     if (tagReadAhead_)
         return tagReadAhead_->ReadFor(fsPath, extension, options);
-    songTags_ = ReadSongTags(fsPath, extension, options);
+    songTags_ = ReadSongTags(tags_, fsPath, extension, options);
     return songTags_;
 }

@@ -48,14 +48,19 @@ struct KnownNameParts {
     std::optional<bool> isFolder;
 };
 
+class TagEngine;
+
 class RenameEngine {
 public:
-    explicit RenameEngine(PlaceholderStore& store = PlaceholderStoreObject(),
-                          std::shared_ptr<NumberingFolderMemories> memories = ProgramFolderMemories());
+    // The store and the tag engine are the program's (BatchServices) or a test's; both outlive
+    // the engine.
+    RenameEngine(PlaceholderStore& store, const TagEngine& tags,
+                 std::shared_ptr<NumberingFolderMemories> memories = ProgramFolderMemories());
 
     void SetRunOptions(const RenameRunOptions& options) { options_ = options; }
     const RenameRunOptions& RunOptions() const { return options_; }
     PlaceholderStore& Store() const { return store_; }
+    const TagEngine& Tags() const { return tags_; }
 
     // --- Placeholders ---------------------------------------------------------------------------
 
@@ -104,6 +109,7 @@ private:
     Text Expand(const Text& templateText, const RowPath& path, const KnownNameParts& known, bool intoPath);
 
     PlaceholderStore& store_;
+    const TagEngine& tags_;
     std::shared_ptr<NumberingFolderMemories> memories_;
     RenameRunOptions options_;
     PhraseRunState phraseState_;

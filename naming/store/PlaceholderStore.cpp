@@ -168,9 +168,3 @@ void PlaceholderStore::UpdateCounter(const StoredDefinition& definition,
     std::lock_guard lock(mutex_);
     update(*definition.counter);
 }
-
-PlaceholderStore& PlaceholderStoreObject()
-{
-    static PlaceholderStore store;
-    return store;
-}

@@ -74,6 +74,3 @@ private:
     mutable std::mutex mutex_;
     Snapshot slots_;
 };
-
-// The program's one store (created empty, loaded at start-up, never freed before exit).
-PlaceholderStore& PlaceholderStoreObject();

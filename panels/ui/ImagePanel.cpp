@@ -1,6 +1,7 @@
 #include "panels/ui/ImagePanel.h"
 
 #include "batch/columns/ImageTransform.h"
+#include "batch/run/BatchServices.h"
 #include "core/ProgramPaths.h"
 #include "core/services/Messages.h"
 #include "naming/rules/RenameEngine.h"
@@ -261,7 +262,13 @@ void ImagePanel::ShowImagePreview()
     const Text path = Text::FromFsName(fsPath);
     Text watermarkText;
     if (settings.watermark && settings.textWatermark) {
-        RenameEngine engine;  // the run's engine may be busy with an automatic preview
+        // The run's engine may be busy with an automatic preview: one of its own, over the
+        // program's placeholders (none in a panel made without services).
+        PlaceholderStore noPlaceholders;
+        TagEngine noTags;
+        BatchServices* services = Context().services;
+        RenameEngine engine(services ? services->Placeholders() : noPlaceholders,
+                            services ? services->Tags() : noTags);
         watermarkText = engine.ExpandPlaceholders(settings.watermarkText, {path, fsPath});
     }
     WatermarkCache cache;

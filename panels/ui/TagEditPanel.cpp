@@ -1,5 +1,6 @@
 #include "panels/ui/TagEditPanel.h"
 
+#include "batch/run/BatchServices.h"
 #include "core/services/Messages.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/FileDialogs.h"
@@ -112,7 +113,10 @@ void TagEditPanel::FillLists()
     int chosen = ui->组流派->currentIndex();
     if (chosen >= 0 && ui->组流派->currentText() != ui->组流派->itemText(chosen))
         chosen = -1;
-    std::shared_ptr<const tags::GenreList> names = TagEngineObject().genreNames();
+    // The genre language is the program's (its tag engine); a panel without services has none.
+    std::shared_ptr<const tags::GenreList> names;
+    if (Context().services)
+        names = Context().services->Tags().genreNames();
     if (!names || names->empty())
         names = tags::GenreListOf(0);  // the main window has not chosen a language yet
     ui->组流派->clear();

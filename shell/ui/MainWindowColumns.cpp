@@ -105,7 +105,7 @@ void MainWindow::EnsureFunctionPanel()
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
             [this] { (new UndoViewerWindow(services_, *model_, this))->show(); });
     // The placeholder buttons of the panels open one popup tree over the window.
-    auto* placeholders = new PlaceholderPopupTree(PlaceholderStoreObject(), this);
+    auto* placeholders = new PlaceholderPopupTree(services_.Placeholders(), this);
     connect(panel, &FunctionPanel::PlaceholderTreeWanted, this,
             [this, placeholders](QPoint at, QWidget* box) {
                 if (ColumnPanel* shown = functionPanel_->CurrentPanel())
@@ -114,7 +114,7 @@ void MainWindow::EnsureFunctionPanel()
     connect(panel, &FunctionPanel::PlaceholderManagerWanted, this, [this] {
         auto* manager = findChild<PlaceholderManagerWindow*>();
         if (!manager)
-            manager = new PlaceholderManagerWindow(PlaceholderStoreObject(), store_, this);
+            manager = new PlaceholderManagerWindow(services_.Placeholders(), store_, this);
         manager->show();
         manager->raise();
     });

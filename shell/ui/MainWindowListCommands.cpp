@@ -114,7 +114,7 @@ void MainWindow::WireListCommands()
     };
     listMenus_ = new FileListMenus(*listCommands_, std::move(hooks), view);
     new FileListKeys(view, *listCommands_, listMenus_->Hooks());
-    new ListHoverTips(view, *model_, [this] {
+    new ListHoverTips(view, *model_, services_.Tags(), [this] {
         HoverInfoOptions options;
         options.webTypes = texts_.webTypes;
         options.mp3Order = Mp3ReadOrder::None;

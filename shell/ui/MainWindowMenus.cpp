@@ -208,7 +208,7 @@ void MainWindow::SelectGenreLanguage(QAction* chosen)
 {
     for (QAction* item : {ui->流派中英文, ui->流派中文, ui->流派English})
         item->setChecked(item == chosen);
-    TagEngineObject().LoadGenreNames(GenreLanguage());
+    services_.Tags().LoadGenreNames(GenreLanguage());
     if (functionPanel_)
         if (auto* tagPanel = qobject_cast<TagEditPanel*>(functionPanel_->Panel(ColumnId::TagWrite)))
             tagPanel->FillLists();

@@ -147,7 +147,7 @@ void MainWindow::LoadSettingsSections()
     TagReadSettings tagRead = ChecksToRecord(tagReadChecks);
     TagReadSettingsSection().Load(store_, tagRead);
     RecordToChecks(tagRead, tagReadChecks);
-    TagEngineObject().LoadGenreNames(GenreLanguage());
+    services_.Tags().LoadGenreNames(GenreLanguage());
 
     LoadFilterSection();
     LoadLayoutSection();

@@ -6,6 +6,7 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
 #include "support/SourceTree.h"
+#include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ inline Text P(const std::filesystem::path& path)
 
 class ExpandTest : public ::testing::Test {
 protected:
-    ExpandTest() : engine(store, std::make_shared<NumberingFolderMemories>())
+    ExpandTest() : engine(store, tags, std::make_shared<NumberingFolderMemories>())
     {
         ConfigStore empty;
         empty.Open(Text("unused.ini"), 1);
@@ -51,5 +52,6 @@ protected:
     }
 
     PlaceholderStore store;
+    TagEngine tags;
     RenameEngine engine;
 };

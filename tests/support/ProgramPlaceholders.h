@@ -1,5 +1,5 @@
 #pragma once
-// The program's placeholder store loaded from a configuration, as a start of the program loads it,
+// The services' placeholder store loaded from a configuration, as a start of the program loads it,
 // for the length of a test; the definitions it held before come back at the end.
 
 #include "core/config/ConfigStore.h"
@@ -10,9 +10,8 @@
 
 class ProgramPlaceholders {
 public:
-    explicit ProgramPlaceholders(ConfigStore& config)
+    ProgramPlaceholders(PlaceholderStore& store, ConfigStore& config) : store_(store)
     {
-        PlaceholderStore& store = PlaceholderStoreObject();
         for (int slot = 0; slot < kRootCount; ++slot)
             before_.push_back(store.Definitions(slot));
         PersistPlaceholderStore(store, config, 0);
@@ -20,11 +19,12 @@ public:
     ~ProgramPlaceholders()
     {
         for (int slot = 0; slot < kRootCount; ++slot)
-            PlaceholderStoreObject().ReplaceSlot(slot, before_[static_cast<size_t>(slot)]);
+            store_.ReplaceSlot(slot, before_[static_cast<size_t>(slot)]);
     }
     ProgramPlaceholders(const ProgramPlaceholders&) = delete;
     ProgramPlaceholders& operator=(const ProgramPlaceholders&) = delete;
 
 private:
+    PlaceholderStore& store_;
     std::vector<std::vector<PlaceholderDefinition>> before_;
 };

@@ -9,9 +9,9 @@
 #include <QTableView>
 #include <QToolTip>
 
-ListHoverTips::ListHoverTips(QTableView* view, FileListModel& model,
+ListHoverTips::ListHoverTips(QTableView* view, FileListModel& model, const TagEngine& tags,
                              std::function<HoverInfoOptions()> options)
-    : QObject(view), view_(view), model_(model), options_(std::move(options))
+    : QObject(view), view_(view), model_(model), tags_(tags), options_(std::move(options))
 {
     view->viewport()->installEventFilter(this);
     // Another list, or rows gone: the same row number may stand for another file now.
@@ -29,7 +29,7 @@ Text ListHoverTips::RowInfo(int row) const
     const Text note = FsNameNote(model_.RowFsName(row));
     if (model_.RowIsFolder(row))
         return note;
-    const Text info = ItemInfoText(model_.RowFsPath(row), options_(), TagEngineObject());
+    const Text info = ItemInfoText(model_.RowFsPath(row), options_(), tags_);
     if (note.empty() || info.empty())
         return note + info;
     return note + Text("\r\n") + info;

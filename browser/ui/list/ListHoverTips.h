@@ -12,12 +12,15 @@
 
 class FileListModel;
 class QTableView;
+class TagEngine;
 
 class ListHoverTips : public QObject {
     Q_OBJECT
 public:
     // `options` is asked at each new row (the window's current settings).
-    ListHoverTips(QTableView* view, FileListModel& model, std::function<HoverInfoOptions()> options);
+    // Song tags are read with `tags`, which outlives the tips.
+    ListHoverTips(QTableView* view, FileListModel& model, const TagEngine& tags,
+                  std::function<HoverInfoOptions()> options);
 
     // The tip text of a row (ShowItemInfo's reading, without the tip itself), after the line that
     // tells a name that is not UTF-8.
@@ -29,6 +32,7 @@ protected:
 private:
     QTableView* view_;
     FileListModel& model_;
+    const TagEngine& tags_;
     std::function<HoverInfoOptions()> options_;
     int lastRow_ = -1;
     Text lastText_;

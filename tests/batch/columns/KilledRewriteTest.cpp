@@ -99,6 +99,7 @@ BatchRequest TagRequest()
 void RunOn(const fs::path& folder, const std::string& name, const BatchRequest& request)
 {
     RecordingHosts hosts;
+    hosts.services.Tags().LoadGenreNames(1);
     MemoryFileList list;
     AddRows(list, folder, {name});
     RunBatch(hosts.services, request, list, BatchMode::Execute);
@@ -108,7 +109,6 @@ void RunOn(const fs::path& folder, const std::string& name, const BatchRequest& 
 
 TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
 {
-    TagEngineObject().LoadGenreNames(1);
     enum class Expect { Old, New };
     struct Case {
         const char* what;

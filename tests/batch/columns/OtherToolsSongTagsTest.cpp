@@ -76,7 +76,7 @@ std::string HoursMinutesSeconds(double seconds)
 
 class OtherToolsSongTagsTest : public testing::Test {
 protected:
-    void SetUp() override { TagEngineObject().LoadGenreNames(1); }
+    void SetUp() override { hosts.services.Tags().LoadGenreNames(1); }
 
     // One and a half seconds of a stereo tone.
     fs::path Tone()

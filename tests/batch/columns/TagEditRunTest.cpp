@@ -23,7 +23,7 @@ class TagEditRunTest : public testing::Test {
 protected:
     TagEditRunTest()
     {
-        TagEngineObject().LoadGenreNames(1);
+        hosts.services.Tags().LoadGenreNames(1);
         Write(dir / "one.mp3", Mp3WithId3v1("one"));
         Write(dir / "two.mp3", Mp3WithId3v1("two"));
         Write(dir / "notes.txt", "not music");
@@ -64,7 +64,7 @@ TEST_F(TagEditRunTest, PreviewExecuteAndUndoOfEveryRow)
     EXPECT_NE(hosts.summaries[0].body.find(P(dir / "notes.txt") + "（"_t), Text::npos)
         << "the reason is given";
     TagRecord r1, r2, r3;
-    ReadTagsByExtension(S(dir / "two.mp3"), {1, 1, 0}, Text("mp3"), r1, r2, r3);
+    ReadTagsByExtension(hosts.services.Tags(), S(dir / "two.mp3"), {1, 1, 0}, Text("mp3"), r1, r2, r3);
     EXPECT_EQ(r1.artist, Text("someone"));
     EXPECT_EQ(r2.artist, Text("someone"));
     EXPECT_EQ(r2.title, Text()) << "the new ID3v2 tag holds the ticked fields alone";
@@ -97,7 +97,7 @@ TEST_F(TagEditRunTest, IntoATargetFolderTheCopiesAreWrittenAndUndoRemovesThem)
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "one.mp3"), Mp3WithId3v1("one")) << "the originals stay as they were";
     TagRecord r1, r2, r3;
-    ReadTagsByExtension(S(target / "one.mp3"), {1, 0, 0}, Text("mp3"), r1, r2, r3);
+    ReadTagsByExtension(hosts.services.Tags(), S(target / "one.mp3"), {1, 0, 0}, Text("mp3"), r1, r2, r3);
     EXPECT_EQ(r1.artist, Text("someone"));
     ASSERT_EQ(hosts.services.History().Size(), 1u);
     EXPECT_TRUE(hosts.services.History().Entry(1).EntriesOf<TagUndoEntry>().empty());
@@ -118,7 +118,7 @@ class ManyFilesRunTest : public testing::Test {
 protected:
     ManyFilesRunTest()
     {
-        TagEngineObject().LoadGenreNames(1);
+        hosts.services.Tags().LoadGenreNames(1);
         LoadDefaultPlaceholders(hosts.services);
         settings.title = "[主名]"_t;
         settings.versionFlags = {1, 1, 1};
@@ -142,10 +142,10 @@ protected:
     }
 
     // Title of each tag version the run writes.
-    std::array<Text, 3> Titles(const std::string& name) const
+    std::array<Text, 3> Titles(const std::string& name)
     {
         TagRecord r1, r2, r3;
-        ReadTagsByExtension(S(dir / name), {1, 1, 1}, Text("mp3"), r1, r2, r3);
+        ReadTagsByExtension(hosts.services.Tags(), S(dir / name), {1, 1, 1}, Text("mp3"), r1, r2, r3);
         return {r1.title, r2.title, r3.title};
     }
 

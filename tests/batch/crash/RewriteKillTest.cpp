@@ -74,6 +74,7 @@ void Execute(const fs::path& folder, const std::vector<std::string>& names, cons
              std::deque<DuplicatePromptReply> replies = {})
 {
     RecordingHosts hosts;
+    hosts.services.Tags().LoadGenreNames(0);
     hosts.duplicateReplies = std::move(replies);
     MemoryFileList list;
     AddRows(list, folder, names);
@@ -327,7 +328,6 @@ protected:
             static char* argv[] = {name, nullptr};
             app_ = std::make_unique<QGuiApplication>(argc, argv);
         }
-        TagEngineObject().LoadGenreNames(0);
         // The journals of the working files go to a folder of this test, so that the start-up
         // cleanup it runs sees only what its own killed children left.
         stateFolder_ = std::make_unique<TempDir>();

@@ -32,7 +32,7 @@ std::string FlacSong(const std::vector<std::string>& comments)
 void WriteMp3(const fs::path& path, const std::string& k, bool withId3v2)
 {
     Write(path, std::string(600, '\0'));
-    const TagEngine& engine = TagEngineObject();
+    const TagEngine engine;
     TagRecord v1{.artist = Text::FromUtf8("丙" + k), .title = Text::FromUtf8("C1 " + k)};
     if (withId3v2) {
         ASSERT_TRUE(engine.WriteId3v2(path.string(), TagRecord{.title = Text::FromUtf8("C2 " + k)}));
@@ -69,7 +69,9 @@ struct Named {
 // The row named on its own, reading its file when the rule asks, as one row after another did.
 Named NameAlone(const fs::path& folder, const std::string& fsName, TagRenameSettings settings)
 {
-    RenameEngine engine;
+    PlaceholderStore store;
+    const TagEngine tags;
+    RenameEngine engine(store, tags);
     const Text folderText = P(folder);
     const Text name = Text::FromFsName(fsName);
     RuleResult result = ApplyRule(engine,

@@ -34,7 +34,7 @@ TEST(HoverInfoTags, Id3v1TextsInUtf8AndInGbk)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::ofstream(path, std::ios::binary) << std::string(1000, '\0') << c.block;
-        const Text tip = ItemInfoText(path, {.mp3Order = Mp3ReadOrder::Id3v1}, TagEngineObject());
+        const Text tip = ItemInfoText(path, {.mp3Order = Mp3ReadOrder::Id3v1}, TagEngine());
         EXPECT_NE(tip.find("歌名：美丽的歌"_t), Text::npos) << tip.ToUtf8();
         EXPECT_NE(tip.find("歌手：歌手"_t), Text::npos) << tip.ToUtf8();
     }

@@ -11,6 +11,7 @@
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
+#include "tags/TagEngine.h"
 
 #include <QDateTime>
 
@@ -30,6 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Prepare();
     static PlaceholderStore defaults;
     static const bool loaded = (SetDelimiters({}), LoadStore(defaults, Text()), true);
+    const TagEngine tags;  // the song-tag placeholders read the scratch file with it
     (void)loaded;
 
     const auto [templateBytes, iniBytes] = fuzz::SplitAt(fuzz::Bytes(data, size), std::string_view("\0", 1));
@@ -38,12 +40,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RowPath row(Text::FromFsName(fuzz::AsScratchFile("第一行\r\nline 2 42\r\n", "txt")));
 
     if (iniBytes.empty()) {
-        RenameEngine engine(defaults, std::make_shared<NumberingFolderMemories>());
+        RenameEngine engine(defaults, tags, std::make_shared<NumberingFolderMemories>());
         (void)engine.ExpandPlaceholders(templateText, row);
     } else {
         PlaceholderStore store;
         LoadStore(store, Text::FromBytes(std::string(iniBytes)));
-        RenameEngine engine(store, std::make_shared<NumberingFolderMemories>());
+        RenameEngine engine(store, tags, std::make_shared<NumberingFolderMemories>());
         engine.ResetNumberingCounters();
         (void)engine.ExpandPlaceholders(templateText, row);
     }

@@ -27,7 +27,7 @@ std::string TaggedSong(const Text& artist)
     TagRecord tags;
     tags.artist = artist;
     tags.title = "标题"_t;
-    EXPECT_TRUE(TagEngineObject().WriteId3v2(song.string(), tags));
+    EXPECT_TRUE(TagEngine().WriteId3v2(song.string(), tags));
     return ReadFileBytes(song);
 }
 

@@ -22,7 +22,7 @@ class TagReadAheadTest : public testing::Test {
 protected:
     void MakeFiles(int count)
     {
-        const TagEngine& engine = TagEngineObject();
+        const TagEngine& engine = tags;
         for (int item = 1; item <= count; ++item) {
             const std::string number = std::to_string(item);
             if (item % 2) {
@@ -56,6 +56,7 @@ protected:
     const TagReadAhead::File& FileOf(int item) const { return files.at(static_cast<std::size_t>(item - 1)); }
 
     TempDir dir;
+    const TagEngine tags;
     std::vector<TagReadAhead::File> files;
     int current = 0;
     int furthestAhead = 0;
@@ -66,14 +67,14 @@ TEST_F(TagReadAheadTest, RowsAskedInOrderGetTheirOwnTagsFromAWindowOfRows)
 {
     MakeFiles(40);
     constexpr std::size_t kWindow = 8;
-    TagReadAhead reads(40, Source(), 3, kWindow);
+    TagReadAhead reads(tags, 40, Source(), 3, kWindow);
     EXPECT_EQ(asked, 0) << "nothing is offered to the workers before the first question";
     for (current = 1; current <= 40; ++current) {
         SCOPED_TRACE(current);
         reads.AtItem(current);
         const TagReadAhead::File& file = FileOf(current);
         const SongTags& tags = reads.ReadFor(file.fsPath, file.extension, {});
-        const SongTags direct = ReadSongTags(file.fsPath, file.extension, {});
+        const SongTags direct = ReadSongTags(this->tags, file.fsPath, file.extension, {});
         EXPECT_TRUE(tags.found);
         EXPECT_EQ(tags.record, direct.record);
         EXPECT_EQ(tags.record.title.ToUtf8(), (current % 2 ? "flac " : "v2 ") + std::to_string(current));
@@ -105,7 +106,7 @@ TEST_F(TagReadAheadTest, AQuestionTheReadAheadDoesNotHoldIsAnsweredByReadingNow)
         {"a row asked for again after the loop passed it", 3, 3, {}, "flac 3", false},
         {"back in order", 10, 10, {}, "v2 10", true},
     };
-    TagReadAhead reads(12, Source(), 2, 4);
+    TagReadAhead reads(tags, 12, Source(), 2, 4);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         current = step.item;
@@ -114,7 +115,7 @@ TEST_F(TagReadAheadTest, AQuestionTheReadAheadDoesNotHoldIsAnsweredByReadingNow)
         const TagReadAhead::File& file = FileOf(step.fileItem);
         const SongTags& tags = reads.ReadFor(file.fsPath, file.extension, step.options);
         EXPECT_EQ(tags.record.title.ToUtf8(), step.title);
-        EXPECT_EQ(tags.record, ReadSongTags(file.fsPath, file.extension, step.options).record);
+        EXPECT_EQ(tags.record, ReadSongTags(this->tags, file.fsPath, file.extension, step.options).record);
         EXPECT_EQ(reads.ReadAheadAnswers() - before, step.fromReadAhead ? 1 : 0);
     }
 }

@@ -186,7 +186,7 @@ TEST_F(ExpandTest, TrackTagsCompleteFromTheOtherVersion)
     TempDir dir;
     const auto song = dir / "song.mp3";
     WriteFileBytes(song, std::string(256, '\0'));
-    const TagEngine& tags = TagEngineObject();
+    const TagEngine tags;
     TagRecord v1;
     v1.artist = Text("Artist1");
     ASSERT_TRUE(tags.WriteId3v1(song.string(), v1));

@@ -5,6 +5,7 @@
 #include "naming/rules/RenameEngine.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/ReferenceDelimiters.h"
+#include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(NameScope, SplitAndReassembly)
 
 class CommonRule : public ::testing::Test {
 protected:
-    CommonRule() : engine(store, std::make_shared<NumberingFolderMemories>())
+    CommonRule() : engine(store, tags, std::make_shared<NumberingFolderMemories>())
     {
         ConfigStore empty;
         empty.Open(Text("unused.ini"), 1);
@@ -60,6 +61,7 @@ protected:
         return ApplyRule(engine, {f + Text("/") + n, f, n, false, isFolder}, settings).name;
     }
     PlaceholderStore store;
+    TagEngine tags;
     RenameEngine engine;
     CommonRenameSettings settings;
 };

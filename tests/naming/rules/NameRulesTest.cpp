@@ -316,7 +316,7 @@ TEST_F(RuleTest, TagsTimeAndContent)
     TagRecord v2;
     v2.artist = Text("Band");
     v2.title = Text("Song");
-    ASSERT_TRUE(TagEngineObject().WriteId3v2((dir / "song.mp3").string(), v2));
+    ASSERT_TRUE(TagEngine().WriteId3v2((dir / "song.mp3").string(), v2));
     TagRenameSettings tags{.inUse = true, .templateText = U("<歌手> - <歌名>")};
     EXPECT_EQ(run("song.mp3", tags), Text("Band - Song.mp3"));
     WriteFileBytes(dir / "plain.mp3", "no tags");

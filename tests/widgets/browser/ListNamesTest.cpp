@@ -128,7 +128,7 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
     ASSERT_TRUE(WaitForLoads(loader));
     ASSERT_EQ(Column(model, kColumnName), (std::vector<std::string>{"..", shown}));
     EXPECT_EQ(model.RowFsPath(1), (dir / gbk).string());
-    ListHoverTips tips(&view, model, [] { return HoverInfoOptions{}; });
+    ListHoverTips tips(&view, model, services.Tags(), [] { return HoverInfoOptions{}; });
     EXPECT_EQ(tips.RowInfo(1), "名称编码：GB18030（不是 UTF-8）"_t);
     view.selectionModel()->select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
 

@@ -11,6 +11,7 @@
 #include "naming/ui/PlaceholderPopupTree.h"
 #include "support/TempDir.h"
 #include "support/widgets/PlaceholderTreeAndGridClicks.h"
+#include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -114,7 +115,8 @@ TEST(PlaceholderManager, AddEditDeleteAndCloseWriteTheStore)
     ConfigStore config;
     config.Open(Text::FromFsName((dir / "z.ini").string()), 0);
     PlaceholderStore& store = defaults.store;
-    RenameEngine engine(store);
+    const TagEngine tags;
+    RenameEngine engine(store, tags);
 
     auto* window = new PlaceholderManagerWindow(store, config);
     window->show();

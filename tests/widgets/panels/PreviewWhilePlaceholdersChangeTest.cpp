@@ -39,7 +39,7 @@ TEST(PreviewWhilePlaceholdersChange, AGridEditDuringAPreviewOfTenThousandRowsRea
     TempDir dir;
     RecordingUiHost host;
     PanelSession session(dir / "z.ini");
-    const ProgramPlaceholders placeholders(session.store);
+    const ProgramPlaceholders placeholders(session.services.Placeholders(), session.store);
     auto list = ListOfFiles(kRows);
     FunctionPanel& panel = *session.panel;
     panel.SetFileList(list.get());
@@ -54,7 +54,7 @@ TEST(PreviewWhilePlaceholdersChange, AGridEditDuringAPreviewOfTenThousandRowsRea
     });
     panel.findChild<QAction*>(QStringLiteral("指定自动预览数"))->trigger();
 
-    auto* manager = new PlaceholderManagerWindow(PlaceholderStoreObject(), session.store);
+    auto* manager = new PlaceholderManagerWindow(session.services.Placeholders(), session.store);
     manager->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(manager));
     auto* tree = manager->findChild<QTreeWidget*>(QStringLiteral("树型框元符"));

@@ -1,5 +1,6 @@
 // The panel of the column 曲目x: its 61 settings fields, its enabling rules, the record it hands
 // to a run, and its genre list.
+#include "batch/run/BatchServices.h"
 #include "panels/SettingsText.h"
 #include "panels/ui/ColumnPanels.h"
 #include "panels/ui/TagEditPanel.h"
@@ -25,9 +26,10 @@ class TagEditPanelTest : public testing::Test {
 protected:
     TagEditPanelTest()
     {
-        TagEngineObject().LoadGenreNames(0);
+        services.Tags().LoadGenreNames(0);
         store.Open(Text("/nonexistent/panels.ini"), 1);
-        panel = static_cast<TagEditPanel*>(CreateColumnPanel(ColumnId::TagWrite, {&store, &schemes}, &host));
+        panel = static_cast<TagEditPanel*>(
+            CreateColumnPanel(ColumnId::TagWrite, {&store, &schemes, &services}, &host));
         host.resize(620, 300);
         host.show();
     }
@@ -42,6 +44,7 @@ protected:
     bool Enabled(const char* name) const { return Find<QWidget>(name)->isEnabledTo(panel); }
     TagEditSettings Record() const { return std::get<TagEditSettings>(panel->Settings()); }
 
+    BatchServices services;  // the program's tag engine with its genre language
     ConfigStore store;
     ColumnSchemeLists schemes;
     QWidget host;
@@ -165,7 +168,7 @@ TEST_F(TagEditPanelTest, RefillingTheGenresKeepsThePositionNotATypedName)
 {
     auto* genre = Find<QComboBox>("组流派");
     genre->setCurrentIndex(7);
-    TagEngineObject().LoadGenreNames(2);
+    services.Tags().LoadGenreNames(2);
     panel->FillLists();
     EXPECT_EQ(genre->currentText(), QStringLiteral("Hip-Hop"));
     EXPECT_EQ(genre->count(), 149);
@@ -175,7 +178,7 @@ TEST_F(TagEditPanelTest, RefillingTheGenresKeepsThePositionNotATypedName)
     genre->lineEdit()->selectAll();
     QTest::keyClicks(genre->lineEdit(), QStringLiteral("Folk Metal"));
     ASSERT_EQ(genre->currentText(), QStringLiteral("Folk Metal"));
-    TagEngineObject().LoadGenreNames(1);
+    services.Tags().LoadGenreNames(1);
     panel->FillLists();
     EXPECT_EQ(genre->currentText(), QStringLiteral("蓝调"));
 }

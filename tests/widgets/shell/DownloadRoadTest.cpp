@@ -211,8 +211,8 @@ TEST_F(DownloadRoad, UndoRemovesTheSaveFolderTheRunMadeUnderTheHomeFolder)
         (std::map<std::string, std::string>{{"10.bin", Served("10.bin")}, {"11.bin", Served("11.bin")}}));
 
     ClickToolbarButton(panel(), "动作撤销");
-    ASSERT_TRUE(WaitUntil(
-        [&] { return !window().Loader().Run().batchRunning && window().Loader().Run().taskIdle; }));
+    ASSERT_TRUE(
+        WaitUntil([&] { return !window().Loader().Run().batchRunning && window().Loader().Run().taskIdle; }));
     EXPECT_FALSE(fs::exists(home / "下载" / "新图")) << "made by the run, empty after its undo";
     EXPECT_EQ(FilesIn(home / "下载"), (std::map<std::string, std::string>{{"mine.txt", "the user's"}}));
 }

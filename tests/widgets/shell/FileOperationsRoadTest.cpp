@@ -385,7 +385,7 @@ TEST_F(FileOperationsRoad, ClassifyMakesAShortcutAndShortcutRewritesOneOfItsFiel
 
 TEST_F(FileOperationsRoad, ClassifyMovesASongIntoAFolderOfItsNameAndUndoRemovesOnlyThatFolder)
 {
-    const ProgramPlaceholders placeholders(*session.store);
+    const ProgramPlaceholders placeholders(session.services->Placeholders(), *session.store);
     const fs::path a = folder / "a";
     fs::create_directories(a / "keep");
     std::ofstream(a / "song.mp3") << "song";
@@ -493,7 +493,7 @@ TEST_F(FileOperationsRoad, ClassifyBatLaunchersEscapePercentAndRefuseAQuote)
 // the three and nothing else.
 TEST_F(FileOperationsRoad, CreateMakesThreeNumberedFilesAndUndoDeletesOnlyThem)
 {
-    const ProgramPlaceholders placeholders(*session.store);
+    const ProgramPlaceholders placeholders(session.services->Placeholders(), *session.store);
     const fs::path made = folder / "n";
     fs::create_directories(made);
     std::ofstream(made / "keep.txt") << "there before";

@@ -260,7 +260,8 @@ TEST_F(ListItemsRoad, PageTitleEditOnServedPagesKeepsTheirEncodingAndExpandsPlac
     }
     server.kill();
     server.waitForFinished(5000);
-    PersistPlaceholderStore(PlaceholderStoreObject(), *session.store, 0);  // as the program's start does
+    PersistPlaceholderStore(session.services->Placeholders(), *session.store,
+                            0);  // as the program's start does
     ASSERT_NO_FATAL_FAILURE(GoTo(folder));
 
     for (const auto& c : cases) {

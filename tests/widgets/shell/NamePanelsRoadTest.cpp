@@ -312,7 +312,7 @@ TEST(NamePanelsRoad, ThePlaceholderButtonOpensThePopupTreeAboveIt)
 {
     MainWindowSession session;
     // The program loads the placeholders at start; this test does the same.
-    const ProgramPlaceholders placeholders(*session.store);
+    const ProgramPlaceholders placeholders(session.services->Placeholders(), *session.store);
     MainWindow& window = *session.window;
     window.resize(960, 640);
     ASSERT_TRUE(ShowActive(window));

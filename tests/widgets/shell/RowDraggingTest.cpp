@@ -136,11 +136,11 @@ TEST(RowDragging, ADragWhileATaskHoldsTheRunChangesNothing)
 {
     DragList list;
     list.SelectRows({3, 4});
-    window.Loader().Run().taskRunning = true;
-    window.Loader().Run().taskIdle = false;
+    list.window.Loader().Run().taskRunning = true;
+    list.window.Loader().Run().taskIdle = false;
     list.Drag(3, list.RowPoint(1));
-    window.Loader().Run().taskRunning = false;
-    window.Loader().Run().taskIdle = true;
+    list.window.Loader().Run().taskRunning = false;
+    list.window.Loader().Run().taskIdle = true;
     EXPECT_EQ(list.Names(), kStart);
     EXPECT_EQ(list.Selected(), (std::vector<int>{3, 4}));
     EXPECT_EQ(list.host.Statuses().back(), "有任务在执行，请稍后。。");

@@ -126,7 +126,8 @@ TEST_F(RunEndings, TheStopButtonEndsAPreviewAndSaysHowFarItCame)
     ASSERT_NO_FATAL_FAILURE(SetReplace("file", false));
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (window().Loader().Run().batchRunning && PreviewedRows() > 0 && window().StopButton()->isVisible()) {
+        if (window().Loader().Run().batchRunning && PreviewedRows() > 0 &&
+            window().StopButton()->isVisible()) {
             QTest::mouseClick(window().StopButton(), Qt::LeftButton);
             stopper.stop();
         }

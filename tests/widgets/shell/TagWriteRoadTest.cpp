@@ -200,7 +200,8 @@ std::map<std::string, std::string> PreviewByName(const FileListModel& model)
 TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
 {
     MainWindowSession session;
-    PersistPlaceholderStore(PlaceholderStoreObject(), *session.store, 0);  // as the program's start does
+    PersistPlaceholderStore(session.services->Placeholders(), *session.store,
+                            0);  // as the program's start does
     const fs::path folder = session.dir / "music";
     fs::create_directories(folder);
     const std::vector<std::string> names = {"甲乙.mp3", "second song.mp3"};
