@@ -90,3 +90,12 @@ SettingsSection<LayoutSettings> LayoutSettingsSection()
                 {"功能树现行项", &S::functionItem},
             }};
 }
+
+SettingsSection<HelpSettings> HelpSettingsSection()
+{
+    using S = HelpSettings;
+    return {"帮助",
+            {
+                {"求助页面", &S::contactPage},
+            }};
+}

@@ -84,3 +84,10 @@ struct LayoutSettings {
     int functionItem = 0;       // the function tree's current item
 };
 SettingsSection<LayoutSettings> LayoutSettingsSection();
+
+// 帮助: the contact page the 求助 button offers; set by whoever distributes the program, never
+// written by it.
+struct HelpSettings {
+    Text contactPage;  // 求助页面
+};
+SettingsSection<HelpSettings> HelpSettingsSection();

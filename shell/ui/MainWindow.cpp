@@ -3,11 +3,10 @@
 #include "batch/run/BatchServices.h"
 #include "batch/ui/DuplicatePromptWindow.h"
 #include "batch/ui/QtBatchUi.h"
-#include "batch/undo/UndoHistory.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "browser/ui/tree/TreeViewDriver.h"
-#include "core/RunState.h"
+#include "core/TaskClaim.h"
+#include "core/TaskRunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
@@ -17,6 +16,13 @@
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
 #include "shell/ui/MainTrayIcon.h"
+#include "shell/ui/controllers/BatchAreaController.h"
+#include "shell/ui/controllers/LayoutController.h"
+#include "shell/ui/controllers/ListCommandsController.h"
+#include "shell/ui/controllers/ListFilterController.h"
+#include "shell/ui/controllers/ListViewController.h"
+#include "shell/ui/controllers/MenuController.h"
+#include "shell/ui/controllers/SettingsController.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "ui_MainWindow.h"
 
@@ -25,6 +31,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,8 +43,8 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     model_ = new FileListModel(this);
     ui->列表框->setModel(model_);  // the settings hide list columns
     model_->SetSelectionModel(ui->列表框->selectionModel());
-    loader_ = new ListLoader(*model_, services_.Run(), &services_.Ftp(), this);
-    loader_->SetOptionsSource([this] { return ReadListOptions(); });
+    loader_ = new ListLoader(*model_, &services_.Ftp(), this);
+    loader_->SetOptionsSource([this] { return filter_->ReadListOptions(); });
 
     // The batch engine's windows: progress, failure summaries, duplicate prompt.
     batchUi_ = std::make_unique<QtBatchUi>();
@@ -48,45 +55,48 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     services_.Duplicates().SetHost(duplicateHost_.get());
 
     // The creation handler's order: tree pane, tool tips, settings, list, tray icon.
-    CreateDirectoryTreePane();
+    treePane_ = new TreePaneController(*ui, store_, services_, *loader_, this);
     SetMainWindowTooltips();
-    FillFunctionTree();
-    WireLayoutControls();
-    WireMenus();
-    WireCommands();
-    MainWindowSettings(false);
-    model_->SetColumnFlags(ColumnFlagsFromMenus());
-    services_.Run().taskIdle = true;
+    batchArea_ = new BatchAreaController(*ui, store_, services_, *model_, *batchUi_, this);
+    layout_ = new LayoutController(*ui, *statusPanes_[2], *treePane_, *batchArea_, this);
+    connect(batchArea_, &BatchAreaController::LayoutWanted, layout_, &LayoutController::LayoutMainWindow);
+    menus_ = new MenuController(*ui, store_, *model_, *batchArea_, this);
+    filter_ = new ListFilterController(*ui, store_, *model_, *loader_, *menus_, this);
+    settings_ = new SettingsController(
+        *ui, store_, {*treePane_, *batchArea_, *layout_, *menus_, *filter_, *loader_}, this);
+    settings_->Load();
+    model_->SetColumnFlags(menus_->ColumnFlagsFromMenus());
+    gTaskRunState.taskIdle = true;
     WireTaskClaimHooks();
-    WireFileList();
-    WireListCommands();
+    listView_ = new ListViewController(*ui, services_, *model_, *loader_, *treePane_, *statusPanes_[0],
+                                       *statusPanes_[1], this);
+    listCommands_ = new ListCommandsController(
+        *ui, store_, services_, *model_, *loader_,
+        {*treePane_, *batchArea_, *menus_, *filter_, *listView_, [this] { preview_->ShowItemPreview(true); }},
+        this);
     preview_ = new ItemPreview(store_, this, ui->列表框, *model_);
     connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
-    connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &MainWindow::MirrorRowAttributes);
+    connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, batchArea_,
+            &BatchAreaController::MirrorRowAttributes);
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The desktop's opener runs on its own; when it cannot open an item the user reads why.
     platform::SetDesktopFailureReporter([](const std::string& item, const std::string& reason) {
         ShowMessage("无法打开："_t + Text::FromFsName(item) + "\r\n原因："_t + Text::FromUtf8(reason),
                     kButtonsOk | kIconWarning);
     });
-    // The function tree highlights the item under the mouse.
-    functionTreeDriver_ = std::make_unique<TreeViewDriver>();
-    functionTreeDriver_->Attach(ui->功能树);
-    functionTreeDriver_->EnableTrackSelect();
+    batchArea_->TrackItemUnderMouse();
 }
 
 MainWindow::~MainWindow()
 {
     OnMainWindowDestroying();
-    services_.History().Unsubscribe(historySubscription_);
     platform::SetDesktopFailureReporter({});
-    services_.Run().SetClaimHooks({});
+    InstallTaskClaimHooks({});
     if (services_.Ui() == batchUi_.get())
         services_.SetUi(nullptr);
     services_.Duplicates().SetHost(nullptr);
     // The panel saves its settings as it goes, while the store and the list still exist.
-    delete functionPanel_.data();
+    delete batchArea_->Panel();
     // Owned windows (extended filter, export, tools) go while the form exists: the focus leaving
     // them reaches the window's focus handlers.
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -119,9 +129,20 @@ QTreeWidget* MainWindow::FunctionTree() const
     return ui->功能树;
 }
 
+FunctionPanel* MainWindow::Panel() const
+{
+    return batchArea_->Panel();
+}
+
 QAction* MainWindow::Action(const char* name) const
 {
     return findChild<QAction*>(QString::fromUtf8(name));
+}
+
+void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
+{
+    treePane_->Dock(std::move(seam));
+    layout_->LayoutMainWindow();
 }
 
 void MainWindow::CreateStatusPanes()
@@ -140,8 +161,8 @@ void MainWindow::CreateStatusPanes()
         statusPanes_[i] = pane;
     }
     // StopTask also abandons a pending FTP connect, which could otherwise run on for a minute.
-    connect(ui->图形按钮停止, &QToolButton::clicked, this, [this] {
-        services_.Run().StopTask();
+    connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
+        StopTask();
         ShowStatus("手动终止执行，请等待线程退出..."_t);
     });
 }
@@ -151,13 +172,13 @@ void MainWindow::CreateStatusPanes()
 void MainWindow::WireTaskClaimHooks()
 {
     QToolButton* stopButton = ui->图形按钮停止;
-    services_.Run().SetClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
-                                       QMetaObject::invokeMethod(qApp, [stopButton, shown] {
-                                           if (stopButton)
-                                               stopButton->setVisible(shown);
-                                       });
-                                   },
-                                   CloseFtpConnectionIfConnecting});
+    InstallTaskClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
+                               QMetaObject::invokeMethod(qApp, [stopButton, shown] {
+                                   if (stopButton)
+                                       stopButton->setVisible(shown);
+                               });
+                           },
+                           CloseFtpConnectionIfConnecting});
 }
 
 void MainWindow::SetMainWindowTooltips()
@@ -185,10 +206,12 @@ void MainWindow::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // A window manager frames the window after it is shown: where the window was fitted to the
     // screen, the frame must fit too (unless the window was resized meanwhile).
-    if (!firstActivationDone_ && screenFit_.size.isValid())
+    const SettingsController::ScreenFit& screenFit = settings_->ScreenFitAtLoad();
+    if (!firstActivationDone_ && screenFit.size.isValid())
         QTimer::singleShot(200, this, [this] {
-            if (size() == screenFit_.size)
-                FitWindowToScreen(this, screenFit_.fill);
+            const SettingsController::ScreenFit& fit = settings_->ScreenFitAtLoad();
+            if (size() == fit.size)
+                FitWindowToScreen(this, fit.fill);
         });
     // The first showing stands for the first activation: a window on a display without a window
     // manager may never be activated.
@@ -205,9 +228,9 @@ void MainWindow::OnMainWindowFirstActivated()
     if (!arguments.empty()) {
         const std::vector<Text> paths = std::move(arguments);
         arguments.clear();
-        AddPathsToList(paths, true, true);
-    } else if (tree_.loadStartFolder) {
-        tree_.loadStartFolder();
+        listView_->AddPathsToList(paths, true, true);
+    } else {
+        treePane_->LoadStartFolder();
     }
     ShowFirstStartNoticeOnce(store_);
     // A second instance learns now, not at its close, that its settings will not be kept.
@@ -219,7 +242,7 @@ void MainWindow::OnMainWindowDestroying()
     if (destroyingDone_)
         return;
     destroyingDone_ = true;
-    MainWindowSettings(true);
+    settings_->Save();
     delete tray_;
     tray_ = nullptr;
     emit Destroying();
@@ -231,12 +254,13 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     // A run or load going on stops after its current row, so the event loop (and the program)
     // can end now instead of when the run would have finished, with no window left to show it.
-    if (!services_.Run().taskIdle)
-        services_.Run().StopTask();
+    if (!gTaskRunState.taskIdle)
+        StopTask();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    PlaceStatusControls();
+    if (layout_)
+        layout_->PlaceStatusControls();
 }

@@ -13,6 +13,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/RunState.h"
+#include "shell/ui/controllers/ListCommandsController.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QAction>
@@ -96,7 +97,7 @@ protected:
         ASSERT_FALSE(View()->indexAt(at).isValid());
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, View()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(View()->viewport(), &event);
-        QMenu* menu = window_->ListMenus().UnselectedMenu();
+        QMenu* menu = window_->ListCommandControl().Menus().UnselectedMenu();
         ASSERT_TRUE(menu->isVisible());
         auto* action = menu->findChild<QAction*>(QString::fromUtf8(name));
         ASSERT_NE(action, nullptr) << name;

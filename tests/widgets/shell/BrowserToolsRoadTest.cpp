@@ -7,6 +7,9 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/filter/ExtendedFilterWindow.h"
 #include "browser/ui/list/ExportListWindow.h"
+#include "shell/ui/controllers/ListCommandsController.h"
+#include "shell/ui/controllers/ListFilterController.h"
+#include "shell/ui/controllers/ListViewController.h"
 #include "support/NoPermissionOverride.h"
 
 #include <QAction>
@@ -109,7 +112,7 @@ TEST(BrowserTools, TheExtendedFilterSelectsAboutAThousandBytesAndKeepsItsSetting
     ASSERT_EQ(session.window->ListModel().RowCount(), 6);
 
     ChooseEngine(*session.window, 5);
-    ExtendedFilterWindow* filter = session.window->ExtendedFilterWindowIfMade();
+    ExtendedFilterWindow* filter = session.window->FilterControl().ExtendedFilterWindowIfMade();
     ASSERT_NE(filter, nullptr);
     ASSERT_TRUE(filter->isVisible());
     EXPECT_FALSE(In<QComboBox>(filter, "组合框尺寸方向")->isEnabled()) << "the row is off";
@@ -131,7 +134,7 @@ TEST(BrowserTools, TheExtendedFilterSelectsAboutAThousandBytesAndKeepsItsSetting
 
     session.Restart();
     ChooseEngine(*session.window, 5);
-    filter = session.window->ExtendedFilterWindowIfMade();
+    filter = session.window->FilterControl().ExtendedFilterWindowIfMade();
     ASSERT_NE(filter, nullptr);
     EXPECT_TRUE(In<QCheckBox>(filter, "选择框尺寸")->isChecked());
     EXPECT_EQ(In<QComboBox>(filter, "组合框尺寸方向")->currentIndex(), 2);
@@ -243,8 +246,8 @@ TEST(BrowserTools, TheWindowsShowEveryCaptionWhole)
     window.resize(960, 640);
     ASSERT_TRUE(ShowActive(window));
     ChooseEngine(window, 5);
-    QWidget* filter = window.ExtendedFilterWindowIfMade();
-    QWidget* exporter = window.OpenExportWindow();
+    QWidget* filter = window.FilterControl().ExtendedFilterWindowIfMade();
+    QWidget* exporter = window.ListCommandControl().OpenExportWindow();
     for (QWidget* shown : {filter, exporter}) {
         ASSERT_NE(shown, nullptr);
         QApplication::processEvents();
@@ -262,7 +265,7 @@ TEST(BrowserTools, TheWindowsShowEveryCaptionWhole)
             }
         }
     }
-    window.ShowSortPopup(kColumnSize);
+    window.ListViewControl().ShowSortPopup(kColumnSize);
     QApplication::processEvents();
     if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR")) {
         const QString at = QString::fromLocal8Bit(folder) + QStringLiteral("/");

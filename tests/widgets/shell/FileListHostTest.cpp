@@ -9,6 +9,7 @@
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
+#include "shell/ui/controllers/ListViewController.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
 
@@ -69,7 +70,8 @@ TEST(FileListHost, CommandLinePathsBecomeRowsAndTheTreeGoesToTheFirst)
 
     const auto a = FixturePath("shell/folder-a");
     const auto b = FixturePath("shell/folder-b");
-    window.AddPathsToList({PathText(a), PathText(b), PathText(session.dir / "missing")}, true, true);
+    window.ListViewControl().AddPathsToList({PathText(a), PathText(b), PathText(session.dir / "missing")},
+                                            true, true);
 
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"folder-a", "folder-b"}))
         << "the list is cleared, a missing path is skipped";
@@ -86,7 +88,7 @@ TEST(FileListHost, PathsAreRefusedWhileATaskRuns)
     MainWindow& window = *session.window;
     window.ListModel().AddFileRow(PathText(FixturePath("shell/folder-a/b.txt")));
     ASSERT_TRUE(session.services->Run().TryClaimIdle());
-    window.AddPathsToList({PathText(FixturePath("shell/folder-b"))}, false, true);
+    window.ListViewControl().AddPathsToList({PathText(FixturePath("shell/folder-b"))}, false, true);
     ASSERT_EQ(session.host->asked.size(), 1u);
     EXPECT_EQ(session.host->asked[0].text, "有任务在执行，请稍后。。"_t);
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"b.txt"}));
@@ -115,7 +117,7 @@ TEST(FileListHost, PreviewWhilePathsAreAddedIsRefusedAndStopEndsTheAdding)
         QTest::mouseClick(previewButton, Qt::LeftButton);
         QTest::mouseClick(window.StopButton(), Qt::LeftButton);
     });
-    window.AddPathsToList(paths, false, true);
+    window.ListViewControl().AddPathsToList(paths, false, true);
 
     ASSERT_TRUE(clicked) << "the clicks came while the paths were added";
     const auto refusals = [&] {
@@ -147,7 +149,7 @@ TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)
     const auto folder = FixturePath("shell/folder-a");
     const std::filesystem::path dropped[] = {folder / "b.txt", folder / "c.log", folder / "一月.txt"};
     for (int i = 0; i < 3; ++i)
-        window.OnFilesDropped(3, i + 1, PathText(dropped[i]), Text("x"));
+        window.ListViewControl().OnFilesDropped(3, i + 1, PathText(dropped[i]), Text("x"));
 
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"b.txt", "一月.txt"}));
     ASSERT_EQ(tree.expanded.size(), 1u);
@@ -155,9 +157,9 @@ TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)
     EXPECT_EQ(window.Loader().History().VisitedPaths().back(), PathText(folder));
 
     // A dropped folder is one row; its contents are not read.
-    window.OnFilesDropped(1, 1, PathText(folder), PathText(folder));
+    window.ListViewControl().OnFilesDropped(1, 1, PathText(folder), PathText(folder));
     Child<QComboBox>(window, "组合框过滤")->setCurrentIndex(0);
-    window.OnFilesDropped(1, 1, PathText(folder), PathText(folder));
+    window.ListViewControl().OnFilesDropped(1, 1, PathText(folder), PathText(folder));
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"folder-a"}));
     EXPECT_TRUE(window.ListModel().RowIsFolder(0));
 }
@@ -179,7 +181,7 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
     // The drop arrives while the run processes window events.
     int dropsDuringRun = 0;
     session.services->Executors().Set(ColumnId::Common, [&](BatchRun& run) {
-        window.OnFilesDropped(1, 1, PathText(other / "歌曲.mp3"), Text("mp3"));
+        window.ListViewControl().OnFilesDropped(1, 1, PathText(other / "歌曲.mp3"), Text("mp3"));
         ++dropsDuringRun;
         return RunRenameColumns(run);
     });
@@ -210,7 +212,7 @@ TEST(FileListHost, HeaderRightClickOpensTheSortPopupForTheColumnUnderTheMouse)
     MainWindow& window = *session.window;
     window.show();
     QApplication::setActiveWindow(&window);
-    window.AddPathsToList({PathText(FixturePath("shell/folder-a/b.txt"))}, false, true);
+    window.ListViewControl().AddPathsToList({PathText(FixturePath("shell/folder-a/b.txt"))}, false, true);
     QTableView* view = window.FileList();
     QHeaderView* header = view->horizontalHeader();
     // Every column shown and wide. The automatic preview's texts can arrive at any time and fit the
@@ -232,7 +234,7 @@ TEST(FileListHost, HeaderRightClickOpensTheSortPopupForTheColumnUnderTheMouse)
         QApplication::sendEvent(header->viewport(), &event);
     };
     rightClick(2);
-    EXPECT_EQ(window.SortHeaderColumn(), 2);
+    EXPECT_EQ(window.ListViewControl().SortHeaderColumn(), 2);
     EXPECT_TRUE(Child<QFrame>(window, "图片框排序")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>(window, "编辑框增强数值"));
 
@@ -240,7 +242,7 @@ TEST(FileListHost, HeaderRightClickOpensTheSortPopupForTheColumnUnderTheMouse)
     view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
     QApplication::processEvents();
     rightClick(8);
-    EXPECT_EQ(window.SortHeaderColumn(), 8);
+    EXPECT_EQ(window.ListViewControl().SortHeaderColumn(), 8);
     const QRect popup = Child<QFrame>(window, "图片框排序")->geometry();
     EXPECT_LE(popup.right() + 1, Child<QWidget>(window, "客户区")->width()) << "kept inside the client area";
 

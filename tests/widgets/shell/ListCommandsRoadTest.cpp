@@ -12,6 +12,8 @@
 #include "core/ui/KeyState.h"
 #include "platform/ShellLinkWriter.h"
 #include "platform/ShellOpen.h"
+#include "shell/ui/controllers/ListCommandsController.h"
+#include "shell/ui/controllers/ListViewController.h"
 #include "support/NoPermissionOverride.h"
 
 #include <QAction>
@@ -53,7 +55,7 @@ protected:
             WriteFileBytes(folder / name, content);
             paths.push_back(Text::FromFsName((folder / name).string()));
         }
-        window().AddPathsToList(paths, false, true);
+        window().ListViewControl().AddPathsToList(paths, false, true);
         return folder;
     }
     // Clicks the rows with Ctrl held, as a user picks several rows.
@@ -80,7 +82,7 @@ protected:
         QApplication::sendEvent(view()->viewport(), &event);
         auto* action = window().findChild<QAction*>(QString::fromUtf8(item));
         ASSERT_NE(action, nullptr) << item;
-        QMenu* top = window().ListMenus().SelectedMenu();
+        QMenu* top = window().ListCommandControl().Menus().SelectedMenu();
         ASSERT_TRUE(top->isVisible());
         for (QAction* entry : top->actions()) {
             QMenu* sub = entry->menu();

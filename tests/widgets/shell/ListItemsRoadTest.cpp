@@ -12,6 +12,8 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "net/http/HttpFetch.h"
 #include "platform/ShellLinkWriter.h"
+#include "shell/ui/controllers/ListCommandsController.h"
+#include "shell/ui/controllers/ListViewController.h"
 #include "support/PeFixtures.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ListTestKit.h"
@@ -112,7 +114,7 @@ protected:
         const QPoint at = RowCenter(row);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, view()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(view()->viewport(), &event);
-        QMenu* top = window().ListMenus().SelectedMenu();
+        QMenu* top = window().ListCommandControl().Menus().SelectedMenu();
         QMenu* more = top->findChild<QMenu*>(QStringLiteral("更多功能"));
         EXPECT_NE(more, nullptr);
         if (!more)
@@ -134,7 +136,7 @@ TEST_F(ListItemsRoad, NewFileAndFolderTakeTheFirstFreeNumberAndOpenTheNameForEdi
     ASSERT_NO_FATAL_FAILURE(GoTo(folder));
 
     RightClickBeside();
-    ClickPopupItem(window().ListMenus().UnselectedMenu(), "未选定_新建文件");
+    ClickPopupItem(window().ListCommandControl().Menus().UnselectedMenu(), "未选定_新建文件");
     ASSERT_TRUE(fs::exists(folder / "新文件_3.txt"));
     EXPECT_EQ(fs::file_size(folder / "新文件_3.txt"), 0u);
     EXPECT_EQ(ReadFileBytes(folder / "新文件_1.txt"), "one");
@@ -170,7 +172,7 @@ TEST_F(ListItemsRoad, NameSearchListsTheMatchesAndReportsTheNamesNotFound)
     ASSERT_NO_FATAL_FAILURE(GoTo(folder));
 
     session.host->answers.push_back(kButtonNo);  // no file for the names not found
-    window().PathLists().SearchFoldersForNames({Text("abc"), Text("xyz")});
+    window().ListCommandControl().PathLists().SearchFoldersForNames({Text("abc"), Text("xyz")});
 
     std::vector<std::string> found;
     for (int row = 0; row < model().RowCount(); ++row)
@@ -184,9 +186,9 @@ TEST_F(ListItemsRoad, NameSearchListsTheMatchesAndReportsTheNamesNotFound)
     EXPECT_TRUE(window().Loader().Run().taskIdle);
 
     // The range "" + name + ".*" finds abc.txt alone.
-    window().PathLists().Range() = {Text(""), Text(".*")};
+    window().ListCommandControl().PathLists().Range() = {Text(""), Text(".*")};
     session.host->answers.push_back(kButtonNo);
-    window().PathLists().SearchFoldersForNames({Text("abc")});
+    window().ListCommandControl().PathLists().SearchFoldersForNames({Text("abc")});
     ASSERT_EQ(model().RowCount(), 1);
     EXPECT_EQ(model().RowFsPath(0), (folder / "abc.txt").string());
 }
@@ -334,7 +336,7 @@ TEST_F(ListItemsRoad, TipsOfASongAPictureAndABrokenShortcutAgreeWithTheTools)
 
     // A folder row shows none.
     fs::create_directories(folder / "sub");
-    window().AddPathsToList({Text::FromFsName((folder / "sub").string())}, false, true);
+    window().ListViewControl().AddPathsToList({Text::FromFsName((folder / "sub").string())}, false, true);
     EXPECT_EQ(TipOver(RowOf("sub")), "");
 }
 

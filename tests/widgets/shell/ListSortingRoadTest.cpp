@@ -4,6 +4,7 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "shell/ui/controllers/ListViewController.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -95,7 +96,7 @@ TEST(ListSorting, AKindPickedInThePopupSortsTheRightClickedColumn)
     auto* kinds = Child<QListWidget>(window, "选择列表框排序");
     ASSERT_EQ(kinds->count(), 14);
     EXPECT_EQ(kinds->item(6)->text().toStdString(), "按增强数值型");
-    window.ShowSortPopup(kColumnName);
+    window.ListViewControl().ShowSortPopup(kColumnName);
     Child<QLineEdit>(window, "编辑框增强数值")->setText(QStringLiteral("1"));
     const QRect item = kinds->visualItemRect(kinds->item(6));
     QTest::mouseClick(kinds->viewport(), Qt::LeftButton, {}, item.center());

@@ -9,6 +9,8 @@
 #include "browser/ui/tree/SiteEditorWindow.h"
 #include "core/RunState.h"
 #include "platform/ShellOpen.h"
+#include "shell/ui/controllers/ListCommandsController.h"
+#include "shell/ui/controllers/MenuController.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QAction>
@@ -122,7 +124,7 @@ TEST(MainCommands, MenuNotesAndTheHelpQuestion)
     EXPECT_TRUE(opened.empty());
     QTest::mouseClick(ToolbarButton(window, "按钮求助"), Qt::LeftButton);
     ASSERT_EQ(session.host->asked.size(), 4u);
-    EXPECT_EQ(session.host->asked[2].text, MainWindow::HelpOfferText());
+    EXPECT_EQ(session.host->asked[2].text, MenuController::HelpOfferText());
     EXPECT_EQ(session.host->asked[2].buttons & kButtonsYesNo, kButtonsYesNo);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], (session.dir / "正则表达式30分钟入门教程.htm").string());
@@ -229,15 +231,16 @@ TEST(MainCommands, ARenameOfSeveralRowsAnnouncesTheirNumbering)
     MainWindowSession session(false);
     listtest::RecordingHost host;
     MainWindow& window = *session.window;
-    window.BeginRenameSelected();
-    EXPECT_TRUE(window.InlineRenameItems().empty()) << "nothing selected, nothing begins";
+    window.ListCommandControl().BeginRenameSelected();
+    EXPECT_TRUE(window.ListCommandControl().InlineRenameItems().empty())
+        << "nothing selected, nothing begins";
     for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
         WriteFileBytes(session.dir / name, "x");
         window.ListModel().AddFileRow(Text::FromFsName((session.dir / name).string()));
     }
     window.FileList()->selectAll();
-    window.BeginRenameSelected();
-    EXPECT_EQ(window.InlineRenameItems().size(), 3u);
+    window.ListCommandControl().BeginRenameSelected();
+    EXPECT_EQ(window.ListCommandControl().InlineRenameItems().size(), 3u);
     ASSERT_FALSE(host.Statuses().empty());
     EXPECT_EQ(host.Statuses().back(), "任意修改其中一个名称，所有被选项目将按照编号改名");
 }

@@ -9,6 +9,8 @@
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
 #include "panels/ui/FunctionPanel.h"
+#include "shell/ui/controllers/BatchAreaController.h"
+#include "shell/ui/controllers/LayoutController.h"
 #include "support/SourceTree.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
 
@@ -99,7 +101,7 @@ TEST(MainRoad, LoadPreviewExecuteUndoAndRestart)
     // View, layout and column, changed by the user and kept across a restart.
     window.Action("属性列")->trigger();
     window.Action("工具栏")->trigger();
-    window.OnTopSplitterMoved(Child<QWidget>(window, "客户区")->width() - 404);
+    window.LayoutControl().OnTopSplitterMoved(Child<QWidget>(window, "客户区")->width() - 404);
     ChooseTreeItem(window, 18);  // 图片
     session.Exit();
 
@@ -114,8 +116,8 @@ TEST(MainRoad, LoadPreviewExecuteUndoAndRestart)
     MainWindow& again = *session.window;
     EXPECT_TRUE(again.Action("属性列")->isChecked());
     EXPECT_FALSE(again.Action("工具栏")->isChecked());
-    EXPECT_EQ(again.Layout().filterWidth, 400);
-    EXPECT_EQ(again.CurrentFunctionItem(), 18);
+    EXPECT_EQ(again.LayoutControl().Sizes().filterWidth, 400);
+    EXPECT_EQ(again.BatchAreaControl().CurrentFunctionItem(), 18);
     again.show();
     EXPECT_FALSE(Child<QToolBar>(again, "工具条")->isVisible());
 }

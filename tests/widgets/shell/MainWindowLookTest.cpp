@@ -13,6 +13,7 @@
 #include "panels/ui/FunctionPanel.h"
 #include "support/SourceTree.h"
 
+#include "shell/ui/controllers/ListCommandsController.h"
 #include "support/widgets/ChooseFunctionItem.h"
 
 #include <QAbstractButton>
@@ -286,7 +287,7 @@ TEST(MainWindowLook, TheDefaultTypeListsOfferTheMatchingPreviewer)
         ASSERT_NE(view, nullptr);
         EXPECT_TRUE(view->isVisible());
         EXPECT_EQ(view->text().toStdString(), cases[row].second);
-        window.ListMenus().SelectedMenu()->close();
+        window.ListCommandControl().Menus().SelectedMenu()->close();
     }
 }
 

@@ -4,6 +4,8 @@
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/TreeViewDriver.h"
 #include "core/RunState.h"
+#include "shell/ui/controllers/BatchAreaController.h"
+#include "shell/ui/controllers/LayoutController.h"
 #include "support/SourceTree.h"
 
 #include <QAction>
@@ -34,7 +36,7 @@ TEST(MainWindow, LoadsItsFormWithCaptionAndStatusControls)
     EXPECT_FALSE(window.ProgressBar()->isVisible());
     EXPECT_EQ(window.StopButton()->parentWidget(), window.statusBar());
     EXPECT_EQ(window.FunctionTree()->topLevelItemCount(), 4);
-    EXPECT_EQ(window.FunctionTreeDriver().Tree(), window.FunctionTree());
+    EXPECT_EQ(window.BatchAreaControl().FunctionTreeDriver().Tree(), window.FunctionTree());
     EXPECT_TRUE(window.FunctionTree()->viewport()->testAttribute(Qt::WA_Hover))
         << "items light up under the mouse";
     EXPECT_FALSE(window.windowIcon().isNull());
@@ -74,8 +76,8 @@ TEST(MainWindow, FirstStartWithAnEmptyIni)
     EXPECT_EQ(history, QStringList({QStringLiteral("*.txt"), QStringLiteral("*.exe"), QStringLiteral("*.rar"),
                                     QStringLiteral("*.html"), QStringLiteral("--------"),
                                     QStringLiteral("清空全部")}));
-    EXPECT_EQ(window.Layout().filterWidth, 300);
-    EXPECT_EQ(window.CurrentFunctionItem(), 1) << "the function tree shows 常用";
+    EXPECT_EQ(window.LayoutControl().Sizes().filterWidth, 300);
+    EXPECT_EQ(window.BatchAreaControl().CurrentFunctionItem(), 1) << "the function tree shows 常用";
     ASSERT_NE(window.Panel(), nullptr);
     EXPECT_TRUE(window.Action("按钮批处")->isChecked());
     EXPECT_FALSE(window.FileList()->isColumnHidden(1));
@@ -123,7 +125,7 @@ TEST(MainWindow, StoredSettingsAreRestored)
     EXPECT_EQ(Child<QComboBox>(window, "组合框过滤")->currentIndex(), 2);
     EXPECT_TRUE(Child<QComboBox>(window, "编辑框过滤")->isEnabled());
     EXPECT_FALSE(window.Action("忽略大小写")->isEnabled()) << "raw wildcards take no options";
-    EXPECT_EQ(window.CurrentFunctionItem(), 1) << "-1 becomes 常用";
+    EXPECT_EQ(window.BatchAreaControl().CurrentFunctionItem(), 1) << "-1 becomes 常用";
 
     window.show();
     EXPECT_FALSE(window.TreePane()->isVisible());

@@ -9,6 +9,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "panels/ui/FunctionPanel.h"
+#include "shell/ui/controllers/ListFilterController.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 
@@ -58,7 +59,7 @@ std::vector<Opener> Openers(MainWindow& window)
         {"导出", menu("导出")},
         {"设置文件名搜索范围", menu("设置文件名搜索范围")},
         {"关于", menu("关于")},
-        {"扩展过滤器", [&window] { window.ShowExtendedFilterWindow(); }},
+        {"扩展过滤器", [&window] { window.FilterControl().ShowExtendedFilterWindow(); }},
         {"文本阅览器",
          [&window] {
              window.FileList()->setCurrentIndex(

@@ -8,6 +8,7 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "shell/PathBreadcrumb.h"
 #include "shell/ui/PathBar.h"
+#include "shell/ui/controllers/ListCommandsController.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QApplication>
@@ -193,17 +194,17 @@ TEST(PathBar, FolderRowsAreReadFromTheListAndDotDotGoesUp)
         if (name == "子夹" || name == "同层.txt")
             selection->select(model.index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    window.ReadSelectedFolders();
+    window.ListCommandControl().ReadSelectedFolders();
     ASSERT_TRUE(Lists(window, "深处.txt"));
     EXPECT_FALSE(ListsNow(window, "同层.txt"));
 
     // "..": back to the folder above.
-    window.GoUpOneLevel();
+    window.ListCommandControl().GoUpOneLevel();
     EXPECT_TRUE(Lists(window, "同层.txt"));
     // Without a ".." row first, nothing is read.
     model.RemoveFileRow(0);
     const int rows = model.RowCount();
-    window.GoUpOneLevel();
+    window.ListCommandControl().GoUpOneLevel();
     EXPECT_FALSE(window.Loader().IsLoading());
     EXPECT_EQ(model.RowCount(), rows);
 }

@@ -4,6 +4,7 @@
 #include "ListRoadFixture.h"
 
 #include "browser/ui/list/PathListCommands.h"
+#include "shell/ui/controllers/ListCommandsController.h"
 
 #include <QAction>
 #include <QMenu>
@@ -95,7 +96,7 @@ TEST_F(SearchRangeRoad, TheRangeSetInItsWindowIsThereAfterQuittingAndStartingAga
         WriteFileBytes(folder / name, "");
     GoTo(folder);
     session.host->answers.push_back(kButtonNo);  // the not-found box
-    window().PathLists().SearchFoldersForNames({"abc"_t});
+    window().ListCommandControl().PathLists().SearchFoldersForNames({"abc"_t});
     ASSERT_EQ(model().RowCount(), 1);
     EXPECT_EQ(model().CellText(0, kColumnName).ToUtf8(), "abc.txt");
 }

@@ -14,6 +14,7 @@
 #include "browser/list/ListLoader.h"
 #include "core/config/ConfigStore.h"
 #include "panels/ui/ColumnPanel.h"
+#include "shell/ui/controllers/BatchAreaController.h"
 #include "support/IniFixtures.h"
 #include "support/SourceTree.h"
 
@@ -215,7 +216,7 @@ TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsB
     EXPECT_TRUE(window.Action("反向匹配")->isChecked());
     EXPECT_EQ(Child<QComboBox>(window, "组合框过滤")->currentIndex(), 3);
     EXPECT_EQ(Child<QComboBox>(window, "编辑框过滤")->currentText(), QStringLiteral("歌*.mp3"));
-    EXPECT_EQ(window.CurrentFunctionItem(), 4);
+    EXPECT_EQ(window.BatchAreaControl().CurrentFunctionItem(), 4);
     EXPECT_EQ(window.geometry(), QRect(20, 10, 760, 560));
 
     session.Exit();

@@ -1,5 +1,4 @@
-// The docked directory tree window: where its loads go, the path box that follows its selection,
-// the typed-path jump, the commands that read the ticked folders, and the start folder.
+#include "shell/ui/controllers/TreePaneController.h"
 
 #include "batch/run/BatchServices.h"
 #include "batch/undo/UndoHistory.h"
@@ -7,15 +6,17 @@
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "browser/ui/tree/TreeNodeCommands.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "core/text/PathParts.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/KeyState.h"
 #include "shell/CommandLine.h"
-#include "shell/ui/MainWindow.h"
 #include "shell/ui/PathBar.h"
 #include "ui_MainWindow.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -24,54 +25,65 @@
 
 #include <cerrno>
 
-void MainWindow::CreateDirectoryTreePane()
+TreePaneController::TreePaneController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
+                                       ListLoader& loader, QWidget* window)
+    : QObject(window), ui_(form), store_(store), services_(services), loader_(loader), window_(window)
+{
+    CreateDirectoryTreePane();
+}
+
+TreePaneController::~TreePaneController()
+{
+    services_.History().Unsubscribe(historySubscription_);
+}
+
+void TreePaneController::CreateDirectoryTreePane()
 {
     DirectoryTreeWindow::StartOptions options;
     // Paths on the command line keep the remembered folder from being chosen at start.
     options.commandLineHasPaths = !CommandLineArgs().empty();
     options.store = &store_;
     options.ftp = &services_.Ftp();
-    options.run = &services_.Run();
-    auto* tree = new DirectoryTreeWindow(options, ui->客户区);
+    auto* tree = new DirectoryTreeWindow(options, ui_.客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);
     // Holding Ctrl when a load starts appends to the list.
     tree->SetLoadHandler([this](const std::vector<ListSource>& sources) {
-        loader_->StartLoad(sources, IsKeyDown(kVirtualKeyControl));
+        loader_.StartLoad(sources, IsKeyDown(kVirtualKeyControl));
     });
-    tree->SetLoadOnSelectSource([this] { return ui->选择即读入->isChecked(); });
+    tree->SetLoadOnSelectSource([this] { return ui_.选择即读入->isChecked(); });
     // The tree may already have gone to the remembered folder while it was created.
-    ui->编辑框路径->setText(tree->Model().SelectedPath().toQString());
-    connect(tree, &DirectoryTreeWindow::SelectedPathChanged, ui->编辑框路径, &QLineEdit::setText);
-    connect(ui->编辑框路径, &QLineEdit::returnPressed, this, &MainWindow::GoToTypedPath);
-    ui->编辑框路径->installEventFilter(this);  // leaving an edited path box goes there too
-    connect(ui->图形转到, &QToolButton::clicked, this, &MainWindow::GoToTypedPath);
-    connect(ui->读目录树, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
-    connect(ui->按钮读入, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
-    connect(ui->编辑框过滤->lineEdit(), &QLineEdit::returnPressed, tree,
+    ui_.编辑框路径->setText(tree->Model().SelectedPath().toQString());
+    connect(tree, &DirectoryTreeWindow::SelectedPathChanged, ui_.编辑框路径, &QLineEdit::setText);
+    connect(ui_.编辑框路径, &QLineEdit::returnPressed, this, &TreePaneController::GoToTypedPath);
+    ui_.编辑框路径->installEventFilter(this);  // leaving an edited path box goes there too
+    connect(ui_.图形转到, &QToolButton::clicked, this, &TreePaneController::GoToTypedPath);
+    connect(ui_.读目录树, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
+    connect(ui_.按钮读入, &QAction::triggered, tree, &DirectoryTreeWindow::LoadTickedFolders);
+    connect(ui_.编辑框过滤->lineEdit(), &QLineEdit::returnPressed, tree,
             &DirectoryTreeWindow::LoadTickedFolders);
 
     CreatePathBar();
     // An undo (or a run) may remove folders the tree has read: their nodes go once it ended.
     historySubscription_ = services_.History().Subscribe([this] {
-        QMetaObject::invokeMethod(this, &MainWindow::DropNodesOfRemovedFolders, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TreePaneController::DropNodesOfRemovedFolders, Qt::QueuedConnection);
     });
 
     tree_.window = tree;
     tree_.expandToPath = [tree](const Text& path) { tree->Model().ExpandTreeToPath(path); };
     tree_.loadStartFolder = [this, tree] {
-        if (ui->编辑框路径->text().isEmpty())
+        if (ui_.编辑框路径->text().isEmpty())
             tree->Model().ExpandTreeToPath(DesktopFolderPath());
         tree->Model().TickSingleTreeNode(tree->Driver().GetSelectedItem(), true);
     };
 }
 
 // The breadcrumb follows the tree's selection; its segments, back, forward and up move the tree.
-void MainWindow::CreatePathBar()
+void TreePaneController::CreatePathBar()
 {
-    PathBar::Controls controls{ui->图片框路径,   ui->超级按钮1,    ui->编辑框路径,
-                               ui->图形按钮后退, ui->图形按钮前进, ui->图形按钮上级};
-    pathBar_ = new PathBar(controls, loader_->History(), this);
+    PathBar::Controls controls{ui_.图片框路径,   ui_.超级按钮1,    ui_.编辑框路径,
+                               ui_.图形按钮后退, ui_.图形按钮前进, ui_.图形按钮上级};
+    pathBar_ = new PathBar(controls, loader_.History(), window_);
     DirectoryTreeWindow* tree = directoryTree_;
     pathBar_->BuildPathBreadcrumb(tree->Model().SelectedPath());
     connect(tree, &DirectoryTreeWindow::SelectedPathChanged, pathBar_,
@@ -82,7 +94,7 @@ void MainWindow::CreatePathBar()
     hooks.goToSegment = [this, guarded](const Text& path) {
         if (guarded && guarded->Model().ExpandTreeToPath(path))
             guarded->Model().TickSingleTreeNode(guarded->Driver().GetSelectedItem(),
-                                                ui->选择即读入->isChecked());
+                                                ui_.选择即读入->isChecked());
     };
     hooks.expandToPath = [guarded](const Text& path) {
         return guarded && guarded->Model().ExpandTreeToPath(path);
@@ -92,7 +104,7 @@ void MainWindow::CreatePathBar()
             guarded->LoadTickedFolders();
     };
     hooks.loadPath = [this](const Text& path) {
-        loader_->StartLoad(std::vector<ListSource>{ListSource(path)}, IsKeyDown(kVirtualKeyControl));
+        loader_.StartLoad(std::vector<ListSource>{ListSource(path)}, IsKeyDown(kVirtualKeyControl));
     };
     hooks.parentPath = [guarded] {
         if (!guarded)
@@ -110,16 +122,25 @@ void MainWindow::CreatePathBar()
     pathBar_->SetTreeHooks(std::move(hooks));
 }
 
-void MainWindow::GoToTypedPath()
+bool TreePaneController::eventFilter(QObject* watched, QEvent* event)
 {
-    // With the tree pane collapsed there is no tree to go in.
-    if (!directoryTree_ || ControlTag(ui->伸缩钮左) != Text("1"))
-        return;
-    const Text typed = Text::FromQString(ui->编辑框路径->text());
-    ui->编辑框路径->setText(directoryTree_->GoToTypedPath(typed).toQString());
+    // The path box goes to a path the user typed when the focus leaves it (not for its own menu).
+    if (watched == ui_.编辑框路径 && event->type() == QEvent::FocusOut && ui_.编辑框路径->isModified() &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        GoToTypedPath();
+    return QObject::eventFilter(watched, event);
 }
 
-void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
+void TreePaneController::GoToTypedPath()
+{
+    // With the tree pane collapsed there is no tree to go in.
+    if (!directoryTree_ || ControlTag(ui_.伸缩钮左) != Text("1"))
+        return;
+    const Text typed = Text::FromQString(ui_.编辑框路径->text());
+    ui_.编辑框路径->setText(directoryTree_->GoToTypedPath(typed).toQString());
+}
+
+void TreePaneController::Dock(DirectoryTreeSeam seam)
 {
     const int width = tree_.window ? tree_.window->width() : 200;
     if (tree_.window && tree_.window != seam.window) {
@@ -127,12 +148,54 @@ void MainWindow::DockDirectoryTree(DirectoryTreeSeam seam)
         directoryTree_ = nullptr;
     }
     tree_ = std::move(seam);
-    tree_.window->setParent(ui->客户区);
+    tree_.window->setParent(ui_.客户区);
     tree_.window->resize(width, tree_.window->height());
-    LayoutMainWindow();
 }
 
-void MainWindow::DropNodesOfRemovedFolders()
+void TreePaneController::ExpandToPath(const Text& path) const
+{
+    if (tree_.expandToPath)
+        tree_.expandToPath(path);
+}
+
+void TreePaneController::LoadStartFolder() const
+{
+    if (tree_.loadStartFolder)
+        tree_.loadStartFolder();
+}
+
+TreeFolder TreePaneController::SelectedFolder() const
+{
+    if (!directoryTree_)
+        return {};
+    auto& tree = directoryTree_->Model();
+    const int item = directoryTree_->Driver().GetSelectedItem();
+    if (item < 0)
+        return {};
+    TreeFolder folder{tree.TreeNodePath(item), tree.TreeNodeFsPath(item)};
+    // A root that stands for no folder (its path is its caption) gives none.
+    if (!IsFtpPath(folder.path) && !folder.path.startsWith(Text("/")))
+        return {};
+    return folder;
+}
+
+Text TreePaneController::CreateRemoteFolderForList() const
+{
+    return directoryTree_ ? directoryTree_->Commands().CreateRemoteFolderForList() : Text();
+}
+
+std::vector<ListSource> TreePaneController::TickedFolderSources() const
+{
+    return directoryTree_ ? directoryTree_->Model().TickedFolderSources() : std::vector<ListSource>{};
+}
+
+void TreePaneController::LoadTickedFolders() const
+{
+    if (directoryTree_)
+        directoryTree_->LoadTickedFolders();
+}
+
+void TreePaneController::DropNodesOfRemovedFolders()
 {
     if (!directoryTree_)
         return;

@@ -1,11 +1,10 @@
-// The function tree and the column panels: choosing an item shows that column's panel inside
-// the function panel; the menu 批量任务区 (and the toolbar button 批处) switches the whole batch
-// area on and off.
+#include "shell/ui/controllers/BatchAreaController.h"
 
 #include "batch/run/BatchServices.h"
 #include "batch/ui/QtBatchUi.h"
 #include "batch/ui/UndoViewerWindow.h"
 #include "browser/list/FileListModel.h"
+#include "browser/ui/tree/TreeViewDriver.h"
 #include "core/ui/ControlItems.h"
 #include "naming/store/PlaceholderStore.h"
 #include "naming/ui/PlaceholderManagerWindow.h"
@@ -16,7 +15,6 @@
 #include "panels/ui/AttributePanel.h"
 #include "panels/ui/FunctionPanel.h"
 #include "shell/FunctionTreeItems.h"
-#include "shell/ui/MainWindow.h"
 #include "tools/ui/PathSplitterWindow.h"
 #include "ui_MainWindow.h"
 
@@ -33,10 +31,25 @@ constexpr int kItemIndexRole = Qt::UserRole + 10;
 
 }  // namespace
 
-void MainWindow::FillFunctionTree()
+BatchAreaController::BatchAreaController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
+                                         FileListModel& model, QtBatchUi& batchUi, QWidget* window)
+    : QObject(window),
+      ui_(form),
+      store_(store),
+      services_(services),
+      model_(model),
+      batchUi_(batchUi),
+      window_(window)
+{
+    FillFunctionTree();
+}
+
+BatchAreaController::~BatchAreaController() = default;
+
+void BatchAreaController::FillFunctionTree()
 {
     fillingTree_ = true;
-    QTreeWidget* tree = ui->功能树;
+    QTreeWidget* tree = ui_.功能树;
     tree->clear();
     treeItems_.clear();
     QTreeWidgetItem* group = nullptr;
@@ -60,71 +73,79 @@ void MainWindow::FillFunctionTree()
             OnFunctionTreeChanged(1);
     });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] { ShowColumnPanel(true); });
-    connect(ui->批量任务区, &QAction::triggered, this, [this] {
-        ui->批量任务区->setChecked(!ui->批量任务区->isChecked());
+    connect(ui_.批量任务区, &QAction::triggered, this, [this] {
+        ui_.批量任务区->setChecked(!ui_.批量任务区->isChecked());
         ToggleBatchArea();
     });
-    connect(ui->按钮批处, &QAction::triggered, this, [this] { ToggleBatchArea(); });
+    connect(ui_.按钮批处, &QAction::triggered, this, [this] { ToggleBatchArea(); });
 }
 
-int MainWindow::CurrentFunctionItem() const
+void BatchAreaController::TrackItemUnderMouse()
 {
-    const QTreeWidgetItem* item = ui->功能树->currentItem();
+    functionTreeDriver_ = std::make_unique<TreeViewDriver>();
+    functionTreeDriver_->Attach(ui_.功能树);
+    functionTreeDriver_->EnableTrackSelect();
+}
+
+int BatchAreaController::CurrentFunctionItem() const
+{
+    const QTreeWidgetItem* item = ui_.功能树->currentItem();
     return item ? item->data(0, kItemIndexRole).toInt() : -1;
 }
 
-void MainWindow::SetCurrentFunctionItem(int index)
+void BatchAreaController::SetCurrentFunctionItem(int index)
 {
     fillingTree_ = true;
     if (index >= 0 && index < static_cast<int>(treeItems_.size()))
-        ui->功能树->setCurrentItem(treeItems_[static_cast<size_t>(index)]);
+        ui_.功能树->setCurrentItem(treeItems_[static_cast<size_t>(index)]);
     else
-        ui->功能树->setCurrentItem(nullptr);
+        ui_.功能树->setCurrentItem(nullptr);
     fillingTree_ = false;
 }
 
-void MainWindow::OnFunctionTreeChanged(int reason)
+void BatchAreaController::OnFunctionTreeChanged(int reason)
 {
     if (reason != 2)
         ShowColumnPanel(true);
 }
 
-void MainWindow::EnsureFunctionPanel()
+FunctionPanel& BatchAreaController::EnsurePanel()
 {
     if (functionPanel_)
-        return;
+        return *functionPanel_;
     PanelContext context{&store_, &ColumnSchemeListsObject(), &services_,
                          [this] { return CurrentLocalRowPath(); }};
-    context.openPathSplitter = [this] { (new PathSplitterWindow(store_, this))->show(); };
-    auto* panel = new FunctionPanel(context, ui->客户区);
+    context.openPathSplitter = [this] { (new PathSplitterWindow(store_, window_))->show(); };
+    auto* panel = new FunctionPanel(context, ui_.客户区);
     panel->setObjectName(QStringLiteral("功能面板"));
-    panel->SetFileList(model_);
-    connect(panel, &FunctionPanel::LayoutWanted, this, [this] { LayoutMainWindow(); });
-    connect(ui->列表框->selectionModel(), &QItemSelectionModel::selectionChanged, panel,
+    panel->SetFileList(&model_);
+    connect(panel, &FunctionPanel::LayoutWanted, this, &BatchAreaController::LayoutWanted);
+    connect(ui_.列表框->selectionModel(), &QItemSelectionModel::selectionChanged, panel,
             &FunctionPanel::OnListSelectionChanged);
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
-            [this] { (new UndoViewerWindow(services_, *model_, this))->show(); });
+            [this] { (new UndoViewerWindow(services_, model_, window_))->show(); });
     // The placeholder buttons of the panels open one popup tree over the window.
-    auto* placeholders = new PlaceholderPopupTree(services_.Placeholders(), this);
+    auto* placeholders = new PlaceholderPopupTree(PlaceholderStoreObject(), window_);
     connect(panel, &FunctionPanel::PlaceholderTreeWanted, this,
             [this, placeholders](QPoint at, QWidget* box) {
                 if (ColumnPanel* shown = functionPanel_->CurrentPanel())
-                    placeholders->ShowFor(shown->mapTo(this, at), box);
+                    placeholders->ShowFor(shown->mapTo(window_, at), box);
             });
     connect(panel, &FunctionPanel::PlaceholderManagerWanted, this, [this] {
-        auto* manager = findChild<PlaceholderManagerWindow*>();
+        auto* manager = window_->findChild<PlaceholderManagerWindow*>();
         if (!manager)
-            manager = new PlaceholderManagerWindow(services_.Placeholders(), store_, this);
+            manager = new PlaceholderManagerWindow(PlaceholderStoreObject(), store_, window_);
         manager->show();
         manager->raise();
     });
     connect(panel, &FunctionPanel::PlaceholderFormatWanted, this,
-            [this] { (new ReferenceFormatWindow(this))->show(); });
-    batchUi_->SetOwners(this, panel);
+            [this] { (new ReferenceFormatWindow(window_))->show(); });
+    batchUi_.SetOwners(window_, panel);
     functionPanel_ = panel;
+    return *panel;
 }
 
-void MainWindow::ShowColumnPanel(bool relayout)
+void BatchAreaController::ShowColumnPanel(bool relayout)
 {
     const int index = CurrentFunctionItem();
     const int columnItem = ColumnItemForChoice(index < 0 ? kDefaultFunctionTreeItem : index);
@@ -134,30 +155,30 @@ void MainWindow::ShowColumnPanel(bool relayout)
             ShowColumnPanel(relayout);
         return;
     }
-    if (!ui->批量任务区->isChecked())
+    if (!ui_.批量任务区->isChecked())
         return;
-    EnsureFunctionPanel();
+    EnsurePanel();
     const int value = FunctionTreeItems()[static_cast<size_t>(columnItem)].value;
     if (const auto column = ColumnFromTreeValue(value))
         functionPanel_->ShowColumn(*column);  // also hides the panel shown before and sets the toolbar
     if (relayout)
-        LayoutMainWindow();
+        emit LayoutWanted();
 }
 
-void MainWindow::ToggleBatchArea()
+void BatchAreaController::ToggleBatchArea()
 {
-    const bool on = !ui->批量任务区->isChecked();
-    ui->批量任务区->setChecked(on);
-    ui->按钮批处->setChecked(on);
+    const bool on = !ui_.批量任务区->isChecked();
+    ui_.批量任务区->setChecked(on);
+    ui_.按钮批处->setChecked(on);
     if (on) {
-        SetControlTag(ui->伸缩钮下, Text("1"));
-        SetControlTag(ui->伸缩钮右, Text("1"));
+        SetControlTag(ui_.伸缩钮下, Text("1"));
+        SetControlTag(ui_.伸缩钮右, Text("1"));
         ShowColumnPanel();
     }
-    LayoutMainWindow();
+    emit LayoutWanted();
 }
 
-void MainWindow::MirrorRowAttributes()
+void BatchAreaController::MirrorRowAttributes()
 {
     auto* panel =
         functionPanel_ ? qobject_cast<AttributePanel*>(functionPanel_->Panel(ColumnId::Attributes)) : nullptr;
@@ -170,10 +191,10 @@ void MainWindow::MirrorRowAttributes()
     panel->MirrorAttributes(platform::ReadFileAttributes(path, st.st_mode, SplitFsPath(path).second));
 }
 
-std::string MainWindow::CurrentLocalRowPath() const
+std::string BatchAreaController::CurrentLocalRowPath() const
 {
-    const int row = ui->列表框->currentIndex().row();
-    if (row < 0 || row >= model_->RowCount() || IsFtpPath(model_->CellText(row, kColumnFolder)))
+    const int row = ui_.列表框->currentIndex().row();
+    if (row < 0 || row >= model_.RowCount() || IsFtpPath(model_.CellText(row, kColumnFolder)))
         return {};
-    return model_->RowFsPath(row);
+    return model_.RowFsPath(row);
 }

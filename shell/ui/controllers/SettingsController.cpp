@@ -1,9 +1,5 @@
-// MainWindowSettings: everything the main window remembers between runs, in seven sections of
-// the configuration store plus the window placement. Each section is a record with its keys in
-// shell/settings/MainWindowSections; here the records are filled from the menus and controls
-// and applied to them. A missing key leaves the control's state.
+#include "shell/ui/controllers/SettingsController.h"
 
-#include "browser/list/FileListModel.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/list/ListLoader.h"
 #include "core/config/ConfigStore.h"
@@ -13,8 +9,13 @@
 #include "core/ui/WindowGeometry.h"
 #include "naming/store/ReferenceDelimiters.h"
 #include "shell/FunctionTreeItems.h"
+#include "shell/MainTexts.h"
 #include "shell/settings/MainWindowSections.h"
-#include "shell/ui/MainWindow.h"
+#include "shell/ui/controllers/BatchAreaController.h"
+#include "shell/ui/controllers/LayoutController.h"
+#include "shell/ui/controllers/ListFilterController.h"
+#include "shell/ui/controllers/MenuController.h"
+#include "shell/ui/controllers/TreePaneController.h"
 #include "tags/TagEngine.h"
 #include "ui_MainWindow.h"
 
@@ -91,145 +92,145 @@ constexpr int kHistoryLoaded = 30;
 
 }  // namespace
 
-void MainWindow::MainWindowSettings(bool save)
+SettingsController::SettingsController(Ui::MainWindow& form, ConfigStore& store, SettingsParts parts,
+                                       QWidget* window)
+    : QObject(window), ui_(form), store_(store), parts_(parts), window_(window)
 {
-    if (save)
-        SaveSettingsSections();
-    else
-        LoadSettingsSections();
 }
 
-void MainWindow::SaveSettingsSections()
+void SettingsController::Save()
 {
-    DisplaySettingsSection().Save(store_, ChecksToRecord(DisplayChecks(*ui)));
-    BrowseSettingsSection().Save(store_, ChecksToRecord(BrowseChecks(*ui)));
+    DisplaySettingsSection().Save(store_, ChecksToRecord(DisplayChecks(ui_)));
+    BrowseSettingsSection().Save(store_, ChecksToRecord(BrowseChecks(ui_)));
     // The search range of section 导入导出及其他 is written by the path-list commands alone.
     SaveDelimiters(store_);
-    NameSearchChecksSection().Save(store_, ChecksToRecord(NameSearchCheckItems(*ui)));
-    SaveViewerTypes(store_, texts_);
-    TagReadSettingsSection().Save(store_, ChecksToRecord(TagReadChecks(*ui)));
+    NameSearchChecksSection().Save(store_, ChecksToRecord(NameSearchCheckItems(ui_)));
+    SaveViewerTypes(store_, parts_.menus.Texts());
+    TagReadSettingsSection().Save(store_, ChecksToRecord(TagReadChecks(ui_)));
     SaveFilterSection();
     SaveLayoutSection();
-    SaveWindowGeometry(store_, this, MainWindowPlacementName());
+    SaveWindowGeometry(store_, window_, MainWindowPlacementName());
 }
 
-void MainWindow::LoadSettingsSections()
+void SettingsController::Load()
 {
-    const auto displayChecks = DisplayChecks(*ui);
+    const auto displayChecks = DisplayChecks(ui_);
     DisplaySettings display = ChecksToRecord(displayChecks);
     DisplaySettingsSection().Load(store_, display);
     RecordToChecks(display, displayChecks);
-    ui->按钮批处->setChecked(display.batchArea);
+    ui_.按钮批处->setChecked(display.batchArea);
     const bool columnShown[] = {display.previewColumn,    display.sizeColumn,    display.typeColumn,
                                 display.attributesColumn, display.createdColumn, display.modifiedColumn,
                                 display.accessedColumn};
     for (int i = 0; i < 7; ++i)
-        ui->列表框->setColumnHidden(i + 1, !columnShown[i]);
-    ListImageList();
+        ui_.列表框->setColumnHidden(i + 1, !columnShown[i]);
+    parts_.menus.ListImageList();
 
-    const auto browseChecks = BrowseChecks(*ui);
+    const auto browseChecks = BrowseChecks(ui_);
     BrowseSettings browse = ChecksToRecord(browseChecks);
     BrowseSettingsSection().Load(store_, browse);
     RecordToChecks(browse, browseChecks);
-    ui->读子列表->setChecked(!ui->打开->isChecked());
-    UpdateSendToShortcut();
+    ui_.读子列表->setChecked(!ui_.打开->isChecked());
+    parts_.menus.UpdateSendToShortcut();
 
     LoadDelimiters(store_);
-    const auto nameSearchChecks = NameSearchCheckItems(*ui);
+    const auto nameSearchChecks = NameSearchCheckItems(ui_);
     NameSearchChecks nameSearch = ChecksToRecord(nameSearchChecks);
     NameSearchChecksSection().Load(store_, nameSearch);
     RecordToChecks(nameSearch, nameSearchChecks);
-    LoadViewerTypes(store_, texts_);
-    SetCurrentMainTexts(texts_);
-    SetWebPageTypes(texts_.webTypes);
+    MainTexts& texts = parts_.menus.Texts();
+    LoadViewerTypes(store_, texts);
+    SetCurrentMainTexts(texts);
+    SetWebPageTypes(texts.webTypes);
 
-    const auto tagReadChecks = TagReadChecks(*ui);
+    const auto tagReadChecks = TagReadChecks(ui_);
     TagReadSettings tagRead = ChecksToRecord(tagReadChecks);
     TagReadSettingsSection().Load(store_, tagRead);
     RecordToChecks(tagRead, tagReadChecks);
-    services_.Tags().LoadGenreNames(GenreLanguage());
+    TagEngineObject().LoadGenreNames(parts_.menus.GenreLanguage());
 
     LoadFilterSection();
     LoadLayoutSection();
     // A first start (no stored size) fills the screen's free area, so the status bar shows on a
     // small screen; a stored place from a larger screen is brought inside this one. Either is
-    // done again once the window is framed (showEvent).
+    // done again once the window is framed (the window's showing).
     const bool placeStored = WindowPlacementStored(store_, MainWindowPlacementName());
-    LoadWindowGeometry(store_, this, MainWindowPlacementName());
-    const QRect stored = geometry();
-    FitWindowToScreen(this, !placeStored);
+    LoadWindowGeometry(store_, window_, MainWindowPlacementName());
+    const QRect stored = window_->geometry();
+    FitWindowToScreen(window_, !placeStored);
     screenFit_ = {};
-    if (!placeStored || geometry() != stored)
-        screenFit_ = {size(), !placeStored};
-    ApplyFilterEngineChoice(false);
+    if (!placeStored || window_->geometry() != stored)
+        screenFit_ = {window_->size(), !placeStored};
+    parts_.filter.ApplyFilterEngineChoice(false);
 }
 
-void MainWindow::SaveFilterSection()
+void SettingsController::SaveFilterSection()
 {
-    FilterBoxSettings filter = ChecksToRecord(FilterChecks(*ui));
-    filter.engineIndex = ui->组合框过滤->currentIndex();
-    filter.filterText = Text::FromQString(ui->编辑框过滤->currentText());
+    FilterBoxSettings filter = ChecksToRecord(FilterChecks(ui_));
+    filter.engineIndex = ui_.组合框过滤->currentIndex();
+    filter.filterText = Text::FromQString(ui_.编辑框过滤->currentText());
     // The box ends with "--------" and "清空全部", which are not history.
-    for (int i = 0; i < ui->编辑框过滤->count() - 2; ++i) {
+    for (int i = 0; i < ui_.编辑框过滤->count() - 2; ++i) {
         if (i > 0)
             filter.history += kHistoryJoin;
-        filter.history += Text::FromQString(ui->编辑框过滤->itemText(i));
+        filter.history += Text::FromQString(ui_.编辑框过滤->itemText(i));
     }
     FilterBoxSettingsSection().Save(store_, filter);
 }
 
-void MainWindow::LoadFilterSection()
+void SettingsController::LoadFilterSection()
 {
-    const auto filterChecks = FilterChecks(*ui);
+    const auto filterChecks = FilterChecks(ui_);
     FilterBoxSettings filter = ChecksToRecord(filterChecks);
-    filter.engineIndex = ui->组合框过滤->currentIndex();
-    filter.filterText = Text::FromQString(ui->编辑框过滤->currentText());
+    filter.engineIndex = ui_.组合框过滤->currentIndex();
+    filter.filterText = Text::FromQString(ui_.编辑框过滤->currentText());
     filter.history = FilterHistory::DefaultStoredText();
     FilterBoxSettingsSection().Load(store_, filter);
     RecordToChecks(filter, filterChecks);
-    ui->组合框过滤->setCurrentIndex(filter.engineIndex);
+    ui_.组合框过滤->setCurrentIndex(filter.engineIndex);
     std::vector<Text> pieces = SplitText(filter.history, kHistoryJoin);
     if (pieces.size() > kHistoryLoaded)
         pieces.resize(kHistoryLoaded);
     Text kept;
     for (size_t i = 0; i < pieces.size(); ++i)
         kept += (i ? kHistoryJoin : Text()) + pieces[i];
-    loader_->FilterTexts().Restore(kept);  // refills the box through Changed
-    ui->编辑框过滤->setEditText(filter.filterText.toQString());
+    parts_.loader.FilterTexts().Restore(kept);  // refills the box through Changed
+    ui_.编辑框过滤->setEditText(filter.filterText.toQString());
 }
 
-void MainWindow::SaveLayoutSection()
+void SettingsController::SaveLayoutSection()
 {
     LayoutSettings layout;
-    layout.leftExpander = ControlTag(ui->伸缩钮左);
-    layout.treeWidth = tree_.window->width();
-    layout.functionTreeWidth = ui->功能树->width();
+    layout.leftExpander = ControlTag(ui_.伸缩钮左);
+    layout.treeWidth = parts_.treePane.Pane()->width();
+    layout.functionTreeWidth = ui_.功能树->width();
     // The layout's own value: the splitter sits 2 pixels right of where the filter area begins,
     // so measuring it back would narrow the area by 2 pixels on every start.
-    layout.filterWidth = layout_.filterWidth;
-    layout.functionItem = CurrentFunctionItem();
+    layout.filterWidth = parts_.layout.Sizes().filterWidth;
+    layout.functionItem = parts_.batchArea.CurrentFunctionItem();
     LayoutSettingsSection().Save(store_, layout);
 }
 
-void MainWindow::LoadLayoutSection()
+void SettingsController::LoadLayoutSection()
 {
+    QWidget* const treePane = parts_.treePane.Pane();
     LayoutSettings layout;
-    layout.leftExpander = ControlTag(ui->伸缩钮左);
-    layout.treeWidth = tree_.window->width();
-    layout.functionTreeWidth = ui->功能树->width();
+    layout.leftExpander = ControlTag(ui_.伸缩钮左);
+    layout.treeWidth = treePane->width();
+    layout.functionTreeWidth = ui_.功能树->width();
     layout.filterWidth = 300;
-    layout.functionItem = CurrentFunctionItem();
+    layout.functionItem = parts_.batchArea.CurrentFunctionItem();
     LayoutSettingsSection().Load(store_, layout);
-    SetControlTag(ui->伸缩钮左, layout.leftExpander);
-    tree_.window->resize(layout.treeWidth, tree_.window->height());
-    ui->功能树->resize(layout.functionTreeWidth, ui->功能树->height());
-    layout_.filterWidth = layout.filterWidth;
+    SetControlTag(ui_.伸缩钮左, layout.leftExpander);
+    treePane->resize(layout.treeWidth, treePane->height());
+    ui_.功能树->resize(layout.functionTreeWidth, ui_.功能树->height());
+    parts_.layout.Sizes().filterWidth = layout.filterWidth;
     int item = layout.functionItem;
     if (item < 0 || item >= kFunctionTreeItemCount)
         item = kDefaultFunctionTreeItem;
-    SetCurrentFunctionItem(item);
-    if (ui->批量任务区->isChecked()) {
-        ui->功能树->scrollToItem(ui->功能树->currentItem());
-        ShowColumnPanel();
+    parts_.batchArea.SetCurrentFunctionItem(item);
+    if (ui_.批量任务区->isChecked()) {
+        ui_.功能树->scrollToItem(ui_.功能树->currentItem());
+        parts_.batchArea.ShowColumnPanel();
     }
 }
