@@ -55,28 +55,30 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     services_.Duplicates().SetHost(duplicateHost_.get());
 
     // The creation handler's order: tree pane, tool tips, settings, list, tray icon.
-    treePane_ = new TreePaneController(*ui, store_, services_, *loader_, this);
+    treePane_ = std::make_unique<TreePaneController>(*ui, store_, services_, *loader_, this);
     SetMainWindowTooltips();
-    batchArea_ = new BatchAreaController(*ui, store_, services_, *model_, *batchUi_, this);
-    layout_ = new LayoutController(*ui, *statusPanes_[2], *treePane_, *batchArea_, this);
-    connect(batchArea_, &BatchAreaController::LayoutWanted, layout_, &LayoutController::LayoutMainWindow);
-    menus_ = new MenuController(*ui, store_, *model_, *batchArea_, this);
-    filter_ = new ListFilterController(*ui, store_, *model_, *loader_, *menus_, this);
-    settings_ = new SettingsController(
-        *ui, store_, {*treePane_, *batchArea_, *layout_, *menus_, *filter_, *loader_}, this);
+    batchArea_ = std::make_unique<BatchAreaController>(*ui, store_, services_, *model_, *batchUi_, this);
+    layout_ = std::make_unique<LayoutController>(*ui, *statusPanes_[2], *treePane_, *batchArea_);
+    connect(batchArea_.get(), &BatchAreaController::LayoutWanted, layout_.get(),
+            &LayoutController::LayoutMainWindow);
+    menus_ = std::make_unique<MenuController>(*ui, store_, *model_, *batchArea_, this);
+    filter_ = std::make_unique<ListFilterController>(*ui, store_, *model_, *loader_, *menus_, this);
+    settings_ = std::make_unique<SettingsController>(
+        *ui, store_, SettingsParts{*treePane_, *batchArea_, *layout_, *menus_, *filter_, *loader_}, this);
     settings_->Load();
     model_->SetColumnFlags(menus_->ColumnFlagsFromMenus());
     gTaskRunState.taskIdle = true;
     WireTaskClaimHooks();
-    listView_ = new ListViewController(*ui, services_, *model_, *loader_, *treePane_, *statusPanes_[0],
-                                       *statusPanes_[1], this);
-    listCommands_ = new ListCommandsController(
+    listView_ = std::make_unique<ListViewController>(*ui, services_, *model_, *loader_, *treePane_,
+                                                     *statusPanes_[0], *statusPanes_[1], this);
+    listCommands_ = std::make_unique<ListCommandsController>(
         *ui, store_, services_, *model_, *loader_,
-        {*treePane_, *batchArea_, *menus_, *filter_, *listView_, [this] { preview_->ShowItemPreview(true); }},
+        ListCommandsParts{*treePane_, *batchArea_, *menus_, *filter_, *listView_,
+                          [this] { preview_->ShowItemPreview(true); }},
         this);
     preview_ = new ItemPreview(store_, this, ui->列表框, *model_);
     connect(this, &MainWindow::Destroying, preview_, &ItemPreview::DeleteWindows);
-    connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, batchArea_,
+    connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, batchArea_.get(),
             &BatchAreaController::MirrorRowAttributes);
     tray_ = new MainTrayIcon(this, ui->帮助);
     // The desktop's opener runs on its own; when it cannot open an item the user reads why.

@@ -111,15 +111,16 @@ private:
     ListLoader* loader_ = nullptr;
     std::unique_ptr<QtBatchUi> batchUi_;
     std::unique_ptr<QtDuplicatePromptHost> duplicateHost_;
-    // The controllers, children of the window, in the order they are created.
-    TreePaneController* treePane_ = nullptr;
-    BatchAreaController* batchArea_ = nullptr;
-    LayoutController* layout_ = nullptr;
-    MenuController* menus_ = nullptr;
-    ListFilterController* filter_ = nullptr;
-    SettingsController* settings_ = nullptr;
-    ListViewController* listView_ = nullptr;
-    ListCommandsController* listCommands_ = nullptr;
+    // The controllers, in the order they are created; they go (in reverse) before the form, so
+    // none of them sees a control of a form that is gone.
+    std::unique_ptr<TreePaneController> treePane_;
+    std::unique_ptr<BatchAreaController> batchArea_;
+    std::unique_ptr<LayoutController> layout_;
+    std::unique_ptr<MenuController> menus_;
+    std::unique_ptr<ListFilterController> filter_;
+    std::unique_ptr<SettingsController> settings_;
+    std::unique_ptr<ListViewController> listView_;
+    std::unique_ptr<ListCommandsController> listCommands_;
     ItemPreview* preview_ = nullptr;
     MainTrayIcon* tray_ = nullptr;
     bool firstActivationDone_ = false;

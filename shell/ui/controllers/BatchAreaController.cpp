@@ -33,13 +33,7 @@ constexpr int kItemIndexRole = Qt::UserRole + 10;
 
 BatchAreaController::BatchAreaController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
                                          FileListModel& model, QtBatchUi& batchUi, QWidget* window)
-    : QObject(window),
-      ui_(form),
-      store_(store),
-      services_(services),
-      model_(model),
-      batchUi_(batchUi),
-      window_(window)
+    : ui_(form), store_(store), services_(services), model_(model), batchUi_(batchUi), window_(window)
 {
     FillFunctionTree();
 }

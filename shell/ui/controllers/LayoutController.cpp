@@ -31,9 +31,8 @@ void ToggleTag(QObject* expander)
 }  // namespace
 
 LayoutController::LayoutController(Ui::MainWindow& form, QLabel& statusPane,
-                                   const TreePaneController& treePane, const BatchAreaController& batchArea,
-                                   QObject* parent)
-    : QObject(parent), ui_(form), statusPane_(statusPane), treePane_(treePane), batchArea_(batchArea)
+                                   const TreePaneController& treePane, const BatchAreaController& batchArea)
+    : ui_(form), statusPane_(statusPane), treePane_(treePane), batchArea_(batchArea)
 {
     ui_.客户区->installEventFilter(this);
     connect(ui_.伸缩钮左, &QToolButton::clicked, this, &LayoutController::ToggleLeftExpander);

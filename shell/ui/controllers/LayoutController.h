@@ -22,7 +22,7 @@ public:
     // `statusPane` is the status bar's last pane, over whose start the stop button and the
     // progress bar sit.
     LayoutController(Ui::MainWindow& form, QLabel& statusPane, const TreePaneController& treePane,
-                     const BatchAreaController& batchArea, QObject* parent);
+                     const BatchAreaController& batchArea);
 
     void LayoutMainWindow();
     // The stop button and the progress bar (also after the window's resize).

@@ -73,8 +73,7 @@ QToolButton* ToolbarButton(QToolBar* bar, QAction* action)
 ListCommandsController::ListCommandsController(Ui::MainWindow& form, ConfigStore& store,
                                                BatchServices& services, FileListModel& model,
                                                ListLoader& loader, ListCommandsParts parts, QWidget* window)
-    : QObject(window),
-      ui_(form),
+    : ui_(form),
       store_(store),
       services_(services),
       model_(model),

@@ -16,13 +16,7 @@
 
 ListFilterController::ListFilterController(Ui::MainWindow& form, ConfigStore& store, FileListModel& model,
                                            ListLoader& loader, const MenuController& menus, QWidget* window)
-    : QObject(window),
-      ui_(form),
-      store_(store),
-      model_(model),
-      loader_(loader),
-      menus_(menus),
-      window_(window)
+    : ui_(form), store_(store), model_(model), loader_(loader), menus_(menus), window_(window)
 {
     connect(ui_.组合框过滤, qOverload<int>(&QComboBox::activated), this,
             [this] { ApplyFilterEngineChoice(true); });

@@ -11,7 +11,6 @@
 #include "core/TaskHoldsRun.h"
 #include "core/TaskRunState.h"
 #include "core/services/Messages.h"
-#include "core/ui/DropTarget.h"
 #include "core/ui/KeyState.h"
 #include "shell/ui/ListRowDragging.h"
 #include "shell/ui/controllers/TreePaneController.h"
@@ -36,7 +35,7 @@ Text FolderOfPath(const Text& path)
 ListViewController::ListViewController(Ui::MainWindow& form, BatchServices& services, FileListModel& model,
                                        ListLoader& loader, const TreePaneController& treePane,
                                        QLabel& rowPane, QLabel& sizePane, QWidget* window)
-    : QObject(window), ui_(form), services_(services), model_(model), loader_(loader), treePane_(treePane)
+    : ui_(form), services_(services), model_(model), loader_(loader), treePane_(treePane)
 {
     QTableView* view = ui_.列表框;
     // Row icons on a desktop without a full icon theme: Adwaita (installed with the program) where
@@ -69,9 +68,7 @@ ListViewController::ListViewController(Ui::MainWindow& form, BatchServices& serv
     sortControls_ = new ListSortControls(view, &model_, ui_.图片框排序, ui_.选择列表框排序,
                                          ui_.编辑框增强数值, [this] { return sortHeaderColumn_; });
 
-    dropTarget_ = new DropTarget;
-    dropTarget_->setParent(this);
-    dropTarget_->Register(view, [this](int count, int index, const Text& path, const Text& extension) {
+    dropTarget_.Register(view, [this](int count, int index, const Text& path, const Text& extension) {
         OnFilesDropped(count, index, path, extension);
     });
 }

@@ -4,13 +4,13 @@
 // the list and paths put into it (command line, multiple-file choice).
 
 #include "core/text/Text.h"
+#include "core/ui/DropTarget.h"
 
 #include <QObject>
 
 #include <vector>
 
 class BatchServices;
-class DropTarget;
 class FileListModel;
 class ListLoader;
 class ListRowDragging;
@@ -53,7 +53,7 @@ private:
     const TreePaneController& treePane_;
     ListRowDragging* rowDragging_ = nullptr;
     ListSortControls* sortControls_ = nullptr;
-    DropTarget* dropTarget_ = nullptr;
+    DropTarget dropTarget_;  // files dropped onto the list
     std::vector<Text> droppedPaths_;
     int sortHeaderColumn_ = 0;
 };

@@ -37,7 +37,7 @@
 
 MenuController::MenuController(Ui::MainWindow& form, ConfigStore& store, FileListModel& model,
                                const BatchAreaController& batchArea, QWidget* window)
-    : QObject(window), ui_(form), store_(store), model_(model), batchArea_(batchArea), window_(window)
+    : ui_(form), store_(store), model_(model), batchArea_(batchArea), window_(window)
 {
     // 打开 and 读子列表 are the two choices of one setting.
     auto* doubleClick = new QActionGroup(window_);

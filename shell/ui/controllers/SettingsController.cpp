@@ -94,7 +94,7 @@ constexpr int kHistoryLoaded = 30;
 
 SettingsController::SettingsController(Ui::MainWindow& form, ConfigStore& store, SettingsParts parts,
                                        QWidget* window)
-    : QObject(window), ui_(form), store_(store), parts_(parts), window_(window)
+    : ui_(form), store_(store), parts_(parts), window_(window)
 {
 }
 

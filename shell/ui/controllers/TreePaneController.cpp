@@ -27,7 +27,7 @@
 
 TreePaneController::TreePaneController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
                                        ListLoader& loader, QWidget* window)
-    : QObject(window), ui_(form), store_(store), services_(services), loader_(loader), window_(window)
+    : ui_(form), store_(store), services_(services), loader_(loader), window_(window)
 {
     CreateDirectoryTreePane();
 }
