@@ -191,17 +191,12 @@ void ListCommandsController::WirePathLists()
 
 void ListCommandsController::WireToolbarButtons()
 {
-    const std::pair<QAction*, void (FileListCommands::*)()> buttons[] = {
-        {ui_.按钮打开, &FileListCommands::OpenSelected},
-        {ui_.按钮删除, &FileListCommands::DeleteSelected},
-        {ui_.按钮移动, &FileListCommands::MoveSelectedTo},
-        {ui_.按钮复制, &FileListCommands::CopySelectedTo},
-        {ui_.按钮剪贴, &FileListCommands::CopyFullPaths},
-        {ui_.按钮移除, &FileListCommands::RemoveSelectedRows},
-    };
-    for (const auto& [action, command] : buttons)
-        connect(action, &QAction::triggered, this,
-                [this, command = command] { (listCommands_->*command)(); });
+    connect(ui_.按钮打开, &QAction::triggered, this, [this] { listCommands_->OpenSelected(); });
+    connect(ui_.按钮删除, &QAction::triggered, this, [this] { listCommands_->DeleteSelected(); });
+    connect(ui_.按钮移动, &QAction::triggered, this, [this] { listCommands_->MoveSelectedTo(); });
+    connect(ui_.按钮复制, &QAction::triggered, this, [this] { listCommands_->CopySelectedTo(); });
+    connect(ui_.按钮剪贴, &QAction::triggered, this, [this] { listCommands_->CopyFullPaths(); });
+    connect(ui_.按钮移除, &QAction::triggered, this, [this] { listCommands_->RemoveSelectedRows(); });
     connect(ui_.按钮选定, &QAction::triggered, this,
             [this] { parts_.filter.SelectListRows(SelectionRule::Invert); });
 
@@ -213,13 +208,14 @@ void ListCommandsController::WireToolbarButtons()
         {ui_.按钮剪贴, [this] { PopupCopyMoreMenu(); }},
         {ui_.按钮移除, [this] { listCommands_->ClearList(); }},
     };
-    for (const auto& [action, command] : arrows) {
+    for (const auto& [action, arrowCommand] : arrows) {
         QToolButton* button = ToolbarButton(ui_.工具条, action);
         if (!button)
             continue;
         auto* arrow = new QMenu(button);
         arrow->setObjectName(action->objectName() + QStringLiteral("箭头"));
-        connect(arrow, &QMenu::aboutToShow, this, [this, arrow, command = command] {
+        const std::function<void()> command = arrowCommand;
+        connect(arrow, &QMenu::aboutToShow, this, [this, arrow, command] {
             QMetaObject::invokeMethod(arrow, &QMenu::close, Qt::QueuedConnection);
             QMetaObject::invokeMethod(this, command, Qt::QueuedConnection);
         });
