@@ -96,6 +96,6 @@ SettingsSection<HelpSettings> HelpSettingsSection()
     using S = HelpSettings;
     return {"帮助",
             {
-                {"求助页面", &S::contactPage},
+                {"求助页面", &S::contactPage, StoredTextForm::kAsIs},
             }};
 }
