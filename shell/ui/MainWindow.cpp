@@ -5,8 +5,7 @@
 #include "batch/ui/QtBatchUi.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
-#include "core/TaskClaim.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/config/ConfigStore.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
@@ -43,7 +42,7 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     model_ = new FileListModel(this);
     ui->列表框->setModel(model_);  // the settings hide list columns
     model_->SetSelectionModel(ui->列表框->selectionModel());
-    loader_ = new ListLoader(*model_, &services_.Ftp(), this);
+    loader_ = new ListLoader(*model_, services_.Run(), &services_.Ftp(), this);
     loader_->SetOptionsSource([this] { return filter_->ReadListOptions(); });
 
     // The batch engine's windows: progress, failure summaries, duplicate prompt.
@@ -61,13 +60,14 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     layout_ = std::make_unique<LayoutController>(*ui, *statusPanes_[2], *treePane_, *batchArea_);
     connect(batchArea_.get(), &BatchAreaController::LayoutWanted, layout_.get(),
             &LayoutController::LayoutMainWindow);
-    menus_ = std::make_unique<MenuController>(*ui, store_, *model_, *batchArea_, this);
+    menus_ = std::make_unique<MenuController>(*ui, store_, services_, *model_, *batchArea_, this);
     filter_ = std::make_unique<ListFilterController>(*ui, store_, *model_, *loader_, *menus_, this);
     settings_ = std::make_unique<SettingsController>(
-        *ui, store_, SettingsParts{*treePane_, *batchArea_, *layout_, *menus_, *filter_, *loader_}, this);
+        *ui, store_, services_, SettingsParts{*treePane_, *batchArea_, *layout_, *menus_, *filter_, *loader_},
+        this);
     settings_->Load();
     model_->SetColumnFlags(menus_->ColumnFlagsFromMenus());
-    gTaskRunState.taskIdle = true;
+    services_.Run().taskIdle = true;
     WireTaskClaimHooks();
     listView_ = std::make_unique<ListViewController>(*ui, services_, *model_, *loader_, *treePane_,
                                                      *statusPanes_[0], *statusPanes_[1], this);
@@ -93,7 +93,7 @@ MainWindow::~MainWindow()
 {
     OnMainWindowDestroying();
     platform::SetDesktopFailureReporter({});
-    InstallTaskClaimHooks({});
+    services_.Run().SetClaimHooks({});
     if (services_.Ui() == batchUi_.get())
         services_.SetUi(nullptr);
     services_.Duplicates().SetHost(nullptr);
@@ -163,8 +163,8 @@ void MainWindow::CreateStatusPanes()
         statusPanes_[i] = pane;
     }
     // StopTask also abandons a pending FTP connect, which could otherwise run on for a minute.
-    connect(ui->图形按钮停止, &QToolButton::clicked, this, [] {
-        StopTask();
+    connect(ui->图形按钮停止, &QToolButton::clicked, this, [this] {
+        services_.Run().StopTask();
         ShowStatus("手动终止执行，请等待线程退出..."_t);
     });
 }
@@ -174,13 +174,13 @@ void MainWindow::CreateStatusPanes()
 void MainWindow::WireTaskClaimHooks()
 {
     QToolButton* stopButton = ui->图形按钮停止;
-    InstallTaskClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
-                               QMetaObject::invokeMethod(qApp, [stopButton, shown] {
-                                   if (stopButton)
-                                       stopButton->setVisible(shown);
-                               });
-                           },
-                           CloseFtpConnectionIfConnecting});
+    services_.Run().SetClaimHooks({[stopButton = QPointer<QToolButton>(stopButton)](bool shown) {
+                                       QMetaObject::invokeMethod(qApp, [stopButton, shown] {
+                                           if (stopButton)
+                                               stopButton->setVisible(shown);
+                                       });
+                                   },
+                                   CloseFtpConnectionIfConnecting});
 }
 
 void MainWindow::SetMainWindowTooltips()
@@ -256,8 +256,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
     // A run or load going on stops after its current row, so the event loop (and the program)
     // can end now instead of when the run would have finished, with no window left to show it.
-    if (!gTaskRunState.taskIdle)
-        StopTask();
+    if (!services_.Run().taskIdle)
+        services_.Run().StopTask();
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event)

@@ -119,7 +119,7 @@ FunctionPanel& BatchAreaController::EnsurePanel()
     connect(panel, &FunctionPanel::UndoViewerWanted, this,
             [this] { (new UndoViewerWindow(services_, model_, window_))->show(); });
     // The placeholder buttons of the panels open one popup tree over the window.
-    auto* placeholders = new PlaceholderPopupTree(PlaceholderStoreObject(), window_);
+    auto* placeholders = new PlaceholderPopupTree(services_.Placeholders(), window_);
     connect(panel, &FunctionPanel::PlaceholderTreeWanted, this,
             [this, placeholders](QPoint at, QWidget* box) {
                 if (ColumnPanel* shown = functionPanel_->CurrentPanel())
@@ -128,7 +128,7 @@ FunctionPanel& BatchAreaController::EnsurePanel()
     connect(panel, &FunctionPanel::PlaceholderManagerWanted, this, [this] {
         auto* manager = window_->findChild<PlaceholderManagerWindow*>();
         if (!manager)
-            manager = new PlaceholderManagerWindow(PlaceholderStoreObject(), store_, window_);
+            manager = new PlaceholderManagerWindow(services_.Placeholders(), store_, window_);
         manager->show();
         manager->raise();
     });

@@ -91,6 +91,7 @@ void ListCommandsController::WireListMenus()
 {
     QTableView* view = ui_.列表框;
     FileListCommandHost host{view, &model_, &services_.Ftp(), &services_.Duplicates()};
+    host.run = &services_.Run();
     host.treeFolder = [this] { return parts_.treePane.SelectedFolder(); };
     host.createRemoteFolder = [this] { return parts_.treePane.CreateRemoteFolderForList(); };
     // A page title is a one-file run of the template: placeholders as the toolbar's 元符 says,
@@ -141,7 +142,7 @@ void ListCommandsController::WireListMenus()
     hooks.loadTree = [this] { parts_.treePane.LoadTickedFolders(); };
     listMenus_ = new FileListMenus(*listCommands_, std::move(hooks), view);
     new FileListKeys(view, *listCommands_, listMenus_->Hooks());
-    new ListHoverTips(view, model_, [this] {
+    new ListHoverTips(view, model_, services_.Tags(), [this] {
         HoverInfoOptions options;
         options.webTypes = parts_.menus.Texts().webTypes;
         options.mp3Order = Mp3ReadOrder::None;

@@ -7,9 +7,7 @@
 #include "browser/ui/list/ListColumnFitting.h"
 #include "browser/ui/list/ListRowStatus.h"
 #include "browser/ui/list/ListSortControls.h"
-#include "core/TaskClaim.h"
-#include "core/TaskHoldsRun.h"
-#include "core/TaskRunState.h"
+#include "core/RunState.h"
 #include "core/services/Messages.h"
 #include "core/ui/KeyState.h"
 #include "shell/ui/ListRowDragging.h"
@@ -49,7 +47,7 @@ ListViewController::ListViewController(Ui::MainWindow& form, BatchServices& serv
     });
     view->verticalHeader()->hide();  // its row height follows the icon size (ListImageList)
     AttachColumnFitting(view, &model_);
-    rowDragging_ = new ListRowDragging(view, model_, window);
+    rowDragging_ = new ListRowDragging(view, model_, services_.Run(), window);
     // OnFileListSelect: the current row in panes 0 and 1, following the list too.
     AttachRowStatus(view, &model_, &rowPane, &sizePane);
 
@@ -65,7 +63,7 @@ ListViewController::ListViewController(Ui::MainWindow& form, BatchServices& serv
         if (old == ui_.编辑框增强数值)
             HideSortPopupOnBlur(now);
     });
-    sortControls_ = new ListSortControls(view, &model_, ui_.图片框排序, ui_.选择列表框排序,
+    sortControls_ = new ListSortControls(services_.Run(), view, &model_, ui_.图片框排序, ui_.选择列表框排序,
                                          ui_.编辑框增强数值, [this] { return sortHeaderColumn_; });
 
     dropTarget_.Register(view, [this](int count, int index, const Text& path, const Text& extension) {
@@ -78,7 +76,8 @@ void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool loc
     // A running list or batch task keeps the run. The claim marks the run as held by the UI
     // thread: a preview, execute or undo started from the events processed below is refused
     // instead of waiting for this loop, which cannot go on while it waits.
-    if (gTaskRunState.taskRunning || !gTaskRunState.taskIdle || !BeginListTask(true)) {
+    RunState& run = services_.Run();
+    if (run.taskRunning || !run.taskIdle || !run.BeginListTask(true)) {
         ShowMessage(TaskHoldsRunMessage());
         return;
     }
@@ -89,11 +88,11 @@ void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool loc
     ui_.图形按钮停止->show();
     for (const Text& path : paths) {
         loader_.AddPathToList(ListSource(path));  // lets window events run: the stop button works
-        if (!gTaskRunState.taskRunning)
+        if (!run.taskRunning)
             break;
     }
     ui_.图形按钮停止->hide();
-    ReleaseTaskClaim();
+    run.ReleaseTaskClaim();
     model_.FitColumns(0);
     if (locateFirst && !paths.empty())
         treePane_.ExpandToPath(FolderOfPath(paths.front()));
@@ -107,7 +106,7 @@ void ListViewController::OnFilesDropped(int count, int index, const Text& path, 
     std::vector<Text> paths = std::move(droppedPaths_);
     droppedPaths_.clear();
     // A running batch or list task walks the rows by index; the list must not change under it.
-    if (gTaskRunState.taskRunning || gTaskRunState.batchRunning || !gTaskRunState.taskIdle) {
+    if (services_.Run().TaskHoldsRun()) {
         ShowMessage(TaskHoldsRunMessage());
         return;
     }

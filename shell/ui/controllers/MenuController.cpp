@@ -1,5 +1,6 @@
 #include "shell/ui/controllers/MenuController.h"
 
+#include "batch/run/BatchServices.h"
 #include "browser/list/FileListModel.h"
 #include "core/ProgramPaths.h"
 #include "core/config/ConfigStore.h"
@@ -35,9 +36,9 @@
 
 #include <algorithm>
 
-MenuController::MenuController(Ui::MainWindow& form, ConfigStore& store, FileListModel& model,
-                               const BatchAreaController& batchArea, QWidget* window)
-    : ui_(form), store_(store), model_(model), batchArea_(batchArea), window_(window)
+MenuController::MenuController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
+                               FileListModel& model, const BatchAreaController& batchArea, QWidget* window)
+    : ui_(form), store_(store), services_(services), model_(model), batchArea_(batchArea), window_(window)
 {
     // 打开 and 读子列表 are the two choices of one setting.
     auto* doubleClick = new QActionGroup(window_);
@@ -194,7 +195,7 @@ void MenuController::SelectGenreLanguage(QAction* chosen)
 {
     for (QAction* item : {ui_.流派中英文, ui_.流派中文, ui_.流派English})
         item->setChecked(item == chosen);
-    TagEngineObject().LoadGenreNames(GenreLanguage());
+    services_.Tags().LoadGenreNames(GenreLanguage());
     if (FunctionPanel* functionPanel = batchArea_.Panel())
         if (auto* tagPanel = qobject_cast<TagEditPanel*>(functionPanel->Panel(ColumnId::TagWrite)))
             tagPanel->FillLists();

@@ -11,6 +11,7 @@
 #include <QObject>
 
 class BatchAreaController;
+class BatchServices;
 class ConfigStore;
 class FileListModel;
 class QAction;
@@ -24,7 +25,7 @@ class MenuController : public QObject {
     Q_OBJECT
 public:
     // Wires the menu items; `window` owns the tool windows and closes on 退出.
-    MenuController(Ui::MainWindow& form, ConfigStore& store, FileListModel& model,
+    MenuController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services, FileListModel& model,
                    const BatchAreaController& batchArea, QWidget* window);
 
     ListColumnFlags ColumnFlagsFromMenus() const;
@@ -52,6 +53,7 @@ private:
 
     Ui::MainWindow& ui_;
     ConfigStore& store_;
+    BatchServices& services_;
     FileListModel& model_;
     const BatchAreaController& batchArea_;
     QWidget* window_;

@@ -1,5 +1,6 @@
 #include "shell/ui/controllers/SettingsController.h"
 
+#include "batch/run/BatchServices.h"
 #include "browser/list/FilterHistory.h"
 #include "browser/list/ListLoader.h"
 #include "core/config/ConfigStore.h"
@@ -92,9 +93,9 @@ constexpr int kHistoryLoaded = 30;
 
 }  // namespace
 
-SettingsController::SettingsController(Ui::MainWindow& form, ConfigStore& store, SettingsParts parts,
-                                       QWidget* window)
-    : ui_(form), store_(store), parts_(parts), window_(window)
+SettingsController::SettingsController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services,
+                                       SettingsParts parts, QWidget* window)
+    : ui_(form), store_(store), services_(services), parts_(parts), window_(window)
 {
 }
 
@@ -147,7 +148,7 @@ void SettingsController::Load()
     TagReadSettings tagRead = ChecksToRecord(tagReadChecks);
     TagReadSettingsSection().Load(store_, tagRead);
     RecordToChecks(tagRead, tagReadChecks);
-    TagEngineObject().LoadGenreNames(parts_.menus.GenreLanguage());
+    services_.Tags().LoadGenreNames(parts_.menus.GenreLanguage());
 
     LoadFilterSection();
     LoadLayoutSection();

@@ -8,6 +8,7 @@
 #include <QSize>
 
 class BatchAreaController;
+class BatchServices;
 class ConfigStore;
 class LayoutController;
 class ListFilterController;
@@ -34,7 +35,8 @@ class SettingsController : public QObject {
     Q_OBJECT
 public:
     // `window` is the main window, whose placement is kept too.
-    SettingsController(Ui::MainWindow& form, ConfigStore& store, SettingsParts parts, QWidget* window);
+    SettingsController(Ui::MainWindow& form, ConfigStore& store, BatchServices& services, SettingsParts parts,
+                       QWidget* window);
 
     void Load();
     void Save();
@@ -56,6 +58,7 @@ private:
 
     Ui::MainWindow& ui_;
     ConfigStore& store_;
+    BatchServices& services_;
     SettingsParts parts_;
     QWidget* window_;
     ScreenFit screenFit_;

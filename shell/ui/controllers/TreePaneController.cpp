@@ -44,6 +44,7 @@ void TreePaneController::CreateDirectoryTreePane()
     options.commandLineHasPaths = !CommandLineArgs().empty();
     options.store = &store_;
     options.ftp = &services_.Ftp();
+    options.run = &services_.Run();
     auto* tree = new DirectoryTreeWindow(options, ui_.客户区);
     directoryTree_ = tree;
     tree->resize(200, 400);
