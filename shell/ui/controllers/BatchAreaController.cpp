@@ -103,6 +103,11 @@ void BatchAreaController::OnFunctionTreeChanged(int reason)
         ShowColumnPanel(true);
 }
 
+FunctionPanel* BatchAreaController::Panel() const
+{
+    return functionPanel_;  // out of line: the conversion needs the whole panel type
+}
+
 FunctionPanel& BatchAreaController::EnsurePanel()
 {
     if (functionPanel_)

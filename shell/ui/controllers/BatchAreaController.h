@@ -33,7 +33,7 @@ public:
     ~BatchAreaController() override;
 
     // Created on the first column choice; nullptr before.
-    FunctionPanel* Panel() const { return functionPanel_; }
+    FunctionPanel* Panel() const;
     FunctionPanel& EnsurePanel();
     // The function tree highlights the item under the mouse (the last step of the window's
     // creation).
