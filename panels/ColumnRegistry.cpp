@@ -66,6 +66,10 @@ PanelPart PanelPartOf(ColumnId column)
             return {"Image", ImageFieldList};
         case ColumnId::PathTransfer:
             return {"PathTransfer", PathTransferFieldList};
+#ifdef ZB_TRIAL_COLUMN
+        case ColumnId::Uppercase:
+            return {"Uppercase", UppercaseFieldList};
+#endif
     }
     throw std::out_of_range("not a column");
 }

@@ -77,11 +77,6 @@ void PrepareForRun(DeleteRenameSettings& s)
     s.textStartsDoubleByte = s.byText && StartsDoubleByte(s.text);
 }
 
-void PrepareForRun(InsertRenameSettings& s)
-{
-    s.inUse = true;
-}
-
 void PrepareForRun(ClearRenameSettings& s)
 {
     AssembleClearSettings(s.choice, s);
@@ -118,11 +113,6 @@ void PrepareForRun(ListRenameSettings& s)
         s.listFile = file ? std::shared_ptr<LineFile>(std::move(file)) : std::make_shared<LineFile>(Text());
     }
     s.templateText = s.recombine ? s.recombineTemplate : Text("?");
-}
-
-void PrepareForRun(TagRenameSettings& s)
-{
-    s.inUse = true;
 }
 
 void PrepareForRun(TimeRenameSettings& s)

@@ -296,12 +296,6 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
     rows.FinishAll();
 }
 
-template <typename Record>
-concept NameRecord = requires(RenameEngine& engine, const RuleItem& item, Record& settings)
-{
-    ApplyRule(engine, item, settings);
-};
-
 }  // namespace
 
 bool RunRenameColumns(BatchRun& run)
@@ -309,7 +303,9 @@ bool RunRenameColumns(BatchRun& run)
     return std::visit(
         [&run](const auto& record) {
             using Record = std::decay_t<decltype(record)>;
-            if constexpr (!NameRecord<Record>) {
+            // Only the name columns run here, and Columns.cpp does not build unless each of
+            // their records has its rule: a record without one is another column's.
+            if constexpr (!HasNameRule<Record>) {
                 return false;
             } else {
                 Record settings = record;  // the run's own: preparation and the rows advance it

@@ -14,8 +14,12 @@
 #include "batch/fileops/PathTransferColumn.h"
 #include "batch/fileops/SplitColumn.h"
 #include "batch/names/RenameColumnsRun.h"
+#include "batch/run/ColumnSettings.h"
+#include "naming/rules/ColumnRules.h"
 
 #include <array>
+#include <utility>
+#include <variant>
 
 namespace {
 
@@ -221,6 +225,16 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .routine = RunCipherColumn,
                     .toolbar = MoveOnly,
                     .fitAfterExecution = name};
+#ifdef ZB_TRIAL_COLUMN
+        case ColumnId::Uppercase:
+            return {.name = "大写",
+                    .group = More,
+                    .treeValue = 25,
+                    .schemeSlot = 25,
+                    .routine = RunRenameColumns,
+                    .toolbar = NamePartAndMove,
+                    .fitAfterExecution = name};
+#endif
     }
     return {};  // not a column: no name
 }
@@ -237,34 +251,81 @@ constexpr std::array<ColumnDescriptor, kColumnCount> BuildColumnTable()
 
 constexpr std::array<ColumnDescriptor, kColumnCount> kColumnTable = BuildColumnTable();
 
-// Every tree value and every scheme slot from 1 to kColumnCount belongs to exactly one column.
-constexpr bool NumbersEachColumnOnce(int ColumnDescriptor::*number)
+static_assert(ColumnEntry(static_cast<ColumnId>(kColumnCount)).name == nullptr,
+              "ColumnId has a column past kColumnCount: raise kColumnCount (batch/run/Columns.h)");
+
+// How many columns the table gives `value` as their tree value or scheme slot.
+constexpr int ColumnsNumbered(int ColumnDescriptor::*number, int value)
 {
-    std::array<int, kColumnCount + 1> uses{};
-    for (const ColumnDescriptor& entry : kColumnTable) {
-        if (entry.name == nullptr)
-            return false;
-        const int value = entry.*number;
-        if (value < 1 || value > kColumnCount || uses[static_cast<size_t>(value)]++ != 0)
-            return false;
+    int count = 0;
+    for (const ColumnDescriptor& entry : kColumnTable)
+        count += entry.*number == value;
+    return count;
+}
+
+// The column of each settings record, in the variant's order.
+constexpr auto kRecordColumns = []<size_t... I>(std::index_sequence<I...>) {
+    return std::array{kColumnOfRecord<std::variant_alternative_t<I, ColumnSettings>>...};
+}(std::make_index_sequence<std::variant_size_v<ColumnSettings>>());
+
+// How many settings records belong to `column`, and the variant index of the first.
+struct RecordsOfColumn {
+    int count = 0;
+    size_t index = 0;
+};
+constexpr RecordsOfColumn FindRecordsOf(ColumnId column)
+{
+    RecordsOfColumn found;
+    for (size_t i = 0; i < kRecordColumns.size(); ++i)
+        if (kRecordColumns[i] == column && found.count++ == 0)
+            found.index = i;
+    return found;
+}
+
+// Every check of one column's entry. Each message names the place to mend; the compiler's
+// "required from" line names the column (CheckColumn<ColumnId::...>).
+template <ColumnId column>
+constexpr bool CheckColumn()
+{
+    constexpr ColumnDescriptor entry = ColumnEntry(column);
+    static_assert(entry.name != nullptr,
+                  "kColumnCount (batch/run/Columns.h) counts more columns than ColumnId has");
+    static_assert(entry.treeValue >= 1 && entry.treeValue <= kColumnCount,
+                  "the column's treeValue in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+    static_assert(ColumnsNumbered(&ColumnDescriptor::treeValue, entry.treeValue) == 1,
+                  "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's treeValue");
+    static_assert(entry.schemeSlot >= 1 && entry.schemeSlot <= kColumnCount,
+                  "the column's schemeSlot in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+    static_assert(ColumnsNumbered(&ColumnDescriptor::schemeSlot, entry.schemeSlot) == 1,
+                  "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's schemeSlot");
+    static_assert(column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
+                  "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
+                  "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
+    static_assert(entry.routine != nullptr, "the column's entry in ColumnEntry (batch/run/Columns.cpp) has no routine");
+
+    constexpr RecordsOfColumn records = FindRecordsOf(column);
+    static_assert(records.count != 0,
+                  "no settings record belongs to this column: add its record to the ColumnSettings variant "
+                  "and its kColumnOfRecord line (batch/run/ColumnSettings.h)");
+    static_assert(records.count < 2, "two settings records give this column in kColumnOfRecord (batch/run/ColumnSettings.h)");
+    if constexpr (records.count == 1) {
+        // A name column runs through RunRenameColumns, which renames with the record's rule: a
+        // record without one would make the run a silent no-op, so it does not build.
+        using Record = std::variant_alternative_t<records.index, ColumnSettings>;
+        if constexpr (entry.routine == RunRenameColumns)
+            static_assert(HasNameRule<Record>,
+                          "a name column's record needs its ApplyRule declaration in naming/rules/ColumnRules.h");
+        else
+            static_assert(!HasNameRule<Record>,
+                          "this record has an ApplyRule (naming/rules/ColumnRules.h), so its column's routine in "
+                          "ColumnEntry (batch/run/Columns.cpp) is RunRenameColumns");
     }
     return true;
 }
 
-// ColumnId is the function tree's order, so a group's columns follow each other.
-constexpr bool GroupsComeInTreeOrder()
-{
-    for (size_t i = 1; i < kColumnTable.size(); ++i)
-        if (kColumnTable[i].group < kColumnTable[i - 1].group)
-            return false;
-    return true;
-}
-
-static_assert(ColumnEntry(static_cast<ColumnId>(kColumnCount)).name == nullptr,
-              "ColumnId has more columns than kColumnCount says");
-static_assert(NumbersEachColumnOnce(&ColumnDescriptor::treeValue), "two columns share a function-tree value");
-static_assert(NumbersEachColumnOnce(&ColumnDescriptor::schemeSlot), "two columns share a scheme slot");
-static_assert(GroupsComeInTreeOrder(), "ColumnId splits a function-tree group");
+static_assert([]<size_t... I>(std::index_sequence<I...>) {
+    return (CheckColumn<static_cast<ColumnId>(I)>() && ...);
+}(std::make_index_sequence<kColumnCount>()));
 
 }  // namespace
 

@@ -47,11 +47,18 @@ enum class ColumnId {
     // 更多应用
     Download,  // 下载
     Cipher,    // 密钥
+#ifdef ZB_TRIAL_COLUMN
+    Uppercase,  // 大写: the test build's trial column (tests/trialcolumn/)
+#endif
     // A new column goes here (the end of the tree, so that a stored choice of a tree item keeps
     // its column), and kColumnCount grows by one.
 };
 
+#ifdef ZB_TRIAL_COLUMN
+constexpr int kColumnCount = 25;
+#else
 constexpr int kColumnCount = 24;
+#endif
 
 // The function tree's groups, in the tree's order.
 enum class FunctionGroup {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-TEST(FunctionTree, TwentyEightItemsNameEveryColumnOnce)
+TEST(FunctionTree, TheItemsNameEveryColumnOnce)
 {
     const auto& items = FunctionTreeItems();
     ASSERT_EQ(static_cast<int>(items.size()), kFunctionTreeItemCount);
@@ -23,8 +23,8 @@ TEST(FunctionTree, TwentyEightItemsNameEveryColumnOnce)
         ASSERT_TRUE(column.has_value()) << item.value;
         EXPECT_TRUE(columns.insert(*column).second) << "value " << item.value << " twice";
     }
-    EXPECT_EQ(groups, 4);
-    EXPECT_EQ(columns.size(), 24u);
+    EXPECT_EQ(groups, kFunctionGroupCount);
+    EXPECT_EQ(columns.size(), static_cast<size_t>(kColumnCount));
     // The second 时间 and 曲目 items are the columns 时间x and 曲目x.
     EXPECT_EQ(*ColumnFromTreeValue(items[14].value), ColumnId::FileTimes);
     EXPECT_EQ(*ColumnFromTreeValue(items[17].value), ColumnId::TagWrite);

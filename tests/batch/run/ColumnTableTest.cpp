@@ -1,11 +1,13 @@
 // The table of the columns as the run sees it: every column is known by its name and numbers,
 // runs its own routine, and an execution fits the list columns its column changed.
 
+#include "batch/names/RenameColumnsRun.h"
 #include "batch/run/RunBatch.h"
 #include "support/BatchTestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -57,8 +59,6 @@ TEST(ColumnTable, EveryColumnIsFoundByItsNameAndNumbersAndRunsItsOwnRoutine)
         EXPECT_EQ(ColumnFromName(ColumnName(column)), column);
         EXPECT_EQ(ColumnFromTreeValue(entry.treeValue), column);
         EXPECT_EQ(ColumnFromSchemeSlot(entry.schemeSlot), column);
-        // The eleven name columns come first and share the rename run.
-        EXPECT_EQ(IsNameColumn(column), i <= static_cast<int>(ColumnId::Extract));
         const ColumnExecutor executor = executors.Find(column);
         ASSERT_TRUE(executor);
         ASSERT_NE(executor.target<ColumnRoutine>(), nullptr);
@@ -68,6 +68,30 @@ TEST(ColumnTable, EveryColumnIsFoundByItsNameAndNumbersAndRunsItsOwnRoutine)
     EXPECT_FALSE(ColumnFromName("时间y"_t));
     EXPECT_FALSE(ColumnFromTreeValue(kColumnCount + 1));
     EXPECT_FALSE(ColumnFromSchemeSlot(0));
+}
+
+TEST(ColumnTable, TheNameColumnsAreTheColumnsTheRenameRunTakes)
+{
+    // Wherever a name column sits in ColumnId, its record reaches the rename run and is renamed
+    // with; every other column's record is refused there.
+    int nameColumns = 0;
+    for (int i = 0; i < kColumnCount; ++i) {
+        const auto column = static_cast<ColumnId>(i);
+        SCOPED_TRACE(ColumnName(column).ToUtf8());
+        RecordingHosts hosts;
+        std::optional<bool> renamed;
+        hosts.services.Executors().Set(column, [&renamed](BatchRun& run) {
+            renamed = RunRenameColumns(run);
+            return true;
+        });
+        MemoryFileList list;
+        list.AddRow(Text("/srv"), Text("a.txt"), false);
+        ASSERT_TRUE(RunBatch(hosts.services, BatchRequest{RecordOfColumn(column), {}}, list, BatchMode::Preview));
+        ASSERT_TRUE(renamed.has_value());
+        EXPECT_EQ(*renamed, IsNameColumn(column));
+        nameColumns += IsNameColumn(column);
+    }
+    EXPECT_GE(nameColumns, 11);
 }
 
 TEST(ColumnTable, AnExecutionFitsTheListColumnsItsColumnChanged)
@@ -96,9 +120,18 @@ TEST(ColumnTable, AnExecutionFitsTheListColumnsItsColumnChanged)
          {ColumnId::Common, ColumnId::Wildcard, ColumnId::Replace, ColumnId::Delete, ColumnId::Insert,
           ColumnId::Clear, ColumnId::Convert, ColumnId::List, ColumnId::TagRename, ColumnId::TimeRename,
           ColumnId::Extract, ColumnId::TextContent, ColumnId::Shortcut, ColumnId::TagWrite, ColumnId::Cipher,
-          ColumnId::Merge, ColumnId::Image, ColumnId::PathTransfer})
+          ColumnId::Merge, ColumnId::Image, ColumnId::PathTransfer,
+#ifdef ZB_TRIAL_COLUMN
+          ColumnId::Uppercase,
+#endif
+         })
         cases.push_back({column, name, nameAndFolder});
-    ASSERT_EQ(cases.size(), static_cast<size_t>(kColumnCount));
+    std::set<ColumnId> listed;
+    for (const Case& c : cases)
+        EXPECT_TRUE(listed.insert(c.column).second) << ColumnName(c.column).ToUtf8() << " listed twice";
+    for (int i = 0; i < kColumnCount; ++i)
+        EXPECT_TRUE(listed.contains(static_cast<ColumnId>(i)))
+            << ColumnName(static_cast<ColumnId>(i)).ToUtf8() << " has no case here: add the list columns it fits";
 
     for (const Case& c : cases) {
         for (const bool withTarget : {false, true}) {

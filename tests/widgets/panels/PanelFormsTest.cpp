@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ TEST(PanelForms, EveryFieldOfEveryPanelResolvesToAControlOfItsKind)
         for (const Text& problem : FieldListProblems(panel, *list))
             ADD_FAILURE() << info.stem << ": " << problem.ToUtf8();
     }
-    EXPECT_EQ(built, 24);
+    EXPECT_EQ(built, kColumnCount);
 }
 
 TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
@@ -225,7 +226,11 @@ TEST(PanelForms, ExecuteToolbarFollowsTheColumnShown)
                   ColumnId::PathTransfer});
     cases.push_back({ColumnId::Create, ColumnId::TagRename, false, false});
     cases.push_back({ColumnId::Common, ColumnId::TagRename, false, true});
-    ASSERT_EQ(cases.size(), 25u);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const auto column = static_cast<ColumnId>(i);
+        EXPECT_TRUE(std::ranges::any_of(cases, [column](const Case& c) { return c.column == column; }))
+            << ColumnInfoOf(column).stem << " has no case here: add the buttons its panel leaves on";
+    }
 
     TempDir dir;
     PanelSession session(dir / "z.ini");
