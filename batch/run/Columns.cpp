@@ -289,25 +289,30 @@ constexpr bool CheckColumn()
 {
     constexpr ColumnDescriptor entry = ColumnEntry(column);
     static_assert(entry.name != nullptr,
-                  "kColumnCount (batch/run/Columns.h) counts more columns than ColumnId has");
-    static_assert(entry.treeValue >= 1 && entry.treeValue <= kColumnCount,
-                  "the column's treeValue in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
-    static_assert(ColumnsNumbered(&ColumnDescriptor::treeValue, entry.treeValue) == 1,
-                  "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's treeValue");
-    static_assert(entry.schemeSlot >= 1 && entry.schemeSlot <= kColumnCount,
-                  "the column's schemeSlot in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
-    static_assert(ColumnsNumbered(&ColumnDescriptor::schemeSlot, entry.schemeSlot) == 1,
-                  "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's schemeSlot");
-    static_assert(column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
-                  "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
-                  "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
-    static_assert(entry.routine != nullptr, "the column's entry in ColumnEntry (batch/run/Columns.cpp) has no routine");
+                  "the column has no entry in ColumnEntry (batch/run/Columns.cpp), or kColumnCount "
+                  "(batch/run/Columns.h) counts more columns than ColumnId has");
+    if constexpr (entry.name != nullptr) {
+        static_assert(entry.treeValue >= 1 && entry.treeValue <= kColumnCount,
+                      "the column's treeValue in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+        static_assert(ColumnsNumbered(&ColumnDescriptor::treeValue, entry.treeValue) == 1,
+                      "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's treeValue");
+        static_assert(entry.schemeSlot >= 1 && entry.schemeSlot <= kColumnCount,
+                      "the column's schemeSlot in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+        static_assert(ColumnsNumbered(&ColumnDescriptor::schemeSlot, entry.schemeSlot) == 1,
+                      "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's schemeSlot");
+        static_assert(column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
+                      "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
+                      "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
+        static_assert(entry.routine != nullptr,
+                      "the column's entry in ColumnEntry (batch/run/Columns.cpp) names no routine");
+    }
 
     constexpr RecordsOfColumn records = FindRecordsOf(column);
     static_assert(records.count != 0,
                   "no settings record belongs to this column: add its record to the ColumnSettings variant "
                   "and its kColumnOfRecord line (batch/run/ColumnSettings.h)");
-    static_assert(records.count < 2, "two settings records give this column in kColumnOfRecord (batch/run/ColumnSettings.h)");
+    static_assert(records.count < 2,
+                  "two settings records give this column in kColumnOfRecord (batch/run/ColumnSettings.h)");
     if constexpr (records.count == 1) {
         // A name column runs through RunRenameColumns, which renames with the record's rule: a
         // record without one would make the run a silent no-op, so it does not build.
