@@ -313,7 +313,7 @@ constexpr bool CheckColumn()
                   "and its kColumnOfRecord line (batch/run/ColumnSettings.h)");
     static_assert(records.count < 2,
                   "two settings records give this column in kColumnOfRecord (batch/run/ColumnSettings.h)");
-    if constexpr (records.count == 1) {
+    if constexpr (records.count == 1 && entry.name != nullptr) {
         // A name column runs through RunRenameColumns, which renames with the record's rule: a
         // record without one would make the run a silent no-op, so it does not build.
         using Record = std::variant_alternative_t<records.index, ColumnSettings>;
