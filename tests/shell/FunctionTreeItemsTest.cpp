@@ -53,6 +53,8 @@ TEST(FunctionTree, StoredItemIndexesKeepTheirCaptionsAndColumns)
         {"路径", 24},    {"更多应用", 0}, {"下载", 20}, {"密钥", 22},
     };
     const auto& items = FunctionTreeItems();
+    for (size_t i = stored.size(); i < items.size(); ++i)
+        ADD_FAILURE() << "item " << i << " (" << items[i].caption.ToUtf8() << ") has no line here";
     ASSERT_EQ(items.size(), stored.size());
     for (size_t i = 0; i < stored.size(); ++i) {
         EXPECT_EQ(items[i].caption, Text::FromUtf8(stored[i].first)) << i;
