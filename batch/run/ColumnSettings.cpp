@@ -4,5 +4,6 @@
 
 ColumnId ColumnOf(const ColumnSettings& settings)
 {
-    return std::visit([](const auto& record) { return kColumnOfRecord<std::decay_t<decltype(record)>>; }, settings);
+    return std::visit([](const auto& record) { return kColumnOfRecord<std::decay_t<decltype(record)>>; },
+                      settings);
 }

@@ -264,9 +264,11 @@ constexpr int ColumnsNumbered(int ColumnDescriptor::*number, int value)
 }
 
 // The column of each settings record, in the variant's order.
-constexpr auto kRecordColumns = []<size_t... I>(std::index_sequence<I...>) {
+constexpr auto kRecordColumns = []<size_t... I>(std::index_sequence<I...>)
+{
     return std::array{kColumnOfRecord<std::variant_alternative_t<I, ColumnSettings>>...};
-}(std::make_index_sequence<std::variant_size_v<ColumnSettings>>());
+}
+(std::make_index_sequence<std::variant_size_v<ColumnSettings>>());
 
 // How many settings records belong to `column`, and the variant index of the first.
 struct RecordsOfColumn {
@@ -292,17 +294,22 @@ constexpr bool CheckColumn()
                   "the column has no entry in ColumnEntry (batch/run/Columns.cpp), or kColumnCount "
                   "(batch/run/Columns.h) counts more columns than ColumnId has");
     if constexpr (entry.name != nullptr) {
-        static_assert(entry.treeValue >= 1 && entry.treeValue <= kColumnCount,
-                      "the column's treeValue in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
-        static_assert(ColumnsNumbered(&ColumnDescriptor::treeValue, entry.treeValue) == 1,
-                      "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's treeValue");
-        static_assert(entry.schemeSlot >= 1 && entry.schemeSlot <= kColumnCount,
-                      "the column's schemeSlot in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
-        static_assert(ColumnsNumbered(&ColumnDescriptor::schemeSlot, entry.schemeSlot) == 1,
-                      "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's schemeSlot");
-        static_assert(column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
-                      "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
-                      "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
+        static_assert(
+            entry.treeValue >= 1 && entry.treeValue <= kColumnCount,
+            "the column's treeValue in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+        static_assert(
+            ColumnsNumbered(&ColumnDescriptor::treeValue, entry.treeValue) == 1,
+            "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's treeValue");
+        static_assert(
+            entry.schemeSlot >= 1 && entry.schemeSlot <= kColumnCount,
+            "the column's schemeSlot in ColumnEntry (batch/run/Columns.cpp) is outside 1..kColumnCount");
+        static_assert(
+            ColumnsNumbered(&ColumnDescriptor::schemeSlot, entry.schemeSlot) == 1,
+            "another column's entry in ColumnEntry (batch/run/Columns.cpp) has this column's schemeSlot");
+        static_assert(
+            column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
+            "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
+            "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
         static_assert(entry.routine != nullptr,
                       "the column's entry in ColumnEntry (batch/run/Columns.cpp) names no routine");
     }
@@ -318,12 +325,14 @@ constexpr bool CheckColumn()
         // record without one would make the run a silent no-op, so it does not build.
         using Record = std::variant_alternative_t<records.index, ColumnSettings>;
         if constexpr (entry.routine == RunRenameColumns)
-            static_assert(HasNameRule<Record>,
-                          "a name column's record needs its ApplyRule declaration in naming/rules/ColumnRules.h");
+            static_assert(
+                HasNameRule<Record>,
+                "a name column's record needs its ApplyRule declaration in naming/rules/ColumnRules.h");
         else
-            static_assert(!HasNameRule<Record>,
-                          "this record has an ApplyRule (naming/rules/ColumnRules.h), so its column's routine in "
-                          "ColumnEntry (batch/run/Columns.cpp) is RunRenameColumns");
+            static_assert(
+                !HasNameRule<Record>,
+                "this record has an ApplyRule (naming/rules/ColumnRules.h), so its column's routine in "
+                "ColumnEntry (batch/run/Columns.cpp) is RunRenameColumns");
     }
     return true;
 }

@@ -33,11 +33,11 @@ TEST(ColumnRegistry, EveryColumnWithDistinctTreeValuesSlotsAndTheEngineNames)
 
 TEST(ColumnRegistry, SchemeSlotsFollowTheStoredOrder)
 {
-    const char* order[] = {"常用", "通配", "替换", "删除", "插入",  "清除", "转换", "列表",
-                           "曲目", "时间", "提取", "文本", "时间x", "属性", "快捷", "曲目x",
-                           "归类", "创建", "分割", "合并", "下载",  "图片", "密钥", "路径",
+    const char* order[] = {
+        "常用",  "通配", "替换", "删除",  "插入", "清除", "转换", "列表", "曲目", "时间", "提取", "文本",
+        "时间x", "属性", "快捷", "曲目x", "归类", "创建", "分割", "合并", "下载", "图片", "密钥", "路径",
 #ifdef ZB_TRIAL_COLUMN
-                           "大写",
+        "大写",
 #endif
     };
     ASSERT_EQ(std::size(order), static_cast<size_t>(kColumnCount))

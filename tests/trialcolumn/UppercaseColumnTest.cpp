@@ -63,8 +63,10 @@ TEST(UppercaseColumn, PreviewsExecutesAndUndoes)
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text("NOTES.txt"));
     EXPECT_EQ(list.CellText(1, kColumnPreview), Text("SONG ONE.mp3"));
     ASSERT_TRUE(RunBatch(hosts.services, UppercaseRequest(true), list, BatchMode::Preview));
-    EXPECT_EQ(list.CellText(1, kColumnPreview), Text("SONG ONE.MP3")) << "the check box takes the extension too";
-    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"Notes.txt", "song one.mp3"})) << "a preview renames nothing";
+    EXPECT_EQ(list.CellText(1, kColumnPreview), Text("SONG ONE.MP3"))
+        << "the check box takes the extension too";
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"Notes.txt", "song one.mp3"}))
+        << "a preview renames nothing";
 
     ASSERT_TRUE(RunBatch(hosts.services, UppercaseRequest(false), list, BatchMode::Execute));
     EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"NOTES.txt", "SONG ONE.mp3"}));

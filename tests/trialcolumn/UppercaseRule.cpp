@@ -14,5 +14,6 @@ Text Upper(const Text& text)
 RuleResult ApplyRule(RenameEngine&, const RuleItem& item, UppercaseRenameSettings& settings)
 {
     const SplitName split = PrepareRuleRow(item).split;
-    return JoinMainAndExtension(Upper(split.main), settings.withExtension ? Upper(split.extension) : split.extension);
+    return JoinMainAndExtension(Upper(split.main),
+                                settings.withExtension ? Upper(split.extension) : split.extension);
 }

@@ -86,7 +86,8 @@ TEST(ColumnTable, TheNameColumnsAreTheColumnsTheRenameRunTakes)
         });
         MemoryFileList list;
         list.AddRow(Text("/srv"), Text("a.txt"), false);
-        ASSERT_TRUE(RunBatch(hosts.services, BatchRequest{RecordOfColumn(column), {}}, list, BatchMode::Preview));
+        ASSERT_TRUE(
+            RunBatch(hosts.services, BatchRequest{RecordOfColumn(column), {}}, list, BatchMode::Preview));
         ASSERT_TRUE(renamed.has_value());
         EXPECT_EQ(*renamed, IsNameColumn(column));
         nameColumns += IsNameColumn(column);
@@ -116,13 +117,14 @@ TEST(ColumnTable, AnExecutionFitsTheListColumnsItsColumnChanged)
          {kColumnPreview, kColumnAttributes, kColumnFolder}},
         {ColumnId::Classify, nameAndFolder, nameAndFolder},
     };
-    for (ColumnId column :
-         {ColumnId::Common, ColumnId::Wildcard, ColumnId::Replace, ColumnId::Delete, ColumnId::Insert,
-          ColumnId::Clear, ColumnId::Convert, ColumnId::List, ColumnId::TagRename, ColumnId::TimeRename,
-          ColumnId::Extract, ColumnId::TextContent, ColumnId::Shortcut, ColumnId::TagWrite, ColumnId::Cipher,
-          ColumnId::Merge, ColumnId::Image, ColumnId::PathTransfer,
+    for (ColumnId column : {
+             ColumnId::Common,    ColumnId::Wildcard,     ColumnId::Replace, ColumnId::Delete,
+             ColumnId::Insert,    ColumnId::Clear,        ColumnId::Convert, ColumnId::List,
+             ColumnId::TagRename, ColumnId::TimeRename,   ColumnId::Extract, ColumnId::TextContent,
+             ColumnId::Shortcut,  ColumnId::TagWrite,     ColumnId::Cipher,  ColumnId::Merge,
+             ColumnId::Image,     ColumnId::PathTransfer,
 #ifdef ZB_TRIAL_COLUMN
-          ColumnId::Uppercase,
+             ColumnId::Uppercase,
 #endif
          })
         cases.push_back({column, name, nameAndFolder});
@@ -131,7 +133,8 @@ TEST(ColumnTable, AnExecutionFitsTheListColumnsItsColumnChanged)
         EXPECT_TRUE(listed.insert(c.column).second) << ColumnName(c.column).ToUtf8() << " listed twice";
     for (int i = 0; i < kColumnCount; ++i)
         EXPECT_TRUE(listed.contains(static_cast<ColumnId>(i)))
-            << ColumnName(static_cast<ColumnId>(i)).ToUtf8() << " has no case here: add the list columns it fits";
+            << ColumnName(static_cast<ColumnId>(i)).ToUtf8()
+            << " has no case here: add the list columns it fits";
 
     for (const Case& c : cases) {
         for (const bool withTarget : {false, true}) {
