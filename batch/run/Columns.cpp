@@ -284,6 +284,17 @@ constexpr RecordsOfColumn FindRecordsOf(ColumnId column)
     return found;
 }
 
+// Whether a routine is none, or the rename run. Told apart as template arguments: a build with
+// UBSan does not fold a comparison of function addresses in a constant expression.
+template <ColumnRoutine routine>
+inline constexpr bool kNoRoutine = false;
+template <>
+inline constexpr bool kNoRoutine<nullptr> = true;
+template <ColumnRoutine routine>
+inline constexpr bool kRunsRenames = false;
+template <>
+inline constexpr bool kRunsRenames<RunRenameColumns> = true;
+
 // Every check of one column's entry. Each message names the place to mend; the compiler's
 // "required from" line names the column (CheckColumn<ColumnId::...>).
 template <ColumnId column>
@@ -310,7 +321,7 @@ constexpr bool CheckColumn()
             column == ColumnId{} || ColumnEntry(ColumnId{static_cast<int>(column) - 1}).group <= entry.group,
             "the column's group in ColumnEntry (batch/run/Columns.cpp) comes before the group of the "
             "column above it in ColumnId: a new column goes at the end of ColumnId, in group More");
-        static_assert(entry.routine != nullptr,
+        static_assert(!kNoRoutine<entry.routine>,
                       "the column's entry in ColumnEntry (batch/run/Columns.cpp) names no routine");
     }
 
@@ -324,7 +335,7 @@ constexpr bool CheckColumn()
         // A name column runs through RunRenameColumns, which renames with the record's rule: a
         // record without one would make the run a silent no-op, so it does not build.
         using Record = std::variant_alternative_t<records.index, ColumnSettings>;
-        if constexpr (entry.routine == RunRenameColumns)
+        if constexpr (kRunsRenames<entry.routine>)
             static_assert(
                 HasNameRule<Record>,
                 "a name column's record needs its ApplyRule declaration in naming/rules/ColumnRules.h");
