@@ -5,7 +5,7 @@
 #   scripts/fuzz.sh                  every target replays its seeds and the inputs that once failed
 #                                    it (tests/fuzz/corpus/, tests/fuzz/found/), then is fuzzed for
 #                                    ZB_FUZZ_SECONDS seconds (default 10), as many at once as there
-#                                    are cores. What CI runs.
+#                                    are cores (or JOBS). What CI runs.
 #   scripts/fuzz.sh TARGET SECONDS   fuzzes one target (id3v2, ogg, ...; without "fuzz_") for
 #                                    longer; its corpus grows in build/fuzz/corpus/TARGET and is
 #                                    kept for the next run.
@@ -17,7 +17,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${ZB_FUZZ_BUILD_DIR:-$root/build/fuzz}"
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 configure_and_build() {
   local launcher=()
