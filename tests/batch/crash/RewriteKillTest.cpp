@@ -119,6 +119,10 @@ struct KillCase {
     // A known fault of the next start that this case shows; its check is left out until it is
     // mended, and the table names it.
     const char* startFault = nullptr;
+    // The calls that are the change itself, for a run that may make no other file-changing call
+    // before them (an optimised build makes none): then no kill point can leave the old state. When
+    // none did, the first kill point must have come right after one of these, and the table says so.
+    std::set<std::string> changeCalls = {};
 };
 
 BatchRequest TagRequest(TagVersionFlags versions)
@@ -227,7 +231,11 @@ std::vector<KillCase> Cases()
                          .setModified = true, .modified = when, .setAccessed = true, .accessed = when}));
          },
          {"t.txt"},
-         {StatePart(Times)}});
+         {StatePart(Times)},
+         false,
+         StartUpCleanup,
+         nullptr,
+         {"utimensat"}});
     cases.push_back({"Attributes",
                      "属性",
                      [](const fs::path& folder) {
@@ -239,7 +247,10 @@ std::vector<KillCase> Cases()
                      },
                      {"r.txt"},
                      {StatePart(Mode), StatePart(DosAttrib)},
-                     true});
+                     true,
+                     StartUpCleanup,
+                     nullptr,
+                     {"chmod", "fchmodat", "setxattr", "lsetxattr"}});
     cases.push_back({"IniSave",
                      "ini save",
                      [](const fs::path& folder) { Write(folder / "z.ini", "[主界面]\r\n宽度=800"); },
@@ -370,6 +381,7 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
     // Kill points from the first call on, until a run ends before its kill point (the number of
     // calls may differ a little from run to run: threads, buffered output).
     int tried = 0, oldStates = 0, newStates = 0, oldAside = 0, partsMixed = 0;
+    std::string firstCall;
     std::set<std::string> leftovers;
     for (int k = 1;; ++k) {
         ASSERT_LE(k, 2 * finished.calls + 16) << "the runs do not end";
@@ -383,7 +395,8 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
             EXPECT_EQ(now, after) << "a run that ended by itself";
             break;
         }
-        ++tried;
+        if (++tried == 1)
+            firstCall = killed.lastCall;
         if (now == old)
             ++oldStates;
         else if (now == after)
@@ -412,13 +425,19 @@ TEST_P(RewriteKillTest, EveryKillLeavesTheOldOrTheNewState)
                 leftovers.insert(NameStem(name) + "*");
             }
     }
-    // The kill points reach past the commit: both states were seen.
-    EXPECT_GT(oldStates, 0);
+    // The kill points reach past the commit: both states were seen, the old one unless the first
+    // call was the change itself.
+    const bool changedAtTheFirstCall = oldStates == 0 && c.changeCalls.count(firstCall) > 0;
+    if (!changedAtTheFirstCall) {
+        EXPECT_GT(oldStates, 0) << "the first kill point came after " << firstCall;
+    }
     EXPECT_GT(newStates, 0);
     std::ostringstream line;
     line << "kill table: " << c.name << " | " << tried << " kill points | " << oldStates << " old | "
          << newStates << " new | " << oldAside << " with the old file only under a kept name | " << partsMixed
          << " with some parts old, the others new | "
+         << (changedAtTheFirstCall ? "no kill point before the change, its first call (" + firstCall + ") | "
+                                   : std::string())
          << (c.startFault ? std::string("next start not checked: ") + c.startFault + " | left by the kills: "
                           : std::string("after the next start, left beside it: "));
     for (const std::string& name : leftovers)
