@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <ctime>
 
 namespace {
 
@@ -80,6 +81,28 @@ std::optional<QTime> ParseClock(std::string_view text)
     return time.isValid() ? std::optional(time) : std::nullopt;
 }
 
+// The local offset from UTC at `secs`, by localtime_r. mktime and Qt's local time (which calls it,
+// or tzset) look at the time-zone file again on every call; localtime_r reads it once.
+int LocalOffsetAt(std::int64_t secs)
+{
+    const auto t = static_cast<std::time_t>(secs);
+    std::tm parts{};
+    return localtime_r(&t, &parts) ? static_cast<int>(parts.tm_gmtoff) : 0;
+}
+
+// A listing's local date and time as the instant it names, carried with its offset from UTC.
+QDateTime LocalListingTime(QDate date, QTime time)
+{
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    const std::int64_t wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    // The offset of the instant found with the offset so far; twice settles it across a change
+    // of daylight saving time.
+    int offset = LocalOffsetAt(wall);
+    offset = LocalOffsetAt(wall - offset);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
+
 std::optional<FtpEntry> Finish(FtpEntry entry)
 {
     if (!IsUsableFtpName(entry.name))
@@ -106,13 +129,13 @@ std::optional<FtpEntry> ParseUnixListLine(std::string_view line, FtpNameEncoding
         const std::string_view yearOrTime = tokens[m + 2].text;
         QDateTime modified;
         if (const auto year = ParseNumber<int>(yearOrTime)) {
-            modified = QDateTime(QDate(*year, month, *day), QTime(0, 0));
+            modified = LocalListingTime(QDate(*year, month, *day), QTime(0, 0));
         } else if (const auto time = ParseClock(yearOrTime)) {
             int year = now.date().year();
             QDate date(year, month, *day);
             if (date.isValid() && date > now.date().addDays(1))
                 date = QDate(year - 1, month, *day);
-            modified = QDateTime(date, *time);
+            modified = LocalListingTime(date, *time);
         } else {
             continue;
         }
@@ -169,7 +192,9 @@ std::optional<FtpEntry> ParseDosListLine(std::string_view line, FtpNameEncoding 
     while (nameStart < line.size() && line[nameStart] == ' ')
         ++nameStart;
     entry.name = FtpNameFromServer(line.substr(nameStart), encoding);
-    entry.modified = QDateTime(date, *time);
+    entry.modified = LocalListingTime(date, *time);
+    if (!entry.modified.isValid())
+        entry.modified = FtpZeroDate();
     return Finish(std::move(entry));
 }
 
@@ -210,13 +235,18 @@ std::optional<FtpEntry> ParseMlsdLine(std::string_view line, FtpNameEncoding enc
                 entry.size = *size;
         } else if (key == "modify") {
             // YYYYMMDDHHMMSS[.sss] in UTC.
-            const std::string_view digits = value.substr(0, 14);
-            const QDateTime utc = QDateTime::fromString(
-                QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size())),
-                QStringLiteral("yyyyMMddHHmmss"));
-            if (utc.isValid()) {
-                QDateTime stamped(utc.date(), utc.time(), Qt::UTC);
-                entry.modified = stamped.toLocalTime();
+            const auto field = [&](std::size_t at, std::size_t length) {
+                return value.size() >= at + length ? ParseNumber<int>(value.substr(at, length)) : std::nullopt;
+            };
+            const auto year = field(0, 4), month = field(4, 2), day = field(6, 2);
+            const auto hour = field(8, 2), minute = field(10, 2), second = field(12, 2);
+            if (year && month && day && hour && minute && second) {
+                const QDate date(*year, *month, *day);
+                const QTime time(*hour, *minute, *second);
+                if (date.isValid() && time.isValid()) {
+                    const std::int64_t secs = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+                    entry.modified = QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, LocalOffsetAt(secs));
+                }
             }
         } else if (key == "unique") {
             entry.uniqueId = Text::FromBytes(std::string(value));
