@@ -14,6 +14,7 @@
 #include "naming/expand/TagReadAhead.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
+#include "net/ftp/FtpBackend.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -220,6 +221,9 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
     std::shared_ptr<const std::string> undoFolder;
     RenamesInOrder rows(run);
     PassTagReads tagReads(run);
+    std::optional<FtpRenameRunScope> ftpRun;
+    if (!run.preview && !transfers)
+        ftpRun.emplace(run.services.Ftp());
     if (!run.preview && !transfers)
         run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {

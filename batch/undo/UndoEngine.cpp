@@ -11,6 +11,7 @@
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "net/ftp/FtpBackend.h"
 #include "platform/FileAttributes.h"
 #include "platform/FileOps.h"
 #include "platform/FileTimes.h"
@@ -186,6 +187,7 @@ std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgres
 {
     std::vector<bool> restored(record.EntryCount(), false);
     platform::FolderRenames renames;
+    const FtpRenameRunScope ftpRun(ftp);
     const ChangeReverser reverse{record.copyMode, ftp, renames, progress};
     record.Visit([&](auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {

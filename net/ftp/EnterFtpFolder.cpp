@@ -29,7 +29,8 @@ bool ConnectAttempt(const FtpSiteSource& sites, const FtpSite& site, int attempt
         SetConnectedFtpSiteKey(FtpSiteKey(site));
         return true;
     }
-    ShowStatus("连接 FTP 服务器失败..."_t + SiteLabel(site));
+    const Text reply = LastFtpConnectFailureReply();
+    ShowStatus("连接 FTP 服务器失败..."_t + SiteLabel(site) + (reply.empty() ? Text() : " "_t + reply));
     return false;
 }
 

@@ -21,6 +21,10 @@ public:
 
     // Renames the item at `ftpPath` to `newName` inside its remote folder; a failure says why.
     virtual FtpRenameResult RenameItem(const Text& ftpPath, const Text& newName) = 0;
+    // The renames between these belong to one run (an execution or an undo): a folder's names
+    // need to be learnt only once (FtpRenameRunScope).
+    virtual void BeginRenameRun() {}
+    virtual void EndRenameRun() {}
     // Enters the folder named by `ftpPath` and hands its entries (and, with options.recurse, those
     // of its sub-folders) to options.addRow; gives up when the task is stopped.
     virtual void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) = 0;
@@ -38,6 +42,18 @@ public:
     {
         return false;
     }
+};
+
+// Marks the renames of a run for as long as it lives.
+class FtpRenameRunScope {
+public:
+    explicit FtpRenameRunScope(FtpBackend& ftp) : ftp_(ftp) { ftp_.BeginRenameRun(); }
+    ~FtpRenameRunScope() { ftp_.EndRenameRun(); }
+    FtpRenameRunScope(const FtpRenameRunScope&) = delete;
+    FtpRenameRunScope& operator=(const FtpRenameRunScope&) = delete;
+
+private:
+    FtpBackend& ftp_;
 };
 
 // No server can be reached: renames fail, loads add nothing, listings fail.

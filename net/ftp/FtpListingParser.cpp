@@ -236,7 +236,8 @@ std::optional<FtpEntry> ParseMlsdLine(std::string_view line, FtpNameEncoding enc
         } else if (key == "modify") {
             // YYYYMMDDHHMMSS[.sss] in UTC.
             const auto field = [&](std::size_t at, std::size_t length) {
-                return value.size() >= at + length ? ParseNumber<int>(value.substr(at, length)) : std::nullopt;
+                return value.size() >= at + length ? ParseNumber<int>(value.substr(at, length))
+                                                   : std::nullopt;
             };
             const auto year = field(0, 4), month = field(4, 2), day = field(6, 2);
             const auto hour = field(8, 2), minute = field(10, 2), second = field(12, 2);
@@ -245,7 +246,8 @@ std::optional<FtpEntry> ParseMlsdLine(std::string_view line, FtpNameEncoding enc
                 const QTime time(*hour, *minute, *second);
                 if (date.isValid() && time.isValid()) {
                     const std::int64_t secs = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-                    entry.modified = QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, LocalOffsetAt(secs));
+                    entry.modified =
+                        QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, LocalOffsetAt(secs));
                 }
             }
         } else if (key == "unique") {

@@ -9,8 +9,10 @@ struct FtpRenameResult {
     // item is not known until someone looks.
     bool uncertain = false;
     Text reason;  // why the item was not renamed (the server's reply where it gave one)
+    // The connection broke before any command that renames was sent: a new one may try again.
+    bool connectionLost = false;
 
     explicit operator bool() const { return renamed; }
 
-    static FtpRenameResult Failed(Text why) { return {false, false, std::move(why)}; }
+    static FtpRenameResult Failed(Text why) { return {.reason = std::move(why)}; }
 };

@@ -6,10 +6,14 @@
 
 #include <curl/curl.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -27,7 +31,12 @@ struct Session {
     bool mlsd = false;
     Text currentDirectory = Text("/");
     bool lastRefusal = false;
-    std::string lastRefusalReply;         // the server's reply line that refused the last failed call
+    std::string lastRefusalReply;  // the server's reply line that refused the last failed call
+    std::string loginReply;        // the server's last reply when the last connection attempt failed
+    // While a rename run goes on: the names of each folder it renamed in, listed once and kept up
+    // to date as it renames. Dropped with the connection.
+    bool renameRun = false;
+    std::map<Text, std::unordered_set<Text>> runFolderNames;
     std::function<bool()> stopRequested;  // the caller's stop while a connection is being opened
 };
 
@@ -77,8 +86,22 @@ void CloseLocked(Session& s)
     if (s.handle)
         curl_easy_cleanup(s.handle);
     s.handle = nullptr;
+    s.runFolderNames.clear();
     s.connected = false;
     s.closeRequested = false;
+}
+
+// Whether the open control connection is still there. An idle control connection has nothing to
+// read: a server that hung up (an idle time-out sends "421" and closes) left a reply or the end of
+// the stream. Looks without sending a command.
+bool ControlConnectionAlive(Session& s)
+{
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (!s.handle || curl_easy_getinfo(s.handle, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
+        socket == CURL_SOCKET_BAD)
+        return false;
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    return poll(&waiting, 1, 0) == 0;
 }
 
 bool IsRefusal(CURLcode code)
@@ -315,7 +338,23 @@ FtpSessionLock::~FtpSessionLock()
 
 bool IsFtpConnected()
 {
-    return TheSession().connected;
+    Session& s = TheSession();
+    // Another thread at work on the session knows soon enough whether the connection holds.
+    std::unique_lock lock(s.mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !s.connected)
+        return s.connected;
+    if (s.closeRequested)
+        CloseLocked(s);
+    else if (!ControlConnectionAlive(s))
+        CloseLocked(s);
+    return s.connected;
+}
+
+Text LastFtpConnectFailureReply()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    return FtpNameFromServer(s.loginReply, s.encoding);
 }
 
 bool OpenFtpConnection(const FtpSite& site, const Text& password, std::function<bool()> stopRequested)
@@ -323,6 +362,7 @@ bool OpenFtpConnection(const FtpSite& site, const Text& password, std::function<
     Session& s = TheSession();
     std::lock_guard lock(s.mutex);
     CloseLocked(s);
+    s.loginReply.clear();
     // A stop that came before the attempt could be marked as connecting is seen here.
     if (stopRequested && stopRequested())
         return false;
@@ -372,6 +412,12 @@ bool OpenFtpConnection(const FtpSite& site, const Text& password, std::function<
     }
     s.connecting = false;
     s.stopRequested = nullptr;
+    s.loginReply.clear();
+    for (auto line = login.lines.rbegin(); !ok && line != login.lines.rend(); ++line)
+        if (IsFinalReplyLine(*line)) {
+            s.loginReply = *line;
+            break;
+        }
     if (!ok || !s.handle) {
         CloseLocked(s);
         return false;
@@ -491,6 +537,80 @@ FtpPresence FtpItemPresence(const Text& remotePath)
     return PresenceLocked(s, remotePath);
 }
 
+void BeginFtpRenameRun()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    s.renameRun = true;
+    s.runFolderNames.clear();
+}
+
+void EndFtpRenameRun()
+{
+    Session& s = TheSession();
+    std::lock_guard lock(s.mutex);
+    s.renameRun = false;
+    s.runFolderNames.clear();
+}
+
+namespace {
+
+// The names in `folder` as the run knows them: listed the first time the run renames there.
+// Null when the folder cannot be listed.
+std::unordered_set<Text>* RunFolderNames(Session& s, const Text& folder)
+{
+    if (const auto known = s.runFolderNames.find(folder); known != s.runFolderNames.end())
+        return &known->second;
+    std::vector<FtpEntry> entries;
+    if (!ListFtpFolder(folder, entries))
+        return nullptr;
+    std::unordered_set<Text>& names = s.runFolderNames[folder];
+    names.reserve(entries.size());
+    for (FtpEntry& entry : entries)
+        names.insert(std::move(entry.name));
+    return &names;
+}
+
+// What the run knows of the target after a rename: its folder's names change with it, and the
+// folders inside a renamed folder are no longer where they were listed.
+void RecordRunRename(Session& s, const Text& remotePath, const Text& newRemotePath)
+{
+    const auto [folder, name] = SplitRemotePath(remotePath);
+    if (const auto known = s.runFolderNames.find(folder); known != s.runFolderNames.end()) {
+        known->second.erase(name);
+        known->second.insert(SplitRemotePath(newRemotePath).second);
+    }
+    const Text inside = remotePath + Text("/");
+    std::erase_if(s.runFolderNames, [&](const auto& listed) { return listed.first.startsWith(inside); });
+}
+
+// The target check of a rename: whether its name is free in its folder. Outside a run the folder
+// is listed for each rename; a run lists it once.
+FtpPresence TargetPresence(Session& s, const Text& newRemotePath)
+{
+    if (!s.renameRun)
+        return PresenceLocked(s, newRemotePath);
+    const auto [folder, name] = SplitRemotePath(newRemotePath);
+    const std::unordered_set<Text>* names = RunFolderNames(s, folder);
+    if (!names)
+        return FtpPresence::Unknown;
+    if (names->contains(name))
+        return FtpPresence::Present;
+    // A listing leaves out only names that begin with "."; those are asked for one by one.
+    if (!name.startsWith(Text(".")))
+        return FtpPresence::Absent;
+    switch (ProbeRenameTarget(s, folder, newRemotePath, name)) {
+        case TargetState::Taken:
+            return FtpPresence::Present;
+        case TargetState::Free:
+            return FtpPresence::Absent;
+        default:
+            return FtpPresence::Unknown;
+    }
+}
+
+}  // namespace
+
 FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemotePath)
 {
     Session& s = TheSession();
@@ -505,21 +625,38 @@ FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemote
         return FtpRenameResult::Failed("新名称不合法"_t);
     // RNTO replaces an existing item on most servers; a rename must never do that, so it goes
     // ahead only when the target is known to be free.
-    switch (PresenceLocked(s, newRemotePath)) {
+    switch (TargetPresence(s, newRemotePath)) {
         case FtpPresence::Present:
             return FtpRenameResult::Failed("目标名称已存在"_t);
         case FtpPresence::Unknown:
+            // Nothing was sent that could have renamed: a connection that broke may be renewed.
+            if (!s.lastRefusal)
+                return {.reason = "无法确认目标名称没有被占用"_t, .connectionLost = true};
             return FtpRenameResult::Failed("无法确认目标名称没有被占用"_t);
         default:
             break;
     }
     const std::vector<std::string> commands = {"RNFR " + FtpNameToServer(remotePath, s.encoding),
                                                "RNTO " + FtpNameToServer(newRemotePath, s.encoding)};
-    const CURLcode code = Perform(s, FolderUrl(s, Text("/")), true, commands).code;
-    if (code == CURLE_OK)
+    // From the source's folder, where the run's listing left the connection: no CWD in between.
+    const CURLcode code = Perform(s, FolderUrl(s, SplitRemotePath(remotePath).first), true, commands).code;
+    if (code == CURLE_OK) {
+        if (s.renameRun)
+            RecordRunRename(s, remotePath, newRemotePath);
         return {.renamed = true};
-    if (code == CURLE_QUOTE_ERROR)
-        return FtpRenameResult::Failed(RefusalReason(s, "服务器拒绝改名"_t));
+    }
+    if (code == CURLE_QUOTE_ERROR) {
+        // The names the run knows did not hold (the source went, or the target came meanwhile):
+        // the folder is listed afresh, for this reason and for the renames after it.
+        const Text reason = RefusalReason(s, "服务器拒绝改名"_t);
+        if (!s.renameRun)
+            return FtpRenameResult::Failed(reason);
+        s.runFolderNames.erase(SplitRemotePath(newRemotePath).first);
+        s.runFolderNames.erase(SplitRemotePath(remotePath).first);
+        if (TargetPresence(s, newRemotePath) == FtpPresence::Present)
+            return FtpRenameResult::Failed("目标名称已存在"_t);
+        return FtpRenameResult::Failed(reason);
+    }
     return {.uncertain = true, .reason = "与 FTP 服务器的连接中断"_t};
 }
 

@@ -27,8 +27,14 @@ public:
     FtpSessionLock& operator=(const FtpSessionLock&) = delete;
 };
 
-// Whether the session is open (the last connection attempt succeeded and nothing closed it).
+// Whether the session is open: the last connection attempt succeeded, nothing closed it, and the
+// server has not hung up (looked at without a command; a session the server dropped is closed
+// here, so that the caller connects anew).
 bool IsFtpConnected();
+
+// The server's reply that ended the last failed connection attempt ("530 Login incorrect."), empty
+// when it gave none.
+Text LastFtpConnectFailureReply();
 
 // Opens the session for the site with the given password (closing an open one first). A port of
 // 0 means 21. Logs in, learns whether the server sends UTF-8 names and lists with MLSD, and
@@ -73,8 +79,16 @@ Text FtpFolderUniqueId(const Text& remotePath);
 // (dot-files), the target is also asked for directly (FtpItemPresence); a name that begins with
 // "." and that none of its ways can tell apart from a free one is refused. A command the server
 // refuses gives its reply as the reason; a connection that breaks once the commands went out
-// gives an uncertain result, which only a look at both names afterwards can settle.
+// gives an uncertain result, which only a look at both names afterwards can settle; one that
+// broke before (the check could not list) says connectionLost. Within a rename run (below) the
+// folder's listing is the run's, and only a target beginning with "." is asked for directly.
 FtpRenameResult FtpRenameInSession(const Text& remotePath, const Text& newRemotePath);
+
+// The renames between these two calls belong to one run: each folder is listed the first time
+// the run renames there, and the run's renames keep its names up to date. A refusal of the
+// server (the names changed behind the run) and a new connection list it again.
+void BeginFtpRenameRun();
+void EndFtpRenameRun();
 
 enum class FtpPresence { Present, Absent, Unknown };
 

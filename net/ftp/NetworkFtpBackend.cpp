@@ -12,6 +12,16 @@ FtpRenameResult NetworkFtpBackend::RenameItem(const Text& ftpPath, const Text& n
     return RenameFtpRemoteItem(sites_, ftpPath, newName);
 }
 
+void NetworkFtpBackend::BeginRenameRun()
+{
+    BeginFtpRenameRun();
+}
+
+void NetworkFtpBackend::EndRenameRun()
+{
+    EndFtpRenameRun();
+}
+
 void NetworkFtpBackend::LoadFolder(const Text& ftpPath, const FtpLoadOptions& options)
 {
     // The load stops on the run's taskRunning, which EnterFtpFolder and the load both watch.

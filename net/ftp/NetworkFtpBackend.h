@@ -11,6 +11,8 @@ public:
     explicit NetworkFtpBackend(const FtpSiteSource& sites) : sites_(sites) {}
 
     FtpRenameResult RenameItem(const Text& ftpPath, const Text& newName) override;
+    void BeginRenameRun() override;
+    void EndRenameRun() override;
     void LoadFolder(const Text& ftpPath, const FtpLoadOptions& options) override;
     bool ListSubFolders(const FtpSite& site, const Text& remoteFolder,
                         std::vector<Text>& folderNames) override;
