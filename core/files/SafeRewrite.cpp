@@ -45,6 +45,18 @@ bool MayWrite(unsigned uid, unsigned mode, const std::string& path)
 
 thread_local RewriteWatcher* tWatcher = nullptr;
 
+// A relative name (a bare "a.mp3" too) is taken from the current folder: the new file goes into
+// that folder, and the work-file journal names it in a form that still holds after a restart.
+std::string AbsoluteFsPath(const std::string& path)
+{
+    if (path.starts_with('/'))
+        return path;
+    char cwd[PATH_MAX];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + "/" + path;
+}
+
 }  // namespace
 
 ScopedRewriteWatch::ScopedRewriteWatch(RewriteWatcher& watcher) : previous_(tWatcher)
@@ -66,7 +78,7 @@ SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
     constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     target_.fd = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
     if (target_.fd >= 0) {
-        target_.path = fsPath;
+        target_.path = AbsoluteFsPath(fsPath);
     } else if (errno == ELOOP) {
         char resolved[PATH_MAX];
         if (!::realpath(fsPath.c_str(), resolved)) {
@@ -111,7 +123,9 @@ bool SafeRewrite::MakeNewFile()
     if (!MayWrite(target_.status.st_uid, target_.status.st_mode & 07777, target_.path))
         return Fail(errno);
     const std::size_t slash = target_.path.rfind('/');
-    const std::string folder = slash == 0 ? std::string("/") : target_.path.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? std::string(".")
+                               : slash == 0               ? std::string("/")
+                                                          : target_.path.substr(0, slash);
     newFd_ = platform::CreateWorkFile(folder, platform::WorkFileKind::Rewrite, newPath_);
     if (newFd_ < 0) {
         newPath_.clear();

@@ -2,6 +2,7 @@
 // the tag code rests on.
 #include "TagTestSupport.h"
 #include "core/files/SafeRewrite.h"
+#include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,42 @@ TEST(SafeRewrite, FollowsSymbolicLinks)
     EXPECT_TRUE(fs::is_symlink(dir / "linked"));
     EXPECT_EQ(ReadFileBytes(dir / "real" / "a.mp3"), "new");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
+}
+
+// A name relative to the current folder, a bare one too, is rewritten in that folder, and a tag
+// write through such a name lands in the file.
+TEST(SafeRewrite, RewritesNamesRelativeToTheCurrentFolder)
+{
+    TempDir dir;
+    fs::create_directory(dir / "sub");
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    struct Case {
+        const char* name;
+        fs::path file;
+    };
+    const Case cases[] = {
+        {"a.mp3", dir / "a.mp3"},
+        {"./b.mp3", dir / "b.mp3"},
+        {"sub/c.mp3", dir / "sub" / "c.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFileBytes(c.file, "old");
+        SafeRewrite rewrite(c.name);
+        EXPECT_TRUE(rewrite.ok() && rewrite.Append("new") && rewrite.Commit());
+        EXPECT_EQ(ReadFileBytes(c.file), "new");
+    }
+    WriteFileBytes(dir / "d.mp3", std::string(256, '\0'));
+    TagRecord record;
+    record.title = Text("bare");
+    const TagEngine engine;
+    EXPECT_TRUE(engine.WriteId3v2("d.mp3", record));
+    TagRecord read;
+    EXPECT_TRUE(engine.ReadId3v2("d.mp3", read));
+    fs::current_path(before);
+    EXPECT_EQ(read.title, Text("bare"));
+    EXPECT_EQ(EntriesIn(dir.path()), 4u);  // a, b, d and the folder: no work file left
 }
 
 TEST(BoundedFile, ReadsNeverReachPastTheEnd)
