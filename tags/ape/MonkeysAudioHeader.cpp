@@ -67,6 +67,18 @@ std::optional<StreamFields> ParseOldLayout(BoundedReader in, std::uint32_t versi
     return f;
 }
 
+// The limits past which a header field is damaged or crafted, not a property of real audio: no
+// PCM source runs faster than 768 kHz, no sample holds more than 32 bits, and no encoder setting
+// comes near 73728 x 64 blocks in one frame.
+constexpr std::uint32_t kHighestSampleRate = 768000;
+constexpr std::uint32_t kWidestSample = 32;
+constexpr std::uint64_t kLargestFrame = 73728 * 64;
+
+bool IsRealSampleRate(std::uint32_t rate)
+{
+    return rate >= 1 && rate <= kHighestSampleRate;
+}
+
 Text Decimal(std::uint64_t value)
 {
     return Text::FromBytes(std::to_string(value));
@@ -74,11 +86,11 @@ Text Decimal(std::uint64_t value)
 
 // The play time the header claims. Every field is an unsigned 32-bit number from the file, so the
 // block count is computed unsigned in 64 bits, where (2^32-1)^2 + 2^32-1 still fits; the checked
-// steps keep that true should a field ever grow. No sample rate, or a time past what a signed
-// second count holds, gives no play time at all rather than a wrapped one.
+// steps keep that true should a field ever grow. A sample rate or frame size no real file has
+// gives no play time at all rather than an absurd one.
 std::optional<std::int64_t> PlaySeconds(const StreamFields& f)
 {
-    if (f.sampleRate == 0)
+    if (!IsRealSampleRate(f.sampleRate) || f.blocksPerFrame > kLargestFrame || f.finalFrameBlocks > kLargestFrame)
         return std::nullopt;
     // Without frames there are no blocks.
     std::uint64_t totalBlocks = 0;
@@ -111,8 +123,12 @@ bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record)
         record.channels = "单声道"_t;
     else if (fields->channels == 2)
         record.channels = "立体声"_t;
-    record.sampleRate = Decimal(fields->sampleRate);
-    record.bitrate = Decimal(fields->version >= kDescriptorVersion ? fields->bitsPerSample : 0);
+    if (IsRealSampleRate(fields->sampleRate))
+        record.sampleRate = Decimal(fields->sampleRate);
+    if (fields->version < kDescriptorVersion)
+        record.bitrate = Decimal(0);
+    else if (fields->bitsPerSample >= 1 && fields->bitsPerSample <= kWidestSample)
+        record.bitrate = Decimal(fields->bitsPerSample);
     char number[32];
     const int length = std::snprintf(number, sizeof number, "%.13g", fields->version / 1000.0);
     record.encoder = Text("Monkey's Audio ") + Text::FromBytes(number, static_cast<Text::size_type>(length));

@@ -13,7 +13,9 @@ namespace tags::ape {
 inline constexpr std::size_t kMonkeysHeaderSize = 76;
 
 // Fills duration, channels (1 and 2 only), sample rate, bits per sample as the bit rate ("0" for
-// the old versions) and the encoder ("Monkey's Audio 3.99"). False, with the record unchanged,
+// the old versions) and the encoder ("Monkey's Audio 3.99"). A value no real file can have (a
+// sample rate above 768 kHz or of 0, a sample wider than 32 bits, frames larger than any encoder
+// makes) leaves its field, and the duration it feeds, unknown. False, with the record unchanged,
 // when `bytes` do not start with "MAC" or are too short for their version's fields.
 bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record);
 

@@ -158,14 +158,25 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
          "16", "Monkey's Audio 3.99"},
         {"no frames", NewMacHeader(3990, 294912, 0, 0, 16, 2, 44100), "00:00:00", "立体声", "44100", "16",
          "Monkey's Audio 3.99"},
-        {"no sample rate", NewMacHeader(3990, 294912, 0, 3, 16, 2, 0), "keep", "立体声", "0", "16",
+        // Values no real file holds are unknown, and so is the play time they would give.
+        {"no sample rate", NewMacHeader(3990, 294912, 0, 3, 16, 2, 0), "keep", "立体声", "", "16",
          "Monkey's Audio 3.99"},
-        // Every count at its largest: the block count still fits unsigned 64 bits; a play time
-        // past a signed second count is left unset rather than wrapped.
-        {"largest counts", NewMacHeader(3990, ~0u, ~0u, ~0u, 16, 2, 2), "2562047786822169:01:52", "立体声",
-         "2", "16", "Monkey's Audio 3.99"},
-        {"seconds past a signed count", NewMacHeader(3990, ~0u, ~0u, ~0u, 16, 2, 1), "keep", "立体声", "1",
+        {"crafted sample rate", NewMacHeader(3990, 294912, 100000, 10, 16, 2, 2734688001u), "keep", "立体声",
+         "", "16", "Monkey's Audio 3.99"},
+        {"highest sample rate", NewMacHeader(3990, 294912, 100000, 10, 16, 2, 768000), "00:00:03", "立体声",
+         "768000", "16", "Monkey's Audio 3.99"},
+        {"largest counts", NewMacHeader(3990, ~0u, ~0u, ~0u, 16, 2, 2), "keep", "立体声", "2", "16",
+         "Monkey's Audio 3.99"},
+        {"frames past any encoder's", NewMacHeader(3990, 73728 * 64 + 1, 1, 2, 16, 2, 44100), "keep",
+         "立体声", "44100", "16", "Monkey's Audio 3.99"},
+        {"largest frames", NewMacHeader(3990, 73728 * 64, 1, 2, 16, 2, 44100), "00:01:46", "立体声", "44100",
          "16", "Monkey's Audio 3.99"},
+        {"last frame past any encoder's", NewMacHeader(3990, 294912, 73728 * 64 + 1, 10, 16, 2, 44100), "keep",
+         "立体声", "44100", "16", "Monkey's Audio 3.99"},
+        {"crafted sample width", NewMacHeader(3990, 294912, 100000, 10, 65535, 2, 44100), "00:01:02",
+         "立体声", "44100", "", "Monkey's Audio 3.99"},
+        {"old version, crafted rate", OldMacHeader(3970, 2000, 2, 4000000000u, 3, 44100), "keep", "立体声",
+         "", "0", "Monkey's Audio 3.97"},
         // Old versions: blocks per frame by version and compression level, no bits per sample.
         {"3.97", OldMacHeader(3970, 2000, 2, 44100, 3, 44100), "00:00:14", "立体声", "44100", "0",
          "Monkey's Audio 3.97"},
@@ -197,8 +208,8 @@ TEST_F(Ape, MonkeysAudioStreamProperties)
 }
 
 // A header whose frame count times blocks per frame passes the signed 64-bit range: read from a
-// Monkey's Audio file and from the same bytes named as MP3 (whose third tag is APEv2), the play
-// time is the header's true product and the tag is read.
+// Monkey's Audio file and from the same bytes named as MP3 (whose third tag is APEv2), frames that
+// large leave the play time unknown, and the tag is read.
 TEST_F(Ape, FrameCountTimesBlocksPastSignedRange)
 {
     const std::string bytes = ReadFileBytes(FixturePath("tags/frame-count-overflow.ape"));
@@ -209,7 +220,7 @@ TEST_F(Ape, FrameCountTimesBlocksPastSignedRange)
         ReadTagsByExtension(engine, Put(bytes, name.c_str()), {1, 1, 1}, Text::FromUtf8(extension), first,
                             second, third);
         const TagRecord& ape = std::string_view(extension) == "ape" ? first : third;
-        EXPECT_EQ(ape.duration, Text("81069496888:27:09")) << extension;
+        EXPECT_EQ(ape.duration, Text()) << extension;
         EXPECT_EQ(ape.sampleRate, Text("44100")) << extension;
         EXPECT_EQ(ape.title, Text("t")) << extension;
     }
