@@ -1,5 +1,6 @@
 // The client's short visits that ask for a redirect's Location, a status or the page's charset.
 
+#include "core/text/TextSplit.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpHeaderTexts.h"
 #include "net/http/HttpRequestHeaders.h"
@@ -12,6 +13,17 @@ const Text kAccept(
     "application/x-silverlight, */*");
 
 }  // namespace
+
+// Each line split at ": ", the first two parts only; both must be non-empty.
+void HttpClient::ApplyHeaderLines(const Text& lines)
+{
+    for (const Text& line : SplitText(lines, kCrLf)) {
+        std::vector<Text> parts;
+        SplitToPaddedArray(parts, line, Text(": "), 2);
+        if (!parts[0].empty() && !parts[1].empty())
+            SetRequestHeader(parts[0], parts[1]);
+    }
+}
 
 // No redirects, short time-outs, and the browser-like Accept, language and connection headers.
 void HttpClient::PrepareLocationVisit(const Text& method, const Text& url, const Text& userAgent)

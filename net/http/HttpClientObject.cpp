@@ -16,12 +16,6 @@ void HttpClient::Reset()
     request_ = std::make_shared<HttpRequestObject>();
 }
 
-void HttpClient::ResetAll()
-{
-    Reset();
-    ClearStoredCookies();
-}
-
 void HttpClient::Open(const Text& method, Text& url)
 {
     if (!url.empty()) {

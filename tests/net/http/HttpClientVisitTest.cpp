@@ -15,51 +15,6 @@ std::vector<std::string> HeadersNamed(const Request& request, const std::string&
 
 }  // namespace
 
-TEST_F(HttpServer, APageVisitSendsItsDefaultsAndKeepsTheCookiesAskedFor)
-{
-    HttpClient client;
-    PageVisitArgs args;
-    args.keepCookies = true;
-    EXPECT_EQ(client.VisitPage(Url("/cookie/set"), args), Text("set"));
-    Request request = LastRequest();
-    EXPECT_EQ(HeadersNamed(request, "Referer"),
-              std::vector<std::string>{"Referer: " + base_ + "/cookie/set"});
-    EXPECT_EQ(HeadersNamed(request, "Content-Type"),
-              std::vector<std::string>{"Content-Type: application/x-www-form-urlencoded"});
-    EXPECT_EQ(HeadersNamed(request, "User-Agent"),
-              std::vector<std::string>{"User-Agent: " + DefaultUserAgent().bytes()});
-    // The response's cookies with their attributes, each followed by "; ".
-    EXPECT_EQ(client.LastCookies(), Text("a=1; Path=/; b=2; "));
-    EXPECT_EQ(client.StoredCookies(), client.LastCookies());
-
-    // No cookies given: the stored ones go, and the caller's variable holds them.
-    PageVisitArgs next;
-    next.referer = Text("example.com/from");
-    next.headerLines = Text("content-type: text/plain\r\nX-Odd: a: b");
-    client.VisitPage(Url("/plain"), next);
-    request = LastRequest();
-    EXPECT_EQ(next.cookies, client.StoredCookies());
-    EXPECT_EQ(HeadersNamed(request, "Cookie"), std::vector<std::string>{"Cookie: a=1; Path=/; b=2; "});
-    EXPECT_EQ(HeadersNamed(request, "Referer"), std::vector<std::string>{"Referer: http://example.com/from"});
-    // The Content-Type test respects letter case, so the default goes too; a value that holds
-    // ": " keeps only its first part.
-    EXPECT_EQ(HeadersNamed(request, "Content-Type").size(), 1u);
-    EXPECT_EQ(HeadersNamed(request, "content-type").size(), 1u);
-    EXPECT_EQ(HeadersNamed(request, "X-Odd"), std::vector<std::string>{"X-Odd: a"});
-
-    // "-1": an empty Cookie header and no Referer; both post forms given, the bytes are sent.
-    PageVisitArgs bare;
-    bare.cookies = Text("-1");
-    bare.referer = Text("-1");
-    bare.postText = Text("text");
-    bare.postBytes = "bytes";
-    EXPECT_EQ(client.VisitPage(Url("/echo"), bare), Text("bytes"));
-    request = LastRequest();
-    EXPECT_EQ(request.requestLine, "POST /echo HTTP/1.1");
-    EXPECT_EQ(HeadersNamed(request, "Cookie"), std::vector<std::string>{"Cookie: "});
-    EXPECT_TRUE(HeadersNamed(request, "Referer").empty());
-}
-
 TEST_F(HttpServer, TheShortVisitsReadLocationStatusAndCharsetWithoutFollowing)
 {
     HttpClient client;
@@ -73,8 +28,7 @@ TEST_F(HttpServer, TheShortVisitsReadLocationStatusAndCharsetWithoutFollowing)
     EXPECT_NE(client.Response().ResponseText().find("中文页"_t), Text::npos);
     EXPECT_EQ(client.CookieFromHeaders(Text("a")), Text());
 
-    PageVisitArgs plain;
-    client.VisitPage(Url("/cookie/set"), plain);
+    EXPECT_EQ(client.StatusOnly(Url("/cookie/set"), std::nullopt, std::nullopt), 200);
     EXPECT_EQ(client.CookieFromHeaders(Text("a")), Text("1"));
     EXPECT_EQ(client.ResponseSetCookies(), Text("Set-Cookie: a=1; Path=/\r\nSet-Cookie: b=2\r\n"));
 }
@@ -90,27 +44,12 @@ TEST_F(HttpServer, AProxyTextOfThreePartsAlsoGivesTheProxyCredentials)
          {Case{proxy + ",user,secret", true}, Case{proxy + ",user", false}, Case{proxy, false}}) {
         SCOPED_TRACE(c.text);
         HttpClient client;
-        PageVisitArgs args;
-        args.proxy = Text::FromBytes(c.text);
-        EXPECT_EQ(client.VisitPage(Text("http://proxied.invalid/x"), args), Text("via proxy"));
+        EXPECT_EQ(client.StatusOnly(Text("http://proxied.invalid/x"), std::nullopt, Text::FromBytes(c.text)),
+                  200);
+        EXPECT_EQ(client.Response().ResponseText(), Text("via proxy"));
         const std::vector<std::string> expected =
             c.credentials ? std::vector<std::string>{"Proxy-Authorization: Basic dXNlcjpzZWNyZXQ="}
                           : std::vector<std::string>{};
         EXPECT_EQ(HeadersNamed(LastRequest(), "Proxy-Authorization"), expected);
-    }
-}
-
-TEST_F(HttpServer, VisitByEngineChoosesTheVisitOrARequestEngine)
-{
-    HttpClient client;
-    for (const int engine : {1, 2, 0}) {
-        SCOPED_TRACE(engine);
-        PageVisitArgs args;
-        args.userAgent = Text("Tester/3");
-        Text url = Url("/utf8#top");
-        EXPECT_NE(client.VisitByEngine(engine, url, args).find("中文页"_t), Text::npos);
-        EXPECT_EQ(args.resultEncoding, 2);
-        EXPECT_EQ(HeadersNamed(LastRequest(), "User-Agent"),
-                  std::vector<std::string>{"User-Agent: Tester/3"});
     }
 }
