@@ -8,6 +8,7 @@
 #include "batch/run/FailureReason.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
+#include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/RenameEngine.h"
 
@@ -49,7 +50,9 @@ public:
         std::string bytes;
         if (!file.ReadOriginal(bytes))
             return RowResult::Failed(RewriteFailureReason(file));
-        if (const std::optional<bool> changed = ReplaceInUtf8(item, bytes)) {
+        const Text insertion = Insertion(item);  // once: a template's counters count each row once
+        const bool guessed = !StartsWithBytes(bytes, kUtf8Bom) && ReadsAsUtf8AndGbk(bytes);
+        if (const std::optional<bool> changed = guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
             return Write(run, item, file, std::move(bytes));
@@ -57,29 +60,46 @@ public:
         const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, bytes);
         if (!decoded)
             return RowResult::Failed("文件的编码不能无损读写"_t);
-        const TextEditOutcome edit = EditTextContent(decoded->text, s_, Insertion(item), &regex_);
-        if (edit.status == TextEditOutcome::Failed)
-            return RowResult::Failed("找不到指定的位置"_t);
-        Text label = decoded->label;
-        if (s_.mode == ContentMode::Convert)
-            label = TargetLabel(label);
-        if (edit.status != TextEditOutcome::Changed && label == decoded->label)
-            return RowResult::LeftAlone();  // nothing to write: a missing marker, no match
-        if (!EncodeTextFileInto(edit.text, label, decoded->widePlain, written_))
-            return RowResult::Failed("文件的编码容纳不了新的字符"_t);
-        if (written_ == bytes)
-            return RowResult::LeftAlone();
+        if (std::optional<RowResult> notWritten = EditInto(*decoded, insertion, bytes, written_))
+            return *notWritten;
+        if (decoded->alsoGbk) {
+            // The file's few bytes read as GBK as well as UTF-8: it is rewritten only when both
+            // readings give the same new bytes.
+            std::string asGbk;
+            const std::optional<DecodedTextFile> gbk = DecodeTextFileAsGbk(bytes);
+            if (!gbk || EditInto(*gbk, insertion, bytes, asGbk) || asGbk != written_)
+                return RowResult::Failed("分不清文件是 UTF-8 还是 GBK 编码"_t);
+        }
         return Write(run, item, file, std::move(bytes));
     }
 
 private:
+    // The edited file's bytes into `out`; the row's result instead when nothing is to be written.
+    std::optional<RowResult> EditInto(const DecodedTextFile& decoded, const Text& insertion,
+                                      const std::string& bytes, std::string& out)
+    {
+        const TextEditOutcome edit = EditTextContent(decoded.text, s_, insertion, &regex_);
+        if (edit.status == TextEditOutcome::Failed)
+            return RowResult::Failed("找不到指定的位置"_t);
+        Text label = decoded.label;
+        if (s_.mode == ContentMode::Convert)
+            label = TargetLabel(label);
+        if (edit.status != TextEditOutcome::Changed && label == decoded.label)
+            return RowResult::LeftAlone();  // nothing to write: a missing marker, no match
+        if (!EncodeTextFileInto(edit.text, label, decoded.widePlain, out))
+            return RowResult::Failed("文件的编码容纳不了新的字符"_t);
+        if (out == bytes)
+            return RowResult::LeftAlone();
+        return std::nullopt;
+    }
+
     // A plain replacement in a UTF-8 file, on its own bytes: whether the new bytes in written_
     // differ; nothing when the file has to be decoded instead.
-    std::optional<bool> ReplaceInUtf8(const FileOperationItem& item, std::string_view bytes)
+    std::optional<bool> ReplaceInUtf8(const Text& insertion, std::string_view bytes)
     {
         if (!matchUtf8_)
             return std::nullopt;
-        const std::optional<std::string> replacement = Insertion(item).TryToUtf8();
+        const std::optional<std::string> replacement = insertion.TryToUtf8();
         if (!replacement)
             return std::nullopt;
         const std::optional<std::int64_t> replaced = ReplaceInUtf8File(

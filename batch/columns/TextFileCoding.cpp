@@ -59,16 +59,27 @@ std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::strin
     // page's declared charset says no more than that, so only the other files need the reader.
     thread_local std::string converted;  // reused: only the text's own bytes are allocated
     converted.clear();
-    if (!StartsWithMark(bytes) && !IsAsciiBytes(bytes) &&
+    if (!StartsWithMark(bytes) && ReadsAsUtf8(bytes) &&
         platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
                                      converted)) {
         decoded.text = Text::FromBytes(converted);
         decoded.label = BomLabelUtf8();
+        decoded.alsoGbk = IsWellFormedGb18030(bytes);
     } else {
         decoded.text = ReadTextByBom(path, false, Text::FromBytes(bytes), {.label = &decoded.label});
     }
     ReleaseIfLarge(converted);
     decoded.widePlain = decoded.label.empty() && HoldsFourByteCharacters(bytes);
+    if (!EncodesBackTo(decoded.text, decoded.label, decoded.widePlain, bytes))
+        return std::nullopt;
+    return decoded;
+}
+
+std::optional<DecodedTextFile> DecodeTextFileAsGbk(const std::string& bytes)
+{
+    DecodedTextFile decoded;
+    decoded.text = Text::FromBytes(bytes);
+    decoded.widePlain = HoldsFourByteCharacters(bytes);
     if (!EncodesBackTo(decoded.text, decoded.label, decoded.widePlain, bytes))
         return std::nullopt;
     return decoded;

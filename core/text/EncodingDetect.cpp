@@ -1,5 +1,6 @@
 #include "core/text/EncodingDetect.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextMarkers.h"
 
 #include <cstdint>
@@ -76,47 +77,14 @@ bool IsWellFormedUtf8(std::string_view bytes)
     return true;
 }
 
-namespace {
-
-// A well-formed four-byte sequence (U+10000 to U+10FFFF) starts at `i`; the caller made sure
-// four bytes are there.
-bool IsFourByteUtf8At(std::string_view data, size_t i)
+bool ReadsAsUtf8(std::string_view data)
 {
-    const auto lead = static_cast<unsigned char>(data[i]);
-    const auto second = static_cast<unsigned char>(data[i + 1]);
-    const unsigned char secondLow = lead == 0xF0 ? 0x90 : 0x80;
-    const unsigned char secondHigh = lead == 0xF4 ? 0x8F : 0xBF;
-    if (lead < 0xF0 || lead > 0xF4 || second < secondLow || second > secondHigh)
-        return false;
-    return (static_cast<unsigned char>(data[i + 2]) & 0xC0) == 0x80 &&
-           (static_cast<unsigned char>(data[i + 3]) & 0xC0) == 0x80;
+    return !IsAsciiBytes(data) && IsWellFormedUtf8(data);
 }
 
-}  // namespace
-
-bool LooksLikeUtf8(std::string_view data)
+bool ReadsAsUtf8AndGbk(std::string_view data)
 {
-    auto byte = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
-    auto continuation = [&](size_t i) { return (byte(i) & 0xC0) == 0x80; };
-    size_t singles = 0;
-    size_t i = 0;
-    while (i < data.size()) {
-        if (byte(i) < 0x80) {
-            ++singles;
-            ++i;
-        } else if (i + 1 < data.size() && (byte(i) & 0xE0) == 0xC0 && continuation(i + 1)) {
-            i += 2;
-        } else if (i + 2 < data.size() && (byte(i) & 0xF0) == 0xE0 && continuation(i + 1) &&
-                   continuation(i + 2)) {
-            i += 3;
-        } else if (i + 3 < data.size() && IsFourByteUtf8At(data, i)) {
-            // Emoji and the rarer CJK characters: what every UTF-8 writer makes of them.
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return singles != data.size();
+    return ReadsAsUtf8(data) && IsWellFormedGb18030(data);
 }
 
 bool SniffMetaCharset(const Text& html, int& kind)

@@ -1,6 +1,6 @@
 #pragma once
 // Recognising the encoding of outside bytes: byte-order marks, the charset an HTML page declares
-// in its meta tags, and a test for UTF-8.
+// in its meta tags, and the test for UTF-8.
 
 #include "core/text/Text.h"
 
@@ -33,11 +33,14 @@ bool IsAsciiBytes(std::string_view data);
 // data are.
 bool IsWellFormedUtf8(std::string_view data);
 
-// Whether the data hold at least one multi-byte UTF-8 sequence and nothing that breaks the lead
-// and continuation bit patterns. Pure ASCII and empty data give false. A four-byte sequence counts
-// only when it is well formed (F0 to F4, up to U+10FFFF); overlong two- and three-byte forms and
-// encoded surrogates are not told apart.
-bool LooksLikeUtf8(std::string_view data);
+// The one test every reader applies to text without a byte-order mark: well-formed UTF-8
+// (IsWellFormedUtf8) holding some non-ASCII character. Pure ASCII and empty data give false.
+bool ReadsAsUtf8(std::string_view data);
+
+// Text that reads as UTF-8 (ReadsAsUtf8) and is also well-formed GBK: a few bytes of GBK can be
+// valid UTF-8 by chance, so the reading as UTF-8 is a guess. Whoever rewrites such a text must not
+// rely on that guess.
+bool ReadsAsUtf8AndGbk(std::string_view data);
 
 // The charset declared in a meta tag of the page's head (of the whole text when it has no head):
 // kind 1 UTF-8, 2 BIG5, 3 BIG5-HKSCS; false and kind 0 when none is declared.

@@ -71,8 +71,7 @@ size_t Utf8ReadableLength(std::string_view bytes, bool cutShort)
                 usable = lead - 1;
         }
     }
-    const std::string_view body = bytes.substr(0, usable);
-    return !IsAsciiBytes(body) && IsWellFormedUtf8(body) ? usable : 0;
+    return ReadsAsUtf8(bytes.substr(0, usable)) ? usable : 0;
 }
 
 }  // namespace
@@ -91,7 +90,7 @@ Text ReadTextDetectEncoding(const TextSource& source, int encoding, int* detecte
     size_t start = 0;
     int code = ChooseEncoding(*all, encoding, start);
     const std::string_view data = std::string_view(*all).substr(start);
-    if (code == kEncodingDetect && LooksLikeUtf8(data))
+    if (code == kEncodingDetect && ReadsAsUtf8(data))
         code = kEncodingUtf8;
     Text result;
     const std::string_view charset = EncodingCharsetName(code);

@@ -2,9 +2,9 @@
 // The two readers that turn a file (or bytes) of unknown encoding into Text.
 //
 // ReadTextDetectEncoding decompresses gzip data and detects the encoding by byte-order mark, the
-// charset of an HTML page's meta tags and a UTF-8 test. ReadTextByBom knows only byte-order marks
-// and, for web page files, a declared UTF-8; it reports a label with which the writers of file
-// contents write the file back in the same form.
+// charset of an HTML page's meta tags and the UTF-8 test (ReadsAsUtf8), else takes GBK. ReadTextByBom knows
+// only byte-order marks and, for web page files, a declared UTF-8; it reports a label with which the writers
+// of file contents write the file back in the same form.
 
 #include "core/text/TextFiles.h"
 

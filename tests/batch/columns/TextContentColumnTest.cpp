@@ -268,3 +268,52 @@ TEST_F(TextContentColumnTest, APreviewChangesNothing)
     RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
+
+// A few bytes that read as GBK and as UTF-8 alike (未知 in GBK is "δ֪" in UTF-8) are rewritten
+// only when both readings give the same new file; otherwise the row fails with the reason and the
+// file keeps its bytes. A text that is UTF-8 alone converts as before.
+TEST(TextContentColumnGuess, ATextThatReadsAsGbkAndUtf8IsNotRewrittenOnAGuess)
+{
+    using S = TextContentSettings;
+    const std::string gbkUnknown = "\xCE\xB4\xD6\xAA";                      // 未知 in GBK
+    const std::string utf8Only = "\xE4\xB8\xAD\xE6\x96\x87\xE9\xA1\xB5\n";  // 中文页 and a line end
+    struct Case {
+        const char* name;
+        S settings;
+        std::string before;
+        std::string after;  // the bytes after the run; `before` when the row fails
+        const char* mark;
+    };
+    const Case cases[] = {
+        {"to UTF-16", S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le}, gbkUnknown,
+         gbkUnknown, "×"},
+        {"to UTF-8 with a mark",
+         S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf8Signed}, gbkUnknown,
+         gbkUnknown, "×"},
+        {"Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, gbkUnknown, gbkUnknown,
+         "×"},
+        {"ASCII inserted", S{.mode = S::Mode::Position, .insertTemplate = Text("x")}, gbkUnknown,
+         "x" + gbkUnknown, "√"},
+        {"UTF-8 alone to UTF-16", S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le},
+         utf8Only, "\xFF\xFE" + ConvertCharset(utf8Only, "UTF-8", "UTF-16LE"), "√"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        RecordingHosts hosts;
+        MemoryFileList list;
+        Write(dir / "a.txt", c.before);
+        AddRows(list, dir.path(), {"a.txt"});
+        BatchRequest request;
+        request.settings = c.settings;
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+        EXPECT_EQ(Read(dir / "a.txt"), c.after);
+        EXPECT_EQ(list.CellText(0, kColumnPreview), Text::FromUtf8(c.mark));
+        if (std::string_view(c.mark) == "×") {
+            ASSERT_EQ(hosts.summaries.size(), 1u);
+            EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（分不清文件是 UTF-8 还是 GBK 编码）"),
+                      std::string::npos)
+                << hosts.summaries[0].body.ToUtf8();
+        }
+    }
+}

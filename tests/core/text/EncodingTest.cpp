@@ -37,42 +37,59 @@ int Detect(const std::string& bytes, Text* decoded = nullptr, int encoding = 0)
 
 }  // namespace
 
-TEST(LooksLikeUtf8, NeedsAMultiByteSequenceAndNoStrayByte)
-{
-    EXPECT_FALSE(LooksLikeUtf8(""));
-    EXPECT_FALSE(LooksLikeUtf8("plain ascii"));
-    EXPECT_TRUE(
-        LooksLikeUtf8("a\xC3\xA9"
-                      "b"));
-    EXPECT_TRUE(LooksLikeUtf8("\xE4\xB8\xAD"));
-    EXPECT_FALSE(
-        LooksLikeUtf8("\xB0"
-                      "A"));
-    EXPECT_TRUE(LooksLikeUtf8("\xC0\x80"));   // overlong forms are not told apart
-    EXPECT_FALSE(LooksLikeUtf8("\xE4\xB8"));  // cut short at the end
-}
-
-TEST(LooksLikeUtf8, TakesWellFormedFourByteSequencesOnly)
+// One test of UTF-8 for every reader: what it takes for UTF-8 both readers without a mark read
+// as UTF-8, and everything else stays GBK, whole, with no character lost to "?".
+TEST(ReadsAsUtf8, OneStrictTestForEveryReader)
 {
     struct Case {
-        const char* bytes;
+        std::string bytes;
         bool utf8;
+        bool alsoGbk;
     };
     const Case cases[] = {
-        {"\xF0\x9F\x98\x80", true},                                 // U+1F600, an emoji
-        {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", true},  // U+20000 among Chinese
-        {"\xF0\x90\x80\x80", true},                                 // U+10000, the first
-        {"\xF4\x8F\xBF\xBF", true},                                 // U+10FFFF, the last
-        {"\xF0\x8F\xBF\xBF", false},                                // overlong
-        {"\xF4\x90\x80\x80", false},                                // past U+10FFFF
-        {"\xF5\x80\x80\x80", false},
+        {"", false, false},
+        {"plain ascii", false, false},
+        {"a\xC3\xA9"
+         "b",
+         true, true},                              // café's é, also GBK
+        {"\xE4\xB8\xAD\xE6\x96\x87", true, true},  // 中文, also six bytes of GBK
+        {"\xE4\xB8\xAD"
+         "A",
+         true, true},
+        {"\xB0"
+         "A",
+         false, true},                              // GBK
+        {"\xC0\xAD\xC0\xB4\xC1\xA2", false, true},  // 拉来立 in GBK: overlong forms, not UTF-8
+        {"x \xC0\xAD y", false, true},
+        {"\xC4\xBF", true, true},          // 目 in GBK reads as U+013F
+        {"\xC0\x80", false, false},        // overlong
+        {"\xED\xA0\x80", false, false},    // an encoded surrogate
+        {"\xE4\xB8", false, false},        // cut short at the end
+        {"\xF0\x9F\x98\x80", true, true},  // U+1F600, an emoji
+        {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", true, false},
+        {"\xF4\x8F\xBF\xBF", true, true},    // U+10FFFF, the last
+        {"\xF0\x8F\xBF\xBF", false, false},  // overlong
+        {"\xF4\x90\x80\x80", false, false},  // past U+10FFFF
         {"\xF0\x9F\x98"
          "A",
-         false},                   // a continuation byte missing
-        {"a\xF0\x9F\x98", false},  // cut short at the end
+         false, false},  // a continuation byte missing
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LooksLikeUtf8(c.bytes), c.utf8) << testing::PrintToString(std::string(c.bytes));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(ReadsAsUtf8(c.bytes), c.utf8);
+        EXPECT_EQ(ReadsAsUtf8AndGbk(c.bytes), c.utf8 && c.alsoGbk);
+        Text detected;
+        EXPECT_EQ(Detect(c.bytes, &detected) == kEncodingUtf8, c.utf8);
+        Text label;
+        const Text read =
+            ReadTextByBom(Text(), false, Text::FromBytes(c.bytes), {.label = &label, .fileBytes = true});
+        EXPECT_EQ(label == BomLabelUtf8(), c.utf8);
+        EXPECT_EQ(read, detected);
+        if (!c.utf8) {
+            EXPECT_EQ(detected, Text::FromBytes(c.bytes));
+        }
+    }
+    EXPECT_EQ(Text::FromBytes("\xC0\xAD\xC0\xB4\xC1\xA2"), "拉来立"_t);
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)

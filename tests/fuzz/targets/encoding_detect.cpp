@@ -10,11 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::Prepare();
     const std::string_view bytes = fuzz::Bytes(data, size);
-    // Well-formed UTF-8 with a two- or three-byte sequence also looks like UTF-8.
-    const bool wellFormed = IsWellFormedUtf8(bytes);
-    const bool looksLike = LooksLikeUtf8(bytes);
-    (void)wellFormed;
-    (void)looksLike;
+    // The one UTF-8 test agrees with the well-formedness check it rests on.
+    if (ReadsAsUtf8(bytes) != (!IsAsciiBytes(bytes) && IsWellFormedUtf8(bytes)))
+        std::abort();
+    (void)ReadsAsUtf8AndGbk(bytes);
     (void)IsAsciiBytes(bytes);
     int kind = 0;
     (void)SniffMetaCharset(Text::FromBytes(std::string(bytes)), kind);

@@ -85,7 +85,8 @@ TEST_F(HttpServer, EveryEngineDecodesAPageOnce)
         int encodingAfter;  // what the caller's automatic encoding becomes
         bool utf8;
     };
-    const Case cases[] = {{"/utf8", 2, true}, {"/utf8-meta", 0, true}, {"/gbk", 0, false}};
+    const Case cases[] = {
+        {"/utf8", 2, true}, {"/utf8-meta", 0, true}, {"/gbk", 0, false}, {"/gbk-utf8-like", 0, false}};
     for (const Engine engine : kEngines)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(NameOf(engine)) + " " + c.path);
@@ -97,6 +98,8 @@ TEST_F(HttpServer, EveryEngineDecodesAPageOnce)
             EXPECT_EQ(args.resultEncoding, c.encodingAfter);
             if (!c.utf8) {
                 EXPECT_EQ(text.bytes(), args.bodyOut) << "GBK bytes are the text as they are";
+                EXPECT_TRUE(text.find("中文页"_t) != Text::npos || text.find("拉来立"_t) != Text::npos);
+                EXPECT_EQ(text.find(Text("?")), Text::npos);
                 continue;
             }
             const auto gbk = IconvToGbk(args.bodyOut);

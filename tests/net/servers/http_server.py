@@ -87,6 +87,10 @@ class Handler(BaseHTTPRequestHandler):
             return self.reply(200, page.encode('utf-8'), [('Content-Type', 'text/html')])
         if path == '/gbk':
             return self.reply(200, PAGE.replace('\u00e9', '').encode('gbk'), [('Content-Type', 'text/html')])
+        if path == '/gbk-utf8-like':
+            # 拉来立 in GBK: each character's two bytes have the bit patterns of an (overlong) UTF-8 sequence
+            page = '<html><head><title>\u62c9\u6765\u7acb</title></head><body>\u62c9 \u6765 \u7acb</body></html>'
+            return self.reply(200, page.encode('gbk'), [('Content-Type', 'text/html')])
         if path == '/cookie/merge':
             return self.reply(200, b'merged', [('Set-Cookie', 'b=3; Path=/'), ('Set-Cookie', 'c=4')])
         if path == '/cut':

@@ -68,6 +68,8 @@ TEST(RegexBatchReplace, WritesEachOutputInTheEncodingAndMarkItsSourceHad)
          "21中"},
         {"utf8.txt", "12中", "21中"},
         {"gbk.txt", Gbk("12中文"), Gbk("21中文")},
+        // Each character's GBK bytes have the bit pattern of an overlong UTF-8 sequence.
+        {"gbk-utf8-like.txt", Gbk("12拉来立"), Gbk("21拉来立")},
         {"utf16le.txt",
          std::string("\xFF\xFE"
                      "1\0"
