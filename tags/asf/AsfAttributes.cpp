@@ -79,6 +79,38 @@ void FillContentDuplicates(const std::vector<Descriptor>& descriptors, TagRecord
             record.*(duplicate->field) = AttributeText(descriptor);
 }
 
+const TagFieldKey* FindAttributeFallback(const Text& name)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    for (const TagFieldKey& fallback : kAttributeFallbacks)
+        if (std::ranges::equal(name.view(), fallback.key, {}, lower, lower))
+            return &fallback;
+    return nullptr;
+}
+
+void CollectFallbacks(const std::vector<Descriptor>& descriptors, FallbackValues& found)
+{
+    for (const Descriptor& descriptor : descriptors) {
+        if (descriptor.value.empty())
+            continue;
+        const WmAttribute* own = FindWmAttribute(descriptor.name);
+        const TagFieldKey* fallback = FindAttributeFallback(descriptor.name);
+        for (std::size_t i = 0; i < kAttributeFallbacks.size(); ++i) {
+            if (own && own->field == kAttributeFallbacks[i].field)
+                found.ownSeen[i] = true;
+            if (fallback == &kAttributeFallbacks[i])
+                found.values[i] = AttributeText(descriptor);
+        }
+    }
+}
+
+void ApplyFallbacks(const FallbackValues& found, TagRecord& record)
+{
+    for (std::size_t i = 0; i < kAttributeFallbacks.size(); ++i)
+        if (!found.ownSeen[i] && found.values[i] && !found.values[i]->empty())
+            record.*(kAttributeFallbacks[i].field) = *found.values[i];
+}
+
 std::optional<std::string_view> PictureData(std::string_view value)
 {
     BoundedReader in(value);

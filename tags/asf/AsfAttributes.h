@@ -44,6 +44,26 @@ inline constexpr std::array<TagFieldKey, 6> kContentDuplicates = {{
     {"Comment", &TagRecord::comment},
 }};
 
+// Names other programs give a field's attribute (ffmpeg writes the year as "date"), compared
+// without regard to ASCII letter case: read when no attribute of the field's own name is there,
+// and given the new value when a write changes the field.
+inline constexpr std::array<TagFieldKey, 1> kAttributeFallbacks = {{
+    {"date", &TagRecord::year},
+}};
+
+// The entry of kAttributeFallbacks for a name; null for other names.
+const TagFieldKey* FindAttributeFallback(const Text& name);
+
+// What the attributes of a header say for the fallbacks: the last non-empty fallback value of each
+// field, and whether the field's own attribute (of wmAttributeNames) was there with a value.
+struct FallbackValues {
+    std::array<std::optional<Text>, kAttributeFallbacks.size()> values;
+    std::array<bool, kAttributeFallbacks.size()> ownSeen{};
+};
+void CollectFallbacks(const std::vector<Descriptor>& descriptors, FallbackValues& found);
+// Sets each field that had no own attribute to its fallback value.
+void ApplyFallbacks(const FallbackValues& found, TagRecord& record);
+
 // Fills the fields the descriptors carry, in their order (a later attribute wins); descriptors
 // with an empty value and names not listed above are passed over.
 void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record);

@@ -92,6 +92,9 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
 
     TagRecord shown;
     FillRecord(old.descriptors, shown);
+    FallbackValues fallbacks;
+    CollectFallbacks(old.descriptors, fallbacks);
+    ApplyFallbacks(fallbacks, shown);
     const bool setsPicture =
         !record.removesPictures && !record.picture.isEmpty() && record.picture != shown.picture;
     if (setsPicture) {
@@ -111,6 +114,19 @@ std::optional<std::string> NewExtendedContentDescription(const TagRecord& record
         // The content description carries these now; a copy left here would show the old value.
         if (FindContentDuplicate(descriptor.name))
             continue;
+        // A field another program also keeps under its own name: a changed value goes there too,
+        // or programs that read that name would show the old one.
+        if (const TagFieldKey* fallback = FindAttributeFallback(descriptor.name);
+            fallback && record.*(fallback->field) != shown.*(fallback->field)) {
+            if ((record.*(fallback->field)).empty())
+                continue;
+            auto updated = BuildDescriptor(TextToUtf16Bytes(descriptor.name), kUnicode,
+                                           TextToUtf16Bytes(record.*(fallback->field)));
+            if (!updated)
+                return std::nullopt;
+            descriptors.push_back(std::move(*updated));
+            continue;
+        }
         descriptors.emplace_back(descriptor.stored);
     }
     return BuildExtendedContentDescription(descriptors);

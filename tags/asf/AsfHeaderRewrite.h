@@ -28,8 +28,10 @@ struct RewrittenHeader {
 // Nothing when the old header cannot be taken over whole (objects that do not fill it, a
 // damaged attribute list) or a new length does not fit in its 16 bits; the file is then left
 // alone. Attributes the record does not carry, and the rating, are kept, except the attributes
-// that repeat the content description's strings (kContentDuplicates), which go; the old pictures stay
-// unless the record brings a different one. The File Properties object states the file's new
+// that repeat the content description's strings (kContentDuplicates), which go, and the fallback
+// attributes (kAttributeFallbacks) of a field the record changes, which take its new value in their
+// place (an emptied field removes them); the old pictures stay unless the record brings a
+// different one. The File Properties object states the file's new
 // size (the new header and the unchanged bytes after the old one).
 std::optional<RewrittenHeader> RewriteHeader(const BoundedFile& file, const HeaderLayout& layout,
                                              const TagRecord& record);

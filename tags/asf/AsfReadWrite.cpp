@@ -42,6 +42,7 @@ bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
     const std::size_t count = std::min<std::size_t>(layout->objects.size(), layout->announcedCount);
     // The attributes that repeat the content description's strings give those its object lacks.
     TagRecord described, repeated;
+    FallbackValues fallbacks;
     for (std::size_t i = 0; i < count; ++i) {
         const ObjectRef& object = layout->objects[i];
         const bool known = object.guid == contentDescriptionGuid ||
@@ -56,12 +57,14 @@ bool TagEngine::ReadWma(const std::string& fsPath, TagRecord& record) const
             const DescriptorList descriptors = ParseDescriptors(body);
             FillRecord(descriptors.items, record);
             FillContentDuplicates(descriptors.items, repeated);
+            CollectFallbacks(descriptors.items, fallbacks);
         } else if (object.guid == codecListGuid) {
             ReadCodecList(body, record);
         } else {
             ReadFileProperties(body, record);
         }
     }
+    ApplyFallbacks(fallbacks, record);
     for (Text TagRecord::*field : kDescribedFields) {
         Text& value = (described.*field).empty() ? repeated.*field : described.*field;
         if (!value.empty())

@@ -14,7 +14,7 @@ inline constexpr TagFieldKey kFlacNames[] = {
     {"COPYRIGHT", &TagRecord::copyright},
 };
 
-inline constexpr vorbis::FieldTables kFlacFields{kFlacNames, kFlacNames};
+inline constexpr vorbis::FieldTables kFlacFields{kFlacNames, kFlacNames, vorbis::kFfmpegFallbacks};
 
 // The vendor string of a comment block the writer adds to a file that had none.
 inline constexpr std::string_view kNewBlockVendor = "reference libFLAC 1.1.2 20050205";

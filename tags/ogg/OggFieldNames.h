@@ -29,6 +29,6 @@ inline constexpr TagFieldKey kOggWrittenNames[] = {
     {"LYRICS", &TagRecord::lyrics},
 };
 
-inline constexpr vorbis::FieldTables kOggFields{kOggReadNames, kOggWrittenNames};
+inline constexpr vorbis::FieldTables kOggFields{kOggReadNames, kOggWrittenNames, vorbis::kFfmpegFallbacks};
 
 }  // namespace tags::ogg

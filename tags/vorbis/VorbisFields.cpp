@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace tags::vorbis {
 
@@ -43,16 +44,34 @@ bool CarriesField(const FieldTables& tables, const TagFieldKey& written, const N
            (SameName(split.name, written.key) || IsReadName(tables, written.field, split.name));
 }
 
-// The value a reader takes for a field that the format reads: that of its last comment.
-std::optional<std::string_view> ShownValue(const CommentList& list, const FieldTables& tables,
-                                           Text TagRecord::*field)
+bool IsFallbackName(const FieldTables& tables, Text TagRecord::*field, std::string_view name)
 {
-    for (auto comment = list.comments.rbegin(); comment != list.comments.rend(); ++comment) {
-        const NameValue split = SplitComment(*comment);
-        if (split.hasSeparator && !split.name.empty() && IsReadName(tables, field, split.name))
-            return split.value;
+    for (const TagFieldKey& fallback : tables.fallback)
+        if (fallback.field == field && SameName(fallback.key, name))
+            return true;
+    return false;
+}
+
+// Where a reader takes a field's value from: its first comment under one of its read names, else
+// its first fallback comment.
+struct ShownComment {
+    std::optional<std::string_view> value;
+    bool fromFallback = false;
+};
+
+ShownComment FindShown(const CommentList& list, const FieldTables& tables, Text TagRecord::*field)
+{
+    std::optional<std::string_view> fallback;
+    for (const std::string& comment : list.comments) {
+        const NameValue split = SplitComment(comment);
+        if (!split.hasSeparator || split.name.empty())
+            continue;
+        if (IsReadName(tables, field, split.name))
+            return {split.value, false};
+        if (!fallback && IsFallbackName(tables, field, split.name))
+            fallback = split.value;
     }
-    return std::nullopt;
+    return {fallback, fallback.has_value()};
 }
 
 // The comments that carry a picture: the FLAC picture block in base64, and the older cover comment.
@@ -87,27 +106,42 @@ std::string EncodeValue(const Text& text)
 
 void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record)
 {
-    for (const std::string_view comment : comments) {
-        const NameValue split = SplitComment(comment);
-        if (!split.hasSeparator || split.name.empty())
-            continue;
-        for (const TagFieldKey& read : tables.read) {
-            if (SameName(split.name, read.key)) {
-                record.*read.field = DecodeValue(split.value);
+    std::vector<Text TagRecord::*> filled;
+    const auto take = [&](std::span<const TagFieldKey> names) {
+        std::vector<Text TagRecord::*> takenNow;
+        for (const std::string_view comment : comments) {
+            const NameValue split = SplitComment(comment);
+            if (!split.hasSeparator || split.name.empty())
+                continue;
+            for (const TagFieldKey& read : names) {
+                if (!SameName(split.name, read.key))
+                    continue;
+                if (std::ranges::find(filled, read.field) == filled.end() &&
+                    std::ranges::find(takenNow, read.field) == takenNow.end()) {
+                    record.*read.field = DecodeValue(split.value);
+                    takenNow.push_back(read.field);
+                }
                 break;
             }
         }
-    }
+        filled.insert(filled.end(), takenNow.begin(), takenNow.end());
+    };
+    take(tables.read);
+    take(tables.fallback);
 }
 
 void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecord& record)
 {
+    // What a reader shows is judged on the list as it came: a fallback kept in step with one field
+    // must not count as a change of another field that shares its name.
+    const CommentList old = list;
     for (const TagFieldKey& written : tables.written) {
         const Text& value = record.*written.field;
+        ShownComment shown;
         if (IsRead(tables, written.field)) {
             // A field that comes back as the file shows it keeps its comments as they stand.
-            const auto shown = ShownValue(list, tables, written.field);
-            if (shown ? DecodeValue(*shown) == value : value.empty())
+            shown = FindShown(old, tables, written.field);
+            if (shown.value ? DecodeValue(*shown.value) == value : value.empty())
                 continue;
         } else if (value.empty()) {
             continue;
@@ -115,6 +149,19 @@ void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecor
         std::erase_if(list.comments, [&](const std::string& comment) {
             return CarriesField(tables, written, SplitComment(comment));
         });
+        if (shown.fromFallback) {
+            const auto isFallback = [&](const std::string& comment) {
+                const NameValue split = SplitComment(comment);
+                return split.hasSeparator && IsFallbackName(tables, written.field, split.name);
+            };
+            if (value.empty()) {
+                std::erase_if(list.comments, isFallback);
+            } else {
+                for (std::string& comment : list.comments)
+                    if (isFallback(comment))
+                        comment = std::string(SplitComment(comment).name) + "=" + EncodeValue(value);
+            }
+        }
         if (!value.empty())
             list.comments.push_back(std::string(written.key) + "=" + EncodeValue(value));
     }

@@ -58,7 +58,7 @@ TEST(VorbisComments, FormatsReadTheirNamesInAnyLetterCase)
     EXPECT_EQ(ogg.artist, Text("lower case"));
     EXPECT_EQ(ogg.comment, Text("a=b"));
     EXPECT_EQ(ogg.album, Text());
-    EXPECT_EQ(ogg.year, Text("2001"));  // the later comment wins, whatever its case
+    EXPECT_EQ(ogg.year, Text("1999"));  // the first comment wins, whatever its case, as other readers show
     EXPECT_EQ(ogg.performer, Text("p"));
     EXPECT_EQ(ogg.description, Text("d"));
     EXPECT_EQ(ogg.url, Text());        // not an Ogg field
@@ -68,7 +68,7 @@ TEST(VorbisComments, FormatsReadTheirNamesInAnyLetterCase)
     vorbis::FillRecord(comments, flac::kFlacFields, flac);
     EXPECT_EQ(flac.title, Text("mixed case"));
     EXPECT_EQ(flac.artist, Text("lower case"));
-    EXPECT_EQ(flac.year, Text("2001"));
+    EXPECT_EQ(flac.year, Text("1999"));
     EXPECT_EQ(flac.url, Text("u"));
     EXPECT_EQ(flac.copyright, Text("c"));
     EXPECT_EQ(flac.performer, Text());
@@ -120,9 +120,71 @@ TEST(VorbisComments, FieldsLeftAsReadKeepTheirComments)
         const std::vector<std::string_view> views(list.comments.begin(), list.comments.end());
         TagRecord record;
         vorbis::FillRecord(views, flac::kFlacFields, record);
-        EXPECT_EQ(record.artist, Text("second"));
+        EXPECT_EQ(record.artist, Text("first"));
         c.change(record);
         vorbis::UpdateComments(list, flac::kFlacFields, record);
+        EXPECT_EQ(list.comments, c.expected);
+    }
+}
+
+// ffmpeg writes the comment as DESCRIPTION: without a COMMENT it is the comment, and a changed
+// comment goes there too; beside a COMMENT it is left alone. In Ogg it is also the description.
+TEST(VorbisComments, DescriptionStandsInForAMissingComment)
+{
+    struct Case {
+        const char* name;
+        const vorbis::FieldTables& tables;
+        std::vector<std::string> old;
+        const char* shown;  // the comment read
+        void (*change)(TagRecord&);
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"FLAC, left as read",
+         flac::kFlacFields,
+         {"DESCRIPTION=d", "TITLE=t"},
+         "d",
+         [](TagRecord&) {},
+         {"DESCRIPTION=d", "TITLE=t"}},
+        {"FLAC, changed",
+         flac::kFlacFields,
+         {"description=d", "TITLE=t", "DESCRIPTION=d2"},
+         "d",
+         [](TagRecord& r) { r.comment = "新备注"_t; },
+         {"description=新备注", "TITLE=t", "DESCRIPTION=新备注", "COMMENT=新备注"}},
+        {"FLAC, emptied",
+         flac::kFlacFields,
+         {"DESCRIPTION=d", "TITLE=t"},
+         "d",
+         [](TagRecord& r) { r.comment.clear(); },
+         {"TITLE=t"}},
+        {"FLAC, beside a comment",
+         flac::kFlacFields,
+         {"DESCRIPTION=d", "COMMENT=c"},
+         "c",
+         [](TagRecord& r) { r.comment = Text("n"); },
+         {"DESCRIPTION=d", "COMMENT=n"}},
+        {"Ogg, comment changed",
+         ogg::kOggFields,
+         {"DESCRIPTION=d"},
+         "d",
+         [](TagRecord& r) { r.comment = Text("n"); },
+         {"DESCRIPTION=n", "COMMENT=n"}},
+        {"Ogg, description changed",
+         ogg::kOggFields,
+         {"DESCRIPTION=d"},
+         "d",
+         [](TagRecord& r) { r.description = Text("n"); },
+         {"DESCRIPTION=n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vorbis::CommentList list{"v", c.old};
+        const std::vector<std::string_view> views(list.comments.begin(), list.comments.end());
+        TagRecord record;
+        vorbis::FillRecord(views, c.tables, record);
+        EXPECT_EQ(record.comment.ToUtf8(), c.shown);
+        c.change(record);
+        vorbis::UpdateComments(list, c.tables, record);
         EXPECT_EQ(list.comments, c.expected);
     }
 }

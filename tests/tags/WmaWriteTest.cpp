@@ -162,6 +162,56 @@ TEST_F(WmaWrite, AttributesRepeatingTheContentDescriptionGo)
     EXPECT_EQ(back.comment, Text("old note"));
 }
 
+// ffmpeg keeps the year in an attribute named "date": it is the year when WM/Year is missing, and
+// a changed year goes into it too (an emptied one removes it); an unchanged year leaves it as it is.
+TEST_F(WmaWrite, TheDateAttributeFollowsTheYear)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> attributes;
+        const char* shown;
+        const char* written;             // the year written
+        std::vector<std::string> after;  // the attributes after the write, as (name, year) lines
+    } cases[] = {
+        {"date only", {UnicodeDescriptor("date", "2001")}, "2001", "2024", {"WM/Year 2024", "date 2024"}},
+        {"WM/Year first",
+         {UnicodeDescriptor("WM/Year", "1999"), UnicodeDescriptor("DATE", "2001")},
+         "1999",
+         "2024",
+         {"WM/Year 2024", "DATE 2024"}},
+        {"year left as read",
+         {UnicodeDescriptor("date", "2001")},
+         "2001",
+         "2001",
+         {"WM/Year 2001", "date 2001"}},
+        {"year emptied",
+         {UnicodeDescriptor("date", "2001"), UnicodeDescriptor("Subtitle", "s")},
+         "2001",
+         "",
+         {"Subtitle s"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path =
+            Put(File({ContentDescription({"t", "", "", "", ""}), ExtendedContent(c.attributes)}));
+        TagRecord record = ReadBack();
+        EXPECT_EQ(record.year.ToUtf8(), c.shown);
+        record.year = Text::FromUtf8(c.written);
+        ASSERT_TRUE(engine.WriteWma(path, record));
+        std::vector<std::string> after;
+        for (const auto& [name, whole] : Descriptors(Bytes())) {
+            // The value ends the descriptor: four digits (or "s") in UTF-16LE and a NUL.
+            const std::size_t units = name == "Subtitle" ? 1 : 4;
+            std::string value;
+            for (std::size_t i = 0; i < units; ++i)
+                value += whole[whole.size() - 2 * (units + 1) + 2 * i];
+            after.push_back(name + " " + value);
+        }
+        EXPECT_EQ(after, c.after);
+        EXPECT_EQ(ReadBack().year.ToUtf8(), c.written);
+    }
+}
+
 TEST_F(WmaWrite, RefusedWritesLeaveTheFileAsItWas)
 {
     std::string count = existing;
