@@ -90,7 +90,8 @@ Text Decimal(std::uint64_t value)
 // gives no play time at all rather than an absurd one.
 std::optional<std::int64_t> PlaySeconds(const StreamFields& f)
 {
-    if (!IsRealSampleRate(f.sampleRate) || f.blocksPerFrame > kLargestFrame || f.finalFrameBlocks > kLargestFrame)
+    if (!IsRealSampleRate(f.sampleRate) || f.blocksPerFrame > kLargestFrame ||
+        f.finalFrameBlocks > kLargestFrame)
         return std::nullopt;
     // Without frames there are no blocks.
     std::uint64_t totalBlocks = 0;

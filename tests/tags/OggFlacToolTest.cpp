@@ -60,7 +60,8 @@ void ExpectReadingAgrees(const TagRecord& record, const MutagenView& view,
 {
     for (const auto& [name, field] : fields) {
         const auto found = view.first.find(name);
-        EXPECT_EQ((record.*field).ToUtf8(), found == view.first.end() ? std::string() : found->second) << name;
+        EXPECT_EQ((record.*field).ToUtf8(), found == view.first.end() ? std::string() : found->second)
+            << name;
     }
     EXPECT_EQ(record.sampleRate.ToUtf8(), std::to_string(view.sampleRate));
     EXPECT_EQ(record.channels, view.channels == 1 ? "单声道"_t : "立体声"_t);
