@@ -297,6 +297,19 @@ std::pair<Text, Text> SplitRemotePath(const Text& remotePath)
     return {folder, slash == Text::npos ? remotePath : remotePath.substr(slash + 1)};
 }
 
+// What asking the server for one name says of its presence.
+FtpPresence ProbedPresence(Session& s, const Text& folder, const Text& remotePath, const Text& name)
+{
+    switch (ProbeRenameTarget(s, folder, remotePath, name)) {
+        case TargetState::Taken:
+            return FtpPresence::Present;
+        case TargetState::Free:
+            return FtpPresence::Absent;
+        default:
+            return FtpPresence::Unknown;
+    }
+}
+
 FtpPresence PresenceLocked(Session& s, const Text& remotePath)
 {
     const auto [folder, name] = SplitRemotePath(remotePath);
@@ -306,14 +319,7 @@ FtpPresence PresenceLocked(Session& s, const Text& remotePath)
     for (const FtpEntry& entry : entries)
         if (entry.name == name)
             return FtpPresence::Present;
-    switch (ProbeRenameTarget(s, folder, remotePath, name)) {
-        case TargetState::Taken:
-            return FtpPresence::Present;
-        case TargetState::Free:
-            return FtpPresence::Absent;
-        default:
-            return FtpPresence::Unknown;
-    }
+    return ProbedPresence(s, folder, remotePath, name);
 }
 
 // Why the last call failed, for a failure line: the server's own reply when it refused.
@@ -599,14 +605,7 @@ FtpPresence TargetPresence(Session& s, const Text& newRemotePath)
     // A listing leaves out only names that begin with "."; those are asked for one by one.
     if (!name.startsWith(Text(".")))
         return FtpPresence::Absent;
-    switch (ProbeRenameTarget(s, folder, newRemotePath, name)) {
-        case TargetState::Taken:
-            return FtpPresence::Present;
-        case TargetState::Free:
-            return FtpPresence::Absent;
-        default:
-            return FtpPresence::Unknown;
-    }
+    return ProbedPresence(s, folder, newRemotePath, name);
 }
 
 }  // namespace
