@@ -12,8 +12,6 @@ Text FirstStartNoticeTitle()
 Text FirstStartNoticeText(const Text& iniPath)
 {
     const Text lines[] = {
-        "2020年12月21日："_t,
-        Text(),
         "1、本软件将文件名，如 report.txt 中的 report 称为主名，txt 称为副名，一起称全名，在下方工具栏可以选择修改哪部分文件名，个别功能自动所以不能选"_t,
         "2、先读入文件列表或拖入文件列表才能修改文件名，批量修改功能在右侧"_t,
         Text(),

@@ -4,6 +4,7 @@
 
 #include "core/image/ImageFormat.h"
 #include "core/text/Text.h"
+#include "platform/DesktopCjkFont.h"
 
 #include <QRgb>
 
@@ -26,7 +27,7 @@ enum class Anchor : int {
 enum class SizeCheck : int { None = 0, Smaller, Larger };
 
 struct WatermarkFont {
-    Text family = "宋体"_t;
+    Text family = Text::FromUtf8(DesktopCjkFontFamily());
     int pointSize = 9;
     bool bold = false;
     bool italic = false;

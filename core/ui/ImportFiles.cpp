@@ -40,6 +40,6 @@ void ImportFilesIntoEditBox(bool asContents, QPlainTextEdit* editBox)
 {
     const Text title = "选择多个文件，将导入其"_t + (asContents ? "文件内容"_t : "文件路径"_t);
     const QStringList files = ChooseFilesToOpen(editBox->window(), title,
-                                                "文本文本|*.txt;*.text;*.ini;*.htn;*.html|全部文件|*.*"_t);
+                                                "文本文件|*.txt;*.text;*.ini;*.htm;*.html|全部文件|*.*"_t);
     AppendFilesToEditBox(asContents, editBox, files);
 }

@@ -8,6 +8,7 @@
 #include "panels/ui/ComboChoice.h"
 #include "panels/ui/ImagePreviewWindow.h"
 #include "panels/ui/WidgetControls.h"
+#include "platform/DesktopCjkFont.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "ui_ImagePanel.h"
@@ -63,6 +64,7 @@ ImagePanel::ImagePanel(const PanelContext& context, QWidget* parent)
     : ColumnPanel(ColumnId::Image, context, parent), ui(std::make_unique<Ui::ImagePanel>())
 {
     ui->setupUi(this);
+    ui->水印字体名->setText(QString::fromStdString(DesktopCjkFontFamily()));
     for (QLineEdit* box : {ui->编辑框百分比, ui->编辑框查宽, ui->编辑框查高, ui->编辑框横, ui->编辑框纵,
                            ui->编辑框宽, ui->编辑框高, ui->编辑框边距})
         box->setValidator(new QIntValidator(box));

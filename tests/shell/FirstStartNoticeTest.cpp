@@ -47,8 +47,8 @@ TEST(FirstStartNotice, ShownOncePerIniAndAgainWhenTheKeyIsDeleted)
     EXPECT_TRUE(host.keyWrittenBeforeBox) << "a crash while the box is open must not show it again";
     EXPECT_EQ(host.lastTitle, "首次启动知识要点："_t);
     EXPECT_EQ(host.lastButtons, kButtonsOk);
-    EXPECT_EQ(host.lastText.bytes().substr(0, Text("2020").size()), std::string("2020"));
-    EXPECT_NE(host.lastText.find("\r\n\r\n1、本软件"_t), Text::npos);
+    EXPECT_EQ(host.lastText.bytes().substr(0, Text("1、本软件"_t).size()), Text("1、本软件"_t).bytes())
+        << "the notice carries no date";
 
     EXPECT_FALSE(ShowFirstStartNoticeOnce(store));
     EXPECT_EQ(host.shown, 1);

@@ -1,5 +1,7 @@
 #include "tools/report/ReportPages.h"
 
+#include "platform/DesktopCjkFont.h"
+
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -131,7 +133,8 @@ public:
 private:
     QFont TableFont(bool bold) const
     {
-        return ScaledFont(QStringLiteral("宋体"), Points(request_.fontSizeUnits), bold, deviceScale_);
+        return ScaledFont(QString::fromStdString(DesktopCjkFontFamily()), Points(request_.fontSizeUnits),
+                          bold, deviceScale_);
     }
 
     double PageNumber(int number, int count, double y)

@@ -4,6 +4,7 @@
 // of a point: a list column's width in pixels times 3.3, font sizes likewise).
 
 #include "core/text/Text.h"
+#include "platform/DesktopCjkFont.h"
 
 #include <QColor>
 
@@ -34,7 +35,7 @@ struct ReportColours {
 
 struct ReportRequest {
     Text title;
-    QString titleFamily = QStringLiteral("宋体");
+    QString titleFamily = QString::fromStdString(DesktopCjkFontFamily());
     QColor titleColour = Qt::black;
     bool titleBold = true;
     double titleSizeUnits = 60;

@@ -2,6 +2,7 @@
 
 #include "core/services/Messages.h"
 #include "core/ui/OwnedWindow.h"
+#include "platform/DesktopCjkFont.h"
 #include "tools/ui/FormulaWindow.h"
 #include "tools/ui/ReportPreview.h"
 #include "ui_ReportSettingsWindow.h"
@@ -87,7 +88,7 @@ ReportSettingsWindow::ReportSettingsWindow(std::function<ReportSource()> source,
       ui(std::make_unique<Ui::ReportSettingsWindow>()),
       source_(std::move(source)),
       store_(std::move(store)),
-      titleFont_(QStringLiteral("宋体"), 18)
+      titleFont_(QString::fromStdString(DesktopCjkFontFamily()), 18)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -106,7 +106,7 @@ ImageViewerWindow::ImageViewerWindow(ConfigStore& store, QWidget* owner, ImageVi
     saveDialog_->kind = CommonFileDialog::Kind::Save;
     saveDialog_->defaultSuffix = Text("Bmp");
     saveDialog_->filter =
-        "Windosw 标准位图 Bmp|*.bmp|有损压缩平台无关 Jpg|*.jpg;*.jpeg|无损压缩交换多幅 Gif|*.gif|"
+        "标准位图 Bmp|*.bmp|有损压缩平台无关 Jpg|*.jpg;*.jpeg|无损压缩交换多幅 Gif|*.gif|"
         "复杂结构高级位图 Tiff|*.tiff;*.tif|流式网络高级位图 Png|*.png|全部文件|*.*"_t;
     slideTimer_.setSingleShot(true);
     WireActions();

@@ -10,7 +10,7 @@
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
 #include "core/ui/WindowGeometry.h"
-#include "shell/preview/DesktopCjkFont.h"
+#include "platform/DesktopCjkFont.h"
 #include "shell/preview/TextHead.h"
 #include "shell/preview/TextPaging.h"
 #include "ui_TextReaderWindow.h"
@@ -371,7 +371,7 @@ void TextReaderWindow::PersistTextViewerSettings(bool save)
     settings.blockSize = 5000;
     settings.fontSize = 11;
     settings.zoomStep = 3;
-    settings.font = DesktopCjkFontFamily();
+    settings.font = Text::FromUtf8(DesktopCjkFontFamily());
     TextReaderSection().Load(store_, settings);
     blockSize_ = settings.blockSize;
     if (blockSize_ < 1)

@@ -51,7 +51,7 @@ TEST(ImportFiles, AsksWithTheTitleAndFilterOfItsKind)
 
     EXPECT_EQ(titles, (QStringList{QString::fromUtf8("选择多个文件，将导入其文件内容"),
                                    QString::fromUtf8("选择多个文件，将导入其文件路径")}));
-    EXPECT_EQ(filterSeen, QString::fromUtf8("文本文本 (*.txt *.text *.ini *.htn *.html);;全部文件 (*)"));
+    EXPECT_EQ(filterSeen, QString::fromUtf8("文本文件 (*.txt *.text *.ini *.htm *.html);;全部文件 (*)"));
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("content"));
 }
 

@@ -119,10 +119,11 @@ TEST(PathSplitterWindow, SplitsTheExampleAndKeepsBothSeparatorsAcrossOpenings)
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("文件地址拆分器"));
     Click(window, "按钮拆分");
-    EXPECT_EQ(PlainText(window, "编辑框源地址"), QStringLiteral("C:\\123\nC:\\784\n"));
-    EXPECT_EQ(PlainText(window, "编辑框目标地址"), QStringLiteral("C:\\8734\nD:\\jhdf\\df7823x\n"));
+    EXPECT_EQ(PlainText(window, "编辑框源地址"), QStringLiteral("/home/用户/照片/2023\n/home/用户/文档\n"));
+    EXPECT_EQ(PlainText(window, "编辑框目标地址"),
+              QStringLiteral("/media/备份/照片/2023\n/media/备份/文档\n"));
     Click(window, "按钮复制2");
-    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C:\\8734\nD:\\jhdf\\df7823x\n"));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("/media/备份/照片/2023\n/media/备份/文档\n"));
 
     TypeInto(Find<QLineEdit>(window, "编辑框地址符"), QStringLiteral("=>"));
     TypeInto(Find<QPlainTextEdit>(window, "编辑框项目符"), QStringLiteral(";\n"));

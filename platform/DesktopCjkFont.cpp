@@ -1,10 +1,12 @@
-#include "shell/preview/DesktopCjkFont.h"
+#include "platform/DesktopCjkFont.h"
 
 #include <fontconfig/fontconfig.h>
 
-Text DesktopCjkFontFamily()
+namespace {
+
+std::string MatchCjkFamily()
 {
-    Text family = Text("Sans");
+    std::string family = "Sans";
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif:lang=zh-cn"));
     if (!pattern)
         return family;
@@ -13,10 +15,18 @@ Text DesktopCjkFontFamily()
     FcResult result = FcResultNoMatch;
     if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
         FcChar8* name = nullptr;
-        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name)
-            family = Text::FromUtf8(reinterpret_cast<const char*>(name));
+        if (FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch && name && *name)
+            family = reinterpret_cast<const char*>(name);
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    return family;
+}
+
+}  // namespace
+
+const std::string& DesktopCjkFontFamily()
+{
+    static const std::string family = MatchCjkFamily();
     return family;
 }
