@@ -13,12 +13,16 @@
 #include "panels/ui/AttributePanel.h"
 #include "panels/ui/WidgetControls.h"
 #include "support/TempDir.h"
+#include "support/widgets/ModalHelpers.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -216,4 +220,41 @@ TEST(FileOperationPanels, ClassifyCreateAndShortcutPanelsFollowTheirBoxes)
     EXPECT_EQ(shortcut.description, std::optional<Text>("说明"_t));
     EXPECT_FALSE(shortcut.arguments.has_value()) << "a detail not ticked keeps what the file holds";
     EXPECT_TRUE(shortcut.targetMatch.has_value());
+}
+
+// The 归类 panel's folder button, with its template "[父目录段]\[主名]" in 编辑框目录: the folder
+// dialog opens on a folder with nothing typed in its name field, so 选择 can be pressed at once,
+// and the chosen folder replaces the template.
+TEST(FileOperationPanels, ClassifyFolderButtonOpensTheDialogOnAFolder)
+{
+    TempDir dir;
+    PanelSession session(dir / "z.ini");
+    ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Classify));
+    auto* folderBox = session.Control<QLineEdit>("编辑框目录");
+    ASSERT_EQ(folderBox->text(), QStringLiteral("[父目录段]\\[主名]"));
+    QString openedOn, typedName;
+    bool chooseEnabled = false;
+    WhenModalOpens([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->resize(960, 640);
+        QApplication::processEvents();
+        const QString saveTo = qEnvironmentVariable("ZB_SCREENSHOT_DIR", QDir::tempPath());
+        dialog->grab().save(saveTo + QStringLiteral("/classify-folder-dialog.png"));
+        openedOn = dialog->directory().absolutePath();
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        typedName = name ? name->text() : QStringLiteral("<no name field>");
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        chooseEnabled = choose && choose->isEnabled();
+        if (choose)
+            choose->click();
+        else
+            dialog->reject();
+    });
+    QTest::mouseClick(session.Control<QAbstractButton>("钮目录"), Qt::LeftButton);
+    EXPECT_EQ(openedOn, QDir::homePath());
+    EXPECT_EQ(typedName, QString());
+    EXPECT_TRUE(chooseEnabled) << "选择 stays disabled";
+    EXPECT_EQ(folderBox->text(), QDir::homePath());
 }

@@ -6,6 +6,7 @@
 #include "panels/ui/BrowseFolderIntoEditBox.h"
 #include "panels/ui/ColumnPanels.h"
 #include "panels/ui/WidgetControls.h"
+#include "platform/DesktopCjkFont.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +50,7 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
 {
     struct Case {
         ColumnId column;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
         {ColumnId::Wildcard, "* - *.mp3|*|*2 - *1.mp3"},
@@ -68,8 +71,9 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
          "对应地址1的新地址|nr|对应地址2的新地址|nr|..."},
         {ColumnId::Image,
          "真|*|50|*|0|*|0|*|0|*|假|*|0|*|0|*|0|*|0|*|32|*|32|*|假|*|0|*|水印图像路径|*|[随机汉字]|nr|["
-         "修改时间]|*|"
-         "宋体|*|11|*|假|*|假|*|假|*|假|*|0|*|16777215|*|假|*|0|*|假|*|假|*|-16777216|*|3|*|假|*|真"},
+         "修改时间]|*|" +
+             DesktopCjkFontFamily() +
+             "|*|11|*|假|*|假|*|假|*|假|*|0|*|16777215|*|假|*|0|*|假|*|假|*|-16777216|*|3|*|假|*|真"},
         {ColumnId::Download,
          "假|*|每行一个网络地址|*|http://www.example.com/pictures/*.jpg|*|1|*|50|*|1|*|真|*|假|*|~/"
          "下载|*|假|*|10000"},
@@ -247,20 +251,48 @@ TEST(PanelForms, ExecuteToolbarFollowsTheColumnShown)
 
 TEST(PanelForms, FolderButtonReplacesTheEditBoxOnlyWhenAFolderIsChosen)
 {
-    QLineEdit edit(QStringLiteral("/srv/a"));
+    TempDir dir;
+    std::filesystem::create_directories(dir / "a");
+    const Text a = Text::FromFsName((dir / "a").string());
+    QLineEdit edit(a.toQString());
     std::vector<Text> asked;
-    Text answer("/srv/b");
+    Text answer = Text::FromFsName(dir.path().string());
     const FolderChooser choose = [&](const Text& initial, const Text& title) {
         asked.push_back(initial);
         asked.push_back(title);
         return answer;
     };
     BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
-    EXPECT_EQ(edit.text(), QStringLiteral("/srv/b"));
+    EXPECT_EQ(edit.text(), answer.toQString());
+    const Text chosen = answer;
     answer = Text();
     BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
-    EXPECT_EQ(edit.text(), QStringLiteral("/srv/b"));
-    EXPECT_EQ(asked, (std::vector<Text>{Text("/srv/a"), "选择目录"_t, Text("/srv/b"), "选择目录"_t}));
+    EXPECT_EQ(edit.text(), chosen.toQString());
+    EXPECT_EQ(asked, (std::vector<Text>{a, "选择目录"_t, chosen, "选择目录"_t}));
+}
+
+TEST(PanelForms, FolderDialogOpensOnTheFolderPartOfATemplate)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir / "a" / "[b]");
+    const std::string root = dir.path().string();
+    const Text home = Text::FromQString(QDir::homePath());
+    const struct {
+        std::string boxText;
+        Text opensOn;
+    } cases[] = {
+        {"[父目录段]\\[主名]", home},  // the 归类 panel's template names no folder
+        {"", home},
+        {"relative/folder", home},
+        {"~/[主名]", home},
+        {root + "/a/[主名]", Text::FromFsName(root + "/a")},
+        {root + "\\a\\[父目录名]\\[主名]", Text::FromFsName(root + "/a")},
+        {root + "/a/gone/deeper", Text::FromFsName(root + "/a")},
+        {root + "/a/", Text::FromFsName(root + "/a")},
+        {root + "/a/[b]", Text::FromFsName(root + "/a/[b]")},  // an existing folder is taken whole
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderPartOfTemplate(Text::FromUtf8(c.boxText)).ToUtf8(), c.opensOn.ToUtf8()) << c.boxText;
 }
 
 TEST(PanelForms, CheckBoxesRunTheRulesHoweverTheyChange)
