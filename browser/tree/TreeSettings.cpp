@@ -4,6 +4,8 @@
 #include "core/config/SettingsSection.h"
 #include "core/text/TextFiles.h"
 
+#include <algorithm>
+
 namespace {
 
 // 虚拟夹: the virtual folders, in the tree's order.
@@ -107,19 +109,37 @@ void LoadFtpSites(ConfigStore& store, DirectoryTreeData& data)
     data.iniPasswords = std::move(iniPasswords);
 }
 
-// The section is written afresh, so that a password key stays only beside a site whose
-// password the secret store does not keep for good yet.
+// The section's keys are rewritten where they stand, so that an ini whose sites did not change
+// comes back byte for byte. A password key stays only beside a site whose password the secret
+// store does not keep for good yet, and the keys of sites beyond the new count go.
 void SaveFtpSites(ConfigStore& store, const DirectoryTreeData& data)
 {
-    store.Delete(FtpSiteList().Name(), Text());
+    const NumberedSettings<StoredFtpSite> list = FtpSiteList();
+    store.SetSection(list.Name());
+    const auto storedCount = static_cast<std::size_t>(std::max(0.0, store.GetNumber("项目数"_t, 0)));
     std::vector<StoredFtpSite> stored;
-    std::lock_guard lock(data.sitesMutex);
-    for (const FtpSite& site : data.ftpSites) {
-        const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
-        stored.push_back({site.user, inIni != data.iniPasswords.end() ? inIni->second : Text(), site.port,
-                          site.passive, site.address, site.name});
+    {
+        std::lock_guard lock(data.sitesMutex);
+        for (const FtpSite& site : data.ftpSites) {
+            const auto inIni = data.iniPasswords.find(FtpSiteKey(site));
+            stored.push_back({site.user, inIni != data.iniPasswords.end() ? inIni->second : Text(), site.port,
+                              site.passive, site.address, site.name});
+        }
     }
-    FtpSiteList().Save(store, stored);
+    list.Save(store, stored);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (stored[i].iniPassword.empty())
+            store.Delete(list.Name(), list.EntryKey("密码"_t, static_cast<long long>(i + 1)));
+    // Entries are written one after another, so the first number with no key left ends them.
+    for (std::size_t i = stored.size() + 1; i <= storedCount; ++i) {
+        bool deleted = false;
+        for (const Text& key : list.KeyNames())
+            deleted = store.Delete(list.Name(), list.EntryKey(key, static_cast<long long>(i))) ==
+                          ConfigStore::kDone ||
+                      deleted;
+        if (!deleted)
+            break;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,16 @@ public:
 
     const Text& Name() const { return section_; }
 
+    // The entry keys' names, in table order, and the key of entry i (from 1) of one of them.
+    std::vector<Text> KeyNames() const
+    {
+        std::vector<Text> names;
+        for (const SettingsKey<Record>& key : keys_)
+            names.push_back(key.key);
+        return names;
+    }
+    static Text EntryKey(const Text& key, long long i) { return Numbered(key, i); }
+
     std::vector<Record> Load(ConfigStore& store, const Record& blank = Record()) const
     {
         store.SetSection(section_);

@@ -170,3 +170,52 @@ TEST(TreeSettings, PasswordOfAnOldIniStaysUntilTheSecretStoreKeepsIt)
     EXPECT_EQ(IniText(ini).find("密码"), std::string::npos);
     InstallSecretStore(nullptr);
 }
+
+// A save that changes nothing leaves the file as it was, wherever the sections stand and whatever
+// line break ends it; a save with fewer sites drops the keys of the others and of a password the
+// secret store keeps, and leaves the other sections where they were.
+TEST(TreeSettings, SavingTheSitesKeepsTheirSectionInPlace)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "music");
+    const std::string music = (dir / "music").string();
+    const auto ini = dir / "t.ini";
+    const std::string sites =
+        "[远程夹]\r\n项目数=2\r\n用户 1=anna\r\n端口 1=21\r\n被动 1=真\r\n地址 1=ftp.example.org\r\n名称 "
+        "1=镜像\r\n"
+        "用户 2=bob\r\n密码 2=hunter2\r\n端口 2=2121\r\n被动 2=假\r\n地址 2=192.0.2.7\r\n名称 2=内网\r\n";
+    const std::string rest =
+        "[不显示节点]\r\n我的文档=假\r\n系统夹=假\r\n虚拟夹=假\r\nFTP  "
+        "夹=假\r\n隐藏文件夹=真\r\n系统文件夹=假\r\n"
+        "只读文件夹=假\r\n[其他]\r\n启动时转到上次路径=真\r\n启动目录=" +
+        music;
+    const std::string folders = "[虚拟夹]\r\n项目数=1\r\n路径 1=" + music + "\r\n名称 1=音乐\r\n";
+    for (const std::string& original :
+         {folders + sites + "[列表]\r\n宽=3\r\n" + rest, folders + rest + "\r\n" + sites,
+          folders + rest + "\r\n" + sites + "\r\n"}) {
+        WriteFileBytes(ini, Text::FromUtf8(original).bytes());
+        for (int start = 0; start < 3; ++start) {
+            ConfigStore store;
+            store.Open(Text::FromFsName(ini.string()));
+            Loaded loaded;
+            LoadFrom(store, loaded);
+            SaveTreeConfig(store, loaded.data, loaded.options, Text::FromFsName(music));
+        }
+        EXPECT_EQ(IniText(ini), original);
+    }
+
+    WriteFileBytes(ini, Text::FromUtf8(folders + sites + rest).bytes());
+    {
+        ConfigStore store;
+        store.Open(Text::FromFsName(ini.string()));
+        Loaded loaded;
+        LoadFrom(store, loaded);
+        loaded.data.ftpSites.resize(1);
+        loaded.data.iniPasswords.clear();
+        SaveTreeConfig(store, loaded.data, loaded.options, Text::FromFsName(music));
+    }
+    EXPECT_EQ(IniText(ini), folders +
+                                "[远程夹]\r\n项目数=1\r\n用户 1=anna\r\n端口 1=21\r\n被动 1=真\r\n地址 "
+                                "1=ftp.example.org\r\n名称 1=镜像\r\n" +
+                                rest);
+}

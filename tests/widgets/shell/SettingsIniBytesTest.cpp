@@ -1,10 +1,9 @@
-// The ini file the main window writes, byte for byte, against two files an earlier build of the
-// program wrote: main-window.ini for the state that SetVariedState gives the window (from an ini
-// that held only two virtual folders and two FTP sites), and main-window-restarted.ini for a
-// start from that file and a close. Every later build must write the same bytes for the same
-// state and read the state back into the same controls. (A close writes the FTP sites' section
-// afresh at the end, so the second file differs from the first in that section's place.) Paths
-// under the test's own folder are stored as %DIR%.
+// The ini file the main window writes, byte for byte, against main-window.ini, which an earlier
+// build of the program wrote for the state that SetVariedState gives the window (from an ini that
+// held only two virtual folders and two FTP sites). Every later build must write the same bytes
+// for the same state and read the state back into the same controls, and starts and closes that
+// change nothing must give the file back as it was, every time. Paths under the test's own folder
+// are stored as %DIR%.
 //
 // To write the fixtures again (only when the ini is meant to change):
 //   ZB_REMAKE_INI_FIXTURE=1 test_widgets_shell --gtest_filter='SettingsIni.*'
@@ -187,7 +186,7 @@ TEST_F(SettingsIni, TheSameStateSetThroughTheControlsWritesTheFixtureBytes)
     EXPECT_TRUE(saved == fixture) << FixtureFile() << ", " << FirstIniDifference(saved, fixture);
 }
 
-TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsBefore)
+TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndEachCloseGivesItsBytesBack)
 {
     session.Exit();
     fs::create_directories(session.dir / "音乐");
@@ -219,10 +218,12 @@ TEST_F(SettingsIni, TheFixtureLoadsIntoTheControlsAndACloseWritesTheSameBytesAsB
     EXPECT_EQ(window.BatchAreaControl().CurrentFunctionItem(), 4);
     EXPECT_EQ(window.geometry(), QRect(20, 10, 760, 560));
 
-    session.Exit();
-    const std::string saved = SavedIni();
-    const fs::path restartedFile = FixtureFile("main-window-restarted.ini");
-    const std::string restarted = IniFixtureBytes(restartedFile, saved);
-    ASSERT_FALSE(restarted.empty()) << restartedFile;
-    EXPECT_TRUE(saved == restarted) << restartedFile << ", " << FirstIniDifference(saved, restarted);
+    // Start, close, compare, three times: nothing changed, so nothing moves and nothing grows.
+    for (int close = 1; close <= 3; ++close) {
+        if (close > 1)
+            session.Restart();
+        session.Exit();
+        const std::string saved = SavedIni();
+        EXPECT_TRUE(saved == fixture) << "close " << close << ": " << FirstIniDifference(saved, fixture);
+    }
 }
