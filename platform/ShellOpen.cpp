@@ -12,6 +12,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,7 +48,7 @@ std::string FailureReasonOf(const std::string& errorOutput, int status)
 
 // Copies the program's error output to ours, keeping its start, until the program ended; reports
 // a failure, then goes on copying for the programs it started (they hold the pipe) until the end.
-void WatchProgram(pid_t pid, int errorPipe, std::function<void(const std::string&)> failed)
+void WatchProgram(pid_t pid, int errorPipe, std::function<void(const std::string&, int)> failed)
 {
     std::string kept;
     bool ended = false;
@@ -69,7 +70,7 @@ void WatchProgram(pid_t pid, int errorPipe, std::function<void(const std::string
     const auto report = [&] {
         ended = true;
         if (!(WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            failed(FailureReasonOf(kept, status));
+            failed(FailureReasonOf(kept, status), WIFEXITED(status) ? WEXITSTATUS(status) : -1);
     };
     bool open = true;
     while (open) {
@@ -199,7 +200,9 @@ std::string AsProgramPath(const std::string& path)
 bool OpenWithDesktop(const std::string& item, bool wait)
 {
     ProgramStart start{"xdg-open", {AsOpenerArgument(item)}, wait};
-    start.failed = [item](const std::string& reason) { ReportOpenFailure(item, reason); };
+    start.failed = [item](const std::string& reason, int exitStatus) {
+        ReportOpenFailure(item, OpenFailureReason(item, reason, exitStatus));
+    };
     return CurrentLaunchers().startProgram(start);
 }
 
@@ -237,6 +240,25 @@ DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers)
     return launchers;
 }
 
+std::string OpenFailureReason(const std::string& item, const std::string& openerSays, int exitStatus)
+{
+    const auto says = [&openerSays](const char* words) {
+        return QString::fromStdString(openerSays).contains(QLatin1String(words), Qt::CaseInsensitive);
+    };
+    // xdg-open's own exit statuses: 2 the item does not exist, 3 no tool to open it with.
+    const bool local = item.starts_with("/");
+    struct stat info {};
+    const bool exists = local && ::lstat(item.c_str(), &info) == 0;
+    if (exitStatus == 2 || (local && !exists) || says("No such file") || says("does not exist"))
+        return "找不到这个文件或文件夹（不存在或已被移走）";
+    if ((exists && ::access(item.c_str(), R_OK) != 0) || says("Permission denied"))
+        return "权限不足，不能读取它";
+    if (exitStatus == 3 || says("no method available") || says("No application") ||
+        says("Failed to find default application"))
+        return "没有能打开这类文件的程序";
+    return openerSays;
+}
+
 std::string FileUriForPath(const std::string& path)
 {
     return QUrl::fromLocalFile(Q(path)).toString(QUrl::FullyEncoded).toStdString();
@@ -271,7 +293,9 @@ void ShellOpen(const std::string& file, const std::string& parameters)
     // The callers have nothing to show a failure in: it is reported here.
     errno = 0;
     if (!OpenWithDesktop(file, false))
-        ReportOpenFailure(file, "xdg-open: " + std::string(std::strerror(errno ? errno : ENOENT)));
+        ReportOpenFailure(file, errno == ENOENT || errno == 0
+                                    ? std::string("找不到打开程序 xdg-open（软件包 xdg-utils）")
+                                    : "xdg-open: " + std::string(std::strerror(errno)));
 }
 
 }  // namespace platform

@@ -21,8 +21,9 @@ struct ProgramStart {
     std::vector<std::string> arguments;
     bool wait = false;  // wait until the program has ended
     // When set, the program's end is watched (its error output still reaches ours): a failure
-    // status calls this once, on a thread of its own, with the reason the program wrote.
-    std::function<void(const std::string& reason)> failed = {};
+    // status calls this once, on a thread of its own, with the reason the program wrote and its
+    // exit status (-1 when a signal ended it).
+    std::function<void(const std::string& reason, int exitStatus)> failed = {};
 };
 
 // The two ways out to the desktop. Tests replace them to see what would run.
@@ -38,7 +39,8 @@ struct DesktopLaunchers {
 DesktopLaunchers SetDesktopLaunchers(DesktopLaunchers launchers);
 
 // Where the desktop's opener reports that an item could not be opened (no program for its type,
-// the item gone, the opener missing): called on any thread with the item and the reason. An empty
+// the item gone, the opener missing): called on any thread with the item and the reason, in
+// Chinese for those common cases (OpenFailureReason), else in the opener's own words. An empty
 // function removes the reporter; the failure then only reaches the error output.
 using DesktopFailureReporter = std::function<void(const std::string& item, const std::string& reason)>;
 void SetDesktopFailureReporter(DesktopFailureReporter reporter);
@@ -63,6 +65,11 @@ bool OpenInExplorer(const std::string& path, const ExplorerRequest& request = {}
 // other item they are ignored, as its opener takes just the item. An item the desktop cannot open
 // (or no opener at all) goes to the failure reporter.
 void ShellOpen(const std::string& file, const std::string& parameters = std::string());
+
+// Why the opener (xdg-open, and the desktop's tool it calls) could not open `item`, from what is
+// known of the item and from the opener's exit status and last words: the item is gone, may not
+// be read, or no program opens its type; any other failure keeps the opener's words.
+std::string OpenFailureReason(const std::string& item, const std::string& openerSays, int exitStatus);
 
 // The file URI that ShowItems receives for a path (percent-encoded).
 std::string FileUriForPath(const std::string& path);

@@ -112,7 +112,8 @@ bool RunDownload(BatchRun& run)
     const DownloadAddresses addresses(settings);
     const std::string folder = DownloadFolderPath(settings.saveFolder);
     const int shownCount = static_cast<int>(std::min<std::int64_t>(addresses.Count(), INT_MAX));
-    run.itemCount = 0;
+    // Every address counts, also those a stop leaves unstarted ("完成 3 / 5 项").
+    run.itemCount = shownCount;
     if (run.shown && run.ui)
         run.ui->ShowProgress(shownCount);
     if (!run.preview)
@@ -124,7 +125,6 @@ bool RunDownload(BatchRun& run)
             continue;
         if (!run.KeepGoing())  // a stop that came while the last file was shown
             break;
-        ++run.itemCount;
         if (run.preview)
             PreviewOne(run, folder, address);
         else if (!DownloadOne(run, settings, folder, address))

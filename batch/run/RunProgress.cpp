@@ -9,12 +9,29 @@
 #include <algorithm>
 #include <string>
 
+namespace {
+
+// The message and the run's duration. A message that ends in a name or a reason is set apart
+// from the number, which would otherwise read as part of it ("…无标签.mp3373 毫秒").
+Text WithDuration(const Text& message, std::int64_t milliseconds)
+{
+    const Text duration = FormatDuration(milliseconds);
+    for (const Text& mark : {"！"_t, "。"_t, "："_t, "，"_t})
+        if (message.endsWith(mark))
+            return message + duration;
+    return message + "，用时 "_t + duration;
+}
+
+}  // namespace
+
 Text RunEndMessage(const RunProgress& run, const Text& what, bool preview)
 {
     const auto number = [](long long value) { return Text::FromBytes(std::to_string(value)); };
-    if (run.runState.userStopped)
-        return what + "已手动停止，完成 "_t + number(run.rowsDone) + " / "_t + number(run.itemCount) +
-               " 项！"_t;
+    if (run.runState.userStopped) {
+        const int parentEntry = run.skippedParentEntry ? 1 : 0;
+        return what + "已手动停止，完成 "_t + number(std::max(run.rowsDone - parentEntry, 0)) + " / "_t +
+               number(std::max(run.itemCount - parentEntry, 0)) + " 项！"_t;
+    }
     if (preview && run.failureCount > 0)
         return what + "完毕，"_t + number(run.failureCount) + " 项不能处理："_t +
                (run.firstFailureReason.empty() ? "见预览列"_t : run.firstFailureReason);
@@ -24,6 +41,7 @@ Text RunEndMessage(const RunProgress& run, const Text& what, bool preview)
 void RunProgress::Start(bool show)
 {
     failureList.clear();
+    skippedParentEntry = false;
     failureCount = 0;
     firstFailureReason.clear();
     rowsDone = 0;
@@ -41,8 +59,8 @@ bool RunProgress::Finish(const Text& message)
 {
     if (shown) {
         const auto elapsed = std::chrono::steady_clock::now() - startTime;
-        ShowStatus(message +
-                   FormatDuration(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
+        ShowStatus(
+            WithDuration(message, std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()));
         if (ui)
             ui->HideProgress();
         runState.ShowStopButton(false);

@@ -24,18 +24,21 @@ public:
     int failureCount = 0;
     Text firstFailureReason;  // the reason of the first failure that gave one
     int rowsDone = 0;         // the furthest position AfterRow was given
-    bool shown = false;       // a manual run: progress, status and flags are shown
-    BatchUi* ui = nullptr;    // where a shown run's progress goes (none in tests without a window)
+    // Item 1 was the list's parent entry "..", passed over: counted in itemCount and rowsDone,
+    // but no item the user is told about.
+    bool skippedParentEntry = false;
+    bool shown = false;     // a manual run: progress, status and flags are shown
+    BatchUi* ui = nullptr;  // where a shown run's progress goes (none in tests without a window)
     std::chrono::steady_clock::time_point startTime = std::chrono::steady_clock::now();
     // The automatic preview's test for a newer request; the run then ends after its row.
     std::function<bool()> superseded;
 
-    // Empties the failures; when `show`, shows the progress bar over itemCount, notes the start
-    // time and raises the flags batchRunning and PanelLoading.
+    // Empties the failures and the parent entry's mark; when `show`, shows the progress bar over itemCount,
+    // notes the start time and raises the flags batchRunning and PanelLoading.
     void Start(bool show);
-    // For a shown run: the status text `message` with the duration, the progress bar and stop
-    // button hidden and the flags cleared. Then gives the run back; false when another task had
-    // taken it over.
+    // For a shown run: the status text `message` and, set apart from it, the duration, the progress bar and
+    // stop button hidden and the flags cleared. Then gives the run back; false when another task had taken it
+    // over.
     bool Finish(const Text& message);
 
     // Appends the path (and the reason, when given) to the failure list.
@@ -47,6 +50,6 @@ public:
 };
 
 // The closing status of a shown run named `what` ("批处理(预览)", "撤销"): "…完毕！"; after the
-// stop button "…已手动停止，完成 X / N 项！"; a preview with rows it could not handle keeps the
-// first reason in view instead of a plain "完毕".
+// stop button "…已手动停止，完成 X / N 项！", the parent entry counted in neither; a preview with rows it
+// could not handle keeps the first reason in view instead of a plain "完毕".
 Text RunEndMessage(const RunProgress& run, const Text& what, bool preview);

@@ -1,5 +1,7 @@
 #include "core/ui/InfoDialogLayout.h"
 
+#include <QTextLayout>
+
 #include <cmath>
 
 int HeadingTextHeight(const Text& text, int width, QSizeF& charSize, bool keepMeasured)
@@ -22,6 +24,28 @@ int HeadingTextHeight(const Text& text, int width, QSizeF& charSize, bool keepMe
         start = end + lineBreak.size();
     }
     return static_cast<int>(charSize.height() * static_cast<double>(rows));
+}
+
+int PlainTextBoxHeight(const QString& text, const QFont& font, int boxWidth, qreal documentMargin)
+{
+    // As the plain-text box lays out each paragraph: the wrap width is the box less its margins,
+    // and every line's height includes its leading.
+    const qreal lineWidth = std::max<qreal>(1, boxWidth - 2 * documentMargin);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qreal height = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(lineWidth);
+            height += line.height();
+        }
+        layout.endLayout();
+    }
+    return static_cast<int>(std::ceil(height + 2 * documentMargin));
 }
 
 InfoDialogGeometry LayOutInfoDialog(QSize client, int m, int h, QSize toolFrameSize, QSize okSize,

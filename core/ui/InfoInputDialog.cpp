@@ -12,6 +12,9 @@
 #include <QResizeEvent>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 QPointer<InfoInputDialog> gOpenDialog;
@@ -83,13 +86,24 @@ void InfoInputDialog::ApplyRequest()
     margin_ = request_.margin > 0 ? request_.margin : 5;
 }
 
+int InfoInputDialog::HeadingHeight(const Text& heading, int boxWidth)
+{
+    if (heading.empty())
+        return 0;
+    const int estimate = HeadingTextHeight(heading, boxWidth - 2, charSize_, true);
+    const qreal margin = ui->编辑框提示->document()->documentMargin();
+    return std::max(
+        estimate + static_cast<int>(std::ceil(2 * margin)),
+        PlainTextBoxHeight(PlainTextOf(ui->编辑框提示), ui->编辑框提示->font(), boxWidth, margin));
+}
+
 void InfoInputDialog::SizeAndPlace()
 {
     const QSize current = size();
     const int width = std::abs(request_.size.width()) > 1e-7
                           ? static_cast<int>(request_.size.width()) + 2 * margin_
                           : current.width();
-    const int headingHeight = HeadingTextHeight(request_.heading, width - 2 * margin_ - 2, charSize_, true);
+    const int headingHeight = HeadingHeight(request_.heading, width - 2 * margin_);
     resize(InfoDialogClientSize(current, request_.size, margin_, headingHeight, ui->按钮确定->height()));
 
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
@@ -107,8 +121,8 @@ void InfoInputDialog::resizeEvent(QResizeEvent* event)
     QDialog::resizeEvent(event);
     const int m = margin_;
     const QSize client = event->size();
-    const int headingHeight = HeadingTextHeight(FromEditText(PlainTextOf(ui->编辑框提示)),
-                                                client.width() - 2 * m - 2, charSize_, true);
+    const int headingHeight =
+        HeadingHeight(FromEditText(PlainTextOf(ui->编辑框提示)), client.width() - 2 * m);
     const InfoDialogGeometry g = LayOutInfoDialog(client, m, headingHeight, ui->外形框->size(),
                                                   ui->按钮确定->size(), ui->按钮取消->size());
     ui->编辑框提示->setGeometry(g.heading);

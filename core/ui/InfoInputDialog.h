@@ -81,6 +81,9 @@ protected:
 private:
     void ApplyRequest();
     void SizeAndPlace();
+    // The heading box's height at `boxWidth`: enough for every line of the heading as the box
+    // wraps it, never less than the byte estimate (HeadingTextHeight) with the box's margins.
+    int HeadingHeight(const Text& heading, int boxWidth);
     bool BodyChanged() const;
     void Accept();
     void Restore();

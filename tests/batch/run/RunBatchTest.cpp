@@ -1,3 +1,4 @@
+#include "batch/fileops/DownloadSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/UndoHistory.h"
@@ -9,6 +10,8 @@
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
 
 using namespace batchtest;
 namespace fs = std::filesystem;
@@ -293,4 +296,75 @@ TEST(SizeColumn, RefreshWritesTheCurrentSizeOfLocalFilesOnly)
     EXPECT_EQ(list.CellText(0, kColumnSize), FormatSize(2048));
     for (int row = 1; row < list.RowCount(); ++row)
         EXPECT_EQ(list.CellText(row, kColumnSize), Text("old")) << RowName(list, row).ToUtf8();
+}
+
+namespace {
+
+// A host whose stop button is pressed when the progress reaches `stopAt`.
+class StoppingHosts : public RecordingHosts {
+public:
+    explicit StoppingHosts(int stopAt) : stopAt_(stopAt) {}
+    void SetProgressPosition(int position) override
+    {
+        RecordingHosts::SetProgressPosition(position);
+        if (position == stopAt_)
+            services.Run().StopTask();
+    }
+
+private:
+    int stopAt_;
+};
+
+std::string StatusBeforeTheTime(const std::string& status, const std::string& ending)
+{
+    const std::size_t end = status.find(ending);
+    return end == std::string::npos ? status : status.substr(0, end + ending.size());
+}
+
+}  // namespace
+
+// A stopped run counts what the user calls items: the list's parent entry ".." is no item, and
+// 下载 counts every address, also those it did not start.
+TEST_F(RunBatchTest, AStoppedRunCountsItemsNotRows)
+{
+    {
+        StoppingHosts stopping(3);  // the parent entry and two files
+        RunBatch(stopping.services, NewExtensionRequest(Text("md")), list, BatchMode::Preview);
+        ASSERT_EQ(stopping.statuses.size(), 1u);
+        EXPECT_EQ(StatusBeforeTheTime(stopping.statuses[0].ToUtf8(), "项！"),
+                  "批处理(预览)已手动停止，完成 2 / 3 项！");
+    }
+    {
+        StoppingHosts stopping(3);
+        MemoryFileList addresses;
+        DownloadColumnSettings download{.fixedList = true, .saveFolder = P(dir.path())};
+        for (const char* name : {"a", "b", "c", "d", "e"})
+            download.addresses += Text("http://127.0.0.1:9/") + Text(name) + Text("\r\n");
+        BatchRequest request;
+        request.settings = download;
+        RunBatch(stopping.services, request, addresses, BatchMode::Preview);
+        ASSERT_EQ(stopping.statuses.size(), 1u);
+        EXPECT_EQ(StatusBeforeTheTime(stopping.statuses[0].ToUtf8(), "项！"),
+                  "批处理(预览)已手动停止，完成 3 / 5 项！");
+    }
+}
+
+// The run's time follows its closing words apart from them, also when they end in a name.
+TEST_F(RunBatchTest, TheStatusSetsTheTimeApartFromANameOrAReason)
+{
+    BatchRequest request;
+    request.settings = ReplaceRenameSettings{.findText = Text("(x"), .useRegex = true};
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Preview);
+    ASSERT_EQ(hosts.statuses.size(), 2u);
+    const std::string failed = hosts.statuses[0].ToUtf8();
+    const std::string reason = "3 项不能处理：正则表达式有误，名称未改：(x";
+    ASSERT_NE(failed.find(reason), std::string::npos) << failed;
+    EXPECT_EQ(failed.substr(failed.find(reason) + reason.size(), std::string("，用时 ").size()), "，用时 ")
+        << failed;
+    const std::string done = hosts.statuses[1].ToUtf8();
+    const std::string plain = "批处理(预览)完毕！";
+    ASSERT_EQ(done.rfind(plain, 0), 0u) << done;
+    EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(done[plain.size()]))) << done;
+    EXPECT_NE(done.find(" 毫秒"), std::string::npos) << done;
 }

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 
 namespace {
 
@@ -259,3 +261,34 @@ TEST(InfoDialogLayout, ControlsFollowTheClientArea)
 }
 
 }  // namespace
+
+// Every line of a heading is shown whole, however it wraps: the heading box scrolls no line out
+// of view, and its last line ends above the box's bottom edge.
+TEST(InfoInputDialog, EveryLineOfTheHeadingIsShownWhole)
+{
+    const Text headings[] = {
+        "请输入文件名列表，每行一个\r\n扫描打勾的目录并将找到的文件列出来。\r\n设置扫描参数请到菜单栏【功能-导入文本文件-设置搜索范围】："_t,
+        "请输入数据："_t,
+        Text("one\r\ntwo\r\nthree\r\nfour\r\n"),
+        "一段很长的说明文字，没有换行符，只靠文本框自己折行，看看最后一行是否被遮住一半，"
+        "再加上一些 ASCII words that wrap at blanks to make the rows differ from the estimate."_t,
+    };
+    for (const Text& heading : headings) {
+        for (const int width : {0, 260, 700}) {
+            SCOPED_TRACE(heading.ToUtf8() + " / " + std::to_string(width));
+            int hiddenLines = -1;
+            int spareBelow = -1;
+            WhenModalOpens([&](QWidget* dialog) {
+                auto* box = Control<QPlainTextEdit>(dialog, "编辑框提示");
+                hiddenLines = box->verticalScrollBar()->maximum();
+                QTextCursor end(box->document());
+                end.movePosition(QTextCursor::End);
+                spareBelow = box->viewport()->height() - 1 - box->cursorRect(end).bottom();
+                dialog->close();
+            });
+            ShowInfoInputDialog("x"_t, heading, Text(), nullptr, nullptr, {.width = width, .height = 0});
+            EXPECT_EQ(hiddenLines, 0);
+            EXPECT_GE(spareBelow, 0);
+        }
+    }
+}
