@@ -17,6 +17,7 @@
 #include "net/ftp/NetworkFtpBackend.h"
 #include "platform/LeftoverCleanup.h"
 #include "shell/CommandLine.h"
+#include "shell/ui/BlockedCloseRequests.h"
 #include "shell/ui/MainWindow.h"
 
 #include <QApplication>
@@ -87,10 +88,17 @@ int main(int argc, char** argv)
         CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
         auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
+        // Closing the main window ends the program, whatever else is open: a box, whose loop
+        // ends with the program's, a window of its own, or a box opened while the close is
+        // handled, which would otherwise keep the program running without its window.
+        QObject::connect(window.get(), &MainWindow::Destroying, &app, [] { QCoreApplication::exit(0); });
+        BlockedCloseRequests closeRequests(window.get());
+        app.installNativeEventFilter(&closeRequests);
         services->Run().taskIdle = true;
         window->show();
 
         app.exec();
+        app.removeNativeEventFilter(&closeRequests);
 
         // Exit routine: stop the tasks, then let no worker reach the message host or the globals
         // after they are gone.
