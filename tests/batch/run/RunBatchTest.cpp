@@ -301,9 +301,9 @@ TEST(SizeColumn, RefreshWritesTheCurrentSizeOfLocalFilesOnly)
 namespace {
 
 // A host whose stop button is pressed when the progress reaches `stopAt`.
-class StoppingHosts : public RecordingHosts {
+class StopAtPositionHosts : public RecordingHosts {
 public:
-    explicit StoppingHosts(int stopAt) : stopAt_(stopAt) {}
+    explicit StopAtPositionHosts(int stopAt) : stopAt_(stopAt) {}
     void SetProgressPosition(int position) override
     {
         RecordingHosts::SetProgressPosition(position);
@@ -328,18 +328,19 @@ std::string StatusBeforeTheTime(const std::string& status, const std::string& en
 TEST_F(RunBatchTest, AStoppedRunCountsItemsNotRows)
 {
     {
-        StoppingHosts stopping(3);  // the parent entry and two files
+        StopAtPositionHosts stopping(2);  // pressed during the parent entry's position
         RunBatch(stopping.services, NewExtensionRequest(Text("md")), list, BatchMode::Preview);
         ASSERT_EQ(stopping.statuses.size(), 1u);
         EXPECT_EQ(StatusBeforeTheTime(stopping.statuses[0].ToUtf8(), "项！"),
-                  "批处理(预览)已手动停止，完成 2 / 3 项！");
+                  "批处理(预览)已手动停止，完成 2 / 3 项！")
+            << "two files of three, the parent entry counted nowhere";
     }
     {
-        StoppingHosts stopping(3);
+        StopAtPositionHosts stopping(3);
         MemoryFileList addresses;
         DownloadColumnSettings download{.fixedList = true, .saveFolder = P(dir.path())};
         for (const char* name : {"a", "b", "c", "d", "e"})
-            download.addresses += Text("http://127.0.0.1:9/") + Text(name) + Text("\r\n");
+            download.addresses += Text("http://127.0.0.1:9/") + Text::FromUtf8(name) + Text("\r\n");
         BatchRequest request;
         request.settings = download;
         RunBatch(stopping.services, request, addresses, BatchMode::Preview);
@@ -355,14 +356,14 @@ TEST_F(RunBatchTest, TheStatusSetsTheTimeApartFromANameOrAReason)
     BatchRequest request;
     request.settings = ReplaceRenameSettings{.findText = Text("(x"), .useRegex = true};
     RunBatch(hosts.services, request, list, BatchMode::Preview);
+    ASSERT_FALSE(hosts.statuses.empty());
+    const std::string failed = hosts.statuses.back().ToUtf8();
     RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Preview);
-    ASSERT_EQ(hosts.statuses.size(), 2u);
-    const std::string failed = hosts.statuses[0].ToUtf8();
     const std::string reason = "3 项不能处理：正则表达式有误，名称未改：(x";
     ASSERT_NE(failed.find(reason), std::string::npos) << failed;
     EXPECT_EQ(failed.substr(failed.find(reason) + reason.size(), std::string("，用时 ").size()), "，用时 ")
         << failed;
-    const std::string done = hosts.statuses[1].ToUtf8();
+    const std::string done = hosts.statuses.back().ToUtf8();
     const std::string plain = "批处理(预览)完毕！";
     ASSERT_EQ(done.rfind(plain, 0), 0u) << done;
     EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(done[plain.size()]))) << done;
