@@ -1,5 +1,6 @@
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 
+#include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "browser/tree/IniPasswordMove.h"
 #include "browser/tree/SpecialFolders.h"
@@ -27,7 +28,28 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 namespace {
+
+// Why a typed local path names no folder to go to; empty when it names one (or is no local path).
+Text TypedFolderProblem(const Text& path)
+{
+    if (!path.startsWith(Text("/")))
+        return {};
+    struct stat st {};
+    if (::stat(path.ToFsName().c_str(), &st) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return "文件夹不存在："_t + path;
+        return "不能转到此文件夹："_t + path + "（"_t + FailureReasonOf(error) + "）"_t;
+    }
+    if (!S_ISDIR(st.st_mode))
+        return "这不是文件夹："_t + path;
+    return {};
+}
 
 // The items of 不显示节点 and the option each sets.
 struct HideItem {
@@ -233,13 +255,22 @@ void DirectoryTreeWindow::FinishRefresh()
     ui->树型框->setFocus();
 }
 
-Text DirectoryTreeWindow::GoToTypedPath(const Text& typed)
+std::optional<Text> DirectoryTreeWindow::GoToTypedPath(const Text& typed)
 {
     // A typed "\" is a separator too (only where it is a character, not a GBK trail byte).
     const Text path = ExpandTypedHome(ReplaceText(typed, Text("\\"), Text("/")));
-    const bool differed = path != model_->SelectedPath();
-    model_->ExpandTreeToPath(path);
-    if (differed)
-        model_->TickSingleTreeNode(driver_->GetSelectedItem(), !loadOnSelect_ || loadOnSelect_());
+    // A typo must not list the nearest folder that exists: the tree and the list stay as they were.
+    if (const Text problem = TypedFolderProblem(path); !problem.empty()) {
+        Beep();
+        ShowStatus(problem);
+        return std::nullopt;
+    }
+    if (!model_->ExpandTreeToPath(path)) {
+        Beep();
+        ShowStatus("目录树中找不到此路径："_t + path);
+        return std::nullopt;
+    }
+    // The path already shown is read again too (after an undo the list may hold only some rows).
+    model_->TickSingleTreeNode(driver_->GetSelectedItem(), !loadOnSelect_ || loadOnSelect_());
     return model_->SelectedPath();
 }

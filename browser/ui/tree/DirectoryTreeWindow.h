@@ -66,10 +66,11 @@ public:
     // 读目录树: loads the ticked folders; nothing happens when none is ticked.
     void LoadTickedFolders();
     // The path bar's go action for a typed path ("\" counts as "/", a leading "~" is the home
-    // folder): finds and ticks the node,
-    // loads it when the text differed from the selected node's path and 选择即读入 is on, and
-    // returns the selected node's path for the path box.
-    Text GoToTypedPath(const Text& typed);
+    // folder): finds and ticks the node, loads it when 选择即读入 is on (the path already selected
+    // too, so Enter reads it again), and returns the selected node's path for the path box. A path
+    // that names no folder the tree can show changes nothing: it beeps, says why on the status
+    // line and gives nullopt.
+    std::optional<Text> GoToTypedPath(const Text& typed);
     // Writes (true) or reads (false) the tree's settings.
     void SaveLoadTreeConfig(bool save);
     // Sets the folder filter mask from the options; unless noRebuild the roots are rebuilt.

@@ -138,7 +138,12 @@ void TreePaneController::GoToTypedPath()
     if (!directoryTree_ || ControlTag(ui_.伸缩钮左) != Text("1"))
         return;
     const Text typed = Text::FromQString(ui_.编辑框路径->text());
-    ui_.编辑框路径->setText(directoryTree_->GoToTypedPath(typed).toQString());
+    if (const std::optional<Text> shown = directoryTree_->GoToTypedPath(typed)) {
+        ui_.编辑框路径->setText(shown->toQString());
+        return;
+    }
+    ui_.编辑框路径->selectAll();         // the typed text stays, ready to be corrected
+    ui_.编辑框路径->setModified(false);  // leaving the box says it once, not twice
 }
 
 void TreePaneController::Dock(DirectoryTreeSeam seam)

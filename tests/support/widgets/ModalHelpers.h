@@ -76,5 +76,6 @@ public:
         answers.pop_front();
         return answer;
     }
-    void ShowStatus(const Text&) override {}
+    std::vector<Text> statuses;  // every status text, in order
+    void ShowStatus(const Text& text) override { statuses.push_back(text); }
 };

@@ -2,11 +2,14 @@
 // follows the tree, typed paths, 选择即读入 and 读目录树, and the folder remembered for the next start.
 
 #include "MainWindowSession.h"
+#include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
+#include "panels/ui/FunctionPanel.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -261,4 +264,52 @@ TEST(TreePane, ThePathBoxGoesWhenLeftAndNotWithTheTreePaneClosed)
     EXPECT_FALSE(window.Loader().IsLoading());
     EXPECT_EQ(window.DirectoryTree()->Model().SelectedPath().ToFsName(), deep.string());
     EXPECT_FALSE(ListedNames(window.ListModel()).count("桌面上.txt"));
+}
+
+// A typo in the path box leaves the tree and the list as they were and says that the folder does
+// not exist; Enter on the path already shown reads it again, also after an undo left only the
+// undone rows in the list.
+TEST(TreePane, AMistypedPathChangesNothingAndEnterReadsTheShownPathAgain)
+{
+    MainWindowSession session;
+    const fs::path docs = session.dir / "home/文档/UTF8";
+    for (const char* name : {"一.txt", "二.txt", "三.txt"})
+        Touch(docs / name);
+    MainWindow& window = *session.window;
+    ASSERT_TRUE(ShowOnTheDesktop(session));
+    TypePathAndEnter(window, QStringLiteral("~/文档/UTF8"));
+    ASSERT_TRUE(Listed(window, "三.txt"));
+    const std::set<std::string> all = ListedNames(window.ListModel());
+
+    TypePathAndEnter(window, QStringLiteral("~/素/档/UTF8"));
+    EXPECT_FALSE(window.Loader().IsLoading());
+    EXPECT_EQ(ListedNames(window.ListModel()), all) << "the list stays";
+    EXPECT_EQ(window.DirectoryTree()->Model().SelectedPath().ToFsName(), docs.string());
+    ASSERT_FALSE(session.host->statuses.empty());
+    EXPECT_EQ(session.host->statuses.back().ToUtf8(),
+              "文件夹不存在：" + (session.dir / "home/素/档/UTF8").string());
+    EXPECT_EQ(PathBox(window), QStringLiteral("~/素/档/UTF8")) << "the typed text stays to be corrected";
+
+    // 插入 on one row, executed and undone: the list holds the undone row only.
+    ChooseTreeItem(window, 5);  // 插入
+    QWidget* panel = window.Panel()->CurrentPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->findChild<QLineEdit*>(QStringLiteral("编辑框字符串"))->setText(QStringLiteral("新"));
+    auto* list = Child<QAbstractItemView>(window, "列表框");
+    list->selectionModel()->clearSelection();
+    for (int row = 0; row < window.ListModel().RowCount(); ++row)
+        if (window.ListModel().CellText(row, kColumnName) == "二.txt"_t)
+            list->selectionModel()->select(list->model()->index(row, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    ClickToolbarAndWait(window, "动作执行");
+    ASSERT_TRUE(fs::exists(docs / "新二.txt"));
+    ClickToolbarAndWait(window, "动作撤销");
+    ASSERT_TRUE(fs::exists(docs / "二.txt"));
+    ASSERT_EQ(ListedNames(window.ListModel()), std::set<std::string>{"二.txt"});
+
+    TypePathAndEnter(window, QString::fromStdString(docs.string()));
+    ASSERT_TRUE(WaitUntil([&] {
+        return !window.Loader().IsLoading() && ListedNames(window.ListModel()).size() >= all.size();
+    }));
+    EXPECT_EQ(ListedNames(window.ListModel()), all) << "the folder is read again";
 }

@@ -110,7 +110,7 @@ TEST(DirectoryTreeWindow, TypedDeepPathIsExpandedSelectedTickedAndLoaded)
 
     // Typed with "\" as the separator and a trailing one.
     const Text typed = ReplaceText(PathText(f.home / "a/b/c/d"), Text("/"), Text("\\")) + Text("\\");
-    const Text shown = window.GoToTypedPath(typed);
+    const std::optional<Text> shown = window.GoToTypedPath(typed);
     EXPECT_EQ(shown, PathText(f.home / "a/b/c/d"));
     const int selected = driver.GetSelectedItem();
     EXPECT_EQ(f.Model().TreeNodePath(selected), PathText(f.home / "a/b/c/d"));
@@ -146,6 +146,57 @@ TEST(DirectoryTreeWindow, TypedDeepPathIsExpandedSelectedTickedAndLoaded)
     EXPECT_FALSE(f.Model().ExpandTreeToPath(Text("ftp://anna@host/x")));
     EXPECT_EQ(f.Model().SelectedPath(), PathText(f.home / "a/b/c"));
     listtest::WaitUntil([&] { return !f.loader.IsLoading(); });
+}
+
+// A typed path that names no folder (a typo, a file, a remote or relative path) neither moves the
+// tree nor reads anything: the status line says why. The path already selected, typed again, is
+// read again.
+TEST(DirectoryTreeWindow, TypedPathThatNamesNoFolderChangesNothingAndTheSamePathReadsAgain)
+{
+    TreeWindowFixture f;
+    fs::create_directories(f.home / "文档/UTF8");
+    WriteFileBytes(f.home / "文档/说明.txt", "x");
+    DirectoryTreeWindow& window = f.Open();
+    TreeViewDriver& driver = f.Driver();
+    ASSERT_TRUE(window.GoToTypedPath(Text::FromUtf8("~/文档")).has_value());
+    ASSERT_TRUE(listtest::WaitUntil([&] { return !f.loader.IsLoading() && f.ListNames().size() >= 2; }));
+    const std::vector<std::string> listed = f.ListNames();
+    const int selected = driver.GetSelectedItem();
+    const std::vector<int> ticked = driver.GetCheckedItems();
+    const size_t loads = f.loadedPaths.size();
+
+    const std::string home = f.home.string();
+    const struct {
+        const char* typed;
+        std::string says;
+    } cases[] = {
+        {"~/素/档/UTF8", "文件夹不存在：" + home + "/素/档/UTF8"},
+        {"~/文档/UTF9", "文件夹不存在：" + home + "/文档/UTF9"},
+        {"~/文档/说明.txt/x", "文件夹不存在：" + home + "/文档/说明.txt/x"},
+        {"~/文档/说明.txt", "这不是文件夹：" + home + "/文档/说明.txt"},
+        {"ftp://anna@host/x", "目录树中找不到此路径：ftp://anna@host/x"},
+        {"文档", "目录树中找不到此路径：文档"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(window.GoToTypedPath(Text::FromUtf8(c.typed)), std::nullopt);
+        const std::vector<std::string> statuses = f.host.Statuses();
+        ASSERT_FALSE(statuses.empty());
+        EXPECT_EQ(statuses.back(), c.says);
+        EXPECT_EQ(driver.GetSelectedItem(), selected);
+        EXPECT_EQ(driver.GetCheckedItems(), ticked);
+        EXPECT_EQ(f.loadedPaths.size(), loads) << "nothing read";
+        EXPECT_EQ(f.ListNames(), listed);
+    }
+
+    // Typed again, the selected folder is read again and shows what came since.
+    WriteFileBytes(f.home / "文档/新来的.txt", "y");
+    EXPECT_EQ(window.GoToTypedPath(Text::FromUtf8("~/文档/")), PathText(f.home / "文档"));
+    EXPECT_EQ(f.loadedPaths.size(), loads + 1);
+    ASSERT_TRUE(listtest::WaitUntil([&] {
+        const std::vector<std::string> names = f.ListNames();
+        return !f.loader.IsLoading() && std::find(names.begin(), names.end(), "新来的.txt") != names.end();
+    }));
 }
 
 // A GBK-named folder (not valid UTF-8) beside a stranger literally named like its caption: its
