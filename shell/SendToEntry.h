@@ -9,10 +9,17 @@
 QString SendToEntryPath();
 
 // The entry's text for the program at `programPath`; empty when the path cannot be written as
-// an Exec line (a line break in it).
+// an Exec line (a line break in it). It names the program twice: to run (Exec) and to check that
+// it is still there (TryExec), and it keeps out of the menus (NoDisplay).
 QString SendToEntryText(const QString& programPath);
 
-// Removes the entry, then writes it again when `wanted`. The result is whether the entry exists
-// afterwards: false when it was wanted but could not be written, true when it was not wanted but
-// could not be removed, so the caller's check follows what is really there.
+// The program that the entry at `entryPath` names (its TryExec); empty when there is no entry or
+// it names none.
+QString SendToEntryProgram(const QString& entryPath);
+
+// Writes the entry for `programPath` when `wanted`, only where its text would change; else removes
+// it when it names this program, a program that is gone or none (another copy's entry stays).
+// The result is whether the entry names this program afterwards: false when it was wanted but
+// could not be written, true when it was not wanted but could not be removed, so the caller's
+// check follows what is really there.
 bool UpdateSendToEntry(bool wanted, const QString& programPath, const QString& entryPath = SendToEntryPath());
