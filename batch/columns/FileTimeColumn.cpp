@@ -22,6 +22,12 @@ Text CreationTimeReason()
     return "本系统不能设置创建时间"_t;
 }
 
+// The row's mark when the other ticked times were set but a ticked creation time was not.
+Text DoneWithoutCreationTimeMark()
+{
+    return DoneMark() + "（未设置创建时间，本系统不能设置）"_t;
+}
+
 // A time the run sets on every file, converted once: local-time conversions are slow.
 std::optional<timespec> TimeToSet(bool wanted, const QDateTime& when)
 {
@@ -150,14 +156,15 @@ public:
                 reasons += "；"_t;
             reasons += reason;
         };
-        if (s_.setCreated)
-            fail(CreationTimeReason());
+        bool timesFailed = false;
         const auto outcome = [&](const std::optional<timespec>& time, int setError,
                                  std::optional<std::int64_t>& cell) {
             if (!time)
                 return;
             if (const int error = job->readError ? job->readError : setError) {
-                fail(FailureReasonOf(error));
+                if (!timesFailed)  // both times come from one call: one reason
+                    fail(FailureReasonOf(error));
+                timesFailed = true;
                 return;
             }
             anySet = true;
@@ -168,9 +175,18 @@ public:
             outcome(accessed_, job->setError, shown.accessed);
         }
 
+        // A ticked creation time (a stored setting; the panel cannot tick it) is never set. It
+        // alone fails a row only where nothing else was set or something else failed too; beside
+        // the times that were set, the row's mark says it was left out.
+        const bool creationLeftOut = s_.setCreated && anySet && reasons.empty();
+        if (s_.setCreated && !creationLeftOut)
+            fail(CreationTimeReason());
         // One mark a row: a row where any ticked time failed is ×, whatever else was set (the
         // time cells show what was, the failure list says what was not).
-        const Text marks = !reasons.empty() ? FailedMark() : anySet ? DoneMark() : Text();
+        const Text marks = !reasons.empty()  ? FailedMark()
+                           : creationLeftOut ? DoneWithoutCreationTimeMark()
+                           : anySet          ? DoneMark()
+                                             : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
             run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before});

@@ -65,8 +65,10 @@ ColumnSettings FileTimePanel::Settings() const
 
 void FileTimePanel::Refresh()
 {
-    ui->日期框创建->setEnabled(ui->选择框置创建->isChecked());
-    ui->链接读创建->setEnabled(ui->选择框置创建->isChecked());
+    // Linux cannot set a creation time: the box cannot be ticked, only a stored tick cleared.
+    ui->选择框置创建->setEnabled(ui->选择框置创建->isChecked());
+    ui->日期框创建->setEnabled(false);
+    ui->链接读创建->setEnabled(false);
     ui->日期框修改->setEnabled(ui->选择框置修改->isChecked());
     ui->链接读修改->setEnabled(ui->选择框置修改->isChecked());
     ui->日期框访问->setEnabled(ui->选择框置访问->isChecked());

@@ -28,6 +28,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <gtest/gtest.h>
@@ -271,37 +272,54 @@ TEST_F(FileOperationsRoad, EachPanelIsWholeAtTheFirstStartSize)
     }
 }
 
-TEST_F(FileOperationsRoad, TimesModifiedTimeIsSetCreationTimeRefusedAndUndoPutsThemBack)
+// 置创建 cannot be ticked here (its tip says why); a tick from stored settings can be cleared, and
+// until then the run sets the other times and the row says that the creation time was left out.
+TEST_F(FileOperationsRoad, TimesModifiedTimeIsSetCreationTimeLeftOutAndUndoPutsThemBack)
 {
     ChooseTreeItem(window(), kTimesItem);
     ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::FileTimes);
-    Tick("选择框置创建", true);
+    auto* created = Control<QCheckBox>("选择框置创建");
+    ASSERT_FALSE(created->isChecked());
+    EXPECT_FALSE(created->isEnabled());
+    EXPECT_NE(created->toolTip().toStdString().find("本系统不能设置创建时间"), std::string::npos);
+    QTest::mouseClick(created, Qt::LeftButton, {}, QPoint(6, created->height() / 2));
+    EXPECT_FALSE(created->isChecked()) << "a click cannot tick it";
+
+    created->setChecked(true);  // as the panel's stored settings tick it
+    EXPECT_TRUE(created->isEnabled()) << "a stored tick can be cleared";
+    EXPECT_FALSE(Control<QDateTimeEdit>("日期框创建")->isEnabled());
     Tick("选择框置修改", true);
     Tick("选择框置访问", false);
     const QDateTime newYear(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime);
     Control<QDateTimeEdit>("日期框修改")->setDateTime(newYear);
     const auto before = FolderFacts(folder);
 
-    std::string summary;
-    WhenModalOpens([&](QWidget* dialog) {
-        for (const QPlainTextEdit* edit : dialog->findChildren<QPlainTextEdit*>())
-            summary += edit->toPlainText().toStdString();
-        for (const QLabel* label : dialog->findChildren<QLabel*>())
-            summary += label->text().toStdString();
-        dialog->close();
+    bool boxShown = false;
+    QTimer watch;  // a failure box would open during the run
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            boxShown = true;
+            box->close();
+        }
     });
+    watch.start();
     ClickToolbar("动作执行");
-    EXPECT_NE(summary.find("本系统不能设置创建时间"), std::string::npos) << summary;
+    watch.stop();
+    EXPECT_FALSE(boxShown) << "no row failed";
     const auto shown = ToolOutput("stat", {QStringLiteral("-c"), QStringLiteral("%Y"),
                                            QString::fromStdString((folder / "a.txt").string())});
     if (shown) {
         EXPECT_EQ(std::stoll(*shown), newYear.toSecsSinceEpoch());
     }
-    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "×"_t) << "never √ beside a failure";
+    EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnPreview), "√（未设置创建时间，本系统不能设置）"_t);
     EXPECT_EQ(model().CellText(RowOf("a.txt"), kColumnModified), Text("2020-01-01 00:00:00"));
 
     ClickToolbar("动作撤销");
     EXPECT_EQ(FolderFacts(folder), before);
+
+    Tick("选择框置创建", false);
+    EXPECT_FALSE(created->isEnabled()) << "once cleared it stays clear";
 }
 
 TEST_F(FileOperationsRoad, TextReplacementKeepsAUtf16FileAndUndoGivesBackItsBytes)
