@@ -1,12 +1,18 @@
 #include "batch/fileops/PathTransferColumn.h"
 
 #include "batch/fileops/MoveOrCopy.h"
+#include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "batch/run/RunBatch.h"
 #include "core/ProgramPaths.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
 
 std::vector<Text> PathLines(const Text& text)
 {
@@ -29,30 +35,52 @@ std::vector<Text> PathLines(const Text& text)
     return lines;
 }
 
+namespace {
+
+// Why a source line names nothing to move or copy; empty when it names an item.
+Text SourceProblem(const Text& source)
+{
+    if (!source.startsWith(Text("/")))
+        return "源路径不是绝对路径"_t;
+    struct stat st {};
+    if (::lstat(source.ToFsName().c_str(), &st) != 0)
+        return FailureReasonOf(errno);
+    return {};
+}
+
+}  // namespace
+
 bool RunPathCopyMove(BatchRun& run)
 {
     const auto* given = std::get_if<PathTransferSettings>(&run.request.settings);
     if (!given)
         return false;
     if (run.preview) {
-        if (!run.autoRun &&
-            ShowMessage("此栏目无需预览。确定将执行，否则请取消！"_t, kButtonsOkCancel) == kButtonOk)
-            RequestExecutionAfterPreview(run);
+        // Nothing to show in the list before the items are moved; a preview never executes.
+        if (!run.autoRun)
+            ShowMessage("此栏目无需预览：执行时，左边每行的源路径移动或复制到右边同一行的目标路径。"_t);
         return true;
     }
     const PathTransferSettings& settings = *given;
+    const std::vector<Text> sources = PathLines(settings.sourcePaths);
+    const std::vector<Text> targets = PathLines(settings.targetPaths);
+    run.itemCount = 0;
+    // Without a single source line the list stays as it was, and the run says it did nothing.
+    if (std::all_of(sources.begin(), sources.end(), [](const Text& line) { return line.empty(); }))
+        return true;
     run.list.ClearRows();
     ProcessPendingEvents();
     run.undo.copyMode = settings.copy;
-    run.itemCount = 0;
 
-    const std::vector<Text> sources = PathLines(settings.sourcePaths);
-    const std::vector<Text> targets = PathLines(settings.targetPaths);
     for (size_t line = 0; line < sources.size(); ++line) {
         const Text& source = sources[line];
-        if (!platform::ItemExists(source.ToFsName()))
-            continue;
+        if (source.empty())
+            continue;  // a blank line keeps the pairing of the lines after it
         ++run.itemCount;
+        if (const Text problem = SourceProblem(source); !problem.empty()) {
+            run.RecordFailure(source, problem);
+            continue;
+        }
         Text target = line < targets.size() ? targets[line] : Text();
         TransferOutcome outcome;
         if (!target.empty()) {

@@ -42,7 +42,6 @@ public:
 
     bool selectionOnly = false;
     std::vector<int> selectedItems;
-    bool executeAfter = false;  // a preview's executor asked for an execution to follow
 
     // The list row of item i (i from 1).
     int RowOfItem(int i) const;

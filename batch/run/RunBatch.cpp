@@ -14,11 +14,6 @@ long long SummaryTotal(const BatchRun& run)
 
 }  // namespace
 
-void RequestExecutionAfterPreview(BatchRun& run)
-{
-    run.executeAfter = true;
-}
-
 void ResetBatchRun(BatchRun& run, bool showProgress)
 {
     run.Start(showProgress);
@@ -82,9 +77,13 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.
     services.Engine().ResetPhraseState();
-    const Text message = RunEndMessage(run, "批处理"_t + (preview ? "(预览)"_t : Text()), preview);
+    // An execution that had no item to work on says so rather than that it finished its work.
+    const bool nothingToDo =
+        !preview && SummaryTotal(run) <= 0 && run.failureCount == 0 && !run.runState.userStopped;
+    const Text message = nothingToDo
+                             ? "批处理完毕，没有要处理的项！"_t
+                             : RunEndMessage(run, "批处理"_t + (preview ? "(预览)"_t : Text()), preview);
     const bool ok = FinishBatchRun(run, message, preview);
-    const bool executeNext = run.executeAfter;
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
         if (!undo.Empty()) {
@@ -93,11 +92,12 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
         } else {
             services.History().NoteRunWithoutUndo();
         }
+        // A rename's box gives the hints of what makes a rename fail; any other column's names
+        // the reasons that occurred.
         if (!run.failureList.empty())
             ShowFailureSummary(services.Ui(), SummaryTotal(run), run.failureCount, run.failureList,
-                               "批量修改失败！"_t, SummaryOwner::MainWindow);
+                               "批量修改失败！"_t, SummaryOwner::MainWindow,
+                               IsNameColumn(request.Column()) ? nullptr : &run.failureReasons);
     }
-    if (ok && executeNext && !autoRun)
-        RunBatch(services, request, list, BatchMode::Execute);
     return ok;
 }

@@ -22,7 +22,3 @@ void ResetBatchRun(BatchRun& run, bool showProgress);
 // Ends a run: the progress finished (RunProgress::Finish), the list columns fitted. False when
 // another task had taken the run over.
 bool FinishBatchRun(BatchRun& run, const Text& message, bool preview);
-
-// An executor can ask, from a manual preview, that a real execution follow the run (a column
-// without a preview whose user confirmed).
-void RequestExecutionAfterPreview(BatchRun& run);

@@ -44,6 +44,7 @@ void RunProgress::Start(bool show)
     skippedParentEntry = false;
     failureCount = 0;
     firstFailureReason.clear();
+    failureReasons.clear();
     rowsDone = 0;
     shown = show;
     if (!show)
@@ -79,6 +80,12 @@ void RunProgress::RecordFailure(const Text& path, const Text& reason)
     if (firstFailureReason.empty())
         firstFailureReason = reason;
     ++failureCount;
+    const auto known = std::find_if(failureReasons.begin(), failureReasons.end(),
+                                    [&](const std::pair<Text, int>& seen) { return seen.first == reason; });
+    if (known != failureReasons.end())
+        ++known->second;
+    else
+        failureReasons.emplace_back(reason, 1);
 }
 
 bool RunProgress::KeepGoing() const

@@ -10,6 +10,8 @@
 #include <chrono>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class BatchUi;
 class RunState;
@@ -23,6 +25,9 @@ public:
     Text failureList;  // failed paths, each followed by CR LF
     int failureCount = 0;
     Text firstFailureReason;  // the reason of the first failure that gave one
+    // Each reason the failures gave (an empty one for a failure without), once, in the order they
+    // first came, with how many failures gave it.
+    std::vector<std::pair<Text, int>> failureReasons;
     int rowsDone = 0;         // the furthest position AfterRow was given
     // Item 1 was the list's parent entry "..", passed over: counted in itemCount and rowsDone,
     // but no item the user is told about.

@@ -268,7 +268,7 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     }
     if (!progress.failureList.empty())
         ShowFailureSummary(services.Ui(), progress.itemCount, progress.failureCount, progress.failureList,
-                           "撤销操作失败！"_t, SummaryOwner::FunctionPanel);
+                           "撤销操作失败！"_t, SummaryOwner::FunctionPanel, &progress.failureReasons);
     return true;
 }
 

@@ -18,6 +18,7 @@ public:
     ~PathTransferPanel() override;
 
     ColumnSettings Settings() const override;
+    void Refresh() override;
 
 protected:
     void hideEvent(QHideEvent* event) override;

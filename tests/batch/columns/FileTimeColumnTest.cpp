@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -126,26 +127,57 @@ TEST_F(FileTimeColumnTest, UndoFindsFilesByTheirBytesAndNamesAFileGoneSince)
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("b.txt（"), std::string::npos)
         << hosts.summaries[0].body.ToUtf8();
+    EXPECT_EQ(hosts.summaries[0].caption, "撤销操作失败！"_t);
+    const std::string heading = hosts.summaries[0].heading.ToUtf8();
+    EXPECT_NE(heading.find("\r\n1、"), std::string::npos) << heading;
+    EXPECT_EQ(heading.find("已存在同名项"), std::string::npos)
+        << "the undo's own reason, no rename hints: " << heading;
     ASSERT_FALSE(hosts.services.History().Empty());
     EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 1u)
         << "what could not be put back stays undoable";
     EXPECT_EQ(undone.RowCount(), 2) << "the restored files are listed again";
 }
 
-TEST_F(FileTimeColumnTest, TheCreationTimeFailsWithItsReasonAndMarksTheRowFailedWhileTheOtherTimesAreSet)
+// A ticked creation time (a stored setting) is never set: beside the times that were set the row
+// is done and says which time was left out; alone, or beside a time that failed, it fails the row
+// with its reason.
+TEST_F(FileTimeColumnTest, ATickedCreationTimeIsLeftOutAndTheRowSaysSo)
 {
+    fs::remove(dir / "b.txt");
     Execute({.setCreated = true,
              .created = newYear,
              .setModified = true,
              .modified = newYear,
              .setAccessed = true,
              .accessed = newYear.addDays(1)});
-    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t) << "one mark: a row where a time failed is never √";
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "√（未设置创建时间，本系统不能设置）"_t);
+    EXPECT_EQ(Stat(dir / "a.txt").st_mtim.tv_sec, newYear.toSecsSinceEpoch());
     EXPECT_EQ(Stat(dir / "a.txt").st_atim.tv_sec, newYear.addDays(1).toSecsSinceEpoch());
+    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t) << "b.txt is gone";
     ASSERT_EQ(hosts.summaries.size(), 1u);
-    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（本系统不能设置创建时间）"), std::string::npos);
-    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u)
+    const std::string body = hosts.summaries[0].body.ToUtf8();
+    EXPECT_NE(body.find("b.txt（" + FailureReasonOf(ENOENT).ToUtf8() + "；本系统不能设置创建时间）"),
+              std::string::npos)
+        << body;
+    EXPECT_EQ(body.find("a.txt"), std::string::npos) << "a.txt did not fail: " << body;
+    const std::string heading = hosts.summaries[0].heading.ToUtf8();
+    EXPECT_NE(
+        heading.find("\r\n1、" + FailureReasonOf(ENOENT).ToUtf8() + "；本系统不能设置创建时间：1 个\r\n"),
+        std::string::npos)
+        << "the reason that occurred: " << heading;
+    EXPECT_EQ(heading.find("已存在同名项"), std::string::npos) << "no rename hints: " << heading;
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 1u)
         << "what was set stays undoable";
+
+    // The creation time alone sets nothing: the row fails with the reason.
+    hosts.summaries.clear();
+    const auto before = FolderFacts(dir.path());
+    Execute({.setCreated = true, .created = newYear});
+    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("a.txt（本系统不能设置创建时间）"), std::string::npos)
+        << hosts.summaries[0].body.ToUtf8();
 }
 
 // Files that fail among many that do not: each row gets its own mark, the failure lines come in

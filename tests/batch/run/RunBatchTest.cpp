@@ -154,28 +154,54 @@ TEST_F(RunBatchTest, TargetFolderCopiesUnderTheNewNameAndPreviewsThePath)
     EXPECT_EQ(entry.createdFolders, (std::vector<std::string>{S(dir / "out"), S(dir / "out" / "deep")}));
 }
 
-TEST_F(RunBatchTest, PathColumnPreviewChangesNothingUnlessConfirmed)
+// 路径: a preview says there is none and never executes; an execution pairs the lines, and a
+// source line that names nothing (a missing item, a relative text such as the boxes' sample) is
+// a failure line with its reason, counted like the others.
+TEST_F(RunBatchTest, PathColumnPreviewNeverExecutesAndEveryLineIsCounted)
 {
     BatchRequest request;
-    request.settings = PathTransferSettings{
-        .sourcePaths = P(dir / "a.txt") + Text("\r\n") + P(dir / "missing") + Text("\r\n") + P(dir / "c.txt"),
-        .targetPaths = P(dir / "p" / "a2.txt") + Text("\r\n\r\n") + P(dir / "p" / "c2.txt"),
-        .copy = false};
+    request.settings =
+        PathTransferSettings{.sourcePaths = P(dir / "a.txt") + Text("\r\n") + P(dir / "missing") +
+                                            Text("\r\n") + P(dir / "c.txt") + "\r\n\r\n绝对地址1"_t,
+                             .targetPaths = P(dir / "p" / "a2.txt") + Text("\r\n\r\n") +
+                                            P(dir / "p" / "c2.txt") + Text("\r\n\r\nx"),
+                             .copy = false};
     const auto before = TreePicture(dir.path());
     RunBatch(hosts.services, request, list, BatchMode::AutoPreview);
-    hosts.messageAnswer = kButtonCancel;
     RunBatch(hosts.services, request, list, BatchMode::Preview);
     EXPECT_EQ(TreePicture(dir.path()), before);
-    EXPECT_EQ(hosts.messages.size(), 1u) << "only the manual preview asks";
+    ASSERT_EQ(hosts.messages.size(), 1u) << "only the manual preview speaks";
+    EXPECT_EQ(hosts.messages[0].ToUtf8().rfind("此栏目无需预览", 0), 0u);
+    EXPECT_TRUE(hosts.services.History().Empty());
+    EXPECT_EQ(list.RowCount(), 4) << "the list stays";
 
-    hosts.messageAnswer = kButtonOk;
-    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
     EXPECT_EQ(Read(dir / "p" / "a2.txt"), "a.txt");
     EXPECT_EQ(Read(dir / "p" / "c2.txt"), "c.txt");
     EXPECT_FALSE(fs::exists(dir / "a.txt"));
     EXPECT_EQ(list.RowCount(), 2);
-    ASSERT_EQ(hosts.services.History().Size(), 1u) << "the confirmed execution is a run of its own";
+    ASSERT_EQ(hosts.services.History().Size(), 1u);
     EXPECT_FALSE(hosts.services.History().Entry(1).copyMode);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body,
+              P(dir / "missing") + "（文件或文件夹不存在）\r\n绝对地址1（源路径不是绝对路径）\r\n"_t);
+    EXPECT_EQ(hosts.summaries[0].heading.ToUtf8().rfind("总共 4 个文件，失败 2 个", 0), 0u)
+        << hosts.summaries[0].heading.ToUtf8();
+}
+
+// An execution with no source line at all leaves the list alone and says it had nothing to do.
+TEST_F(RunBatchTest, PathColumnWithoutSourcesSaysItDidNothing)
+{
+    BatchRequest request;
+    request.settings = PathTransferSettings{.sourcePaths = Text(" \r\n\r\n"), .targetPaths = P(dir / "x")};
+    const auto before = TreePicture(dir.path());
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_EQ(list.RowCount(), 4) << "the list stays";
+    EXPECT_TRUE(hosts.summaries.empty());
+    ASSERT_EQ(hosts.statuses.size(), 1u);
+    EXPECT_EQ(hosts.statuses[0].ToUtf8().rfind("批处理完毕，没有要处理的项！", 0), 0u)
+        << hosts.statuses[0].ToUtf8();
 }
 
 TEST_F(RunBatchTest, FolderIntoItselfGetsAClearMark)

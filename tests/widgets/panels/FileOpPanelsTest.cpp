@@ -108,6 +108,32 @@ TEST(FileOpPanels, PathPanelKeepsItsLinesAndItsMode)
     EXPECT_TRUE(Find<QRadioButton>(panel, "单选框移动")->isChecked());
 }
 
+// The sample lines are placeholders: a fresh panel's boxes are empty, and the sample that an older
+// build stored as their text comes back as the placeholder, not as paths.
+TEST(FileOpPanels, PathPanelSampleIsAPlaceholderNotInput)
+{
+    MemoryPanels panels;
+    ColumnPanel* panel = panels.Create(ColumnId::PathTransfer);
+    auto* sources = Find<QPlainTextEdit>(panel, "编辑框源路径");
+    auto* targets = Find<QPlainTextEdit>(panel, "编辑框目标路径");
+    EXPECT_TRUE(sources->toPlainText().isEmpty());
+    EXPECT_TRUE(targets->toPlainText().isEmpty());
+    EXPECT_TRUE(sources->placeholderText().startsWith(QStringLiteral("绝对地址1\n")));
+    EXPECT_TRUE(targets->placeholderText().startsWith(QStringLiteral("对应地址1的新地址\n")));
+    EXPECT_EQ(panel->GatherSettings(), "假|*||*|"_t);
+
+    panel->ApplySettings(
+        "假|*|绝对地址1|nr|绝对地址2|nr|...|nr|任意本地磁盘的绝对地址|nr|每行一个|nr|对应到右边目标地址|*|"
+        "对应地址1的新地址|nr|对应地址2的新地址|nr|..."_t);
+    EXPECT_TRUE(sources->toPlainText().isEmpty());
+    EXPECT_TRUE(targets->toPlainText().isEmpty());
+    const auto record = std::get<PathTransferSettings>(panel->Settings());
+    EXPECT_TRUE(record.sourcePaths.empty());
+
+    panel->ApplySettings("假|*|绝对地址1|nr|/a|*|"_t);
+    EXPECT_EQ(sources->toPlainText(), QStringLiteral("绝对地址1\n/a")) << "a text the user changed stays";
+}
+
 TEST(FileOpPanels, ImagePanelEnablingRules)
 {
     MemoryPanels panels;

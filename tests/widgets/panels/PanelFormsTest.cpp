@@ -66,9 +66,7 @@ TEST(PanelForms, FreshPanelsGiveTheFormsDefaultTexts)
         {ColumnId::Split, "0|*|10|*|允许字符标记换行|*|假|*|[父目录段]\\[主名]\\[主名]_*.[副名]|*|假|*|假"},
         {ColumnId::Cipher, "真|*|0|*||*|真|*|真|*|真"},
         {ColumnId::Merge, "假|*|假|*|[父目录段]\\[父目录名].[副名]|*|假|*|假"},
-        {ColumnId::PathTransfer,
-         "假|*|绝对地址1|nr|绝对地址2|nr|...|nr|任意本地磁盘的绝对地址|nr|每行一个|nr|对应到右边目标地址|*|"
-         "对应地址1的新地址|nr|对应地址2的新地址|nr|..."},
+        {ColumnId::PathTransfer, "假|*||*|"},  // the sample lines are the boxes' placeholders
         {ColumnId::Image,
          "真|*|50|*|0|*|0|*|0|*|假|*|0|*|0|*|0|*|0|*|32|*|32|*|假|*|0|*|水印图像路径|*|[随机汉字]|nr|["
          "修改时间]|*|" +
