@@ -20,3 +20,7 @@ bool WindowPlacementStored(ConfigStore& store, const Text& name = Text());
 // otherwise a window larger than the area is shrunk and one reaching past it moved in. The frame
 // is known only once a window manager framed the shown window; call it again then.
 void FitWindowToScreen(QWidget* window, bool fill);
+// Fits the window into the available area (as above, without fill) once more a moment after it
+// was shown, when a window manager has framed it: a fit before the showing knew no frame, so the
+// frame could reach past the screen's edge. Call it from the window's showEvent.
+void FitWindowToScreenOnceFramed(QWidget* window);

@@ -3,6 +3,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/ui/list/FileListCommands.h"
 #include "core/text/PathParts.h"
+#include "core/ui/MenuOnScreen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,6 +45,8 @@ FileListMenus::FileListMenus(FileListCommands& commands, FileListMenuHooks hooks
     unselected_->setObjectName(QStringLiteral("未选定"));
     BuildSelectedMenu();
     BuildUnselectedMenu();
+    KeepMenuOnScreen(selected_);
+    KeepMenuOnScreen(unselected_);
 }
 
 void FileListMenus::BuildSelectedMenu()

@@ -422,6 +422,13 @@ void TextReaderWindow::resizeEvent(QResizeEvent* event)
     PlaceTypingPanel();
 }
 
+void TextReaderWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The typing panel sits at the window's bottom edge: the framed window must fit the screen.
+    FitWindowToScreenOnceFramed(this);
+}
+
 void TextReaderWindow::PlaceTypingPanel()
 {
     QWidget* panel = ui->分组框打字;

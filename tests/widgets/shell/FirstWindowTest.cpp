@@ -1,6 +1,7 @@
 // The windows a new user sees first, on a 960 x 640 screen: the main window fits the screen's free
 // area with its status bar in view, a stored place from a larger screen is brought inside, the
-// regex assistant shows every control at that width, and a previewer opens over the main window.
+// regex assistant shows every control at that width, a previewer opens over the main window, and
+// the text reader's typing panel and the list's menus stay on the screen.
 // The checks run in a second start of this test program on an offscreen screen of that size;
 // ZB_SCREENSHOT_DIR keeps a picture of each screen.
 
@@ -9,20 +10,26 @@
 
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
+#include "browser/ui/list/FileListMenus.h"
+#include "core/ui/WindowGeometry.h"
+#include "shell/ui/controllers/ListCommandsController.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 #include "tools/ui/RegexAssistantWindow.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPixmap>
 #include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +37,8 @@
 #include <filesystem>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const QSize kSmallScreen(960, 640);
 
@@ -92,7 +101,7 @@ TEST(FirstWindow, OnA960x640ScreenEverythingIsInView)
     const std::string output = start.readAll().toStdString();
     EXPECT_EQ(start.exitStatus(), QProcess::NormalExit) << output;
     EXPECT_EQ(start.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 4 tests"), std::string::npos) << output;
 }
 
 // Run by the test above, on the small screen.
@@ -169,4 +178,64 @@ TEST(FirstWindowOnSmallScreen, DISABLED_APreviewerOpensOverTheMainWindow)
     EXPECT_EQ(reader->windowHandle()->transientParent(), window.windowHandle());
     EXPECT_TRUE(AvailableArea().contains(reader->frameGeometry()));
     KeepScreenshot("previewer-over-main-window.png");
+}
+
+TEST(FirstWindowOnSmallScreen, DISABLED_TheReaderAndTheListMenusStayOnTheScreen)
+{
+    ASSERT_TRUE(OnSmallScreen());
+    MainWindowSession session(true, true);
+    MainWindow& window = *session.window;
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.FirstActivationDone() && !window.Loader().IsLoading(); }));
+    QTest::qWait(300);  // the main window's second fit
+
+    // The popup 选定 at the list's bottom row, and its sub-menu 复制更多.
+    for (int i = 0; i < 40; ++i) {
+        const fs::path file = session.dir / ("行" + std::to_string(i) + ".txt");
+        WriteFileBytes(file, "x");
+        window.ListModel().AddFileRow(Text::FromFsName(file.string()), false);
+    }
+    QTableView* list = window.FileList();
+    const int bottomRow = list->rowAt(list->viewport()->height() - 4);
+    ASSERT_GE(bottomRow, 0);
+    list->setCurrentIndex(window.ListModel().index(bottomRow, 0));
+    const QPoint at = list->visualRect(window.ListModel().index(bottomRow, 0)).center();
+    QContextMenuEvent press(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &press);
+    QMenu* selected = window.ListCommandControl().Menus().SelectedMenu();
+    ASSERT_TRUE(WaitUntil([&] { return selected->isVisible(); }));
+    EXPECT_TRUE(AvailableArea().contains(selected->geometry())) << "选定";
+    QMenu* more = selected->findChild<QMenu*>(QStringLiteral("复制更多"));
+    ASSERT_NE(more, nullptr);
+    QTest::mouseClick(selected, Qt::LeftButton, {}, selected->actionGeometry(more->menuAction()).center());
+    ASSERT_TRUE(WaitUntil([&] { return more->isVisible(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(AvailableArea().contains(more->geometry()))
+        << "复制更多 at " << more->geometry().y() << " + " << more->geometry().height();
+    for (QAction* item : more->actions())
+        EXPECT_TRUE(more->rect().contains(more->actionGeometry(item))) << item->text().toStdString();
+    KeepScreenshot("copy-more-menu.png");
+    selected->close();
+
+    // The reader placed low on a larger screen: the framed window, typing panel and all, fits.
+    const fs::path text = session.dir / "说明.txt";
+    WriteFileBytes(text, "\xEF\xBB\xBF第一行\r\n第二行\r\n");
+    window.ListModel().AddFileRow(Text::FromFsName(text.string()), false);
+    list->setCurrentIndex(window.ListModel().index(window.ListModel().RowCount() - 1, 0));
+    window.Preview().ShowItemPreview(true);
+    TextReaderWindow* reader = window.Preview().TextReader();
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(WaitUntil([reader] { return reader->Loaded(); }));
+    reader->hide();
+    reader->move(100, 600);            // where a larger screen left it
+    FitWindowToScreen(reader, false);  // as the reader's start does, before a frame is known
+    reader->show();
+    QTest::qWait(400);
+
+    EXPECT_TRUE(AvailableArea().contains(reader->frameGeometry()))
+        << reader->frameGeometry().bottom() << " below " << AvailableArea().bottom();
+    QWidget* typing = reader->findChild<QWidget*>(QStringLiteral("分组框打字"));
+    ASSERT_NE(typing, nullptr);
+    EXPECT_TRUE(AvailableArea().contains(OnScreen(typing))) << "每字时间, 打字 and 停止";
+    KeepScreenshot("text-reader.png");
 }
