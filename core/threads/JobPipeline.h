@@ -10,13 +10,12 @@
 // earlier ones.
 //
 // Only the owning thread calls Push, Pop, FrontDone, Full, Pending and Stop. After Stop, jobs that
-// no worker has started yet come back from Pop unperformed; a job that was started is finished. Waiting spins
-// briefly before it sleeps: a hand-over between two busy threads is then cheaper than a system call.
+// no worker has started yet come back from Pop unperformed; a job that was started is finished. A
+// thread that waits sleeps on a futex (std::atomic::wait) at once, without spinning.
 
 #include <algorithm>
 #include <atomic>
 #include <cassert>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -25,35 +24,14 @@
 #include <thread>
 #include <vector>
 
-#if defined(__x86_64__) || defined(__i386__)
-#include <immintrin.h>
-#endif
-
 namespace job_pipeline_detail {
 
-inline void CpuRelax()
-{
-#if defined(__x86_64__) || defined(__i386__)
-    _mm_pause();
-#else
-    std::this_thread::yield();
-#endif
-}
-
-// Spins a short while until `ready` holds, then sleeps on `word` (which the other side changes
-// and notifies when `ready` may have become true; it notifies only while `sleepers` is not zero).
+// Sleeps on `word` until `ready` holds. The other side changes `word` and notifies it when `ready`
+// may have become true, and notifies only while `sleepers` is not zero. No spinning: on a busy
+// machine a spinning waiter takes the core the thread it waits for needs.
 template <typename Word, typename Ready>
 void WaitUntil(std::atomic<Word>& word, std::atomic<int>& sleepers, Ready ready)
 {
-    constexpr auto kSpinTime = std::chrono::microseconds(50);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 1;; ++i) {
-        if (ready())
-            return;
-        CpuRelax();
-        if (i % 64 == 0 && std::chrono::steady_clock::now() - start > kSpinTime)
-            break;
-    }
     while (!ready()) {
         const Word seen = word.load(std::memory_order_seq_cst);
         sleepers.fetch_add(1, std::memory_order_seq_cst);
