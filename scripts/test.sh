@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test, then
-# the fuzz targets (scripts/fuzz.sh: their seeds and past findings, and a short fuzzing run each).
+# Sets up, builds (with AddressSanitizer and UndefinedBehaviorSanitizer) and runs every test, the
+# job pipeline's tests under ThreadSanitizer (scripts/tsan-pipeline.sh), then the fuzz targets
+# (scripts/fuzz.sh: their seeds and past findings, and a short fuzzing run each).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup/install-packages.sh"
@@ -11,4 +12,5 @@ export LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_supp
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$root/build/test"
 ctest --output-on-failure --parallel "${JOBS:-$(nproc)}" --timeout 600
+"$root/scripts/tsan-pipeline.sh"
 "$root/scripts/fuzz.sh"
