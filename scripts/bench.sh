@@ -35,3 +35,5 @@ fi
 work="$(mktemp -d -p "$parent" zb-bench-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 python3 "$root/bench/compare.py" "$build/bench" "$work" "${args[@]}"
+# The FTP rows: vsftpd behind a slow link of their own (scripts/bench-ftp.sh; vsftpd needs root).
+if [ "$(id -u)" = 0 ]; then BENCH_BUILD_DIR="$build" "$root/scripts/bench-ftp.sh"; else echo "FTP rows: need root" >&2; fi
