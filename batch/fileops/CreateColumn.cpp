@@ -7,6 +7,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "core/services/Threads.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
@@ -49,9 +50,22 @@ private:
         if (run_.shown && run_.ui)
             run_.ui->ShowProgress(run_.itemCount);
         RenameEngine& engine = run_.services.Engine();
+        // "~" is the home folder only where the user typed it, never where a value put it.
+        const Text typed = TypedSeparatorsAsSlashes(s_.pathTemplate);
+        const bool typedHome = typed == Text("~") || typed.startsWith(Text("~/"));
         for (int i = 1; i <= run_.itemCount; ++i) {
-            const Text path = TypedPath(engine.ExpandPlaceholders(s_.pathTemplate, RowPath(Text())));
-            if (!Finish(i, path, CreateItem(path, s_.createFiles, std::string())))
+            // A value stays one element of the path, as in every column that expands a path.
+            const std::optional<Text> expanded = engine.ExpandPathTemplate(s_.pathTemplate, RowPath(Text()));
+            bool goOn = false;
+            if (!expanded) {
+                Outcome refused;
+                refused.reason = DotElementReason();
+                goOn = Finish(i, TypedPath(s_.pathTemplate), refused);
+            } else {
+                const Text path = typedHome ? ExpandTypedHome(*expanded) : *expanded;
+                goOn = Finish(i, path, CreateItem(path, s_.createFiles, std::string()));
+            }
+            if (!goOn)
                 break;
         }
     }

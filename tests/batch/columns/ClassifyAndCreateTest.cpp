@@ -7,7 +7,9 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "core/config/ConfigStore.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/store/PlaceholderPersistence.h"
+#include "naming/store/PlaceholderRoots.h"
 #include "platform/ShellLinkReader.h"
 #include "support/BatchTestKit.h"
 #include "support/TempDir.h"
@@ -172,6 +174,62 @@ TEST_F(ColumnRunTest, CreateMakesTheProductOfListsAAndBAndCopiesExistingPaths)
         EXPECT_EQ(Read(folder / "src.txt"), "source");
     }
     EXPECT_EQ(list.RowCount(), 6);
+    ASSERT_TRUE(UndoNewest());
+    EXPECT_EQ(TreePicture(dir.path()), before);
+}
+
+TEST_F(ColumnRunTest, CreateKeepsAPhraseInsideTheChosenFolderOrRefusesTheRow)
+{
+    // Phrases taken in order from a file, as a phrase list may hold any line.
+    Write(dir / "phrases.txt", "../../up\r\n..\\..\\back\r\n..\r\n");
+    PlaceholderDefinition phrase(static_cast<size_t>(RootOf(29).parameterCount + 1));
+    phrase[0] = RootOf(29).name;
+    phrase[1] = P(dir / "phrases.txt");
+    phrase[2] = Text("[nr]");
+    phrase[3] = Text("2");
+    hosts.services.Engine().Store().ReplaceDefinition(29, 0, phrase);
+    const fs::path chosen = dir / "chosen";
+    const CreateSettings settings{
+        .mode = CreateSettings::Dynamic, .pathTemplate = P(chosen) + "\\[随机词组]\\f.txt"_t, .limit = 3};
+    struct Case {
+        const char* phrase;
+        std::string made;  // below the chosen folder; empty: the row is refused
+    };
+    const Case cases[] = {
+        {"slashes", "..／..／up/f.txt"},
+        {"backslashes", "..\\..\\back/f.txt"},
+        {"a dot element", ""},
+    };
+
+    Run(settings, true, true);
+    ASSERT_EQ(list.RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(cases[row].phrase);
+        const std::string shown = list.CellText(row, kColumnPreview).ToUtf8();
+        if (cases[row].made.empty())
+            EXPECT_EQ(shown, DotElementReason().ToUtf8());
+        else
+            EXPECT_EQ(shown, (chosen / cases[row].made).string());
+    }
+    EXPECT_FALSE(fs::exists(chosen)) << "a preview makes nothing";
+
+    const auto before = TreePicture(dir.path());
+    Run(settings, false, true);
+    std::map<std::string, std::string> made = TreePicture(dir.path());
+    for (const auto& [path, content] : before)
+        made.erase(path);
+    std::map<std::string, std::string> expected = {{"chosen", "<folder>"}};
+    for (const Case& c : cases) {
+        if (c.made.empty())
+            continue;
+        expected[(fs::path("chosen") / c.made).parent_path().string()] = "<folder>";
+        expected[(fs::path("chosen") / c.made).string()] = "";
+    }
+    EXPECT_EQ(made, expected) << "nothing outside the chosen folder";
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_NE(hosts.summaries[0].body.find(DotElementReason()), Text::npos)
+        << hosts.summaries[0].body.ToUtf8();
+    EXPECT_EQ(list.RowCount(), 2);
     ASSERT_TRUE(UndoNewest());
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
