@@ -1,5 +1,6 @@
 #include "batch/undo/RenameUndoList.h"
 
+#include "core/files/FolderNaming.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -10,9 +11,10 @@ namespace {
 // The names of about two thousand renames; a block comes from the heap, not a mapping of its own.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
-Text TextOf(const std::string& bytes, bool isFtp)
+// A local name as the list shows it in its folder.
+Text NameTextOf(const std::string& folder, const std::string& name, bool isFtp)
 {
-    return isFtp ? Text::FromBytes(bytes) : Text::FromFsName(bytes);
+    return isFtp ? Text::FromBytes(name) : FsNameText(name, nullptr, NamingForName(folder, name));
 }
 
 }  // namespace
@@ -41,17 +43,17 @@ std::string RenameUndoEntry::FsNewPath() const
 
 Text RenameUndoEntry::FolderText() const
 {
-    return TextOf(*folder, isFtp);
+    return isFtp ? Text::FromBytes(*folder) : FsPathTextInFolders(*folder);
 }
 
 Text RenameUndoEntry::OldNameText() const
 {
-    return TextOf(oldName, isFtp);
+    return NameTextOf(*folder, oldName, isFtp);
 }
 
 Text RenameUndoEntry::NewNameText() const
 {
-    return TextOf(newName, isFtp);
+    return NameTextOf(*folder, newName, isFtp);
 }
 
 const char* RenameUndoList::Store(std::string_view oldName, std::string_view newName)

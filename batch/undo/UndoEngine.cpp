@@ -8,6 +8,7 @@
 #include "batch/undo/KeptOriginalReversal.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/WrittenFilesReversal.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -86,7 +87,7 @@ Text RemoveCopy(PathChangeEntry& e)
             if (i < e.copiedLeft.size())
                 e.copiedLeft.erase(e.copiedLeft.begin() + static_cast<long>(i));
         } else if (firstReason.empty()) {
-            firstReason = Text::FromFsName(item) + "（"_t + reason + "）"_t;
+            firstReason = FsPathTextInFolders(item) + "（"_t + reason + "）"_t;
         }
     }
     platform::RemoveEmptyFolder(created);
@@ -110,7 +111,7 @@ bool ReversePathChange(PathChangeEntry& e, bool copyMode, RunProgress& progress)
     const bool ok = reason.empty();
     if (!ok)
         // A copy that stays is named itself; an item that could not move back by where it was.
-        progress.RecordFailure(Text::FromFsName(copyMode || e.oldPath.empty() ? e.newPath : e.oldPath),
+        progress.RecordFailure(FsPathTextInFolders(copyMode || e.oldPath.empty() ? e.newPath : e.oldPath),
                                reason);
     return ok;
 }
@@ -128,7 +129,7 @@ bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
 {
     if (const int error = platform::SetExactFileTimes(e.fsPath, e.exact)) {
-        progress.RecordFailure(Text::FromFsName(e.fsPath), FailureReasonOf(error));
+        progress.RecordFailure(FsPathTextInFolders(e.fsPath), FailureReasonOf(error));
         return false;
     }
     return true;

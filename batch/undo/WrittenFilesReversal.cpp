@@ -1,6 +1,7 @@
 #include "batch/undo/WrittenFilesReversal.h"
 
 #include "batch/run/FailureReason.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
@@ -49,7 +50,7 @@ namespace {
 
 bool Fail(RunProgress& progress, const std::string& path, const Text& reason)
 {
-    progress.RecordFailure(Text::FromFsName(path), reason);
+    progress.RecordFailure(FsPathTextInFolders(path), reason);
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
+#include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
 
 #include <QItemSelectionModel>
@@ -198,6 +199,15 @@ std::string FileListModel::RowFsFolder(int row) const
 std::string FileListModel::RowFsName(int row) const
 {
     return row < 0 || row >= RowCount() ? std::string() : Row(row).FsName();
+}
+
+Text FileListModel::RowNameNote(int row) const
+{
+    if (row < 0 || row >= RowCount() || !Row(row).folder)
+        return {};
+    const FileRow& r = Row(row);
+    const std::string fsName = r.FsName();
+    return FsNameNote(fsName, r.folder->NamingFor(fsName));
 }
 
 void FileListModel::SetRowFsPath(int row, const std::string& fsPath)

@@ -3,6 +3,7 @@
 #include "browser/list/RowBuilder.h"
 #include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
+#include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
 #include "core/text/FsNameText.h"
 #include "core/text/PathParts.h"
@@ -29,9 +30,25 @@ constexpr std::size_t kTimeTextLength = 19;  // "2024-01-31 12:00:00"
 std::shared_ptr<const RowFolder> RowFolder::Local(std::string fsFolder)
 {
     auto folder = std::make_shared<RowFolder>();
-    folder->text = FsPathText(fsFolder);
+    folder->text = FsPathTextInFolders(fsFolder);
     folder->fs = std::move(fsFolder);
     return folder;
+}
+
+std::shared_ptr<const RowFolder> RowFolder::Read(std::string fsFolder, Text text, FolderNaming naming)
+{
+    auto folder = std::make_shared<RowFolder>();
+    folder->text = std::move(text);
+    folder->fs = std::move(fsFolder);
+    folder->naming = naming;
+    return folder;
+}
+
+FolderNaming RowFolder::NamingFor(const std::string& fsName) const
+{
+    if (naming)
+        return *naming;
+    return fs.empty() ? FolderNaming::Utf8 : NamingForName(fs, fsName);
 }
 
 std::shared_ptr<const RowFolder> RowFolder::Shown(Text text)
@@ -102,7 +119,7 @@ void FileRow::Renamed(const std::string& fsName)
 {
     const bool wasDotName = IsDotName(name);
     bool exact = true;
-    name = NameText(fsName, &exact);
+    name = folder ? NameText(*folder, fsName, &exact) : FsNameText(fsName, &exact);
     SetKeptFsName(exact ? std::string() : fsName);
     NameChanged(wasDotName);
 }

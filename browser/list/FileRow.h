@@ -5,6 +5,7 @@
 // memory cheaply; a column that was hidden when the row was built stays empty.
 
 #include "batch/run/FileListAccess.h"
+#include "core/text/FsNameText.h"
 #include "core/text/Text.h"
 
 #include <array>
@@ -17,9 +18,18 @@
 struct RowFolder {
     Text text;       // the 目录 cell: without a trailing separator ("/" for the root)
     std::string fs;  // its real bytes; FTP folders: empty
+    // How its names read (core/text/FsNameText.h): known when the list read all of them, else
+    // looked up on disk for a name that needs it.
+    std::optional<FolderNaming> naming;
 
+    // A folder known by its path only.
     static std::shared_ptr<const RowFolder> Local(std::string fsFolder);
+    // A folder whose names were read: its text and naming are known.
+    static std::shared_ptr<const RowFolder> Read(std::string fsFolder, Text text, FolderNaming naming);
     static std::shared_ptr<const RowFolder> Shown(Text folder);  // bytes from the text
+
+    // The naming that `fsName` in this folder reads by.
+    FolderNaming NamingFor(const std::string& fsName) const;
 };
 
 // The cells a row computed when it was built (the columns shown at that time).

@@ -365,8 +365,8 @@ void ListLoader::AddPathToList(const ListSource& source)
         const auto [fsFolder, fsName] = SplitFsPath(fsPath);
         if (platform::StatPath(fsPath)) {
             bool exact = true;
-            const Text folder = FsPathText(fsFolder);
-            if (LastFilterState()->Matches(folder, NameText(fsName, &exact))) {
+            const auto folder = RowFolder::Local(fsFolder);
+            if (LastFilterState()->Matches(folder->text, NameText(*folder, fsName, &exact))) {
                 RowBuilder builder(model_.ColumnFlags());
                 model_.InsertFileRow(builder.BuildPath(fsPath, std::nullopt));
             }

@@ -1,5 +1,6 @@
 #include "browser/list/LocalFolderWalker.h"
 
+#include "core/files/FolderNaming.h"
 #include "platform/DirectoryEnumerator.h"
 
 #include <cctype>
@@ -15,6 +16,16 @@ bool EndsWithHtm(const std::string& text)
         if (std::tolower(static_cast<unsigned char>(text[text.size() - 4 + i])) != kSuffix[i])
             return false;
     return true;
+}
+
+// The 目录 text of a sub-folder: its name read the way its folder reads names.
+Text SubFolderText(const RowFolder& folder, const std::string& fsName)
+{
+    bool exact = true;
+    const Text name = NameText(folder, fsName, &exact);
+    if (!folder.text.empty() && folder.text.bytes().back() == '/')
+        return folder.text + name;
+    return folder.text + Text("/") + name;
 }
 
 }  // namespace
@@ -39,7 +50,7 @@ bool LocalFolderWalker::NamePasses(const RowFolder& folder, const std::string& f
     if (filter_.mode == kFilterNone || filter_.mode == kFilterRawWildcard)
         return true;
     bool exact = true;
-    return filter_.Matches(folder.text, NameText(fsName, &exact));
+    return filter_.Matches(folder.text, NameText(folder, fsName, &exact));
 }
 
 bool LocalFolderWalker::FilePasses(const std::string& fsName) const
@@ -49,11 +60,20 @@ bool LocalFolderWalker::FilePasses(const std::string& fsName) const
 
 bool LocalFolderWalker::LoadLocalFolder(const std::string& fsFolder)
 {
+    return LoadFolder(fsFolder, FsPathTextInFolders(fsFolder));
+}
+
+bool LocalFolderWalker::LoadFolder(const std::string& fsFolder, const Text& folderText)
+{
     platform::DirectoryReader reader;
     if (!reader.Open(fsFolder))
         return true;
     const std::vector<platform::DirEntry> entries = reader.ReadAll();
-    const auto folder = RowFolder::Local(fsFolder);
+    // The names of the folder tell how they read, each of them and its sub-folders' names.
+    FolderNamingScan naming;
+    for (const platform::DirEntry& entry : entries)
+        naming.Add(entry.name);
+    const auto folder = RowFolder::Read(fsFolder, folderText, naming.Result());
 
     if (!options_.ignoreFiles) {
         for (const platform::DirEntry& entry : entries) {
@@ -85,7 +105,8 @@ bool LocalFolderWalker::LoadLocalFolder(const std::string& fsFolder)
             return false;
         if (!rawWildcard && !options_.ignoreFolders && NamePasses(*folder, entry.name))
             sink_.AddRow(builder_.BuildEntry(folder, reader.Handle(), entry));
-        if (options_.recurse && !entry.isLink && !LoadLocalFolder(JoinFsPath(fsFolder, entry.name)))
+        if (options_.recurse && !entry.isLink &&
+            !LoadFolder(JoinFsPath(fsFolder, entry.name), SubFolderText(*folder, entry.name)))
             return false;
     }
     return true;

@@ -32,6 +32,8 @@ public:
     bool LoadLocalFolder(const std::string& fsFolder);
 
 private:
+    // The folder whose 目录 text is known (from its parent's naming).
+    bool LoadFolder(const std::string& fsFolder, const Text& folderText);
     bool FilePasses(const std::string& fsName) const;
     bool NamePasses(const RowFolder& folder, const std::string& fsName) const;
 

@@ -5,9 +5,9 @@
 #include "core/text/PathParts.h"
 #include "platform/FileAttributes.h"
 
-Text NameText(const std::string& fsName, bool* exact)
+Text NameText(const RowFolder& folder, const std::string& fsName, bool* exact)
 {
-    return FsNameText(fsName, exact);
+    return FsNameText(fsName, exact, folder.NamingFor(fsName));
 }
 
 FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,
@@ -40,7 +40,7 @@ FileRow RowBuilder::Build(const std::shared_ptr<const RowFolder>& folder, const 
 {
     FileRow row;
     bool exact = true;
-    row.name = NameText(fsName, &exact);
+    row.name = NameText(*folder, fsName, &exact);
     if (!exact)
         row.SetKeptFsName(fsName);
     row.folder = folder;

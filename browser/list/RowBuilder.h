@@ -29,6 +29,6 @@ private:
     std::shared_ptr<const RowFolder> lastFolder_;  // rows added one by one often share a folder
 };
 
-// The Text of a name on the file system (FsNameText: UTF-8, else GB18030, else "?" for what
-// cannot be read); `exact` tells whether it converts back to the bytes.
-Text NameText(const std::string& fsName, bool* exact);
+// The Text of a name in the folder (FsNameText: UTF-8, else GB18030, else "?" for what cannot be
+// read; GB18030 first in a GBK folder); `exact` tells whether it converts back to the bytes.
+Text NameText(const RowFolder& folder, const std::string& fsName, bool* exact);

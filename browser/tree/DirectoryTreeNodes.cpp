@@ -26,7 +26,7 @@ Text CaptionOfRecord(const TreeNodeRecord& record)
 {
     switch (record.kind) {
         case TreeNodeKind::Folder:
-            return Text::FromFsName(record.name);
+            return FsNameText(record.name, nullptr, record.naming);
         case TreeNodeKind::Placeholder:
             return PlaceholderCaption();
         default:

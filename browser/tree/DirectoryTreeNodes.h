@@ -24,8 +24,8 @@ struct NewTreeNode {
     bool openWhenSelected = false;
 };
 
-// The caption a node of the record shows: a local folder's name as text (where the name is not
-// valid UTF-8 the caption shows "?"), "?" for the placeholder, else the name's bytes.
+// The caption a node of the record shows: a local folder's name as the list shows it (FsNameText,
+// in the naming of its parent), "?" for the placeholder, else the name's bytes.
 Text CaptionOfRecord(const TreeNodeRecord& record);
 
 class DirectoryTreeNodes {

@@ -73,13 +73,15 @@ bool HasSubFolders(const std::string& fsPath)
     return false;
 }
 
-std::vector<std::string> ListSubFolders(const std::string& folder, int excludedMask)
+std::vector<std::string> ListSubFolders(const std::string& folder, int excludedMask, FolderNaming* naming)
 {
     DirHandle dir(opendir(folder.c_str()));
     if (!dir)
         return {};
     std::vector<std::pair<QString, std::string>> found;  // sort key, name
+    FolderNamingScan scan;
     while (const dirent* entry = readdir(dir.get())) {
+        scan.Add(entry->d_name);
         if (IsDotName(entry->d_name) || !EntryIsFolder(dir.get(), entry))
             continue;
         std::string name = entry->d_name;
@@ -92,6 +94,8 @@ std::vector<std::string> ListSubFolders(const std::string& folder, int excludedM
         found.emplace_back(std::move(key), std::move(name));
     }
     std::sort(found.begin(), found.end());
+    if (naming)
+        *naming = scan.Result();
     std::vector<std::string> names;
     names.reserve(found.size());
     for (auto& entry : found)

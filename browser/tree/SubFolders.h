@@ -6,6 +6,7 @@
 // is a name starting with "." or the hidden bit of user.DOSATTRIB, system is that attribute's
 // system bit, read-only is a folder without any write bit.
 
+#include "core/text/FsNameText.h"
 #include "core/text/Text.h"
 
 #include <string>
@@ -22,8 +23,10 @@ inline constexpr int kSystemAttribute = 4;
 bool HasSubFolders(const std::string& fsPath);
 
 // The names (real bytes) of the folder's sub-folders whose attributes do not meet excludedMask,
-// sorted by name without regard to letter case. An unreadable folder gives none.
-std::vector<std::string> ListSubFolders(const std::string& fsPath, int excludedMask);
+// sorted by name without regard to letter case. An unreadable folder gives none. `naming`, when
+// given, gets how the folder's names read, from all of them (files too).
+std::vector<std::string> ListSubFolders(const std::string& fsPath, int excludedMask,
+                                        FolderNaming* naming = nullptr);
 
 // The attribute bits (1, 2, 4) of one folder; `name` is its last path element.
 int FolderAttributes(const std::string& fsPath, const std::string& name);

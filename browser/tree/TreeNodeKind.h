@@ -2,6 +2,8 @@
 // What a directory tree node is, as the node model (DirectoryTreeNodes.h) records it, and the
 // picture each kind shows in the tree control.
 
+#include "core/text/FsNameText.h"
+
 #include <cstdint>
 #include <string>
 
@@ -30,6 +32,8 @@ struct TreeNodeRecord {
     TreeNodeKind kind = TreeNodeKind::None;
     std::string name;
     int entry = 0;
+    // A local folder: how the names of the folder that holds it read (core/text/FsNameText.h).
+    FolderNaming naming = FolderNaming::Utf8;
 };
 
 // The nodes whose path is the path of their parent plus their name.

@@ -59,14 +59,15 @@ int DirectoryTree::FillSubFolders(int node, std::string fsPath)
 {
     if (fsPath.empty())
         fsPath = TreeNodeFsPath(node);
-    const std::vector<std::string> names = ListSubFolders(fsPath, options_.HiddenAttributeMask());
+    FolderNaming naming = FolderNaming::Utf8;
+    const std::vector<std::string> names = ListSubFolders(fsPath, options_.HiddenAttributeMask(), &naming);
     if (names.empty())
         return 0;
     std::vector<NewTreeNode> folders;
     folders.reserve(names.size());
     for (const std::string& name : names) {
         const bool hasSubFolders = HasSubFolders(JoinFsPath(fsPath, name));
-        folders.push_back(NewTreeNode{{TreeNodeKind::Folder, name, 0}, hasSubFolders});
+        folders.push_back(NewTreeNode{{TreeNodeKind::Folder, name, 0, naming}, hasSubFolders});
     }
     nodes_.Append(node, folders);
     return static_cast<int>(folders.size());

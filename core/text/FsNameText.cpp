@@ -2,7 +2,14 @@
 
 #include "core/text/EncodingDetect.h"
 
+#include <algorithm>
+
 namespace {
+
+bool IsGb18030(std::string_view fsName)
+{
+    return Text::FromBytes(fsName.data(), fsName.size()).TryToUtf8().has_value();
+}
 
 // The Text of bytes that are not UTF-8: as GB18030 when every character of them is one.
 Text NonUtf8NameText(std::string_view fsName, FsNameForm* form)
@@ -18,20 +25,39 @@ Text NonUtf8NameText(std::string_view fsName, FsNameForm* form)
 
 }  // namespace
 
-FsNameForm FsNameFormOf(std::string_view fsName)
+bool IsGbkOnlyName(std::string_view fsName)
+{
+    return !IsAsciiBytes(fsName) && !IsWellFormedUtf8(fsName) && IsGb18030(fsName);
+}
+
+bool ReadsAsGbkInAGbkFolder(std::string_view fsName)
+{
+    // Below U+0800 UTF-8 has lead bytes up to 0xDF only.
+    const bool belowU0800 = std::none_of(fsName.begin(), fsName.end(),
+                                         [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+    return belowU0800 && !IsAsciiBytes(fsName) && IsWellFormedUtf8(fsName) && IsGb18030(fsName);
+}
+
+FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming)
 {
     if (IsWellFormedUtf8(fsName))
-        return FsNameForm::Utf8;
+        return naming == FolderNaming::Gbk && ReadsAsGbkInAGbkFolder(fsName) ? FsNameForm::Gb18030
+                                                                             : FsNameForm::Utf8;
     FsNameForm form = FsNameForm::Lossy;
     NonUtf8NameText(fsName, &form);
     return form;
 }
 
-Text FsNameText(std::string_view fsName, bool* exact)
+Text FsNameText(std::string_view fsName, bool* exact, FolderNaming naming)
 {
     if (IsAsciiBytes(fsName)) {
         if (exact)
             *exact = true;
+        return Text::FromBytes(fsName.data(), fsName.size());
+    }
+    if (naming == FolderNaming::Gbk && ReadsAsGbkInAGbkFolder(fsName)) {
+        if (exact)
+            *exact = false;
         return Text::FromBytes(fsName.data(), fsName.size());
     }
     if (std::optional<Text> text = Text::TryFromUtf8(fsName)) {
@@ -60,9 +86,9 @@ Text FsPathText(std::string_view fsPath)
     }
 }
 
-Text FsNameNote(std::string_view fsName)
+Text FsNameNote(std::string_view fsName, FolderNaming naming)
 {
-    switch (FsNameFormOf(fsName)) {
+    switch (FsNameFormOf(fsName, naming)) {
         case FsNameForm::Utf8:
             return {};
         case FsNameForm::Gb18030:

@@ -4,6 +4,13 @@
 // behind: those are valid GB18030, the Text's own encoding, and are shown decoded from them.
 // Only what is neither shows "?" for its unreadable bytes. The Text is for showing and for
 // rules; acting on the item still goes by its bytes.
+//
+// Some GBK names are valid UTF-8 as well (未知 in GBK reads as "δ֪", 楼 as "¥"), so a name alone
+// cannot tell. Its folder can: a folder that holds a name that is GBK and not UTF-8 is a GBK
+// folder, and there a name that also reads as GBK is read so. Only names whose UTF-8 reading
+// stays below U+0800 (Latin, Greek, Cyrillic, Hebrew, ...) count as such: GBK bytes rarely read
+// as the three-byte UTF-8 of Chinese, while a UTF-8 Chinese name put into that folder later
+// almost always reads as GBK too and must stay as it is.
 
 #include "core/text/Text.h"
 
@@ -12,19 +19,42 @@
 // How a name's bytes were read.
 enum class FsNameForm {
     Utf8,     // valid UTF-8 (ASCII too)
-    Gb18030,  // not UTF-8, but valid GB18030
+    Gb18030,  // not UTF-8, but valid GB18030; or, in a GBK folder, a name that also reads as GBK
     Lossy,    // neither: unreadable bytes became "?"
 };
 
-FsNameForm FsNameFormOf(std::string_view fsName);
+// How the names of one folder are read: as UTF-8 first, or (a GBK folder) as GBK first.
+enum class FolderNaming : bool { Utf8, Gbk };
 
-// The Text of one name; `exact`, when given, tells whether the Text converts back to the bytes
-// (false for every name that is not UTF-8).
-Text FsNameText(std::string_view fsName, bool* exact = nullptr);
+// Whether the name is GBK and not UTF-8: the sign of a GBK folder.
+bool IsGbkOnlyName(std::string_view fsName);
+
+// Whether the name is valid UTF-8 that a GBK folder reads as GBK (see above); false for ASCII.
+bool ReadsAsGbkInAGbkFolder(std::string_view fsName);
+
+// The naming of a folder from its names, looked at one by one; stops looking at the first sign.
+class FolderNamingScan {
+public:
+    void Add(std::string_view fsName)
+    {
+        if (naming_ == FolderNaming::Utf8 && IsGbkOnlyName(fsName))
+            naming_ = FolderNaming::Gbk;
+    }
+    FolderNaming Result() const { return naming_; }
+
+private:
+    FolderNaming naming_ = FolderNaming::Utf8;
+};
+
+FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming = FolderNaming::Utf8);
+
+// The Text of one name in a folder of the naming; `exact`, when given, tells whether the Text
+// converts back to the bytes (false for every name that is not read as UTF-8).
+Text FsNameText(std::string_view fsName, bool* exact = nullptr, FolderNaming naming = FolderNaming::Utf8);
 
 // The Text of a path, each name between "/" read as FsNameText reads it, so that a GBK folder
 // inside UTF-8 folders shows right.
 Text FsPathText(std::string_view fsPath);
 
-// The line that the list's tip shows for a name that is not UTF-8; empty for a UTF-8 name.
-Text FsNameNote(std::string_view fsName);
+// The line that the list's tip shows for a name that is not read as UTF-8; empty for one that is.
+Text FsNameNote(std::string_view fsName, FolderNaming naming = FolderNaming::Utf8);

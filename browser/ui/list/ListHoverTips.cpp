@@ -1,7 +1,6 @@
 #include "browser/ui/list/ListHoverTips.h"
 
 #include "browser/list/FileListModel.h"
-#include "core/text/FsNameText.h"
 #include "core/ui/KeyState.h"
 #include "tags/TagEngine.h"
 
@@ -26,7 +25,7 @@ Text ListHoverTips::RowInfo(int row) const
     if (row < 0 || row >= model_.RowCount() || IsFtpPath(model_.CellText(row, kColumnFolder)))
         return {};
     // A name that is not UTF-8 says so first: what the list shows is not its bytes.
-    const Text note = FsNameNote(model_.RowFsName(row));
+    const Text note = model_.RowNameNote(row);
     if (model_.RowIsFolder(row))
         return note;
     const Text info = ItemInfoText(model_.RowFsPath(row), options_(), tags_);

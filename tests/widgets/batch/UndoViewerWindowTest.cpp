@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -237,4 +238,67 @@ TEST(UndoViewerWindow, AnUndoTakesItsOwnEntryEvenWhenAnEarlierOneLeavesMeanwhile
     ASSERT_EQ(runs.services.History().Size(), 1u);
     EXPECT_EQ(runs.services.History().Entry(1).EntriesOf<RenameUndoEntry>()[0].newName, "1-a.new");
     EXPECT_EQ(Column(viewer.rows, 1), Texts({"文件改名"}));
+}
+
+namespace {
+
+class SummaryRecorder : public BatchUi {
+public:
+    explicit SummaryRecorder(BatchServices& services) : services_(services) { services_.SetUi(this); }
+    ~SummaryRecorder() override { services_.SetUi(nullptr); }
+    void ShowProgress(int) override {}
+    void SetProgressPosition(int) override {}
+    void HideProgress() override {}
+    void ShowFailureSummary(const Text&, const Text& body, const Text&, SummaryOwner) override
+    {
+        bodies.push_back(body);
+    }
+    std::vector<Text> bodies;
+
+private:
+    BatchServices& services_;
+};
+
+}  // namespace
+
+// Renames in a folder of GBK names undone from the viewer: the items it lists again and the
+// failure line show the names decoded, a name that reads as UTF-8 too (未知, 楼) decoded as GBK
+// since its folder holds GBK names that are not UTF-8.
+TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
+{
+    namespace fs = std::filesystem;
+    MessageRecorder answers;
+    RenamedRuns runs(0);
+    SummaryRecorder summaries(runs.services);
+    const std::string unknownGbk = "\xCE\xB4\xD6\xAA";  // 未知, valid UTF-8 too
+    const std::string floorGbk = "\xC2\xA5.txt";        // 楼.txt, valid UTF-8 too
+    const std::string testGbk = "\xB2\xE2\xCA\xD4";     // 测试, not UTF-8
+    fs::create_directories(runs.dir / testGbk);
+    const fs::path folder = runs.dir / unknownGbk;
+    fs::create_directories(folder);
+    std::ofstream(folder / "a.new") << "a";
+    std::ofstream(folder / "b.new") << "b";
+    UndoRecord record;
+    const auto shared = std::make_shared<const std::string>(folder.string());
+    record.Add(RenameUndoEntry::Local(shared, floorGbk, "a.new", false));
+    record.Add(RenameUndoEntry::Local(shared, testGbk + ".txt", "b.new", false));
+    record.Add(RenameUndoEntry::Local(shared, "c.txt", "gone.new", false));  // no longer there
+    runs.services.History().Push(std::move(record));
+
+    Viewer viewer(runs.services, runs.list);
+    viewer.Choose(0);
+    viewer.Click("按钮撤销");
+    EXPECT_TRUE(fs::exists(folder / floorGbk));
+    EXPECT_TRUE(fs::exists(folder / (testGbk + ".txt")));
+    const Text shownFolder = runs.Folder() + "/未知"_t;
+    std::vector<std::string> listed;
+    for (int row = 0; row < runs.list.RowCount(); ++row) {
+        EXPECT_EQ(runs.list.CellText(row, kColumnFolder), shownFolder);
+        listed.push_back(runs.list.CellText(row, kColumnName).ToUtf8());
+    }
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"楼.txt", "测试.txt"}));
+    ASSERT_EQ(summaries.bodies.size(), 1u);
+    EXPECT_NE(summaries.bodies[0].find(shownFolder + "/gone.new"_t), Text::npos)
+        << summaries.bodies[0].ToUtf8();
 }

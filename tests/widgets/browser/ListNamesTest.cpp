@@ -1,3 +1,4 @@
+#include "batch/columns/ClassifySettings.h"
 #include "batch/run/BatchServices.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
@@ -5,6 +6,8 @@
 #include "browser/ui/list/FilterHistoryBox.h"
 #include "browser/ui/list/ListHoverTips.h"
 #include "browser/ui/list/ListRowStatus.h"
+#include "core/config/ConfigStore.h"
+#include "naming/store/PlaceholderPersistence.h"
 #include "support/TempDir.h"
 #include "support/widgets/ListTestKit.h"
 
@@ -149,6 +152,95 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
     ASSERT_TRUE(UndoBatchRun(services, 0, model));
     EXPECT_EQ(NamesOnDisk(dir.path()), std::vector<std::string>{gbk}) << "the exact old bytes";
     EXPECT_EQ(ReadFileBytes(dir / gbk), "content");
+}
+
+// GBK names that happen to be valid UTF-8 too (未知 reads "δ֪", 楼 "¥") in a folder whose other
+// names are GBK and not UTF-8: the list shows them as GBK, as iconv reads them, with the tip; the
+// same bytes alone in a folder of UTF-8 names read as UTF-8, and café stays café.
+TEST(ListNames, AFolderOfGbkNamesShowsEveryGbkNameDecoded)
+{
+    const std::vector<std::string> gbkNames = {"\xCE\xB4\xD6\xAA.mp3", "\xC2\xA5.txt",
+                                               "\xB2\xE2\xCA\xD4.txt"};
+    std::vector<std::string> shown;
+    for (const std::string& name : gbkNames)
+        shown.push_back(IconvFromGbk(name));
+    if (shown[0].empty())
+        GTEST_SKIP() << "iconv is not installed";
+    ASSERT_EQ(shown, (std::vector<std::string>{"未知.mp3", "楼.txt", "测试.txt"}));
+    RecordingHost host;
+    BatchServices services;
+    TempDir dir;
+    fs::create_directories(dir / "gbk");
+    fs::create_directories(dir / "utf8");
+    for (const std::string& name : gbkNames)
+        WriteFileBytes(dir / "gbk" / name, "x");
+    WriteFileBytes(dir / "utf8" / gbkNames[0], "x");
+    WriteFileBytes(dir / "utf8" / "café.txt", "x");
+
+    struct Case {
+        const char* folder;
+        std::vector<std::string> names;  // as shown, in the list's order
+        Text tip;                        // of each row
+    };
+    const Case cases[] = {
+        {"gbk", {"..", "未知.mp3", "楼.txt", "测试.txt"}, "名称编码：GB18030（不是 UTF-8）"_t},
+        {"utf8", {"..", "café.txt", "δ֪.mp3"}, Text()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTableView view;
+        FileListModel model;
+        view.setModel(&model);
+        ListLoader loader(model, host.run);
+        loader.StartLoad({Text::FromFsName((dir / c.folder).string())}, false);
+        ASSERT_TRUE(WaitForLoads(loader));
+        std::vector<std::string> names = Column(model, kColumnName);
+        std::sort(names.begin() + 1, names.end());
+        EXPECT_EQ(names, c.names);
+        ListHoverTips tips(&view, model, services.Tags(), [] { return HoverInfoOptions{}; });
+        for (int row = 1; row < model.RowCount(); ++row) {
+            const Text info = tips.RowInfo(row);
+            EXPECT_EQ(info.find("名称编码"_t) == 0, !c.tip.empty()) << info.ToUtf8();
+            if (!c.tip.empty())
+                EXPECT_EQ(info.find(c.tip), 0u) << info.ToUtf8();
+            EXPECT_EQ(model.RowFsPath(row).substr(0, (dir / c.folder).string().size()),
+                      (dir / c.folder).string());
+        }
+    }
+}
+
+// 归类 with "out/[主名]" on GBK names of one length, listed as the list reads them: one folder each,
+// named with the decoded name in UTF-8; the files keep their bytes.
+TEST(ListNames, ClassifyNamesFoldersAfterDecodedGbkNames)
+{
+    RecordingHost host;
+    BatchServices services;
+    services.Run().taskIdle = true;
+    ConfigStore empty;  // the default placeholder definitions
+    empty.Open(Text("unused.ini"), 1);
+    PersistPlaceholderStore(services.Engine().Store(), empty, 0);
+    TempDir dir;
+    const std::vector<std::string> gbkNames = {"\xB2\xE2\xCA\xD4.txt", "\xB8\xE8\xC7\xFA.txt",
+                                               "\xCE\xB4\xD6\xAA.mp3"};
+    fs::create_directories(dir / "in");
+    for (const std::string& name : gbkNames)
+        WriteFileBytes(dir / "in" / name, name);
+    FileListModel model;
+    ListLoader loader(model, services.Run());
+    loader.StartLoad({Text::FromFsName((dir / "in").string())}, false);
+    ASSERT_TRUE(WaitForLoads(loader));
+
+    BatchRequest request;
+    request.settings =
+        ClassifySettings{ClassifySettings::Move, Text::FromFsName((dir / "out").string()) + "/[主名]"_t};
+    request.functionPanel.placeholdersChecked = true;
+    RunBatch(services, request, model, BatchMode::Execute);
+
+    EXPECT_EQ(NamesOnDisk(dir / "out"), (std::vector<std::string>{"未知", "歌曲", "测试"}));
+    const char* folders[] = {"测试", "歌曲", "未知"};
+    for (size_t i = 0; i < gbkNames.size(); ++i)
+        EXPECT_EQ(ReadFileBytes(dir / "out" / folders[i] / gbkNames[i]), gbkNames[i]);
+    EXPECT_TRUE(host.Messages().empty());
 }
 
 TEST(ListNames, FilterBoxShowsTheHistoryAndItsTwoFixedItems)

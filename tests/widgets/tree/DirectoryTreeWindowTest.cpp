@@ -233,6 +233,42 @@ TEST(DirectoryTreeWindow, AFolderNameThatIsNotUtf8IsReachedByItsBytes)
     EXPECT_EQ(f.Model().TreeNodeFsPath(node), (f.home / "g" / "renamed").string());
 }
 
+// Folder names in GBK bytes show as the list shows them: decoded, and one that reads as UTF-8
+// too (未知 reads "δ֪") decoded as GBK where a sibling is GBK and not UTF-8; alone, it and café
+// read as UTF-8.
+TEST(DirectoryTreeWindow, GbkFolderNamesShowDecoded)
+{
+    TreeWindowFixture f;
+    const std::string unknownGbk = "\xCE\xB4\xD6\xAA";  // 未知
+    const std::string fileGbk = "\xce\xc4\xbc\xfe";     // 文件, not UTF-8
+    fs::create_directories(f.home / "g" / unknownGbk);
+    fs::create_directories(f.home / "g" / fileGbk);
+    fs::create_directories(f.home / "u" / unknownGbk);
+    fs::create_directories(f.home / "u" / "café");
+    f.Open();
+    TreeViewDriver& driver = f.Driver();
+
+    struct Case {
+        const char* folder;
+        std::vector<std::string> captions;  // sorted
+    };
+    const Case cases[] = {
+        {"g", {"文件", "未知"}},
+        {"u", {"café", "δ֪"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const int parent = f.NodeOf(f.home / c.folder);
+        ASSERT_GE(parent, 0);
+        driver.Expand(parent);
+        std::vector<std::string> captions = Captions(driver, driver.GetChildItems(parent));
+        std::sort(captions.begin(), captions.end());
+        EXPECT_EQ(captions, c.captions);
+        for (const int child : driver.GetChildItems(parent))
+            EXPECT_TRUE(fs::is_directory(f.Model().TreeNodeFsPath(child))) << "reached by its bytes";
+    }
+}
+
 TEST(DirectoryTreeWindow, RenamingAFolderNodeRenamesItOnDiskButNeverOntoASibling)
 {
     TreeWindowFixture f;

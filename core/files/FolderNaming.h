@@ -1,0 +1,19 @@
+#pragma once
+// The names of local items where only a path is at hand (rows added one at a time, undo's
+// failure lines, the list's folder column): a name that a GBK folder reads as GBK
+// (core/text/FsNameText.h) looks at its folder's other names on disk, and only such a name
+// does, so that reading a path stays free of folder reads almost always.
+
+#include "core/text/FsNameText.h"
+
+#include <string>
+
+// The naming of a folder from the names it holds now; a folder that cannot be read is UTF-8.
+FolderNaming ReadFolderNaming(const std::string& fsFolder);
+
+// The naming that decides how `fsName` in `fsFolder` reads: the folder's, read from disk only
+// when the name is one a GBK folder reads otherwise.
+FolderNaming NamingForName(const std::string& fsFolder, const std::string& fsName);
+
+// The Text of a path, each name read in its folder's naming.
+Text FsPathTextInFolders(const std::string& fsPath);
