@@ -1,5 +1,6 @@
 #include "batch/run/FileListAccess.h"
 
+#include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
 #include "platform/FsPath.h"
 
@@ -55,8 +56,8 @@ void FileListAccess::SetRenamedRow(int row, const Text& name, const Text& mark)
 void FileListAccess::SetRowFsPath(int row, const std::string& fsPath)
 {
     const auto [folder, name] = SplitFsPath(fsPath);
-    SetCellText(row, kColumnName, Text::FromFsName(name));
-    SetCellText(row, kColumnFolder, Text::FromFsName(folder));
+    SetCellText(row, kColumnName, FsNameText(name, nullptr, NamingForName(folder, name)));
+    SetCellText(row, kColumnFolder, FsPathTextInFolders(folder));
 }
 
 void FileListAccess::SetRowTimes(int row, const RowTimes& times, const Text& mark)

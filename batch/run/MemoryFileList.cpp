@@ -1,5 +1,6 @@
 #include "batch/run/MemoryFileList.h"
 
+#include "core/files/FolderNaming.h"
 #include "core/text/PathParts.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
@@ -28,7 +29,9 @@ int MemoryFileList::AddRow(const Text& folder, const Text& name, bool isFolder, 
 
 int MemoryFileList::AddFsRow(const std::string& fsFolder, const std::string& fsName, bool isFolder)
 {
-    return AddRow(Text::FromFsName(fsFolder), Text::FromFsName(fsName), isFolder, fsFolder, fsName);
+    // Shown as the list shows it: a GBK name decoded, not "?".
+    return AddRow(FsPathTextInFolders(fsFolder), FsNameText(fsName, nullptr, NamingForName(fsFolder, fsName)),
+                  isFolder, fsFolder, fsName);
 }
 
 Text MemoryFileList::CellText(int row, ListColumn column) const

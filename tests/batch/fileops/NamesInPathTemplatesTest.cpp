@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace batchtest;
 namespace fs = std::filesystem;
 
@@ -153,4 +155,42 @@ TEST_F(NamesInPathTemplates, TypedDotsAndBackslashesStillSeparate)
     Run(ClassifySettings{ClassifySettings::Move, P(out) + "\\sub\\..\\[主名]"_t}, "song.mp3");
     EXPECT_EQ(Read(out / "song" / "song.mp3"), "abc");
     EXPECT_TRUE(hosts.summaries.empty());
+}
+
+TEST_F(NamesInPathTemplates, GbkNamesGiveTheirDecodedNamesWrittenInUtf8)
+{
+    // Two names of one length in GBK bytes (测试, 歌曲), as an archive made on Chinese Windows
+    // leaves them, beside a name that reads as UTF-8 too (未知, "δ֪"): the folder is a GBK folder.
+    struct Case {
+        std::string gbkMainName;
+        std::string folder;  // the element the main name makes, in UTF-8
+    };
+    const Case cases[] = {
+        {"\xCE\xB4\xD6\xAA", "未知"},  // first: 归类 moves the others out of its folder
+        {"\xB2\xE2\xCA\xD4", "测试"},
+        {"\xB8\xE8\xC7\xFA", "歌曲"},
+    };
+    for (const Column column : kColumns) {
+        SCOPED_TRACE(Label(column));
+        fs::remove_all(work);
+        for (const Case& c : cases)
+            Write(in / (c.gbkMainName + ".txt"), c.folder);
+        for (const Case& c : cases) {
+            list = MemoryFileList();
+            hosts.summaries.clear();
+            list.AddFsRow(in.string(), c.gbkMainName + ".txt");
+            BatchRequest request;
+            request.settings = SettingsOf(column, out, "[主名]");
+            request.functionPanel.placeholdersChecked = true;
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
+            EXPECT_TRUE(hosts.summaries.empty()) << c.folder;
+        }
+        std::vector<std::string> made;
+        for (const auto& entry : fs::directory_iterator(out))
+            made.push_back(entry.path().filename().string());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(made, (std::vector<std::string>{"未知", "歌曲", "测试"}));
+        for (const Case& c : cases)
+            EXPECT_EQ(Read(out / ExpectedPlace(column, c.folder, c.gbkMainName + ".txt")), c.folder);
+    }
 }
