@@ -139,10 +139,10 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     QTest::keyClick(tree, Qt::Key_Right);  // opens the node
     ASSERT_TRUE(WaitUntil([&] { return driver.GetChildItems(workNode).size() == 2; }));
     const std::vector<int> children = driver.GetChildItems(workNode);
-    EXPECT_EQ(driver.GetItemText(children[0]), driver.GetItemText(children[1])) << "both nodes read alike";
     DirectoryTreeNodes& nodes = window.DirectoryTree()->Nodes();
     const int gbkNode = nodes.NameOf(children[0]) == gbkFolder ? children[0] : children[1];
     ASSERT_EQ(nodes.NameOf(gbkNode), gbkFolder);
+    EXPECT_EQ(driver.GetItemText(gbkNode), "文件"_t) << "the GBK name shows decoded, unlike the stranger";
     ClickTreeItem(tree, driver.ItemOf(gbkNode));
 
     ASSERT_TRUE(WaitUntil([&] {
