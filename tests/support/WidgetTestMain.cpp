@@ -1,5 +1,8 @@
-// Entry point of the widget tests: a QApplication on the offscreen platform. Any Qt message about
-// threads, and any critical message, fails the test that was running when it came.
+// Entry point of the widget tests: a QApplication on the offscreen platform, a home of their own.
+// Any Qt message about threads, and any critical message, fails the test that was running when it
+// came.
+#include "support/PrivateHome.h"
+
 #include <QApplication>
 #include <QMutex>
 #include <QStringList>
@@ -64,6 +67,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const PrivateHome home;
     qInstallMessageHandler(RecordQtMessage);
     WidgetTestApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
