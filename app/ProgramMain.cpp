@@ -15,8 +15,9 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
 #include "net/ftp/NetworkFtpBackend.h"
-#include "platform/LeftoverCleanup.h"
+#include "platform/WorkFileJournal.h"
 #include "shell/CommandLine.h"
+#include "shell/LeftoverNotice.h"
 #include "shell/ui/BlockedCloseRequests.h"
 #include "shell/ui/MainWindow.h"
 
@@ -39,10 +40,10 @@ void FreeGlobals()
 }
 
 // What an earlier run left when it was killed during a rewrite goes first, off the UI thread (a
-// folder on a slow mount must not hold the window up).
+// folder on a slow mount must not hold the window up); what it keeps or leaves alone it tells.
 void RemoveLeftoversOfEndedRuns()
 {
-    StartThread([](std::intptr_t) { platform::RemoveLeftoversOfEndedProcesses(); });
+    StartThread([](std::intptr_t) { RemoveLeftoversAndTell(); });
 }
 
 std::vector<std::string> ArgumentsOf(int argc, char** argv)
@@ -110,6 +111,8 @@ int main(int argc, char** argv)
         // they stay where they are, under their hidden names).
         services->History().Clear();
         if (workersEnded) {
+            // Nothing is left for a later start to finish: the journal of the working files goes.
+            platform::EndWorkFileJournal();
             services.reset();
             ftpSites.reset();
             InstallSecretStore(nullptr);  // ends the keyring's thread while the application exists

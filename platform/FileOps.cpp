@@ -167,12 +167,12 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : ErrnoOr(EIO);
 }
 
-int RenameAside(const std::string& path, std::string& keptPath)
+int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose)
 {
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
-        NoteKeptAside(keptPath, path);
+        NoteKeptAside(keptPath, path, purpose);
         const int error = RenameNoReplace(path, keptPath);
         if (error != EEXIST)
             return error;

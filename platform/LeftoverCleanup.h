@@ -1,17 +1,47 @@
 #pragma once
-// At start: what earlier processes of the program left when they were killed during a rewrite
-// (platform/WorkFileJournal.h). For each journal whose process has ended, an in-place rewrite that
-// did not complete gives its target the old bytes back, an item renamed aside whose replacement
-// never took its name goes back to it, then the working files of that process in
-// the folders its journal names are removed, and the journal with them. Files of a process that
-// still runs, other names and other folders are never touched.
+// At start: what earlier processes of the program left when they were killed
+// (platform/WorkFileJournal.h). A journal is acted on only when its lock can be taken (its process
+// has ended, wherever it ran), when it is the user's own file in the user's own private journal
+// folder and writable by nobody else; then each of its lines is done once, as the process would
+// have done it at a normal exit, or undone when the step was unfinished:
+//  - an in-place rewrite that did not complete gives its target the old bytes back, but only while
+//    the target is exactly what the process left (inode, size, times); otherwise the copy of the
+//    old bytes stays, and is named in the result;
+//  - an item renamed aside for a replacement that never took its name goes back to it;
+//  - the working files of that process in the folders its journal names are removed (copies kept
+//    for undo, items a run removed), and the journal with them, so that nothing is retried.
+// A line is trusted only for a working file of that journal's own process, in the folder of the
+// file it names; files are opened without following a link. Files of a process that still runs,
+// other names and other folders are never touched.
+
+#include "platform/WorkFileJournal.h"
+
+#include <string>
+#include <vector>
 
 namespace platform {
 
+// A copy of a file's old bytes that was kept because the file changed after the kill.
+struct KeptLeftover {
+    std::string copy;
+    std::string file;
+};
+
+// A journal that was left alone, and why.
+enum class JournalDistrust { NotRegular, NotOwn, OpenToOthers, UntrustedLines };
+struct DistrustedJournal {
+    std::string path;
+    JournalDistrust why;
+};
+
 struct LeftoverCleanup {
+    std::string journalFolder;  // empty when the user has no usable home
+    JournalFolderProblem folderProblem = JournalFolderProblem::None;
     int journals = 0;  // journals of ended processes handled
     int removed = 0;   // working files removed
-    int restored = 0;  // files given their old bytes back
+    int restored = 0;  // files given their old bytes (or their name) back
+    std::vector<KeptLeftover> kept;
+    std::vector<DistrustedJournal> distrusted;
 };
 
 LeftoverCleanup RemoveLeftoversOfEndedProcesses();

@@ -38,11 +38,4 @@ std::string BootId()
     return id;
 }
 
-bool ProcessStillRuns(pid_t pid, std::uint64_t startTime, const std::string& bootId)
-{
-    if (pid <= 0 || bootId != BootId())
-        return false;
-    return ProcessStartTime(pid) == startTime;
-}
-
 }  // namespace platform

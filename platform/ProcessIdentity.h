@@ -1,6 +1,8 @@
 #pragma once
-// What tells one process from another over time: a pid is used again once its process has ended,
-// its start time (in clock ticks since boot) together with the boot's id is not.
+// What names a process in the names of its working files: its pid and start time (in clock ticks
+// since boot), and the boot it runs in. Whether a process still runs is never judged from these (a
+// process in another pid namespace or on another machine sharing the home is not visible here):
+// its journal's lock tells that (platform/WorkFileJournal.h).
 
 #include <sys/types.h>
 
@@ -15,8 +17,5 @@ std::uint64_t ProcessStartTime(pid_t pid);
 
 // The id of the running boot ("" when the system does not tell it).
 std::string BootId();
-
-// Whether the process that had `pid` and `startTime` in the boot `bootId` still runs.
-bool ProcessStillRuns(pid_t pid, std::uint64_t startTime, const std::string& bootId);
 
 }  // namespace platform

@@ -4,25 +4,32 @@
 #include "platform/ProcessIdentity.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdlib.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <mutex>
 #include <set>
+#include <vector>
 
 namespace platform {
 
 namespace {
 
 // This process's journal: opened at the first working file, appended to with one write per line
-// (a killed process leaves whole lines; the page cache keeps them across a kill).
+// (a killed process leaves whole lines; the page cache keeps them across a kill), and locked for
+// the life of the process.
 struct Journal {
     std::mutex mutex;
-    pid_t owner = 0;  // a forked child starts a journal of its own
+    pid_t owner = 0;  // a forked child has a tag and a journal of its own
     std::string tag;
+    bool opened = false;  // tried already
+    int folderFd = -1;
     int fd = -1;
     std::set<std::string> folders;  // noted already
 };
@@ -31,6 +38,36 @@ Journal& TheJournal()
 {
     static Journal journal;
     return journal;
+}
+
+std::string RandomPart()
+{
+    unsigned char bytes[8] = {};
+    std::size_t got = 0;
+    while (got < sizeof bytes) {
+        const ssize_t n = ::getrandom(bytes + got, sizeof bytes - got, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got < sizeof bytes) {
+        // No random source: the time in nanoseconds still tells two processes apart.
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        const auto mixed = static_cast<unsigned long long>(now.tv_nsec) ^
+                           (static_cast<unsigned long long>(now.tv_sec) << 30);
+        for (std::size_t i = 0; i < sizeof bytes; ++i)
+            bytes[i] = static_cast<unsigned char>(mixed >> (8 * i));
+    }
+    static const char kHex[] = "0123456789abcdef";
+    std::string text;
+    for (const unsigned char byte : bytes) {
+        text += kHex[byte >> 4];
+        text += kHex[byte & 15];
+    }
+    return text;
 }
 
 void Append(Journal& journal, const std::string& line)
@@ -48,29 +85,62 @@ void Append(Journal& journal, const std::string& line)
     }
 }
 
-// The journal of this process, opened when needed; the caller holds the mutex.
+void CloseJournal(Journal& journal)
+{
+    if (journal.fd >= 0)
+        ::close(journal.fd);
+    if (journal.folderFd >= 0)
+        ::close(journal.folderFd);
+    journal.fd = -1;
+    journal.folderFd = -1;
+}
+
+// This process's tag; after a fork the child takes a new one. The caller holds the mutex.
+void TakeOver(Journal& journal)
+{
+    const pid_t self = ::getpid();
+    if (journal.owner == self)
+        return;
+    // The parent's descriptors, inherited through fork: closing them here leaves its lock alone.
+    CloseJournal(journal);
+    journal.owner = self;
+    journal.tag = std::to_string(self) + "." + std::to_string(ProcessStartTime(self)) + "." + RandomPart();
+    journal.opened = false;
+    journal.folders.clear();
+}
+
+// The journal of this process, opened and locked when first needed; the caller holds the mutex.
 Journal& OpenJournal()
 {
     Journal& journal = TheJournal();
-    const pid_t self = ::getpid();
-    if (journal.owner == self)
+    TakeOver(journal);
+    if (journal.opened)
         return journal;
-    if (journal.fd >= 0)
-        ::close(journal.fd);  // the parent's, inherited through fork
-    journal.owner = self;
-    journal.tag = ProcessTag();
-    journal.folders.clear();
-    journal.fd = -1;
-    const std::string folder = WorkFileJournalFolder();
-    // Folders up to the journal's own, private to the user.
-    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-         slash = folder.find('/', slash + 1))
-        ::mkdir(folder.substr(0, slash).c_str(), 0700);
-    ::mkdir(folder.c_str(), 0700);
-    const std::string path = folder + "/" + journal.tag;
-    journal.fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    journal.opened = true;
+    JournalFolderProblem problem = JournalFolderProblem::None;
+    journal.folderFd = OpenJournalFolder(true, problem);
+    if (journal.folderFd < 0)
+        return journal;
+    journal.fd = ::openat(journal.folderFd, journal.tag.c_str(),
+                          O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    if (journal.fd >= 0 && ::fcntl(journal.fd, F_OFD_SETLK, &lock) != 0) {
+        // A journal without its lock would look like a dead process's: none at all then.
+        ::unlinkat(journal.folderFd, journal.tag.c_str(), 0);
+        CloseJournal(journal);
+        return journal;
+    }
     Append(journal, "boot " + BootId());
     return journal;
+}
+
+void AppendLine(const std::string& line)
+{
+    Journal& journal = TheJournal();
+    std::lock_guard lock(journal.mutex);
+    Append(OpenJournal(), line);
 }
 
 void NoteFolder(const std::string& folder)
@@ -90,11 +160,52 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::string HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return home;
+    // No HOME: the password database knows the user's home; never a shared folder instead.
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return std::string();
+}
+
+// "<digits>.<digits>[.<hex>]-" at the start of `rest`.
+bool StartsWithTag(std::string_view rest)
+{
+    std::size_t i = 0;
+    int dots = 0;
+    bool digitSeen = false;
+    for (; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (c == '-')
+            break;
+        if (c == '.') {
+            if (!digitSeen || ++dots > 2)
+                return false;
+            digitSeen = false;
+            continue;
+        }
+        const bool hex = (c >= '0' && c <= '9') || (dots == 2 && c >= 'a' && c <= 'f');
+        if (!hex)
+            return false;
+        digitSeen = true;
+    }
+    return i < rest.size() && digitSeen && dots >= 1;
+}
+
 }  // namespace
 
 std::string ProcessTag()
 {
-    return std::to_string(::getpid()) + "." + std::to_string(ProcessStartTime(::getpid()));
+    Journal& journal = TheJournal();
+    std::lock_guard lock(journal.mutex);
+    TakeOver(journal);
+    return journal.tag;
 }
 
 std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag)
@@ -102,16 +213,18 @@ std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag)
     return (kind == WorkFileKind::Rewrite ? ".zb-rewrite-" : ".zb-kept-") + tag + "-";
 }
 
+bool IsWorkFileName(const std::string& name)
+{
+    for (const std::string_view prefix : {std::string_view(".zb-rewrite-"), std::string_view(".zb-kept-")})
+        if (name.starts_with(prefix) && StartsWithTag(std::string_view(name).substr(prefix.size())))
+            return true;
+    return false;
+}
+
 int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path)
 {
     NoteFolder(folder);
-    std::string tag;
-    {
-        Journal& journal = TheJournal();
-        std::lock_guard lock(journal.mutex);
-        tag = OpenJournal().tag;
-    }
-    path = JoinFsPath(folder, WorkFilePrefix(kind, tag) + "XXXXXX");
+    path = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()) + "XXXXXX");
     return ::mkostemp(path.data(), O_CLOEXEC);
 }
 
@@ -119,15 +232,9 @@ std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
 {
     static std::atomic<unsigned> counter{0};
     NoteFolder(folder);
-    std::string tag;
-    {
-        Journal& journal = TheJournal();
-        std::lock_guard lock(journal.mutex);
-        tag = OpenJournal().tag;
-    }
+    const std::string prefix = WorkFilePrefix(kind, ProcessTag());
     for (;;) {
-        std::string path =
-            JoinFsPath(folder, WorkFilePrefix(kind, tag) + std::to_string(counter.fetch_add(1)));
+        std::string path = JoinFsPath(folder, prefix + std::to_string(counter.fetch_add(1)));
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0)
             return path;
@@ -137,23 +244,45 @@ std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
 void NoteInPlaceRewrite(const std::string& kept, const std::string& target)
 {
     NoteFolder(FolderOf(target));
-    Journal& journal = TheJournal();
-    std::lock_guard lock(journal.mutex);
-    Append(OpenJournal(), "inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target));
+    AppendLine("inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target));
 }
 
-void NoteKeptAside(const std::string& kept, const std::string& original)
+void NoteInPlaceState(const std::string& kept, int targetFd)
 {
-    Journal& journal = TheJournal();
-    std::lock_guard lock(journal.mutex);
-    Append(OpenJournal(), "aside " + EscapeJournalField(kept) + " " + EscapeJournalField(original));
+    struct stat st {};
+    if (::fstat(targetFd, &st) != 0)
+        return;
+    char numbers[160];
+    std::snprintf(numbers, sizeof numbers, " %llu %llu %lld %lld.%09ld %lld.%09ld",
+                  static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+                  static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
+                  st.st_mtim.tv_nsec, static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
+    AppendLine("state " + EscapeJournalField(kept) + numbers);
+}
+
+void NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose)
+{
+    NoteFolder(FolderOf(kept));
+    AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) + " " +
+               EscapeJournalField(original));
 }
 
 void NoteInPlaceDone(const std::string& kept)
 {
+    AppendLine("done " + EscapeJournalField(kept));
+}
+
+void EndWorkFileJournal()
+{
     Journal& journal = TheJournal();
     std::lock_guard lock(journal.mutex);
-    Append(OpenJournal(), "done " + EscapeJournalField(kept));
+    if (journal.owner != ::getpid())
+        return;
+    if (journal.fd >= 0)
+        ::unlinkat(journal.folderFd, journal.tag.c_str(), 0);
+    CloseJournal(journal);
+    journal.opened = false;  // a working file made after this opens a new one
+    journal.folders.clear();
 }
 
 std::string WorkFileJournalFolder()
@@ -162,10 +291,43 @@ std::string WorkFileJournalFolder()
     if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
         state = xdg;
     } else {
-        const char* home = std::getenv("HOME");
-        state = std::string(home && home[0] == '/' ? home : "/tmp") + "/.local/state";
+        const std::string home = HomeFolder();
+        if (home.empty())
+            return std::string();
+        state = home + "/.local/state";
     }
     return state + "/zelkbrenvik/work-files";
+}
+
+int OpenJournalFolder(bool create, JournalFolderProblem& problem)
+{
+    const std::string folder = WorkFileJournalFolder();
+    if (folder.empty()) {
+        problem = JournalFolderProblem::NoHome;
+        return -1;
+    }
+    if (create) {
+        for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+             slash = folder.find('/', slash + 1))
+            ::mkdir(folder.substr(0, slash).c_str(), 0700);
+        ::mkdir(folder.c_str(), 0700);
+    }
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        problem = JournalFolderProblem::Unusable;
+        return -1;
+    }
+    problem = st.st_uid != ::geteuid()  ? JournalFolderProblem::NotOwn
+              : (st.st_mode & 077) != 0 ? JournalFolderProblem::NotPrivate
+                                        : JournalFolderProblem::None;
+    if (problem != JournalFolderProblem::None) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 std::string EscapeJournalField(const std::string& path)

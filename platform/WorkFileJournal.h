@@ -1,14 +1,21 @@
 #pragma once
 // The hidden working files the program makes beside a user's files: new content on its way into
 // a file (".zb-rewrite-"), and old items or old bytes kept aside for undo and for rewrites made in
-// place (".zb-kept-"). Their names carry this process's tag (its pid and start time), and each
-// folder they are made in is noted in a small journal under the XDG state folder
-// ($XDG_STATE_HOME/zelkbrenvik/work-files, else ~/.local/state/...), so that a later start can find
-// and remove what a killed process left (platform/LeftoverCleanup.h), and nothing else.
+// place (".zb-kept-"). Their names carry this process's tag (its pid, start time and a random
+// part), and each folder they are made in is noted in a small journal under the user's state
+// folder ($XDG_STATE_HOME/zelkbrenvik/work-files, else ~/.local/state/..., the home taken from the
+// password database when HOME is not set), so that a later start can finish or undo what a killed
+// process left (platform/LeftoverCleanup.h), and nothing else.
 //
-// A rewrite made in place (a file with several hard links) notes its kept copy with its target
-// before the first byte is written, and notes when the write is complete: a start after a kill in
-// between gives the target its old bytes back from the copy.
+// The process holds a lock on its journal (an open file description lock) for its whole life:
+// whoever can take that lock knows the process has ended, on this machine or another one sharing
+// the home, in any pid namespace. The journal folder is used only while it is the user's own and
+// private (0700); with no usable home there is no journal (and no cleanup at start).
+//
+// Each line says what a working file is for: a rewrite made in place (a file with several hard
+// links) notes its kept copy with its target before the first byte is written, the target's state
+// as the write goes, and when the write is complete; an item renamed aside notes whether a
+// replacement is to take its name or whether it was removed and waits only for undo.
 
 #include <string>
 
@@ -16,11 +23,20 @@ namespace platform {
 
 enum class WorkFileKind { Rewrite, Kept };
 
-// "<pid>.<start time>": what tells this process from an earlier one with the same pid.
+// Why an item is renamed aside under a working name.
+enum class AsideFor {
+    Replacement,  // another item is to take its name (the answer 覆盖)
+    Removal,      // it was removed by a run and waits only for undo
+};
+
+// "<pid>.<start time>.<random>": what tells this process from every other one.
 std::string ProcessTag();
 
 // The name prefix of a working file of the kind made by the process with `tag`.
 std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag);
+
+// Whether a name is one of this program's working files (of any process).
+bool IsWorkFileName(const std::string& name);
 
 // Creates a new empty working file (mode 0600, O_EXCL) in `folder`, noting the folder first.
 // Returns its descriptor (close-on-exec, read and write) and sets `path`; -1 with errno set when it
@@ -31,16 +47,28 @@ int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& pa
 // noted first.
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind);
 
-// An item is about to be renamed aside from `original` to `kept` (to be replaced): a start after a
-// kill before its replacement took the name puts it back there.
-void NoteKeptAside(const std::string& kept, const std::string& original);
+// An item is about to be renamed aside from `original` to `kept`, for `purpose`.
+void NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose);
 
-// An in-place rewrite of `target` begins: `kept` holds its old bytes. And its end.
+// An in-place rewrite of `target` begins: `kept` holds its old bytes. Then the target's state
+// (inode, size, times) as the write goes, read from `targetFd`, and the end of the write.
 void NoteInPlaceRewrite(const std::string& kept, const std::string& target);
+void NoteInPlaceState(const std::string& kept, int targetFd);
 void NoteInPlaceDone(const std::string& kept);
 
-// The folder of the journals (not created).
+// A normal exit: the journal goes (what it named is gone or handed on by then).
+void EndWorkFileJournal();
+
+// The folder of the journals (not created); empty when the user has no usable home.
 std::string WorkFileJournalFolder();
+
+// Why the journal folder cannot be used.
+enum class JournalFolderProblem { None, NoHome, Unusable, NotOwn, NotPrivate };
+
+// Opens the journal folder (creating it, 0700, when `create`) for reading its entries relative to
+// the descriptor; -1 with `problem` set when it is missing, not a folder, not the user's own or
+// open to others.
+int OpenJournalFolder(bool create, JournalFolderProblem& problem);
 
 // The escaped form of a path in a journal line, and back (false for a damaged field).
 std::string EscapeJournalField(const std::string& path);

@@ -54,8 +54,9 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         // The source goes only once its successor is in place; for undo it is put aside whole.
         int deleteError = 0;
         if (settings.deleteSource) {
-            deleteError = settings.keepUndo ? platform::RenameAside(fsPath, entry.keptSource)
-                                            : platform::RemoveItemTree(fsPath);
+            deleteError = settings.keepUndo
+                              ? platform::RenameAside(fsPath, entry.keptSource, platform::AsideFor::Removal)
+                              : platform::RemoveItemTree(fsPath);
             if (deleteError)
                 entry.keptSource.clear();
         }

@@ -38,7 +38,7 @@ int KeepReplacedItem(const std::string& destination, std::string& keptPath)
 {
     if (platform::KindOfItem(destination) == ItemKind::Folder)
         return EISDIR;
-    return platform::RenameAside(destination, keptPath);
+    return platform::RenameAside(destination, keptPath, platform::AsideFor::Replacement);
 }
 
 // One file; `record` adds it to the changes (false inside a folder that the transfer created,

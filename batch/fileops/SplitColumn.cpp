@@ -103,7 +103,8 @@ public:
             failed_ = true;
         } else if (deleteSource && allWritten_ && !cutShort && !entry_.parts.empty()) {
             // Put aside, not removed: undo gives it back whole, and dropping the entry removes it.
-            if (const int error = platform::RenameAside(entry_.sourcePath, entry_.keptSource)) {
+            if (const int error = platform::RenameAside(entry_.sourcePath, entry_.keptSource,
+                                                        platform::AsideFor::Removal)) {
                 entry_.keptSource.clear();
                 run_.RecordFailure(path_, FailureReasonOf(error));
                 failed_ = true;

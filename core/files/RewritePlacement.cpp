@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -47,7 +48,8 @@ int ErrnoOr(int fallback)
 }
 
 // Copies `size` bytes from the start of one file over the start of another; 0 or the errno.
-int CopyOver(int from, int to, std::uint64_t size)
+// `afterChunk`, when given, is called after each chunk is written.
+int CopyOver(int from, int to, std::uint64_t size, const std::function<void()>& afterChunk = {})
 {
     std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1 << 20)));
     for (std::uint64_t at = 0; at < size;) {
@@ -67,6 +69,8 @@ int CopyOver(int from, int to, std::uint64_t size)
             put += n;
         }
         at += static_cast<std::uint64_t>(got);
+        if (afterChunk)
+            afterChunk();
     }
     return 0;
 }
@@ -137,7 +141,10 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
 }
 
 // A file with several links: its old bytes go to a hidden copy first (noted in the journal, so
-// that a kill on the way is mended at the next start), then the new bytes into the file itself.
+// that a kill on the way is mended at the next start), then the new bytes into the file itself,
+// its state noted after each chunk (the next start puts the old bytes back only over a file that
+// is still exactly what the kill left). The copy stays private to the user (0600) whatever the
+// file's mode: it gets the old bytes back into the file itself, never its own mode.
 int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize, bool keepOriginal,
                  std::string& keptPath, RewriteProblem& problem, int* oldBytesFd)
 {
@@ -157,14 +164,18 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
     if (!error) {
         CopyUserXattrs(target.fd, copy);
         const struct timespec times[2] = {old.st_atim, old.st_mtim};
-        ::fchmod(copy, old.st_mode & 07777);
         ::futimens(copy, times);
         platform::NoteInPlaceRewrite(copyPath, target.path);
+        const auto noteState = [&] { platform::NoteInPlaceState(copyPath, out); };
+        noteState();
         ReachRewriteStep(RewriteStep::OriginalKept);
-        error = CopyOver(newFd, out, newSize);
+        error = CopyOver(newFd, out, newSize, noteState);
         if (!error)
             ReachRewriteStep(RewriteStep::InPlaceWritten);
-        if (!error && (::ftruncate(out, static_cast<off_t>(newSize)) != 0 || ::fsync(out) != 0))
+        if (!error && ::ftruncate(out, static_cast<off_t>(newSize)) != 0)
+            error = ErrnoOr(EIO);
+        noteState();
+        if (!error && ::fsync(out) != 0)
             error = ErrnoOr(EIO);
         if (error)  // a full disk half way: the old bytes go back
             CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));

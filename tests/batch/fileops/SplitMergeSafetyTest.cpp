@@ -123,7 +123,7 @@ TEST(SplitColumn, PartsOfOneEntryAtOnePathAreReversedNewestFirst)
     SplitUndoEntry entry{S(root / "in.bin")};
     for (const char* bytes : {"0123", "4567"}) {
         std::string kept;
-        ASSERT_EQ(platform::RenameAside(part, kept), 0);
+        ASSERT_EQ(platform::RenameAside(part, kept, platform::AsideFor::Replacement), 0);
         Write(root / "part", bytes);
         entry.parts.push_back({part, kept});
     }

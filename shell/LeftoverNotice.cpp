@@ -1,0 +1,78 @@
+#include "shell/LeftoverNotice.h"
+
+#include "core/services/Messages.h"
+
+namespace {
+
+Text PathText(const std::string& path)
+{
+    return Text::FromFsName(path);
+}
+
+Text FolderProblemText(const platform::LeftoverCleanup& cleanup)
+{
+    switch (cleanup.folderProblem) {
+        case platform::JournalFolderProblem::NoHome:
+            return "找不到您的主文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。"_t;
+        case platform::JournalFolderProblem::NotOwn:
+            return "工作文件记录文件夹不属于您，未使用，也未清理：\n"_t + PathText(cleanup.journalFolder);
+        case platform::JournalFolderProblem::NotPrivate:
+            return "工作文件记录文件夹可被他人访问（应为仅您可用，权限 0700），未使用，也未清理：\n"_t +
+                   PathText(cleanup.journalFolder);
+        case platform::JournalFolderProblem::Unusable:
+            return "无法建立工作文件记录文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。\n"_t +
+                   PathText(cleanup.journalFolder);
+        case platform::JournalFolderProblem::None:
+            break;
+    }
+    return Text();
+}
+
+Text DistrustText(platform::JournalDistrust why)
+{
+    switch (why) {
+        case platform::JournalDistrust::NotRegular:
+            return "不是普通文件"_t;
+        case platform::JournalDistrust::NotOwn:
+            return "不属于您"_t;
+        case platform::JournalDistrust::OpenToOthers:
+            return "他人可写"_t;
+        case platform::JournalDistrust::UntrustedLines:
+            return "其中有指向非本程序工作文件的记录，这些记录未执行"_t;
+    }
+    return Text();
+}
+
+}  // namespace
+
+Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
+{
+    Text text = FolderProblemText(cleanup);
+    const auto paragraph = [&text](const Text& part) {
+        if (!text.empty())
+            text += "\n\n"_t;
+        text += part;
+    };
+    if (!cleanup.kept.empty()) {
+        Text part =
+            "程序上次被中途终止时正在改写下列文件；此后文件已被改动，因此未还原。改写前的内容保存在：\n"_t;
+        for (const platform::KeptLeftover& kept : cleanup.kept)
+            part += "\n"_t + PathText(kept.file) + "\n    → "_t + PathText(kept.copy);
+        paragraph(part);
+    }
+    if (!cleanup.distrusted.empty()) {
+        Text part = "下列工作文件记录（或其中的部分记录）未被采信，所指的文件均未因此被改动：\n"_t;
+        for (const platform::DistrustedJournal& journal : cleanup.distrusted)
+            part += "\n"_t + PathText(journal.path) + "（"_t + DistrustText(journal.why) + "）"_t;
+        paragraph(part);
+    }
+    return text;
+}
+
+platform::LeftoverCleanup RemoveLeftoversAndTell()
+{
+    platform::LeftoverCleanup cleanup = platform::RemoveLeftoversOfEndedProcesses();
+    if (const Text notice = LeftoverNoticeText(cleanup); !notice.empty())
+        ShowMessage(notice, kButtonsOk | kIconInformation);
+    return cleanup;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the start tells the user about the cleanup of what killed runs left
+// (platform/LeftoverCleanup.h): copies it kept because their file changed after the kill, journals
+// it left alone and why, and that there is no cleanup at all without a usable home. Each is told
+// once: the journal that named it is gone afterwards (or was never acted on).
+
+#include "core/text/Text.h"
+#include "platform/LeftoverCleanup.h"
+
+// The text of the notice; empty when there is nothing to tell.
+Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup);
+
+// The start-up step: the cleanup, then the notice through ShowMessage when there is one.
+// Returns what the cleanup did.
+platform::LeftoverCleanup RemoveLeftoversAndTell();

@@ -1,0 +1,502 @@
+// The program's start-up cleanup of what killed runs left, with real processes: a second copy of
+// the program (in this pid namespace, in another one, or claiming another boot) never touches the
+// files of a copy that still runs; a journal planted by another user changes nothing; a file the
+// user changed after a kill keeps the user's bytes; each journal is acted on once.
+#include "batch/columns/TextContentSettings.h"
+#include "batch/fileops/SplitMergeSettings.h"
+#include "batch/run/RunBatch.h"
+#include "core/files/SafeRewrite.h"
+#include "platform/LeftoverCleanup.h"
+#include "platform/WorkFileJournal.h"
+#include "shell/LeftoverNotice.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The state folder of one test, restored afterwards.
+class StateFolder {
+public:
+    explicit StateFolder(const fs::path& path)
+    {
+        if (const char* old = std::getenv("XDG_STATE_HOME"))
+            saved_ = old;
+        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
+    }
+    ~StateFolder()
+    {
+        if (saved_)
+            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
+        else
+            ::unsetenv("XDG_STATE_HOME");
+    }
+    static fs::path Journals(const fs::path& state) { return state / "zelkbrenvik" / "work-files"; }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+std::vector<std::string> WorkFilesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (platform::IsWorkFileName(entry.path().filename().string()))
+            names.push_back(entry.path().filename().string());
+    return names;
+}
+
+std::vector<std::string> NamesIn(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    if (fs::exists(folder))
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+BatchRequest ReplaceRequest()
+{
+    BatchRequest request;
+    request.settings = TextContentSettings{
+        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
+    return request;
+}
+
+void RunOn(const fs::path& folder, const std::vector<std::string>& names, const BatchRequest& request)
+{
+    RecordingHosts hosts;
+    MemoryFileList list;
+    AddRows(list, folder, names);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
+}
+
+// The start of the program: its cleanup, and what it tells.
+struct Started {
+    platform::LeftoverCleanup cleanup;
+    std::vector<Text> messages;
+};
+
+Started StartProgram()
+{
+    RecordingHosts hosts;
+    Started started;
+    started.cleanup = RemoveLeftoversAndTell();
+    started.messages = hosts.messages;
+    return started;
+}
+
+// A copy of the program in a child process that stops when its rewrite reaches a step, until the
+// test lets it go on ('g') or die there by SIGKILL ('k').
+int gReady = -1;
+int gGo = -1;
+RewriteStep gStopAt = RewriteStep::Placed;
+
+void StopAtStep(RewriteStep step)
+{
+    if (step != gStopAt)
+        return;
+    char byte = 1;
+    [[maybe_unused]] const ssize_t told = ::write(gReady, &byte, 1);
+    if (::read(gGo, &byte, 1) != 1 || byte == 'k')
+        ::raise(SIGKILL);
+}
+
+class StoppedCopy {
+public:
+    // False when the copy could not be started as asked (no pid namespace allowed here).
+    bool Start(RewriteStep step, bool ownPidNamespace, const std::function<void()>& run)
+    {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0)
+            return false;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            if (ownPidNamespace) {
+                // The copy runs as the first process of a pid namespace of its own, as in a
+                // container that shares the home: its pid means something else out here.
+                if (::unshare(CLONE_NEWPID) != 0) {
+                    char byte = 2;
+                    [[maybe_unused]] const ssize_t told = ::write(ready[1], &byte, 1);
+                    ::_exit(0);
+                }
+                // The first child there is the namespace's init, which no signal of its own kills;
+                // the copy is the second, passing its end on through both.
+                for (int level = 0; level < 2; ++level) {
+                    const pid_t inner = ::fork();
+                    if (inner != 0) {
+                        int status = 0;
+                        ::waitpid(inner, &status, 0);
+                        ::_exit(WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
+                    }
+                }
+            }
+            gReady = ready[1];
+            gGo = go[0];
+            gStopAt = step;
+            SetRewriteStepHook(StopAtStep);
+            run();
+            ::_exit(0);  // without the normal exit: its journal stays, as a crash leaves it
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        ready_ = ready[0];
+        go_ = go[1];
+        char byte = 0;
+        return ::read(ready_, &byte, 1) == 1 && byte == 1;
+    }
+    // Lets the copy go on, or kills it where it stands; returns its exit status.
+    int End(char how)
+    {
+        [[maybe_unused]] const ssize_t told = ::write(go_, &how, 1);
+        int status = 0;
+        ::waitpid(child_, &status, 0);
+        ::close(ready_);
+        ::close(go_);
+        return status;
+    }
+
+private:
+    pid_t child_ = -1;
+    int ready_ = -1;
+    int go_ = -1;
+};
+
+// Makes the journal of the other copy claim another boot (as one written on another machine that
+// shares the home does); the copy keeps its lock on it.
+void ClaimAnotherBoot(const fs::path& journals)
+{
+    const std::string own = platform::ProcessTag();
+    int changed = 0;
+    for (const auto& entry : fs::directory_iterator(journals)) {
+        if (entry.path().filename() == own)
+            continue;
+        std::string text = Read(entry.path());
+        const std::size_t boot = text.find("boot ");
+        ASSERT_NE(boot, std::string::npos);
+        const std::size_t end = text.find('\n', boot);
+        text.replace(boot, end - boot, "boot 0badb007-0000-4000-8000-000000000000");
+        std::ofstream(entry.path(), std::ios::binary | std::ios::in) << text;  // same inode
+        ++changed;
+    }
+    ASSERT_EQ(changed, 1);
+}
+
+std::string Lines(const char* word, int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += std::string("an ") + word + " line\n";
+    return text;
+}
+
+}  // namespace
+
+// Copy A rewrites a file with two hard links in place and stands with its new bytes written, before
+// the truncate; copy B starts meanwhile. B leaves A's file and kept copy alone, whether it can see
+// A's process or not; A finishes with its new bytes. Once A has really died, its journal is cleaned.
+TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
+{
+    enum class Where { SameNamespace, OtherPidNamespace, OtherBoot };
+    const std::string oldText = Lines("old", 90000);  // over 1 MB: written in more than one chunk
+    const std::string newText = Lines("new", 90000);
+    for (const Where where : {Where::SameNamespace, Where::OtherPidNamespace, Where::OtherBoot}) {
+        for (const char end : {'g', 'k'}) {
+            SCOPED_TRACE(testing::Message() << "variant " << static_cast<int>(where) << ", copy A "
+                                            << (end == 'g' ? "goes on" : "is killed"));
+            TempDir dir;
+            const StateFolder state(dir / "state");
+            fs::create_directory(dir / "files");
+            Write(dir / "files" / "big.txt", oldText);
+            fs::create_hard_link(dir / "files" / "big.txt", dir / "files" / "second-name");
+
+            StoppedCopy copyA;
+            const bool started = copyA.Start(RewriteStep::InPlaceWritten, where == Where::OtherPidNamespace,
+                                             [&] { RunOn(dir / "files", {"big.txt"}, ReplaceRequest()); });
+            if (!started) {
+                copyA.End('k');
+                GTEST_SKIP() << "no pid namespace can be made here";
+            }
+            if (where == Where::OtherBoot)
+                ClaimAnotherBoot(StateFolder::Journals(dir / "state"));
+            const std::string halfWay = Read(dir / "files" / "big.txt");
+            const std::vector<std::string> workFiles = WorkFilesIn(dir / "files");
+            ASSERT_FALSE(workFiles.empty());
+
+            // Copy B starts: nothing of A's is touched.
+            const Started b = StartProgram();
+            EXPECT_EQ(b.cleanup.journals, 0);
+            EXPECT_TRUE(b.messages.empty());
+            EXPECT_EQ(Read(dir / "files" / "big.txt"), halfWay);
+            EXPECT_EQ(WorkFilesIn(dir / "files"), workFiles);
+
+            const int status = copyA.End(end);
+            if (end == 'g') {
+                ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+                EXPECT_EQ(Read(dir / "files" / "big.txt"), newText) << "A finishes with its new bytes";
+            } else {
+                EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ||
+                            (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL))
+                    << status;
+            }
+            // A has ended: the next start cleans its journal, and a killed A's file gets its old bytes.
+            const Started next = StartProgram();
+            EXPECT_EQ(next.cleanup.journals, 1);
+            EXPECT_TRUE(next.messages.empty());
+            EXPECT_EQ(Read(dir / "files" / "big.txt"), end == 'g' ? newText : oldText);
+            EXPECT_EQ(Read(dir / "files" / "second-name"), end == 'g' ? newText : oldText);
+            EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
+            EXPECT_EQ(StartProgram().cleanup.journals, 0);
+        }
+    }
+}
+
+// A journal that another user could have written is never acted on: the victim's file keeps its
+// bytes, a private file stays where it is, and the start says which journal it left and why.
+TEST(HostileJournal, ChangesNothingAndTheStartSaysWhy)
+{
+    enum class Plant {
+        InAnotherUsersFolder,
+        OwnedByAnotherUser,
+        FolderOpenToOthers,
+        WritableByOthers,
+        Link,
+        LinesNamingOtherFiles
+    };
+    for (const Plant plant :
+         {Plant::InAnotherUsersFolder, Plant::OwnedByAnotherUser, Plant::FolderOpenToOthers,
+          Plant::WritableByOthers, Plant::Link, Plant::LinesNamingOtherFiles}) {
+        SCOPED_TRACE(static_cast<int>(plant));
+        TempDir dir;
+        ::chmod(dir.path().c_str(), 0755);
+        const fs::path victim = dir / "victim";
+        const fs::path attacker = dir / "attacker";
+        fs::create_directories(victim);
+        fs::create_directories(attacker);
+        Write(victim / "letter.txt", "the victim's own text");
+        Write(victim / "private.txt", "the victim's secret");
+        ::chmod((victim / "private.txt").c_str(), 0600);
+        Write(attacker / "payload", "the attacker's text");
+        GiveToUnprivilegedUser(attacker);
+        ::chmod(attacker.c_str(), 0777);
+
+        const std::string tag = "1.1.00000000000000aa";
+        // The state the victim's file has now, so that only trust keeps the payload out of it.
+        struct stat letter {};
+        ASSERT_EQ(::stat((victim / "letter.txt").c_str(), &letter), 0);
+        const auto time = [](const struct timespec& t) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%lld.%09ld", static_cast<long long>(t.tv_sec), t.tv_nsec);
+            return std::string(text);
+        };
+        const std::string letterState = std::to_string(letter.st_dev) + " " + std::to_string(letter.st_ino) +
+                                        " " + std::to_string(letter.st_size) + " " + time(letter.st_mtim) +
+                                        " " + time(letter.st_ctim);
+        const std::string journalText =
+            "boot x\nfolder " + victim.string() + "\nfolder " + attacker.string() + "\ninplace " +
+            (attacker / "payload").string() + " " + (victim / "letter.txt").string() + "\nstate " +
+            (attacker / "payload").string() + " " + letterState + "\naside " +
+            (victim / "private.txt").string() + " " + (attacker / "stolen").string() + "\nremoved " +
+            (victim / "letter.txt").string() + " " + (victim / "letter.txt").string() + "\n";
+        const fs::path state =
+            (plant == Plant::InAnotherUsersFolder ? attacker : victim.parent_path()) / "state";
+        const fs::path journals = StateFolder::Journals(state);
+        const StateFolder stateFolder(state);
+        if (plant == Plant::InAnotherUsersFolder) {
+            // The other user makes a state folder of their own and points the victim at it.
+            ASSERT_TRUE(AsUnprivilegedUser([&] {
+                fs::create_directories(journals);
+                ::chmod(journals.c_str(), 0700);
+                Write(journals / tag, journalText);
+            }));
+        } else {
+            fs::create_directories(journals);
+            ::chmod(journals.c_str(), plant == Plant::FolderOpenToOthers ? 0755 : 0700);
+            if (plant == Plant::Link) {
+                Write(attacker / "journal", journalText);
+                fs::create_symlink(attacker / "journal", journals / tag);
+            } else {
+                Write(journals / tag, journalText);
+                ::chmod((journals / tag).c_str(), plant == Plant::WritableByOthers ? 0622 : 0600);
+                if (plant == Plant::OwnedByAnotherUser) {
+                    ASSERT_EQ(::chown((journals / tag).c_str(), kUnprivilegedUid, kUnprivilegedGid), 0);
+                }
+            }
+        }
+
+        const Started started = StartProgram();
+        EXPECT_EQ(Read(victim / "letter.txt"), "the victim's own text");
+        EXPECT_EQ(Read(victim / "private.txt"), "the victim's secret");
+        EXPECT_FALSE(fs::exists(attacker / "stolen"));
+        EXPECT_EQ(Read(attacker / "payload"), "the attacker's text");
+        ASSERT_EQ(started.messages.size(), 1u);
+        const std::string message = started.messages[0].ToUtf8();
+        if (plant == Plant::InAnotherUsersFolder || plant == Plant::FolderOpenToOthers) {
+            EXPECT_NE(message.find(journals.string()), std::string::npos) << message;
+            EXPECT_TRUE(fs::exists(journals / tag) || fs::is_symlink(journals / tag)) << "left as it was";
+        } else {
+            EXPECT_NE(message.find((journals / tag).string()), std::string::npos) << message;
+        }
+    }
+}
+
+// Without HOME and XDG_STATE_HOME the journal folder is under the user's home from the password
+// database, never in a shared folder; a home that cannot hold it means no journal, and the start
+// says so.
+TEST(HostileJournal, NoSharedFolderWithoutAHome)
+{
+    EXPECT_TRUE(AsUnprivilegedUser([] {
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_STATE_HOME");
+        const std::string folder = platform::WorkFileJournalFolder();
+        const struct passwd* user = ::getpwuid(::geteuid());
+        ASSERT_NE(user, nullptr);
+        EXPECT_EQ(folder, std::string(user->pw_dir) + "/.local/state/zelkbrenvik/work-files");
+        if (fs::exists(fs::path(user->pw_dir)))
+            return;  // a user with a real home: the rest would write into it
+        const Started started = StartProgram();
+        EXPECT_NE(started.cleanup.folderProblem, platform::JournalFolderProblem::None);
+        ASSERT_EQ(started.messages.size(), 1u);
+        // A working file is still made, without a journal anywhere.
+        TempDir files;
+        std::string path;
+        const int fd = platform::CreateWorkFile(files.path().string(), platform::WorkFileKind::Rewrite, path);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+        EXPECT_FALSE(fs::exists(fs::path(folder)));
+    }));
+}
+
+// A kill during an in-place rewrite, then the user: writes the file anew with another program
+// (keeping its modification time), or deletes it. The next start keeps the user's bytes and names
+// the copy of the old ones; a deleted file's copy goes. Either way the journal is done with.
+TEST(KilledInPlace, TheUsersLaterChangeWins)
+{
+    enum class Then { Rewritten, Deleted };
+    for (const Then then : {Then::Rewritten, Then::Deleted}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        TempDir dir;
+        const StateFolder state(dir / "state");
+        fs::create_directory(dir / "files");
+        const fs::path file = dir / "files" / "a.txt";
+        Write(file, Lines("old", 1000));
+        fs::create_hard_link(file, dir / "files" / "b.txt");
+        StoppedCopy copy;
+        ASSERT_TRUE(copy.Start(RewriteStep::InPlaceWritten, false,
+                               [&] { RunOn(dir / "files", {"a.txt"}, ReplaceRequest()); }));
+        copy.End('k');
+        if (then == Then::Rewritten) {
+            Write(dir / "user.txt", "the user's newer text\n");
+            // Another program writes into the same file and gives it its old modification time.
+            ASSERT_EQ(
+                std::system(("cp '" + (dir / "user.txt").string() + "' '" + file.string() +
+                             "' && touch -r '" + (dir / "user.txt").string() + "' '" + file.string() + "'")
+                                .c_str()),
+                0);
+        } else {
+            fs::remove(file);
+            fs::remove(dir / "files" / "b.txt");
+        }
+        const Started started = StartProgram();
+        EXPECT_EQ(started.cleanup.journals, 1);
+        if (then == Then::Rewritten) {
+            EXPECT_EQ(Read(file), "the user's newer text\n");
+            ASSERT_EQ(started.cleanup.kept.size(), 1u);
+            EXPECT_EQ(Read(started.cleanup.kept[0].copy), Lines("old", 1000));
+            ASSERT_EQ(started.messages.size(), 1u);
+            EXPECT_NE(started.messages[0].ToUtf8().find(started.cleanup.kept[0].copy), std::string::npos);
+            struct stat st {};
+            ASSERT_EQ(::stat(started.cleanup.kept[0].copy.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << "the kept copy is the user's alone";
+        } else {
+            EXPECT_TRUE(started.cleanup.kept.empty());
+            EXPECT_TRUE(started.messages.empty());
+            EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
+        }
+        // Told once, never retried: the next start finds nothing to do and keeps what it kept.
+        const std::vector<std::string> left = NamesIn(dir / "files");
+        const Started again = StartProgram();
+        EXPECT_EQ(again.cleanup.journals, 0);
+        EXPECT_TRUE(again.messages.empty());
+        EXPECT_EQ(NamesIn(dir / "files"), left);
+    }
+}
+
+// A split that deleted its source completed; the process died later in the session. The next start
+// does what the exit would have done: the kept source goes, it is not renamed back beside its parts.
+TEST(KilledLater, ACompletedSplitsDeletedSourceStaysDeleted)
+{
+    TempDir dir;
+    const StateFolder state(dir / "state");
+    fs::create_directory(dir / "files");
+    Write(dir / "files" / "whole.bin", std::string(4000, 'w'));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        BatchRequest request;
+        request.settings = SplitColumnSettings{.method = SplitMethod::ByParts,
+                                               .count = 2,
+                                               .pathTemplate = DefaultSplitPathTemplate(),
+                                               .deleteSource = true};
+        RunOn(dir / "files", {"whole.bin"}, request);
+        ::_exit(testing::Test::HasFailure() ? 1 : 0);  // a crash later: no normal exit
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_FALSE(fs::exists(dir / "files" / "whole.bin"));
+    ASSERT_EQ(WorkFilesIn(dir / "files").size(), 1u) << "the source waits for undo";
+    const std::vector<std::string> parts = NamesIn(dir / "files");
+
+    const Started started = StartProgram();
+    EXPECT_EQ(started.cleanup.journals, 1);
+    EXPECT_FALSE(fs::exists(dir / "files" / "whole.bin"));
+    EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
+    EXPECT_EQ(NamesIn(dir / "files").size(), parts.size() - 1) << "the parts stay";
+    EXPECT_TRUE(started.messages.empty());
+}
+
+// A normal exit leaves no journal behind; a process that ends without it leaves one.
+TEST(ProgramExit, RemovesTheJournal)
+{
+    for (const bool normalExit : {true, false}) {
+        TempDir dir;
+        const StateFolder state(dir / "state");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string path;
+            const int fd =
+                platform::CreateWorkFile(dir.path().string(), platform::WorkFileKind::Rewrite, path);
+            ::close(fd);
+            ::unlink(path.c_str());
+            if (normalExit)
+                platform::EndWorkFileJournal();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_EQ(NamesIn(StateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
+    }
+}
