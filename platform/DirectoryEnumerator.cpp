@@ -1,5 +1,7 @@
 #include "platform/DirectoryEnumerator.h"
 
+#include "platform/WorkFileJournal.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -88,6 +90,10 @@ std::vector<DirEntry> DirectoryReader::ReadAll()
     }
     while (const dirent* d = ::readdir(dir)) {
         if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0)
+            continue;
+        // The program's own working files (copies kept for undo among them) are never the user's
+        // items: no list, filter or search meets them.
+        if (IsWorkFileName(d->d_name))
             continue;
         DirEntry entry;
         entry.name = d->d_name;

@@ -15,6 +15,7 @@
 #include "core/text/Sizes.h"
 #include "naming/expand/RowNameParts.h"
 #include "platform/DirectoryEnumerator.h"
+#include "platform/WorkFileJournal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -363,7 +364,7 @@ void ListLoader::AddPathToList(const ListSource& source)
     if (!IsFtpPath(source.path)) {
         const std::string fsPath = source.FsPath();
         const auto [fsFolder, fsName] = SplitFsPath(fsPath);
-        if (platform::StatPath(fsPath)) {
+        if (!platform::IsWorkFileName(fsName) && platform::StatPath(fsPath)) {
             bool exact = true;
             const auto folder = RowFolder::Local(fsFolder);
             if (LastFilterState()->Matches(folder->text, NameText(*folder, fsName, &exact))) {

@@ -1,8 +1,12 @@
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
+#include "platform/FileOps.h"
+#include "platform/WorkFileJournal.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -117,4 +121,23 @@ TEST(ParentEntry, OnlyForAPathBelowTheRoot)
     EXPECT_FALSE(ParentEntryOf(ListSource(Text("ftp://site"))));
     EXPECT_EQ(ParentEntryOf(ListSource(Text("FTP://site/pub/docs")))->folder, Text("FTP://site/pub"));
     EXPECT_EQ(ParentEntryOf(ListSource(Text("ftp://site/pub")))->folder, Text("ftp://site"));
+}
+
+// The program's own working files (a source a run removed and keeps for undo, a rewrite on its
+// way) never become rows, also while they exist and in a recursive walk; a user's file whose name
+// merely looks alike does.
+TEST_F(WalkerTest, TheProgramsWorkingFilesAreNeverRows)
+{
+    std::string kept;
+    ASSERT_EQ(platform::RenameAside((dir / "2.txt").string(), kept, platform::AsideFor::Removal), 0);
+    ASSERT_EQ(platform::RenameAside((dir / "z").string(), kept, platform::AsideFor::Removal), 0);
+    std::string rewrite;
+    const int fd = platform::CreateWorkFile((dir / "b").string(), platform::WorkFileKind::Rewrite, rewrite);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    WriteFileBytes(dir / ".zb-kept-notes.txt", "the user's");
+    ListLoadOptions options;
+    options.recurse = true;
+    EXPECT_EQ(Walk(options), (std::vector<std::string>{".zb-kept-notes.txt", "1.htm", "a.htm/", "a.htm/y.htm",
+                                                       "b/", "b/x.txt", "b/inner/", "b/inner/deep.htm"}));
 }
