@@ -4,6 +4,7 @@
 #include "batch/columns/FileOperationRun.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
+#include "batch/undo/CipherReversal.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 
@@ -33,14 +34,15 @@ public:
             CipherBytes(bytes, settings_.key, settings_.algorithm, settings_.encrypt);
         if (!result)
             return Fail(run, item, WrongKeyReason());
-        // The old file waits beside it for undo; a copy in the target folder is undone by its removal.
-        if (!item.transferred)
-            rewrite.KeepOriginalAside();
+        // No copy of the old bytes is kept anywhere: undo runs the cipher the other way with the
+        // run's key. A copy in the target folder is undone by its removal.
+        const auto timesBefore = ReadTimesBefore(item.fsPath);
         if (!(rewrite.Append(*result) && rewrite.Commit()))
             return Fail(run, item, RewriteFailureReason(rewrite));
         if (!item.transferred)
-            run.undo.Add(KeptOriginalUndoEntry{item.path, item.fsPath, rewrite.keptOriginal(),
-                                               RecordLeftState(item.fsPath)});
+            run.undo.Add(CipherUndoEntry{item.path, item.fsPath, settings_.key,
+                                         static_cast<int>(settings_.algorithm), settings_.encrypt,
+                                         CipherUndoDigest(bytes), timesBefore, RecordLeftState(item.fsPath)});
         run.list.SetCellText(item.row, kColumnPreview, DoneMark());
         return {};
     }

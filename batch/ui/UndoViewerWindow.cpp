@@ -28,7 +28,7 @@ struct KindName {
     Text operator()(const std::vector<MergeUndoEntry>&) const { return "文件合并"_t; }
     Text operator()(const std::vector<ImageUndoEntry>&) const { return "图片转换"_t; }
     Text operator()(const std::vector<TagUndoEntry>&) const { return "曲目写入"_t; }
-    Text operator()(const std::vector<KeptOriginalUndoEntry>&) const { return "加密解密"_t; }
+    Text operator()(const std::vector<CipherUndoEntry>&) const { return "加密解密"_t; }
 };
 
 }  // namespace

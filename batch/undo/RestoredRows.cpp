@@ -46,7 +46,7 @@ struct ItemOfChange {
     Item operator()(const MergeUndoEntry&) const { return std::nullopt; }
     Item operator()(const ImageUndoEntry&) const { return std::nullopt; }
     Item operator()(const TagUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
-    Item operator()(const KeptOriginalUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
+    Item operator()(const CipherUndoEntry& e) const { return LocalItem(e.path, e.fsPath); }
 };
 
 // Whether change `i` lists an item, without building it (the paths of a million renames or time

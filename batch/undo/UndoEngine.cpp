@@ -5,7 +5,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunProgress.h"
-#include "batch/undo/KeptOriginalReversal.h"
+#include "batch/undo/CipherReversal.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/files/FolderNaming.h"
@@ -179,7 +179,7 @@ struct ChangeReverser {
     bool operator()(MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
     bool operator()(ImageUndoEntry& e) const { return ReverseImage(e, progress); }
     bool operator()(const TagUndoEntry& e) const { return ReverseTagWrite(e, progress); }
-    bool operator()(const KeptOriginalUndoEntry& e) const { return ReverseKeptOriginal(e, progress); }
+    bool operator()(const CipherUndoEntry& e) const { return ReverseCipher(e, progress); }
 };
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an

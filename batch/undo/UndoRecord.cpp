@@ -33,8 +33,6 @@ void DiscardKeptItems(const UndoRecord& record)
         discard(image.newFile.keptPath);
         discard(image.keptSource);
     }
-    for (const KeptOriginalUndoEntry& rewrite : record.EntriesOf<KeptOriginalUndoEntry>())
-        discard(rewrite.keptPath);
 }
 
 namespace {

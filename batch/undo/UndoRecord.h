@@ -107,13 +107,18 @@ struct TagUndoEntry {
     std::optional<platform::ExactFileTimes> timesBefore = {};  // given back with the bytes
 };
 
-// A file rewritten whole (密钥): the old file waits under a hidden name beside it
-// (SafeRewrite::KeepOriginalAside), and undo puts it back while the file is still what the run left.
-struct KeptOriginalUndoEntry {
+// A file rewritten whole by 密钥: no copy of its old bytes is kept (a user who encrypts wants the
+// plain text gone). Undo runs the cipher the other way with the run's key, and gives the result
+// back while the file is still what the run left and the result's digest is that of the old bytes.
+struct CipherUndoEntry {
     Text path;
-    std::string fsPath;    // the file by its real bytes
-    std::string keptPath;  // its old bytes; dropping the record removes them
-    LeftState left = {};   // the file as the run left it
+    std::string fsPath;  // the file by its real bytes
+    Text key;            // held in memory only, as the run's settings hold it
+    int algorithm = 0;   // CipherAlgorithm
+    bool encrypted = true;
+    std::string digestBefore;  // SHA-256 of the bytes before the run
+    std::optional<platform::ExactFileTimes> timesBefore = {};
+    LeftState left = {};  // the file as the run left it
 };
 
 // The changes of one run. A run makes one kind of change (a run with a target folder first
@@ -125,7 +130,7 @@ using UndoChanges =
     std::variant<RenameUndoList, std::vector<PathChangeEntry>, std::vector<ContentUndoEntry>, TimeUndoList,
                  std::vector<AttributeUndoEntry>, std::vector<ShortcutUndoEntry>, std::vector<SplitUndoEntry>,
                  std::vector<MergeUndoEntry>, std::vector<ImageUndoEntry>, std::vector<TagUndoEntry>,
-                 std::vector<KeptOriginalUndoEntry>>;
+                 std::vector<CipherUndoEntry>>;
 
 // The list that holds changes of kind Entry: the kinds a run makes by the thousand are packed.
 template <typename Entry>

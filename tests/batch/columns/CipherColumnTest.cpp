@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 
 using namespace batchtest;
 
@@ -100,36 +102,77 @@ TEST(CipherColumn, AWrongKeyIsFoundByAnyPaddingByteAndNamedInTheRow)
         EXPECT_EQ(list.CellText(row, kColumnPreview), "×（"_t + WrongKeyReason() + "）"_t) << row;
 }
 
-// The old file waits beside the encrypted one: undo gives it back as it was (bytes, inode, mode,
-// times), while a file changed since the run is left, named, and its undo kept.
-TEST(CipherColumn, UndoGivesBackTheOldFileOnlyWhileTheRunsFileIsUnchanged)
+// The facts of an item but its inode: undo writes the old bytes as a new file in its place.
+std::string FactsButInode(const std::filesystem::path& path)
+{
+    const std::string facts = ItemFacts(path);
+    return facts.substr(facts.find(" mode "));
+}
+
+// Every file under `folder` (hidden ones and the state folder's too) whose bytes hold `text`.
+std::vector<std::string> FilesHolding(const std::filesystem::path& folder, const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && Read(entry.path()).find(text) != std::string::npos)
+            found.push_back(entry.path().filename().string());
+    return found;
+}
+
+// 加密 keeps no plain copy anywhere (beside the file, for a file with several hard links too, or
+// in the state folder): undo decrypts with the run's key and gives back the exact bytes, mode and
+// times, while a file changed since the run is left, named, and its undo kept.
+TEST(CipherColumn, EncryptionKeepsNoPlainCopyAndUndoGivesTheOldFileBack)
 {
     TempDir root;
     RecordingHosts hosts;
     Write(root / "a.bin", "first plain");
     Write(root / "b.bin", "second plain");
-    AgeFile(root / "a.bin", 0640);
-    AgeFile(root / "b.bin", 0640);
-    const std::string factsA = ItemFacts(root / "a.bin");
+    Write(root / "c.bin", "third plain");
+    std::filesystem::create_hard_link(root / "c.bin", root / "c-link.bin");
+    for (const char* name : {"a.bin", "b.bin", "c.bin"})
+        AgeFile(root / name, 0640);
+    const std::string factsA = FactsButInode(root / "a.bin");
+    const std::string factsC = ItemFacts(root / "c.bin");
     MemoryFileList list;
-    AddRows(list, root.path(), {"a.bin", "b.bin"});
+    AddRows(list, root.path(), {"a.bin", "b.bin", "c.bin"});
     RunBatch(hosts.services, CipherRequest(true, Text("k")), list, BatchMode::Execute);
     ASSERT_EQ(Read(root / "a.bin"), DesEncrypt("first plain", Text("k")));
+    ASSERT_EQ(Read(root / "c-link.bin"), DesEncrypt("third plain", Text("k")));
     ASSERT_EQ(hosts.services.History().Size(), 1u);
+    const char* home = std::getenv("HOME");
+    ASSERT_NE(home, nullptr);
+    for (const char* plain : {"first plain", "second plain", "third plain"}) {
+        EXPECT_TRUE(FilesHolding(root.path(), plain).empty()) << plain;
+        EXPECT_TRUE(FilesHolding(home, plain).empty()) << plain << " in the test's home";
+    }
 
     Write(root / "b.bin", "the user's own new text");
     ASSERT_TRUE(UndoBatchRun(hosts.services, 1, list));
-    EXPECT_EQ(ItemFacts(root / "a.bin"), factsA);
+    EXPECT_EQ(FactsButInode(root / "a.bin"), factsA);
+    EXPECT_EQ(ItemFacts(root / "c.bin"), factsC) << "every name of the file sees the old bytes again";
+    EXPECT_EQ(Read(root / "c-link.bin"), "third plain");
     EXPECT_EQ(Read(root / "b.bin"), "the user's own new text");
     ASSERT_EQ(hosts.summaries.size(), 1u);
     EXPECT_NE(hosts.summaries[0].body.find(P(root / "b.bin")), Text::npos);
     EXPECT_NE(hosts.summaries[0].body.find("文件已被改动"_t), Text::npos) << hosts.summaries[0].body.ToUtf8();
     ASSERT_EQ(hosts.services.History().Size(), 1u) << "the entry that could not be undone stays";
+}
 
-    hosts.services.History().Clear();
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(root.path()))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"a.bin", "b.bin"})) << "dropping the undo drops the kept file";
+// 解密 is undone the same way: the run's key encrypts the plain text again, to the very bytes the
+// file held; a file whose bytes no longer decrypt to what the run left is not touched.
+TEST(CipherColumn, DecryptionIsUndoneByEncryptingAgain)
+{
+    TempDir root;
+    RecordingHosts hosts;
+    for (const CipherAlgorithm algorithm : {CipherAlgorithm::Des, CipherAlgorithm::Rc4}) {
+        const std::string sealed = *CipherBytes("plain words", Text("key"), algorithm, true);
+        Write(root / "s.bin", sealed);
+        MemoryFileList list;
+        AddRows(list, root.path(), {"s.bin"});
+        RunBatch(hosts.services, CipherRequest(false, Text("key"), algorithm), list, BatchMode::Execute);
+        ASSERT_EQ(Read(root / "s.bin"), "plain words");
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 1, list));
+        EXPECT_EQ(Read(root / "s.bin"), sealed);
+    }
 }
