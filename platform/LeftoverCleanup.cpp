@@ -275,7 +275,7 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
         const dirent* entry = ::readdir(dir);
         if (!entry)
             break;
-        if (IsTag(entry->d_name))
+        if (IsTag(entry->d_name) || (entry->d_name[0] == '.' && IsTag(entry->d_name + 1)))
             names.emplace_back(entry->d_name);
     }
     if (dir)
@@ -285,7 +285,7 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
 
     const std::string own = ProcessTag();
     for (const std::string& name : names) {
-        if (name == own)
+        if (name == own || name == "." + own)
             continue;
         const std::string path = result.journalFolder + "/" + name;
         const int journal = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -316,7 +316,9 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
         if (::fcntl(journal, F_OFD_SETLK, &lock) == 0 && ::fstat(journal, &st) == 0 && st.st_nlink > 0 &&
             ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == st.st_ino &&
             named.st_dev == st.st_dev) {
-            HandleJournal(journal, name, result, path);
+            // A hidden one never took its name (killed while it was made): it names nothing yet.
+            if (name[0] != '.')
+                HandleJournal(journal, name, result, path);
             ::unlinkat(folder, name.c_str(), 0);
         }
         ::close(journal);

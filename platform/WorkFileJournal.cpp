@@ -121,14 +121,18 @@ Journal& OpenJournal()
     journal.folderFd = OpenJournalFolder(true, problem);
     if (journal.folderFd < 0)
         return journal;
-    journal.fd = ::openat(journal.folderFd, journal.tag.c_str(),
+    // Made under a hidden name and locked before it takes its own: a start never sees it unlocked.
+    const std::string hidden = "." + journal.tag;
+    journal.fd = ::openat(journal.folderFd, hidden.c_str(),
                           O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
-    if (journal.fd >= 0 && ::fcntl(journal.fd, F_OFD_SETLK, &lock) != 0) {
+    if (journal.fd >= 0 &&
+        (::fcntl(journal.fd, F_OFD_SETLK, &lock) != 0 ||
+         ::renameat(journal.folderFd, hidden.c_str(), journal.folderFd, journal.tag.c_str()) != 0)) {
         // A journal without its lock would look like a dead process's: none at all then.
-        ::unlinkat(journal.folderFd, journal.tag.c_str(), 0);
+        ::unlinkat(journal.folderFd, hidden.c_str(), 0);
         CloseJournal(journal);
         return journal;
     }
