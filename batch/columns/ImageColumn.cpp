@@ -5,6 +5,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
+#include "batch/undo/LeftState.h"
 #include "core/files/SafeRewrite.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
@@ -55,7 +56,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         int deleteError = 0;
         if (settings.deleteSource) {
             deleteError = settings.keepUndo
-                              ? platform::RenameAside(fsPath, entry.keptSource, platform::AsideFor::Removal)
+                              ? KeepAsideForUndo(fsPath, entry.keptSource, platform::AsideFor::Removal)
                               : platform::RemoveItemTree(fsPath);
             if (deleteError)
                 entry.keptSource.clear();

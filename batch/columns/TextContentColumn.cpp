@@ -115,8 +115,10 @@ private:
         const auto timesBefore = ReadTimesBefore(item.fsPath);
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file));
+        // What the file holds now is known here: its digest needs no second read.
         if (s_.keepUndo && !item.transferred)
-            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore});
+            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore,
+                                          RecordLeftContent(item.fsPath, written_)});
         return {};
     }
 

@@ -5,6 +5,7 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
+#include "batch/undo/LeftState.h"
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
@@ -177,8 +178,8 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
         // Each part is put aside, not removed: undo gives it back whole.
         entry.keptParts.resize(entry.partPaths.size());
         for (std::size_t i = 0; i < entry.partPaths.size(); ++i)
-            if (const int error = platform::RenameAside(entry.partPaths[i], entry.keptParts[i],
-                                                        platform::AsideFor::Removal)) {
+            if (const int error =
+                    KeepAsideForUndo(entry.partPaths[i], entry.keptParts[i], platform::AsideFor::Removal)) {
                 entry.keptParts[i].clear();  // it stays where it is
                 run.RecordFailure(Text::FromFsName(entry.partPaths[i]), FailureReasonOf(error));
                 run.list.SetCellText(appendedRows[i], kColumnPreview, FailedMark());

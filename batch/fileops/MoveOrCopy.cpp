@@ -2,6 +2,7 @@
 
 #include "batch/fileops/DuplicatePrompt.h"
 #include "batch/run/FailureReason.h"
+#include "batch/undo/LeftState.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
@@ -38,7 +39,7 @@ int KeepReplacedItem(const std::string& destination, std::string& keptPath)
 {
     if (platform::KindOfItem(destination) == ItemKind::Folder)
         return EISDIR;
-    return platform::RenameAside(destination, keptPath, platform::AsideFor::Replacement);
+    return KeepAsideForUndo(destination, keptPath, platform::AsideFor::Replacement);
 }
 
 // One file; `record` adds it to the changes (false inside a folder that the transfer created,

@@ -6,6 +6,7 @@
 #include "batch/fileops/TextPieces.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
+#include "batch/undo/LeftState.h"
 #include "core/config/AtomicFile.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
@@ -103,8 +104,8 @@ public:
             failed_ = true;
         } else if (deleteSource && allWritten_ && !cutShort && !entry_.parts.empty()) {
             // Put aside, not removed: undo gives it back whole, and dropping the entry removes it.
-            if (const int error = platform::RenameAside(entry_.sourcePath, entry_.keptSource,
-                                                        platform::AsideFor::Removal)) {
+            if (const int error =
+                    KeepAsideForUndo(entry_.sourcePath, entry_.keptSource, platform::AsideFor::Removal)) {
                 entry_.keptSource.clear();
                 run_.RecordFailure(path_, FailureReasonOf(error));
                 failed_ = true;

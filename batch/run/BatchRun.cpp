@@ -32,3 +32,9 @@ bool BatchRun::CountPreviewedRow()
         return false;
     return ++previewed_ >= options.previewLimit;
 }
+
+void BatchRun::RecordRowsLeft()
+{
+    if (!preview)
+        leftRecorder_.RecordNewChanges(undo);
+}

@@ -14,6 +14,7 @@
 #include "batch/run/Columns.h"
 #include "batch/run/FileListAccess.h"
 #include "batch/run/RunProgress.h"
+#include "batch/undo/RowsLeftRecorder.h"
 #include "batch/undo/UndoRecord.h"
 
 #include <vector>
@@ -49,7 +50,14 @@ public:
     bool IsParentEntry(int i, int row);
     // Counts a previewed row of an automatic preview; true when the preview limit is reached.
     bool CountPreviewedRow();
+    // Records what the rows done so far left for undo (each row's changes once; AfterRow calls
+    // it, the run's end once more for a last row that ended the run).
+    void RecordRowsLeft();
+
+protected:
+    void RowDone() override { RecordRowsLeft(); }
 
 private:
     int previewed_ = 0;
+    RowsLeftRecorder leftRecorder_;
 };

@@ -73,6 +73,7 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
 
     if (ColumnExecutor executor = services.Executors().Find(request.Column()))
         executor(run);
+    run.RecordRowsLeft();
 
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.
@@ -87,7 +88,6 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     // Changes that were made stay undoable even when another task took the run over.
     if (!preview) {
         if (!undo.Empty()) {
-            RecordWhatRunLeft(undo);
             services.History().Push(std::move(undo));
         } else {
             services.History().NoteRunWithoutUndo();

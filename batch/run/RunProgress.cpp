@@ -95,6 +95,7 @@ bool RunProgress::KeepGoing() const
 
 bool RunProgress::AfterRow(int i)
 {
+    RowDone();
     rowsDone = std::max(rowsDone, i);
     if (!KeepGoing())
         return false;

@@ -19,6 +19,9 @@ class RunState;
 class RunProgress {
 public:
     explicit RunProgress(RunState& run) : runState(run) {}
+    virtual ~RunProgress() = default;
+    RunProgress(const RunProgress&) = delete;
+    RunProgress& operator=(const RunProgress&) = delete;
 
     RunState& runState;  // the program's run state: the claim, the stop request, the flags
     int itemCount = 0;
@@ -52,6 +55,10 @@ public:
     // request); otherwise moves the progress bar to i and processes window events.
     bool AfterRow(int i);
     bool KeepGoing() const;
+
+protected:
+    // Called first by AfterRow: the row's own changes are done, before events run.
+    virtual void RowDone() {}
 };
 
 // The closing status of a shown run named `what` ("批处理(预览)", "撤销"): "…完毕！"; after the

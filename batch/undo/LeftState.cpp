@@ -1,85 +1,153 @@
 #include "batch/undo/LeftState.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "batch/undo/ContentDigest.h"
+#include "platform/FileOps.h"
 
-#include <cerrno>
+#include <map>
+#include <mutex>
+#include <tuple>
 
 namespace {
 
-// Files up to this size get a digest: one more read of what the run has just written.
-constexpr off_t kDigestLimit = 256 * 1024;
-
-// FNV-1a over the file's bytes; nothing when it cannot be read whole.
-std::optional<std::uint64_t> DigestOfFile(const std::string& fsPath, off_t size)
+std::int64_t Nanoseconds(const struct timespec& time)
 {
-    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0)
-        return std::nullopt;
-    std::uint64_t hash = 1469598103934665603ull;
-    char buffer[16384];
-    off_t total = 0;
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ok = false;
-        if (n <= 0)
-            break;
-        total += n;
-        for (ssize_t i = 0; i < n; ++i)
-            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 1099511628211ull;
-    }
-    ::close(fd);
-    if (!ok || total != size)
-        return std::nullopt;
-    return hash;
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
-LeftState StateOf(const std::string& fsPath, bool withDigest)
+// The renames undo made of items it put back (see NoteOwnRename): the item (device, inode) and its
+// change time before the rename, to its change time after it.
+class OwnRenames {
+public:
+    void Note(const struct stat& before, const struct stat& after)
+    {
+        const std::lock_guard lock(mutex_);
+        renamed_[{before.st_dev, before.st_ino, Nanoseconds(before.st_ctim)}] = Nanoseconds(after.st_ctim);
+    }
+
+    // Whether renames of ours alone lead from change time `from` to `to` for the item.
+    bool Lead(std::uint64_t device, std::uint64_t inode, std::int64_t from, std::int64_t to) const
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t step = 0; step < renamed_.size(); ++step) {
+            const auto it = renamed_.find({device, inode, from});
+            if (it == renamed_.end())
+                return false;
+            from = it->second;
+            if (from == to)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::int64_t> renamed_;
+};
+
+OwnRenames& Renames()
 {
-    LeftState state;
-    state.recorded = true;
+    static OwnRenames renames;
+    return renames;
+}
+
+bool SameOwnerAndMode(const LeftState& a, const LeftState& b)
+{
+    return a.mode == b.mode && a.owner == b.owner && a.group == b.group;
+}
+
+LeftState StateAt(const std::string& fsPath, bool followLink)
+{
     struct stat st {};
-    if (::lstat(fsPath.c_str(), &st) != 0)
-        return state;
-    state.exists = true;
-    state.type = st.st_mode & S_IFMT;
-    state.device = st.st_dev;
-    state.inode = st.st_ino;
-    state.size = static_cast<std::uint64_t>(st.st_size);
-    state.modifiedSeconds = st.st_mtim.tv_sec;
-    state.modifiedNanoseconds = st.st_mtim.tv_nsec;
-    if (withDigest && S_ISREG(st.st_mode) && st.st_size <= kDigestLimit)
-        state.digest = DigestOfFile(fsPath, st.st_size);
+    if ((followLink ? ::stat(fsPath.c_str(), &st) : ::lstat(fsPath.c_str(), &st)) != 0) {
+        LeftState gone;
+        gone.recorded = true;
+        gone.followsLink = followLink;
+        return gone;
+    }
+    LeftState state = LeftStateOf(st);
+    state.followsLink = followLink;
     return state;
 }
 
 }  // namespace
 
+LeftState LeftStateOf(const struct stat& st)
+{
+    LeftState state;
+    state.recorded = true;
+    state.exists = true;
+    state.mode = st.st_mode;
+    state.owner = st.st_uid;
+    state.group = st.st_gid;
+    state.device = st.st_dev;
+    state.inode = st.st_ino;
+    state.size = static_cast<std::uint64_t>(st.st_size);
+    state.modified = Nanoseconds(st.st_mtim);
+    state.changed = Nanoseconds(st.st_ctim);
+    return state;
+}
+
 LeftState RecordLeftState(const std::string& fsPath)
 {
-    return StateOf(fsPath, true);
+    return StateAt(fsPath, false);
+}
+
+LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written)
+{
+    LeftState state = StateAt(fsPath, true);
+    if (!state.exists || !S_ISREG(state.mode))
+        return state;
+    if (written && written->size() == state.size)
+        state.digest = DigestOfBytes(*written);
+    else
+        state.digest = DigestOfFile(fsPath, state.size, true);
+    return state;
+}
+
+LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left)
+{
+    if (!left.recorded)
+        return {};
+    const LeftState now = StateAt(fsPath, left.followsLink);
+    if (!now.exists)
+        return {left.exists ? "文件不存在"_t : Text()};
+    if (!left.exists)
+        return {"文件已被改动"_t};
+    const bool sameItem = now.device == left.device && now.inode == left.inode;
+    const bool sameStatus =
+        SameOwnerAndMode(now, left) && now.size == left.size && now.modified == left.modified;
+    if (sameItem && sameStatus &&
+        (now.changed == left.changed || Renames().Lead(left.device, left.inode, left.changed, now.changed)))
+        return {};
+    // The content the run left, under new times or as a new file with the same bytes (a later
+    // run's undo gives back what this run left that way): proven by the digest of all of it.
+    if (left.digest && S_ISREG(now.mode) && SameOwnerAndMode(now, left) && now.size == left.size &&
+        DigestOfFile(fsPath, now.size, left.followsLink) == left.digest)
+        return {Text(), now.modified != left.modified};
+    return {"文件已被改动"_t};
 }
 
 Text LeftStateChange(const std::string& fsPath, const LeftState& left)
 {
-    if (!left.recorded)
-        return {};
-    const LeftState now = StateOf(fsPath, left.digest.has_value());
-    if (!now.exists)
-        return left.exists ? "文件不存在"_t : Text();
-    // A regular file is compared by its bytes and times, not its inode: a later run's undo gives
-    // back what this run left as a new file with the same bytes and times, and that must not
-    // block this run's undo.
-    const bool sameItem = now.type == S_IFREG || now.inode == left.inode;
-    const bool same = left.exists && now.type == left.type && now.device == left.device && sameItem &&
-                      now.size == left.size && now.modifiedSeconds == left.modifiedSeconds &&
-                      now.modifiedNanoseconds == left.modifiedNanoseconds && now.digest == left.digest;
-    return same ? Text() : "文件已被改动"_t;
+    return CheckLeftState(fsPath, left).reason;
+}
+
+void NoteOwnRename(const struct stat& before, const struct stat& after)
+{
+    if (before.st_dev == after.st_dev && before.st_ino == after.st_ino)
+        Renames().Note(before, after);
+}
+
+int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform::AsideFor purpose)
+{
+    struct stat before {};
+    const bool known = ::lstat(fsPath.c_str(), &before) == 0;
+    if (const int error = platform::RenameAside(fsPath, keptPath, purpose))
+        return error;
+    struct stat after {};
+    if (known && ::lstat(keptPath.c_str(), &after) == 0)
+        NoteOwnRename(before, after);
+    return 0;
 }
 
 std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath)

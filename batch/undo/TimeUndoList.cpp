@@ -37,7 +37,7 @@ timespec TimeOf(std::int64_t nanoseconds)
 
 }  // namespace
 
-static_assert(sizeof(TimeUndoList::Packed) == 24, "a record per file of 24 bytes");
+static_assert(sizeof(TimeUndoList::Packed) == 40, "a record per file of 40 bytes");
 
 bool TimeUndoList::StoreName(std::string_view name, Packed& packed)
 {
@@ -66,6 +66,7 @@ void TimeUndoList::push_back(const TimeUndoEntry& entry)
         folders_.emplace_back(index_.size(), folder);
 
     Packed packed;
+    packed.left = entry.left;
     const std::optional<std::int64_t> modified = NanosecondsOf(entry.exact.modified);
     const std::optional<std::int64_t> accessed = NanosecondsOf(entry.exact.accessed);
     if (modified && accessed && StoreName(path.substr(folder.size()), packed)) {
@@ -78,6 +79,11 @@ void TimeUndoList::push_back(const TimeUndoEntry& entry)
     index_.push_back(packed);
 }
 
+void TimeUndoList::SetLeft(std::size_t i, const TimeLeft& left)
+{
+    index_[i].left = left;
+}
+
 TimeUndoEntry TimeUndoList::operator[](std::size_t i) const
 {
     const Packed& p = index_[i];
@@ -85,7 +91,9 @@ TimeUndoEntry TimeUndoList::operator[](std::size_t i) const
         const auto it =
             std::lower_bound(whole_.begin(), whole_.end(), i,
                              [](const auto& kept, std::size_t number) { return kept.first < number; });
-        return it->second;
+        TimeUndoEntry entry = it->second;
+        entry.left = p.left;
+        return entry;
     }
     const auto folder = std::upper_bound(folders_.begin(), folders_.end(), i,
                                          [](std::size_t number, const auto& f) { return number < f.first; }) -
@@ -96,5 +104,6 @@ TimeUndoEntry TimeUndoList::operator[](std::size_t i) const
         .append(blocks_[p.nameAt / kTimeNameBlock].get() + p.nameAt % kTimeNameBlock, p.nameLength);
     entry.exact.modified = TimeOf(p.modified);
     entry.exact.accessed = TimeOf(p.accessed);
+    entry.left = p.left;
     return entry;
 }

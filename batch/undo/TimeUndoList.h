@@ -4,9 +4,10 @@
 // A run sets the times of thousands of files, and on many machines the first touch of each fresh
 // page costs more than the work of a row: the list keeps the file names packed one after another
 // in large blocks, each folder once for the files of it that come one after another, and a record
-// of 24 bytes per file. A change that does not fit a record (a time before 1678 or after 2261, a
+// of 40 bytes per file. A change that does not fit a record (a time before 1678 or after 2261, a
 // name longer than a block) is kept whole beside the records.
 
+#include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimes.h"
 
 #include <cstddef>
@@ -20,6 +21,7 @@
 struct TimeUndoEntry {
     std::string fsPath;                   // the file by its real bytes
     platform::ExactFileTimes exact = {};  // what undo puts back: the times to the nanosecond
+    TimeLeft left = {};                   // the file as the run left it
 };
 
 class TimeUndoList {
@@ -30,6 +32,8 @@ public:
     void reserve(std::size_t count) { index_.reserve(count); }
     void push_back(const TimeUndoEntry& entry);
     std::size_t size() const { return index_.size(); }
+    // What change `i` left of its file, recorded once its row is done.
+    void SetLeft(std::size_t i, const TimeLeft& left);
     bool empty() const { return index_.empty(); }
     // The change at `i`, built from the packed form.
     TimeUndoEntry operator[](std::size_t i) const;
@@ -40,6 +44,7 @@ public:
         std::uint32_t nameAt = 0;  // block nameAt / kBlockSize, at nameAt % kBlockSize in it
         std::uint16_t nameLength = 0;
         bool whole = false;  // the change is in whole_
+        TimeLeft left = {};
     };
 
 private:

@@ -20,6 +20,7 @@
 #include "tags/undo/FileSplice.h"
 
 #include <cerrno>
+#include <map>
 #include <type_traits>
 #include <vector>
 
@@ -119,6 +120,11 @@ bool ReversePathChange(PathChangeEntry& e, bool copyMode, RunProgress& progress)
 bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 {
     const std::string path = e.fsPath.empty() ? e.path.ToFsName() : e.fsPath;
+    // Attributes the user changed since (a private 0700 after 只读) are theirs: they stay.
+    if (const Text changed = AttributesLeftChange(path, e.left); !changed.empty()) {
+        progress.RecordFailure(e.path, changed);
+        return false;
+    }
     if (const int error = platform::RestoreAttributeState(path, e.state)) {
         progress.RecordFailure(e.path, FailureReasonOf(error));
         return false;
@@ -128,6 +134,10 @@ bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 
 bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
 {
+    if (const Text changed = TimesLeftChange(e.fsPath, e.left); !changed.empty()) {
+        progress.RecordFailure(Text::FromFsName(e.fsPath), changed);
+        return false;
+    }
     if (const int error = platform::SetExactFileTimes(e.fsPath, e.exact)) {
         progress.RecordFailure(FsPathTextInFolders(e.fsPath), FailureReasonOf(error));
         return false;
@@ -135,16 +145,22 @@ bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
     return true;
 }
 
+// What restored rows say beyond being restored, by the item's real bytes.
+using RowNotes = std::map<std::string, Text>;
+
 // Puts back the whole content a change replaced, through a new file renamed over the changed one,
-// while the file is still what the run left.
+// while the file is still what the run left (or holds the run's content under new times).
 template <typename Entry>
-bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress)
+bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress, RowNotes& notes)
 {
     const std::string file = e.fsPath.empty() ? path.ToFsName() : e.fsPath;
-    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore); !reason.empty()) {
+    Text note;
+    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore, &note); !reason.empty()) {
         progress.RecordFailure(path, reason);
         return false;
     }
+    if (!note.empty())
+        notes[file] = note;
     return true;
 }
 
@@ -168,13 +184,17 @@ struct ChangeReverser {
     FtpBackend& ftp;
     platform::FolderRenames& renames;
     RunProgress& progress;
+    RowNotes& notes;
 
     bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, renames, progress); }
     bool operator()(PathChangeEntry& e) const { return ReversePathChange(e, copyMode, progress); }
-    bool operator()(const ContentUndoEntry& e) const { return ReverseContent(e, e.path, progress); }
+    bool operator()(const ContentUndoEntry& e) const { return ReverseContent(e, e.path, progress, notes); }
     bool operator()(const TimeUndoEntry& e) const { return ReverseTimes(e, progress); }
     bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress); }
-    bool operator()(const ShortcutUndoEntry& e) const { return ReverseContent(e, e.shortcutPath, progress); }
+    bool operator()(const ShortcutUndoEntry& e) const
+    {
+        return ReverseContent(e, e.shortcutPath, progress, notes);
+    }
     bool operator()(SplitUndoEntry& e) const { return ReverseSplit(e, progress); }
     bool operator()(MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
     bool operator()(ImageUndoEntry& e) const { return ReverseImage(e, progress); }
@@ -184,12 +204,12 @@ struct ChangeReverser {
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an
 // earlier one left); returns, for each change, whether it was restored.
-std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgress& progress)
+std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgress& progress, RowNotes& notes)
 {
     std::vector<bool> restored(record.EntryCount(), false);
     platform::FolderRenames renames;
     const FtpRenameRunScope ftpRun(ftp);
-    const ChangeReverser reverse{record.copyMode, ftp, renames, progress};
+    const ChangeReverser reverse{record.copyMode, ftp, renames, progress, notes};
     record.Visit([&](auto& changes) {
         for (std::size_t i = 1; i <= changes.size(); ++i) {
             const std::size_t index = changes.size() - i;
@@ -211,6 +231,16 @@ void KeepUnrestored(UndoRecord& record, const std::vector<bool>& restored)
                 kept.push_back(std::move(changes[i]));
         changes = std::move(kept);
     });
+}
+
+// The notes of restored rows go into their 预览 cells.
+void ShowRowNotes(const RowNotes& notes, FileListAccess& list)
+{
+    if (notes.empty())
+        return;
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (const auto note = notes.find(list.RowFsPath(row)); note != notes.end())
+            list.SetCellText(row, kColumnPreview, note->second);
 }
 
 // Removes the folders the run created, children before parents, each only when empty; returns
@@ -250,8 +280,10 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     progress.itemCount = static_cast<int>(record.EntryCount());
     progress.Start(true);
 
-    const std::vector<bool> restored = ReverseChanges(record, services.Ftp(), progress);
+    RowNotes notes;
+    const std::vector<bool> restored = ReverseChanges(record, services.Ftp(), progress, notes);
     ListRestoredItems(record, restored, list);
+    ShowRowNotes(notes, list);
     list.DropRowsAside();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);
 

@@ -6,6 +6,7 @@
 //
 
 #include "batch/undo/LeftState.h"
+#include "batch/undo/MetadataLeft.h"
 #include "batch/undo/RenameUndoList.h"
 #include "batch/undo/TimeUndoList.h"
 #include "core/text/Text.h"
@@ -36,7 +37,7 @@ struct PathChangeEntry {
     // their children. Undo removes these alone, so what came into the folder later stays.
     std::vector<std::string> copiedItems = {};
     // What the run left at newPath (a copy or a created item), and at each of copiedItems; undo
-    // removes only what is still that (RecordWhatRunLeft fills them when the run ends).
+    // removes only what is still that (RowsLeftRecorder fills them as the row is done).
     LeftState left = {};
     std::vector<LeftState> copiedLeft = {};
 };
@@ -54,6 +55,7 @@ struct AttributeUndoEntry {
     std::uint8_t attributes = 0;          // read-only 1, hidden 2, system 4, archive 32
     std::string fsPath = {};              // the item by its real bytes
     platform::AttributeState state = {};  // its mode and DOS attribute value before the change
+    AttributeLeft left = {};              // what the change left
 };
 
 struct ShortcutUndoEntry {
@@ -216,8 +218,3 @@ private:
 // Removes from the disk the replaced items that the record's path changes keep for undo: called
 // when a record leaves the history without being undone, and for the whole history at exit.
 void DiscardKeptItems(const UndoRecord& record);
-
-// Records, once the run has ended, what it left at every path its changes name (see LeftState):
-// a path that a later change of the run replaced (answer 覆盖) is followed to where its item was
-// put aside, so each change knows its own item.
-void RecordWhatRunLeft(UndoRecord& record);

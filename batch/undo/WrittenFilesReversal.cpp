@@ -6,15 +6,24 @@
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 int PutBackKeptItem(const std::string& keptPath, const std::string& path)
 {
     if (keptPath.empty())
         return 0;
-    if (!platform::ItemExists(keptPath))
+    struct stat before {};
+    if (::lstat(keptPath.c_str(), &before) != 0)
         return ENOENT;
-    return platform::RenameNoReplace(keptPath, path);
+    if (const int error = platform::RenameNoReplace(keptPath, path))
+        return error;
+    // The rename moved the item's change time: what an earlier change recorded of it still holds.
+    struct stat after {};
+    if (::lstat(path.c_str(), &after) == 0)
+        NoteOwnRename(before, after);
+    return 0;
 }
 
 Text RemoveWrittenFile(const WrittenFile& file)
@@ -26,24 +35,31 @@ Text RemoveWrittenFile(const WrittenFile& file)
             return FailureReasonOf(error);
     if (file.keptPath.empty() || !platform::ItemExists(file.keptPath))
         return {};
-    if (const int error = platform::RenameNoReplace(file.keptPath, file.path))
+    if (const int error = PutBackKeptItem(file.keptPath, file.path))
         return FailureReasonOf(error);
     return {};
 }
 
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
-                      const std::optional<platform::ExactFileTimes>& timesBefore)
+                      const std::optional<platform::ExactFileTimes>& timesBefore, Text* timesNote)
 {
-    if (const Text changed = LeftStateChange(fsPath, left); !changed.empty())
-        return changed;
+    const LeftStateCheck check = CheckLeftState(fsPath, left);
+    if (!check.reason.empty())
+        return check.reason;
     SafeRewrite rewrite(fsPath);
     errno = 0;
     if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
         return FailureReasonOf(errno ? errno : EIO);
     // The bytes are back; times that cannot be set leave only a newer modification time.
-    if (timesBefore)
-        platform::SetExactFileTimes(fsPath, *timesBefore);
+    if (timesBefore && platform::SetExactFileTimes(fsPath, *timesBefore) == 0 && check.onlyTimesChanged &&
+        timesNote)
+        *timesNote = TimesSetBackNote();
     return {};
+}
+
+Text TimesSetBackNote()
+{
+    return "内容未变，只有时间被改动过；已恢复原内容和原时间"_t;
 }
 
 namespace {

@@ -21,6 +21,11 @@ Text RemoveWrittenFile(const WrittenFile& file);
 int PutBackKeptItem(const std::string& keptPath, const std::string& path);
 
 // Gives a file back the content a change replaced and the times it had before; empty or the
-// reason it stays as it is (changed since the run, or the errno's reason).
+// reason it stays as it is (changed since the run, or the errno's reason). A file whose content
+// is still the run's but whose times changed since is written back too; `timesNote` then tells
+// the row that its times were set back.
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
-                      const std::optional<platform::ExactFileTimes>& timesBefore);
+                      const std::optional<platform::ExactFileTimes>& timesBefore, Text* timesNote = nullptr);
+
+// What a restored row says when undo set back times that had changed after the run.
+Text TimesSetBackNote();

@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 
 using namespace batchtest;
@@ -267,4 +269,37 @@ TEST_F(DownloadRun, UndoLeavesADownloadedFileTheUserChangedAndNamesIt)
     EXPECT_EQ(hosts_.summaries[0].body, P(saved_ / "b.bin") + "（文件已被改动）\r\n"_t);
     ASSERT_EQ(hosts_.services.History().Size(), 1u) << "the entry stays with the file it could not undo";
     EXPECT_EQ(hosts_.services.History().Entry(1).EntryCount(), 1u);
+}
+
+TEST_F(DownloadRun, UndoSeesAnEditThatKeptTheSizeAndTimesOfADownloadedFile)
+{
+    for (const std::size_t size : {std::size_t{300} * 1024, std::size_t{8} * 1024 * 1024}) {
+        SCOPED_TRACE(std::to_string(size / 1024) + " KiB");
+        const std::string name = "d" + std::to_string(size) + ".bin";
+        Write(served_ / name, std::string(size, 'd'));
+        Run(List({"/files/" + name}));
+        const fs::path saved = saved_ / name;
+        ASSERT_EQ(fs::file_size(saved), size);
+        // 17 bytes in the middle, by a copy that keeps the file's size and times (cp -p).
+        std::string edited(size, 'd');
+        edited.replace(size / 2, 17, "THE USER'S EDIT!!");
+        Write(dir_ / "edited", edited);
+        const std::string command = "touch -r '" + S(saved) + "' '" + S(dir_ / "edited") + "' && cp -p '" +
+                                    S(dir_ / "edited") + "' '" + S(saved) + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+
+        hosts_.summaries.clear();
+        hosts_.services.Run().taskIdle = true;
+        UndoNewestRun(hosts_.services, list_);
+        ASSERT_TRUE(fs::exists(saved)) << "the user's version stays";
+        EXPECT_EQ(fs::file_size(saved), size);
+        std::ifstream in(saved, std::ios::binary);
+        std::string middle(17, '\0');
+        in.seekg(static_cast<std::streamoff>(size / 2));
+        in.read(middle.data(), 17);
+        EXPECT_EQ(middle, "THE USER'S EDIT!!");
+        ASSERT_EQ(hosts_.summaries.size(), 1u);
+        EXPECT_EQ(hosts_.summaries[0].body, P(saved) + "（文件已被改动）\r\n"_t);
+        EXPECT_EQ(hosts_.services.History().Size(), size < 1024 * 1024 ? 1u : 2u) << "the entry stays";
+    }
 }
