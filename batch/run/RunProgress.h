@@ -31,7 +31,7 @@ public:
     // Each reason the failures gave (an empty one for a failure without), once, in the order they
     // first came, with how many failures gave it.
     std::vector<std::pair<Text, int>> failureReasons;
-    int rowsDone = 0;         // the furthest position AfterRow was given
+    int rowsDone = 0;  // the furthest position AfterRow was given
     // Item 1 was the list's parent entry "..", passed over: counted in itemCount and rowsDone,
     // but no item the user is told about.
     bool skippedParentEntry = false;

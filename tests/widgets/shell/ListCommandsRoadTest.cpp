@@ -322,9 +322,7 @@ TEST_F(ListCommandsRoad, OpenAndLocateThatTheDesktopCannotDoSayWhy)
         ClickMenuItem(RowOf("报告.xyz"), c.item);
         ASSERT_TRUE(WaitUntil([&] { return !session.host->asked.empty(); }, 10000)) << "a message";
         const std::string message = session.host->asked.back().text.ToUtf8();
-        EXPECT_EQ(message, "无法打开：" + c.opened.string() +
-                               "\r\n原因：xdg-open: no method available for opening '" + c.opened.string() +
-                               "'");
+        EXPECT_EQ(message, "无法打开：" + c.opened.string() + "\r\n原因：没有能打开这类文件的程序");
     }
     platform::SetDesktopLaunchers(saved);
     setenv("PATH", oldPath.c_str(), 1);

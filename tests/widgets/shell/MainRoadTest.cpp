@@ -60,7 +60,7 @@ TEST(MainRoad, LoadPreviewExecuteUndoAndRestart)
     MainWindow& window = *session.window;
     window.show();
     ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading() && !session.host->asked.empty(); }));
-    EXPECT_EQ(session.host->asked.front().text.find("2020年12月21日"_t), 0u) << "the first-start notice";
+    EXPECT_EQ(session.host->asked.front().text.find("1、本软件"_t), 0u) << "the first-start notice";
 
     window.Loader().StartLoad({Text::FromFsName(folder.string())}, false);
     ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading(); }));

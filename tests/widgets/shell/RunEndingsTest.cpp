@@ -142,9 +142,8 @@ TEST_F(RunEndings, TheStopButtonEndsAPreviewAndSaysHowFarItCame)
     const int reported = std::stoi(status.substr(expected.size()));
     EXPECT_GE(reported, done - 1) << status;
     EXPECT_LE(reported, done + 1) << status;
-    EXPECT_NE(status.find(" / " + std::to_string(window().ListModel().RowCount()) + " 项！"),
-              std::string::npos)
-        << status;
+    // The list's parent entry ".." is no item of the run: the total is the files alone.
+    EXPECT_NE(status.find(" / " + std::to_string(kRows) + " 项！"), std::string::npos) << status;
 }
 
 TEST_F(RunEndings, ClosingTheWindowStopsALongPreviewAtOnce)
