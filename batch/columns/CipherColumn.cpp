@@ -36,13 +36,15 @@ public:
             return Fail(run, item, WrongKeyReason());
         // No copy of the old bytes is kept anywhere: undo runs the cipher the other way with the
         // run's key. A copy in the target folder is undone by its removal.
-        const auto timesBefore = ReadTimesBefore(item.fsPath);
+        ItemIdentity before;
+        const auto timesBefore = ReadTimesBefore(item.fsPath, &before);
         if (!(rewrite.Append(*result) && rewrite.Commit()))
             return Fail(run, item, RewriteFailureReason(rewrite));
         if (!item.transferred)
             run.undo.Add(CipherUndoEntry{item.path, item.fsPath, settings_.key,
                                          static_cast<int>(settings_.algorithm), settings_.encrypt,
-                                         CipherUndoDigest(bytes), timesBefore, RecordLeftState(item.fsPath)});
+                                         CipherUndoDigest(bytes), timesBefore, RecordLeftState(item.fsPath),
+                                         before});
         run.list.SetCellText(item.row, kColumnPreview, DoneMark());
         return {};
     }

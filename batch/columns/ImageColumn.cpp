@@ -32,7 +32,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
     if (settings.keepUndo && same) {
         entry.keptOriginal = platform::ReadRegularFile(fsPath, entry.originalBytes) == 0;
         if (entry.keptOriginal)
-            entry.timesBefore = ReadTimesBefore(fsPath);
+            entry.timesBefore = ReadTimesBefore(fsPath, &entry.before);
     }
     if (same) {
         SafeRewrite rewrite(fsPath);

@@ -117,12 +117,14 @@ public:
             return RowResult::Failed("无法生成快捷方式"_t);
         if (*written == bytes)
             return RowResult::LeftAlone();
-        const auto timesBefore = ReadTimesBefore(item.fsPath);
+        ItemIdentity before;
+        const auto timesBefore = ReadTimesBefore(item.fsPath, &before);
         SafeRewrite rewrite(item.fsPath);
         if (!(rewrite.ok() && rewrite.Append(*written) && rewrite.Commit()))
             return RowResult::Failed(RewriteFailureReason(rewrite));
         if (!item.transferred)
-            run.undo.Add(ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath, timesBefore});
+            run.undo.Add(
+                ShortcutUndoEntry{item.path, std::move(bytes), item.fsPath, timesBefore, {}, before});
         return {};
     }
 

@@ -112,13 +112,14 @@ private:
     // Puts written_ in the file's place; the old bytes go to the undo record.
     RowResult Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
     {
-        const auto timesBefore = ReadTimesBefore(item.fsPath);
+        ItemIdentity before;
+        const auto timesBefore = ReadTimesBefore(item.fsPath, &before);
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file));
         // What the file holds now is known here: its digest needs no second read.
         if (s_.keepUndo && !item.transferred)
             run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore,
-                                          RecordLeftContent(item.fsPath, written_)});
+                                          RecordLeftContent(item.fsPath, written_), before});
         return {};
     }
 

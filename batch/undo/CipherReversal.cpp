@@ -27,7 +27,7 @@ bool ReverseCipher(const CipherUndoEntry& e, RunProgress& progress)
         if (!before || CipherUndoDigest(*before) != e.digestBefore)
             reason = "文件已被改动"_t;
         else
-            reason = WriteBackContent(e.fsPath, *before, e.left, e.timesBefore);
+            reason = WriteBackContent(e.fsPath, *before, e.left, e.timesBefore, e.before);
     }
     if (reason.empty())
         return true;

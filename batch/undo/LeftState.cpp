@@ -14,26 +14,29 @@ std::int64_t Nanoseconds(const struct timespec& time)
     return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
 }
 
-// The renames undo made of items it put back (see NoteOwnRename): the item (device, inode) and its
-// change time before the rename, to its change time after it.
-class OwnRenames {
+// What undo did itself to items (see NoteOwnRename and NoteOwnRestore): an item (device, inode,
+// change time) before a rename or a restore, to the inode and change time it had after it.
+class OwnChanges {
 public:
-    void Note(const struct stat& before, const struct stat& after)
+    void Note(std::uint64_t device, std::uint64_t inode, std::int64_t changed, const struct stat& after)
     {
         const std::lock_guard lock(mutex_);
-        renamed_[{before.st_dev, before.st_ino, Nanoseconds(before.st_ctim)}] = Nanoseconds(after.st_ctim);
+        changes_[{device, inode, changed}] = {static_cast<std::uint64_t>(after.st_ino),
+                                              Nanoseconds(after.st_ctim)};
     }
 
-    // Whether renames of ours alone lead from change time `from` to `to` for the item.
-    bool Lead(std::uint64_t device, std::uint64_t inode, std::int64_t from, std::int64_t to) const
+    // Whether changes of ours alone lead from the item (`inode`, change time `from`) to the item
+    // (`toInode`, change time `to`) on the device.
+    bool Lead(std::uint64_t device, std::uint64_t inode, std::int64_t from, std::uint64_t toInode,
+              std::int64_t to) const
     {
         const std::lock_guard lock(mutex_);
-        for (std::size_t step = 0; step < renamed_.size(); ++step) {
-            const auto it = renamed_.find({device, inode, from});
-            if (it == renamed_.end())
+        for (std::size_t step = 0; step < changes_.size(); ++step) {
+            const auto it = changes_.find({device, inode, from});
+            if (it == changes_.end())
                 return false;
-            from = it->second;
-            if (from == to)
+            std::tie(inode, from) = it->second;
+            if (inode == toInode && from == to)
                 return true;
         }
         return false;
@@ -41,13 +44,14 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::int64_t> renamed_;
+    std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
+        changes_;
 };
 
-OwnRenames& Renames()
+OwnChanges& OwnChangesMade()
 {
-    static OwnRenames renames;
-    return renames;
+    static OwnChanges changes;
+    return changes;
 }
 
 bool SameOwnerAndMode(const LeftState& a, const LeftState& b)
@@ -113,11 +117,10 @@ LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left)
         return {left.exists ? "文件不存在"_t : Text()};
     if (!left.exists)
         return {"文件已被改动"_t};
-    const bool sameItem = now.device == left.device && now.inode == left.inode;
-    const bool sameStatus =
-        SameOwnerAndMode(now, left) && now.size == left.size && now.modified == left.modified;
-    if (sameItem && sameStatus &&
-        (now.changed == left.changed || Renames().Lead(left.device, left.inode, left.changed, now.changed)))
+    const bool sameStatus = now.device == left.device && SameOwnerAndMode(now, left) &&
+                            now.size == left.size && now.modified == left.modified;
+    if (sameStatus && ((now.inode == left.inode && now.changed == left.changed) ||
+                       OwnChangesMade().Lead(left.device, left.inode, left.changed, now.inode, now.changed)))
         return {};
     // The content the run left, under new times or as a new file with the same bytes (a later
     // run's undo gives back what this run left that way): proven by the digest of all of it.
@@ -135,7 +138,13 @@ Text LeftStateChange(const std::string& fsPath, const LeftState& left)
 void NoteOwnRename(const struct stat& before, const struct stat& after)
 {
     if (before.st_dev == after.st_dev && before.st_ino == after.st_ino)
-        Renames().Note(before, after);
+        OwnChangesMade().Note(before.st_dev, before.st_ino, Nanoseconds(before.st_ctim), after);
+}
+
+void NoteOwnRestore(const ItemIdentity& before, const struct stat& after)
+{
+    if (before.known && before.device == after.st_dev)
+        OwnChangesMade().Note(before.device, before.inode, before.changed, after);
 }
 
 int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform::AsideFor purpose)
@@ -150,11 +159,13 @@ int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform:
     return 0;
 }
 
-std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath)
+std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath, ItemIdentity* identity)
 {
     struct stat st {};
     if (::stat(fsPath.c_str(), &st) != 0)
         return std::nullopt;
+    if (identity)
+        *identity = {true, st.st_dev, st.st_ino, Nanoseconds(st.st_ctim)};
     platform::ExactFileTimes times;
     times.modified = st.st_mtim;
     times.accessed = st.st_atim;

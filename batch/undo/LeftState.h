@@ -58,6 +58,15 @@ struct LeftStateCheck {
     bool onlyTimesChanged = false;
 };
 
+// Which item a run found at a path before it rewrote it: a later undo that gives its bytes back
+// notes that the new item is that one again (NoteOwnRestore).
+struct ItemIdentity {
+    bool known = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t changed = 0;  // the inode change time, nanoseconds since 1970
+};
+
 // Whether the item at `fsPath` is still what `left` describes (always, when nothing was recorded).
 LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left);
 
@@ -69,11 +78,17 @@ Text LeftStateChange(const std::string& fsPath, const LeftState& left);
 // with the old change time still describes the item (nothing else changed it meanwhile).
 void NoteOwnRename(const struct stat& before, const struct stat& after);
 
+// Undo gave a file back the bytes and times it had when a run found it as `before` (it checked that
+// the file was still what that run left): `after` is the file's status now. A state an earlier run
+// recorded with `before`'s change time still describes the file, whatever its inode now.
+void NoteOwnRestore(const ItemIdentity& before, const struct stat& after);
+
 // platform::RenameAside for an item a run keeps aside for undo, with the rename noted as ours
 // (NoteOwnRename): what an earlier run recorded of the item still holds when undo puts it back.
 int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform::AsideFor purpose);
 
 // The modification and access times of the file at `fsPath` (a final link is followed); nothing
 // when they cannot be read. Taken before a run changes a file's content, so that undo gives them
-// back with the bytes.
-std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath);
+// back with the bytes; `identity`, when given, gets which item it was from the same status.
+std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath,
+                                                        ItemIdentity* identity = nullptr);

@@ -48,6 +48,7 @@ struct ContentUndoEntry {
     std::string fsPath = {};                                   // the file by its real bytes
     std::optional<platform::ExactFileTimes> timesBefore = {};  // given back with the bytes
     LeftState left = {};                                       // the file as the run left it
+    ItemIdentity before = {};                                  // the file the run found
 };
 
 struct AttributeUndoEntry {
@@ -64,6 +65,7 @@ struct ShortcutUndoEntry {
     std::string fsPath = {};  // the file by its real bytes
     std::optional<platform::ExactFileTimes> timesBefore = {};
     LeftState left = {};
+    ItemIdentity before = {};  // the file the run found
 };
 
 // A file that a column wrote: where it went, and the item that the answer 覆盖 put aside for it
@@ -98,6 +100,7 @@ struct ImageUndoEntry {
     std::string keptSource = {};  // where the deleted source waits; empty when it stayed
     std::optional<platform::ExactFileTimes> timesBefore = {};  // of an overwritten source
     LeftState left = {};                                       // the overwritten source as the run left it
+    ItemIdentity before = {};                                  // the source the run found
 };
 
 // A tag write of one file: what each rewrite of the file replaced, so that undo gives the file
@@ -120,7 +123,8 @@ struct CipherUndoEntry {
     bool encrypted = true;
     std::string digestBefore;  // SHA-256 of the bytes before the run
     std::optional<platform::ExactFileTimes> timesBefore = {};
-    LeftState left = {};  // the file as the run left it
+    LeftState left = {};       // the file as the run left it
+    ItemIdentity before = {};  // the file the run found
 };
 
 // The changes of one run. A run makes one kind of change (a run with a target folder first

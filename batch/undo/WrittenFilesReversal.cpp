@@ -41,7 +41,8 @@ Text RemoveWrittenFile(const WrittenFile& file)
 }
 
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
-                      const std::optional<platform::ExactFileTimes>& timesBefore, Text* timesNote)
+                      const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
+                      Text* timesNote)
 {
     const LeftStateCheck check = CheckLeftState(fsPath, left);
     if (!check.reason.empty())
@@ -51,9 +52,14 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
     if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
         return FailureReasonOf(errno ? errno : EIO);
     // The bytes are back; times that cannot be set leave only a newer modification time.
-    if (timesBefore && platform::SetExactFileTimes(fsPath, *timesBefore) == 0 && check.onlyTimesChanged &&
-        timesNote)
+    const bool timesBack = timesBefore && platform::SetExactFileTimes(fsPath, *timesBefore) == 0;
+    if (timesBack && check.onlyTimesChanged && timesNote)
         *timesNote = TimesSetBackNote();
+    // The file is again the one the run found, bytes and times: what an earlier run recorded of
+    // that one still holds (an earlier run's undo may remove or rewrite it).
+    struct stat now {};
+    if (timesBack && ::stat(fsPath.c_str(), &now) == 0)
+        NoteOwnRestore(before, now);
     return {};
 }
 
@@ -126,7 +132,7 @@ bool ReverseImage(ImageUndoEntry& e, RunProgress& progress)
     }
     if (e.keptOriginal && e.newFile.path.empty()) {
         // Overwritten in place: its former content comes back the same way.
-        if (const Text reason = WriteBackContent(e.path, e.originalBytes, e.left, e.timesBefore);
+        if (const Text reason = WriteBackContent(e.path, e.originalBytes, e.left, e.timesBefore, e.before);
             !reason.empty())
             return Fail(progress, e.path, reason);
         return true;

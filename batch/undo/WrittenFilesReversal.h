@@ -25,7 +25,8 @@ int PutBackKeptItem(const std::string& keptPath, const std::string& path);
 // is still the run's but whose times changed since is written back too; `timesNote` then tells
 // the row that its times were set back.
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
-                      const std::optional<platform::ExactFileTimes>& timesBefore, Text* timesNote = nullptr);
+                      const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
+                      Text* timesNote = nullptr);
 
 // What a restored row says when undo set back times that had changed after the run.
 Text TimesSetBackNote();

@@ -323,6 +323,53 @@ TEST(UndoSeesEveryChange, ATouchAloneDoesNotBlockUndoOfContentAndTheRowSaysTheTi
     EXPECT_EQ(undone.CellText(0, kColumnPreview), TimesSetBackNote());
 }
 
+// A file a run wrote, then rewritten by a later 文本 run whose undo gave its bytes and times back,
+// is again the first run's: its undo removes it. An edit after that undo still keeps it.
+TEST(UndoSeesEveryChange, AFileALaterRunRewroteAndItsUndoGaveBackIsStillTheFirstRuns)
+{
+    for (const bool editedAfterwards : {false, true}) {
+        for (const GuardCase& column : ColumnsSharingTheGuard()) {
+            if (std::string(column.column) == "文本")
+                continue;
+            SCOPED_TRACE(std::string(column.column) + (editedAfterwards ? ", edited" : ""));
+            TempDir dir;
+            RecordingHosts hosts;
+            MemoryFileList list;
+            BatchRequest request;
+            const fs::path result = column.prepare(dir.path(), 4096, list, request);
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
+            ASSERT_TRUE(fs::is_regular_file(result));
+            const std::string written = ReadAll(result);
+            // The later run replaces the file's first letter, wherever it occurs.
+            MemoryFileList rewritten;
+            AddRows(rewritten, result.parent_path(), {result.filename().string()});
+            BatchRequest later;
+            later.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                                 .matchText = Text::FromUtf8(written.substr(0, 1)),
+                                                 .replaceTemplate = Text("Z")};
+            RunBatch(hosts.services, later, rewritten, BatchMode::Execute);
+            ASSERT_NE(ReadAll(result), written);
+            ASSERT_EQ(hosts.services.History().Size(), 2u);
+
+            MemoryFileList undone;
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+            ASSERT_EQ(ReadAll(result), written);
+            if (editedAfterwards)
+                EditKeepingSizeAndTimes(result, dir.path());
+            const std::string before = ReadAll(result);
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+            if (editedAfterwards) {
+                EXPECT_EQ(ReadAll(result), before) << "the user's version stays";
+                ASSERT_EQ(hosts.summaries.size(), 1u);
+                EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("文件已被改动"), std::string::npos);
+            } else {
+                EXPECT_FALSE(fs::exists(result)) << "the first run's file goes";
+                EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+            }
+        }
+    }
+}
+
 TEST(ContentDigest, IsXxh64InOnePieceOrMany)
 {
     const struct {
