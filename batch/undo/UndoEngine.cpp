@@ -155,7 +155,8 @@ bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress, Row
 {
     const std::string file = e.fsPath.empty() ? path.ToFsName() : e.fsPath;
     Text note;
-    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore, e.before, &note); !reason.empty()) {
+    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore, e.before, &note);
+        !reason.empty()) {
         progress.RecordFailure(path, reason);
         return false;
     }
