@@ -12,6 +12,11 @@ utimensat loop, timed inside its program. The same work on both sides:
 
 - 文本: "alpha" becomes "omega" in 10,000 UTF-8 files of about 1 KB; the peer is one
   `sed -i` process over all the files (their names as arguments), turning "omega" back.
+- 文本 and its undo: "alpha" becomes "omega", then undo puts the files back, in 10,000 files of
+  about 1 KB and in 1,000 files of 192 KiB; the peers are `sed -i` for the execution and, for the
+  undo, a loop that puts back saved copies of the files with their times (bench_restore_loop,
+  timed inside its program). The goals are those of the undo guards: within 1.1 times the ratios
+  the program had before it checked what a run left.
 - 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
 - 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
@@ -31,6 +36,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare import Table, fail, fields, run, say  # noqa: E402
 
 TEXT_FILES = 10_000
+BIG_TEXT_FILES = 1_000
+BIG_TEXT_KIB = 192
+# 1.1 times the ratios measured before undo checked what a run left (against the same peers, in one
+# session with the same fixtures).
+SMALL_EXECUTE_GOAL = 0.0
+SMALL_UNDO_GOAL = 0.0
+BIG_EXECUTE_GOAL = 0.0
+BIG_UNDO_GOAL = 0.0
 BIG_MIB = 1024
 DES_MIB = 256
 DES_KEY = "abc"
@@ -71,11 +84,13 @@ class Fixtures:
         make = lambda *args: run([os.path.join(bench_dir, "bench_fileop_fixtures"), *args],
                                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         self.text = os.path.join(work, "text")
+        self.big_text = os.path.join(work, "big_text")
         self.big = os.path.join(work, "big.bin")
         self.des_master = os.path.join(work, "des.bin")
         self.picture = os.path.join(work, "master.jpg")
         self.pictures = pictures
         make("text", self.text, str(TEXT_FILES))
+        make("text", self.big_text, str(BIG_TEXT_FILES), str(BIG_TEXT_KIB))
         make("bytes", self.big, str(BIG_MIB))
         make("bytes", self.des_master, str(DES_MIB))
         make("jpeg", self.picture, str(PICTURE[0]), str(PICTURE[1]))
@@ -92,6 +107,23 @@ def text_round(bench_dir, fx, t):
     with open(os.path.join(fx.text, names[-1]), encoding="utf-8") as f:
         if "omega" in f.read():
             fail("sed did not undo the replacement")
+
+
+def text_undo_round(bench_dir, folder, t, key):
+    """文本 executed and undone (ours), then sed -i and the loop that puts saved copies back."""
+    line = run([os.path.join(bench_dir, "bench_fileop_columns"), "text-undo", folder, "alpha", "omega"],
+               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
+    values = fields(line)
+    t[f"{key}_execute"].append(values["execute"])
+    t[f"{key}_undo"].append(values["seconds"])
+    names = sorted(os.listdir(folder))
+    with open(os.path.join(folder, names[-1]), encoding="utf-8") as f:
+        if "omega" in f.read():
+            fail("文本's undo did not put the files back")
+    seconds, _ = run(["sed", "-i", "s/alpha/omega/g", *names], cwd=folder)
+    t[f"{key}_sed"].append(seconds)
+    t[f"{key}_restore"].append(fields(run([os.path.join(bench_dir, "bench_restore_loop"), folder])[1])["seconds"])
+    run(["sed", "-i", "s/omega/alpha/g", *names], cwd=folder)
 
 
 def time_round(bench_dir, fx, t):
@@ -168,6 +200,14 @@ def build_table(t, pictures):
     table = Table()
     n = f"{TEXT_FILES // 1000},000"
     table.add(f"文本: replace in {n} files of 1 KB", t["text"], "sed -i (one process)", t["sed"], ("ratio", 1.0))
+    big = f"{BIG_TEXT_FILES:,} files of {BIG_TEXT_KIB} KiB"
+    table.add(f"文本: replace in {n} files of 1 KB (then undone)", t["small_execute"], "sed -i (one process)",
+              t["small_sed"], ("ratio", SMALL_EXECUTE_GOAL))
+    table.add(f"文本 undo: {n} files of 1 KB", t["small_undo"], "restore loop", t["small_restore"],
+              ("ratio", SMALL_UNDO_GOAL))
+    table.add(f"文本: replace in {big} (then undone)", t["big_execute"], "sed -i (one process)", t["big_sed"],
+              ("ratio", BIG_EXECUTE_GOAL))
+    table.add(f"文本 undo: {big}", t["big_undo"], "restore loop", t["big_restore"], ("ratio", BIG_UNDO_GOAL))
     table.add(f"时间: modified time of {n} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
     table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2))
     table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2))
@@ -191,11 +231,14 @@ def main():
 
     say(f"fixtures under {a.work_dir}")
     fx = Fixtures(a.bench_dir, a.work_dir, a.pictures)
-    t = {k: [] for k in ["text", "sed", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
+    t = {k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
+                         "big_undo", "big_sed", "big_restore", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
                          "openssl", "image", "mogrify"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         text_round(a.bench_dir, fx, t)
+        text_undo_round(a.bench_dir, fx.text, t, "small")
+        text_undo_round(a.bench_dir, fx.big_text, t, "big")
         time_round(a.bench_dir, fx, t)
         split_merge_round(a.bench_dir, fx, t, r == 1)
         des_round(a.bench_dir, fx, t, r == 1)

@@ -10,6 +10,9 @@
 // scripts/bench-fileops.sh:
 //
 //     bench_fileop_columns text FOLDER FIND REPLACEMENT  文本: every FIND becomes REPLACEMENT
+//     bench_fileop_columns text-undo FOLDER FIND REPLACEMENT
+//                                                        the same, then its undo: seconds= is the
+//                                                        undo's, execute= the execution's
 //     bench_fileop_columns time FOLDER                   时间: modified 2020-01-01 00:00 local time
 //     bench_fileop_columns image FOLDER                  图片: 50 %, saved under the same name
 //     bench_fileop_columns split FOLDER PARTS            分割: each file into PARTS parts (按份数),
@@ -25,6 +28,8 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
+#include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
 
 #include <QGuiApplication>
@@ -38,7 +43,7 @@ namespace {
 std::optional<ColumnSettings> SettingsOf(int argc, char** argv)
 {
     const std::string mode = argv[1];
-    if (mode == "text" && argc > 4) {
+    if ((mode == "text" || mode == "text-undo") && argc > 4) {
         TextContentSettings text;
         text.mode = TextContentSettings::Mode::Replace;
         text.matchText = Text::FromUtf8(argv[3]);
@@ -76,7 +81,8 @@ bool RowDone(const std::string& mode, const Text& mark)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_fileop_columns text|time|image|split|merge|des FOLDER [ARGS]\n");
+        std::fprintf(stderr,
+                     "usage: bench_fileop_columns text|text-undo|time|image|split|merge|des FOLDER [ARGS]\n");
         return 2;
     }
     const std::optional<ColumnSettings> settings = SettingsOf(argc, argv);
@@ -99,18 +105,33 @@ int main(int argc, char** argv)
     const std::string mode = argv[1];
     BatchRequest request;
     request.settings = *settings;
-    const long faultsBefore = bench::MinorFaults();
-    const double cpuBefore = bench::ProcessCpuSeconds();
-    const auto start = std::chrono::steady_clock::now();
+    long faultsBefore = bench::MinorFaults();
+    double cpuBefore = bench::ProcessCpuSeconds();
+    auto start = std::chrono::steady_clock::now();
     RunBatch(services, request, model, BatchMode::Execute);
-    const double seconds = bench::SecondsSince(start);
-    const double cpu = bench::ProcessCpuSeconds() - cpuBefore;
-    const long faults = bench::MinorFaults() - faultsBefore;
+    double seconds = bench::SecondsSince(start);
+    double cpu = bench::ProcessCpuSeconds() - cpuBefore;
+    long faults = bench::MinorFaults() - faultsBefore;
 
     int done = 0;
     for (int row = 0; row < model.RowCount(); ++row)
         done += RowDone(mode, model.CellText(row, kColumnPreview));
-    std::printf("seconds=%.6f cpu=%.6f faults=%ld items=%d done=%d\n", seconds, cpu, faults, items, done);
+    const double executeSeconds = seconds;
+    if (mode == "text-undo") {
+        faultsBefore = bench::MinorFaults();
+        cpuBefore = bench::ProcessCpuSeconds();
+        start = std::chrono::steady_clock::now();
+        const bool undone = UndoBatchRun(services, 0, model) && services.History().Empty();
+        seconds = bench::SecondsSince(start);
+        cpu = bench::ProcessCpuSeconds() - cpuBefore;
+        faults = bench::MinorFaults() - faultsBefore;
+        if (!undone) {
+            std::fprintf(stderr, "bench_fileop_columns: the undo left changes\n");
+            return 1;
+        }
+    }
+    std::printf("seconds=%.6f cpu=%.6f faults=%ld items=%d done=%d execute=%.6f\n", seconds, cpu, faults,
+                items, done, executeSeconds);
     InstallUiHost(nullptr);
     if (items < 1 || done != items) {
         std::fprintf(stderr, "bench_fileop_columns: %d of %d rows done\n", done, items);

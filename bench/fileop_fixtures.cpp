@@ -1,7 +1,9 @@
 // Makes the files of the file-operation table of scripts/bench-fileops.sh:
 //
-//     bench_fileop_fixtures text FOLDER COUNT    notes<i>.txt: about 1 KB of UTF-8 each (Chinese and
-//                                                ASCII lines), the word "alpha" on every line
+//     bench_fileop_fixtures text FOLDER COUNT [KIB]
+//                                                notes<i>.txt: about 1 KB of UTF-8 each (Chinese and
+//                                                ASCII lines), the word "alpha" on every line; with
+//                                                KIB, those lines repeated to KIB kibibytes
 //     bench_fileop_fixtures jpeg FILE W H        one W × H JPEG photo-like picture (gradients and
 //                                                noise, quality 90)
 //     bench_fileop_fixtures bytes FILE MB        MB mebibytes of varied bytes
@@ -36,11 +38,18 @@ std::string NoteText(int i)
     return text;
 }
 
-bool WriteTextFolder(const fs::path& folder, int count)
+bool WriteTextFolder(const fs::path& folder, int count, std::size_t kibibytes)
 {
     for (int i = 0; i < count; ++i) {
         std::ofstream out(folder / ("notes" + std::to_string(i) + ".txt"), std::ios::binary);
-        out << NoteText(i);
+        std::string text = NoteText(i);
+        if (kibibytes > 0) {
+            const std::string note = text;
+            while (text.size() + note.size() <= kibibytes * 1024)
+                text += note;
+            text.append(kibibytes * 1024 - text.size(), '\n');
+        }
+        out << text;
         if (!out)
             return false;
     }
@@ -99,8 +108,8 @@ bool WriteBytes(const fs::path& file, long long mebibytes)
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr,
-                     "usage: bench_fileop_fixtures text FOLDER COUNT | jpeg FILE W H | bytes FILE MB\n");
+        std::fprintf(
+            stderr, "usage: bench_fileop_fixtures text FOLDER COUNT [KIB] | jpeg FILE W H | bytes FILE MB\n");
         return 2;
     }
     const std::string kind = argv[1];
@@ -110,7 +119,9 @@ int main(int argc, char** argv)
     if (error)
         return 1;
     if (kind == "text")
-        return WriteTextFolder(target, std::atoi(argv[3])) ? 0 : 1;
+        return WriteTextFolder(target, std::atoi(argv[3]), argc > 4 ? std::strtoull(argv[4], nullptr, 10) : 0)
+                   ? 0
+                   : 1;
     if (kind == "jpeg" && argc > 4)
         return WriteJpeg(target, std::atoi(argv[3]), std::atoi(argv[4])) ? 0 : 1;
     if (kind == "bytes")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release and prints one table: the file-operation columns (文本, 时间,
-# 分割, 合并, 密钥, 图片) run through the batch run against sed -i, a utimensat loop, split, cat,
-# openssl enc and mogrify, measured in the same run. Fixtures go into a temporary folder that is
+# Builds the benchmarks in Release and prints one table: the file-operation columns (文本 and its
+# undo, 时间, 分割, 合并, 密钥, 图片) run through the batch run against sed -i, a loop that puts back
+# saved copies, a utimensat loop, split, cat, openssl enc and mogrify, measured in the same run. Fixtures go into a temporary folder that is
 # removed at the end: in memory (/dev/shm) unless --disk.
 #
 #     scripts/bench-fileops.sh [--disk] [--rounds N] [--pictures N] [--picture-rounds N] [--quick]
@@ -26,7 +26,7 @@ source "$root/scripts/bench-common.sh"
 bench_check_tmpfs bench-fileops "$parent"
 bench_configure "$root" "$build"
 cmake --build "$build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_fileop_fixtures bench_fileop_columns \
-  bench_utimensat_loop >/dev/null
+  bench_utimensat_loop bench_restore_loop >/dev/null
 work="$(mktemp -d -p "$parent" zb-bench-fileops-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 python3 "$root/bench/compare_fileops.py" "$build/bench" "$work" "${args[@]}"
