@@ -71,7 +71,7 @@ def main():
         for r in range(a.rounds):
             say(f"FTP renames, round {r + 1}")
             before = os.path.getsize(log)
-            ours = fields(run([os.path.join(a.bench_dir, "ftp_rename"), str(link.port), "/pub"])[1])
+            ours = fields(run([os.path.join(a.bench_dir, "bench_ftp_rename"), str(link.port), "/pub"])[1])
             if ours["renamed"] != a.files or ours["restored"] != a.files:
                 fail("the FTP rename run did not rename and restore every file")
             sent = commands_since(log, before)
