@@ -38,12 +38,13 @@ from compare import Table, fail, fields, run, say  # noqa: E402
 TEXT_FILES = 10_000
 BIG_TEXT_FILES = 1_000
 BIG_TEXT_KIB = 192
-# 1.1 times the ratios measured before undo checked what a run left (against the same peers, in one
-# session with the same fixtures).
-SMALL_EXECUTE_GOAL = 0.0
-SMALL_UNDO_GOAL = 0.0
-BIG_EXECUTE_GOAL = 0.0
-BIG_UNDO_GOAL = 0.0
+# 1.1 times the ratios the program had before undo checked what a run left (commit 049e964, its
+# bench_fileop_columns run against the same peers interleaved with today's, 11 rounds, medians on
+# /dev/shm): 0.736, 3.97, 0.941 and 0.419.
+SMALL_EXECUTE_GOAL = 0.81
+SMALL_UNDO_GOAL = 4.37
+BIG_EXECUTE_GOAL = 1.04
+BIG_UNDO_GOAL = 0.46
 BIG_MIB = 1024
 DES_MIB = 256
 DES_KEY = "abc"
