@@ -4,6 +4,7 @@
 #include "platform/ProcessIdentity.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/random.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -33,6 +35,25 @@ struct Journal {
     int fd = -1;
     std::set<std::string> folders;  // noted already
 };
+
+// This process's id without a system call for each working file: a forked child learns its own
+// in the fork handler.
+std::atomic<pid_t> gSelf{0};
+
+pid_t Self()
+{
+    static const bool handled = [] {
+        ::pthread_atfork(nullptr, nullptr, [] { gSelf.store(::getpid(), std::memory_order_relaxed); });
+        return true;
+    }();
+    (void)handled;
+    pid_t self = gSelf.load(std::memory_order_relaxed);
+    if (self == 0) {
+        self = ::getpid();
+        gSelf.store(self, std::memory_order_relaxed);
+    }
+    return self;
+}
 
 Journal& TheJournal()
 {
@@ -98,7 +119,7 @@ void CloseJournal(Journal& journal)
 // This process's tag; after a fork the child takes a new one. The caller holds the mutex.
 void TakeOver(Journal& journal)
 {
-    const pid_t self = ::getpid();
+    const pid_t self = Self();
     if (journal.owner == self)
         return;
     // The parent's descriptors, inherited through fork: closing them here leaves its lock alone.
@@ -225,11 +246,43 @@ bool IsWorkFileName(const std::string& name)
     return false;
 }
 
-int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path)
+int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path, mode_t mode)
 {
     NoteFolder(folder);
-    path = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()) + "XXXXXX");
-    return ::mkostemp(path.data(), O_CLOEXEC);
+    const std::string prefix = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()));
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = prefix;
+        std::uint64_t bits = random();
+        for (int i = 0; i < 6; ++i, bits /= 62)
+            path += kLetters[bits % 62];
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+std::optional<mode_t> CreationMask()
+{
+    static const std::optional<mode_t> mask = []() -> std::optional<mode_t> {
+        FILE* status = std::fopen("/proc/self/status", "re");
+        if (!status)
+            return std::nullopt;
+        std::optional<mode_t> found;
+        char line[256];
+        unsigned value = 0;
+        while (std::fgets(line, sizeof line, status))
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                found = static_cast<mode_t>(value);
+                break;
+            }
+        std::fclose(status);
+        return found;
+    }();
+    return mask;
 }
 
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
@@ -280,7 +333,7 @@ void EndWorkFileJournal()
 {
     Journal& journal = TheJournal();
     std::lock_guard lock(journal.mutex);
-    if (journal.owner != ::getpid())
+    if (journal.owner != Self())
         return;
     if (journal.fd >= 0)
         ::unlinkat(journal.folderFd, journal.tag.c_str(), 0);

@@ -17,6 +17,9 @@
 // as the write goes, and when the write is complete; an item renamed aside notes whether a
 // replacement is to take its name or whether it was removed and waits only for undo.
 
+#include <sys/types.h>
+
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -38,10 +41,15 @@ std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag);
 // Whether a name is one of this program's working files (of any process).
 bool IsWorkFileName(const std::string& name);
 
-// Creates a new empty working file (mode 0600, O_EXCL) in `folder`, noting the folder first.
-// Returns its descriptor (close-on-exec, read and write) and sets `path`; -1 with errno set when it
-// cannot be made.
-int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path);
+// Creates a new empty working file (O_EXCL) in `folder`, noting the folder first, with the
+// permissions `mode` less the creation mask: 0600 unless the caller knows the content may be read
+// as widely as `mode` says. Returns its descriptor (close-on-exec, read and write) and sets `path`;
+// -1 with errno set when it cannot be made.
+int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path, mode_t mode = 0600);
+
+// The process's file-creation mask, read once without changing it (the program never sets it);
+// nothing when it cannot be read.
+std::optional<mode_t> CreationMask();
 
 // A fresh working name in `folder` that nothing has yet (for a rename or link into it), the folder
 // noted first.

@@ -37,7 +37,7 @@ public:
         // No copy of the old bytes is kept anywhere: undo runs the cipher the other way with the
         // run's key. A copy in the target folder is undone by its removal.
         ItemIdentity before;
-        const auto timesBefore = ReadTimesBefore(item.fsPath, &before);
+        const auto timesBefore = TimesBefore(rewrite.targetStatus(), &before);
         if (!(rewrite.Append(*result) && rewrite.Commit()))
             return Fail(run, item, RewriteFailureReason(rewrite));
         if (!item.transferred)

@@ -8,6 +8,7 @@
 #include "batch/run/FailureReason.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
+#include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/RenameEngine.h"
@@ -51,8 +52,9 @@ public:
         if (!file.ReadOriginal(bytes))
             return RowResult::Failed(RewriteFailureReason(file));
         const Text insertion = Insertion(item);  // once: a template's counters count each row once
-        const bool guessed = !StartsWithBytes(bytes, kUtf8Bom) && ReadsAsUtf8AndGbk(bytes);
-        if (const std::optional<bool> changed = guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes)) {
+        const bool utf8 = !StartsWithBytes(bytes, kUtf8Bom) && ReadsAsUtf8(bytes);
+        const bool guessed = utf8 && IsWellFormedGb18030(bytes);
+        if (const std::optional<bool> changed = guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes, utf8)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
             return Write(run, item, file, std::move(bytes));
@@ -95,7 +97,7 @@ private:
 
     // A plain replacement in a UTF-8 file, on its own bytes: whether the new bytes in written_
     // differ; nothing when the file has to be decoded instead.
-    std::optional<bool> ReplaceInUtf8(const Text& insertion, std::string_view bytes)
+    std::optional<bool> ReplaceInUtf8(const Text& insertion, std::string_view bytes, bool readsAsUtf8)
     {
         if (!matchUtf8_)
             return std::nullopt;
@@ -103,7 +105,7 @@ private:
         if (!replacement)
             return std::nullopt;
         const std::optional<std::int64_t> replaced = ReplaceInUtf8File(
-            bytes, *matchUtf8_, *replacement, s_.replaceCount < 1 ? 0 : s_.replaceCount, written_);
+            bytes, *matchUtf8_, *replacement, s_.replaceCount < 1 ? 0 : s_.replaceCount, written_, readsAsUtf8);
         if (!replaced)
             return std::nullopt;
         return *replaced > 0 && written_ != bytes;
@@ -113,7 +115,7 @@ private:
     RowResult Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
     {
         ItemIdentity before;
-        const auto timesBefore = ReadTimesBefore(item.fsPath, &before);
+        const auto timesBefore = TimesBefore(file.targetStatus(), &before);
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file));
         // What the file holds now is known here: its digest needs no second read.

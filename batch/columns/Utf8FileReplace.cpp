@@ -4,12 +4,12 @@
 
 std::optional<std::int64_t> ReplaceInUtf8File(std::string_view bytes, std::string_view find,
                                               std::string_view replacement, std::int64_t count,
-                                              std::string& out)
+                                              std::string& out, bool readsAsUtf8)
 {
     const bool marked = bytes.starts_with(kUtf8Bom);
     const std::string_view body = marked ? bytes.substr(kUtf8Bom.size()) : bytes;
-    if ((!marked && IsAsciiBytes(body)) || !IsWellFormedUtf8(body) || !IsWellFormedUtf8(find) ||
-        !IsWellFormedUtf8(replacement))
+    const bool qualifies = readsAsUtf8 || ((marked || !IsAsciiBytes(body)) && IsWellFormedUtf8(body));
+    if (!qualifies || !IsWellFormedUtf8(find) || !IsWellFormedUtf8(replacement))
         return std::nullopt;
 
     // The mark stays outside the search, as it is outside the text.

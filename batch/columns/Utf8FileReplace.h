@@ -13,6 +13,8 @@
 
 // How many occurrences were replaced (`count` of them at most, every one when count <= 0), the
 // new bytes in `out`; nothing when the file does not qualify and has to be decoded instead.
+// readsAsUtf8: the caller found already that the bytes are valid UTF-8 without a mark and not
+// plain ASCII (ReadsAsUtf8), so they are not checked again.
 std::optional<std::int64_t> ReplaceInUtf8File(std::string_view bytes, std::string_view find,
                                               std::string_view replacement, std::int64_t count,
-                                              std::string& out);
+                                              std::string& out, bool readsAsUtf8 = false);

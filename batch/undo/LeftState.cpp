@@ -4,6 +4,7 @@
 #include "platform/FileOps.h"
 
 #include <map>
+#include <unordered_set>
 #include <mutex>
 #include <tuple>
 
@@ -23,6 +24,22 @@ public:
         const std::lock_guard lock(mutex_);
         changes_[{device, inode, changed}] = {static_cast<std::uint64_t>(after.st_ino),
                                               Nanoseconds(after.st_ctim)};
+        recorded_.insert({device, static_cast<std::uint64_t>(after.st_ino), Nanoseconds(after.st_ctim)});
+    }
+
+    // A state a run recorded of an item (or one our own changes led it to).
+    void Recorded(const LeftState& state)
+    {
+        if (!state.exists)
+            return;
+        const std::lock_guard lock(mutex_);
+        recorded_.insert({state.device, state.inode, state.changed});
+    }
+
+    bool WasRecorded(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
+    {
+        const std::lock_guard lock(mutex_);
+        return recorded_.count({device, inode, changed}) > 0;
     }
 
     // Whether changes of ours alone lead from the item (`inode`, change time `from`) to the item
@@ -46,6 +63,15 @@ private:
     mutable std::mutex mutex_;
     std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
         changes_;
+    struct Hash {
+        std::size_t operator()(const std::tuple<std::uint64_t, std::uint64_t, std::int64_t>& key) const
+        {
+            const auto& [device, inode, changed] = key;
+            return std::hash<std::uint64_t>()(inode * 0x9E3779B97F4A7C15ULL ^ device ^
+                                              static_cast<std::uint64_t>(changed));
+        }
+    };
+    std::unordered_set<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, Hash> recorded_;
 };
 
 OwnChanges& OwnChangesMade()
@@ -93,12 +119,15 @@ LeftState LeftStateOf(const struct stat& st)
 
 LeftState RecordLeftState(const std::string& fsPath)
 {
-    return StateAt(fsPath, false);
+    LeftState state = StateAt(fsPath, false);
+    OwnChangesMade().Recorded(state);
+    return state;
 }
 
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written)
 {
     LeftState state = StateAt(fsPath, true);
+    OwnChangesMade().Recorded(state);
     if (!state.exists || !S_ISREG(state.mode))
         return state;
     if (written && written->size() == state.size)
@@ -108,11 +137,17 @@ LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string
     return state;
 }
 
-LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left)
+LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left, const struct stat* followed)
 {
     if (!left.recorded)
         return {};
-    const LeftState now = StateAt(fsPath, left.followsLink);
+    LeftState now;
+    if (followed && left.followsLink) {
+        now = LeftStateOf(*followed);
+        now.followsLink = true;
+    } else {
+        now = StateAt(fsPath, left.followsLink);
+    }
     if (!now.exists)
         return {left.exists ? "文件不存在"_t : Text()};
     if (!left.exists)
@@ -141,6 +176,11 @@ void NoteOwnRename(const struct stat& before, const struct stat& after)
         OwnChangesMade().Note(before.st_dev, before.st_ino, Nanoseconds(before.st_ctim), after);
 }
 
+bool OwnRestoreMatters(const ItemIdentity& before)
+{
+    return before.known && OwnChangesMade().WasRecorded(before.device, before.inode, before.changed);
+}
+
 void NoteOwnRestore(const ItemIdentity& before, const struct stat& after)
 {
     if (before.known && before.device == after.st_dev)
@@ -164,6 +204,11 @@ std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPat
     struct stat st {};
     if (::stat(fsPath.c_str(), &st) != 0)
         return std::nullopt;
+    return TimesBefore(st, identity);
+}
+
+platform::ExactFileTimes TimesBefore(const struct stat& st, ItemIdentity* identity)
+{
     if (identity)
         *identity = {true, st.st_dev, st.st_ino, Nanoseconds(st.st_ctim)};
     platform::ExactFileTimes times;

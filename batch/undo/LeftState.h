@@ -68,7 +68,10 @@ struct ItemIdentity {
 };
 
 // Whether the item at `fsPath` is still what `left` describes (always, when nothing was recorded).
-LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left);
+// `followed`, when given, is the status of the file `fsPath` leads to (a final link followed), as
+// the caller has just read it: it stands for a second look at the path where `left` followed links.
+LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left,
+                              const struct stat* followed = nullptr);
 
 // CheckLeftState's reason alone.
 Text LeftStateChange(const std::string& fsPath, const LeftState& left);
@@ -82,6 +85,8 @@ void NoteOwnRename(const struct stat& before, const struct stat& after);
 // the file was still what that run left): `after` is the file's status now. A state an earlier run
 // recorded with `before`'s change time still describes the file, whatever its inode now.
 void NoteOwnRestore(const ItemIdentity& before, const struct stat& after);
+// Whether a run recorded the file `before` describes, so that a restore of it is worth noting.
+bool OwnRestoreMatters(const ItemIdentity& before);
 
 // platform::RenameAside for an item a run keeps aside for undo, with the rename noted as ours
 // (NoteOwnRename): what an earlier run recorded of the item still holds when undo puts it back.
@@ -92,3 +97,5 @@ int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform:
 // back with the bytes; `identity`, when given, gets which item it was from the same status.
 std::optional<platform::ExactFileTimes> ReadTimesBefore(const std::string& fsPath,
                                                         ItemIdentity* identity = nullptr);
+// The same from a status the caller has (SafeRewrite::targetStatus after reading the file).
+platform::ExactFileTimes TimesBefore(const struct stat& status, ItemIdentity* identity = nullptr);

@@ -44,10 +44,11 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
                       const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
                       Text* timesNote)
 {
-    const LeftStateCheck check = CheckLeftState(fsPath, left);
+    // Opened first: the status the opening reads is the one the check needs.
+    SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+    const LeftStateCheck check = CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
     if (!check.reason.empty())
         return check.reason;
-    SafeRewrite rewrite(fsPath);
     errno = 0;
     if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
         return FailureReasonOf(errno ? errno : EIO);
@@ -58,7 +59,7 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
     // The file is again the one the run found, bytes and times: what an earlier run recorded of
     // that one still holds (an earlier run's undo may remove or rewrite it).
     struct stat now {};
-    if (timesBack && ::stat(fsPath.c_str(), &now) == 0)
+    if (timesBack && OwnRestoreMatters(before) && ::stat(fsPath.c_str(), &now) == 0)
         NoteOwnRestore(before, now);
     return {};
 }

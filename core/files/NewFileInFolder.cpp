@@ -11,18 +11,15 @@
 NewFileInFolder::NewFileInFolder(const std::string& folder)
 {
     // A working file of this process: a kill before it is placed leaves nothing after the next start.
+    // Made 0666 less the creation mask, as any new file: the mask is never changed to read it.
     std::string path;
     fd_ = platform::CreateWorkFile(folder.empty() ? std::string(".") : folder,
-                                   platform::WorkFileKind::Rewrite, path);
+                                   platform::WorkFileKind::Rewrite, path, 0666);
     if (fd_ < 0) {
         error_ = errno;
         return;
     }
     path_ = path;
-    // mkostemp makes 0600; a new file gets what the user's umask allows.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd_, 0666 & ~mask);
 }
 
 NewFileInFolder::~NewFileInFolder()

@@ -93,7 +93,7 @@ std::string FolderOf(const std::string& path)
 
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
 int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
-                  std::string& keptPath, RewriteProblem& problem)
+                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode)
 {
     const struct stat& old = target.status;
     if (::fchown(newFd, old.st_uid, old.st_gid) != 0) {
@@ -105,7 +105,7 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
         }
     }
     CopyUserXattrs(target.fd, newFd);
-    if (::fchmod(newFd, old.st_mode & 07777) != 0 || ::fsync(newFd) != 0)
+    if ((!newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
         return ErrnoOr(EIO);
     const int fd = newFd;
     newFd = -1;
@@ -221,16 +221,17 @@ void ReachRewriteStep(RewriteStep step)
 
 bool TargetUnchanged(const RewriteTarget& target)
 {
-    struct stat now {
-    }, named{};
+    // One look at the name: while it still leads to the opened file, what it shows is that
+    // file's size and time now.
+    struct stat named {};
     const struct stat& then = target.status;
-    return ::fstat(target.fd, &now) == 0 && now.st_size == then.st_size &&
-           now.st_mtim.tv_sec == then.st_mtim.tv_sec && now.st_mtim.tv_nsec == then.st_mtim.tv_nsec &&
-           ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then);
+    return ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then) && named.st_size == then.st_size &&
+           named.st_mtim.tv_sec == then.st_mtim.tv_sec && named.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
 }
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd)
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
+                 bool newFileHasMode)
 {
     if (oldBytesFd)
         *oldBytesFd = -1;
@@ -243,7 +244,7 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         ReachRewriteStep(RewriteStep::NewFileWritten);
         error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd);
     } else {
-        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem);
+        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode);
     }
     if (newFd >= 0)
         ::close(newFd);

@@ -126,7 +126,13 @@ bool SafeRewrite::MakeNewFile()
     const std::string folder = slash == std::string::npos ? std::string(".")
                                : slash == 0               ? std::string("/")
                                                           : target_.path.substr(0, slash);
-    newFd_ = platform::CreateWorkFile(folder, platform::WorkFileKind::Rewrite, newPath_);
+    // Made with the file's own permissions where the creation mask leaves them whole (no special
+    // bits): the new content is for the same readers, and the commit needs no chmod.
+    const mode_t permissions = target_.status.st_mode & 07777;
+    const std::optional<mode_t> mask = platform::CreationMask();
+    newFileHasMode_ = (permissions & 07000) == 0 && mask && (permissions & *mask) == 0;
+    newFd_ = platform::CreateWorkFile(folder, platform::WorkFileKind::Rewrite, newPath_,
+                                      newFileHasMode_ ? permissions : 0600);
     if (newFd_ < 0) {
         newPath_.clear();
         return Fail(errno);
@@ -205,9 +211,9 @@ bool SafeRewrite::ReadOriginal(std::string& into)
     }
     into.resize(got);
     originalSize_ = got;
-    // What was read is what the new content rests on: a change after this is another program's.
-    if (originalFd_ == target_.fd)
-        ::fstat(target_.fd, &target_.status);
+    // The status read at the opening stays the one the commit compares with: a change made
+    // after it, even one made before this read, then refuses the commit (nothing of another
+    // program's is written over).
     return true;
 }
 
@@ -293,7 +299,7 @@ bool SafeRewrite::Commit()
     RewriteProblem problem = RewriteProblem::None;
     int oldBytesFd = -1;
     if (const int error = PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
-                                       watcher_ ? &oldBytesFd : nullptr))
+                                       watcher_ ? &oldBytesFd : nullptr, newFileHasMode_))
         return Fail(error, problem);
     committed_ = true;
     if (watcher_)

@@ -110,6 +110,8 @@ public:
     // The old file, open for reading until the rewrite ends: a writer that reads what it keeps
     // through it needs not open the file a second time.
     int originalFd() const { return originalFd_; }
+    // The file's status when it was opened, or when ReadOriginal last read it.
+    const struct stat& targetStatus() const { return target_.status; }
 
     // The whole old file, into a buffer the caller may reuse; false when it cannot be read.
     bool ReadOriginal(std::string& into);
@@ -148,6 +150,7 @@ private:
     std::uint64_t originalSize_ = 0;
     int newFd_ = -1;
     std::string newPath_;
+    bool newFileHasMode_ = false;  // made with the target's permissions already
     bool keepOriginal_ = false;
     std::string keptPath_;
     bool kernelCopy_ = true;

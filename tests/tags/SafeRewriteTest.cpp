@@ -47,6 +47,26 @@ TEST(SafeRewrite, ReplacesContentKeepingModeAndAttributes)
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
 
+// Whatever the permissions (those the creation mask would cut, special bits), the
+// new file ends with the old one's.
+TEST(SafeRewrite, KeepsEveryModeWhateverTheCreationMask)
+{
+    for (const mode_t mode : {0600u, 0644u, 0666u, 0777u, 0604u, 02755u, 04750u, 01707u}) {
+        SCOPED_TRACE(mode);
+        TempDir dir;
+        WriteFileBytes(dir / "a.mp3", "old");
+        ASSERT_EQ(::chmod((dir / "a.mp3").c_str(), mode), 0);
+        SafeRewrite rewrite(FsPathOf(dir / "a.mp3"));
+        ASSERT_TRUE(rewrite.ok());
+        ASSERT_TRUE(rewrite.Append("new"));
+        ASSERT_TRUE(rewrite.Commit());
+        EXPECT_EQ(ReadFileBytes(dir / "a.mp3"), "new");
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / "a.mp3").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+}
+
 // Stretches of the old file land at the new file's end, between written bytes, in the order asked,
 // and a stretch longer than one copy step arrives whole.
 TEST(SafeRewrite, CopiesStretchesOfTheOldFileInOrder)
