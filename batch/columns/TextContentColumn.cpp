@@ -54,7 +54,8 @@ public:
         const Text insertion = Insertion(item);  // once: a template's counters count each row once
         const bool utf8 = !StartsWithBytes(bytes, kUtf8Bom) && ReadsAsUtf8(bytes);
         const bool guessed = utf8 && IsWellFormedGb18030(bytes);
-        if (const std::optional<bool> changed = guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes, utf8)) {
+        if (const std::optional<bool> changed =
+                guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes, utf8)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
             return Write(run, item, file, std::move(bytes));
@@ -104,8 +105,9 @@ private:
         const std::optional<std::string> replacement = insertion.TryToUtf8();
         if (!replacement)
             return std::nullopt;
-        const std::optional<std::int64_t> replaced = ReplaceInUtf8File(
-            bytes, *matchUtf8_, *replacement, s_.replaceCount < 1 ? 0 : s_.replaceCount, written_, readsAsUtf8);
+        const std::optional<std::int64_t> replaced =
+            ReplaceInUtf8File(bytes, *matchUtf8_, *replacement, s_.replaceCount < 1 ? 0 : s_.replaceCount,
+                              written_, readsAsUtf8);
         if (!replaced)
             return std::nullopt;
         return *replaced > 0 && written_ != bytes;

@@ -4,9 +4,9 @@
 #include "platform/FileOps.h"
 
 #include <map>
-#include <unordered_set>
 #include <mutex>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 

@@ -46,7 +46,8 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
 {
     // Opened first: the status the opening reads is the one the check needs.
     SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
-    const LeftStateCheck check = CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
+    const LeftStateCheck check =
+        CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
     if (!check.reason.empty())
         return check.reason;
     errno = 0;

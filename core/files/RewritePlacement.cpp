@@ -225,8 +225,9 @@ bool TargetUnchanged(const RewriteTarget& target)
     // file's size and time now.
     struct stat named {};
     const struct stat& then = target.status;
-    return ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then) && named.st_size == then.st_size &&
-           named.st_mtim.tv_sec == then.st_mtim.tv_sec && named.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
+    return ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then) &&
+           named.st_size == then.st_size && named.st_mtim.tv_sec == then.st_mtim.tv_sec &&
+           named.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
 }
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,

@@ -15,8 +15,8 @@
 // own no longer does (a rewrite in place; -1 otherwise), for the caller to close.
 // newFileHasMode: the new file was made with the target's permissions already.
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem,
-                 int* oldBytesFd = nullptr, bool newFileHasMode = false);
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd = nullptr,
+                 bool newFileHasMode = false);
 
 // Whether the target is still the file that was opened, with the size and modification time it
 // had when it was opened or last read (updates nothing).
