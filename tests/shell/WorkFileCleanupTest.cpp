@@ -10,6 +10,7 @@
 #include "platform/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
+#include "support/ItemFacts.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedUser.h"
 
@@ -62,24 +63,6 @@ std::vector<std::string> WorkFilesIn(const fs::path& folder)
         if (platform::IsWorkFileName(entry.path().filename().string()))
             names.push_back(entry.path().filename().string());
     return names;
-}
-
-std::vector<std::string> NamesIn(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    if (fs::exists(folder))
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-BatchRequest ReplaceRequest()
-{
-    BatchRequest request;
-    request.settings = TextContentSettings{
-        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
-    return request;
 }
 
 void RunOn(const fs::path& folder, const std::vector<std::string>& names, const BatchRequest& request)
@@ -233,7 +216,7 @@ TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
 
             StoppedCopy copyA;
             const bool started = copyA.Start(RewriteStep::InPlaceWritten, where == Where::OtherPidNamespace,
-                                             [&] { RunOn(dir / "files", {"big.txt"}, ReplaceRequest()); });
+                                             [&] { RunOn(dir / "files", {"big.txt"}, OldToNewRequest()); });
             if (!started) {
                 copyA.End('k');
                 GTEST_SKIP() << "no pid namespace can be made here";
@@ -404,7 +387,7 @@ TEST(KilledInPlace, TheUsersLaterChangeWins)
         fs::create_hard_link(file, dir / "files" / "b.txt");
         StoppedCopy copy;
         ASSERT_TRUE(copy.Start(RewriteStep::InPlaceWritten, false,
-                               [&] { RunOn(dir / "files", {"a.txt"}, ReplaceRequest()); }));
+                               [&] { RunOn(dir / "files", {"a.txt"}, OldToNewRequest()); }));
         copy.End('k');
         if (then == Then::Rewritten) {
             Write(dir / "user.txt", "the user's newer text\n");
@@ -435,11 +418,11 @@ TEST(KilledInPlace, TheUsersLaterChangeWins)
             EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
         }
         // Told once, never retried: the next start finds nothing to do and keeps what it kept.
-        const std::vector<std::string> left = NamesIn(dir / "files");
+        const std::vector<std::string> left = SortedNamesIn(dir / "files");
         const Started again = StartProgram();
         EXPECT_EQ(again.cleanup.journals, 0);
         EXPECT_TRUE(again.messages.empty());
-        EXPECT_EQ(NamesIn(dir / "files"), left);
+        EXPECT_EQ(SortedNamesIn(dir / "files"), left);
     }
 }
 
@@ -467,13 +450,13 @@ TEST(KilledLater, ACompletedSplitsDeletedSourceStaysDeleted)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     ASSERT_FALSE(fs::exists(dir / "files" / "whole.bin"));
     ASSERT_EQ(WorkFilesIn(dir / "files").size(), 1u) << "the source waits for undo";
-    const std::vector<std::string> parts = NamesIn(dir / "files");
+    const std::vector<std::string> parts = SortedNamesIn(dir / "files");
 
     const Started started = StartProgram();
     EXPECT_EQ(started.cleanup.journals, 1);
     EXPECT_FALSE(fs::exists(dir / "files" / "whole.bin"));
     EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
-    EXPECT_EQ(NamesIn(dir / "files").size(), parts.size() - 1) << "the parts stay";
+    EXPECT_EQ(SortedNamesIn(dir / "files").size(), parts.size() - 1) << "the parts stay";
     EXPECT_TRUE(started.messages.empty());
 }
 
@@ -497,6 +480,6 @@ TEST(ProgramExit, RemovesTheJournal)
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(NamesIn(StateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
+        EXPECT_EQ(SortedNamesIn(StateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
     }
 }

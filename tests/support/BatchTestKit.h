@@ -3,6 +3,7 @@
 // the test's runs use), a file list over real temporary files, and a picture of a folder tree to
 // compare before and after.
 
+#include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/DuplicatePrompt.h"
 #include "batch/run/BatchRun.h"
 #include "batch/run/BatchServices.h"
@@ -137,6 +138,15 @@ inline std::vector<std::string> PreviewColumn(const FileListAccess& list)
     for (int row = 0; row < list.RowCount(); ++row)
         cells.push_back(list.CellText(row, kColumnPreview).ToUtf8());
     return cells;
+}
+
+// 文本 replacing every "old" by "new".
+inline BatchRequest OldToNewRequest()
+{
+    BatchRequest request;
+    request.settings = TextContentSettings{
+        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
+    return request;
 }
 
 // The 常用 panel changing only the extension.

@@ -6,11 +6,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 inline std::string ItemFacts(const std::filesystem::path& path)
 {
@@ -36,6 +38,17 @@ inline std::map<std::string, std::string> FolderFacts(const std::filesystem::pat
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         facts[entry.path().filename().string()] = ItemFacts(entry.path());
     return facts;
+}
+
+// The names directly in the folder, sorted; none when it does not exist.
+inline std::vector<std::string> SortedNamesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    if (std::filesystem::exists(folder))
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // Gives the file its own mode and a modification time with nanoseconds, as a real old file has.

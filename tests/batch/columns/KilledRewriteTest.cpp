@@ -70,14 +70,6 @@ std::vector<std::string> HiddenWorkFiles(const fs::path& folder)
     return names;
 }
 
-BatchRequest ReplaceRequest()
-{
-    BatchRequest request;
-    request.settings = TextContentSettings{
-        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
-    return request;
-}
-
 BatchRequest DesRequest()
 {
     BatchRequest request;
@@ -123,14 +115,14 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
     for (int i = 0; i < 20000; ++i)
         text += "an old line\n";
     const Case cases[] = {
-        {"文本, new file written", ReplaceRequest, "a.txt", text, false, RewriteStep::NewFileWritten,
+        {"文本, new file written", OldToNewRequest, "a.txt", text, false, RewriteStep::NewFileWritten,
          Expect::Old},
-        {"文本, placed", ReplaceRequest, "a.txt", text, false, RewriteStep::Placed, Expect::New},
-        {"文本 in place, old bytes kept", ReplaceRequest, "a.txt", text, true, RewriteStep::OriginalKept,
+        {"文本, placed", OldToNewRequest, "a.txt", text, false, RewriteStep::Placed, Expect::New},
+        {"文本 in place, old bytes kept", OldToNewRequest, "a.txt", text, true, RewriteStep::OriginalKept,
          Expect::Old},
-        {"文本 in place, half written", ReplaceRequest, "a.txt", text, true, RewriteStep::InPlaceWritten,
+        {"文本 in place, half written", OldToNewRequest, "a.txt", text, true, RewriteStep::InPlaceWritten,
          Expect::Old},
-        {"文本 in place, placed", ReplaceRequest, "a.txt", text, true, RewriteStep::Placed, Expect::New},
+        {"文本 in place, placed", OldToNewRequest, "a.txt", text, true, RewriteStep::Placed, Expect::New},
         {"密钥, new file written", DesRequest, "s.bin", text, false, RewriteStep::NewFileWritten,
          Expect::Old},
         {"密钥 in place, half written", DesRequest, "s.bin", text, true, RewriteStep::InPlaceWritten,

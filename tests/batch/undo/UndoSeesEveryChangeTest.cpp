@@ -43,12 +43,6 @@ std::string QuotedPath(const fs::path& path)
     return "'" + path.string() + "'";
 }
 
-ColumnSettings OldToNew()
-{
-    return TextContentSettings{
-        .mode = TextContentSettings::Mode::Replace, .matchText = Text("old"), .replaceTemplate = Text("new")};
-}
-
 // Text of `size` bytes: the word "old", then ASCII lines.
 std::string TextOfSize(std::size_t size)
 {
@@ -75,7 +69,7 @@ std::vector<GuardCase> ColumnsSharingTheGuard()
          [](const fs::path& d, std::size_t size, MemoryFileList& list, BatchRequest& r) {
              Write(d / "a.txt", TextOfSize(size));
              AddRows(list, d, {"a.txt"});
-             r.settings = OldToNew();
+             r.settings = OldToNewRequest().settings;
              return d / "a.txt";
          }},
         {"合并 output",
@@ -209,7 +203,7 @@ TEST(UndoSeesEveryChange, ALineAnotherProgramAppendsBetweenRowsSurvivesTheUndo)
         ASSERT_TRUE(RunShell("echo 'a line of another program' >> " + QuotedPath(dir / "a.txt")));
     };
     BatchRequest request;
-    request.settings = OldToNew();
+    request.settings = OldToNewRequest().settings;
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     ASSERT_FALSE(hosts.between) << "the other program ran during the run";
     ASSERT_EQ(ReadAll(dir / "b.txt"), "new second\n");
@@ -307,7 +301,7 @@ TEST(UndoSeesEveryChange, ATouchAloneDoesNotBlockUndoOfContentAndTheRowSaysTheTi
     MemoryFileList list;
     AddRows(list, dir.path(), {"a.txt"});
     BatchRequest request;
-    request.settings = OldToNew();
+    request.settings = OldToNewRequest().settings;
     RunBatch(hosts.services, request, list, BatchMode::Execute);
     ASSERT_EQ(ReadAll(file), "new words\n");
 

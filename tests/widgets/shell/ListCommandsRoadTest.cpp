@@ -14,6 +14,7 @@
 #include "platform/ShellOpen.h"
 #include "shell/ui/controllers/ListCommandsController.h"
 #include "shell/ui/controllers/ListViewController.h"
+#include "support/ItemFacts.h"
 #include "support/NoPermissionOverride.h"
 
 #include <QAction>
@@ -98,16 +99,6 @@ protected:
     std::string Clipboard() { return QApplication::clipboard()->text().toStdString(); }
 };
 
-std::vector<std::string> Listing(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    if (fs::exists(folder))
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST_F(ListCommandsRoad, DeleteMovesTheSelectedFilesToTheTrashAndRemovesTheirRows)
 {
     const fs::path folder =
@@ -117,9 +108,9 @@ TEST_F(ListCommandsRoad, DeleteMovesTheSelectedFilesToTheTrashAndRemovesTheirRow
 
     ASSERT_FALSE(session.host->asked.empty());
     EXPECT_EQ(session.host->asked.front().text.ToUtf8(), "确定要删除选定的 3 个项目吗？");
-    EXPECT_EQ(Listing(folder), std::vector<std::string>{"keep.txt"});
+    EXPECT_EQ(SortedNamesIn(folder), std::vector<std::string>{"keep.txt"});
     const fs::path trash = session.dir / "home/.local/share/Trash";
-    EXPECT_EQ(Listing(trash / "files"), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(SortedNamesIn(trash / "files"), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
     for (const auto& [name, content] :
          std::map<std::string, std::string>{{"a.txt", "AAA"}, {"b.txt", "BBB"}, {"c.txt", "CCC"}}) {
         EXPECT_EQ(ReadFileBytes(trash / "files" / name), content);
@@ -144,7 +135,7 @@ TEST_F(ListCommandsRoad, DeleteWithAnUnwritableTrashLeavesTheFilesAndTheirRowsAn
         NoPermissionOverride asUser;
         QTest::keyClick(view(), Qt::Key_Delete);
     }
-    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(SortedNamesIn(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
     EXPECT_EQ(ReadFileBytes(folder / "a.txt"), "AAA");
     EXPECT_EQ(model().RowCount(), 3);
     ASSERT_EQ(session.host->asked.size(), 2u) << session.host->asked.front().text.ToUtf8();
@@ -226,7 +217,7 @@ TEST_F(ListCommandsRoad, RemoveTakesTheSelectedRowsOutOfTheListOnly)
     ClickMenuItem(RowOf("a.txt"), "选定_移除项目");
     EXPECT_EQ(model().RowCount(), 1);
     EXPECT_EQ(RowOf("b.txt"), 0);
-    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(SortedNamesIn(folder), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
 // Types into the open name editor, replacing its text, and confirms with Enter.
@@ -249,7 +240,7 @@ TEST_F(ListCommandsRoad, RenameOfSeveralRowsNumbersTheTypedNameAndKeepsEachExten
     QTest::keyClick(view(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(TypeIntoNameEditor(view(), QStringLiteral("photo.png")));
 
-    EXPECT_EQ(Listing(folder), (std::vector<std::string>{"photo_1.txt", "photo_2.jpg", "photo_3"}));
+    EXPECT_EQ(SortedNamesIn(folder), (std::vector<std::string>{"photo_1.txt", "photo_2.jpg", "photo_3"}));
     EXPECT_EQ(ReadFileBytes(folder / "photo_1.txt"), "a");
     EXPECT_EQ(ReadFileBytes(folder / "photo_2.jpg"), "b");
     EXPECT_EQ(ReadFileBytes(folder / "photo_3"), "c");
