@@ -4,9 +4,11 @@
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
+#include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimesByName.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -87,10 +89,15 @@ public:
         // Both ticked times in one call: they succeed or fail together.
         setError = platform::SetFileTimesAt(At(), Name(), modified_ ? &*modified_ : nullptr,
                                             accessed_ ? &*accessed_ : nullptr);
+        // What the change left, read here beside the change rather than by the whole path later.
+        struct stat status {};
+        if (!setError && ::fstatat(At(), Name(), &status, 0) == 0)
+            left = TimeLeftOf(status);
     }
 
     std::string fsPath;
     platform::ExactFileTimes before;
+    TimeLeft left;
     int readError = 0;
     int setError = 0;
 
@@ -189,7 +196,7 @@ public:
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
-            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before});
+            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before, job->left});
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())

@@ -87,6 +87,8 @@ void FollowReplacedFile(LeftState& earlier, const std::string& keptPath)
 void RecordTimesLeft(TimeUndoList& changes, std::size_t first)
 {
     for (std::size_t i = first; i < changes.size(); ++i) {
+        if (changes.LeftKnown(i))  // recorded beside the change
+            continue;
         struct stat st {};
         if (::stat(changes[i].fsPath.c_str(), &st) == 0)
             changes.SetLeft(i, TimeLeftOf(st));

@@ -34,6 +34,7 @@ public:
     std::size_t size() const { return index_.size(); }
     // What change `i` left of its file, recorded once its row is done.
     void SetLeft(std::size_t i, const TimeLeft& left);
+    bool LeftKnown(std::size_t i) const { return index_[i].left.inode != 0; }
     bool empty() const { return index_.empty(); }
     // The change at `i`, built from the packed form.
     TimeUndoEntry operator[](std::size_t i) const;
