@@ -118,12 +118,14 @@ private:
     {
         ItemIdentity before;
         const auto timesBefore = TimesBefore(file.targetStatus(), &before);
+        file.AskPlacedStatus();
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file));
         // What the file holds now is known here: its digest needs no second read.
         if (s_.keepUndo && !item.transferred)
             run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore,
-                                          RecordLeftContent(item.fsPath, written_), before});
+                                          RecordLeftContent(item.fsPath, written_, file.placedStatus()),
+                                          before});
         return {};
     }
 

@@ -124,9 +124,16 @@ LeftState RecordLeftState(const std::string& fsPath)
     return state;
 }
 
-LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written)
+LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written,
+                            const struct stat* placed)
 {
-    LeftState state = StateAt(fsPath, true);
+    LeftState state;
+    if (placed) {
+        state = LeftStateOf(*placed);
+        state.followsLink = true;
+    } else {
+        state = StateAt(fsPath, true);
+    }
     OwnChangesMade().Recorded(state);
     if (!state.exists || !S_ISREG(state.mode))
         return state;

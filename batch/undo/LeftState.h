@@ -46,8 +46,9 @@ LeftState RecordLeftState(const std::string& fsPath);
 // The state of the file whose content a run rewrote (a final link followed, as the rewrite did),
 // with the digest of its content: of `written` when the caller has the bytes it has just written
 // (nothing read again), else of the file read.
-LeftState RecordLeftContent(const std::string& fsPath,
-                            std::optional<std::string_view> written = std::nullopt);
+// `placed`, when given, is the file's status as the rewrite just put it in place.
+LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written = std::nullopt,
+                            const struct stat* placed = nullptr);
 
 struct LeftStateCheck {
     // Empty when undo may act; otherwise why it must leave the item: 文件不存在 (gone) or

@@ -93,7 +93,7 @@ std::string FolderOf(const std::string& path)
 
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
 int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
-                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode)
+                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed)
 {
     const struct stat& old = target.status;
     if (::fchown(newFd, old.st_uid, old.st_gid) != 0) {
@@ -107,10 +107,8 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
     CopyUserXattrs(target.fd, newFd);
     if ((!newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
         return ErrnoOr(EIO);
-    const int fd = newFd;
-    newFd = -1;
-    if (::close(fd) != 0)
-        return ErrnoOr(EIO);
+    // The new file stays open until it is in place: its status then costs no walk of the path.
+    // Its bytes are on the disk already (fsync), so its closing has nothing left to report.
     ReachRewriteStep(RewriteStep::NewFileWritten);
     if (keepOriginal) {
         // A second name for the old file, checked to be the old file: it survives the rename.
@@ -136,6 +134,10 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
         return error;
     }
     newPath.clear();
+    if (placed && ::fstat(newFd, placed) != 0)
+        placed->st_ino = 0;
+    ::close(newFd);
+    newFd = -1;
     ReachRewriteStep(RewriteStep::Placed);
     return 0;
 }
@@ -232,10 +234,12 @@ bool TargetUnchanged(const RewriteTarget& target)
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 bool newFileHasMode)
+                 bool newFileHasMode, struct stat* placed)
 {
     if (oldBytesFd)
         *oldBytesFd = -1;
+    if (placed)
+        placed->st_ino = 0;
     problem = RewriteProblem::System;
     int error = 0;
     if (!TargetUnchanged(target)) {
@@ -245,7 +249,8 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         ReachRewriteStep(RewriteStep::NewFileWritten);
         error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd);
     } else {
-        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode);
+        error =
+            PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed);
     }
     if (newFd >= 0)
         ::close(newFd);

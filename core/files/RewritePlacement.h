@@ -13,10 +13,11 @@
 // way (newFd -1, newPath empty). With keepOriginal, keptPath names the old bytes afterwards.
 // oldBytesFd, when given, receives a descriptor that still reads the old bytes where the target's
 // own no longer does (a rewrite in place; -1 otherwise), for the caller to close.
-// newFileHasMode: the new file was made with the target's permissions already.
+// newFileHasMode: the new file was made with the target's permissions already. placed, when
+// given, receives the new file's status once it is in place by a rename (st_ino 0 otherwise).
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd = nullptr,
-                 bool newFileHasMode = false);
+                 bool newFileHasMode = false, struct stat* placed = nullptr);
 
 // Whether the target is still the file that was opened, with the size and modification time it
 // had when it was opened or last read (updates nothing).

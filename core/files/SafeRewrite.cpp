@@ -298,8 +298,9 @@ bool SafeRewrite::Commit()
     }
     RewriteProblem problem = RewriteProblem::None;
     int oldBytesFd = -1;
-    if (const int error = PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
-                                       watcher_ ? &oldBytesFd : nullptr, newFileHasMode_))
+    if (const int error =
+            PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
+                         watcher_ ? &oldBytesFd : nullptr, newFileHasMode_, askPlaced_ ? &placed_ : nullptr))
         return Fail(error, problem);
     committed_ = true;
     if (watcher_)

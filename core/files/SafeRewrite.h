@@ -112,6 +112,10 @@ public:
     int originalFd() const { return originalFd_; }
     // The file's status when it was opened, or when ReadOriginal last read it.
     const struct stat& targetStatus() const { return target_.status; }
+    // Asked before Commit: the new file's status once it is in the file's place by a rename, which
+    // placedStatus() then gives (nothing for a file with several links, rewritten in place).
+    void AskPlacedStatus() { askPlaced_ = true; }
+    const struct stat* placedStatus() const { return placed_.st_ino != 0 ? &placed_ : nullptr; }
 
     // The whole old file, into a buffer the caller may reuse; false when it cannot be read.
     bool ReadOriginal(std::string& into);
@@ -151,6 +155,8 @@ private:
     int newFd_ = -1;
     std::string newPath_;
     bool newFileHasMode_ = false;  // made with the target's permissions already
+    bool askPlaced_ = false;
+    struct stat placed_ {};
     bool keepOriginal_ = false;
     std::string keptPath_;
     bool kernelCopy_ = true;
