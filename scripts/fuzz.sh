@@ -88,6 +88,15 @@ run_target() {
   return 1
 }
 
+# The targets rewrite files of their own, and a rewrite keeps a journal in the state folder: they
+# get a home and a state folder of their own, so a run leaves the invoking user's as it found them.
+# (Set after the build: the compiler cache stays where the user keeps it.)
+use_private_home() {
+  private_home="$(mktemp -d "${TMPDIR:-/tmp}/zb-fuzz-home-XXXXXX")"
+  trap 'rm -rf "$private_home"' EXIT
+  export HOME="$private_home" XDG_STATE_HOME="$private_home/state"
+}
+
 if [ "${1:-}" = "--list" ]; then
   targets
   exit 0
@@ -100,6 +109,7 @@ if [ $# -eq 2 ]; then
     exit 2
   fi
   configure_and_build
+  use_private_home
   run_target "$target" "$seconds" "$build/corpus/$target"
   exit
 fi
@@ -109,6 +119,7 @@ if [ $# -ne 0 ]; then
 fi
 
 configure_and_build
+use_private_home
 seconds="${ZB_FUZZ_SECONDS:-10}"
 # Each CI run starts from the committed seeds only: a finding always replays from the repository.
 rm -rf "$build/work"
