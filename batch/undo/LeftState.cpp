@@ -99,6 +99,14 @@ LeftState StateAt(const std::string& fsPath, bool followLink)
     return state;
 }
 
+// The state a look through a final link gives, from a status the caller read that way.
+LeftState FollowedStateOf(const struct stat& st)
+{
+    LeftState state = LeftStateOf(st);
+    state.followsLink = true;
+    return state;
+}
+
 }  // namespace
 
 LeftState LeftStateOf(const struct stat& st)
@@ -127,13 +135,7 @@ LeftState RecordLeftState(const std::string& fsPath)
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written,
                             const struct stat* placed)
 {
-    LeftState state;
-    if (placed) {
-        state = LeftStateOf(*placed);
-        state.followsLink = true;
-    } else {
-        state = StateAt(fsPath, true);
-    }
+    LeftState state = placed ? FollowedStateOf(*placed) : StateAt(fsPath, true);
     OwnChangesMade().Recorded(state);
     if (!state.exists || !S_ISREG(state.mode))
         return state;
@@ -148,13 +150,8 @@ LeftStateCheck CheckLeftState(const std::string& fsPath, const LeftState& left, 
 {
     if (!left.recorded)
         return {};
-    LeftState now;
-    if (followed && left.followsLink) {
-        now = LeftStateOf(*followed);
-        now.followsLink = true;
-    } else {
-        now = StateAt(fsPath, left.followsLink);
-    }
+    const LeftState now =
+        followed && left.followsLink ? FollowedStateOf(*followed) : StateAt(fsPath, left.followsLink);
     if (!now.exists)
         return {left.exists ? "文件不存在"_t : Text()};
     if (!left.exists)

@@ -62,13 +62,24 @@ void FillRecord(const std::vector<Descriptor>& descriptors, TagRecord& record)
     }
 }
 
-const TagFieldKey* FindContentDuplicate(const Text& name)
+namespace {
+
+// The entry of `keys` whose key is `name`, ASCII letters in either case; null when none is.
+template <std::size_t N>
+const TagFieldKey* FindKey(const std::array<TagFieldKey, N>& keys, const Text& name)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    for (const TagFieldKey& duplicate : kContentDuplicates)
-        if (std::ranges::equal(name.view(), duplicate.key, {}, lower, lower))
-            return &duplicate;
+    for (const TagFieldKey& key : keys)
+        if (std::ranges::equal(name.view(), key.key, {}, lower, lower))
+            return &key;
     return nullptr;
+}
+
+}  // namespace
+
+const TagFieldKey* FindContentDuplicate(const Text& name)
+{
+    return FindKey(kContentDuplicates, name);
 }
 
 void FillContentDuplicates(const std::vector<Descriptor>& descriptors, TagRecord& record)
@@ -81,11 +92,7 @@ void FillContentDuplicates(const std::vector<Descriptor>& descriptors, TagRecord
 
 const TagFieldKey* FindAttributeFallback(const Text& name)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    for (const TagFieldKey& fallback : kAttributeFallbacks)
-        if (std::ranges::equal(name.view(), fallback.key, {}, lower, lower))
-            return &fallback;
-    return nullptr;
+    return FindKey(kAttributeFallbacks, name);
 }
 
 void CollectFallbacks(const std::vector<Descriptor>& descriptors, FallbackValues& found)
