@@ -2,6 +2,7 @@
 // the tag code rests on.
 #include "TagTestSupport.h"
 #include "core/files/SafeRewrite.h"
+#include "support/UnprivilegedUser.h"
 #include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"
 
@@ -65,6 +66,31 @@ TEST(SafeRewrite, KeepsEveryModeWhateverTheCreationMask)
         ASSERT_EQ(::stat((dir / "a.mp3").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode);
     }
+}
+
+// The same for a user without root, on files of their own: the new file is made by that user,
+// with the creation mask of that user's process.
+TEST(SafeRewrite, KeepsEveryModeForAnOrdinaryUserToo)
+{
+    TempDir dir;
+    GiveToUnprivilegedUser(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        for (const mode_t mode : {0600u, 0644u, 0666u, 0604u, 02755u, 04750u}) {
+            SCOPED_TRACE(mode);
+            const fs::path file = dir / ("a" + std::to_string(mode) + ".mp3");
+            WriteFileBytes(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            SafeRewrite rewrite(FsPathOf(file));
+            ASSERT_TRUE(rewrite.ok());
+            ASSERT_TRUE(rewrite.Append("new"));
+            ASSERT_TRUE(rewrite.Commit());
+            EXPECT_EQ(ReadFileBytes(file), "new");
+            struct stat st {};
+            ASSERT_EQ(::stat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(st.st_uid, UnprivilegedUid());
+        }
+    }));
 }
 
 // Stretches of the old file land at the new file's end, between written bytes, in the order asked,
