@@ -35,7 +35,7 @@ exit \$rc
 SESSION
 chmod +x "$work/session.sh"
 status=0
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$work/session.sh" || status=$?
+"$kit_dir/virtual_display.sh" 1280x800x24 dbus-run-session -- "$work/session.sh" || status=$?
 echo "rows (name, preview, width of the 预览 cell):"; cat "$work/rows.txt" || true
 [ $status -eq 0 ] || exit 1
 echo "PASS"

@@ -49,5 +49,5 @@ done
 exit \$failed
 SESSION
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"
+"$kit_dir/virtual_display.sh" 1280x800x24 "$work/session.sh"
 echo "PASS: $starts close requests, $starts ends"

@@ -36,7 +36,7 @@ echo "exit code: \$rc"
 exit \$rc
 SESSION
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x800x24" dbus-run-session -- "$work/session.sh"
+"$kit_dir/virtual_display.sh" 1280x800x24 dbus-run-session -- "$work/session.sh"
 
 echo "rows listed:"; cat "$work/rows.txt"
 for folder in "$first" "$second"; do

@@ -7,7 +7,7 @@ kit_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 # need_desktop_tools [accessibility]: skips the test (exit 77) when a tool of the virtual display
 # is missing, or with "accessibility" one of the accessibility bus.
 need_desktop_tools() {
-  local tools=(xvfb-run xdotool /usr/bin/python3) modules="Xlib"
+  local tools=(Xvfb xauth mcookie xdotool /usr/bin/python3) modules="Xlib"
   if [ "${1:-}" = accessibility ]; then
     tools+=(dbus-run-session /usr/libexec/at-spi-bus-launcher)
     modules="Xlib, pyatspi"

@@ -32,7 +32,7 @@ cat "$work/program.log"
 exit \$rc
 SESSION
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x800x24" "$work/session.sh"
+"$kit_dir/virtual_display.sh" 1280x800x24 "$work/session.sh"
 
 ini="$work/bin/Zelk·Brenvik.ini"
 [ -f "$ini" ] || { echo "no ini was created beside the program"; ls -la "$work/bin"; exit 1; }

@@ -4,6 +4,7 @@
 // display, in a second start of this test program there).
 
 #include "MainWindowSession.h"
+#include "support/SourceTree.h"
 #include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
@@ -118,7 +119,7 @@ TEST(OwnedWindows, OnX11EachNamesTheMainWindowInWmTransientFor)
 {
     if (qgetenv("QT_QPA_PLATFORM") == "xcb")
         GTEST_SKIP() << "this is the start on the virtual display";
-    for (const char* tool : {"xvfb-run", "xprop"})
+    for (const char* tool : {"Xvfb", "xauth", "mcookie", "xprop"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << tool << " is missing";
     QProcess start;
@@ -126,9 +127,11 @@ TEST(OwnedWindows, OnX11EachNamesTheMainWindowInWmTransientFor)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     start.setProcessEnvironment(environment);
     start.setProcessChannelMode(QProcess::MergedChannels);
-    start.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QCoreApplication::applicationFilePath(),
-                                             QStringLiteral("--gtest_also_run_disabled_tests"),
-                                             QStringLiteral("--gtest_filter=OwnedWindowsOnX11.*")});
+    const QString display =
+        QString::fromStdString((SourceTree() / "tests" / "e2e" / "virtual_display.sh").string());
+    start.start(display, {QStringLiteral("1280x1024x24"), QCoreApplication::applicationFilePath(),
+                          QStringLiteral("--gtest_also_run_disabled_tests"),
+                          QStringLiteral("--gtest_filter=OwnedWindowsOnX11.*")});
     ASSERT_TRUE(start.waitForFinished(300000));
     const std::string output = start.readAll().toStdString();
     EXPECT_EQ(start.exitCode(), 0) << output;

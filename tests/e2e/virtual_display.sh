@@ -1,0 +1,43 @@
+#!/bin/bash
+# virtual_display.sh WxHxDEPTH COMMAND [ARG...]: runs COMMAND on a virtual X display of its own and
+# exits with its status. The server picks a free display number itself (-displayfd), so tests that
+# start at the same moment never end up on one display; only holders of the cookie may connect.
+set -euo pipefail
+screen="$1"
+shift
+dir="$(mktemp -d)"
+server=""
+finish() {
+  if [ -n "$server" ]; then
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+  fi
+  rm -rf "$dir"
+}
+trap finish EXIT
+
+# The server takes every cookie of its authority file whatever display the entry names.
+cookie="$(mcookie)"
+: >"$dir/server"
+: >"$dir/client"
+xauth -q -f "$dir/server" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$dir/server" 3>"$dir/number" \
+  >"$dir/server.log" 2>&1 &
+server=$!
+number=""
+for _ in $(seq 1 200); do
+  number="$(head -n 1 "$dir/number" 2>/dev/null || true)"
+  [ -n "$number" ] && [ "$(wc -l <"$dir/number")" -ge 1 ] && break
+  number=""
+  kill -0 "$server" 2>/dev/null || break
+  sleep 0.05
+done
+if [ -z "$number" ]; then
+  echo "the virtual display did not start:" >&2
+  cat "$dir/server.log" >&2
+  exit 1
+fi
+xauth -q -f "$dir/client" add ":$number" . "$cookie"
+status=0
+DISPLAY=":$number" XAUTHORITY="$dir/client" "$@" || status=$?
+exit "$status"
