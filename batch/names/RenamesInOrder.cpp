@@ -13,6 +13,8 @@ namespace {
 // part of them is made, then shows those at once. Shorter waits wake it more often, and on a busy
 // machine a thread that wakes often takes the core of the renaming thread.
 constexpr auto kCatchUpTime = std::chrono::milliseconds(5);
+// At the end, fewer renames than this left (about a millisecond's worth) are waited for one by one.
+constexpr std::size_t kManyLeft = 256;
 
 }  // namespace
 
@@ -43,9 +45,14 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
 
 bool RenamesInOrder::FinishAll()
 {
-    while (waiting_ > 0)
-        if (!FinishOldest())
+    while (waiting_ > 0) {
+        // Waiting for each of many renames left would wake this thread once per rename, and the
+        // renaming thread would make a system call for each wake.
+        if (waiting_ >= kManyLeft && rows_[first_].renames && !renames_->OldestDone())
+            std::this_thread::sleep_for(kCatchUpTime);
+        if (!FinishOldest() || !FinishReady())
             return false;
+    }
     return !ended_;
 }
 
