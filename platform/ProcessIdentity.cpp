@@ -1,10 +1,53 @@
 #include "platform/ProcessIdentity.h"
 
+#include <pthread.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 namespace platform {
+
+namespace {
+
+// -1 until asked; a forked child forgets them.
+std::atomic<long> gOwnUser{-1};
+std::atomic<long> gOwnGroup{-1};
+
+void ForgetOwnIdentity()
+{
+    gOwnUser.store(-1, std::memory_order_relaxed);
+    gOwnGroup.store(-1, std::memory_order_relaxed);
+}
+
+long Remembered(std::atomic<long>& slot, long (*ask)())
+{
+    static const bool forgottenAtFork = [] {
+        ::pthread_atfork(nullptr, nullptr, ForgetOwnIdentity);
+        return true;
+    }();
+    (void)forgottenAtFork;
+    long value = slot.load(std::memory_order_relaxed);
+    if (value < 0) {
+        value = ask();
+        slot.store(value, std::memory_order_relaxed);
+    }
+    return value;
+}
+
+}  // namespace
+
+uid_t OwnUser()
+{
+    return static_cast<uid_t>(Remembered(gOwnUser, [] { return static_cast<long>(::geteuid()); }));
+}
+
+gid_t OwnGroup()
+{
+    return static_cast<gid_t>(Remembered(gOwnGroup, [] { return static_cast<long>(::getegid()); }));
+}
 
 std::uint64_t ProcessStartTime(pid_t pid)
 {

@@ -1,8 +1,8 @@
 #pragma once
-// What names a process in the names of its working files: its pid and start time (in clock ticks
-// since boot), and the boot it runs in. Whether a process still runs is never judged from these (a
-// process in another pid namespace or on another machine sharing the home is not visible here):
-// its journal's lock tells that (platform/WorkFileJournal.h).
+// Who a process is: its effective user and group, and what names it in the names of its working
+// files: its pid and start time (in clock ticks since boot), and the boot it runs in. Whether a process still
+// runs is never judged from these (a process in another pid namespace or on another machine sharing the home
+// is not visible here): its journal's lock tells that (platform/WorkFileJournal.h).
 
 #include <sys/types.h>
 
@@ -17,5 +17,10 @@ std::uint64_t ProcessStartTime(pid_t pid);
 
 // The id of the running boot ("" when the system does not tell it).
 std::string BootId();
+
+// This process's effective user and group, asked of the system once; a forked child asks again at
+// its first call (it may have given up root after the fork).
+uid_t OwnUser();
+gid_t OwnGroup();
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "core/files/RewritePlacement.h"
 
+#include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 
 #include <fcntl.h>
@@ -83,6 +84,18 @@ int CopyWhole(int from, int to, std::uint64_t size)
     return ::ftruncate(to, static_cast<off_t>(size)) == 0 && ::fsync(to) == 0 ? 0 : ErrnoOr(EIO);
 }
 
+// Whether a file this process makes in the old file's folder gets the old file's owner and group
+// by itself: both are this process's own. A folder that hands its group down (set-group-ID) gives
+// another group; that is seen once the file is in place and mended then, which is harmless only
+// where the group has no right beyond everyone's and no special mode bit is lost to the change.
+bool OwnerLikelyKept(const struct stat& old)
+{
+    const mode_t groupRights = (old.st_mode >> 3) & 07;
+    const mode_t everyonesRights = old.st_mode & 07;
+    return old.st_uid == platform::OwnUser() && old.st_gid == platform::OwnGroup() &&
+           (old.st_mode & 07000) == 0 && (groupRights & ~everyonesRights) == 0;
+}
+
 std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
@@ -96,7 +109,8 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
                   std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed)
 {
     const struct stat& old = target.status;
-    if (::fchown(newFd, old.st_uid, old.st_gid) != 0) {
+    const bool ownerToCheckAfter = OwnerLikelyKept(old);
+    if (!ownerToCheckAfter && ::fchown(newFd, old.st_uid, old.st_gid) != 0) {
         // Not allowed to give it away: fine only where the new file has them already.
         struct stat made {};
         if (::fstat(newFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
@@ -134,8 +148,19 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
         return error;
     }
     newPath.clear();
-    if (placed && ::fstat(newFd, placed) != 0)
-        placed->st_ino = 0;
+    struct stat after {};
+    const bool seen = (placed || ownerToCheckAfter) && ::fstat(newFd, &after) == 0;
+    if (ownerToCheckAfter && seen && (after.st_uid != old.st_uid || after.st_gid != old.st_gid)) {
+        // The folder gave the new file its own group: the file's group is its old one again.
+        // Meanwhile that group had no right that everyone else lacks.
+        if (::fchown(newFd, old.st_uid, old.st_gid) != 0 || ::fstat(newFd, &after) != 0)
+            after.st_ino = 0;
+    }
+    if (placed) {
+        *placed = after;
+        if (!seen)
+            placed->st_ino = 0;
+    }
     ::close(newFd);
     newFd = -1;
     ReachRewriteStep(RewriteStep::Placed);

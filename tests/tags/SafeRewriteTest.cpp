@@ -93,6 +93,54 @@ TEST(SafeRewrite, KeepsEveryModeForAnOrdinaryUserToo)
     }));
 }
 
+// A folder that hands its group down (set-group-ID, another group) gives that group to every new
+// file: a rewritten file keeps its own owner and group whatever its mode, for root and for an
+// ordinary user, and the status recorded once it is in place is the file's final one.
+TEST(SafeRewrite, KeepsTheGroupInAFolderThatHandsDownAnother)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder a group of another user";
+    const auto rewriteAll = [](const fs::path& folder, uid_t user, gid_t group) {
+        for (const mode_t mode : {0644u, 0600u, 0640u, 0664u, 0666u}) {
+            SCOPED_TRACE(mode);
+            const fs::path file = folder / ("a" + std::to_string(mode) + ".mp3");
+            WriteFileBytes(file, "old");
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            ASSERT_EQ(::chown(file.c_str(), user, group), 0);
+            SafeRewrite rewrite(FsPathOf(file));
+            rewrite.AskPlacedStatus();
+            ASSERT_TRUE(rewrite.ok());
+            ASSERT_TRUE(rewrite.Append("new"));
+            ASSERT_TRUE(rewrite.Commit());
+            EXPECT_EQ(ReadFileBytes(file), "new");
+            struct stat st {};
+            ASSERT_EQ(::lstat(file.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, mode);
+            EXPECT_EQ(st.st_uid, user);
+            EXPECT_EQ(st.st_gid, group);
+            const struct stat* placed = rewrite.placedStatus();
+            ASSERT_NE(placed, nullptr);
+            EXPECT_EQ(placed->st_ino, st.st_ino);
+            EXPECT_EQ(placed->st_gid, st.st_gid);
+            EXPECT_EQ(placed->st_ctim.tv_sec, st.st_ctim.tv_sec);
+            EXPECT_EQ(placed->st_ctim.tv_nsec, st.st_ctim.tv_nsec);
+        }
+    };
+    TempDir dir;
+    GiveToUnprivilegedUser(dir.path());  // the user's way to their folder below
+    const fs::path rootsFolder = dir / "root";
+    fs::create_directories(rootsFolder);
+    ASSERT_EQ(::chown(rootsFolder.c_str(), 0, kUnprivilegedGid), 0);
+    ASSERT_EQ(::chmod(rootsFolder.c_str(), 02775), 0);
+    rewriteAll(rootsFolder, 0, ::getegid());
+
+    const fs::path usersFolder = dir / "user";
+    fs::create_directories(usersFolder);
+    ASSERT_EQ(::chown(usersFolder.c_str(), kUnprivilegedUid, 0), 0);
+    ASSERT_EQ(::chmod(usersFolder.c_str(), 02775), 0);
+    EXPECT_TRUE(AsUnprivilegedUser([&] { rewriteAll(usersFolder, kUnprivilegedUid, kUnprivilegedGid); }));
+}
+
 // Stretches of the old file land at the new file's end, between written bytes, in the order asked,
 // and a stretch longer than one copy step arrives whole.
 TEST(SafeRewrite, CopiesStretchesOfTheOldFileInOrder)
