@@ -3,6 +3,7 @@
 one table.
 
     compare_fileops.py BENCH_DIR WORK_DIR [--rounds N] [--pictures N] [--picture-rounds N]
+                       [--baseline DIR]
 
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
 caller removes it). Each measurement runs N times, ours and the peer's alternating in the same
@@ -16,7 +17,9 @@ utimensat loop, timed inside its program. The same work on both sides:
   about 1 KB and in 1,000 files of 192 KiB; the peers are `sed -i` for the execution and, for the
   undo, a loop that puts back saved copies of the files with their times (bench_restore_loop,
   timed inside its program). The goals are those of the undo guards: within 1.1 times the ratios
-  the program had before it checked what a run left.
+  the program had before it checked what a run left. With --baseline DIR (a Release build of that
+  program's bench_fileop_columns, see scripts/bench-fileops.sh --baseline) that program runs the
+  same rounds, each followed by the same peers, and the goals are 1.1 times its ratios of this run.
 - 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
 - 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
@@ -110,10 +113,10 @@ def text_round(bench_dir, fx, t):
             fail("sed did not undo the replacement")
 
 
-def text_undo_round(bench_dir, folder, t, key):
-    """文本 executed and undone (ours), then sed -i and the loop that puts saved copies back."""
-    line = run([os.path.join(bench_dir, "bench_fileop_columns"), "text-undo", folder, "alpha", "omega"],
-               env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
+def text_undo_round(bench_dir, folder, t, key, program=None):
+    """文本 executed and undone (ours, or `program`), then sed -i and the loop that puts saved copies back."""
+    program = program or os.path.join(bench_dir, "bench_fileop_columns")
+    line = run([program, "text-undo", folder, "alpha", "omega"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
     values = fields(line)
     t[f"{key}_execute"].append(values["execute"])
     t[f"{key}_undo"].append(values["seconds"])
@@ -197,18 +200,30 @@ def picture_round(bench_dir, fx, t, first):
     clear(folder)
 
 
+def guard_goal(t, ours, peer, fixed):
+    """1.1 times the baseline's ratio against the same peer in this run, else the fixed goal."""
+    if not t.get("base_" + ours):
+        return fixed
+    return round(1.1 * statistics.median(t["base_" + ours]) / statistics.median(t["base_" + peer]), 2)
+
+
 def build_table(t, pictures):
     table = Table()
     n = f"{TEXT_FILES // 1000},000"
     table.add(f"文本: replace in {n} files of 1 KB", t["text"], "sed -i (one process)", t["sed"], ("ratio", 1.0))
     big = f"{BIG_TEXT_FILES:,} files of {BIG_TEXT_KIB} KiB"
-    table.add(f"文本: replace in {n} files of 1 KB (then undone)", t["small_execute"], "sed -i (one process)",
-              t["small_sed"], ("ratio", SMALL_EXECUTE_GOAL))
-    table.add(f"文本 undo: {n} files of 1 KB", t["small_undo"], "restore loop", t["small_restore"],
-              ("ratio", SMALL_UNDO_GOAL))
-    table.add(f"文本: replace in {big} (then undone)", t["big_execute"], "sed -i (one process)", t["big_sed"],
-              ("ratio", BIG_EXECUTE_GOAL))
-    table.add(f"文本 undo: {big}", t["big_undo"], "restore loop", t["big_restore"], ("ratio", BIG_UNDO_GOAL))
+    guarded = [(f"文本: replace in {n} files of 1 KB (then undone)", "small_execute", "sed -i (one process)",
+                "small_sed", SMALL_EXECUTE_GOAL),
+               (f"文本 undo: {n} files of 1 KB", "small_undo", "restore loop", "small_restore", SMALL_UNDO_GOAL),
+               (f"文本: replace in {big} (then undone)", "big_execute", "sed -i (one process)", "big_sed",
+                BIG_EXECUTE_GOAL),
+               (f"文本 undo: {big}", "big_undo", "restore loop", "big_restore", BIG_UNDO_GOAL)]
+    for what, ours, peer_name, peer, fixed in guarded:
+        table.add(what, t[ours], peer_name, t[peer], ("ratio", guard_goal(t, ours, peer, fixed)))
+    for what, ours, _, _, _ in guarded:
+        if t.get("base_" + ours):
+            table.add(f"  {what.strip()}: the same run of the program before the undo guards", t[ours],
+                      "that program", t["base_" + ours], ("ratio", 1.1))
     table.add(f"时间: modified time of {n} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
     table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2))
     table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2))
@@ -225,7 +240,9 @@ def main():
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--pictures", type=int, default=500)
     parser.add_argument("--picture-rounds", type=int, default=1)
+    parser.add_argument("--baseline", help="a build folder of the program before the undo guards")
     a = parser.parse_args()
+    baseline = os.path.join(a.baseline, "bench_fileop_columns") if a.baseline else None
     for tool in ("sed", "split", "cat", "openssl", "mogrify", "identify", "cmp"):
         if not shutil.which(tool):
             fail(f"{tool} is not installed")
@@ -235,11 +252,16 @@ def main():
     t = {k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
                          "big_undo", "big_sed", "big_restore", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
                          "openssl", "image", "mogrify"]}
+    for key in ("small_execute", "small_undo", "small_sed", "small_restore", "big_execute", "big_undo", "big_sed",
+                "big_restore"):
+        t["base_" + key] = []
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         text_round(a.bench_dir, fx, t)
-        text_undo_round(a.bench_dir, fx.text, t, "small")
-        text_undo_round(a.bench_dir, fx.big_text, t, "big")
+        for folder, key in ((fx.text, "small"), (fx.big_text, "big")):
+            text_undo_round(a.bench_dir, folder, t, key)
+            if baseline:
+                text_undo_round(a.bench_dir, folder, t, "base_" + key, baseline)
         time_round(a.bench_dir, fx, t)
         split_merge_round(a.bench_dir, fx, t, r == 1)
         des_round(a.bench_dir, fx, t, r == 1)
@@ -247,7 +269,8 @@ def main():
             say(f"pictures ({a.pictures})")
             picture_round(a.bench_dir, fx, t, r == 1)
     for key, values in t.items():
-        say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
+        if values:
+            say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
 
     print()
     build_table(t, a.pictures).print()
