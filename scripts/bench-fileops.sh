@@ -40,7 +40,7 @@ if [ -n "$baseline" ]; then
     rm -rf "$base_source"
     mkdir -p "$base_source"
     git -C "$root" archive 049e964 | tar -x -C "$base_source"
-    (cd "$base_source" && git apply "$root/bench/baseline/before-undo-guards-text-undo.patch")
+    patch -s -p1 -d "$base_source" <"$root/bench/baseline/before-undo-guards-text-undo.patch"
   fi
   bench_configure "$base_source" "$build-baseline/build"
   cmake --build "$build-baseline/build" --parallel "${BENCH_JOBS:-$(nproc)}" --target bench_fileop_columns >/dev/null
