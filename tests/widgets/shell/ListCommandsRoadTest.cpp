@@ -119,7 +119,9 @@ TEST_F(ListCommandsRoad, DeleteMovesTheSelectedFilesToTheTrashAndRemovesTheirRow
     }
     EXPECT_EQ(model().RowCount(), 1);
     EXPECT_EQ(RowOf("keep.txt"), 0);
-    EXPECT_TRUE(window().Loader().Run().taskIdle);
+    // The delete gave the run back; an automatic preview the clicks on the rows asked for may
+    // hold it a moment after.
+    EXPECT_TRUE(WaitUntil([&] { return window().Loader().Run().taskIdle.load(); }));
 }
 
 TEST_F(ListCommandsRoad, DeleteWithAnUnwritableTrashLeavesTheFilesAndTheirRowsAndSaysWhy)
