@@ -1,5 +1,7 @@
 #include "platform/FileTimesByName.h"
 
+#include "platform/ProcessIdentity.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,9 +19,8 @@ int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times)
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
         return EACCES;
     // Only the owner may set a time without a handle where a handle for writing would have been
-    // refused: without the owner's write bit. The program never changes its user.
-    static const uid_t caller = ::geteuid();
-    if (st.st_uid == caller && (st.st_mode & S_IWUSR) == 0 &&
+    // refused: without the owner's write bit.
+    if (st.st_uid == OwnUser() && (st.st_mode & S_IWUSR) == 0 &&
         ::faccessat(folder, name, W_OK, AT_EACCESS) != 0)
         return EACCES;
     times.modified = st.st_mtim;

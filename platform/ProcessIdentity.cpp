@@ -12,26 +12,25 @@ namespace platform {
 
 namespace {
 
-// -1 until asked; a forked child forgets them.
+// -1 until asked; a forked child forgets them (it has another id and may give up root).
+std::atomic<long> gOwnId{-1};
 std::atomic<long> gOwnUser{-1};
 std::atomic<long> gOwnGroup{-1};
 
 void ForgetOwnIdentity()
 {
-    gOwnUser.store(-1, std::memory_order_relaxed);
-    gOwnGroup.store(-1, std::memory_order_relaxed);
+    for (std::atomic<long>* slot : {&gOwnId, &gOwnUser, &gOwnGroup})
+        slot->store(-1, std::memory_order_relaxed);
 }
 
-long Remembered(std::atomic<long>& slot, long (*ask)())
+template <typename Ask>
+long Remembered(std::atomic<long>& slot, Ask ask)
 {
-    static const bool forgottenAtFork = [] {
-        ::pthread_atfork(nullptr, nullptr, ForgetOwnIdentity);
-        return true;
-    }();
+    static const bool forgottenAtFork = ::pthread_atfork(nullptr, nullptr, ForgetOwnIdentity) == 0;
     (void)forgottenAtFork;
     long value = slot.load(std::memory_order_relaxed);
     if (value < 0) {
-        value = ask();
+        value = static_cast<long>(ask());
         slot.store(value, std::memory_order_relaxed);
     }
     return value;
@@ -39,14 +38,19 @@ long Remembered(std::atomic<long>& slot, long (*ask)())
 
 }  // namespace
 
+pid_t OwnProcessId()
+{
+    return static_cast<pid_t>(Remembered(gOwnId, ::getpid));
+}
+
 uid_t OwnUser()
 {
-    return static_cast<uid_t>(Remembered(gOwnUser, [] { return static_cast<long>(::geteuid()); }));
+    return static_cast<uid_t>(Remembered(gOwnUser, ::geteuid));
 }
 
 gid_t OwnGroup()
 {
-    return static_cast<gid_t>(Remembered(gOwnGroup, [] { return static_cast<long>(::getegid()); }));
+    return static_cast<gid_t>(Remembered(gOwnGroup, ::getegid));
 }
 
 std::uint64_t ProcessStartTime(pid_t pid)

@@ -18,8 +18,9 @@ std::uint64_t ProcessStartTime(pid_t pid);
 // The id of the running boot ("" when the system does not tell it).
 std::string BootId();
 
-// This process's effective user and group, asked of the system once; a forked child asks again at
-// its first call (it may have given up root after the fork).
+// This process's id, effective user and group, asked of the system once (no system call for each
+// file); a forked child asks again at its first call (it may have given up root after the fork).
+pid_t OwnProcessId();
 uid_t OwnUser();
 gid_t OwnGroup();
 

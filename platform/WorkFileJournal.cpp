@@ -4,7 +4,6 @@
 #include "platform/ProcessIdentity.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <pwd.h>
 #include <stdlib.h>
 #include <sys/random.h>
@@ -35,25 +34,6 @@ struct Journal {
     int fd = -1;
     std::set<std::string> folders;  // noted already
 };
-
-// This process's id without a system call for each working file: a forked child learns its own
-// in the fork handler.
-std::atomic<pid_t> gSelf{0};
-
-pid_t Self()
-{
-    static const bool handled = [] {
-        ::pthread_atfork(nullptr, nullptr, [] { gSelf.store(::getpid(), std::memory_order_relaxed); });
-        return true;
-    }();
-    (void)handled;
-    pid_t self = gSelf.load(std::memory_order_relaxed);
-    if (self == 0) {
-        self = ::getpid();
-        gSelf.store(self, std::memory_order_relaxed);
-    }
-    return self;
-}
 
 Journal& TheJournal()
 {
@@ -119,7 +99,7 @@ void CloseJournal(Journal& journal)
 // This process's tag; after a fork the child takes a new one. The caller holds the mutex.
 void TakeOver(Journal& journal)
 {
-    const pid_t self = Self();
+    const pid_t self = OwnProcessId();
     if (journal.owner == self)
         return;
     // The parent's descriptors, inherited through fork: closing them here leaves its lock alone.
@@ -333,7 +313,7 @@ void EndWorkFileJournal()
 {
     Journal& journal = TheJournal();
     std::lock_guard lock(journal.mutex);
-    if (journal.owner != Self())
+    if (journal.owner != OwnProcessId())
         return;
     if (journal.fd >= 0)
         ::unlinkat(journal.folderFd, journal.tag.c_str(), 0);

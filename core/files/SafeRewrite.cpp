@@ -1,6 +1,7 @@
 #include "core/files/SafeRewrite.h"
 
 #include "core/files/RewritePlacement.h"
+#include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 
 #include <fcntl.h>
@@ -37,8 +38,7 @@ bool MayWrite(unsigned uid, unsigned mode, const std::string& path)
         errno = EACCES;
         return false;
     }
-    static const uid_t effectiveUid = ::geteuid();
-    if (uid == effectiveUid && (mode & 0200) != 0)
+    if (uid == platform::OwnUser() && (mode & 0200) != 0)
         return true;
     return ::access(path.c_str(), W_OK) == 0;
 }
