@@ -1,12 +1,12 @@
 #include "batch/undo/LeftState.h"
 
 #include "batch/undo/ContentDigest.h"
+#include "batch/undo/ItemStateSet.h"
 #include "platform/FileOps.h"
 
 #include <map>
 #include <mutex>
 #include <tuple>
-#include <unordered_set>
 
 namespace {
 
@@ -24,7 +24,7 @@ public:
         const std::lock_guard lock(mutex_);
         changes_[{device, inode, changed}] = {static_cast<std::uint64_t>(after.st_ino),
                                               Nanoseconds(after.st_ctim)};
-        recorded_.insert({device, static_cast<std::uint64_t>(after.st_ino), Nanoseconds(after.st_ctim)});
+        recorded_.Insert(device, static_cast<std::uint64_t>(after.st_ino), Nanoseconds(after.st_ctim));
     }
 
     // A state a run recorded of an item (or one our own changes led it to).
@@ -33,13 +33,13 @@ public:
         if (!state.exists)
             return;
         const std::lock_guard lock(mutex_);
-        recorded_.insert({state.device, state.inode, state.changed});
+        recorded_.Insert(state.device, state.inode, state.changed);
     }
 
     bool WasRecorded(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
     {
         const std::lock_guard lock(mutex_);
-        return recorded_.count({device, inode, changed}) > 0;
+        return recorded_.Contains(device, inode, changed);
     }
 
     // Whether changes of ours alone lead from the item (`inode`, change time `from`) to the item
@@ -63,15 +63,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
         changes_;
-    struct Hash {
-        std::size_t operator()(const std::tuple<std::uint64_t, std::uint64_t, std::int64_t>& key) const
-        {
-            const auto& [device, inode, changed] = key;
-            return std::hash<std::uint64_t>()(inode * 0x9E3779B97F4A7C15ULL ^ device ^
-                                              static_cast<std::uint64_t>(changed));
-        }
-    };
-    std::unordered_set<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, Hash> recorded_;
+    ItemStateSet recorded_;
 };
 
 OwnChanges& OwnChangesMade()

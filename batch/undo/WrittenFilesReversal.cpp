@@ -50,18 +50,30 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
         CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
     if (!check.reason.empty())
         return check.reason;
+    // The bytes come back with their times in one step.
+    if (timesBefore)
+        rewrite.PlaceWithTimes(timesBefore->accessed, timesBefore->modified);
+    const bool restoreMatters = timesBefore && OwnRestoreMatters(before);
+    if (restoreMatters)
+        rewrite.AskPlacedStatus();
     errno = 0;
     if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
         return FailureReasonOf(errno ? errno : EIO);
-    // The bytes are back; times that cannot be set leave only a newer modification time.
-    const bool timesBack = timesBefore && platform::SetExactFileTimes(fsPath, *timesBefore) == 0;
+    // Times that cannot be set leave only a newer modification time.
+    const bool placedWithTimes = rewrite.timesGiven();
+    const bool timesBack =
+        timesBefore && (placedWithTimes || platform::SetExactFileTimes(fsPath, *timesBefore) == 0);
     if (timesBack && check.onlyTimesChanged && timesNote)
         *timesNote = TimesSetBackNote();
     // The file is again the one the run found, bytes and times: what an earlier run recorded of
     // that one still holds (an earlier run's undo may remove or rewrite it).
-    struct stat now {};
-    if (timesBack && OwnRestoreMatters(before) && ::stat(fsPath.c_str(), &now) == 0)
-        NoteOwnRestore(before, now);
+    if (timesBack && restoreMatters) {
+        struct stat now {};
+        if (placedWithTimes && rewrite.placedStatus())
+            NoteOwnRestore(before, *rewrite.placedStatus());
+        else if (::stat(fsPath.c_str(), &now) == 0)
+            NoteOwnRestore(before, now);
+    }
     return {};
 }
 

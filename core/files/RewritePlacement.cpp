@@ -106,9 +106,12 @@ std::string FolderOf(const std::string& path)
 
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
 int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
-                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed)
+                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed,
+                  const struct timespec* times, bool& timesSet)
 {
     const struct stat& old = target.status;
+    // Set while the new file is still this process's own: a rename keeps them.
+    timesSet = times && ::futimens(newFd, times) == 0;
     const bool ownerToCheckAfter = OwnerLikelyKept(old);
     if (!ownerToCheckAfter && ::fchown(newFd, old.st_uid, old.st_gid) != 0) {
         // Not allowed to give it away: fine only where the new file has them already.
@@ -173,7 +176,8 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
 // is still exactly what the kill left). The copy stays private to the user (0600) whatever the
 // file's mode: it gets the old bytes back into the file itself, never its own mode.
 int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize, bool keepOriginal,
-                 std::string& keptPath, RewriteProblem& problem, int* oldBytesFd)
+                 std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
+                 const struct timespec* times, bool& timesSet)
 {
     const struct stat& old = target.status;
     const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -190,8 +194,8 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
     int error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
     if (!error) {
         CopyUserXattrs(target.fd, copy);
-        const struct timespec times[2] = {old.st_atim, old.st_mtim};
-        ::futimens(copy, times);
+        const struct timespec oldTimes[2] = {old.st_atim, old.st_mtim};
+        ::futimens(copy, oldTimes);
         platform::NoteInPlaceRewrite(copyPath, target.path);
         const auto noteState = [&] { platform::NoteInPlaceState(copyPath, out); };
         noteState();
@@ -206,6 +210,8 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
             error = ErrnoOr(EIO);
         if (error)  // a full disk half way: the old bytes go back
             CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));
+        else
+            timesSet = times && ::futimens(out, times) == 0;
         platform::NoteInPlaceDone(copyPath);
     }
     if (!error && copy >= 0 && oldBytesFd)
@@ -259,10 +265,11 @@ bool TargetUnchanged(const RewriteTarget& target)
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 bool newFileHasMode, struct stat* placed)
+                 bool newFileHasMode, struct stat* placed, const struct timespec* times, bool* timesSet)
 {
     if (oldBytesFd)
         *oldBytesFd = -1;
+    bool timesDone = false;
     if (placed)
         placed->st_ino = 0;
     problem = RewriteProblem::System;
@@ -272,11 +279,14 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         error = EBUSY;
     } else if (target.status.st_nlink > 1) {
         ReachRewriteStep(RewriteStep::NewFileWritten);
-        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd);
+        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd, times,
+                             timesDone);
     } else {
-        error =
-            PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed);
+        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed,
+                              times, timesDone);
     }
+    if (timesSet)
+        *timesSet = !error && timesDone;
     if (newFd >= 0)
         ::close(newFd);
     newFd = -1;

@@ -15,9 +15,12 @@
 // own no longer does (a rewrite in place; -1 otherwise), for the caller to close.
 // newFileHasMode: the new file was made with the target's permissions already. placed, when
 // given, receives the new file's status once it is in place by a rename (st_ino 0 otherwise).
+// times, when given (access, then modification), are the ones the content goes in place with;
+// timesSet then tells whether they could be set.
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd = nullptr,
-                 bool newFileHasMode = false, struct stat* placed = nullptr);
+                 bool newFileHasMode = false, struct stat* placed = nullptr,
+                 const struct timespec* times = nullptr, bool* timesSet = nullptr);
 
 // Whether the target is still the file that was opened, with the size and modification time it
 // had when it was opened or last read (updates nothing).

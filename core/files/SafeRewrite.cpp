@@ -186,6 +186,13 @@ void SafeRewrite::Abandon()
     ok_ = false;
 }
 
+void SafeRewrite::PlaceWithTimes(const timespec& accessed, const timespec& modified)
+{
+    withTimes_ = true;
+    times_[0] = accessed;
+    times_[1] = modified;
+}
+
 bool SafeRewrite::ReadOriginal(std::string& into)
 {
     if (!ok_) {
@@ -300,7 +307,8 @@ bool SafeRewrite::Commit()
     int oldBytesFd = -1;
     if (const int error =
             PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
-                         watcher_ ? &oldBytesFd : nullptr, newFileHasMode_, askPlaced_ ? &placed_ : nullptr))
+                         watcher_ ? &oldBytesFd : nullptr, newFileHasMode_, askPlaced_ ? &placed_ : nullptr,
+                         withTimes_ ? times_ : nullptr, &timesGiven_))
         return Fail(error, problem);
     committed_ = true;
     if (watcher_)

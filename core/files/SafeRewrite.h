@@ -31,6 +31,7 @@
 //     ok = rewrite.ReadOriginal(bytes) && (!changed || (rewrite.Append(edited) && rewrite.Commit()));
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -117,6 +118,13 @@ public:
     void AskPlacedStatus() { askPlaced_ = true; }
     const struct stat* placedStatus() const { return placed_.st_ino != 0 ? &placed_ : nullptr; }
 
+    // Asked before Commit: the new content goes in place with these times, set through the new
+    // file before it takes the name (one step where undo gives back bytes and times together).
+    // timesGiven() tells after the commit whether they were set; a rewrite of a RewriteTogether
+    // sets none.
+    void PlaceWithTimes(const timespec& accessed, const timespec& modified);
+    bool timesGiven() const { return timesGiven_; }
+
     // The whole old file, into a buffer the caller may reuse; false when it cannot be read.
     bool ReadOriginal(std::string& into);
 
@@ -157,6 +165,9 @@ private:
     bool newFileHasMode_ = false;  // made with the target's permissions already
     bool askPlaced_ = false;
     struct stat placed_ {};
+    bool withTimes_ = false;
+    timespec times_[2]{};  // access, modification
+    bool timesGiven_ = false;
     bool keepOriginal_ = false;
     std::string keptPath_;
     bool kernelCopy_ = true;

@@ -233,6 +233,65 @@ TEST(SafeRewrite, FollowsSymbolicLinks)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1);
 }
 
+// Times asked for go in with the content, to the nanosecond, whichever way it is placed: by a
+// rename (the status recorded once in place is the final one), in place for a file with two names,
+// through a symbolic link, and for an ordinary user. A rewrite of a group sets none and says so.
+TEST(SafeRewrite, PlacesTheContentWithTheTimesAskedFor)
+{
+    const timespec accessed{1'000'000'000, 123'456'789};
+    const timespec modified{981'173'106, 987'654'321};
+    enum class Shape { OneName, TwoNames, ThroughALink };
+    const auto rewriteWithTimes = [&](const fs::path& dir, Shape shape) {
+        SCOPED_TRACE(static_cast<int>(shape));
+        const fs::path file = dir / ("a" + std::to_string(static_cast<int>(shape)) + ".mp3");
+        WriteFileBytes(file, "old");
+        fs::path named = file;
+        if (shape == Shape::TwoNames)
+            fs::create_hard_link(file, named = dir / "second.mp3");
+        if (shape == Shape::ThroughALink)
+            fs::create_symlink(file, named = dir / "link.mp3");
+        SafeRewrite rewrite(FsPathOf(named));
+        rewrite.PlaceWithTimes(accessed, modified);
+        rewrite.AskPlacedStatus();
+        ASSERT_TRUE(rewrite.Append("new") && rewrite.Commit());
+        EXPECT_TRUE(rewrite.timesGiven());
+        struct stat st {};  // before the read below sets the access time
+        ASSERT_EQ(::stat(file.c_str(), &st), 0);
+        EXPECT_EQ(ReadFileBytes(named), "new");
+        EXPECT_EQ(st.st_mtim.tv_sec, modified.tv_sec);
+        EXPECT_EQ(st.st_mtim.tv_nsec, modified.tv_nsec);
+        EXPECT_EQ(st.st_atim.tv_sec, accessed.tv_sec);
+        EXPECT_EQ(st.st_atim.tv_nsec, accessed.tv_nsec);
+        if (const struct stat* placed = rewrite.placedStatus()) {
+            EXPECT_EQ(placed->st_mtim.tv_nsec, st.st_mtim.tv_nsec);
+            EXPECT_EQ(placed->st_ctim.tv_sec, st.st_ctim.tv_sec);
+            EXPECT_EQ(placed->st_ctim.tv_nsec, st.st_ctim.tv_nsec);
+        } else {
+            EXPECT_EQ(shape, Shape::TwoNames) << "a rename records the placed status";
+        }
+    };
+    TempDir dir;
+    for (const Shape shape : {Shape::OneName, Shape::TwoNames, Shape::ThroughALink}) {
+        const fs::path folder = dir / ("root" + std::to_string(static_cast<int>(shape)));
+        fs::create_directories(folder);
+        rewriteWithTimes(folder, shape);
+    }
+    const fs::path usersFolder = dir / "user";
+    fs::create_directories(usersFolder);
+    GiveToUnprivilegedUser(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        rewriteWithTimes(usersFolder, Shape::OneName);
+        rewriteWithTimes(usersFolder, Shape::TwoNames);
+    }));
+
+    WriteFileBytes(dir / "together.mp3", "old");
+    RewriteTogether together;
+    SafeRewrite staged(FsPathOf(dir / "together.mp3"));
+    staged.PlaceWithTimes(accessed, modified);
+    ASSERT_TRUE(staged.Append("new") && staged.Commit());
+    EXPECT_FALSE(staged.timesGiven());
+}
+
 // A name relative to the current folder, a bare one too, is rewritten in that folder, and a tag
 // write through such a name lands in the file.
 TEST(SafeRewrite, RewritesNamesRelativeToTheCurrentFolder)

@@ -1,0 +1,77 @@
+#pragma once
+// A set of item states (device, inode, change time) in one flat table. Undo asks it once for every
+// file it writes back and a run adds to it once for every file it leaves: a table of nodes cost a
+// cache miss at every step of a lookup there, this one costs about one.
+
+#include <cstdint>
+#include <vector>
+
+class ItemStateSet {
+public:
+    void Insert(std::uint64_t device, std::uint64_t inode, std::int64_t changed)
+    {
+        if ((count_ + 1) * 2 > slots_.size())
+            Grow();
+        Slot& slot = SlotFor(device, inode, changed);
+        if (!slot.used) {
+            slot = {device, inode, changed, true};
+            ++count_;
+        }
+    }
+
+    bool Contains(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
+    {
+        return !slots_.empty() && SlotFor(device, inode, changed).used;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t changed = 0;
+        bool used = false;
+    };
+
+    static std::uint64_t Hash(std::uint64_t device, std::uint64_t inode, std::int64_t changed)
+    {
+        // The finaliser of splitmix64 over the three: neighbouring inodes and close times spread.
+        std::uint64_t h = inode * 0x9E3779B97F4A7C15ULL ^ device ^
+                          static_cast<std::uint64_t>(changed) * 0xC2B2AE3D27D4EB4FULL;
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        return h ^ (h >> 31);
+    }
+
+    // The slot that holds the state, or the free slot where it would go (linear probing; the table
+    // is never more than half full, so a free slot is always found).
+    template <typename Self>
+    static auto& SlotIn(Self& self, std::uint64_t device, std::uint64_t inode, std::int64_t changed)
+    {
+        const std::size_t mask = self.slots_.size() - 1;
+        for (std::size_t i = Hash(device, inode, changed) & mask;; i = (i + 1) & mask) {
+            auto& slot = self.slots_[i];
+            if (!slot.used || (slot.inode == inode && slot.changed == changed && slot.device == device))
+                return slot;
+        }
+    }
+    Slot& SlotFor(std::uint64_t device, std::uint64_t inode, std::int64_t changed)
+    {
+        return SlotIn(*this, device, inode, changed);
+    }
+    const Slot& SlotFor(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
+    {
+        return SlotIn(*this, device, inode, changed);
+    }
+
+    void Grow()
+    {
+        std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& slot : old)
+            if (slot.used)
+                SlotFor(slot.device, slot.inode, slot.changed) = slot;
+    }
+
+    std::vector<Slot> slots_;  // a power of two in size
+    std::size_t count_ = 0;
+};
