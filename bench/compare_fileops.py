@@ -19,7 +19,7 @@ utimensat loop, timed inside its program. The same work on both sides:
   timed inside its program). The goals are those of the undo guards: within 1.1 times the ratios
   the program had before it checked what a run left. With --baseline DIR (a Release build of that
   program's bench_fileop_columns, see scripts/bench-fileops.sh --baseline) that program runs the
-  same rounds, each followed by the same peers, and the goals are 1.1 times its ratios of this run.
+  same rounds (the two taking turns at going first), each followed by the same peers, and the goals are 1.1 times its ratios of this run.
 - 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
 - 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
@@ -259,9 +259,11 @@ def main():
         say(f"round {r} of {a.rounds}")
         text_round(a.bench_dir, fx, t)
         for folder, key in ((fx.text, "small"), (fx.big_text, "big")):
-            text_undo_round(a.bench_dir, folder, t, key)
-            if baseline:
-                text_undo_round(a.bench_dir, folder, t, "base_" + key, baseline)
+            # The two programs take turns at going first: neither always meets what the rows
+            # before left behind (freed memory, caches).
+            turns = [(key, None)] + ([("base_" + key, baseline)] if baseline else [])
+            for turn_key, program in turns if r % 2 else reversed(turns):
+                text_undo_round(a.bench_dir, folder, t, turn_key, program)
         time_round(a.bench_dir, fx, t)
         split_merge_round(a.bench_dir, fx, t, r == 1)
         des_round(a.bench_dir, fx, t, r == 1)
