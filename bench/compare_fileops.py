@@ -19,7 +19,8 @@ utimensat loop, timed inside its program. The same work on both sides:
   timed inside its program). The goals are those of the undo guards: within 1.1 times the ratios
   the program had before it checked what a run left. With --baseline DIR (a Release build of that
   program's bench_fileop_columns, see scripts/bench-fileops.sh --baseline) that program runs the
-  same rounds (the two taking turns at going first), each followed by the same peers, and the goals are 1.1 times its ratios of this run.
+  same rounds (the two taking turns at going first), each followed by the same peers, and the
+  goals are 1.1 times its ratios of this run.
 - 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
 - 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
