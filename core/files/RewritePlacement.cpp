@@ -205,13 +205,13 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
             ReachRewriteStep(RewriteStep::InPlaceWritten);
         if (!error && ::ftruncate(out, static_cast<off_t>(newSize)) != 0)
             error = ErrnoOr(EIO);
+        // Before the state is noted: the next start knows the file with its new times too.
+        timesSet = !error && times && ::futimens(out, times) == 0;
         noteState();
         if (!error && ::fsync(out) != 0)
             error = ErrnoOr(EIO);
         if (error)  // a full disk half way: the old bytes go back
             CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));
-        else
-            timesSet = times && ::futimens(out, times) == 0;
         platform::NoteInPlaceDone(copyPath);
     }
     if (!error && copy >= 0 && oldBytesFd)
