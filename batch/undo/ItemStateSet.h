@@ -12,7 +12,7 @@ public:
     {
         if ((count_ + 1) * 2 > slots_.size())
             Grow();
-        Slot& slot = SlotFor(device, inode, changed);
+        Slot& slot = slots_[IndexOf(device, inode, changed)];
         if (!slot.used) {
             slot = {device, inode, changed, true};
             ++count_;
@@ -21,7 +21,7 @@ public:
 
     bool Contains(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
     {
-        return !slots_.empty() && SlotFor(device, inode, changed).used;
+        return !slots_.empty() && slots_[IndexOf(device, inode, changed)].used;
     }
 
 private:
@@ -44,23 +44,14 @@ private:
 
     // The slot that holds the state, or the free slot where it would go (linear probing; the table
     // is never more than half full, so a free slot is always found).
-    template <typename Self>
-    static auto& SlotIn(Self& self, std::uint64_t device, std::uint64_t inode, std::int64_t changed)
+    std::size_t IndexOf(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
     {
-        const std::size_t mask = self.slots_.size() - 1;
+        const std::size_t mask = slots_.size() - 1;
         for (std::size_t i = Hash(device, inode, changed) & mask;; i = (i + 1) & mask) {
-            auto& slot = self.slots_[i];
+            const Slot& slot = slots_[i];
             if (!slot.used || (slot.inode == inode && slot.changed == changed && slot.device == device))
-                return slot;
+                return i;
         }
-    }
-    Slot& SlotFor(std::uint64_t device, std::uint64_t inode, std::int64_t changed)
-    {
-        return SlotIn(*this, device, inode, changed);
-    }
-    const Slot& SlotFor(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
-    {
-        return SlotIn(*this, device, inode, changed);
     }
 
     void Grow()
@@ -69,7 +60,7 @@ private:
         old.swap(slots_);
         for (const Slot& slot : old)
             if (slot.used)
-                SlotFor(slot.device, slot.inode, slot.changed) = slot;
+                slots_[IndexOf(slot.device, slot.inode, slot.changed)] = slot;
     }
 
     std::vector<Slot> slots_;  // a power of two in size

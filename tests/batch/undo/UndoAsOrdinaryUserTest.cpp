@@ -145,3 +145,42 @@ TEST_F(UndoAsOrdinaryUser, ContentAndTimeChangesComeBackWithTheirTimes)
         }
     }));
 }
+
+// A row that is a symbolic link and a row whose file has a second name: 文本 and its undo, as an
+// ordinary user, give both files back their bytes, mode and modification time; the link stays a
+// link and the two names stay one file.
+TEST_F(UndoAsOrdinaryUser, LinkedAndHardLinkedRowsComeBackWithTheirTimes)
+{
+    Write(dir / "target.txt", "beta one");
+    AgeFile(dir / "target.txt", 0644);
+    fs::create_symlink("target.txt", dir / "linked.txt");
+    Write(dir / "two.txt", "beta two");
+    AgeFile(dir / "two.txt", 0640);
+    fs::create_hard_link(dir / "two.txt", dir / "two-other.txt");
+    GiveToUnprivilegedUser(dir.path());
+    const auto before = FolderFacts(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        BatchRequest replace;
+        replace.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                               .matchText = Text("beta"),
+                                               .replaceTemplate = Text("BETA")};
+        MemoryFileList list;
+        AddRows(list, dir.path(), {"linked.txt", "two.txt"});
+        RunBatch(hosts.services, replace, list, BatchMode::Execute);
+        ASSERT_EQ(Read(dir / "target.txt"), "BETA one");
+        ASSERT_EQ(Read(dir / "two-other.txt"), "BETA two");
+        EXPECT_TRUE(UndoNewest());
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+    }));
+    const auto after = FolderFacts(dir.path());
+    for (const auto& [name, facts] : before) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(after.contains(name));
+        // The rewritten link target is a new inode; everything else is the item itself.
+        if (name == "target.txt")
+            EXPECT_EQ(after.at(name).substr(after.at(name).find(" mode")), facts.substr(facts.find(" mode")));
+        else
+            EXPECT_EQ(after.at(name), facts);
+    }
+    EXPECT_EQ(after.size(), before.size());
+}
