@@ -44,37 +44,54 @@ bool RunState::BeginListTask(bool quiet, bool yields)
     }
     if (!taskRunning && !taskIdle)
         return false;  // another task is still stopping, or another claimant waits for it
-    // A yielding claim never ends a task of the user's, and lets one that waits for the run go
-    // first.
-    if (yields && ((!taskIdle && !holderYields_) || waitingClaimants_ > 0))
+    // A yielding claim takes the run only while it is free and nobody waits for it: it never ends
+    // a task, nor keeps a claim of the user's waiting.
+    if (yields) {
+        if (!taskIdle || waitingClaimants_ > 0 || !TryClaimIdle())
+            return false;
+        ++claimGeneration_;
+    } else if (!WaitAndClaim()) {
         return false;
-
-    const std::uint64_t generation = claimGeneration_.load();
-    taskRunning = false;
-    const TaskClaimHooks hooks = Hooks();
-    if (hooks.closePendingConnection)
-        hooks.closePendingConnection();
-    if (!yields)
-        ++waitingClaimants_;
-    bool claimed = true;
-    while (!TryClaimIdle()) {
-        if (claimGeneration_.load() != generation) {
-            claimed = false;
-            break;
-        }
-        SleepAndProcessEvents(10);
     }
-    if (!yields)
-        --waitingClaimants_;
-    if (!claimed)
-        return false;
-    ++claimGeneration_;
     holderYields_ = yields;
     uiThreadHoldsRun_ = onUiThread;
     userStopped = false;
-    if (!quiet && hooks.showStopButton)
-        hooks.showStopButton(true);
+    if (!quiet) {
+        if (const TaskClaimHooks hooks = Hooks(); hooks.showStopButton)
+            hooks.showStopButton(true);
+    }
     return true;
+}
+
+bool RunState::WaitAndClaim()
+{
+    const std::uint64_t userClaims = userClaimGeneration_.load();
+    std::uint64_t claims = claimGeneration_.load();
+    taskRunning = false;
+    if (const TaskClaimHooks hooks = Hooks(); hooks.closePendingConnection)
+        hooks.closePendingConnection();
+    ++waitingClaimants_;
+    bool claimed = true;
+    while (!TryClaimIdle()) {
+        // A claim counts in claimGeneration_ only after it counted in userClaimGeneration_: a change
+        // of the first with none of the second is an automatic preview's.
+        if (const std::uint64_t now = claimGeneration_.load(); now != claims) {
+            if (userClaimGeneration_.load() != userClaims) {
+                claimed = false;  // another command took the run first
+                break;
+            }
+            // An automatic preview took the run meanwhile: like any holder, it gives way.
+            claims = now;
+            taskRunning = false;
+        }
+        SleepAndProcessEvents(10);
+    }
+    --waitingClaimants_;
+    if (claimed) {
+        ++userClaimGeneration_;
+        ++claimGeneration_;
+    }
+    return claimed;
 }
 
 void RunState::ShowStopButton(bool shown) const

@@ -56,8 +56,9 @@ public:
     // and the call waits for it, processing window events on the UI thread. A successful claim
     // clears userStopped. A yielding claim (the automatic preview, which anything the user starts
     // may end) marks the run so that RunHeldByYieldingTask tells a user's command to take it over
-    // instead of refusing; it is itself refused, quietly, while a task that does not yield holds
-    // or waits for the run.
+    // instead of refusing; it takes the run only while it is free and no other claimant waits,
+    // and is otherwise refused, quietly. A claim that does not yield and finds that a yielding one
+    // took the run while it waited stops that task too and goes on waiting.
     bool BeginListTask(bool quiet, bool yields = false);
 
     // Whether the task that holds the run is one that gives way to a user's command.
@@ -88,12 +89,17 @@ public:
 
 private:
     TaskClaimHooks Hooks() const;
+    // A claim that does not yield: tells the holder to stop and waits for the run. False when
+    // another such claim took the run first.
+    bool WaitAndClaim();
 
     mutable std::mutex hooksMutex_;
     TaskClaimHooks hooks_;
     // Counts successful claims, so that a waiting claimant sees that another one took the run
     // first.
     std::atomic<std::uint64_t> claimGeneration_{0};
+    // Counts the successful claims that do not yield, each before it counts in claimGeneration_.
+    std::atomic<std::uint64_t> userClaimGeneration_{0};
     // The run is held by a task on the UI thread (its event processing may call BeginListTask).
     std::atomic<bool> uiThreadHoldsRun_{false};
     // The holder of the run gives way to a user's command (see RunHeldByYieldingTask).

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
 
@@ -52,6 +54,46 @@ TEST(TaskClaim, ARunningExecutionRefusesAndAWorkerTaskIsTakenOver)
     worker.join();
     EXPECT_TRUE(run.taskRunning.load());
     EXPECT_TRUE(run.ReleaseTaskClaim());
+}
+
+// A preview or execution the user starts just as an automatic preview claims the run gets the run:
+// the automatic preview that took it while the user's claim waited is told to stop and gives way.
+TEST(TaskClaim, AnAutomaticPreviewThatTakesTheRunWhileAUsersClaimWaitsGivesWay)
+{
+    RecordingHosts hosts;
+    RunState& run = hosts.services.Run();
+    std::thread preview;
+    std::atomic<bool> previewDone{false};
+    std::atomic<bool> previewClaimed{false};
+    std::atomic<bool> previewTakenOver{false};
+    bool userClaimStarted = false;
+    // The user's claim calls this hook between telling the holder to stop and waiting for the run:
+    // the automatic preview claims exactly then.
+    run.SetClaimHooks({{}, [&] {
+                           if (!IsUiThread() || userClaimStarted)
+                               return;
+                           userClaimStarted = true;
+                           preview = std::thread([&] {
+                               if (run.BeginListTask(true, true)) {
+                                   previewClaimed = true;
+                                   const auto end =
+                                       std::chrono::steady_clock::now() + std::chrono::seconds(5);
+                                   while (run.taskRunning && std::chrono::steady_clock::now() < end)
+                                       std::this_thread::yield();
+                                   previewTakenOver = !run.ReleaseTaskClaim();
+                               }
+                               previewDone = true;
+                           });
+                           while (!previewClaimed && !previewDone)
+                               std::this_thread::yield();
+                       }});
+    EXPECT_TRUE(run.BeginListTask(true)) << "the user's claim lost the run to an automatic preview";
+    preview.join();
+    EXPECT_TRUE(previewClaimed.load());
+    EXPECT_TRUE(previewTakenOver.load());
+    EXPECT_TRUE(run.taskRunning.load());
+    EXPECT_TRUE(run.ReleaseTaskClaim());
+    EXPECT_TRUE(hosts.messages.empty());
 }
 
 TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
