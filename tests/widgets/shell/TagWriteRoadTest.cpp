@@ -224,8 +224,8 @@ TEST(TagWriteRoad, ArtistFromTheMainNamePreviewedWrittenAndUndone)
     auto* artist = tagPanel->findChild<QLineEdit*>(QStringLiteral("编歌手"));
     QTest::mouseClick(artistBox, Qt::LeftButton);
     TypeText(artist, QStringLiteral("[主名]"));
-    // A preview asked while the list's own work still holds the run is not started: the list
-    // settles first, as a user sees it before pressing the button.
+    // The list's own work settles first, as a user sees it before pressing the button: a preview
+    // pressed earlier would stop that work.
     ASSERT_TRUE(WaitUntil([&] { return window.Loader().Run().taskIdle.load(); }));
     ClickToolbarButton(panel, "动作预览");
     ASSERT_TRUE(WaitUntil([&] { return !session.services->Run().batchRunning; }));
