@@ -1,6 +1,8 @@
 #pragma once
 // The comment names of Ogg Vorbis files, read in any letter case and written in upper case.
-// COPYRIGHT and ENCODER are written but not read, PERFORMER is read but not written.
+// COPYRIGHT and ENCODER are written but not read, PERFORMER is read but not written. DESCRIPTION
+// is the description here, so it never stands in for a missing COMMENT: each field is read and
+// written under its own name, and a write of one never touches the other.
 
 #include "tags/vorbis/VorbisFields.h"
 
@@ -29,6 +31,6 @@ inline constexpr TagFieldKey kOggWrittenNames[] = {
     {"LYRICS", &TagRecord::lyrics},
 };
 
-inline constexpr vorbis::FieldTables kOggFields{kOggReadNames, kOggWrittenNames, vorbis::kFfmpegFallbacks};
+inline constexpr vorbis::FieldTables kOggFields{kOggReadNames, kOggWrittenNames};
 
 }  // namespace tags::ogg

@@ -52,8 +52,8 @@ bool IsFallbackName(const FieldTables& tables, Text TagRecord::*field, std::stri
     return false;
 }
 
-// Where a reader takes a field's value from: its first comment under one of its read names, else
-// its first fallback comment.
+// Where a reader takes a field's value from: its last comment under one of its read names, else
+// its last fallback comment, as FillRecord assigns them in turn.
 struct ShownComment {
     std::optional<std::string_view> value;
     bool fromFallback = false;
@@ -61,16 +61,18 @@ struct ShownComment {
 
 ShownComment FindShown(const CommentList& list, const FieldTables& tables, Text TagRecord::*field)
 {
-    std::optional<std::string_view> fallback;
+    std::optional<std::string_view> own, fallback;
     for (const std::string& comment : list.comments) {
         const NameValue split = SplitComment(comment);
         if (!split.hasSeparator || split.name.empty())
             continue;
         if (IsReadName(tables, field, split.name))
-            return {split.value, false};
-        if (!fallback && IsFallbackName(tables, field, split.name))
+            own = split.value;
+        else if (IsFallbackName(tables, field, split.name))
             fallback = split.value;
     }
+    if (own)
+        return {own, false};
     return {fallback, fallback.has_value()};
 }
 
@@ -106,9 +108,9 @@ std::string EncodeValue(const Text& text)
 
 void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record)
 {
+    // Each comment is assigned in turn, so the last of a field's comments is the one shown.
     std::vector<Text TagRecord::*> filled;
-    const auto take = [&](std::span<const TagFieldKey> names) {
-        std::vector<Text TagRecord::*> takenNow;
+    const auto assign = [&](std::span<const TagFieldKey> names, bool fallback) {
         for (const std::string_view comment : comments) {
             const NameValue split = SplitComment(comment);
             if (!split.hasSeparator || split.name.empty())
@@ -116,18 +118,16 @@ void FillRecord(std::span<const std::string_view> comments, const FieldTables& t
             for (const TagFieldKey& read : names) {
                 if (!SameName(split.name, read.key))
                     continue;
-                if (std::ranges::find(filled, read.field) == filled.end() &&
-                    std::ranges::find(takenNow, read.field) == takenNow.end()) {
+                if (!fallback)
+                    filled.push_back(read.field);
+                if (!fallback || std::ranges::find(filled, read.field) == filled.end())
                     record.*read.field = DecodeValue(split.value);
-                    takenNow.push_back(read.field);
-                }
                 break;
             }
         }
-        filled.insert(filled.end(), takenNow.begin(), takenNow.end());
     };
-    take(tables.read);
-    take(tables.fallback);
+    assign(tables.read, false);
+    assign(tables.fallback, true);
 }
 
 void UpdateComments(CommentList& list, const FieldTables& tables, const TagRecord& record)

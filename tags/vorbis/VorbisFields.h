@@ -16,15 +16,16 @@ struct FieldTables {
     std::span<const TagFieldKey> read;
     std::span<const TagFieldKey> written;
     // Names other programs put a field under (ffmpeg writes the comment as DESCRIPTION): read only
-    // when no comment of the field's own names is there, and then kept in step on a write.
+    // when no comment of the field's own names is there, and then kept in step on a write. Only
+    // for a format that reads no field of its own under such a name.
     std::span<const TagFieldKey> fallback = {};
 };
 
 // The names ffmpeg uses for fields of the record: it writes the comment as DESCRIPTION.
 inline constexpr TagFieldKey kFfmpegFallbacks[] = {{"DESCRIPTION", &TagRecord::comment}};
 
-// Fills the fields whose names occur; of two comments for one field the first wins, as other
-// readers show it. A field without a comment of its own names takes its first fallback comment.
+// Fills the fields whose names occur, each comment in turn: of two comments for one field the
+// later one wins. A field without a comment of its own names takes its last fallback comment.
 // Comments of other names, and comments without "=", are ignored.
 void FillRecord(std::span<const std::string_view> comments, const FieldTables& tables, TagRecord& record);
 

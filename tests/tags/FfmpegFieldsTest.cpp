@@ -1,6 +1,7 @@
 // Songs whose tags ffmpeg wrote: it puts a FLAC or Ogg comment under DESCRIPTION and a WMA year in
-// an attribute named "date". We show them as 备注 and 年份, and after our write ffprobe (which
-// reads those names) shows our values only. Skipped when ffmpeg or ffprobe is missing.
+// an attribute named "date". We show them as 备注 (描述 in Ogg, which has a field of that name) and
+// 年份, and after our write ffprobe (which reads those names) shows our values only. Skipped when ffmpeg or
+// ffprobe is missing.
 #include "TagTestSupport.h"
 #include "tags/TagEngine.h"
 
@@ -61,7 +62,7 @@ TEST(FfmpegFields, TheCommentAndYearFfmpegWritesAreShownAndReplacedByOurs)
         {"a.ogg",
          {"-c:a", "libvorbis"},
          "comment",
-         &TagRecord::comment,
+         &TagRecord::description,  // Ogg reads DESCRIPTION as the description, never as the comment
          {"comment", "description"},
          &TagEngine::ReadOgg,
          &TagEngine::WriteOgg},

@@ -50,12 +50,12 @@ TEST(FlacRead, FieldsAndStreamProperties)
     WriteFileBytes(path, file);
     TagRecord record;
     ASSERT_TRUE(TagEngine().ReadFlac(FsPathOf(path), record));
-    EXPECT_EQ(record.title, Text("lower"));  // the first of a field's comments, as other readers show
+    EXPECT_EQ(record.title, "标题"_t);  // each comment in turn: the last of a field's comments wins
     EXPECT_EQ(record.artist, Text("a"));
     EXPECT_EQ(record.url, Text("u"));
     EXPECT_EQ(record.copyright, Text("c"));
     EXPECT_EQ(record.album, Text());
-    EXPECT_EQ(record.year, Text("1"));
+    EXPECT_EQ(record.year, Text("2"));
     EXPECT_EQ(record.encoder, Text("Free Lossless Audio Codec(vendor)"));
     EXPECT_EQ(record.sampleRate, Text("44100"));
     EXPECT_EQ(record.channels, "立体声"_t);

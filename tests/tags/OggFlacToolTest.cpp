@@ -19,7 +19,7 @@ namespace {
 // What mutagen makes of a file: its comments as "name=value" lines, and the stream.
 struct MutagenView {
     std::vector<std::string> comments;
-    std::map<std::string, std::string> first;  // upper-case name -> first value
+    std::map<std::string, std::string> last;  // upper-case name -> last value
     double length = 0;
     int sampleRate = 0, channels = 0;
     int pictures = 0;
@@ -48,20 +48,19 @@ std::optional<MutagenView> InspectWithMutagen(const std::string& python, const f
         std::string name = line.substr(0, equals);
         for (char& c : name)
             c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        view.first.emplace(name, line.substr(equals + 1));
+        view.last[name] = line.substr(equals + 1);
     }
     return view;
 }
 
 // The fields the reader fills, as mutagen names them in any letter case; of two comments of one
-// field the first counts.
+// field the last counts, as each is assigned in turn.
 void ExpectReadingAgrees(const TagRecord& record, const MutagenView& view,
                          const std::vector<std::pair<const char*, Text TagRecord::*>>& fields)
 {
     for (const auto& [name, field] : fields) {
-        const auto found = view.first.find(name);
-        EXPECT_EQ((record.*field).ToUtf8(), found == view.first.end() ? std::string() : found->second)
-            << name;
+        const auto found = view.last.find(name);
+        EXPECT_EQ((record.*field).ToUtf8(), found == view.last.end() ? std::string() : found->second) << name;
     }
     EXPECT_EQ(record.sampleRate.ToUtf8(), std::to_string(view.sampleRate));
     EXPECT_EQ(record.channels, view.channels == 1 ? "单声道"_t : "立体声"_t);
@@ -118,6 +117,8 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                                             "-c",
                                             "PERFORMER=Player",
                                             "-c",
+                                            "DESCRIPTION=liner notes kept",
+                                            "-c",
                                             "ENCODER=by hand",
                                             "-o",
                                             ogg.string(),
@@ -150,15 +151,18 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                              {"DATE", &TagRecord::year},
                              {"TRACKNUMBER", &TagRecord::track},
                              {"GENRE", &TagRecord::genre},
-                             {"PERFORMER", &TagRecord::performer}});
-        EXPECT_EQ(record.title, Text("Title"));  // the first of the two titles, as other readers show
+                             {"PERFORMER", &TagRecord::performer},
+                             {"DESCRIPTION", &TagRecord::description}});
+        EXPECT_EQ(record.title, Text("lower case"));  // the later of the two titles
+        EXPECT_EQ(record.description, Text("liner notes kept"));
+        EXPECT_EQ(record.comment, Text());  // DESCRIPTION is not the comment
 
         ASSERT_TRUE(engine.WriteOgg(FsPathOf(ogg), EditedRecord(record, lyricsSize)));
 
         const auto after = InspectWithMutagen(python, ogg);
         ASSERT_TRUE(after);
         EXPECT_NEAR(after->length, before->length, 1e-9);
-        EXPECT_EQ(after->first.at("METADATA_BLOCK_PICTURE"), before->first.at("METADATA_BLOCK_PICTURE"));
+        EXPECT_EQ(after->last.at("METADATA_BLOCK_PICTURE"), before->last.at("METADATA_BLOCK_PICTURE"));
         std::string all;
         for (const auto& c : after->comments)
             all += c + "\n";
@@ -168,7 +172,7 @@ TEST(OggFlacTools, OggReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                            // carried over
                            "ALBUM=专辑\n", "TRACKNUMBER=3\n", "GENRE=Pop\n", "ALBUMARTIST=Band 乐队\n",
                            "REPLAYGAIN_TRACK_GAIN=-3.20 dB\n", "PERFORMER=Player\n", "ENCODER=by hand\n",
-                           "METADATA_BLOCK_PICTURE="},
+                           "DESCRIPTION=liner notes kept\n", "METADATA_BLOCK_PICTURE="},
                           "mutagen");
         // The new title replaced both old ones, whatever their names' case.
         EXPECT_EQ(all.find("TITLE=Title"), std::string::npos);
@@ -243,7 +247,7 @@ TEST(OggFlacTools, FlacReadingAgreesWithMutagenAndOurWriteKeepsTheRest)
                              {"TRACKNUMBER", &TagRecord::track},
                              {"GENRE", &TagRecord::genre},
                              {"URL", &TagRecord::url}});
-        EXPECT_EQ(record.artist, Text("Artist"));  // the first of the two artists, as other readers show
+        EXPECT_EQ(record.artist, Text("lower case"));  // the later of the two artists
         EXPECT_EQ(record.encoder, Text("Free Lossless Audio Codec(reference libFLAC 1.4.2 20221022)"));
 
         ASSERT_TRUE(engine.WriteFlac(FsPathOf(flac), EditedRecord(record, 2000)));

@@ -72,7 +72,7 @@ TEST(OggRead, FieldsStreamPropertiesAndPlayTime)
     TagRecord record;
     record.copyright = Text("kept");
     ASSERT_TRUE(engine.ReadOgg(FsPathOf(path), record));
-    EXPECT_EQ(record.title, Text("lower"));  // names in any case; the first title wins
+    EXPECT_EQ(record.title, "标题"_t);  // names in any case; each comment in turn, so the last title wins
     EXPECT_EQ(record.comment, Text("a=b"));
     EXPECT_EQ(record.year, Text("2001"));
     EXPECT_EQ(record.track, Text("7"));

@@ -58,7 +58,7 @@ TEST(VorbisComments, FormatsReadTheirNamesInAnyLetterCase)
     EXPECT_EQ(ogg.artist, Text("lower case"));
     EXPECT_EQ(ogg.comment, Text("a=b"));
     EXPECT_EQ(ogg.album, Text());
-    EXPECT_EQ(ogg.year, Text("1999"));  // the first comment wins, whatever its case, as other readers show
+    EXPECT_EQ(ogg.year, Text("2001"));  // each comment assigned in turn: the last wins, whatever its case
     EXPECT_EQ(ogg.performer, Text("p"));
     EXPECT_EQ(ogg.description, Text("d"));
     EXPECT_EQ(ogg.url, Text());        // not an Ogg field
@@ -68,7 +68,7 @@ TEST(VorbisComments, FormatsReadTheirNamesInAnyLetterCase)
     vorbis::FillRecord(comments, flac::kFlacFields, flac);
     EXPECT_EQ(flac.title, Text("mixed case"));
     EXPECT_EQ(flac.artist, Text("lower case"));
-    EXPECT_EQ(flac.year, Text("1999"));
+    EXPECT_EQ(flac.year, Text("2001"));
     EXPECT_EQ(flac.url, Text("u"));
     EXPECT_EQ(flac.copyright, Text("c"));
     EXPECT_EQ(flac.performer, Text());
@@ -120,16 +120,17 @@ TEST(VorbisComments, FieldsLeftAsReadKeepTheirComments)
         const std::vector<std::string_view> views(list.comments.begin(), list.comments.end());
         TagRecord record;
         vorbis::FillRecord(views, flac::kFlacFields, record);
-        EXPECT_EQ(record.artist, Text("first"));
+        EXPECT_EQ(record.artist, Text("second"));
         c.change(record);
         vorbis::UpdateComments(list, flac::kFlacFields, record);
         EXPECT_EQ(list.comments, c.expected);
     }
 }
 
-// ffmpeg writes the comment as DESCRIPTION: without a COMMENT it is the comment, and a changed
-// comment goes there too; beside a COMMENT it is left alone. In Ogg it is also the description.
-TEST(VorbisComments, DescriptionStandsInForAMissingComment)
+// ffmpeg writes the comment as DESCRIPTION: in FLAC, without a COMMENT it is the comment (the last
+// of them, as of any field), and a changed comment goes there too; beside a COMMENT it is left
+// alone. In Ogg it is the description only: each field is read and written under its own name.
+TEST(VorbisComments, DescriptionStandsInForAMissingCommentInFlacOnly)
 {
     struct Case {
         const char* name;
@@ -148,7 +149,7 @@ TEST(VorbisComments, DescriptionStandsInForAMissingComment)
         {"FLAC, changed",
          flac::kFlacFields,
          {"description=d", "TITLE=t", "DESCRIPTION=d2"},
-         "d",
+         "d2",
          [](TagRecord& r) { r.comment = "新备注"_t; },
          {"description=新备注", "TITLE=t", "DESCRIPTION=新备注", "COMMENT=新备注"}},
         {"FLAC, emptied",
@@ -163,16 +164,16 @@ TEST(VorbisComments, DescriptionStandsInForAMissingComment)
          "c",
          [](TagRecord& r) { r.comment = Text("n"); },
          {"DESCRIPTION=d", "COMMENT=n"}},
-        {"Ogg, comment changed",
+        {"Ogg, comment given",
          ogg::kOggFields,
          {"DESCRIPTION=d"},
-         "d",
+         "",
          [](TagRecord& r) { r.comment = Text("n"); },
-         {"DESCRIPTION=n", "COMMENT=n"}},
+         {"DESCRIPTION=d", "COMMENT=n"}},
         {"Ogg, description changed",
          ogg::kOggFields,
          {"DESCRIPTION=d"},
-         "d",
+         "",
          [](TagRecord& r) { r.description = Text("n"); },
          {"DESCRIPTION=n"}},
     };
@@ -185,6 +186,45 @@ TEST(VorbisComments, DescriptionStandsInForAMissingComment)
         EXPECT_EQ(record.comment.ToUtf8(), c.shown);
         c.change(record);
         vorbis::UpdateComments(list, c.tables, record);
+        EXPECT_EQ(list.comments, c.expected);
+    }
+}
+
+// An Ogg file with COMMENT, DESCRIPTION and a title given twice shows 备注, 描述 and the later
+// title; a write of one of the two fields leaves the other's comment where and as it was.
+TEST(VorbisComments, OggReadsAndWritesCommentAndDescriptionEachUnderItsOwnName)
+{
+    const std::vector<std::string> old{"TITLE=first", "COMMENT=c", "DESCRIPTION=liner notes kept",
+                                       "TITLE=second"};
+    struct Case {
+        const char* name;
+        void (*change)(TagRecord&);
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"comment changed",
+         [](TagRecord& r) { r.comment = "新备注"_t; },
+         {"TITLE=first", "DESCRIPTION=liner notes kept", "TITLE=second", "COMMENT=新备注"}},
+        {"comment cleared",
+         [](TagRecord& r) { r.comment.clear(); },
+         {"TITLE=first", "DESCRIPTION=liner notes kept", "TITLE=second"}},
+        {"description changed",
+         [](TagRecord& r) { r.description = Text("new notes"); },
+         {"TITLE=first", "COMMENT=c", "TITLE=second", "DESCRIPTION=new notes"}},
+        {"description cleared",
+         [](TagRecord& r) { r.description.clear(); },
+         {"TITLE=first", "COMMENT=c", "TITLE=second"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vorbis::CommentList list{"v", old};
+        const std::vector<std::string_view> views(list.comments.begin(), list.comments.end());
+        TagRecord record;
+        vorbis::FillRecord(views, ogg::kOggFields, record);
+        EXPECT_EQ(record.comment, Text("c"));
+        EXPECT_EQ(record.description, Text("liner notes kept"));
+        EXPECT_EQ(record.title, Text("second"));
+        c.change(record);
+        vorbis::UpdateComments(list, ogg::kOggFields, record);
         EXPECT_EQ(list.comments, c.expected);
     }
 }
