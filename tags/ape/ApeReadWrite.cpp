@@ -32,7 +32,9 @@ void ReadMonkeysAudioStream(const BoundedFile& file, TagRecord& record)
     // One small read serves a file without an ID3v2 tag; behind a tag the header is read after it.
     const std::string head = file.ReadAt(0, kMonkeysHeaderSize);
     const auto id3v2 = id3v2::ParseHeader(head);
-    ReadMonkeysAudioHeader(id3v2 ? file.ReadAt(id3v2->totalSize(), kMonkeysHeaderSize) : head, record);
+    const std::uint64_t start = id3v2 ? id3v2->totalSize() : 0;
+    const std::uint64_t bytesFromHeader = file.size() > start ? file.size() - start : 0;
+    ReadMonkeysAudioHeader(id3v2 ? file.ReadAt(start, kMonkeysHeaderSize) : head, bytesFromHeader, record);
 }
 
 std::string ItemBlock(const BoundedFile& file, const TagLocation& tag)

@@ -84,14 +84,18 @@ Text Decimal(std::uint64_t value)
     return Text::FromBytes(std::to_string(value));
 }
 
+// Every frame has a 4-byte entry in the seek table that follows the header, so a file holds at
+// most a quarter of its bytes (from the header on) in frames.
+constexpr std::uint64_t kSeekEntrySize = 4;
+
 // The play time the header claims. Every field is an unsigned 32-bit number from the file, so the
 // block count is computed unsigned in 64 bits, where (2^32-1)^2 + 2^32-1 still fits; the checked
-// steps keep that true should a field ever grow. A sample rate or frame size no real file has
-// gives no play time at all rather than an absurd one.
-std::optional<std::int64_t> PlaySeconds(const StreamFields& f)
+// steps keep that true should a field ever grow. A sample rate, frame size or frame count no real
+// file has gives no play time at all rather than an absurd one.
+std::optional<std::int64_t> PlaySeconds(const StreamFields& f, std::uint64_t bytesFromHeader)
 {
     if (!IsRealSampleRate(f.sampleRate) || f.blocksPerFrame > kLargestFrame ||
-        f.finalFrameBlocks > kLargestFrame)
+        f.finalFrameBlocks > kLargestFrame || f.totalFrames > bytesFromHeader / kSeekEntrySize)
         return std::nullopt;
     // Without frames there are no blocks.
     std::uint64_t totalBlocks = 0;
@@ -106,7 +110,7 @@ std::optional<std::int64_t> PlaySeconds(const StreamFields& f)
 
 }  // namespace
 
-bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record)
+bool ReadMonkeysAudioHeader(std::string_view bytes, std::uint64_t bytesFromHeader, TagRecord& record)
 {
     BoundedReader in(bytes);
     auto magic = in.Bytes(3);
@@ -118,7 +122,7 @@ bool ReadMonkeysAudioHeader(std::string_view bytes, TagRecord& record)
     if (!fields)
         return false;
 
-    if (const auto seconds = PlaySeconds(*fields))
+    if (const auto seconds = PlaySeconds(*fields, bytesFromHeader))
         record.duration = FormatSecondsHms(*seconds);
     if (fields->channels == 1)
         record.channels = "单声道"_t;

@@ -226,6 +226,38 @@ TEST_F(Ape, FrameCountTimesBlocksPastSignedRange)
     }
 }
 
+// Each frame has a 4-byte seek-table entry, so a file holds at most a quarter of its bytes from the
+// header on in frames: a frame count beyond that (a damaged header) shows no play time, and the
+// other stream fields as they are. The bytes are counted from "MAC ", after an ID3v2 tag.
+TEST_F(Ape, FrameCountThatTheFileCannotHold)
+{
+    struct Case {
+        const char* name;
+        std::uint32_t frames;
+        std::size_t bytesFromHeader;
+        const char* duration;
+    } cases[] = {
+        {"a damaged count in a 30 KB file", 1655944115u, 30 * 1024, ""},
+        {"as many frames as the file has room for", 100, 400, "00:00:10"},
+        {"one frame more", 101, 400, ""},
+    };
+    const std::string id3v2 = Tag(3, FrameV23("TIT2", std::string(1, '\0') + "t"));
+    for (const Case& c : cases) {
+        for (const std::string& front : {std::string(), id3v2}) {
+            SCOPED_TRACE(std::string(c.name) + (front.empty() ? "" : ", behind an ID3v2 tag"));
+            std::string header = NewMacHeader(3990, 4410, 4410, c.frames, 16, 2, 44100);
+            header.resize(c.bytesFromHeader, '\x55');
+            TagRecord r;
+            engine.ReadApe(Put(front + header, "a.ape"), r);
+            EXPECT_EQ(r.duration.ToUtf8(), c.duration);
+            EXPECT_EQ(r.channels, "立体声"_t);
+            EXPECT_EQ(r.sampleRate, Text("44100"));
+            EXPECT_EQ(r.bitrate, Text("16"));
+            EXPECT_EQ(r.encoder, Text("Monkey's Audio 3.99"));
+        }
+    }
+}
+
 TEST_F(Ape, Mp3ThirdVersionThroughTheDispatcher)
 {
     const std::string path =

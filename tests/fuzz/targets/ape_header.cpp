@@ -6,6 +6,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::Prepare();
     TagRecord record;
-    (void)tags::ape::ReadMonkeysAudioHeader(fuzz::Bytes(data, size), record);
+    (void)tags::ape::ReadMonkeysAudioHeader(fuzz::Bytes(data, size), size, record);
     return 0;
 }
