@@ -1,5 +1,6 @@
 #include "net/ftp/FtpListingParser.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -98,9 +99,15 @@ QDateTime LocalListingTime(QDate date, QTime time)
     const std::int64_t wall = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
     // The offset of the instant found with the offset so far; twice settles it across a change
     // of daylight saving time.
-    int offset = LocalOffsetAt(wall);
-    offset = LocalOffsetAt(wall - offset);
-    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    const int guess = LocalOffsetAt(wall);
+    const int offset = LocalOffsetAt(wall - guess);
+    if (offset == guess || LocalOffsetAt(wall - offset) == offset)
+        return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    // Neither offset gives the listed time back: it falls in the hour the clocks skip when they
+    // go forward. The zone's rule reads it with the offset before the change, which names the
+    // instant that much later on the new clock (02:30 is shown as 03:30), not an hour early.
+    const std::int64_t instant = wall - std::min(guess, offset);
+    return QDateTime::fromSecsSinceEpoch(instant, Qt::OffsetFromUTC, LocalOffsetAt(instant));
 }
 
 std::optional<FtpEntry> Finish(FtpEntry entry)

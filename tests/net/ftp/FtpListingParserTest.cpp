@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 namespace {
 
 const QDateTime kNow(QDate(2024, 3, 10), QTime(12, 0));
@@ -58,6 +63,62 @@ TEST(FtpListingParser, DosListLines)
     EXPECT_EQ(file->size, 5368709121LL);
     EXPECT_EQ(file->attributes, 128);
     EXPECT_EQ(file->modified, At(1999, 12, 31, 0, 0));
+}
+
+// Listing times are the server's local times, read in the local zone; here New York, whose clocks
+// went from 02:00 to 03:00 on 10 March 2024 and back from 02:00 to 01:00 on 3 November 2024.
+class FtpListingTimesInNewYork : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (const char* tz = std::getenv("TZ"))
+            saved_ = tz;
+        setenv("TZ", "America/New_York", 1);
+        tzset();
+    }
+    void TearDown() override
+    {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
+// A time in the hour the clocks skip names the instant the zone's rule gives it (02:30 read with
+// the offset before the change, which the new clock shows as 03:30), never one an hour early; the
+// times around it and in the repeated autumn hour stay as they were.
+TEST_F(FtpListingTimesInNewYork, ATimeInTheSkippedHourIsNotShownAnHourEarly)
+{
+    const auto utc = [](int mo, int d, int h, int mi) {
+        return QDateTime(QDate(2024, mo, d), QTime(h, mi), Qt::UTC).toSecsSinceEpoch();
+    };
+    struct Case {
+        const char* line;
+        bool dos;
+        std::int64_t instant;
+        QTime shown;  // the local clock time of that instant
+    } cases[] = {
+        {"-rw-r--r-- 1 u g 5 Mar 10 01:30 a", false, utc(3, 10, 6, 30), QTime(1, 30)},
+        {"-rw-r--r-- 1 u g 5 Mar 10 02:30 a", false, utc(3, 10, 7, 30), QTime(3, 30)},
+        {"-rw-r--r-- 1 u g 5 Mar 10 02:00 a", false, utc(3, 10, 7, 0), QTime(3, 0)},
+        {"-rw-r--r-- 1 u g 5 Mar 10 03:30 a", false, utc(3, 10, 7, 30), QTime(3, 30)},
+        {"03-10-24  02:59AM     5 a", true, utc(3, 10, 7, 59), QTime(3, 59)},
+        {"11-03-24  01:30AM     5 a", true, utc(11, 3, 5, 30), QTime(1, 30)},
+        {"11-03-24  02:30AM     5 a", true, utc(11, 3, 7, 30), QTime(2, 30)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto entry = c.dos ? ParseDosListLine(c.line, FtpNameEncoding::Gb18030)
+                                 : ParseUnixListLine(c.line, FtpNameEncoding::Gb18030, kNow);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->modified.toSecsSinceEpoch(), c.instant);
+        EXPECT_EQ(entry->modified.time(), c.shown);
+    }
 }
 
 TEST(FtpListingParser, MlsdLinesAreUtcAndSkipTheFolderItself)
