@@ -1,4 +1,4 @@
-// The request object of the client and the cookies of its current response.
+// The request object of the client, the cookies of its current response and those it keeps.
 
 #include "core/text/TextSearch.h"
 #include "core/text/TextSplit.h"
@@ -14,6 +14,18 @@ HttpClient::HttpClient() : request_(std::make_shared<HttpRequestObject>()) {}
 void HttpClient::Reset()
 {
     request_ = std::make_shared<HttpRequestObject>();
+}
+
+void HttpClient::ResetAll()
+{
+    Reset();
+    ClearStoredCookies();
+}
+
+Text HttpClient::ClearStoredCookies()
+{
+    storedCookies_.clear();
+    return Text();
 }
 
 void HttpClient::Open(const Text& method, Text& url)

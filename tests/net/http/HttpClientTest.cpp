@@ -65,11 +65,6 @@ int ClosedPort()
     return ntohs(address.sin_port);
 }
 
-bool HasHeader(const Request& request, const std::string& header)
-{
-    return std::find(request.headers.begin(), request.headers.end(), header) != request.headers.end();
-}
-
 bool HasHeaderNamed(const Request& request, const std::string& name)
 {
     return std::any_of(request.headers.begin(), request.headers.end(),

@@ -2,6 +2,8 @@
 #include "net/http/HttpClient.h"
 #include "net/http/HttpRequestHeaders.h"
 
+#include <string_view>
+
 namespace {
 
 std::vector<std::string> HeadersNamed(const Request& request, const std::string& name)
@@ -14,6 +16,146 @@ std::vector<std::string> HeadersNamed(const Request& request, const std::string&
 }
 
 }  // namespace
+
+// A GET with the defaults: Referer, Content-Type and User-Agent; the cookies the response set are
+// the last ones and, asked to, the stored ones, which the next visit sends when given none.
+TEST_F(HttpServer, APageVisitSendsItsDefaultsAndKeepsTheCookiesAskedFor)
+{
+    HttpClient client;
+    PageVisitArgs args;
+    args.keepCookies = true;
+    EXPECT_EQ(client.VisitPage(Url("/cookie/set"), args), Text("set"));
+    Request request = LastRequest();
+    EXPECT_EQ(request.requestLine, "GET /cookie/set HTTP/1.1");
+    EXPECT_EQ(HeadersNamed(request, "Referer"),
+              std::vector<std::string>{"Referer: " + base_ + "/cookie/set"});
+    EXPECT_EQ(HeadersNamed(request, "Content-Type"),
+              std::vector<std::string>{"Content-Type: application/x-www-form-urlencoded"});
+    EXPECT_EQ(HeadersNamed(request, "User-Agent"),
+              std::vector<std::string>{"User-Agent: " + DefaultUserAgent().bytes()});
+    EXPECT_TRUE(HeadersNamed(request, "Cookie").empty());
+    // The response's cookies with their attributes, each followed by "; ".
+    EXPECT_EQ(client.LastCookies(), Text("a=1; Path=/; b=2; "));
+
+    // No cookies given: the stored ones go, and the caller's variable holds them.
+    PageVisitArgs next;
+    next.referer = Text("example.com/from");
+    next.headerLines = Text("content-type: text/plain\r\nX-Odd: a: b");
+    EXPECT_EQ(client.VisitPage(Url("/plain"), next), Text("hello"));
+    request = LastRequest();
+    EXPECT_EQ(next.cookies, Text("a=1; Path=/; b=2; "));
+    EXPECT_EQ(HeadersNamed(request, "Cookie"), std::vector<std::string>{"Cookie: a=1; Path=/; b=2; "});
+    EXPECT_EQ(HeadersNamed(request, "Referer"), std::vector<std::string>{"Referer: http://example.com/from"});
+    // The Content-Type test respects letter case, so the default goes too; a value that holds
+    // ": " keeps only its first part.
+    EXPECT_EQ(HeadersNamed(request, "Content-Type").size(), 1u);
+    EXPECT_EQ(HeadersNamed(request, "content-type").size(), 1u);
+    EXPECT_EQ(HeadersNamed(request, "X-Odd"), std::vector<std::string>{"X-Odd: a"});
+    EXPECT_EQ(client.LastCookies(), Text());  // that response set none
+
+    // A POST: "-1" sends an empty Cookie header and no Referer; of post text and post bytes the
+    // bytes are sent.
+    PageVisitArgs post;
+    post.cookies = Text("-1");
+    post.referer = Text("-1");
+    post.postText = Text("text");
+    post.postBytes = "bytes";
+    EXPECT_EQ(client.VisitPage(Url("/echo"), post), Text("bytes"));
+    request = LastRequest();
+    EXPECT_EQ(request.requestLine, "POST /echo HTTP/1.1");
+    EXPECT_EQ(HeadersNamed(request, "Cookie"), std::vector<std::string>{"Cookie: "});
+    EXPECT_TRUE(HeadersNamed(request, "Referer").empty());
+    PageVisitArgs form;
+    form.postText = Text("k=v");
+    EXPECT_EQ(client.VisitPageBytes(Url("/echo"), form), "k=v");
+    EXPECT_EQ(LastRequest().requestLine, "POST /echo HTTP/1.1");
+}
+
+// Stored cookies: set by hand or by a visit that keeps them, sent by every visit given none, kept
+// by a copy of the client, and gone after ClearStoredCookies and ResetAll.
+TEST_F(HttpServer, StoredCookiesAreSentUntilCleared)
+{
+    HttpClient client;
+    const auto sentCookies = [&](HttpClient& c) {
+        PageVisitArgs args;
+        c.VisitPage(Url("/plain"), args);
+        return HeadersNamed(LastRequest(), "Cookie");
+    };
+    client.SetStoredCookies(Text("s=1"));
+    EXPECT_EQ(sentCookies(client), std::vector<std::string>{"Cookie: s=1"});
+    HttpClient copy = client;
+    EXPECT_EQ(client.ClearStoredCookies(), Text());
+    EXPECT_TRUE(sentCookies(client).empty());
+    EXPECT_EQ(sentCookies(copy), std::vector<std::string>{"Cookie: s=1"});
+
+    // VisitPageBytes keeps the cookies when asked to and leaves the last ones as they were.
+    PageVisitArgs keep;
+    keep.keepCookies = true;
+    EXPECT_EQ(client.VisitPageBytes(Url("/cookie/set"), keep), "set");
+    EXPECT_EQ(client.LastCookies(), Text());
+    EXPECT_EQ(sentCookies(client), std::vector<std::string>{"Cookie: a=1; Path=/; b=2; "});
+    // A caller's own cookies go instead of the stored ones.
+    PageVisitArgs own;
+    own.cookies = Text("o=2");
+    client.VisitPage(Url("/plain"), own);
+    EXPECT_EQ(HeadersNamed(LastRequest(), "Cookie"), std::vector<std::string>{"Cookie: o=2"});
+
+    client.ResetAll();
+    EXPECT_TRUE(sentCookies(client).empty());
+}
+
+// Engine 1 is the page visit (its form type goes with a GET too), 2 the WinHTTP engine (its own
+// Accept-Encoding line), any other HttpFetch (its Accept-Language line).
+TEST_F(HttpServer, VisitByEngineChoosesTheVisitOrARequestEngine)
+{
+    HttpClient client;
+    for (const int engine : {1, 2, 0, 3}) {
+        SCOPED_TRACE(engine);
+        PageVisitArgs args;
+        args.userAgent = Text("Tester/3");
+        Text url = Url("/utf8#top");
+        EXPECT_NE(client.VisitByEngine(engine, url, args).find("中文页"_t), Text::npos);
+        EXPECT_EQ(args.resultEncoding, 2);
+        const Request request = LastRequest();
+        EXPECT_EQ(request.requestLine, "GET /utf8 HTTP/1.1");
+        EXPECT_EQ(HeadersNamed(request, "User-Agent"), std::vector<std::string>{"User-Agent: Tester/3"});
+        EXPECT_EQ(HasHeader(request, "Content-Type: application/x-www-form-urlencoded"), engine == 1);
+        EXPECT_EQ(HasHeader(request, "Accept-Encoding: gbk, GB2312"), engine == 2);
+        EXPECT_EQ(!HeadersNamed(request, "Accept-Language").empty(), engine != 1);
+    }
+}
+
+// A gzip body that ends only with the connection: whole, it arrives decompressed; cut, damaged or
+// with a wrong checksum, every visit gives nothing rather than the part that came.
+TEST_F(HttpServer, AVisitRefusesACutOrDamagedGzipBody)
+{
+    std::string text;
+    for (int i = 0; i < 30000; ++i)
+        text += "plain text ";
+    for (const char* kind : {"whole", "cut", "damaged", "checksum"}) {
+        const bool whole = std::string_view(kind) == "whole";
+        const std::string bin = "/ungated/" + std::string(kind) + ".bin";
+        const std::string txt = "/ungated/" + std::string(kind) + ".txt";
+        HttpClient client;
+        {
+            SCOPED_TRACE(bin + " VisitPageBytes");
+            PageVisitArgs args;
+            EXPECT_EQ(client.VisitPageBytes(Url(bin), args), whole ? Payload() : std::string());
+        }
+        for (const int encoding : {-1, -2, 0}) {
+            SCOPED_TRACE(txt + " VisitPage, result encoding " + std::to_string(encoding));
+            PageVisitArgs args;
+            args.resultEncoding = encoding;
+            EXPECT_EQ(client.VisitPage(Url(txt), args).bytes(), whole ? text : std::string());
+        }
+        for (const int engine : {1, 2, 0}) {
+            SCOPED_TRACE(txt + " VisitByEngine " + std::to_string(engine));
+            PageVisitArgs args;
+            Text url = Url(txt);
+            EXPECT_EQ(client.VisitByEngine(engine, url, args).bytes(), whole ? text : std::string());
+        }
+    }
+}
 
 TEST_F(HttpServer, TheShortVisitsReadLocationStatusAndCharsetWithoutFollowing)
 {

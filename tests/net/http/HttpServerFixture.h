@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ protected:
     std::unique_ptr<ServerProcess> server_;
     std::string base_;
 };
+
+// Whether the request carries exactly this header line.
+inline bool HasHeader(const Request& request, const std::string& header)
+{
+    return std::find(request.headers.begin(), request.headers.end(), header) != request.headers.end();
+}
 
 // A self-signed certificate for 127.0.0.1 made by openssl; false when openssl is missing.
 inline bool MakeCertificate(const std::string& cert, const std::string& key)

@@ -20,6 +20,7 @@ import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 PAYLOAD = bytes(range(256)) * 1000  # the bodies of /gzip and /chunked, as the tests expect them
+TEXT_PAYLOAD = b'plain text ' * 30000  # the body of /ungated/<kind>.txt: text with no zero byte
 PAGE = '<html><head><title>\u4e2d\u6587\u9875</title></head><body>\u4e0b\u8f7d \u00e9</body></html>'
 
 
@@ -118,22 +119,24 @@ class Handler(BaseHTTPRequestHandler):
         return self.reply(404, b'missing')
 
     def close_delimited(self, name):
-        """/ungated/<name>: a gzip body of PAYLOAD without Content-Length, ended by closing the
-        connection: whole (whole.bin), cut after a third (cut.bin), with a byte of the compressed
-        data changed (damaged.bin) or with a wrong checksum in the trailer (checksum.bin); or a
-        chunked body cut after its first chunk (chunked.bin)."""
-        packed = bytearray(gzip.compress(PAYLOAD))
+        """/ungated/<name>: a gzip body of PAYLOAD (of TEXT_PAYLOAD for <kind>.txt) without
+        Content-Length, ended by closing the connection: whole (whole.bin), cut after a third
+        (cut.bin), with a byte of the compressed data changed (damaged.bin) or with a wrong
+        checksum in the trailer (checksum.bin); or a chunked body cut after its first chunk
+        (chunked.bin)."""
+        kind, _, extension = name.rpartition('.')
+        packed = bytearray(gzip.compress(TEXT_PAYLOAD if extension == 'txt' else PAYLOAD))
         self.send_response(200)
-        if name == 'chunked.bin':
+        if kind == 'chunked':
             self.send_header('Transfer-Encoding', 'chunked')
             self.end_headers()
             self.wfile.write(b'%x\r\n%s\r\n' % (7000, PAYLOAD[:7000]))
         else:
-            if name == 'cut.bin':
+            if kind == 'cut':
                 del packed[len(packed) // 3:]
-            elif name == 'damaged.bin':
+            elif kind == 'damaged':
                 packed[len(packed) // 2] ^= 0x55
-            elif name == 'checksum.bin':
+            elif kind == 'checksum':
                 packed[-8] ^= 0x01
             self.send_header('Content-Encoding', 'gzip')
             self.send_header('Connection', 'close')
