@@ -179,6 +179,48 @@ TEST_F(OtherToolsSongTagsTest, LowerCaseCommentNamesOfOggencAndFlac)
     }
 }
 
+// An Ogg file with COMMENT, DESCRIPTION and two titles: 曲目 shows 备注, 描述 and the later title;
+// 曲目x writing 备注 changes COMMENT only, clearing it removes COMMENT and keeps DESCRIPTION, and
+// DESCRIPTION never stands in for the missing COMMENT.
+TEST_F(OtherToolsSongTagsTest, OggCommentAndDescriptionAreTwoFields)
+{
+    REQUIRE_TOOLS("ffmpeg", "oggenc", "vorbiscomment");
+    const fs::path file = dir / "song.ogg";
+    ASSERT_TRUE(tagtest::Run("oggenc", {"-Q", Tone().string(), "-o", file.string()}));
+    ASSERT_TRUE(
+        tagtest::Run("vorbiscomment", {"-w", "-t", "TITLE=first", "-t", "COMMENT=old note", "-t",
+                                       "DESCRIPTION=liner notes kept", "-t", "TITLE=second", file.string()}));
+    EXPECT_EQ(Preview(file, "<备注>-<描述>-<歌名>"), "old note-liner notes kept-second.ogg");
+
+    const auto listed = [&] {
+        const auto out = tagtest::Run("vorbiscomment", {"-l", file.string()});
+        EXPECT_TRUE(out);
+        return out.value_or(std::string());
+    };
+    TagEditSettings settings;
+    settings.comment = "新备注"_t;
+    Execute(file, settings);
+    std::string comments = listed();
+    EXPECT_EQ(ValuesNamed(comments, "comment"), std::vector<std::string>{"新备注"}) << comments;
+    EXPECT_EQ(ValuesNamed(comments, "description"), std::vector<std::string>{"liner notes kept"}) << comments;
+    EXPECT_EQ(ValuesNamed(comments, "title"), (std::vector<std::string>{"first", "second"})) << comments;
+
+    settings.comment = Text();
+    Execute(file, settings);
+    comments = listed();
+    EXPECT_TRUE(ValuesNamed(comments, "comment").empty()) << comments;
+    EXPECT_EQ(ValuesNamed(comments, "description"), std::vector<std::string>{"liner notes kept"}) << comments;
+    EXPECT_EQ(Preview(file, "<描述>-<歌名>"), "liner notes kept-second.ogg");
+
+    // Without a COMMENT, DESCRIPTION is still only 描述: 备注 is empty, and writing it adds COMMENT.
+    EXPECT_EQ(Preview(file, "[<备注>]<描述>"), "[]liner notes kept.ogg");
+    settings.comment = Text("again");
+    Execute(file, settings);
+    comments = listed();
+    EXPECT_EQ(ValuesNamed(comments, "comment"), std::vector<std::string>{"again"}) << comments;
+    EXPECT_EQ(ValuesNamed(comments, "description"), std::vector<std::string>{"liner notes kept"}) << comments;
+}
+
 // A PICTURE block whose header says length 0 (some taggers write so): read as block headers, its
 // data (picture type 0, MIME type, width ...) looks like further STREAMINFO blocks. The stream
 // properties are still those of the first block, as mutagen reads them.
