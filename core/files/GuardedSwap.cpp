@@ -12,7 +12,7 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path)
+std::string TargetFolder(const std::string& path)
 {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".")
@@ -20,9 +20,9 @@ std::string FolderOf(const std::string& path)
                                       : path.substr(0, slash);
 }
 
-int ErrnoOr(int fallback)
+int LastErrno()
 {
-    return errno ? errno : fallback;
+    return errno ? errno : EIO;
 }
 
 bool SameTime(const struct timespec& a, const struct timespec& b)
@@ -50,10 +50,10 @@ bool ExchangeNames(const std::string& a, const std::string& b)
 int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld, std::string& oldAt,
                      RewriteProblem& problem, const ReadLease& lease)
 {
-    oldAt = platform::NewWorkFileName(FolderOf(target.path), platform::WorkFileKind::Kept);
+    oldAt = platform::NewWorkFileName(TargetFolder(target.path), platform::WorkFileKind::Kept);
     struct stat linked {};
     if (::link(target.path.c_str(), oldAt.c_str()) != 0) {
-        const int error = ErrnoOr(EIO);
+        const int error = LastErrno();
         oldAt.clear();
         if (keepOld)
             return error;
@@ -64,7 +64,7 @@ int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bo
         return EBUSY;
     }
     if (::rename(newPath.c_str(), target.path.c_str()) != 0) {
-        const int error = ErrnoOr(EIO);
+        const int error = LastErrno();
         if (!oldAt.empty())
             ::unlink(oldAt.c_str());
         oldAt.clear();
@@ -120,7 +120,7 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
     if (!ExchangeNames(newPath, target.path)) {
         if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
             return RenameKeepingOld(target, newPath, keepOld, oldAt, problem, lease);
-        return ErrnoOr(EIO);
+        return LastErrno();
     }
     if (OldFileCameOut(target, newPath, lease)) {
         oldAt = newPath;
@@ -130,7 +130,7 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
     problem = RewriteProblem::ChangedMeanwhile;
     if (!ExchangeNames(newPath, target.path)) {
         oldAt = newPath;  // another program's file may be there: it is not removed
-        return ErrnoOr(EIO);
+        return LastErrno();
     }
     return EBUSY;
 }
