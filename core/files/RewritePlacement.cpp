@@ -206,10 +206,10 @@ private:
     std::uint64_t extent_ = 0;
 };
 
-// Gives the target its old bytes and times back after a write in place that cannot complete.
-// What lies past everything this process wrote is another program's (an append meanwhile): it
-// stays, after the old bytes.
-void PutOldBytesBack(int copy, int out, const struct stat& old, std::uint64_t extent, bool oldTimes)
+// Gives the target its old bytes and times back after a write in place that cannot complete
+// (`in` and `out` reading and writing it). What lies past everything this process wrote is
+// another program's (an append meanwhile): it stays, after the old bytes.
+void PutOldBytesBack(int copy, int in, int out, const struct stat& old, std::uint64_t extent, bool oldTimes)
 {
     const auto oldSize = static_cast<std::uint64_t>(old.st_size);
     const std::uint64_t ours = std::max(extent, oldSize);
@@ -219,7 +219,7 @@ void PutOldBytesBack(int copy, int out, const struct stat& old, std::uint64_t ex
         tail = static_cast<std::uint64_t>(now.st_size) - ours;
         std::vector<char> buffer(1 << 16);
         for (std::uint64_t at = 0; at < tail;) {
-            const ssize_t got = ::pread(out, buffer.data(), std::min<std::uint64_t>(buffer.size(), tail - at),
+            const ssize_t got = ::pread(in, buffer.data(), std::min<std::uint64_t>(buffer.size(), tail - at),
                                         static_cast<off_t>(ours + at));
             if (got <= 0 || ::pwrite(out, buffer.data(), static_cast<std::size_t>(got),
                                      static_cast<off_t>(oldSize + at)) != got) {
@@ -302,7 +302,7 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
             problem = RewriteProblem::JournalNotWritten;  // a kill later would undo a finished rewrite
         // A full disk half way, or another program's write: the old bytes go back.
         if (error && (cut || guard.extent() > 0))
-            PutOldBytesBack(copy, out, old, guard.extent(), problem != RewriteProblem::ChangedMeanwhile);
+            PutOldBytesBack(copy, target.fd, out, old, guard.extent(), problem != RewriteProblem::ChangedMeanwhile);
         if (error)
             platform::NoteInPlaceDone(copyPath);
     }
