@@ -93,7 +93,8 @@ std::string MakeVisible(const std::string& kept, const std::string& file)
 
 bool IsPartialOverwrite(int target, int older, int newer)
 {
-    struct stat t {}, o{}, n{};
+    struct stat t {
+    }, o{}, n{};
     if (::fstat(target, &t) != 0 || ::fstat(older, &o) != 0 || ::fstat(newer, &n) != 0)
         return false;
     const auto targetSize = static_cast<std::uint64_t>(t.st_size);
@@ -136,8 +137,10 @@ InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targ
         return result;  // killed before its first byte went into the target
     constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     const int kept = ::open(keptPath.c_str(), O_RDONLY | kOpen);
-    struct stat keptStat {}, targetStat{};
-    if (kept < 0 || ::fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode) || keptStat.st_uid != ::geteuid()) {
+    struct stat keptStat {
+    }, targetStat{};
+    if (kept < 0 || ::fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode) ||
+        keptStat.st_uid != ::geteuid()) {
         if (kept >= 0)
             ::close(kept);
         return result;
@@ -163,7 +166,8 @@ InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targ
     } else if (!IsPartialOverwrite(target, kept, newer)) {
         result.outcome = InPlaceOutcome::ChangedByOther;
     } else {
-        const int put = (::fcntl(target, F_GETFL) & O_ACCMODE) == O_RDWR ? PutBytesBack(kept, target) : EACCES;
+        const int put =
+            (::fcntl(target, F_GETFL) & O_ACCMODE) == O_RDWR ? PutBytesBack(kept, target) : EACCES;
         result.outcome = put == 0 ? InPlaceOutcome::Restored : InPlaceOutcome::NotRestored;
         result.error = put;
     }

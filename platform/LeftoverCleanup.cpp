@@ -22,7 +22,7 @@ namespace {
 
 struct InPlaceRewrite {
     std::string target;
-    std::string newFile;             // empty when the journal named none
+    std::string newFile;               // empty when the journal named none
     std::optional<NotedTarget> noted;  // none before the first byte was written
     bool done = false;
 };
@@ -149,8 +149,8 @@ bool IsTag(const std::string& name)
 }
 
 // Everything one ended process's journal asks for, done once.
-void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result, const std::string& journalPath,
-                   int journalFolder)
+void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
+                   const std::string& journalPath, int journalFolder)
 {
     const JournalContent content = ReadJournal(journal, tag);
     if (content.untrusted > 0)
@@ -169,8 +169,9 @@ void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
             case InPlaceOutcome::NotRestored:
                 spared.insert(finished.visible);
                 result.kept.push_back({finished.visible, rewrite.target,
-                                       finished.outcome == InPlaceOutcome::ChangedByOther ? KeptWhy::ChangedByOther
-                                                                                          : KeptWhy::NotRestored,
+                                       finished.outcome == InPlaceOutcome::ChangedByOther
+                                           ? KeptWhy::ChangedByOther
+                                           : KeptWhy::NotRestored,
                                        finished.error});
                 RecordKeptCopy(journalFolder, finished.visible, rewrite.target);
                 break;

@@ -45,9 +45,9 @@ struct DistrustedJournal {
 struct LeftoverCleanup {
     std::string journalFolder;  // empty when the user has no usable home
     JournalFolderProblem folderProblem = JournalFolderProblem::None;
-    int journals = 0;  // journals of ended processes handled
-    int removed = 0;   // working files removed
-    int restored = 0;  // files given their old bytes (or their name) back
+    int journals = 0;                // journals of ended processes handled
+    int removed = 0;                 // working files removed
+    int restored = 0;                // files given their old bytes (or their name) back
     std::vector<KeptLeftover> kept;  // this start's, then the earlier ones still there
     std::vector<DistrustedJournal> distrusted;
 };

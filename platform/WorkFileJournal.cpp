@@ -334,8 +334,8 @@ int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor
 {
     if (const int error = NoteFolder(FolderOf(kept)))
         return error;
-    return AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) + " " +
-               EscapeJournalField(original));
+    return AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) +
+                      " " + EscapeJournalField(original));
 }
 
 int NoteInPlaceDone(const std::string& kept)

@@ -61,18 +61,22 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
                 continue;
             part += "\n"_t + PathText(kept.file);
             if (why == platform::KeptWhy::NotRestored)
-                part += "（"_t + (kept.error ? FailureReasonOf(kept.error) : "无法确认文件现有的内容从何而来"_t) + "）"_t;
+                part += "（"_t +
+                        (kept.error ? FailureReasonOf(kept.error) : "无法确认文件现有的内容从何而来"_t) +
+                        "）"_t;
             part += "\n    → "_t + PathText(kept.copy);
         }
         return part.empty() ? part : heading + part;
     };
-    for (const Text& part :
-         {keptOf(platform::KeptWhy::ChangedByOther,
-                 "程序上次被中途终止时正在改写下列文件；此后文件已被其他程序改动，因此保持现状。改写前的内容保存在：\n"_t),
-          keptOf(platform::KeptWhy::NotRestored,
-                 "程序上次被中途终止时正在改写下列文件，未能还原。改写前的内容保存在：\n"_t),
-          keptOf(platform::KeptWhy::Earlier,
-                 "下列文件改写前的内容仍保存在旁边的副本中（移走或删除副本后不再提示）：\n"_t)})
+    for (
+        const Text& part :
+        {keptOf(
+             platform::KeptWhy::ChangedByOther,
+             "程序上次被中途终止时正在改写下列文件；此后文件已被其他程序改动，因此保持现状。改写前的内容保存在：\n"_t),
+         keptOf(platform::KeptWhy::NotRestored,
+                "程序上次被中途终止时正在改写下列文件，未能还原。改写前的内容保存在：\n"_t),
+         keptOf(platform::KeptWhy::Earlier,
+                "下列文件改写前的内容仍保存在旁边的副本中（移走或删除副本后不再提示）：\n"_t)})
         if (!part.empty())
             paragraph(part);
     if (!cleanup.distrusted.empty()) {

@@ -34,7 +34,8 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
 // ctime is the exchange's own now, so size and modification time tell).
 bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, const ReadLease& lease)
 {
-    struct stat named {}, now{};
+    struct stat named {
+    }, now{};
     const struct stat& then = target.status;
     return ::lstat(outPath.c_str(), &named) == 0 && SameInode(named, then) && ::fstat(target.fd, &now) == 0 &&
            now.st_size == then.st_size && SameTime(now.st_mtim, then.st_mtim) &&
@@ -47,8 +48,8 @@ bool ExchangeNames(const std::string& a, const std::string& b)
 }
 
 // No exchange here: a second name keeps the old file through a plain rename.
-int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld, std::string& oldAt,
-                     RewriteProblem& problem, const ReadLease& lease)
+int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld,
+                     std::string& oldAt, RewriteProblem& problem, const ReadLease& lease)
 {
     oldAt = platform::NewWorkFileName(TargetFolder(target.path), platform::WorkFileKind::Kept);
     struct stat linked {};

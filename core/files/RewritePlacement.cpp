@@ -182,9 +182,10 @@ public:
     InPlaceGuard(const RewriteTarget& target, int out) : target_(target), out_(out), last_(target.status) {}
     bool Unchanged() const
     {
-        struct stat now {}, named{};
-        return ::fstat(out_, &now) == 0 && SameState(now, last_) && ::lstat(target_.path.c_str(), &named) == 0 &&
-               SameInode(named, last_);
+        struct stat now {
+        }, named{};
+        return ::fstat(out_, &now) == 0 && SameState(now, last_) &&
+               ::lstat(target_.path.c_str(), &named) == 0 && SameInode(named, last_);
     }
     void Wrote(std::uint64_t end)
     {
@@ -282,8 +283,9 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
     }
     if (!error) {
         ReachRewriteStep(RewriteStep::OriginalKept);
-        error = CopyOver(newFd, out, newSize, [&] { return guard.Unchanged(); },
-                         [&](std::uint64_t end) { guard.Wrote(end); });
+        error = CopyOver(
+            newFd, out, newSize, [&] { return guard.Unchanged(); },
+            [&](std::uint64_t end) { guard.Wrote(end); });
         if (error == EBUSY)
             problem = RewriteProblem::ChangedMeanwhile;
         if (!error)
@@ -302,7 +304,8 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
             problem = RewriteProblem::JournalNotWritten;  // a kill later would undo a finished rewrite
         // A full disk half way, or another program's write: the old bytes go back.
         if (error && (cut || guard.extent() > 0))
-            PutOldBytesBack(copy, target.fd, out, old, guard.extent(), problem != RewriteProblem::ChangedMeanwhile);
+            PutOldBytesBack(copy, target.fd, out, old, guard.extent(),
+                            problem != RewriteProblem::ChangedMeanwhile);
         if (error)
             platform::NoteInPlaceDone(copyPath);
     }
@@ -372,8 +375,8 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         error = EBUSY;
     } else if (target.status.st_nlink > 1) {
         ReachRewriteStep(RewriteStep::NewFileWritten);
-        error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd, times,
-                             timesDone);
+        error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
+                             times, timesDone);
     } else {
         error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed,
                               times, timesDone);

@@ -83,9 +83,9 @@ private:
 // Why a rewrite failed, beyond the system's error.
 enum class RewriteProblem {
     None,
-    System,            // error() tells the errno
-    OwnerNotKept,      // the new file could not be given the old one's owner and group
-    ChangedMeanwhile,  // the file changed, or another took its name, while it was rewritten
+    System,             // error() tells the errno
+    OwnerNotKept,       // the new file could not be given the old one's owner and group
+    ChangedMeanwhile,   // the file changed, or another took its name, while it was rewritten
     JournalNotWritten,  // error() tells why the state folder's journal took no line (a full disk)
 };
 

@@ -123,6 +123,7 @@ TEST(KilledAtRandom, AnInPlaceRewriteAndItsUndoLeaveOldOrNewBytes)
             EXPECT_FALSE(HasWorkFile(dir / "files"));
         }
         // Which way each kill went depends on the machine; both are told apart above.
-        std::printf("%s: %d kills left the bytes before it, %d after it\n", undo ? "undo" : "rewrite", old, whole);
+        std::printf("%s: %d kills left the bytes before it, %d after it\n", undo ? "undo" : "rewrite", old,
+                    whole);
     }
 }

@@ -235,7 +235,8 @@ TEST(FullStateFolder, TheRowFailsAndTheFileIsUntouched)
             Write(file, "an old line\r\n");
             if (twoNames)
                 fs::create_hard_link(file, dir / "two-b.txt");
-            struct stat before {}, after{};
+            struct stat before {
+            }, after{};
             ::stat(file.c_str(), &before);
             const RowOutcome outcome = RunOn(file, OldToNewRequest());
             ::stat(file.c_str(), &after);
