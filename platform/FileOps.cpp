@@ -172,7 +172,8 @@ int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose
     const std::string folder = FolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
-        NoteKeptAside(keptPath, path, purpose);
+        if (const int error = NoteKeptAside(keptPath, path, purpose))
+            return error;
         const int error = RenameNoReplace(path, keptPath);
         if (error != EEXIST)
             return error;

@@ -2,6 +2,8 @@
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/InPlaceRecovery.h"
+#include "platform/KeptCopyRecords.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -18,16 +20,10 @@ namespace platform {
 
 namespace {
 
-// A target's state as the journal recorded it while the rewrite went.
-struct TargetState {
-    unsigned long long dev = 0, ino = 0;
-    long long size = 0;
-    std::string mtime, ctime;  // "<seconds>.<nanoseconds>"
-};
-
 struct InPlaceRewrite {
     std::string target;
-    std::optional<TargetState> last;  // none before the first byte was written
+    std::string newFile;               // empty when the journal named none
+    std::optional<NotedTarget> noted;  // none before the first byte was written
     bool done = false;
 };
 
@@ -37,19 +33,6 @@ struct JournalContent {
     std::map<std::string, std::string> aside;       // item renamed aside for a replacement -> its name
     int untrusted = 0;                              // lines naming what is not this process's
 };
-
-std::string TimeText(const struct timespec& time)
-{
-    char text[48];
-    std::snprintf(text, sizeof text, "%lld.%09ld", static_cast<long long>(time.tv_sec), time.tv_nsec);
-    return text;
-}
-
-bool SameState(const struct stat& now, const TargetState& then)
-{
-    return now.st_dev == then.dev && now.st_ino == then.ino && now.st_size == then.size &&
-           TimeText(now.st_mtim) == then.mtime && TimeText(now.st_ctim) == then.ctime;
-}
 
 std::string FolderOf(const std::string& path)
 {
@@ -62,14 +45,18 @@ std::string NameOf(const std::string& path)
 }
 
 // A line about `kept` (and the file it stands for) is trusted only for a kept file of this
-// process, beside that file, in a folder the journal named.
+// process, beside that file, in a folder the journal named; the file of an in-place rewrite's new
+// bytes likewise.
 bool Trusted(const JournalContent& content, const std::string& tag, const std::string& kept,
-             const std::string& file)
+             const std::string& file, const std::string* newFile)
 {
     const std::string name = NameOf(file);
     return kept.starts_with("/") && NameOf(kept).starts_with(WorkFilePrefix(WorkFileKind::Kept, tag)) &&
            FolderOf(kept) == FolderOf(file) && content.folders.contains(FolderOf(kept)) && !name.empty() &&
-           name != "." && name != ".." && !IsWorkFileName(name);
+           name != "." && name != ".." && !IsWorkFileName(name) &&
+           (!newFile || newFile->empty() ||
+            (FolderOf(*newFile) == FolderOf(file) &&
+             NameOf(*newFile).starts_with(WorkFilePrefix(WorkFileKind::Rewrite, tag))));
 }
 
 std::string ReadAll(int fd)
@@ -97,31 +84,36 @@ JournalContent ReadJournal(int fd, const std::string& tag)
     std::vector<std::string> kinds;
     while (std::getline(lines, line)) {
         std::istringstream words(line);
-        std::string word, first, second;
-        words >> word >> first >> second;
-        std::string a, b;
+        std::string word, first, second, third;
+        words >> word >> first >> second >> third;
+        std::string a, b, c;
         if (word == "folder" && UnescapeJournalField(first, a) && a.starts_with("/")) {
             content.folders.insert(a);
         } else if ((word == "inplace" || word == "aside" || word == "removed") &&
                    UnescapeJournalField(first, a) && UnescapeJournalField(second, b)) {
             kinds.push_back(word);
             pairs.emplace_back(a, b);
-            if (word == "inplace")  // known before the lines of its states
-                content.inPlace.emplace(a, InPlaceRewrite{b});
+            if (word == "inplace")  // known before the line of its state
+                content.inPlace.emplace(
+                    a, InPlaceRewrite{b, third.empty() || !UnescapeJournalField(third, c) ? std::string() : c,
+                                      std::nullopt, false});
         } else if (word == "state" && UnescapeJournalField(first, a) && content.inPlace.contains(a)) {
-            TargetState state;
+            NotedTarget noted;
             std::istringstream numbers(line);
             std::string skip;
-            numbers >> skip >> skip >> state.dev >> state.ino >> state.size >> state.mtime >> state.ctime;
-            if (numbers)
-                content.inPlace[a].last = state;
+            numbers >> skip >> skip >> noted.dev >> noted.ino;
+            if (numbers && !content.inPlace[a].noted)
+                content.inPlace[a].noted = noted;
         } else if (word == "done" && UnescapeJournalField(first, a) && content.inPlace.contains(a)) {
             content.inPlace[a].done = true;
         }
     }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const auto& [kept, file] = pairs[i];
-        if (!Trusted(content, tag, kept, file)) {
+        const auto rewrite = content.inPlace.find(kept);
+        const std::string* newFile =
+            kinds[i] == "inplace" && rewrite != content.inPlace.end() ? &rewrite->second.newFile : nullptr;
+        if (!Trusted(content, tag, kept, file, newFile)) {
             ++content.untrusted;
             content.inPlace.erase(kept);
         } else if (kinds[i] == "aside") {
@@ -130,75 +122,6 @@ JournalContent ReadJournal(int fd, const std::string& tag)
         // "removed": a run removed the item and kept it for undo; the exit would have removed it.
     }
     return content;
-}
-
-// Copies the kept bytes over the target's own (its inode, links and owner stay), then its old
-// times; true when done.
-bool PutBytesBack(int kept, int target)
-{
-    struct stat keptStat {};
-    bool ok = ::fstat(kept, &keptStat) == 0;
-    off_t at = 0;
-    char buffer[1 << 16];
-    while (ok) {
-        const ssize_t got = ::pread(kept, buffer, sizeof buffer, at);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        for (ssize_t put = 0; ok && put < got;) {
-            const ssize_t n = ::pwrite(target, buffer + put, static_cast<std::size_t>(got - put), at + put);
-            if (n < 0 && errno == EINTR)
-                continue;
-            ok = n > 0;
-            put += n > 0 ? n : 0;
-        }
-        at += got;
-    }
-    ok = ok && ::ftruncate(target, at) == 0;
-    if (ok) {
-        const struct timespec times[2] = {keptStat.st_atim, keptStat.st_mtim};
-        ::futimens(target, times);
-    }
-    return ok && ::fsync(target) == 0;
-}
-
-enum class InPlaceOutcome { Restored, NothingToDo, Kept };
-
-// An in-place rewrite that did not complete: the target gets its old bytes back while it is
-// exactly what the process left; a target that is gone no longer needs them.
-InPlaceOutcome FinishInPlace(const std::string& keptPath, const InPlaceRewrite& rewrite)
-{
-    if (!rewrite.last)
-        return InPlaceOutcome::NothingToDo;  // killed before its first byte went into the target
-    const int folder = ::open(FolderOf(keptPath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return InPlaceOutcome::NothingToDo;
-    const int kept =
-        ::openat(folder, NameOf(keptPath).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat keptStat {
-    }, targetStat{};
-    InPlaceOutcome outcome = InPlaceOutcome::NothingToDo;
-    if (kept >= 0 && ::fstat(kept, &keptStat) == 0 && S_ISREG(keptStat.st_mode) &&
-        keptStat.st_uid == ::geteuid()) {
-        const int target =
-            ::openat(folder, NameOf(rewrite.target).c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (target < 0 && errno == ENOENT)
-            outcome = InPlaceOutcome::NothingToDo;  // the user removed the file since
-        else if (target >= 0 && ::fstat(target, &targetStat) == 0 && S_ISREG(targetStat.st_mode) &&
-                 SameState(targetStat, *rewrite.last) && PutBytesBack(kept, target))
-            outcome = InPlaceOutcome::Restored;
-        else
-            outcome = InPlaceOutcome::Kept;  // changed since (or not writable): the copy stays for the user
-        if (target >= 0)
-            ::close(target);
-    }
-    if (kept >= 0)
-        ::close(kept);
-    ::close(folder);
-    return outcome;
 }
 
 // Removes the working files of `tag` directly in `folder`, except those in `spared`.
@@ -227,7 +150,7 @@ bool IsTag(const std::string& name)
 
 // Everything one ended process's journal asks for, done once.
 void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
-                   const std::string& journalPath)
+                   const std::string& journalPath, int journalFolder)
 {
     const JournalContent content = ReadJournal(journal, tag);
     if (content.untrusted > 0)
@@ -236,13 +159,21 @@ void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
     for (const auto& [kept, rewrite] : content.inPlace) {
         if (rewrite.done)
             continue;
-        switch (FinishInPlace(kept, rewrite)) {
+        const InPlaceResult finished =
+            FinishInPlace(kept, rewrite.target, rewrite.newFile, rewrite.noted ? &*rewrite.noted : nullptr);
+        switch (finished.outcome) {
             case InPlaceOutcome::Restored:
                 ++result.restored;
                 break;
-            case InPlaceOutcome::Kept:
-                spared.insert(kept);
-                result.kept.push_back({kept, rewrite.target});
+            case InPlaceOutcome::ChangedByOther:
+            case InPlaceOutcome::NotRestored:
+                spared.insert(finished.visible);
+                result.kept.push_back({finished.visible, rewrite.target,
+                                       finished.outcome == InPlaceOutcome::ChangedByOther
+                                           ? KeptWhy::ChangedByOther
+                                           : KeptWhy::NotRestored,
+                                       finished.error});
+                RecordKeptCopy(journalFolder, finished.visible, rewrite.target);
                 break;
             case InPlaceOutcome::NothingToDo:
                 break;
@@ -268,6 +199,8 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
     const int folder = OpenJournalFolder(true, result.folderProblem);
     if (folder < 0)
         return result;
+    // Read before this start keeps any: those are named as this start's own.
+    std::vector<KeptCopyRecord> earlier = KeptCopiesStillThere(folder);
     const int listed = ::dup(folder);
     DIR* dir = listed >= 0 ? ::fdopendir(listed) : nullptr;
     std::vector<std::string> names;
@@ -318,12 +251,14 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
             named.st_dev == st.st_dev) {
             // A hidden one never took its name (killed while it was made): it names nothing yet.
             if (name[0] != '.')
-                HandleJournal(journal, name, result, path);
+                HandleJournal(journal, name, result, path, folder);
             ::unlinkat(folder, name.c_str(), 0);
         }
         ::close(journal);
     }
     ::close(folder);
+    for (KeptCopyRecord& record : earlier)
+        result.kept.push_back({std::move(record.copy), std::move(record.file), KeptWhy::Earlier, 0});
     return result;
 }
 

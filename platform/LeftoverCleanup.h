@@ -5,8 +5,9 @@
 // folder and writable by nobody else; then each of its lines is done once, as the process would
 // have done it at a normal exit, or undone when the step was unfinished:
 //  - an in-place rewrite that did not complete gives its target the old bytes back, but only while
-//    the target is exactly what the process left (inode, size, times); otherwise the copy of the
-//    old bytes stays, and is named in the result;
+//    what the target holds is provably that process's own doing (platform/InPlaceRecovery.h);
+//    otherwise the copy of the old bytes moves to a visible name beside the file, is named in the
+//    result, and is named again at every start until the user has moved or removed it;
 //  - an item renamed aside for a replacement that never took its name goes back to it;
 //  - the working files of that process in the folders its journal names are removed (copies kept
 //    for undo, items a run removed), and the journal with them, so that nothing is retried.
@@ -21,10 +22,17 @@
 
 namespace platform {
 
-// A copy of a file's old bytes that was kept because the file changed after the kill.
+// A copy of a file's old bytes that was kept, and why.
+enum class KeptWhy {
+    ChangedByOther,  // the file was changed by someone else after the kill
+    NotRestored,     // the old bytes could not be put back (error), or what the file holds not told
+    Earlier,         // kept at an earlier start, still there
+};
 struct KeptLeftover {
     std::string copy;
     std::string file;
+    KeptWhy why = KeptWhy::ChangedByOther;
+    int error = 0;
 };
 
 // A journal that was left alone, and why.
@@ -37,10 +45,10 @@ struct DistrustedJournal {
 struct LeftoverCleanup {
     std::string journalFolder;  // empty when the user has no usable home
     JournalFolderProblem folderProblem = JournalFolderProblem::None;
-    int journals = 0;  // journals of ended processes handled
-    int removed = 0;   // working files removed
-    int restored = 0;  // files given their old bytes (or their name) back
-    std::vector<KeptLeftover> kept;
+    int journals = 0;                // journals of ended processes handled
+    int removed = 0;                 // working files removed
+    int restored = 0;                // files given their old bytes (or their name) back
+    std::vector<KeptLeftover> kept;  // this start's, then the earlier ones still there
     std::vector<DistrustedJournal> distrusted;
 };
 

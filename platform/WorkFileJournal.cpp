@@ -30,6 +30,7 @@ struct Journal {
     pid_t owner = 0;  // a forked child has a tag and a journal of its own
     std::string tag;
     bool opened = false;  // tried already
+    int openError = 0;    // why the journal could not be made in a usable folder (tried again)
     int folderFd = -1;
     int fd = -1;
     std::set<std::string> folders;  // noted already
@@ -71,19 +72,28 @@ std::string RandomPart()
     return text;
 }
 
-void Append(Journal& journal, const std::string& line)
+// 0, or the errno of a line that could not be written whole (a full disk, a quota): the caller
+// must not touch what the line was to announce. A part of a line is taken back, so that a later
+// line is read as a line of its own.
+int Append(Journal& journal, const std::string& line)
 {
     if (journal.fd < 0)
-        return;
+        return journal.openError;
+    const off_t before = ::lseek(journal.fd, 0, SEEK_END);
     const std::string whole = line + "\n";
     for (std::size_t done = 0; done < whole.size();) {
         const ssize_t n = ::write(journal.fd, whole.data() + done, whole.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            if (before >= 0 && ::ftruncate(journal.fd, before) != 0)
+                journal.openError = error;  // a torn line stays: nothing more is trusted to it
+            return error;
+        }
         done += static_cast<std::size_t>(n);
     }
+    return 0;
 }
 
 void CloseJournal(Journal& journal)
@@ -118,6 +128,7 @@ Journal& OpenJournal()
     if (journal.opened)
         return journal;
     journal.opened = true;
+    journal.openError = 0;
     JournalFolderProblem problem = JournalFolderProblem::None;
     journal.folderFd = OpenJournalFolder(true, problem);
     if (journal.folderFd < 0)
@@ -126,6 +137,8 @@ Journal& OpenJournal()
     const std::string hidden = "." + journal.tag;
     journal.fd = ::openat(journal.folderFd, hidden.c_str(),
                           O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (journal.fd < 0)
+        journal.openError = errno ? errno : EIO;  // a usable folder that holds no new file (full)
     struct flock lock {};
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
@@ -133,28 +146,38 @@ Journal& OpenJournal()
         (::fcntl(journal.fd, F_OFD_SETLK, &lock) != 0 ||
          ::renameat(journal.folderFd, hidden.c_str(), journal.folderFd, journal.tag.c_str()) != 0)) {
         // A journal without its lock would look like a dead process's: none at all then.
+        const int error = errno ? errno : EIO;
         ::unlinkat(journal.folderFd, hidden.c_str(), 0);
         CloseJournal(journal);
+        journal.openError = error;
+    }
+    if (journal.openError != 0) {
+        CloseJournal(journal);
+        journal.opened = false;  // tried again at the next line: the disk may have room by then
         return journal;
     }
     Append(journal, "boot " + BootId());
     return journal;
 }
 
-void AppendLine(const std::string& line)
+int AppendLine(const std::string& line)
 {
     Journal& journal = TheJournal();
     std::lock_guard lock(journal.mutex);
-    Append(OpenJournal(), line);
+    return Append(OpenJournal(), line);
 }
 
-void NoteFolder(const std::string& folder)
+int NoteFolder(const std::string& folder)
 {
     Journal& journal = TheJournal();
     std::lock_guard lock(journal.mutex);
     OpenJournal();
-    if (journal.folders.insert(folder).second)
-        Append(journal, "folder " + EscapeJournalField(folder));
+    if (journal.folders.contains(folder))
+        return 0;
+    const int error = Append(journal, "folder " + EscapeJournalField(folder));
+    if (!error && journal.fd >= 0)
+        journal.folders.insert(folder);
+    return error;
 }
 
 std::string FolderOf(const std::string& path)
@@ -226,9 +249,17 @@ bool IsWorkFileName(const std::string& name)
     return false;
 }
 
+int NoteWorkFolder(const std::string& folder)
+{
+    return NoteFolder(folder);
+}
+
 int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path, mode_t mode)
 {
-    NoteFolder(folder);
+    if (const int error = NoteFolder(folder)) {
+        errno = error;
+        return -1;
+    }
     const std::string prefix = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()));
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 random(std::random_device{}());
@@ -278,35 +309,38 @@ std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
     }
 }
 
-void NoteInPlaceRewrite(const std::string& kept, const std::string& target)
+int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const std::string& newFile)
 {
-    NoteFolder(FolderOf(target));
-    AppendLine("inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target));
+    if (const int error = NoteFolder(FolderOf(target)))
+        return error;
+    return AppendLine("inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target) + " " +
+                      EscapeJournalField(newFile));
 }
 
-void NoteInPlaceState(const std::string& kept, int targetFd)
+int NoteInPlaceState(const std::string& kept, int targetFd)
 {
     struct stat st {};
     if (::fstat(targetFd, &st) != 0)
-        return;
+        return errno ? errno : EIO;
     char numbers[160];
     std::snprintf(numbers, sizeof numbers, " %llu %llu %lld %lld.%09ld %lld.%09ld",
                   static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
                   static_cast<long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
                   st.st_mtim.tv_nsec, static_cast<long long>(st.st_ctim.tv_sec), st.st_ctim.tv_nsec);
-    AppendLine("state " + EscapeJournalField(kept) + numbers);
+    return AppendLine("state " + EscapeJournalField(kept) + numbers);
 }
 
-void NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose)
+int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose)
 {
-    NoteFolder(FolderOf(kept));
-    AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) + " " +
-               EscapeJournalField(original));
+    if (const int error = NoteFolder(FolderOf(kept)))
+        return error;
+    return AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) +
+                      " " + EscapeJournalField(original));
 }
 
-void NoteInPlaceDone(const std::string& kept)
+int NoteInPlaceDone(const std::string& kept)
 {
-    AppendLine("done " + EscapeJournalField(kept));
+    return AppendLine("done " + EscapeJournalField(kept));
 }
 
 void EndWorkFileJournal()

@@ -13,9 +13,9 @@
 // private (0700); with no usable home there is no journal (and no cleanup at start).
 //
 // Each line says what a working file is for: a rewrite made in place (a file with several hard
-// links) notes its kept copy with its target before the first byte is written, the target's state
-// as the write goes, and when the write is complete; an item renamed aside notes whether a
-// replacement is to take its name or whether it was removed and waits only for undo.
+// links) notes its kept copy, its target and the file of its new bytes, and the target's state,
+// before the first byte is written, and when the write is complete; an item renamed aside notes
+// whether a replacement is to take its name or whether it was removed and waits only for undo.
 
 #include <sys/types.h>
 
@@ -41,10 +41,15 @@ std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag);
 // Whether a name is one of this program's working files (of any process).
 bool IsWorkFileName(const std::string& name);
 
+// Notes `folder` as one that holds working files: 0, or the errno of the journal's write (the
+// state folder full or over quota), after which nothing may be made there. Without a journal (no
+// usable state folder, told at start) there is nothing to write: 0.
+int NoteWorkFolder(const std::string& folder);
+
 // Creates a new empty working file (O_EXCL) in `folder`, noting the folder first, with the
 // permissions `mode` less the creation mask: 0600 unless the caller knows the content may be read
 // as widely as `mode` says. Returns its descriptor (close-on-exec, read and write) and sets `path`;
-// -1 with errno set when it cannot be made.
+// -1 with errno set when it cannot be made or its folder could not be noted (NoteWorkFolder).
 int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& path, mode_t mode = 0600);
 
 // The process's file-creation mask, read once without changing it (the program never sets it);
@@ -55,14 +60,18 @@ std::optional<mode_t> CreationMask();
 // noted first.
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind);
 
-// An item is about to be renamed aside from `original` to `kept`, for `purpose`.
-void NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose);
+// Each note below returns 0 once its line is in the journal (or when there is no journal), else
+// the errno of the write; what the line announces must then not be done.
 
-// An in-place rewrite of `target` begins: `kept` holds its old bytes. Then the target's state
-// (inode, size, times) as the write goes, read from `targetFd`, and the end of the write.
-void NoteInPlaceRewrite(const std::string& kept, const std::string& target);
-void NoteInPlaceState(const std::string& kept, int targetFd);
-void NoteInPlaceDone(const std::string& kept);
+// An item is about to be renamed aside from `original` to `kept`, for `purpose`.
+int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose);
+
+// An in-place rewrite of `target` begins: `kept` holds its old bytes and `newFile` the complete
+// new ones, which the write copies from its start on. Then the target's state (inode, size, times)
+// before its first byte is written, read from `targetFd`, and the end of the write.
+int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const std::string& newFile);
+int NoteInPlaceState(const std::string& kept, int targetFd);
+int NoteInPlaceDone(const std::string& kept);
 
 // A normal exit: the journal goes (what it named is gone or handed on by then).
 void EndWorkFileJournal();

@@ -1,5 +1,6 @@
 #include "shell/LeftoverNotice.h"
 
+#include "batch/run/FailureReason.h"
 #include "core/services/Messages.h"
 
 namespace {
@@ -53,13 +54,31 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
             text += "\n\n"_t;
         text += part;
     };
-    if (!cleanup.kept.empty()) {
-        Text part =
-            "程序上次被中途终止时正在改写下列文件；此后文件已被改动，因此未还原。改写前的内容保存在：\n"_t;
-        for (const platform::KeptLeftover& kept : cleanup.kept)
-            part += "\n"_t + PathText(kept.file) + "\n    → "_t + PathText(kept.copy);
-        paragraph(part);
-    }
+    const auto keptOf = [&cleanup](platform::KeptWhy why, const Text& heading) {
+        Text part;
+        for (const platform::KeptLeftover& kept : cleanup.kept) {
+            if (kept.why != why)
+                continue;
+            part += "\n"_t + PathText(kept.file);
+            if (why == platform::KeptWhy::NotRestored)
+                part += "（"_t +
+                        (kept.error ? FailureReasonOf(kept.error) : "无法确认文件现有的内容从何而来"_t) +
+                        "）"_t;
+            part += "\n    → "_t + PathText(kept.copy);
+        }
+        return part.empty() ? part : heading + part;
+    };
+    for (
+        const Text& part :
+        {keptOf(
+             platform::KeptWhy::ChangedByOther,
+             "程序上次被中途终止时正在改写下列文件；此后文件已被其他程序改动，因此保持现状。改写前的内容保存在：\n"_t),
+         keptOf(platform::KeptWhy::NotRestored,
+                "程序上次被中途终止时正在改写下列文件，未能还原。改写前的内容保存在：\n"_t),
+         keptOf(platform::KeptWhy::Earlier,
+                "下列文件改写前的内容仍保存在旁边的副本中（移走或删除副本后不再提示）：\n"_t)})
+        if (!part.empty())
+            paragraph(part);
     if (!cleanup.distrusted.empty()) {
         Text part = "下列工作文件记录（或其中的部分记录）未被采信，所指的文件均未因此被改动：\n"_t;
         for (const platform::DistrustedJournal& journal : cleanup.distrusted)

@@ -1,8 +1,9 @@
 #pragma once
 // What the start tells the user about the cleanup of what killed runs left
-// (platform/LeftoverCleanup.h): copies it kept because their file changed after the kill, journals
-// it left alone and why, and that there is no cleanup at all without a usable home. Each is told
-// once: the journal that named it is gone afterwards (or was never acted on).
+// (platform/LeftoverCleanup.h): copies of old bytes it kept beside their files, and why (named at
+// every start while they are there), journals it left alone and why, and that there is no cleanup
+// at all without a usable home. A journal is told of once: it is gone afterwards (or was never
+// acted on).
 
 #include "core/text/Text.h"
 #include "platform/LeftoverCleanup.h"

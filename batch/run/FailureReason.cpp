@@ -48,6 +48,8 @@ Text RewriteFailureReason(int error, RewriteProblem problem)
             return "不能保留文件的所有者和组"_t;
         case RewriteProblem::ChangedMeanwhile:
             return "文件在改写期间被改动"_t;
+        case RewriteProblem::JournalNotWritten:
+            return "无法写入状态文件夹的工作文件记录（"_t + FailureReasonOf(error ? error : EIO) + "）"_t;
         default:
             return FailureReasonOf(error ? error : EIO);
     }

@@ -1,5 +1,7 @@
 #include "core/files/RewritePlacement.h"
 
+#include "core/files/GuardedSwap.h"
+#include "platform/FileOps.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 
@@ -49,8 +51,10 @@ int ErrnoOr(int fallback)
 }
 
 // Copies `size` bytes from the start of one file over the start of another; 0 or the errno.
-// `afterChunk`, when given, is called after each chunk is written.
-int CopyOver(int from, int to, std::uint64_t size, const std::function<void()>& afterChunk = {})
+// `mayWrite`, when given, is asked before each chunk is written (false stops the copy: EBUSY);
+// `wrote` is told where each written chunk ends.
+int CopyOver(int from, int to, std::uint64_t size, const std::function<bool()>& mayWrite = {},
+             const std::function<void(std::uint64_t)>& wrote = {})
 {
     std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1 << 20)));
     for (std::uint64_t at = 0; at < size;) {
@@ -60,6 +64,8 @@ int CopyOver(int from, int to, std::uint64_t size, const std::function<void()>& 
             continue;
         if (got <= 0)
             return got == 0 ? EIO : ErrnoOr(EIO);
+        if (mayWrite && !mayWrite())
+            return EBUSY;
         for (ssize_t put = 0; put < got;) {
             const ssize_t n = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put),
                                        static_cast<off_t>(at) + put);
@@ -68,10 +74,10 @@ int CopyOver(int from, int to, std::uint64_t size, const std::function<void()>& 
             if (n <= 0)
                 return ErrnoOr(EIO);
             put += n;
+            if (wrote)
+                wrote(at + static_cast<std::uint64_t>(put));
         }
         at += static_cast<std::uint64_t>(got);
-        if (afterChunk)
-            afterChunk();
     }
     return 0;
 }
@@ -127,30 +133,29 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
     // The new file stays open until it is in place: its status then costs no walk of the path.
     // Its bytes are on the disk already (fsync), so its closing has nothing left to report.
     ReachRewriteStep(RewriteStep::NewFileWritten);
-    if (keepOriginal) {
-        // A second name for the old file, checked to be the old file: it survives the rename.
-        keptPath = platform::NewWorkFileName(FolderOf(target.path), platform::WorkFileKind::Kept);
-        struct stat kept {};
-        if (::link(target.path.c_str(), keptPath.c_str()) != 0 || ::lstat(keptPath.c_str(), &kept) != 0 ||
-            !SameInode(kept, old)) {
-            const int error = ErrnoOr(EIO);
-            const bool linked = ::lstat(keptPath.c_str(), &kept) == 0;
-            if (linked)
-                ::unlink(keptPath.c_str());
-            keptPath.clear();
-            if (linked)
-                problem = RewriteProblem::ChangedMeanwhile;
-            return linked ? EBUSY : error;
-        }
-    }
-    if (::rename(newPath.c_str(), target.path.c_str()) != 0) {
-        const int error = ErrnoOr(EIO);
-        if (!keptPath.empty())
-            ::unlink(keptPath.c_str());
-        keptPath.clear();
+    // Checked last, right at the change of names: the new file's fsync may take long.
+    std::string oldAt;
+    if (const int error = SwapIntoPlace(target, newPath, keepOriginal, oldAt, problem)) {
+        if (!oldAt.empty())
+            newPath.clear();  // what came out is not ours to remove
         return error;
     }
-    newPath.clear();
+    const bool exchanged = oldAt == newPath;
+    if (exchanged)
+        newPath.clear();
+    if (keepOriginal && exchanged) {
+        // The old file under a kept name, which undo and the cleanup know.
+        keptPath = platform::NewWorkFileName(FolderOf(target.path), platform::WorkFileKind::Kept);
+        if (platform::RenameNoReplace(oldAt, keptPath) == 0)
+            oldAt.clear();
+        else
+            keptPath.clear();
+    } else if (keepOriginal) {
+        keptPath = oldAt;
+        oldAt.clear();
+    }
+    if (!oldAt.empty())
+        ::unlink(oldAt.c_str());
     struct stat after {};
     const bool seen = (placed || ownerToCheckAfter) && ::fstat(newFd, &after) == 0;
     if (ownerToCheckAfter && seen && (after.st_uid != old.st_uid || after.st_gid != old.st_gid)) {
@@ -170,13 +175,78 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
     return 0;
 }
 
-// A file with several links: its old bytes go to a hidden copy first (noted in the journal, so
-// that a kill on the way is mended at the next start), then the new bytes into the file itself,
-// its state noted after each chunk (the next start puts the old bytes back only over a file that
-// is still exactly what the kill left). The copy stays private to the user (0600) whatever the
-// file's mode: it gets the old bytes back into the file itself, never its own mode.
-int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize, bool keepOriginal,
-                 std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
+// What an in-place write must find before each of its steps: the target as this process last
+// saw it (a write of another program in between changes its size or times).
+class InPlaceGuard {
+public:
+    InPlaceGuard(const RewriteTarget& target, int out) : target_(target), out_(out), last_(target.status) {}
+    bool Unchanged() const
+    {
+        struct stat now {
+        }, named{};
+        return ::fstat(out_, &now) == 0 && SameState(now, last_) &&
+               ::lstat(target_.path.c_str(), &named) == 0 && SameInode(named, last_);
+    }
+    void Wrote(std::uint64_t end)
+    {
+        ::fstat(out_, &last_);
+        extent_ = std::max(extent_, end);
+    }
+    std::uint64_t extent() const { return extent_; }
+
+private:
+    static bool SameState(const struct stat& a, const struct stat& b)
+    {
+        return SameInode(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+               a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
+               a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+    }
+    const RewriteTarget& target_;
+    int out_;
+    struct stat last_;
+    std::uint64_t extent_ = 0;
+};
+
+// Gives the target its old bytes and times back after a write in place that cannot complete
+// (`in` and `out` reading and writing it). What lies past everything this process wrote is
+// another program's (an append meanwhile): it stays, after the old bytes.
+void PutOldBytesBack(int copy, int in, int out, const struct stat& old, std::uint64_t extent, bool oldTimes)
+{
+    const auto oldSize = static_cast<std::uint64_t>(old.st_size);
+    const std::uint64_t ours = std::max(extent, oldSize);
+    struct stat now {};
+    std::uint64_t tail = 0;
+    if (::fstat(out, &now) == 0 && static_cast<std::uint64_t>(now.st_size) > ours) {
+        tail = static_cast<std::uint64_t>(now.st_size) - ours;
+        std::vector<char> buffer(1 << 16);
+        for (std::uint64_t at = 0; at < tail;) {
+            const ssize_t got = ::pread(in, buffer.data(), std::min<std::uint64_t>(buffer.size(), tail - at),
+                                        static_cast<off_t>(ours + at));
+            if (got <= 0 || ::pwrite(out, buffer.data(), static_cast<std::size_t>(got),
+                                     static_cast<off_t>(oldSize + at)) != got) {
+                tail = at;
+                break;
+            }
+            at += static_cast<std::uint64_t>(got);
+        }
+    }
+    CopyOver(copy, out, oldSize);
+    [[maybe_unused]] const int cut = ::ftruncate(out, static_cast<off_t>(oldSize + tail));
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    if (oldTimes)  // else another program's change keeps its time
+        ::futimens(out, times);
+    ::fsync(out);
+}
+
+// A file with several links: its old bytes go to a hidden copy first, noted in the journal with
+// the file of the new bytes (a kill on the way is mended at the next start, which tells this
+// process's own bytes from anyone else's by comparing with both), then the new bytes into the file
+// itself. No byte is written before its lines are in the journal. The copy stays private to the
+// user (0600) whatever the file's mode: it gets the old bytes back into the file itself, never its
+// own mode. Another program's write seen between the steps stops the write: the old bytes go
+// back (an append stays after them) and the rewrite fails.
+int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& newPath, std::uint64_t newSize,
+                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
                  const struct timespec* times, bool& timesSet)
 {
     const struct stat& old = target.status;
@@ -190,29 +260,54 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, std::uint64_t newSize,
         return EBUSY;
     }
     std::string copyPath;
-    const int copy = platform::CreateWorkFile(FolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
-    int error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
+    int copy = -1;
+    int error = platform::NoteWorkFolder(FolderOf(target.path));
+    if (error) {
+        problem = RewriteProblem::JournalNotWritten;
+    } else {
+        copy = platform::CreateWorkFile(FolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
+        error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
+    }
+    InPlaceGuard guard(target, out);
     if (!error) {
         CopyUserXattrs(target.fd, copy);
         const struct timespec oldTimes[2] = {old.st_atim, old.st_mtim};
         ::futimens(copy, oldTimes);
-        platform::NoteInPlaceRewrite(copyPath, target.path);
-        const auto noteState = [&] { platform::NoteInPlaceState(copyPath, out); };
-        noteState();
+        if (!guard.Unchanged()) {
+            problem = RewriteProblem::ChangedMeanwhile;
+            error = EBUSY;
+        } else if ((error = platform::NoteInPlaceRewrite(copyPath, target.path, newPath)) ||
+                   (error = platform::NoteInPlaceState(copyPath, out))) {
+            problem = RewriteProblem::JournalNotWritten;
+        }
+    }
+    if (!error) {
         ReachRewriteStep(RewriteStep::OriginalKept);
-        error = CopyOver(newFd, out, newSize, noteState);
+        error = CopyOver(
+            newFd, out, newSize, [&] { return guard.Unchanged(); },
+            [&](std::uint64_t end) { guard.Wrote(end); });
+        if (error == EBUSY)
+            problem = RewriteProblem::ChangedMeanwhile;
         if (!error)
             ReachRewriteStep(RewriteStep::InPlaceWritten);
-        if (!error && ::ftruncate(out, static_cast<off_t>(newSize)) != 0)
+        if (!error && !guard.Unchanged()) {
+            problem = RewriteProblem::ChangedMeanwhile;
+            error = EBUSY;
+        }
+        const bool cut = !error;
+        if (cut && ::ftruncate(out, static_cast<off_t>(newSize)) != 0)
             error = ErrnoOr(EIO);
-        // Before the state is noted: the next start knows the file with its new times too.
         timesSet = !error && times && ::futimens(out, times) == 0;
-        noteState();
         if (!error && ::fsync(out) != 0)
             error = ErrnoOr(EIO);
-        if (error)  // a full disk half way: the old bytes go back
-            CopyWhole(copy, out, static_cast<std::uint64_t>(old.st_size));
-        platform::NoteInPlaceDone(copyPath);
+        if (!error && (error = platform::NoteInPlaceDone(copyPath)))
+            problem = RewriteProblem::JournalNotWritten;  // a kill later would undo a finished rewrite
+        // A full disk half way, or another program's write: the old bytes go back.
+        if (error && (cut || guard.extent() > 0))
+            PutOldBytesBack(copy, target.fd, out, old, guard.extent(),
+                            problem != RewriteProblem::ChangedMeanwhile);
+        if (error)
+            platform::NoteInPlaceDone(copyPath);
     }
     if (!error && copy >= 0 && oldBytesFd)
         *oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
@@ -260,7 +355,8 @@ bool TargetUnchanged(const RewriteTarget& target)
     const struct stat& then = target.status;
     return ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then) &&
            named.st_size == then.st_size && named.st_mtim.tv_sec == then.st_mtim.tv_sec &&
-           named.st_mtim.tv_nsec == then.st_mtim.tv_nsec;
+           named.st_mtim.tv_nsec == then.st_mtim.tv_nsec && named.st_ctim.tv_sec == then.st_ctim.tv_sec &&
+           named.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
 }
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
@@ -279,8 +375,8 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         error = EBUSY;
     } else if (target.status.st_nlink > 1) {
         ReachRewriteStep(RewriteStep::NewFileWritten);
-        error = PlaceInPlace(target, newFd, newSize, keepOriginal, keptPath, problem, oldBytesFd, times,
-                             timesDone);
+        error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
+                             times, timesDone);
     } else {
         error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed,
                               times, timesDone);

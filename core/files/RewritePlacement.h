@@ -22,8 +22,8 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
                  bool newFileHasMode = false, struct stat* placed = nullptr,
                  const struct timespec* times = nullptr, bool* timesSet = nullptr);
 
-// Whether the target is still the file that was opened, with the size and modification time it
-// had when it was opened or last read (updates nothing).
+// Whether the target is still the file that was opened, with the size, modification and change
+// times it had when it was opened (updates nothing).
 bool TargetUnchanged(const RewriteTarget& target);
 
 void ReachRewriteStep(RewriteStep step);

@@ -131,6 +131,8 @@ bool SafeRewrite::MakeNewFile()
     const mode_t permissions = target_.status.st_mode & 07777;
     const std::optional<mode_t> mask = platform::CreationMask();
     newFileHasMode_ = (permissions & 07000) == 0 && mask && (permissions & *mask) == 0;
+    if (const int error = platform::NoteWorkFolder(folder))
+        return Fail(error, RewriteProblem::JournalNotWritten);
     newFd_ = platform::CreateWorkFile(folder, platform::WorkFileKind::Rewrite, newPath_,
                                       newFileHasMode_ ? permissions : 0600);
     if (newFd_ < 0) {

@@ -17,8 +17,12 @@
 // - a file with several hard links: its old bytes are first kept aside in a hidden copy, then the
 //   new bytes are written into the file itself, so every name sees them and the inode, owner and
 //   links stay; a kill in between is mended at the next start from the copy.
-// A file that changed after it was opened or read (another program appended to it, or put another
-// file in its place) is not replaced: problem() ChangedMeanwhile, the other program's bytes stay.
+// A file that changed after it was opened (another program appended to it, or put another file
+// in its place), or that another program holds open for writing, is not replaced: problem()
+// ChangedMeanwhile (or the error EBUSY), the other program's bytes stay. The check is made right at
+// the change of names (core/files/GuardedSwap.h), and between the steps of a write in place.
+// Nothing is made beside the file before the state folder's journal has noted it: a journal that
+// takes no line (a full disk) fails the rewrite with problem() JournalNotWritten.
 //
 // A symbolic link is followed: its target is rewritten and the link stays. A file without any
 // write bit counts as read-only and is refused, as a write in place would be. Only a regular file
@@ -79,9 +83,10 @@ private:
 // Why a rewrite failed, beyond the system's error.
 enum class RewriteProblem {
     None,
-    System,            // error() tells the errno
-    OwnerNotKept,      // the new file could not be given the old one's owner and group
-    ChangedMeanwhile,  // the file changed, or another took its name, while it was rewritten
+    System,             // error() tells the errno
+    OwnerNotKept,       // the new file could not be given the old one's owner and group
+    ChangedMeanwhile,   // the file changed, or another took its name, while it was rewritten
+    JournalNotWritten,  // error() tells why the state folder's journal took no line (a full disk)
 };
 
 // The file as the rewrite first opened it: what it must still be when the new content goes in.

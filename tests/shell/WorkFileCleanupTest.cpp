@@ -372,8 +372,10 @@ TEST(HostileJournal, NoSharedFolderWithoutAHome)
 }
 
 // A kill during an in-place rewrite, then the user: writes the file anew with another program
-// (keeping its modification time), or deletes it. The next start keeps the user's bytes and names
-// the copy of the old ones; a deleted file's copy goes. Either way the journal is done with.
+// (keeping its modification time), or deletes it. The next start keeps the user's bytes, puts the
+// old ones under a visible name beside the file and says another program changed the file; every
+// later start names the copy again until the user removes it. A deleted file's copy goes. Either
+// way the journal is done with.
 TEST(KilledInPlace, TheUsersLaterChangeWins)
 {
     enum class Then { Rewritten, Deleted };
@@ -406,18 +408,36 @@ TEST(KilledInPlace, TheUsersLaterChangeWins)
         if (then == Then::Rewritten) {
             EXPECT_EQ(Read(file), "the user's newer text\n");
             ASSERT_EQ(started.cleanup.kept.size(), 1u);
-            EXPECT_EQ(Read(started.cleanup.kept[0].copy), Lines("old", 1000));
+            const std::string copy = started.cleanup.kept[0].copy;
+            EXPECT_EQ(started.cleanup.kept[0].why, platform::KeptWhy::ChangedByOther);
+            EXPECT_EQ(fs::path(copy), dir / "files" / "a（改写前）.txt") << "a name the user sees";
+            EXPECT_EQ(Read(copy), Lines("old", 1000));
             ASSERT_EQ(started.messages.size(), 1u);
-            EXPECT_NE(started.messages[0].ToUtf8().find(started.cleanup.kept[0].copy), std::string::npos);
+            const std::string message = started.messages[0].ToUtf8();
+            EXPECT_NE(message.find(copy), std::string::npos) << message;
+            EXPECT_NE(message.find("其他程序改动"), std::string::npos) << message;
             struct stat st {};
-            ASSERT_EQ(::stat(started.cleanup.kept[0].copy.c_str(), &st), 0);
+            ASSERT_EQ(::stat(copy.c_str(), &st), 0);
             EXPECT_EQ(st.st_mode & 0777, 0600u) << "the kept copy is the user's alone";
+            EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
+            // Never retried, but named at every start while the copy is there.
+            for (int start = 0; start < 2; ++start) {
+                const Started again = StartProgram();
+                EXPECT_EQ(again.cleanup.journals, 0);
+                ASSERT_EQ(again.cleanup.kept.size(), 1u);
+                EXPECT_EQ(again.cleanup.kept[0].why, platform::KeptWhy::Earlier);
+                ASSERT_EQ(again.messages.size(), 1u);
+                EXPECT_NE(again.messages[0].ToUtf8().find(copy), std::string::npos);
+                EXPECT_EQ(again.messages[0].ToUtf8().find("其他程序改动"), std::string::npos)
+                    << "the reminder blames no one again";
+            }
+            fs::remove(copy);
         } else {
             EXPECT_TRUE(started.cleanup.kept.empty());
             EXPECT_TRUE(started.messages.empty());
             EXPECT_TRUE(WorkFilesIn(dir / "files").empty());
         }
-        // Told once, never retried: the next start finds nothing to do and keeps what it kept.
+        // Once the user has dealt with the copy, a start finds nothing to do or tell.
         const std::vector<std::string> left = SortedNamesIn(dir / "files");
         const Started again = StartProgram();
         EXPECT_EQ(again.cleanup.journals, 0);

@@ -1,0 +1,182 @@
+#include "platform/InPlaceRecovery.h"
+
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kStep = 1 << 20;
+
+// Reads up to `size` bytes at `at`; fewer only at the file's end.
+std::size_t ReadAt(int fd, char* into, std::size_t size, off_t at)
+{
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into + got, size - got, at + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    return got;
+}
+
+// Copies the kept bytes over the target's own (its inode, links and owner stay), then its old
+// times; 0 or the errno.
+int PutBytesBack(int kept, int target)
+{
+    struct stat keptStat {};
+    if (::fstat(kept, &keptStat) != 0)
+        return errno;
+    std::vector<char> buffer(kStep);
+    off_t at = 0;
+    for (;;) {
+        const std::size_t got = ReadAt(kept, buffer.data(), buffer.size(), at);
+        if (got == 0)
+            break;
+        for (std::size_t put = 0; put < got;) {
+            const ssize_t n = ::pwrite(target, buffer.data() + put, got - put, at + static_cast<off_t>(put));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n < 0 ? errno : EIO;
+            put += static_cast<std::size_t>(n);
+        }
+        at += static_cast<off_t>(got);
+    }
+    if (at != keptStat.st_size || ::ftruncate(target, at) != 0)
+        return errno ? errno : EIO;
+    const struct timespec times[2] = {keptStat.st_atim, keptStat.st_mtim};
+    ::futimens(target, times);
+    return ::fsync(target) == 0 ? 0 : errno;
+}
+
+// "name（改写前）.ext" beside the file, or with a number where that name is taken.
+std::string VisibleName(const std::string& file, int number)
+{
+    const auto [folder, name] = SplitFsPath(file);
+    const std::size_t dot = name.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > 0;
+    const std::string stem = hasExtension ? name.substr(0, dot) : name;
+    const std::string extension = hasExtension ? name.substr(dot) : std::string();
+    const std::string mark = number <= 1 ? "（改写前）" : "（改写前 " + std::to_string(number) + "）";
+    return JoinFsPath(folder, stem + mark + extension);
+}
+
+// The old bytes leave their hidden working name for one the user sees beside the file.
+std::string MakeVisible(const std::string& kept, const std::string& file)
+{
+    for (int number = 1; number < 1000; ++number) {
+        const std::string visible = VisibleName(file, number);
+        const int error = RenameNoReplace(kept, visible);
+        if (error == 0)
+            return visible;
+        if (error != EEXIST)
+            break;
+    }
+    return kept;  // no visible name could be had: it stays where it is, and is named
+}
+
+}  // namespace
+
+bool IsPartialOverwrite(int target, int older, int newer)
+{
+    struct stat t {
+    }, o{}, n{};
+    if (::fstat(target, &t) != 0 || ::fstat(older, &o) != 0 || ::fstat(newer, &n) != 0)
+        return false;
+    const auto targetSize = static_cast<std::uint64_t>(t.st_size);
+    const auto olderSize = static_cast<std::uint64_t>(o.st_size);
+    const auto newerSize = static_cast<std::uint64_t>(n.st_size);
+    // prefix: how far the target starts as the new bytes do; fromOld: from where on it ends as the
+    // old bytes do (compared at the same places, as a write in place leaves them).
+    std::uint64_t prefix = 0;
+    bool prefixEnded = false;
+    std::uint64_t fromOld = 0;
+    std::vector<char> a(kStep), b(kStep), c(kStep);
+    for (std::uint64_t at = 0; at < targetSize;) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kStep, targetSize - at));
+        const std::size_t got = ReadAt(target, a.data(), want, static_cast<off_t>(at));
+        if (got == 0)
+            return false;
+        const std::size_t inOld = ReadAt(older, b.data(), got, static_cast<off_t>(at));
+        const std::size_t inNew = prefixEnded ? 0 : ReadAt(newer, c.data(), got, static_cast<off_t>(at));
+        for (std::size_t i = 0; i < got; ++i) {
+            if (!prefixEnded && (i >= inNew || a[i] != c[i]))
+                prefixEnded = true;
+            if (!prefixEnded)
+                prefix = at + i + 1;
+            if (i >= inOld || a[i] != b[i])
+                fromOld = at + i + 1;
+        }
+        at += got;
+    }
+    if (targetSize == olderSize && fromOld <= prefix)
+        return true;  // the new bytes over a beginning, the old ones after them (no new byte: all old)
+    // The new bytes reached past the old end (not yet cut to their size), or are whole.
+    return targetSize > olderSize && targetSize <= newerSize && prefix == targetSize;
+}
+
+InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targetPath,
+                            const std::string& newPath, const NotedTarget* noted)
+{
+    InPlaceResult result;
+    if (!noted)
+        return result;  // killed before its first byte went into the target
+    constexpr int kOpen = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    const int kept = ::open(keptPath.c_str(), O_RDONLY | kOpen);
+    struct stat keptStat {
+    }, targetStat{};
+    if (kept < 0 || ::fstat(kept, &keptStat) != 0 || !S_ISREG(keptStat.st_mode) ||
+        keptStat.st_uid != ::geteuid()) {
+        if (kept >= 0)
+            ::close(kept);
+        return result;
+    }
+    int target = ::open(targetPath.c_str(), O_RDWR | kOpen);
+    if (target < 0 && errno == ENOENT) {
+        ::close(kept);
+        return result;  // the user removed the file since
+    }
+    if (target < 0)
+        target = ::open(targetPath.c_str(), O_RDONLY | kOpen);  // told apart even where not writable
+    const int newer = newPath.empty() ? -1 : ::open(newPath.c_str(), O_RDONLY | kOpen);
+    struct stat newStat {};
+    const bool newOwn = newer >= 0 && ::fstat(newer, &newStat) == 0 && S_ISREG(newStat.st_mode) &&
+                        newStat.st_uid == ::geteuid();
+    if (target < 0 || ::fstat(target, &targetStat) != 0 || !S_ISREG(targetStat.st_mode)) {
+        result.outcome = InPlaceOutcome::NotRestored;
+        result.error = target < 0 ? errno : EINVAL;
+    } else if (targetStat.st_dev != noted->dev || targetStat.st_ino != noted->ino) {
+        result.outcome = InPlaceOutcome::ChangedByOther;  // another file took its name
+    } else if (!newOwn) {
+        result.outcome = InPlaceOutcome::NotRestored;  // without the new bytes nothing can be told
+    } else if (!IsPartialOverwrite(target, kept, newer)) {
+        result.outcome = InPlaceOutcome::ChangedByOther;
+    } else {
+        const int put =
+            (::fcntl(target, F_GETFL) & O_ACCMODE) == O_RDWR ? PutBytesBack(kept, target) : EACCES;
+        result.outcome = put == 0 ? InPlaceOutcome::Restored : InPlaceOutcome::NotRestored;
+        result.error = put;
+    }
+    for (const int fd : {kept, target, newer})
+        if (fd >= 0)
+            ::close(fd);
+    if (result.outcome == InPlaceOutcome::ChangedByOther || result.outcome == InPlaceOutcome::NotRestored)
+        result.visible = MakeVisible(keptPath, targetPath);
+    return result;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// The next start's answer to an in-place rewrite (a file with several hard links) whose process was
+// killed before the write completed (platform/LeftoverCleanup.h). The file is given its old bytes
+// back when what it holds is provably this process's own doing: its old bytes with a beginning of
+// the new ones written over them, or the whole new bytes, in the inode the journal noted. Anything
+// else is someone else's change, which stays; the old bytes then move to a visible name beside the
+// file, where the user finds them.
+
+#include <string>
+
+namespace platform {
+
+// A target's state as the journal noted it before the first byte was written.
+struct NotedTarget {
+    unsigned long long dev = 0, ino = 0;
+};
+
+enum class InPlaceOutcome {
+    NothingToDo,     // no byte was written, or the file is gone
+    Restored,        // the old bytes are back
+    ChangedByOther,  // someone else changed the file since: it stays; the old bytes are visible
+    NotRestored,     // the file could not be given its old bytes (error): they are visible
+};
+
+struct InPlaceResult {
+    InPlaceOutcome outcome = InPlaceOutcome::NothingToDo;
+    int error = 0;        // NotRestored: why; 0 when the file's content could not be told
+    std::string visible;  // where the old bytes are now (ChangedByOther, NotRestored)
+};
+
+// `kept` holds the old bytes, `newFile` the new ones (empty when the journal named none).
+InPlaceResult FinishInPlace(const std::string& kept, const std::string& target, const std::string& newFile,
+                            const NotedTarget* noted);
+
+// Whether `target` holds what a write of `newer` from its start over `older` can leave at any
+// moment: older with a beginning of newer over it, or newer whole. All three read from their start.
+bool IsPartialOverwrite(int target, int older, int newer);
+
+}  // namespace platform
