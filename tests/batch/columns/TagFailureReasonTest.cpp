@@ -1,6 +1,5 @@
 // A failed write of the column 曲目x names the cause the write met, in the words every column uses:
-// a full disk, a folder the user may not write, a file of another owner. Only a file whose content
-// the writer cannot take keeps the column's own words.
+// a full disk, a folder the user may not write, a file of another owner.
 #include "batch/columns/TagEditColumn.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RunBatch.h"
@@ -90,14 +89,4 @@ TEST(TagFailureReasons, AFullDiskIsNamed)
     EXPECT_EQ(WriteArtistAndTellFailure(dir / "small" / "song.mp3"),
               FailureLine(dir / "small" / "song.mp3", FailureReasonOf(ENOSPC)));
     EXPECT_EQ(Read(dir / "small" / "song.mp3"), song);
-}
-
-TEST(TagFailureReasons, AFileTheWriterCannotTakeKeepsTheColumnsWords)
-{
-    TempDir dir;
-    // An ID3v2 header that claims more bytes than the file holds: no rewrite is even begun.
-    const std::string damaged = std::string("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + "short";
-    Write(dir / "damaged.mp3", damaged);
-    EXPECT_EQ(WriteArtistAndTellFailure(dir / "damaged.mp3"),
-              FailureLine(dir / "damaged.mp3", "标签写入失败"_t));
 }

@@ -323,10 +323,12 @@ TEST(TextReader, AHugeFileNeverHoldsUpTheWindow)
     TempDir files;
     WriteFileBytes(files / "small.txt", "small");
     {
-        // Sparse: two gigabytes that take no room on the disk.
-        std::ofstream(files / "huge.txt").put('\0');
-        std::filesystem::resize_file(files / "huge.txt", 2LL * 1024 * 1024 * 1024);
+        // Lines of text, then a sparse rest: two gigabytes that take no room on the disk.
+        std::ofstream huge(files / "huge.txt", std::ios::binary);
+        for (int line = 0; line < 4000; ++line)
+            huge << "a line of the huge file\r\n";
     }
+    std::filesystem::resize_file(files / "huge.txt", 2LL * 1024 * 1024 * 1024);
     PreviewSession session({files / "small.txt", files / "huge.txt"});
     TextReaderWindow* reader = OpenReader(session, 0);
     ASSERT_NE(reader, nullptr);
@@ -350,7 +352,8 @@ TEST(TextReader, AHugeFileNeverHoldsUpTheWindow)
     EXPECT_LT(mostRead, kTextReaderHeadBytes / 16) << "bytes read in one round on the window's thread";
     // A character outside the basic plane takes two places in the editor.
     EXPECT_LE(mostShown, 2 * blockSize) << "characters laid out at once";
-    EXPECT_GT(mostShown, 0) << "the first page is shown";
+    EXPECT_TRUE(page->toPlainText().startsWith(QStringLiteral("a line of the huge file\n")))
+        << "the first page is shown";
     EXPECT_TRUE(reader->windowTitle().startsWith(QStringLiteral("文本阅览器 - huge.txt")))
         << reader->windowTitle().toStdString();
 }
