@@ -1,6 +1,7 @@
 // Times a preview from the choice of a list row to the picture or page shown: a 10 MB text file
 // in the text reader and a 24-megapixel JPEG in the image viewer, each previewer already open
-// (as it is while the user walks the list). Offscreen; rows alternate so each run is a new file.
+// (as it is while the user walks the list), and the longest round of the window's event loop while
+// the text loads. Offscreen; rows alternate so each run is a new file.
 // Usage: bench_preview_show [runs]  (default 10)
 
 #include "BenchKit.h"
@@ -51,14 +52,27 @@ void WriteJpeg(const QString& path, int width, int height)
 }
 
 // Milliseconds from choosing `row` to the previewer showing it (its page or picture painted).
-double ChooseRow(QTableView* list, int row, const std::function<bool()>& shown)
+// `longestRound`, when given, gets the longest round of the window's event loop meanwhile: how
+// long the window could not answer the user while the file loaded.
+double ChooseRow(QTableView* list, int row, const std::function<bool()>& shown,
+                 double* longestRound = nullptr)
 {
     QElapsedTimer timer;
+    QElapsedTimer round;
     timer.start();
+    round.start();
     list->setCurrentIndex(list->model()->index(row, 0));
-    while (!shown())
+    double longest = round.nsecsElapsed() / 1e6;
+    const auto timedRound = [&] {
+        round.restart();
         QApplication::processEvents();
-    QApplication::processEvents();  // the paint
+        longest = std::max(longest, round.nsecsElapsed() / 1e6);
+    };
+    while (!shown())
+        timedRound();
+    timedRound();  // the paint
+    if (longestRound)
+        *longestRound = longest;
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -111,14 +125,18 @@ int main(int argc, char** argv)
     while (!reader->Loaded())
         QApplication::processEvents();
 
-    std::vector<double> textMs, jpegMs;
+    std::vector<double> textMs, textRoundMs, jpegMs;
     for (int run = 0; run < runs; ++run) {
-        textMs.push_back(ChooseRow(list, run % 2, [reader] { return reader->Loaded(); }));
+        double longestRound = 0;
+        textMs.push_back(ChooseRow(
+            list, run % 2, [reader] { return reader->Loaded(); }, &longestRound));
+        textRoundMs.push_back(longestRound);
         const QString name = QFileInfo(run % 2 ? jpeg2 : jpeg1).fileName();
         jpegMs.push_back(
             ChooseRow(list, 2 + run % 2, [viewer, name] { return viewer->windowTitle().contains(name); }));
     }
     Report("10 MB text, text reader", textMs);
+    Report("  its longest window round", textRoundMs);
     Report("24 MP JPEG, image viewer", jpegMs);
     InstallUiHost(nullptr);
     return 0;

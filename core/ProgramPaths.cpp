@@ -6,9 +6,19 @@
 #include <climits>
 #include <cstdlib>
 
+#ifndef ZB_INSTALL_MARKER
+#error "ZB_INSTALL_MARKER names the install step's marker relative to the program folder"
+#endif
+
 namespace {
 
 const char kProgramDirName[] = "zelkbrenvik";
+
+bool IsRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
 
 bool IsWritableFolder(const std::string& folder)
 {
@@ -49,10 +59,20 @@ std::string ProgramFolder()
     return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }
 
+std::string InstallMarkerRelativePath()
+{
+    return ZB_INSTALL_MARKER;
+}
+
+bool IsInstalledCopy(const std::string& programFolder)
+{
+    return IsRegularFile(programFolder + "/" + InstallMarkerRelativePath());
+}
+
 std::string WritableDataFolder(const std::string& programFolder)
 {
     const std::string own = programFolder.empty() ? ProgramFolder() : programFolder;
-    if (IsWritableFolder(own))
+    if (!IsInstalledCopy(own) && IsWritableFolder(own))
         return own;
     const std::string folder = UserConfigHome() + "/" + kProgramDirName;
     MakeFolders(folder, 0700);

@@ -1,9 +1,12 @@
 #pragma once
 // Where the program finds itself and keeps its writable files.
 //
-// The ini file and the program's other writable files live in the program folder when that
-// folder is writable (a portable copy); otherwise in $XDG_CONFIG_HOME/zelkbrenvik (or
-// ~/.config/zelkbrenvik), created with mode 0700.
+// An installed copy (one that `cmake --install` put in place, which leaves a marker file in the
+// data folder of its prefix) keeps the ini file and the program's other writable files in
+// $XDG_CONFIG_HOME/zelkbrenvik (or ~/.config/zelkbrenvik), created with mode 0700, wherever it
+// was installed: bin/ of a per-user prefix is writable, and the folder on PATH is no place for
+// settings. Any other copy (the build folder's, a portable one) keeps them in its program folder
+// when that folder is writable, else in the same config folder.
 
 #include "core/text/Text.h"
 
@@ -11,6 +14,13 @@
 
 // The folder that holds the executable, without a trailing separator (UTF-8 path).
 std::string ProgramFolder();
+
+// Whether the program in `programFolder` was installed: the marker of the install step stands
+// where the install layout puts it relative to the program folder.
+bool IsInstalledCopy(const std::string& programFolder);
+
+// The marker's path relative to the program folder ("../share/zelkbrenvik/installed").
+std::string InstallMarkerRelativePath();
 
 // The folder for the program's writable files, created when it is missing (UTF-8 path).
 // `programFolder` is for tests; empty means the real one.

@@ -1,5 +1,7 @@
 #include "platform/ShellOpen.h"
 
+#include "platform/SignalEndReason.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QFileInfo>
@@ -42,7 +44,7 @@ std::string FailureReasonOf(const std::string& errorOutput, int status)
     if (!text.empty())
         return lineStart == std::string::npos ? text : text.substr(lineStart + 1);
     if (WIFSIGNALED(status))
-        return "被信号 " + std::to_string(WTERMSIG(status)) + " 终止";
+        return SignalEndReason(WTERMSIG(status));
     return "退出状态 " + std::to_string(WEXITSTATUS(status));
 }
 
@@ -256,6 +258,8 @@ std::string OpenFailureReason(const std::string& item, const std::string& opener
     if (exitStatus == 3 || says("no method available") || says("No application") ||
         says("Failed to find default application"))
         return "没有能打开这类文件的程序";
+    if (const std::optional<int> signal = SignalInShellReport(openerSays))
+        return SignalEndReason(*signal);
     return openerSays;
 }
 

@@ -68,7 +68,9 @@ void ShellOpen(const std::string& file, const std::string& parameters = std::str
 
 // Why the opener (xdg-open, and the desktop's tool it calls) could not open `item`, from what is
 // known of the item and from the opener's exit status and last words: the item is gone, may not
-// be read, or no program opens its type; any other failure keeps the opener's words.
+// be read, no program opens its type, or the program it started was ended by a signal (the shell's
+// "Terminated" and the like, platform/SignalEndReason.h); any other failure keeps the opener's
+// words.
 std::string OpenFailureReason(const std::string& item, const std::string& openerSays, int exitStatus);
 
 // The file URI that ShowItems receives for a path (percent-encoded).

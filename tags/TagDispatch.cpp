@@ -81,12 +81,14 @@ bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
 bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
                              const TagVersionFlags& versionFlags, const Text& extension,
                              const TagRecord& record1, const TagRecord& record2, const TagRecord& record3,
-                             std::vector<FileSplice>& splices)
+                             std::vector<FileSplice>& splices, TagWriteFailure* failure)
 {
     // Every rewrite a writer commits is kept, also that of a writer which failed after it.
     SpliceWatch watch;
     const bool ok = WriteTagsByExtension(engine, fsPath, versionFlags, extension, record1, record2, record3);
     for (FileSplice& splice : watch.Take())
         splices.push_back(std::move(splice));
+    if (!ok && failure)
+        *failure = {watch.failedError(), watch.failedProblem()};
     return ok;
 }

@@ -4,6 +4,7 @@
 // [ID3v1, ID3v2, APEv2]; every other format has one tag, carried by the first record. The file is
 // named by its path's real bytes (platform/FsPath.h).
 
+#include "core/files/SafeRewrite.h"
 #include "tags/TagRecord.h"
 
 #include <array>
@@ -38,10 +39,19 @@ bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
                           const TagVersionFlags& versionFlags, const Text& extension,
                           const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);
 
+// Why a tag write failed, where a rewrite of the file (core/files/SafeRewrite.h) failed: the
+// system's error and the rewrite's problem. Both stay unset (0, None) for a failure that no
+// rewrite met (a file whose content the writer cannot take).
+struct TagWriteFailure {
+    int error = 0;
+    RewriteProblem problem = RewriteProblem::None;
+};
+
 // WriteTagsByExtension that also appends, for each rewrite of the file, what it replaced
 // (tags/undo/FileSplice.h): undo gives the file back byte for byte with ReverseSplices, and removes
-// a tag that the file did not have before. A writer that fails adds nothing.
+// a tag that the file did not have before. A writer that fails adds nothing. On a failure,
+// `failure` (when given) tells the first failure a rewrite met.
 bool WriteTagsKeepingSplices(const TagEngine& engine, const std::string& fsPath,
                              const TagVersionFlags& versionFlags, const Text& extension,
                              const TagRecord& record1, const TagRecord& record2, const TagRecord& record3,
-                             std::vector<FileSplice>& splices);
+                             std::vector<FileSplice>& splices, TagWriteFailure* failure = nullptr);

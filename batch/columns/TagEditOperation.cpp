@@ -1,6 +1,7 @@
 #include "batch/columns/TagEditOperation.h"
 
 #include "batch/columns/TagEditPreview.h"
+#include "batch/run/FailureReason.h"
 #include "tags/TagDispatch.h"
 #include "tags/TagEngine.h"
 
@@ -48,11 +49,16 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
     if (tags.records == asRead)
         return result;
     TagUndoEntry entry{file.path, file.fsPath, {}, ReadTimesBefore(file.fsPath)};
+    TagWriteFailure failure;
     const bool ok = WriteTagsKeepingSplices(engine, file.fsPath, settings.versionFlags, file.extension,
-                                            record1, record2, record3, entry.splices);
+                                            record1, record2, record3, entry.splices, &failure);
     if (!ok) {
         result.status = TagEditStatus::Failed;
-        result.failureReason = "标签写入失败"_t;
+        // The cause a rewrite met (a full disk, no permission, another owner's file) in the words
+        // every column uses; a file the writer could not take gives no cause of its own.
+        const bool causeKnown = failure.error != 0 || failure.problem != RewriteProblem::None;
+        result.failureReason =
+            causeKnown ? RewriteFailureReason(failure.error, failure.problem) : "标签写入失败"_t;
     } else if (!entry.splices.empty()) {
         result.status = TagEditStatus::Written;
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -22,9 +23,12 @@ Text FetchFailureReason(HttpFetchFailure failure, const Text& headers, const std
 {
     if (failure == HttpFetchFailure::DamagedBody)
         return "收到的压缩内容不完整或已损坏"_t;
+    if (failure == HttpFetchFailure::OverLimit)
+        return "文件超过 "_t + Text::FromBytes(std::to_string(kHttpBodyLimit >> 20)) +
+               " MB 的下载大小上限，下载已停止"_t;
     const Text status = StatusTextOf(headers);
     if (status.empty())
-        return "没有收到完整的回应"_t;  // no connection, a cut one, a time-out or a body over the limit
+        return "没有收到完整的回应"_t;  // no connection, a cut one or a time-out
     if (!status.startsWith(Text("2")))
         return "服务器回应 "_t + status;
     if (body.empty())

@@ -72,6 +72,8 @@ bool RewriteTogether::Finish()
             if (stage.watcher)
                 stage.watcher->Committed({input, stage.inputSize, stage.newSize, stage.pieces});
         }
+    } else if (!stages_.empty() && stages_.front().watcher) {
+        stages_.front().watcher->Failed(error_, problem_);
     }
     if (oldBytesFd >= 0)
         ::close(oldBytesFd);

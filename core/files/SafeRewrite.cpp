@@ -147,6 +147,8 @@ bool SafeRewrite::Fail(int error, RewriteProblem problem)
     if (!error_) {
         error_ = error ? error : EIO;
         problem_ = problem;
+        if (watcher_)
+            watcher_->Failed(error_, problem_);
     }
     errno = error_;
     ok_ = false;

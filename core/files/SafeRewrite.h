@@ -60,13 +60,25 @@ struct RewriteShape {
     const std::vector<RewritePiece>& pieces;
 };
 
+// Why a rewrite failed, beyond the system's error.
+enum class RewriteProblem {
+    None,
+    System,             // error() tells the errno
+    OwnerNotKept,       // the new file could not be given the old one's owner and group
+    ChangedMeanwhile,   // the file changed, or another took its name, while it was rewritten
+    JournalNotWritten,  // error() tells why the state folder's journal took no line (a full disk)
+};
+
 // Told of every rewrite this thread commits while it is installed (ScopedRewriteWatch): a caller
 // that keeps what a write replaced learns it from the rewrite itself, without reading both files
-// again. Rewrites made while no watcher is installed keep no pieces.
+// again. Rewrites made while no watcher is installed keep no pieces. A caller that learns from a
+// writer only that it failed learns here why: each rewrite's first failure, and a failed
+// RewriteTogether::Finish, are told too.
 class RewriteWatcher {
 public:
     virtual ~RewriteWatcher() = default;
     virtual void Committed(const RewriteShape& shape) = 0;
+    virtual void Failed(int /*error*/, RewriteProblem /*problem*/) {}
 };
 
 class ScopedRewriteWatch {
@@ -78,15 +90,6 @@ public:
 
 private:
     RewriteWatcher* previous_;
-};
-
-// Why a rewrite failed, beyond the system's error.
-enum class RewriteProblem {
-    None,
-    System,             // error() tells the errno
-    OwnerNotKept,       // the new file could not be given the old one's owner and group
-    ChangedMeanwhile,   // the file changed, or another took its name, while it was rewritten
-    JournalNotWritten,  // error() tells why the state folder's journal took no line (a full disk)
 };
 
 // The file as the rewrite first opened it: what it must still be when the new content goes in.

@@ -81,8 +81,13 @@ void PerformExchange(HttpExchange& x)
                 x.setCookies += CollectSetCookies(hop.rawHeaders, url);
             return hop;
         });
-    if (response.error != TransportError::None)
-        return;  // a request that broke off (time-out, refused certificate) yields nothing at all
+    if (response.error != TransportError::None) {
+        // A request that broke off (time-out, refused certificate, a body over the limit) yields
+        // nothing at all; the limit is told apart, as nothing can be done about it by retrying.
+        if (response.overLimit)
+            x.failure = HttpFetchFailure::OverLimit;
+        return;
+    }
     if (IsGzipEncoded(response.rawHeaders) && !response.body.empty()) {
         // Without a Content-Length a connection that closed early looks like the end of the
         // body: only the gzip stream's own end and checksums tell a whole body from a cut one.

@@ -20,8 +20,9 @@
 // Why HttpFetch gave nothing.
 enum class HttpFetchFailure {
     None,
-    NoResponse,   // no connection, a refused certificate, a time-out, a cut response, a body over the limit
+    NoResponse,   // no connection, a refused certificate, a time-out, a cut response
     DamagedBody,  // the body does not decode whole by its Content-Encoding
+    OverLimit,    // the body grew past kHttpBodyLimit (net/http/HttpTransport.h) and was dropped
 };
 
 // `url`: "http://" is put in front (and written back) unless it begins with http:// or

@@ -155,6 +155,7 @@ TransportResponse PerformTransport(const TransportRequest& request)
 
     const CURLcode code = curl_easy_perform(h);
     response.error = ErrorOf(code, sink);
+    response.overLimit = sink.overLimit;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &response.status);
     const char* location = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)

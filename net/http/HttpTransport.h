@@ -44,10 +44,11 @@ struct TransportRequest {
 
 struct TransportResponse {
     TransportError error = TransportError::None;
-    long status = 0;   // 0 when no status line arrived
-    Text rawHeaders;   // the final response's header block, status line first, CR LF separated
-    std::string body;  // what arrived, also after a broken read
-    Text redirectUrl;  // the absolute Location of a redirect
+    long status = 0;         // 0 when no status line arrived
+    Text rawHeaders;         // the final response's header block, status line first, CR LF separated
+    std::string body;        // what arrived, also after a broken read
+    bool overLimit = false;  // the read broke off because the body grew past bodyLimit
+    Text redirectUrl;        // the absolute Location of a redirect
 };
 
 // Performs the exchange on the calling thread.

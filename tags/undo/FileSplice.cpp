@@ -114,6 +114,14 @@ void UnchangedEnds(const RewriteShape& shape, std::size_t& first, std::size_t& l
 
 }  // namespace
 
+void SpliceWatch::Failed(int error, RewriteProblem problem)
+{
+    if (failedError_ == 0 && failedProblem_ == RewriteProblem::None) {
+        failedError_ = error;
+        failedProblem_ = problem;
+    }
+}
+
 void SpliceWatch::Committed(const RewriteShape& shape)
 {
     std::size_t first = 0, last = 0;

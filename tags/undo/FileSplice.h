@@ -30,12 +30,19 @@ public:
     SpliceWatch() : scope_(*this) {}
 
     void Committed(const RewriteShape& shape) override;
+    void Failed(int error, RewriteProblem problem) override;
     // The splices so far, oldest first; the watch is empty afterwards.
     std::vector<FileSplice> Take() { return std::move(splices_); }
+    // The first failure a rewrite told while the watch lived: its errno (0 when none failed) and
+    // its problem.
+    int failedError() const { return failedError_; }
+    RewriteProblem failedProblem() const { return failedProblem_; }
 
 private:
     ScopedRewriteWatch scope_;
     std::vector<FileSplice> splices_;
+    int failedError_ = 0;
+    RewriteProblem failedProblem_ = RewriteProblem::None;
 };
 
 // Reverses the splices of one file, the last first. False, leaving the file as it stands after the

@@ -7,11 +7,59 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+// The data folder the program picks for `programFolder`, with the config home in `configHome`.
+std::string DataFolderWithConfigHome(const std::string& programFolder, const std::string& configHome)
+{
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedValue = saved ? saved : "";
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    const std::string folder = WritableDataFolder(programFolder);
+    if (saved)
+        setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+    return folder;
+}
+
+}  // namespace
 
 TEST(ProgramPaths, WritableProgramFolderKeepsTheFiles)
 {
     TempDir dir;
     EXPECT_EQ(WritableDataFolder(dir.path().string()), dir.path().string());
+}
+
+// A per-user install puts the program into a writable bin/ (~/.local/bin): the install step's
+// marker, not the folder's permissions, sends its settings to the config folder. The build
+// folder's program, beside CMakeCache.txt and without the marker, keeps them beside itself.
+TEST(ProgramPaths, AnInstalledCopyKeepsItsFilesInTheConfigFolderEvenWhereItCouldWrite)
+{
+    TempDir dir;
+    const std::string configHome = (dir / "config").string();
+    const std::filesystem::path installedBin = dir / "prefix" / "bin";
+    std::filesystem::create_directories(installedBin);
+    const std::filesystem::path marker = (installedBin / InstallMarkerRelativePath()).lexically_normal();
+    EXPECT_EQ(marker, dir / "prefix" / "share" / "zelkbrenvik" / "installed")
+        << "where the install step puts it under the default layout";
+    std::filesystem::create_directories(marker.parent_path());
+    WriteFileBytes(marker, "installed");
+    const std::filesystem::path buildBin = dir / "build" / "bin";
+    std::filesystem::create_directories(buildBin);
+    WriteFileBytes(dir / "build" / "CMakeCache.txt", "");
+
+    EXPECT_TRUE(IsInstalledCopy(installedBin.string()));
+    EXPECT_FALSE(IsInstalledCopy(buildBin.string()));
+    EXPECT_EQ(DataFolderWithConfigHome(installedBin.string(), configHome), configHome + "/zelkbrenvik");
+    EXPECT_EQ(DataFolderWithConfigHome(buildBin.string(), configHome), buildBin.string());
+
+    // A folder where the marker should be is no marker.
+    std::filesystem::remove(marker);
+    std::filesystem::create_directories(marker);
+    EXPECT_EQ(DataFolderWithConfigHome(installedBin.string(), configHome), installedBin.string());
 }
 
 TEST(ProgramPaths, ReadOnlyProgramFolderFallsBackToAPrivateConfigFolder)
@@ -22,14 +70,7 @@ TEST(ProgramPaths, ReadOnlyProgramFolderFallsBackToAPrivateConfigFolder)
     const std::string unwritable = (dir / "file" / "bin").string();
 
     const std::string configHome = (dir / "config").string();
-    const char* saved = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedValue = saved ? saved : "";
-    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
-    const std::string folder = WritableDataFolder(unwritable);
-    if (saved)
-        setenv("XDG_CONFIG_HOME", savedValue.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    const std::string folder = DataFolderWithConfigHome(unwritable, configHome);
 
     EXPECT_EQ(folder, configHome + "/zelkbrenvik");
     struct stat st {};

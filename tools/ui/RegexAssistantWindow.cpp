@@ -218,6 +218,14 @@ void RegexAssistantWindow::PersistRegexAssistantSettings(bool save)
     SetControlTag(ui->标签批量替换, layout.replacePath);
 }
 
+void RegexAssistantWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The fit at the start knew no frame: the framed window, title bar and all, must fit the
+    // screen too (its form is taller than a small screen).
+    FitWindowToScreenOnceFramed(this);
+}
+
 void RegexAssistantWindow::closeEvent(QCloseEvent* event)
 {
     // A batch or a test that lets events run is still on the stack: ask it to stop first.

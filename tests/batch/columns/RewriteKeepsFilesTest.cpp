@@ -14,6 +14,7 @@
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "support/BatchTestKit.h"
+#include "support/FullDisk.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
@@ -24,7 +25,6 @@
 
 #include <fcntl.h>
 #include <grp.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -369,37 +369,6 @@ TEST(NonRegularRows, AFifoIsRefusedWithAReasonAndNeverWaitedOn)
 }
 
 namespace {
-
-// A small RAM file system mounted on a folder for the test, filled up to its last page.
-class FullDisk {
-public:
-    explicit FullDisk(const fs::path& folder) : folder_(folder)
-    {
-        fs::create_directories(folder);
-        mounted_ = ::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=256k") == 0;
-    }
-    ~FullDisk()
-    {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    // Takes every free byte, so that the next new page fails with ENOSPC.
-    void Fill()
-    {
-        const int fd = ::open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        const std::string page(4096, 'f');
-        while (::write(fd, page.data(), page.size()) > 0) {
-        }
-        while (::write(fd, page.data(), 1) > 0) {
-        }
-        ::close(fd);
-    }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 
 QByteArray PictureBytes(int side)
 {

@@ -178,6 +178,17 @@ TEST_F(DownloadRun, FailedDownloadsAreFailureLinesNotFiles)
     EXPECT_NE(body.find(Url("/files/").ToUtf8() + "（地址中没有文件名）"), std::string::npos) << body;
 }
 
+// A download larger than the program keeps is stopped at the limit, and its line says so rather
+// than taking it for a cut connection.
+TEST_F(DownloadRun, ABodyPastTheSizeLimitIsStoppedAndSaysSo)
+{
+    Run(List({"/huge/disc.iso"}));
+    EXPECT_TRUE(TreePicture(saved_).empty()) << "nothing of it is saved";
+    ASSERT_EQ(hosts_.summaries.size(), 1u);
+    EXPECT_EQ(hosts_.summaries[0].body.ToUtf8(),
+              Url("/huge/disc.iso").ToUtf8() + "（文件超过 256 MB 的下载大小上限，下载已停止）\r\n");
+}
+
 // Bodies that end only by a closed connection: a whole gzip body is saved decompressed, one that
 // was cut or damaged (no Content-Length tells) is a failure that leaves no file, as is a chunked
 // body whose last chunk never came.

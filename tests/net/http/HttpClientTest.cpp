@@ -241,10 +241,13 @@ TEST_F(HttpServer, ABodyBeyondTheLimitEndsAsAFailedRead)
     request.bodyLimit = 10000;
     const TransportResponse response = PerformTransport(request);
     EXPECT_EQ(response.error, TransportError::Read);
+    EXPECT_TRUE(response.overLimit);
     EXPECT_LE(response.body.size(), 10000u);
 
     request.bodyLimit = Payload().size();
-    EXPECT_EQ(PerformTransport(request).body, Payload());
+    const TransportResponse whole = PerformTransport(request);
+    EXPECT_EQ(whole.body, Payload());
+    EXPECT_FALSE(whole.overLimit);
 }
 
 TEST(HttpsServer, TheClientEnginesVerifyCertificatesOnTheUrlsOwnPort)

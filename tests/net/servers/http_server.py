@@ -103,6 +103,19 @@ class Handler(BaseHTTPRequestHandler):
             self.close_connection = True
             self.connection.shutdown(socket.SHUT_RDWR)
             return
+        if path.startswith('/huge/'):
+            # 300 MB of zeros, more than a client keeps: sent until the client hangs up.
+            self.send_response(200)
+            self.send_header('Content-Length', str(300 << 20))
+            self.end_headers()
+            block = bytes(1 << 20)
+            self.close_connection = True
+            try:
+                for _ in range(300):
+                    self.wfile.write(block)
+            except OSError:
+                pass
+            return
         if path.startswith('/ungated/'):
             return self.close_delimited(path.split('/')[2])
         if path.startswith('/files/') or path.startswith('/slowfiles/'):

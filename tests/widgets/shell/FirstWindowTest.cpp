@@ -1,7 +1,8 @@
 // The windows a new user sees first, on a 960 x 640 screen: the main window fits the screen's free
 // area with its status bar in view, a stored place from a larger screen is brought inside, the
-// regex assistant shows every control at that width, a previewer opens over the main window, and
-// the text reader's typing panel and the list's menus stay on the screen.
+// regex assistant fits the screen with its frame and shows every control at that width, a
+// previewer opens over the main window, and the text reader's typing panel and the list's menus
+// stay on the screen.
 // The checks run in a second start of this test program on an offscreen screen of that size;
 // ZB_SCREENSHOT_DIR keeps a picture of each screen.
 
@@ -141,23 +142,36 @@ TEST(FirstWindowOnSmallScreen, DISABLED_TheRegexAssistantShowsEveryControlAt960W
     window.Action("正则调试器")->trigger();
     RegexAssistantWindow* assistant = window.findChild<RegexAssistantWindow*>();
     ASSERT_NE(assistant, nullptr);
-    assistant->showMaximized();
-    QTest::qWait(100);
-    EXPECT_LE(assistant->frameGeometry().width(), kSmallScreen.width());
+    QTest::qWait(400);  // the fit once the window is framed
+
+    // Opened as it opens, its form taller than the screen: the framed window fits.
+    ASSERT_NE(assistant->frameGeometry().size(), assistant->size()) << "the window has a frame";
+    EXPECT_TRUE(AvailableArea().contains(assistant->frameGeometry()))
+        << "frame " << assistant->frameGeometry().x() << "," << assistant->frameGeometry().y() << " "
+        << assistant->frameGeometry().width() << "x" << assistant->frameGeometry().height();
     auto* tabs = assistant->findChild<QTabWidget*>(QStringLiteral("选择夹"));
     ASSERT_NE(tabs, nullptr);
-    for (int page = 0; page < tabs->count(); ++page) {
-        tabs->setCurrentIndex(page);
-        QApplication::processEvents();
-        SCOPED_TRACE(tabs->tabText(page).toStdString());
-        const QRect inside = assistant->rect();
-        for (QWidget* control : ShownControls(assistant)) {
-            const QRect at(control->mapTo(assistant, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(inside.contains(at))
-                << control->objectName().toStdString() << " reaches past the window";
+    for (const bool maximized : {false, true}) {
+        SCOPED_TRACE(maximized ? "maximized" : "as opened");
+        if (maximized) {
+            assistant->showMaximized();
+            QTest::qWait(100);
         }
-        if (page == 0)
-            KeepScreenshot("regex-assistant.png");
+        EXPECT_LE(assistant->frameGeometry().width(), kSmallScreen.width());
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            const QRect inside = assistant->rect();
+            for (QWidget* control : ShownControls(assistant)) {
+                const QRect at(control->mapTo(assistant, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(inside.contains(at))
+                    << control->objectName().toStdString() << " reaches past the window";
+            }
+            if (page == 0)
+                KeepScreenshot(maximized ? "regex-assistant-maximized.png" : "regex-assistant.png");
+        }
+        tabs->setCurrentIndex(0);
     }
 }
 

@@ -6,24 +6,42 @@
 #include "browser/list/FileListModel.h"
 #include "core/text/CharCount.h"
 #include "core/ui/EditBoxText.h"
+#include "shell/preview/TextHead.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 namespace {
+
+// The bytes this thread has read through read() and its kind since it started, as the kernel
+// counts them; -1 where the kernel keeps no such count.
+std::int64_t BytesReadByThisThread()
+{
+    std::ifstream io("/proc/thread-self/io");
+    std::string key;
+    std::int64_t value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:")
+            return value;
+    return -1;
+}
 
 template <typename T>
 T* Part(QWidget* window, const char* name)
@@ -295,32 +313,47 @@ TEST(TextReader, CodePagesDecodeAsIconvDoes)
     EXPECT_EQ(ShownPage(reader).bytes(), *ToolOutput({"cat", paths[3].string()}));
 }
 
+// A round of the window's event loop stays short on any machine when it does a bounded amount of
+// work: the window's thread reads none of the file (a worker reads and decodes its head) and
+// lays out one page at a time. How long a round takes on a busy machine is the benchmark's matter.
 TEST(TextReader, AHugeFileNeverHoldsUpTheWindow)
 {
+    if (BytesReadByThisThread() < 0)
+        GTEST_SKIP() << "the kernel keeps no count of the bytes a thread reads (/proc/thread-self/io)";
     TempDir files;
     WriteFileBytes(files / "small.txt", "small");
     {
-        // Sparse: two gigabytes that take no room on the disk.
-        std::ofstream(files / "huge.txt").put('\0');
-        std::filesystem::resize_file(files / "huge.txt", 2LL * 1024 * 1024 * 1024);
+        // Lines of text, then a sparse rest: two gigabytes that take no room on the disk.
+        std::ofstream huge(files / "huge.txt", std::ios::binary);
+        for (int line = 0; line < 4000; ++line)
+            huge << "a line of the huge file\r\n";
     }
+    std::filesystem::resize_file(files / "huge.txt", 2LL * 1024 * 1024 * 1024);
     PreviewSession session({files / "small.txt", files / "huge.txt"});
     TextReaderWindow* reader = OpenReader(session, 0);
     ASSERT_NE(reader, nullptr);
+    const QTextDocument* page = Part<QPlainTextEdit>(reader, "编辑框正文")->document();
+    const int blockSize = Part<QSpinBox>(reader, "编辑框块大小")->value();
 
-    QElapsedTimer round;
-    round.start();
-    session.ClickRow(1);
-    qint64 longest = round.elapsed();
-    while (!reader->Loaded()) {
-        round.restart();
-        QApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, round.elapsed());
-    }
-    round.restart();
-    QApplication::processEvents(QEventLoop::AllEvents);
-    longest = std::max(longest, round.elapsed());
-    EXPECT_LT(longest, 50) << "milliseconds of the longest round of the window's event loop";
+    std::int64_t mostRead = 0;  // bytes the window's thread read in one round
+    int mostShown = 0;          // characters the window held after a round
+    const auto round = [&](const std::function<void()>& step) {
+        const std::int64_t before = BytesReadByThisThread();
+        step();
+        mostRead = std::max(mostRead, BytesReadByThisThread() - before);
+        mostShown = std::max(mostShown, page->characterCount() - 1);
+    };
+    round([&] { session.ClickRow(1); });
+    while (!reader->Loaded())
+        round([] { QApplication::processEvents(QEventLoop::AllEvents); });
+    round([] { QApplication::processEvents(QEventLoop::AllEvents); });
+
+    // The head the worker reads is 16 MiB; a round reads at most small files of its own (a font).
+    EXPECT_LT(mostRead, kTextReaderHeadBytes / 16) << "bytes read in one round on the window's thread";
+    // A character outside the basic plane takes two places in the editor.
+    EXPECT_LE(mostShown, 2 * blockSize) << "characters laid out at once";
+    EXPECT_TRUE(page->toPlainText().startsWith(QStringLiteral("a line of the huge file\n")))
+        << "the first page is shown";
     EXPECT_TRUE(reader->windowTitle().startsWith(QStringLiteral("文本阅览器 - huge.txt")))
         << reader->windowTitle().toStdString();
 }
