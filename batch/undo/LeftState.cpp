@@ -4,6 +4,8 @@
 #include "batch/undo/ItemStateSet.h"
 #include "platform/FileOps.h"
 
+#include <atomic>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -48,6 +50,33 @@ public:
               std::int64_t to) const
     {
         const std::lock_guard lock(mutex_);
+        return LeadLocked(device, inode, from, toInode, to);
+    }
+
+    // The same from the item `inode` at any of its change times.
+    bool LeadFromAnyTime(std::uint64_t device, std::uint64_t inode, std::uint64_t toInode,
+                         std::int64_t to) const
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = changes_.lower_bound({device, inode, std::numeric_limits<std::int64_t>::min()});
+             it != changes_.end() && std::get<0>(it->first) == device && std::get<1>(it->first) == inode;
+             ++it)
+            if (LeadLocked(device, inode, std::get<2>(it->first), toInode, to))
+                return true;
+        return false;
+    }
+
+    void NoteStatesRecordedByInode()
+    {
+        if (!recordedByInode_.load(std::memory_order_relaxed))
+            recordedByInode_.store(true, std::memory_order_relaxed);
+    }
+    bool StatesRecordedByInode() const { return recordedByInode_.load(std::memory_order_relaxed); }
+
+private:
+    bool LeadLocked(std::uint64_t device, std::uint64_t inode, std::int64_t from, std::uint64_t toInode,
+                    std::int64_t to) const
+    {
         for (std::size_t step = 0; step < changes_.size(); ++step) {
             const auto it = changes_.find({device, inode, from});
             if (it == changes_.end())
@@ -59,11 +88,11 @@ public:
         return false;
     }
 
-private:
     mutable std::mutex mutex_;
     std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
         changes_;
     ItemStateSet recorded_;
+    std::atomic<bool> recordedByInode_ = false;
 };
 
 OwnChanges& OwnChangesMade()
@@ -174,7 +203,19 @@ void NoteOwnRename(const struct stat& before, const struct stat& after)
 
 bool OwnRestoreMatters(const ItemIdentity& before)
 {
-    return before.known && OwnChangesMade().WasRecorded(before.device, before.inode, before.changed);
+    return before.known && (OwnChangesMade().StatesRecordedByInode() ||
+                            OwnChangesMade().WasRecorded(before.device, before.inode, before.changed));
+}
+
+bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now)
+{
+    return now.st_dev == device &&
+           OwnChangesMade().LeadFromAnyTime(device, inode, now.st_ino, Nanoseconds(now.st_ctim));
+}
+
+void NoteStatesRecordedByInode()
+{
+    OwnChangesMade().NoteStatesRecordedByInode();
 }
 
 void NoteOwnRestore(const ItemIdentity& before, const struct stat& after)

@@ -89,6 +89,14 @@ void NoteOwnRestore(const ItemIdentity& before, const struct stat& after);
 // Whether a run recorded the file `before` describes, so that a restore of it is worth noting.
 bool OwnRestoreMatters(const ItemIdentity& before);
 
+// A time or attribute change recorded what it left by the item's inode alone (MetadataLeft), not
+// by a state the restores could look up: from now on every restore is noted.
+void NoteStatesRecordedByInode();
+// Whether restores and renames of ours alone made the item `now` (its status) from the item that
+// had `inode` on `device`, at any of its change times. A time or attribute change's undo goes on
+// there: a later content run and its undo gave the file a new inode, nothing else.
+bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now);
+
 // platform::RenameAside for an item a run keeps aside for undo, with the rename noted as ours
 // (NoteOwnRename): what an earlier run recorded of the item still holds when undo puts it back.
 int KeepAsideForUndo(const std::string& fsPath, std::string& keptPath, platform::AsideFor purpose);
