@@ -153,6 +153,13 @@ LeftState RecordLeftState(const std::string& fsPath)
     return state;
 }
 
+LeftState RecordLeftFile(const std::string& fsPath)
+{
+    LeftState state = StateAt(fsPath, true);
+    OwnChangesMade().Recorded(state);
+    return state;
+}
+
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written,
                             const struct stat* placed)
 {

@@ -43,6 +43,10 @@ LeftState LeftStateOf(const struct stat& status);
 // The state of the item at `fsPath` now, without following a final symbolic link.
 LeftState RecordLeftState(const std::string& fsPath);
 
+// The state of the file at `fsPath`, a final link followed, without a digest: for a record that
+// proves the bytes it concerns otherwise.
+LeftState RecordLeftFile(const std::string& fsPath);
+
 // The state of the file whose content a run rewrote (a final link followed, as the rewrite did),
 // with the digest of its content: of `written` when the caller has the bytes it has just written
 // (nothing read again), else of the file read.

@@ -11,11 +11,13 @@
 #include "batch/columns/CipherSettings.h"
 #include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
+#include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/Mp3Files.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -41,7 +43,7 @@ struct PairColumn {
     std::function<ColumnSettings(const fs::path& dir, int run)> settings;
 };
 
-const std::array<PairColumn, 6> kPairColumns = {{
+const std::array<PairColumn, 7> kPairColumns = {{
     {"Text",  // 文本: an insert at the start of the file, whatever its bytes
      [](const fs::path&, int run) -> ColumnSettings {
          return TextContentSettings{.mode = TextContentSettings::Mode::Position,
@@ -73,10 +75,18 @@ const std::array<PairColumn, 6> kPairColumns = {{
                                      .algorithm = CipherAlgorithm::Des,
                                      .key = run == 1 ? Text("key one") : Text("key two")};
      }},
+    {"Tags",  // 曲目x: a new ID3v1 title, on a song
+     [](const fs::path&, int run) -> ColumnSettings {
+         TagEditSettings settings;
+         settings.title = run == 1 ? Text("first title") : Text("second title");
+         settings.versionFlags = {1, 0, 0};
+         return settings;
+     }},
 }};
 
 constexpr std::size_t kText = 0;
 constexpr std::size_t kCipher = 5;
+constexpr std::size_t kTags = 6;
 
 // How the row reaches the file.
 enum class Reach { OneName, TwoNames, SymbolicLink };
@@ -215,16 +225,18 @@ TEST_P(RunPairsUndone, TheFileComesBackExactly)
     const Reach reach = kReaches[GetParam().reach].first;
 
     TempDir dir;
-    const fs::path file = dir / "a.txt";
-    Write(file, "alpha old beta\r\nsecond line\r\n");
+    const bool song = GetParam().first == kTags || GetParam().second == kTags;
+    const std::string name = song ? "a.mp3" : "a.txt";
+    const fs::path file = dir / name;
+    Write(file, song ? Mp3WithId3v1("old title") : "alpha old beta\r\nsecond line\r\n");
     AgeFile(file, 0640);
-    std::string rowName = "a.txt";
+    std::string rowName = name;
     if (reach == Reach::TwoNames) {
         fs::create_hard_link(file, dir / "twin.txt");
     } else if (reach == Reach::SymbolicLink) {
         // An absolute target: the link still leads to the file after 归类 moves it.
-        fs::create_symlink(file, dir / "link.txt");
-        rowName = "link.txt";
+        rowName = "link" + fs::path(name).extension().string();
+        fs::create_symlink(file, dir / rowName);
     }
     const auto before = TreeFacts(dir.path());
 
@@ -278,13 +290,20 @@ TEST_P(RunPairsUndone, TheFileComesBackExactly)
     }
 }
 
+// Every ordered pair of the columns on a text file; 曲目x on a song with the columns that make
+// sense there (文本 refuses a song's bytes, and no tags are read from encrypted ones).
 std::vector<PairRuns> AllPairs()
 {
     std::vector<PairRuns> pairs;
     for (std::size_t reach = 0; reach < kReaches.size(); ++reach)
         for (std::size_t first = 0; first < kPairColumns.size(); ++first)
-            for (std::size_t second = 0; second < kPairColumns.size(); ++second)
-                pairs.push_back({first, second, reach});
+            for (std::size_t second = 0; second < kPairColumns.size(); ++second) {
+                const bool song = first == kTags || second == kTags;
+                const bool textOrCipher =
+                    first == kText || first == kCipher || second == kText || second == kCipher;
+                if (!song || !textOrCipher || (first == kTags && second == kCipher))
+                    pairs.push_back({first, second, reach});
+            }
     return pairs;
 }
 
