@@ -3,9 +3,9 @@
 // to the nanosecond, extended attributes, name, its second name still the same file, a link still
 // the same link), both undos go through without a word, and 撤销 has nothing left to undo.
 //
-// Every content rewrite and its undo give the file a new inode. Each inode the file ever had is
-// kept open until the end, so that the system cannot hand an old inode number out again and let
-// a check that wrongly asks for the old inode pass by chance.
+// A content rewrite and its undo each give a file with one name a new inode. Each inode the file
+// ever had is kept open until the end, so that the system cannot hand an old inode number out
+// again and let a check that wrongly asks for the old inode pass by chance.
 
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherSettings.h"
