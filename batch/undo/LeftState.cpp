@@ -50,33 +50,6 @@ public:
               std::int64_t to) const
     {
         const std::lock_guard lock(mutex_);
-        return LeadLocked(device, inode, from, toInode, to);
-    }
-
-    // The same from the item `inode` at any of its change times.
-    bool LeadFromAnyTime(std::uint64_t device, std::uint64_t inode, std::uint64_t toInode,
-                         std::int64_t to) const
-    {
-        const std::lock_guard lock(mutex_);
-        for (auto it = changes_.lower_bound({device, inode, std::numeric_limits<std::int64_t>::min()});
-             it != changes_.end() && std::get<0>(it->first) == device && std::get<1>(it->first) == inode;
-             ++it)
-            if (LeadLocked(device, inode, std::get<2>(it->first), toInode, to))
-                return true;
-        return false;
-    }
-
-    void NoteStatesRecordedByInode()
-    {
-        if (!recordedByInode_.load(std::memory_order_relaxed))
-            recordedByInode_.store(true, std::memory_order_relaxed);
-    }
-    bool StatesRecordedByInode() const { return recordedByInode_.load(std::memory_order_relaxed); }
-
-private:
-    bool LeadLocked(std::uint64_t device, std::uint64_t inode, std::int64_t from, std::uint64_t toInode,
-                    std::int64_t to) const
-    {
         for (std::size_t step = 0; step < changes_.size(); ++step) {
             const auto it = changes_.find({device, inode, from});
             if (it == changes_.end())
@@ -88,6 +61,32 @@ private:
         return false;
     }
 
+    // Whether changes of ours alone lead from the item `inode`, at any of its change times, to the
+    // item `toInode`, at any of its change times, on the device.
+    bool LeadToInode(std::uint64_t device, std::uint64_t inode, std::uint64_t toInode) const
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = changes_.lower_bound({device, inode, std::numeric_limits<std::int64_t>::min()});
+             it != changes_.end() && std::get<0>(it->first) == device && std::get<1>(it->first) == inode;
+             ++it) {
+            auto next = it;
+            for (std::size_t step = 0; next != changes_.end() && step < changes_.size(); ++step) {
+                if (next->second.first == toInode)
+                    return true;
+                next = changes_.find({device, next->second.first, next->second.second});
+            }
+        }
+        return false;
+    }
+
+    void NoteStatesRecordedByInode()
+    {
+        if (!recordedByInode_.load(std::memory_order_relaxed))
+            recordedByInode_.store(true, std::memory_order_relaxed);
+    }
+    bool StatesRecordedByInode() const { return recordedByInode_.load(std::memory_order_relaxed); }
+
+private:
     mutable std::mutex mutex_;
     std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
         changes_;
@@ -216,8 +215,7 @@ bool OwnRestoreMatters(const ItemIdentity& before)
 
 bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now)
 {
-    return now.st_dev == device &&
-           OwnChangesMade().LeadFromAnyTime(device, inode, now.st_ino, Nanoseconds(now.st_ctim));
+    return now.st_dev == device && OwnChangesMade().LeadToInode(device, inode, now.st_ino);
 }
 
 void NoteStatesRecordedByInode()

@@ -96,9 +96,10 @@ bool OwnRestoreMatters(const ItemIdentity& before);
 // A time or attribute change recorded what it left by the item's inode alone (MetadataLeft), not
 // by a state the restores could look up: from now on every restore is noted.
 void NoteStatesRecordedByInode();
-// Whether restores and renames of ours alone made the item `now` (its status) from the item that
-// had `inode` on `device`, at any of its change times. A time or attribute change's undo goes on
-// there: a later content run and its undo gave the file a new inode, nothing else.
+// Whether restores and renames of ours alone made the file `now` (its status) from the item that
+// had `inode` on `device`. Change times are not asked for at either end, as a time or attribute
+// change's undo does not ask for them on the same inode: a later content run and its undo gave
+// the file a new inode, and what else happened to it is judged as on the same inode.
 bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now);
 
 // platform::RenameAside for an item a run keeps aside for undo, with the rename noted as ours

@@ -216,16 +216,12 @@ void PrintTo(const PairRuns& pair, std::ostream* out)
     *out << PairName(pair);
 }
 
-class RunPairsUndone : public testing::TestWithParam<PairRuns> {};
-
-TEST_P(RunPairsUndone, TheFileComesBackExactly)
+// Runs the columns one after the other on one file reached as `reach`, undoes the runs newest
+// first, and compares.
+void RunAndUndoNewestFirst(const std::vector<std::size_t>& columns, Reach reach)
 {
-    const PairColumn& first = kPairColumns[GetParam().first];
-    const PairColumn& second = kPairColumns[GetParam().second];
-    const Reach reach = kReaches[GetParam().reach].first;
-
     TempDir dir;
-    const bool song = GetParam().first == kTags || GetParam().second == kTags;
+    const bool song = std::find(columns.begin(), columns.end(), kTags) != columns.end();
     const std::string name = song ? "a.mp3" : "a.txt";
     const fs::path file = dir / name;
     Write(file, song ? Mp3WithId3v1("old title") : "alpha old beta\r\nsecond line\r\n");
@@ -245,34 +241,34 @@ TEST_P(RunPairsUndone, TheFileComesBackExactly)
     RecordingHosts hosts;
     MemoryFileList list;
     AddRows(list, dir.path(), {rowName});
-    // 文本 edits text, and the bytes 密钥 leaves are none: it refuses them with its reason and
-    // leaves the file alone, so only the cipher's run is there to undo.
-    const bool textRefusesCipher = GetParam().first == kCipher && GetParam().second == kText;
-    int runs = 0;
-    for (const PairColumn* column : {&first, &second}) {
-        ++runs;
+    std::size_t runs = 0;
+    bool encrypted = false;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const PairColumn& column = kPairColumns[columns[i]];
         BatchRequest request;
-        request.settings = column->settings(dir.path(), runs);
+        request.settings = column.settings(dir.path(), static_cast<int>(i) + 1);
         const auto untouched = TreeFacts(dir.path());
         RunBatch(hosts.services, request, list, BatchMode::Execute);
-        if (textRefusesCipher && runs == 2) {
+        // 文本 edits text, and the bytes 密钥 leaves are none: it refuses them with its reason and
+        // leaves the file alone, so there is no run of it to undo.
+        if (columns[i] == kText && encrypted) {
             ASSERT_EQ(hosts.summaries.size(), 1u);
             EXPECT_NE(hosts.summaries[0].body.ToUtf8().find("文件的编码不能无损读写"), std::string::npos)
                 << hosts.summaries[0].body.ToUtf8();
             EXPECT_EQ(WithoutAccessTimes(TreeFacts(dir.path())), WithoutAccessTimes(untouched));
             hosts.summaries.clear();
-            runs = 1;
-            break;
+            continue;
         }
-        ASSERT_TRUE(hosts.summaries.empty())
-            << column->label << ": " << hosts.summaries.front().body.ToUtf8();
-        ASSERT_EQ(hosts.services.History().Size(), static_cast<std::size_t>(runs)) << column->label;
+        encrypted = encrypted || columns[i] == kCipher;
+        ++runs;
+        ASSERT_TRUE(hosts.summaries.empty()) << column.label << ": " << hosts.summaries.front().body.ToUtf8();
+        ASSERT_EQ(hosts.services.History().Size(), runs) << column.label;
         const fs::path row = fs::path(list.RowFsFolder(0)) / list.RowFsName(0);
-        ASSERT_TRUE(fs::exists(row)) << column->label << " left the row at " << row;
+        ASSERT_TRUE(fs::exists(row)) << column.label << " left the row at " << row;
         held.Hold(row);
     }
 
-    for (int undo = 1; undo <= runs; ++undo) {
+    for (std::size_t undo = 1; undo <= runs; ++undo) {
         MemoryFileList undone;
         ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
         EXPECT_TRUE(hosts.summaries.empty())
@@ -283,11 +279,37 @@ TEST_P(RunPairsUndone, TheFileComesBackExactly)
 
     EXPECT_TRUE(hosts.services.History().Empty());
     EXPECT_FALSE(hosts.undoEnabled) << "撤销 has nothing left to undo";
-    const auto after = TreeFacts(dir.path());
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(TreeFacts(dir.path()), before);
     if (reach == Reach::TwoNames) {
         EXPECT_EQ(InodeOf(file), InodeOf(dir / "twin.txt")) << "both names still name one file";
     }
+}
+
+class RunPairsUndone : public testing::TestWithParam<PairRuns> {};
+
+TEST_P(RunPairsUndone, TheFileComesBackExactly)
+{
+    RunAndUndoNewestFirst({GetParam().first, GetParam().second}, kReaches[GetParam().reach].first);
+}
+
+// A run between the one whose undo comes last and the content run undone first: the older undo
+// still finds the file that our own undos made.
+TEST(RunPairsUndone, ARunInBetweenKeepsTheOlderUndoPossible)
+{
+    constexpr std::size_t kTimes = 1, kAttributes = 2, kName = 3, kPlace = 4;
+    const std::vector<std::vector<std::size_t>> sequences = {
+        {kTimes, kName, kText},         {kTimes, kText, kName},      {kAttributes, kPlace, kCipher},
+        {kAttributes, kCipher, kTimes}, {kTimes, kText, kCipher},    {kCipher, kName, kAttributes},
+        {kTimes, kPlace, kTags},        {kAttributes, kName, kTags},
+    };
+    for (const auto& sequence : sequences)
+        for (const auto& [reach, label] : kReaches) {
+            std::string trace = label;
+            for (const std::size_t column : sequence)
+                trace += std::string(" ") + kPairColumns[column].label;
+            SCOPED_TRACE(trace);
+            RunAndUndoNewestFirst(sequence, reach);
+        }
 }
 
 // Every ordered pair of the columns on a text file; 曲目x on a song with the columns that make
