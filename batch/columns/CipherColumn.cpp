@@ -40,11 +40,13 @@ public:
         const auto timesBefore = TimesBefore(rewrite.targetStatus(), &before);
         if (!(rewrite.Append(*result) && rewrite.Commit()))
             return Fail(run, item, RewriteFailureReason(rewrite));
+        // What it left is known with the digest of the bytes written: a later run that changed only
+        // the file's name, times or attributes, undone first, leaves it recognisably this run's.
         if (!item.transferred)
             run.undo.Add(CipherUndoEntry{item.path, item.fsPath, settings_.key,
                                          static_cast<int>(settings_.algorithm), settings_.encrypt,
-                                         CipherUndoDigest(bytes), timesBefore, RecordLeftState(item.fsPath),
-                                         before});
+                                         CipherUndoDigest(bytes), timesBefore,
+                                         RecordLeftContent(item.fsPath, *result), before});
         run.list.SetCellText(item.row, kColumnPreview, DoneMark());
         return {};
     }

@@ -19,6 +19,10 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
     if (settings.mode == TagEditMode::CopyVersions && IsMp3TagVersion(settings.sourceVersion))
         readFlags[settings.sourceVersion] = 1;
     auto& [record1, record2, record3] = tags.records;
+    // The times before anything reads the file: reading moves its access time.
+    TagUndoEntry entry{file.path, file.fsPath, {}};
+    if (!preview)
+        entry.timesBefore = ReadTimesBefore(file.fsPath, &entry.before);
     ReadTagsByExtension(engine, file.fsPath, readFlags, file.extension, record1, record2, record3);
     const std::array<TagRecord, 3> asRead = tags.records;
 
@@ -48,7 +52,6 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
     // (padding, an ID3v1 block the file did not have) without changing a value.
     if (tags.records == asRead)
         return result;
-    TagUndoEntry entry{file.path, file.fsPath, {}, ReadTimesBefore(file.fsPath)};
     TagWriteFailure failure;
     const bool ok = WriteTagsKeepingSplices(engine, file.fsPath, settings.versionFlags, file.extension,
                                             record1, record2, record3, entry.splices, &failure);

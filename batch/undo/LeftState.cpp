@@ -4,6 +4,8 @@
 #include "batch/undo/ItemStateSet.h"
 #include "platform/FileOps.h"
 
+#include <atomic>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <tuple>
@@ -59,11 +61,37 @@ public:
         return false;
     }
 
+    // Whether changes of ours alone lead from the item `inode`, at any of its change times, to the
+    // item `toInode`, at any of its change times, on the device.
+    bool LeadToInode(std::uint64_t device, std::uint64_t inode, std::uint64_t toInode) const
+    {
+        const std::lock_guard lock(mutex_);
+        for (auto it = changes_.lower_bound({device, inode, std::numeric_limits<std::int64_t>::min()});
+             it != changes_.end() && std::get<0>(it->first) == device && std::get<1>(it->first) == inode;
+             ++it) {
+            auto next = it;
+            for (std::size_t step = 0; next != changes_.end() && step < changes_.size(); ++step) {
+                if (next->second.first == toInode)
+                    return true;
+                next = changes_.find({device, next->second.first, next->second.second});
+            }
+        }
+        return false;
+    }
+
+    void NoteStatesRecordedByInode()
+    {
+        if (!recordedByInode_.load(std::memory_order_relaxed))
+            recordedByInode_.store(true, std::memory_order_relaxed);
+    }
+    bool StatesRecordedByInode() const { return recordedByInode_.load(std::memory_order_relaxed); }
+
 private:
     mutable std::mutex mutex_;
     std::map<std::tuple<std::uint64_t, std::uint64_t, std::int64_t>, std::pair<std::uint64_t, std::int64_t>>
         changes_;
     ItemStateSet recorded_;
+    std::atomic<bool> recordedByInode_ = false;
 };
 
 OwnChanges& OwnChangesMade()
@@ -124,6 +152,13 @@ LeftState RecordLeftState(const std::string& fsPath)
     return state;
 }
 
+LeftState RecordLeftFile(const std::string& fsPath)
+{
+    LeftState state = StateAt(fsPath, true);
+    OwnChangesMade().Recorded(state);
+    return state;
+}
+
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written,
                             const struct stat* placed)
 {
@@ -174,7 +209,18 @@ void NoteOwnRename(const struct stat& before, const struct stat& after)
 
 bool OwnRestoreMatters(const ItemIdentity& before)
 {
-    return before.known && OwnChangesMade().WasRecorded(before.device, before.inode, before.changed);
+    return before.known && (OwnChangesMade().StatesRecordedByInode() ||
+                            OwnChangesMade().WasRecorded(before.device, before.inode, before.changed));
+}
+
+bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now)
+{
+    return now.st_dev == device && OwnChangesMade().LeadToInode(device, inode, now.st_ino);
+}
+
+void NoteStatesRecordedByInode()
+{
+    OwnChangesMade().NoteStatesRecordedByInode();
 }
 
 void NoteOwnRestore(const ItemIdentity& before, const struct stat& after)

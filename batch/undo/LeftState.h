@@ -43,6 +43,10 @@ LeftState LeftStateOf(const struct stat& status);
 // The state of the item at `fsPath` now, without following a final symbolic link.
 LeftState RecordLeftState(const std::string& fsPath);
 
+// The state of the file at `fsPath`, a final link followed, without a digest: for a record that
+// proves the bytes it concerns otherwise.
+LeftState RecordLeftFile(const std::string& fsPath);
+
 // The state of the file whose content a run rewrote (a final link followed, as the rewrite did),
 // with the digest of its content: of `written` when the caller has the bytes it has just written
 // (nothing read again), else of the file read.
@@ -88,6 +92,15 @@ void NoteOwnRename(const struct stat& before, const struct stat& after);
 void NoteOwnRestore(const ItemIdentity& before, const struct stat& after);
 // Whether a run recorded the file `before` describes, so that a restore of it is worth noting.
 bool OwnRestoreMatters(const ItemIdentity& before);
+
+// A time or attribute change recorded what it left by the item's inode alone (MetadataLeft), not
+// by a state the restores could look up: from now on every restore is noted.
+void NoteStatesRecordedByInode();
+// Whether restores and renames of ours alone made the file `now` (its status) from the item that
+// had `inode` on `device`. Change times are not asked for at either end, as a time or attribute
+// change's undo does not ask for them on the same inode: a later content run and its undo gave
+// the file a new inode, and what else happened to it is judged as on the same inode.
+bool OwnChangesLeadFromItem(std::uint64_t device, std::uint64_t inode, const struct stat& now);
 
 // platform::RenameAside for an item a run keeps aside for undo, with the rename noted as ours
 // (NoteOwnRename): what an earlier run recorded of the item still holds when undo puts it back.

@@ -1,5 +1,7 @@
 #include "batch/undo/MetadataLeft.h"
 
+#include "batch/undo/LeftState.h"
+
 namespace {
 
 std::int64_t TimeInNanoseconds(const struct timespec& time)
@@ -11,6 +13,7 @@ std::int64_t TimeInNanoseconds(const struct timespec& time)
 
 TimeLeft TimeLeftOf(const struct stat& status)
 {
+    NoteStatesRecordedByInode();
     return {static_cast<std::uint64_t>(status.st_ino), TimeInNanoseconds(status.st_mtim)};
 }
 
@@ -21,23 +24,35 @@ Text TimesLeftChange(const std::string& fsPath, const TimeLeft& left)
     struct stat st {};
     if (::stat(fsPath.c_str(), &st) != 0)
         return "文件不存在"_t;
-    const TimeLeft now = TimeLeftOf(st);
-    if (now.inode != left.inode)
+    // A later content run and its undo give the file new inodes; ours alone may lead there.
+    if (st.st_ino != left.inode && !OwnChangesLeadFromItem(st.st_dev, left.inode, st))
         return "文件已被改动"_t;
-    return now.modified == left.modified ? Text() : "文件时间已被改动"_t;
+    return TimeInNanoseconds(st.st_mtim) == left.modified ? Text() : "文件时间已被改动"_t;
 }
+
+namespace {
+
+AttributeLeft AttributesNow(const std::string& fsPath, struct stat& st)
+{
+    AttributeLeft now;
+    if (::stat(fsPath.c_str(), &st) != 0 || platform::ReadAttributeState(fsPath, now.state) != 0)
+        return now;
+    now.recorded = true;
+    now.device = st.st_dev;
+    now.inode = st.st_ino;
+    now.owner = st.st_uid;
+    now.group = st.st_gid;
+    return now;
+}
+
+}  // namespace
 
 AttributeLeft RecordAttributesLeft(const std::string& fsPath)
 {
-    AttributeLeft left;
     struct stat st {};
-    if (::stat(fsPath.c_str(), &st) != 0 || platform::ReadAttributeState(fsPath, left.state) != 0)
-        return left;
-    left.recorded = true;
-    left.device = st.st_dev;
-    left.inode = st.st_ino;
-    left.owner = st.st_uid;
-    left.group = st.st_gid;
+    const AttributeLeft left = AttributesNow(fsPath, st);
+    if (left.recorded)
+        NoteStatesRecordedByInode();
     return left;
 }
 
@@ -45,10 +60,13 @@ Text AttributesLeftChange(const std::string& fsPath, const AttributeLeft& left)
 {
     if (!left.recorded)
         return {};
-    const AttributeLeft now = RecordAttributesLeft(fsPath);
+    struct stat st {};
+    const AttributeLeft now = AttributesNow(fsPath, st);
     if (!now.recorded)
         return "文件不存在"_t;
-    if (now.device != left.device || now.inode != left.inode)
+    // As for times: a new inode counts only where our own restores made it from the recorded one.
+    if ((now.device != left.device || now.inode != left.inode) &&
+        !OwnChangesLeadFromItem(left.device, left.inode, st))
         return "文件已被改动"_t;
     const bool same = now.owner == left.owner && now.group == left.group &&
                       now.state.mode == left.state.mode && now.state.dosAttrib == left.state.dosAttrib;

@@ -1,7 +1,9 @@
 #pragma once
 // What a 时间 or 属性 run left of an item, so that its undo puts the old times or attributes back
 // only while the item still has what the run gave it. Content changes do not matter here: undo of
-// a time or attribute change touches no byte.
+// a time or attribute change touches no byte. The item is known by its inode; a later content
+// run and its undo (newest first) give the file new inodes, which our own restores lead to from
+// the recorded one (OwnChangesLeadFromItem), so the older change is still undone there.
 
 #include "core/text/Text.h"
 #include "platform/FileAttributes.h"
@@ -12,7 +14,7 @@
 #include <string>
 
 // The item (its inode) and the modified time it had after a time change; inode 0: nothing
-// recorded, undo acts as before.
+// recorded, undo acts as before. Taking it notes that restores must be noted from now on.
 struct TimeLeft {
     std::uint64_t inode = 0;
     std::int64_t modified = 0;  // nanoseconds since 1970

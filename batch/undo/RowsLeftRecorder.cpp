@@ -174,6 +174,9 @@ void RowsLeftRecorder::RecordNewChanges(UndoRecord& record)
             RecordContentLeft(changes, first, &ShortcutUndoEntry::shortcutPath);
         else if constexpr (std::is_same_v<List, std::vector<PathChangeEntry>>)
             RecordCopiedItemsLeft(changes, first, record.copyMode);
+        else if constexpr (std::is_same_v<List, std::vector<TagUndoEntry>>)
+            for (std::size_t i = first; i < changes.size(); ++i)
+                changes[i].left = RecordLeftFile(changes[i].fsPath);
         else if constexpr (std::is_same_v<List, std::vector<ImageUndoEntry>>)
             for (std::size_t i = first; i < changes.size(); ++i)
                 if (changes[i].newFile.path.empty() && !changes[i].left.recorded)

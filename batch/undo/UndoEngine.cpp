@@ -19,6 +19,8 @@
 #include "platform/FolderRenames.h"
 #include "tags/undo/FileSplice.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <map>
 #include <type_traits>
@@ -168,12 +170,19 @@ bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress, Row
 // Gives a file back the bytes its tag write replaced; a file changed since stays as it is.
 bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
 {
-    const bool ok = ReverseSplices(e.fsPath, e.splices);
-    if (!ok)
+    // The splices prove only the bytes they concern: the file is the one the run found again, for
+    // what earlier runs recorded of it, only when the undo starts from exactly what the run left.
+    const bool asLeft = e.left.recorded && e.left.exists && CheckLeftState(e.fsPath, e.left).reason.empty() &&
+                        OwnRestoreMatters(e.before);
+    if (!ReverseSplices(e.fsPath, e.splices)) {
         progress.RecordFailure(e.path, platform::ItemExists(e.fsPath) ? "文件已被改动"_t : "文件不存在"_t);
-    else if (e.timesBefore)
-        platform::SetExactFileTimes(e.fsPath, *e.timesBefore);
-    return ok;
+        return false;
+    }
+    struct stat now {};
+    if (e.timesBefore && platform::SetExactFileTimes(e.fsPath, *e.timesBefore) == 0 && asLeft &&
+        ::stat(e.fsPath.c_str(), &now) == 0)
+        NoteOwnRestore(e.before, now);
+    return true;
 }
 
 // The reversal of one change, by its kind; a change that could not be reversed stays in the

@@ -110,6 +110,10 @@ struct TagUndoEntry {
     std::string fsPath;  // the file's real bytes
     std::vector<FileSplice> splices;
     std::optional<platform::ExactFileTimes> timesBefore = {};  // given back with the bytes
+    // The file as the run left it, without a digest (the splices prove the bytes they concern):
+    // an undo that starts from exactly this file ends with the file the run found (`before`).
+    LeftState left = {};
+    ItemIdentity before = {};
 };
 
 // A file rewritten whole by 密钥: no copy of its old bytes is kept (a user who encrypts wants the
