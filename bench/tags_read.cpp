@@ -192,7 +192,7 @@ int RowsEndingIn(const FileListModel& model, const std::string& suffix)
 PreviewTimes TimeTagPreview(BatchServices& services, FileListModel& model)
 {
     BatchRequest request;
-    request.settings = TagRenameSettings{.inUse = true, .templateText = "<歌手>-<歌名>"_t};
+    request.settings = TagRenameSettings{.templateText = "<歌手>-<歌名>"_t};
     PreviewTimes times;
     const double cpuStart = bench::ProcessCpuSeconds();
     const auto start = std::chrono::steady_clock::now();

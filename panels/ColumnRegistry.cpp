@@ -2,19 +2,17 @@
 
 #include "panels/fields/PanelFieldLists.h"
 
+#include <ExtraPanelParts.h>
+
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace {
 
-struct PanelPart {
-    const char* stem;
-    const PanelFieldList& (*fields)();
-    bool preparesFirst = false;
-};
-
 // The panels' part of each column. No default case: a column added to ColumnId without its
-// panel part does not compile (-Werror=switch).
+// panel part does not compile (-Werror=switch). The columns a build adds after them come from
+// <ExtraPanelParts.h>.
 PanelPart PanelPartOf(ColumnId column)
 {
     switch (column) {
@@ -66,11 +64,9 @@ PanelPart PanelPartOf(ColumnId column)
             return {"Image", ImageFieldList};
         case ColumnId::PathTransfer:
             return {"PathTransfer", PathTransferFieldList};
-#ifdef ZB_TRIAL_COLUMN
-        case ColumnId::Uppercase:
-            return {"Uppercase", UppercaseFieldList};
-#endif
     }
+    if (const std::optional<PanelPart> added = ExtraPanelPartOf(column))
+        return *added;
     throw std::out_of_range("not a column");
 }
 

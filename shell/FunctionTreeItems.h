@@ -15,7 +15,7 @@ struct FunctionTreeItem {
     bool IsGroup() const { return value == 0; }
 };
 
-// Every column and every group (28 items).
+// Every column and every group.
 inline constexpr int kFunctionTreeItemCount = kColumnCount + kFunctionGroupCount;
 // The item chosen when the stored index is -1: 常用.
 inline constexpr int kDefaultFunctionTreeItem = 1;

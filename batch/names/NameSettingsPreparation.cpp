@@ -4,6 +4,7 @@
 #include "core/regex/WildcardPattern.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/ClearCodeSets.h"
+#include "naming/rules/NameColumnSettings.h"
 
 #include <string>
 
@@ -34,131 +35,123 @@ long CountStars(const Text& text)
 
 }  // namespace
 
-void PrepareForRun(CommonRenameSettings& s)
+void CommonRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    if (s.mainNameMode == CommonRenameSettings::MainName::TemplateOnly) {
-        s.numbering.reset();
+    if (mainNameMode == MainName::TemplateOnly) {
+        numbering.reset();
         return;
     }
-    if (!s.numbering)
-        s.numbering.emplace();
-    NumberingSettings& n = *s.numbering;
+    if (!numbering)
+        numbering.emplace();
+    NumberingSettings& n = *numbering;
     n.current = n.start;
     if (!n.append)
         n.appendText = Text();
 }
 
-void PrepareForRun(WildcardRenameSettings& s)
+void WildcardRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    s.pattern = ReplaceAll(EscapeCharacters(s.wildcard, "^$+.[]{}()"), Text("*"), Text("(.*)"));
-    s.regex.Create(s.pattern, {.global = false});
-    Text result = s.resultByStar;
-    for (long k = CountStars(s.pattern); k >= 1; --k) {
+    pattern = ReplaceAll(EscapeCharacters(wildcard, "^$+.[]{}()"), Text("*"), Text("(.*)"));
+    regex.Create(pattern, {.global = false});
+    Text result = resultByStar;
+    for (long k = CountStars(pattern); k >= 1; --k) {
         const std::string digits = std::to_string(k);
         result = ReplaceAll(result, Text::FromBytes("*" + digits), Text::FromBytes("$" + digits));
     }
-    s.resultTemplate = result;
+    resultTemplate = result;
 }
 
-void PrepareForRun(ReplaceRenameSettings& s)
+void ReplaceRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    if (s.count <= 0)
-        s.count = -1;
-    if (s.useRegex)
-        s.regex.Create(s.findText, {.ignoreCase = s.ignoreCase, .global = s.global});
+    if (count <= 0)
+        count = -1;
+    if (useRegex)
+        regex.Create(findText, {.ignoreCase = ignoreCase, .global = global});
 }
 
-void PrepareForRun(DeleteRenameSettings& s)
+void DeleteRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    s.textStartsDoubleByte = s.byText && StartsDoubleByte(s.text);
+    textStartsDoubleByte = byText && StartsDoubleByte(text);
 }
 
-void PrepareForRun(ClearRenameSettings& s)
+void ClearRenameSettings::PrepareForRun()
 {
-    AssembleClearSettings(s.choice, s);
+    AssembleClearSettings(choice, *this);
 }
 
-void PrepareForRun(ConvertRenameSettings& s)
+void ConvertRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
     // The parameters of a conversion that is switched off do not count.
-    if (s.cutMode == CutType::None) {
-        s.cutPosition = 0;
-        s.cutCount = 0;
+    if (cutMode == CutType::None) {
+        cutPosition = 0;
+        cutCount = 0;
     }
-    if (s.pinyin == PinyinStyle::None) {
-        s.initialsOnly = false;
-        s.pinyinSeparator = Text();
+    if (pinyin == PinyinStyle::None) {
+        initialsOnly = false;
+        pinyinSeparator = Text();
     }
-    if (s.digits != DigitConversion::ToChineseNumerals) {
-        s.traditional = false;
-        s.money = false;
-        s.singleDigit = false;
-        s.zeroChar = false;
+    if (digits != DigitConversion::ToChineseNumerals) {
+        traditional = false;
+        money = false;
+        singleDigit = false;
+        zeroChar = false;
     }
 }
 
-void PrepareForRun(ListRenameSettings& s)
+void ListRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    if (s.manual) {
-        s.listFile = std::make_shared<LineFile>(s.manualNames);
+    if (manual) {
+        listFile = std::make_shared<LineFile>(manualNames);
     } else {
         std::unique_ptr<LineFile> file;
-        ReadTextByBom(WithForwardSlashes(s.listPath), true, Text(), {.memoryFile = &file});
-        s.listFile = file ? std::shared_ptr<LineFile>(std::move(file)) : std::make_shared<LineFile>(Text());
+        ReadTextByBom(WithForwardSlashes(listPath), true, Text(), {.memoryFile = &file});
+        listFile = file ? std::shared_ptr<LineFile>(std::move(file)) : std::make_shared<LineFile>(Text());
     }
-    s.templateText = s.recombine ? s.recombineTemplate : Text("?");
+    templateText = recombine ? recombineTemplate : Text("?");
 }
 
-void PrepareForRun(TimeRenameSettings& s)
+void TimeRenameSettings::PrepareForRun()
 {
-    s.inUse = true;
-    s.traditional = false;
+    traditional = false;
 }
 
-void PrepareForRun(ExtractRenameSettings& s)
+void ExtractRenameSettings::PrepareForRun()
 {
     // Only the page of the chosen mode counts, and what every mode shares.
     ExtractRenameSettings kept;
-    kept.inUse = true;
-    kept.mode = s.mode;
-    switch (s.mode) {
-        case ExtractRenameSettings::Mode::Markers:
-            kept.headText = s.headText;
-            kept.tailText = s.tailText;
-            kept.ignoreCase = s.ignoreCase;
+    kept.mode = mode;
+    switch (mode) {
+        case Mode::Markers:
+            kept.headText = headText;
+            kept.tailText = tailText;
+            kept.ignoreCase = ignoreCase;
             break;
-        case ExtractRenameSettings::Mode::LineNumber:
-            kept.lineNumber = s.lineNumber;
-            kept.emptyTakesNext = s.emptyTakesNext;
-            kept.spacesAreEmpty = s.spacesAreEmpty;
+        case Mode::LineNumber:
+            kept.lineNumber = lineNumber;
+            kept.emptyTakesNext = emptyTakesNext;
+            kept.spacesAreEmpty = spacesAreEmpty;
             break;
-        case ExtractRenameSettings::Mode::Regex:
-            kept.pattern = s.pattern;
-            kept.ignoreCase = s.ignoreCase;
-            kept.multiline = s.multiline;
-            kept.global = s.global;
-            kept.matchIndex = s.matchIndex;
-            kept.subMatchIndex = static_cast<unsigned char>(s.subMatchIndex);  // a byte value
+        case Mode::Regex:
+            kept.pattern = pattern;
+            kept.ignoreCase = ignoreCase;
+            kept.multiline = multiline;
+            kept.global = global;
+            kept.matchIndex = matchIndex;
+            kept.subMatchIndex = static_cast<unsigned char>(subMatchIndex);  // a byte value
             break;
-        case ExtractRenameSettings::Mode::Position:
-            kept.positionMode = s.positionMode;
-            kept.startPosition = s.startPosition;
-            kept.count = s.count;
+        case Mode::Position:
+            kept.positionMode = positionMode;
+            kept.startPosition = startPosition;
+            kept.count = count;
             break;
     }
-    kept.spaces = s.spaces;
-    kept.letterCase = s.letterCase;
-    kept.width = s.width;
-    kept.script = s.script;
-    kept.recutMode = s.recutMode;
-    kept.recutPosition = s.recutPosition;
-    kept.recutCount = s.recutCount;
-    kept.templateText = s.templateText;
-    s = std::move(kept);
+    kept.spaces = spaces;
+    kept.letterCase = letterCase;
+    kept.width = width;
+    kept.script = script;
+    kept.recutMode = recutMode;
+    kept.recutPosition = recutPosition;
+    kept.recutCount = recutCount;
+    kept.templateText = templateText;
+    *this = std::move(kept);
 }

@@ -313,7 +313,7 @@ bool RunRenameColumns(BatchRun& run)
                 return false;
             } else {
                 Record settings = record;  // the run's own: preparation and the rows advance it
-                PrepareForRun(settings);
+                PrepareRecordForRun(settings);
                 bool replacesPaths = false;
                 if constexpr (std::is_same_v<Record, ReplaceRenameSettings>) {
                     replacesPaths = settings.replacePath;

@@ -1,5 +1,5 @@
 #pragma once
-// The run of the eleven name columns: the request's record is copied and prepared
+// The run of the name columns: the request's record is copied and prepared
 // (PrepareForRun), then each row's new name comes from the record's rule (ApplyRule), written
 // into the preview column, or applied (rename, or copy or move into the target folder) with the
 // row updated and the change recorded for undo.

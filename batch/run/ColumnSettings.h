@@ -18,32 +18,19 @@
 #include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/Columns.h"
 #include "naming/rules/NameColumnSettings.h"
-#ifdef ZB_TRIAL_COLUMN
-#include "trialcolumn/UppercaseSettings.h"
-#endif
 
 #include <variant>
 
+// The program's records, then those of the columns the build adds (<ExtraColumns.h>).
 using ColumnSettings =
-    std::variant<CommonRenameSettings, WildcardRenameSettings, ReplaceRenameSettings, DeleteRenameSettings,
-                 InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings, ListRenameSettings,
-                 TagRenameSettings, TimeRenameSettings, ExtractRenameSettings, PathTransferSettings,
-                 AttributeSettings, FileTimeSettings, TextContentSettings, ClassifySettings, CreateSettings,
-                 ShortcutSettings, TagEditSettings, SplitColumnSettings, MergeColumnSettings,
-                 ImageColumnSettings, CipherColumnSettings, DownloadColumnSettings
-#ifdef ZB_TRIAL_COLUMN
-                 ,
-                 UppercaseRenameSettings
-#endif
-                 >;
+    WithExtraRecords<CommonRenameSettings, WildcardRenameSettings, ReplaceRenameSettings,
+                     DeleteRenameSettings, InsertRenameSettings, ClearRenameSettings, ConvertRenameSettings,
+                     ListRenameSettings, TagRenameSettings, TimeRenameSettings, ExtractRenameSettings,
+                     PathTransferSettings, AttributeSettings, FileTimeSettings, TextContentSettings,
+                     ClassifySettings, CreateSettings, ShortcutSettings, TagEditSettings, SplitColumnSettings,
+                     MergeColumnSettings, ImageColumnSettings, CipherColumnSettings, DownloadColumnSettings>;
 
-// The column a record belongs to: one line per record. A record without its line does not compile.
-template <typename Record>
-inline constexpr ColumnId kColumnOfRecord = [] {
-    static_assert(sizeof(Record) == 0,
-                  "this settings record has no kColumnOfRecord line in batch/run/ColumnSettings.h");
-    return ColumnId{};
-}();
+// The column each record belongs to (kColumnOfRecord, batch/run/Columns.h): one line per record.
 template <>
 inline constexpr ColumnId kColumnOfRecord<CommonRenameSettings> = ColumnId::Common;
 template <>
@@ -92,10 +79,6 @@ template <>
 inline constexpr ColumnId kColumnOfRecord<CipherColumnSettings> = ColumnId::Cipher;
 template <>
 inline constexpr ColumnId kColumnOfRecord<DownloadColumnSettings> = ColumnId::Download;
-#ifdef ZB_TRIAL_COLUMN
-template <>
-inline constexpr ColumnId kColumnOfRecord<UppercaseRenameSettings> = ColumnId::Uppercase;
-#endif
 
 // The column whose record this is.
 ColumnId ColumnOf(const ColumnSettings& settings);

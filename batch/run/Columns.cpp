@@ -24,7 +24,7 @@
 namespace {
 
 // The table of the columns. No default case: a column added to ColumnId without its entry does
-// not compile (-Werror=switch).
+// not compile (-Werror=switch). The columns a build adds after them come from <ExtraColumns.h>.
 constexpr ColumnDescriptor ColumnEntry(ColumnId column)
 {
     using enum FunctionGroup;
@@ -225,18 +225,8 @@ constexpr ColumnDescriptor ColumnEntry(ColumnId column)
                     .routine = RunCipherColumn,
                     .toolbar = MoveOnly,
                     .fitAfterExecution = name};
-#ifdef ZB_TRIAL_COLUMN
-        case ColumnId::Uppercase:
-            return {.name = "大写",
-                    .group = More,
-                    .treeValue = 25,
-                    .schemeSlot = 25,
-                    .routine = RunRenameColumns,
-                    .toolbar = NamePartAndMove,
-                    .fitAfterExecution = name};
-#endif
     }
-    return {};  // not a column: no name
+    return ExtraColumnEntry(column);  // a column the build adds, or none: no name
 }
 
 constexpr std::array<ColumnDescriptor, kColumnCount> BuildColumnTable()
@@ -252,7 +242,7 @@ constexpr std::array<ColumnDescriptor, kColumnCount> BuildColumnTable()
 constexpr std::array<ColumnDescriptor, kColumnCount> kColumnTable = BuildColumnTable();
 
 static_assert(ColumnEntry(static_cast<ColumnId>(kColumnCount)).name == nullptr,
-              "ColumnId has a column past kColumnCount: raise kColumnCount (batch/run/Columns.h)");
+              "ColumnId has a column past kColumnCount: raise kProgramColumnCount (batch/run/Columns.h)");
 
 // How many columns the table gives `value` as their tree value or scheme slot.
 constexpr int ColumnsNumbered(int ColumnDescriptor::*number, int value)
@@ -302,7 +292,7 @@ constexpr bool CheckColumn()
 {
     constexpr ColumnDescriptor entry = ColumnEntry(column);
     static_assert(entry.name != nullptr,
-                  "the column has no entry in ColumnEntry (batch/run/Columns.cpp), or kColumnCount "
+                  "the column has no entry in ColumnEntry (batch/run/Columns.cpp), or kProgramColumnCount "
                   "(batch/run/Columns.h) counts more columns than ColumnId has");
     if constexpr (entry.name != nullptr) {
         static_assert(

@@ -1,5 +1,5 @@
 #pragma once
-// The 24 columns (栏目): the operations of the function tree, each with its panel.
+// The columns (栏目): the operations of the function tree, each with its panel.
 //
 // Every column is described once, in the table of Columns.cpp (DescribeColumn): its name, its
 // places in the function tree and among the scheme lists, the routine that runs it, the execute
@@ -19,7 +19,7 @@ class BatchRun;
 
 // In the function tree's order: the tree lists the columns in this order under their groups.
 enum class ColumnId {
-    // 文件改名: the eleven name columns.
+    // 文件改名
     Common,      // 常用
     Wildcard,    // 通配
     Replace,     // 替换
@@ -47,18 +47,13 @@ enum class ColumnId {
     // 更多应用
     Download,  // 下载
     Cipher,    // 密钥
-#ifdef ZB_TRIAL_COLUMN
-    Uppercase,  // 大写: the test build's trial column (tests/trialcolumn/)
-#endif
     // A new column goes here (the end of the tree, so that a stored choice of a tree item keeps
-    // its column), and kColumnCount grows by one.
+    // its column), and kProgramColumnCount grows by one.
 };
 
-#ifdef ZB_TRIAL_COLUMN
-constexpr int kColumnCount = 25;
-#else
-constexpr int kColumnCount = 24;
-#endif
+// The program's columns: every value of ColumnId. A build may add columns after them
+// (<ExtraColumns.h> below); kColumnCount counts those too.
+constexpr int kProgramColumnCount = 24;
 
 // The function tree's groups, in the tree's order.
 enum class FunctionGroup {
@@ -99,8 +94,8 @@ struct ColumnDescriptor {
     const char* name = nullptr;  // UTF-8: its name and its key in the sections 栏目 and 方案
     FunctionGroup group = FunctionGroup::Rename;
     const char* treeCaption = nullptr;  // UTF-8: its item's text in the function tree, when not its name
-    int treeValue = 0;                  // 1..24: the value of its item in the function tree
-    int schemeSlot = 0;                 // 1..24: its list among the saved schemes (the stored order)
+    int treeValue = 0;                  // 1..kColumnCount: the value of its item in the function tree
+    int schemeSlot = 0;  // 1..kColumnCount: its list among the saved schemes (the stored order)
     ColumnRoutine routine = nullptr;
     ToolbarButtons toolbar = ToolbarButtons::NamePartAndMove;
     FittedColumns fitAfterExecution = 0;
@@ -115,3 +110,19 @@ std::optional<ColumnId> ColumnFromTreeValue(int treeValue);
 std::optional<ColumnId> ColumnFromSchemeSlot(int slot);
 
 bool IsNameColumn(ColumnId column);
+
+// The column a settings record belongs to: one line per record, in batch/run/ColumnSettings.h for
+// the program's records. A record without its line does not compile.
+template <typename Record>
+inline constexpr ColumnId kColumnOfRecord = [] {
+    static_assert(sizeof(Record) == 0,
+                  "this settings record has no kColumnOfRecord line in batch/run/ColumnSettings.h");
+    return ColumnId{};
+}();
+
+// The columns this build adds after the program's own, found on the include path: the program's
+// folder (batch/run/extra/) adds none; the test build compiles the engines a second time with
+// tests/trialcolumn/ in its place, which adds the trial column. Only this header includes it.
+#include <ExtraColumns.h>
+
+constexpr int kColumnCount = kProgramColumnCount + kExtraColumnCount;

@@ -128,7 +128,6 @@ bool CodeSetContains(const Text& code, const Text& codeSet)
 
 void AssembleClearSettings(const ClearPanelChoice& choice, ClearRenameSettings& settings)
 {
-    settings.inUse = true;
     Text set;
     if (choice.presetsOn) {
         settings.allSingleByte = Ticked(choice, 0);

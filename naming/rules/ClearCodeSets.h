@@ -28,5 +28,5 @@ Text CharacterCodeText(const Text& character);
 bool CodeSetContains(const Text& code, const Text& codeSet);
 
 // Fills the column's record: the ticked presets (1-4 unless 半角字符, 6-35 unless 全角字符), the
-// codes of the typed characters, then the typed codes, the parts joined by ",". Sets inUse.
+// codes of the typed characters, then the typed codes, the parts joined by ",".
 void AssembleClearSettings(const ClearPanelChoice& choice, ClearRenameSettings& settings);

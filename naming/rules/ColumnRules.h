@@ -12,9 +12,6 @@
 #include "naming/rules/RenameEngine.h"
 #include "naming/rules/RuleItem.h"
 #include "naming/rules/RuleResult.h"
-#ifdef ZB_TRIAL_COLUMN
-#include "trialcolumn/UppercaseSettings.h"
-#endif
 
 // Column 常用.
 RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, CommonRenameSettings& settings);
@@ -39,10 +36,6 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TagRenameSettin
 RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, TimeRenameSettings& settings);
 // Column 提取.
 RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, ExtractRenameSettings& settings);
-#ifdef ZB_TRIAL_COLUMN
-// The test build's trial column 大写 (tests/trialcolumn/).
-RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, UppercaseRenameSettings& settings);
-#endif
 
 // A record with a rule: a name column's. batch/run/Columns.cpp checks at compile time that the
 // records with a rule are exactly those of the columns whose routine is RunRenameColumns.

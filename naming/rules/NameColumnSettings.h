@@ -1,8 +1,12 @@
 #pragma once
-// The settings records of the eleven name columns: a panel hands the run the record of its
-// column, the run prepares it (PrepareForRun: inUse, counters, compiled patterns, an opened
-// list) and the column's rule reads it row by row. Fields marked "from the panel" are only the
-// input of that preparation; the rules read the prepared ones.
+// The settings records of the name columns: a panel hands the run the record of its column, the
+// run prepares it and the column's rule reads it row by row. Fields marked "from the panel" are
+// only the input of that preparation; the rules read the prepared ones.
+//
+// A record that needs work before the first row (counters, compiled patterns, an opened list)
+// declares its PrepareForRun here, and batch/names/NameSettingsPreparation.cpp defines it: a
+// definition there without this declaration does not compile, so the run can never silently
+// skip it. A record without one goes to its rule as the panel gave it.
 //
 // Numbers are the integers typed into the panel's edit boxes (leading number, 0 when none).
 // A combo box gives an enum whose values are its items' indexes (-1 when it shows nothing).
@@ -47,18 +51,18 @@ struct CommonRenameSettings {
     // 组合框主名: 原主名＋编号, 新主名＋编号, 新主名自定义.
     enum class MainName : int { OldAndNumber = 0, TemplateAndNumber, TemplateOnly };
 
-    bool inUse = false;
     bool changeMainName = false;
     MainName mainNameMode = MainName::OldAndNumber;
     Text mainNameTemplate;
     std::optional<NumberingSettings> numbering;  // preparation drops it with TemplateOnly
     bool changeExtension = false;
     Text newExtension;
+
+    void PrepareForRun();
 };
 
 // Panel 替换.
 struct ReplaceRenameSettings {
-    bool inUse = false;
     Text findText;  // items separated by "|", or one pattern with useRegex
     Text replacement;
     int64_t count = -1;  // -1: every occurrence (preparation makes 0 or less -1)
@@ -68,11 +72,12 @@ struct ReplaceRenameSettings {
     bool ignoreCase = false;
     bool global = false;
     ScriptRegex regex;  // compiled by preparation with useRegex
+
+    void PrepareForRun();
 };
 
 // Panel 删除.
 struct DeleteRenameSettings {
-    bool inUse = false;
     bool forward = false;
     bool byText = false;
     Text text;
@@ -83,11 +88,12 @@ struct DeleteRenameSettings {
     int64_t count = 0;
     Text replacement;
     bool textStartsDoubleByte = false;  // prepared from text
+
+    void PrepareForRun();
 };
 
 // Panel 插入.
 struct InsertRenameSettings {
-    bool inUse = false;
     bool forward = false;
     int64_t position = 0;
     Text text;
@@ -110,16 +116,16 @@ struct ClearPanelChoice {
 
 // Panel 清除.
 struct ClearRenameSettings {
-    bool inUse = false;
     ClearPanelChoice choice;  // from the panel; preparation assembles the fields below
     Text codeSet;
     bool allSingleByte = false;
     bool allDoubleByte = false;
+
+    void PrepareForRun();
 };
 
 // Panel 转换.
 struct ConvertRenameSettings {
-    bool inUse = false;
     CutType cutMode = CutType::None;  // None to Right
     int64_t cutPosition = 0;
     int64_t cutCount = 0;
@@ -135,11 +141,12 @@ struct ConvertRenameSettings {
     bool money = false;
     bool singleDigit = false;
     bool zeroChar = false;
+
+    void PrepareForRun();
 };
 
 // Panel 列表.
 struct ListRenameSettings {
-    bool inUse = false;
     // From the panel.
     bool manual = false;     // 单选框手动: the names typed in manualNames; else the file listPath
     Text manualNames;        // 编辑框手动
@@ -149,11 +156,12 @@ struct ListRenameSettings {
     // Prepared.
     std::shared_ptr<LineFile> listFile;  // positioned at the next name
     Text templateText;                   // "?" when no recombination template is set
+
+    void PrepareForRun();
 };
 
 // Panel 曲目.
 struct TagRenameSettings {
-    bool inUse = false;
     Text templateText;
     bool preferId3v1 = false;
     bool completeFromOther = false;
@@ -161,7 +169,6 @@ struct TagRenameSettings {
 
 // Panel 时间.
 struct TimeRenameSettings {
-    bool inUse = false;
     Text templateText;
     bool padZeros = false;
     bool toChinese = false;
@@ -169,6 +176,8 @@ struct TimeRenameSettings {
     bool traditional = false;  // the panel has no control for it
     bool zeroChar = false;
     ItemTime timeSource = ItemTime::System;
+
+    void PrepareForRun();
 };
 
 // Panel 提取.
@@ -176,7 +185,6 @@ struct ExtractRenameSettings {
     // The page of 选择夹: 元素区间, 指定行号, 正则匹配, 指定位置.
     enum class Mode : int { Markers = 0, LineNumber, Regex, Position };
 
-    bool inUse = false;
     Mode mode = Mode::Markers;
     Text headText;
     Text tailText;
@@ -200,11 +208,12 @@ struct ExtractRenameSettings {
     int64_t recutPosition = 0;
     int64_t recutCount = 0;
     Text templateText;
+
+    void PrepareForRun();
 };
 
 // Panel 通配.
 struct WildcardRenameSettings {
-    bool inUse = false;
     // From the panel.
     Text wildcard;      // 编辑框通配: "*" matches anything
     Text resultByStar;  // 编辑框结果: "*1", "*2" … stand for what each "*" matched
@@ -212,4 +221,6 @@ struct WildcardRenameSettings {
     Text pattern;         // the wildcard as a regular expression
     Text resultTemplate;  // the result with group references
     ScriptRegex regex;
+
+    void PrepareForRun();
 };

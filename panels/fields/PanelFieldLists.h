@@ -28,6 +28,3 @@ const PanelFieldList& ImageFieldList();
 const PanelFieldList& PathTransferFieldList();
 const PanelFieldList& CipherFieldList();
 const PanelFieldList& DownloadFieldList();
-#ifdef ZB_TRIAL_COLUMN
-const PanelFieldList& UppercaseFieldList();  // the test build's trial column (tests/trialcolumn/)
-#endif

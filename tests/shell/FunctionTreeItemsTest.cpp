@@ -38,7 +38,7 @@ TEST(FunctionTree, AGroupChoiceLandsOnItsFirstColumn)
     EXPECT_EQ(ColumnItemForChoice(19), 20);
     EXPECT_EQ(ColumnItemForChoice(25), 26);
     EXPECT_EQ(ColumnItemForChoice(3), 3);
-    EXPECT_EQ(ColumnItemForChoice(28), -1);
+    EXPECT_EQ(ColumnItemForChoice(kFunctionTreeItemCount), -1);
     EXPECT_EQ(ColumnItemForChoice(-1), -1);
 }
 

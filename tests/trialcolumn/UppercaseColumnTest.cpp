@@ -39,15 +39,15 @@ BatchRequest UppercaseRequest(bool withExtension)
 
 TEST(UppercaseColumn, IsInEveryTableAsTheLastColumn)
 {
-    EXPECT_EQ(static_cast<int>(ColumnId::Uppercase), kColumnCount - 1);
-    EXPECT_EQ(ColumnFromName("大写"_t), ColumnId::Uppercase);
-    EXPECT_EQ(ColumnFromTreeValue(kColumnCount), ColumnId::Uppercase);
-    EXPECT_TRUE(IsNameColumn(ColumnId::Uppercase));
-    EXPECT_EQ(ColumnOf(UppercaseRenameSettings{}), ColumnId::Uppercase);
-    const ColumnInfo& info = ColumnInfoOf(ColumnId::Uppercase);
+    EXPECT_EQ(static_cast<int>(kUppercaseColumn), kColumnCount - 1);
+    EXPECT_EQ(ColumnFromName("大写"_t), kUppercaseColumn);
+    EXPECT_EQ(ColumnFromTreeValue(kColumnCount), kUppercaseColumn);
+    EXPECT_TRUE(IsNameColumn(kUppercaseColumn));
+    EXPECT_EQ(ColumnOf(UppercaseRenameSettings{}), kUppercaseColumn);
+    const ColumnInfo& info = ColumnInfoOf(kUppercaseColumn);
     EXPECT_STREQ(info.stem, "Uppercase");
-    ASSERT_NE(FieldListOf(ColumnId::Uppercase), nullptr);
-    EXPECT_EQ(FieldListOf(ColumnId::Uppercase)->column, ColumnId::Uppercase);
+    ASSERT_NE(FieldListOf(kUppercaseColumn), nullptr);
+    EXPECT_EQ(FieldListOf(kUppercaseColumn)->column, kUppercaseColumn);
 }
 
 TEST(UppercaseColumn, PreviewsExecutesAndUndoes)

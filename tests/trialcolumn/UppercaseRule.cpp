@@ -1,4 +1,5 @@
 // The trial column's rule (a real column's lives in naming/rules/).
+#include "batch/run/Columns.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
 

@@ -5,6 +5,5 @@
 // case. A real name column keeps its record in naming/rules/NameColumnSettings.h.
 
 struct UppercaseRenameSettings {
-    bool inUse = false;
     bool withExtension = false;  // 选择框含扩展名
 };

@@ -96,8 +96,8 @@ protected:
         MemoryFileList list;
         AddRows(list, file.parent_path(), {file.filename().string()});
         BatchRequest request;
-        request.settings = TagRenameSettings{
-            .inUse = true, .templateText = Text::FromUtf8(templateText), .preferId3v1 = id3v1First};
+        request.settings =
+            TagRenameSettings{.templateText = Text::FromUtf8(templateText), .preferId3v1 = id3v1First};
         RunBatch(hosts.services, request, list, BatchMode::Preview);
         return list.CellText(0, kColumnPreview).ToUtf8();
     }

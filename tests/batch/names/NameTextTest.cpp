@@ -1,5 +1,5 @@
 #include "batch/names/FileNameText.h"
-#include "batch/names/NameSettingsPreparation.h"
+#include "naming/rules/NameColumnSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +47,7 @@ TEST(NameSettingsPreparation, CommonStartsItsNumberingAndDropsWhatIsOff)
                            .mainNameMode = CommonRenameSettings::MainName::TemplateAndNumber,
                            .mainNameTemplate = Text("x"),
                            .numbering = numbering};
-    PrepareForRun(s);
-    EXPECT_TRUE(s.inUse);
+    s.PrepareForRun();
     EXPECT_EQ(s.mainNameMode, CommonRenameSettings::MainName::TemplateAndNumber);
     ASSERT_TRUE(s.numbering.has_value());
     EXPECT_EQ(s.numbering->start, 7);
@@ -59,10 +58,10 @@ TEST(NameSettingsPreparation, CommonStartsItsNumberingAndDropsWhatIsOff)
     CommonRenameSettings custom{.changeMainName = true,
                                 .mainNameMode = CommonRenameSettings::MainName::TemplateOnly,
                                 .numbering = numbering};
-    PrepareForRun(custom);
+    custom.PrepareForRun();
     EXPECT_FALSE(custom.numbering.has_value());
     CommonRenameSettings none{.changeMainName = true};
-    PrepareForRun(none);
+    none.PrepareForRun();
     ASSERT_TRUE(none.numbering.has_value()) << "the old main name and a number, all zero";
     EXPECT_EQ(none.numbering->step, 0);
 }
@@ -70,7 +69,7 @@ TEST(NameSettingsPreparation, CommonStartsItsNumberingAndDropsWhatIsOff)
 TEST(NameSettingsPreparation, WildcardBuildsPatternAndTemplate)
 {
     WildcardRenameSettings s{.wildcard = Text("* - *.mp3"), .resultByStar = Text("*2 - *1.mp3")};
-    PrepareForRun(s);
+    s.PrepareForRun();
     EXPECT_EQ(s.pattern, Text("(.*) - (.*)\\.mp3"));
     EXPECT_EQ(s.resultTemplate, Text("$2 - $1.mp3"));
     EXPECT_EQ(s.regex.Replace(Text("A - B.mp3"), s.resultTemplate), Text("B - A.mp3"));
@@ -79,7 +78,7 @@ TEST(NameSettingsPreparation, WildcardBuildsPatternAndTemplate)
 TEST(NameSettingsPreparation, ReplaceCountAndRegex)
 {
     ReplaceRenameSettings s{.findText = Text("(\\d+)"), .count = 0, .useRegex = true};
-    PrepareForRun(s);
+    s.PrepareForRun();
     EXPECT_EQ(s.count, -1);
     EXPECT_EQ(s.regex.Replace(Text("a12b34"), Text("[$1]")), Text("a[12]b34")) << "global is off";
 }

@@ -122,10 +122,8 @@ TEST_F(SongTagRunsTest, PreviewShowsWhatEachRowNamedOnItsOwnGives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id3v1First << c.complete);
-        const TagRenameSettings settings{.inUse = true,
-                                         .templateText = "<歌手>-<歌名>"_t,
-                                         .preferId3v1 = c.id3v1First,
-                                         .completeFromOther = c.complete};
+        const TagRenameSettings settings{
+            .templateText = "<歌手>-<歌名>"_t, .preferId3v1 = c.id3v1First, .completeFromOther = c.complete};
         RunBatch(hosts.services, Request(settings), list, BatchMode::Preview);
         EXPECT_EQ(list.CellText(0, kColumnPreview).ToUtf8(), "甲0-Song A0.flac");
         EXPECT_EQ(list.CellText(1, kColumnPreview).ToUtf8(), "乙0-Song B0.ogg");
@@ -141,7 +139,7 @@ TEST_F(SongTagRunsTest, PreviewShowsWhatEachRowNamedOnItsOwnGives)
 
 TEST_F(SongTagRunsTest, ExecuteRenamesAndFailsTheRowsThatEachRowOnItsOwnWould)
 {
-    const TagRenameSettings settings{.inUse = true, .templateText = "<歌手>-<歌名>"_t};
+    const TagRenameSettings settings{.templateText = "<歌手>-<歌名>"_t};
     std::set<std::string> expectedNames;
     Text expectedFailures;
     std::vector<Named> named;
@@ -173,7 +171,7 @@ TEST_F(SongTagRunsTest, AStopLeavesTheRowsAfterItAsTheyWere)
 {
     StoppingHosts stopping;
     stopping.stopAt = 30;
-    const TagRenameSettings settings{.inUse = true, .templateText = "<歌手>-<歌名>"_t};
+    const TagRenameSettings settings{.templateText = "<歌手>-<歌名>"_t};
     RunBatch(stopping.services, Request(settings), list, BatchMode::Execute);
 
     int renamed = 0;

@@ -124,7 +124,7 @@ TEST(ColumnTable, AnExecutionFitsTheListColumnsItsColumnChanged)
              ColumnId::Shortcut,  ColumnId::TagWrite,     ColumnId::Cipher,  ColumnId::Merge,
              ColumnId::Image,     ColumnId::PathTransfer,
 #ifdef ZB_TRIAL_COLUMN
-             ColumnId::Uppercase,
+             kUppercaseColumn,
 #endif
          })
         cases.push_back({column, name, nameAndFolder});

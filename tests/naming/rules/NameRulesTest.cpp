@@ -54,28 +54,25 @@ TEST_F(RuleTest, Replace)
     };
     Scope(1);
     for (const Case& c : cases) {
-        ReplaceRenameSettings s{.inUse = true,
-                                .findText = U(c.find),
+        ReplaceRenameSettings s{.findText = U(c.find),
                                 .replacement = U(c.replacement),
                                 .count = c.count,
                                 .ignoreCase = c.ignoreCase};
         EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name << " " << c.find;
     }
-    ReplaceRenameSettings regex{
-        .inUse = true, .findText = Text("(\\d+)"), .replacement = Text("[$1]"), .useRegex = true};
+    ReplaceRenameSettings regex{.findText = Text("(\\d+)"), .replacement = Text("[$1]"), .useRegex = true};
     regex.regex.Create(regex.findText, {.ignoreCase = false, .global = false});
     EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b22.txt"));
     regex.regex.Create(regex.findText, {.ignoreCase = false, .global = true});
     EXPECT_EQ(Run("a1b22.txt", regex), Text("a[1]b[22].txt"));
     // A pattern that does not compile leaves the name and its extension alone.
     Scope(2);
-    ReplaceRenameSettings bad{.inUse = true, .findText = Text("(t"), .useRegex = true};
+    ReplaceRenameSettings bad{.findText = Text("(t"), .useRegex = true};
     EXPECT_FALSE(bad.regex.Create(bad.findText));
     EXPECT_EQ(Run("a.txt", bad), Text("a.txt"));
     // With the path option the result is the whole new path; an FTP row keeps to its name.
     Scope(1);
-    ReplaceRenameSettings paths{
-        .inUse = true, .findText = Text("/d/"), .replacement = Text("/e/"), .replacePath = true};
+    ReplaceRenameSettings paths{.findText = Text("/d/"), .replacement = Text("/e/"), .replacePath = true};
     EXPECT_EQ(Run("a.txt", paths), Text("/e/a.txt"));
     EXPECT_EQ(
         ApplyRule(engine, {Text("ftp://h/d/a.txt"), Text("ftp://h/d"), Text("a.txt"), true, false}, paths)
@@ -97,18 +94,17 @@ TEST_F(RuleTest, Wildcard)
         {3, "no match.txt", "no match.txt"},
     };
     // As the column's reader builds it from "* - *.mp3" and "*2 - *1.mp3".
-    WildcardRenameSettings s{
-        .inUse = true, .pattern = Text("(.*) - (.*)\\.mp3"), .resultTemplate = Text("$2 - $1.mp3")};
+    WildcardRenameSettings s{.pattern = Text("(.*) - (.*)\\.mp3"), .resultTemplate = Text("$2 - $1.mp3")};
     ASSERT_TRUE(s.regex.Create(s.pattern, {.global = false}));
     for (const Case& c : cases) {
         Scope(c.scope);
         EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name;
     }
-    WildcardRenameSettings plain{.inUse = true, .pattern = Text("ab"), .resultTemplate = Text("X")};
+    WildcardRenameSettings plain{.pattern = Text("ab"), .resultTemplate = Text("X")};
     plain.regex.Create(plain.pattern, {.global = false});
     Scope(1);
     EXPECT_EQ(Run("cabab.txt", plain), Text("cXab.txt"));
-    WildcardRenameSettings broken{.inUse = true, .pattern = Text("a(")};
+    WildcardRenameSettings broken{.pattern = Text("a(")};
     EXPECT_EQ(Run("a.txt", broken), Text("a.txt"));
 }
 
@@ -281,8 +277,7 @@ TEST_F(RuleTest, Convert)
 TEST_F(RuleTest, ListTakesNonEmptyLinesAndStopsAtTheEnd)
 {
     Scope(1);
-    ListRenameSettings s{.inUse = true,
-                         .listFile = std::make_shared<LineFile>(Text("a\r\n\r\nb\r\n")),
+    ListRenameSettings s{.listFile = std::make_shared<LineFile>(Text("a\r\n\r\nb\r\n")),
                          .templateText = Text("?")};
     EXPECT_EQ(Run("x.txt", s), Text("a.txt"));
     EXPECT_EQ(Run("y.txt", s), Text("b.txt"));
@@ -291,15 +286,14 @@ TEST_F(RuleTest, ListTakesNonEmptyLinesAndStopsAtTheEnd)
     EXPECT_EQ(Run("z.txt", s), Text("z.txt"));  // and keeps its extension
     // A line holding a reference is expanded; the template puts the line in place of "?".
     Scope(1);
-    ListRenameSettings refs{
-        .inUse = true, .listFile = std::make_shared<LineFile>(U("n[编号]")), .templateText = Text("?")};
+    ListRenameSettings refs{.listFile = std::make_shared<LineFile>(U("n[编号]")), .templateText = Text("?")};
     EXPECT_EQ(Run("x.txt", refs), Text("n0001.txt"));
-    ListRenameSettings combined{
-        .inUse = true, .listFile = std::make_shared<LineFile>(Text("a")), .templateText = Text("x?-?")};
+    ListRenameSettings combined{.listFile = std::make_shared<LineFile>(Text("a")),
+                                .templateText = Text("x?-?")};
     EXPECT_EQ(Run("x.txt", combined), Text("xa-a.txt"));
-    ListRenameSettings asIs{.inUse = true, .listFile = std::make_shared<LineFile>(U("[编号]"))};
+    ListRenameSettings asIs{.listFile = std::make_shared<LineFile>(U("[编号]"))};
     EXPECT_EQ(Run("x.txt", asIs), U("[编号].txt"));
-    ListRenameSettings none{.inUse = true};
+    ListRenameSettings none{};
     EXPECT_EQ(Run("x.txt", none), Text("x.txt"));
 }
 
@@ -317,7 +311,7 @@ TEST_F(RuleTest, TagsTimeAndContent)
     v2.artist = Text("Band");
     v2.title = Text("Song");
     ASSERT_TRUE(TagEngine().WriteId3v2((dir / "song.mp3").string(), v2));
-    TagRenameSettings tags{.inUse = true, .templateText = U("<歌手> - <歌名>")};
+    TagRenameSettings tags{.templateText = U("<歌手> - <歌名>")};
     EXPECT_EQ(run("song.mp3", tags), Text("Band - Song.mp3"));
     WriteFileBytes(dir / "plain.mp3", "no tags");
     EXPECT_EQ(run("plain.mp3", tags), Text("plain.mp3"));  // nothing read: unchanged
@@ -328,27 +322,25 @@ TEST_F(RuleTest, TagsTimeAndContent)
     ::chmod((dir / "t.txt").c_str(), 0444);
     const QDateTime modified = QDateTime::fromSecsSinceEpoch(978307200, Qt::LocalTime);
     TimeRenameSettings time{
-        .inUse = true, .templateText = U("<年><月><日>"), .padZeros = true, .timeSource = ItemTime::Modified};
+        .templateText = U("<年><月><日>"), .padZeros = true, .timeSource = ItemTime::Modified};
     EXPECT_EQ(run("t.txt", time),
               Text::FromQString(modified.toString(QStringLiteral("yyyyMMdd"))) + Text(".txt"));
     EXPECT_EQ(run("missing.txt", time), Text("missing.txt"));
 
     WriteFileBytes(dir / "page.htm", "<html><title>The Title</title>");
-    ExtractRenameSettings extract{.inUse = true, .headText = Text("<title>"), .tailText = Text("</title>")};
+    ExtractRenameSettings extract{.headText = Text("<title>"), .tailText = Text("</title>")};
     EXPECT_EQ(run("page.htm", extract), Text("The Title.htm"));
     extract.templateText = U("[编号] ?");
     EXPECT_EQ(run("page.htm", extract), Text("0001 The Title.htm"));
-    ExtractRenameSettings regex{.inUse = true,
-                                .mode = ExtractRenameSettings::Mode::Regex,
+    ExtractRenameSettings regex{.mode = ExtractRenameSettings::Mode::Regex,
                                 .pattern = Text("<title>(.*?)</title>"),
                                 .subMatchIndex = 1};
     EXPECT_EQ(run("page.htm", regex), Text("The Title.htm"));
-    ExtractRenameSettings broken{
-        .inUse = true, .mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(unclosed")};
+    ExtractRenameSettings broken{.mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(unclosed")};
     EXPECT_EQ(run("page.htm", broken), Text("page.htm"));
     EXPECT_EQ(run("gone.htm", extract), Text("gone.htm"));
     // A piece that yields nothing gives an empty main name, which the rename run leaves alone.
-    ExtractRenameSettings nothing{.inUse = true, .headText = Text("<h1>"), .tailText = Text("</h1>")};
+    ExtractRenameSettings nothing{.headText = Text("<h1>"), .tailText = Text("</h1>")};
     EXPECT_EQ(run("page.htm", nothing), Text(".htm"));
 }
 
@@ -365,18 +357,17 @@ TEST_F(RuleTest, ARuleThatCannotNameItsRowSaysWhyForThatRowOnly)
     const auto item = [&](const char* name) -> RuleItem {
         return {folder + Text("/") + U(name), folder, U(name), false, false};
     };
-    WildcardRenameSettings wildcard{.inUse = true, .pattern = Text("a(")};
-    ReplaceRenameSettings replace{.inUse = true, .findText = Text("(x"), .useRegex = true};
-    ReplaceRenameSettings wholePath{
-        .inUse = true, .findText = Text("(x"), .replacePath = true, .useRegex = true};
-    ListRenameSettings usedUp{.inUse = true};
-    ExtractRenameSettings unreadable{.inUse = true, .headText = Text("<")};
-    ExtractRenameSettings badPattern{
-        .inUse = true, .mode = ExtractRenameSettings::Mode::Regex, .pattern = Text("(unclosed")};
+    WildcardRenameSettings wildcard{.pattern = Text("a(")};
+    ReplaceRenameSettings replace{.findText = Text("(x"), .useRegex = true};
+    ReplaceRenameSettings wholePath{.findText = Text("(x"), .replacePath = true, .useRegex = true};
+    ListRenameSettings usedUp{};
+    ExtractRenameSettings unreadable{.headText = Text("<")};
+    ExtractRenameSettings badPattern{.mode = ExtractRenameSettings::Mode::Regex,
+                                     .pattern = Text("(unclosed")};
     WriteFileBytes(dir / "page.htm", "<title>x</title>");
-    TagRenameSettings tags{.inUse = true, .templateText = U("<歌手>")};
-    TimeRenameSettings time{.inUse = true, .templateText = Text("x"), .timeSource = ItemTime::Modified};
-    ReplaceRenameSettings works{.inUse = true, .findText = Text("a"), .replacement = Text("b")};
+    TagRenameSettings tags{.templateText = U("<歌手>")};
+    TimeRenameSettings time{.templateText = Text("x"), .timeSource = ItemTime::Modified};
+    ReplaceRenameSettings works{.findText = Text("a"), .replacement = Text("b")};
 
     const struct {
         RuleResult result;
