@@ -265,7 +265,7 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
     LeftoverCleanup result;
     result.journalFolder = WorkFileJournalFolder();
     // Made when missing (the first start), so that one that cannot be made is told at once.
-    const int folder = OpenJournalFolder(true, result.folderProblem);
+    const int folder = OpenJournalFolder(true, result.folderProblem, &result.folderAtFault);
     if (folder < 0)
         return result;
     const int listed = ::dup(folder);

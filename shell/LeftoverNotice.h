@@ -1,7 +1,8 @@
 #pragma once
 // What the start tells the user about the cleanup of what killed runs left
 // (platform/LeftoverCleanup.h): copies it kept because their file changed after the kill, journals
-// it left alone and why, and that there is no cleanup at all without a usable home. Each is told
+// it left alone and why, that there is no cleanup at all without a usable home, and that this run
+// has no journal when its own cannot be made. Each is told
 // once: the journal that named it is gone afterwards (or was never acted on).
 
 #include "core/text/Text.h"
@@ -10,6 +11,7 @@
 // The text of the notice; empty when there is nothing to tell.
 Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup);
 
-// The start-up step: the cleanup, then the notice through ShowMessage when there is one.
+// The start-up step: the cleanup, this run's own journal, then the notice through ShowMessage when
+// there is one.
 // Returns what the cleanup did.
 platform::LeftoverCleanup RemoveLeftoversAndTell();
