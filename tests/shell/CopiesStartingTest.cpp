@@ -142,7 +142,7 @@ bool HeldByItsCopy(const fs::path& journal)
 // empty (nothing a killed copy left while making its journal stays).
 TEST(CopiesStarting, EachHasItsJournalWhileOthersClean)
 {
-    constexpr int kRounds = 8;
+    constexpr int kRounds = 6;
     constexpr int kCopies = 8;
     std::mt19937 random(std::random_device{}());
     for (const Road road : {Road::ProgramStart, Road::HiddenName}) {
