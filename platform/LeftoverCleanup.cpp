@@ -196,7 +196,7 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
     LeftoverCleanup result;
     result.journalFolder = WorkFileJournalFolder();
     // Made when missing (the first start), so that one that cannot be made is told at once.
-    const int folder = OpenJournalFolder(true, result.folderProblem);
+    const int folder = OpenJournalFolder(true, result.folderProblem, &result.folderAtFault);
     if (folder < 0)
         return result;
     // Read before this start keeps any: those are named as this start's own.

@@ -45,6 +45,8 @@ struct DistrustedJournal {
 struct LeftoverCleanup {
     std::string journalFolder;  // empty when the user has no usable home
     JournalFolderProblem folderProblem = JournalFolderProblem::None;
+    std::string folderAtFault;       // the folder on the way to the journals that has the problem
+    bool noOwnJournal = false;       // the folder was usable, yet this process's journal could not be made
     int journals = 0;                // journals of ended processes handled
     int removed = 0;                 // working files removed
     int restored = 0;                // files given their old bytes (or their name) back

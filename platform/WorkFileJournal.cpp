@@ -1,6 +1,8 @@
 #include "platform/WorkFileJournal.h"
 
 #include "platform/FsPath.h"
+#include "platform/LockedJournalFile.h"
+#include "platform/PrivateFolderChain.h"
 #include "platform/ProcessIdentity.h"
 
 #include <fcntl.h>
@@ -133,21 +135,11 @@ Journal& OpenJournal()
     journal.folderFd = OpenJournalFolder(true, problem);
     if (journal.folderFd < 0)
         return journal;
-    // Made under a hidden name and locked before it takes its own: a start never sees it unlocked.
-    const std::string hidden = "." + journal.tag;
-    journal.fd = ::openat(journal.folderFd, hidden.c_str(),
-                          O_RDWR | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (journal.fd < 0)
-        journal.openError = errno ? errno : EIO;  // a usable folder that holds no new file (full)
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    if (journal.fd >= 0 &&
-        (::fcntl(journal.fd, F_OFD_SETLK, &lock) != 0 ||
-         ::renameat(journal.folderFd, hidden.c_str(), journal.folderFd, journal.tag.c_str()) != 0)) {
-        // A journal without its lock would look like a dead process's: none at all then.
+    // Locked before it can be seen: a start's cleanup takes a journal whose lock is free.
+    journal.fd = CreateLockedJournalFile(journal.folderFd, journal.tag);
+    if (journal.fd < 0) {
+        // No journal at all rather than one without its lock; the error tells a full folder.
         const int error = errno ? errno : EIO;
-        ::unlinkat(journal.folderFd, hidden.c_str(), 0);
         CloseJournal(journal);
         journal.openError = error;
     }
@@ -200,6 +192,18 @@ std::string HomeFolder()
         found->pw_dir && found->pw_dir[0] == '/')
         return found->pw_dir;
     return std::string();
+}
+
+constexpr const char* kProgramStateName = "zelkbrenvik";
+constexpr const char* kJournalFolderName = "work-files";
+
+// $XDG_STATE_HOME, else ~/.local/state; empty without a usable home.
+std::string StateFolder()
+{
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/')
+        return xdg;
+    const std::string home = HomeFolder();
+    return home.empty() ? home : home + "/.local/state";
 }
 
 // "<digits>.<digits>[.<hex>]-" at the start of `rest`.
@@ -343,6 +347,13 @@ int NoteInPlaceDone(const std::string& kept)
     return AppendLine("done " + EscapeJournalField(kept));
 }
 
+bool StartWorkFileJournal()
+{
+    Journal& journal = TheJournal();
+    std::lock_guard lock(journal.mutex);
+    return OpenJournal().fd >= 0;
+}
+
 void EndWorkFileJournal()
 {
     Journal& journal = TheJournal();
@@ -358,46 +369,22 @@ void EndWorkFileJournal()
 
 std::string WorkFileJournalFolder()
 {
-    std::string state;
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/') {
-        state = xdg;
-    } else {
-        const std::string home = HomeFolder();
-        if (home.empty())
-            return std::string();
-        state = home + "/.local/state";
-    }
-    return state + "/zelkbrenvik/work-files";
+    const std::string state = StateFolder();
+    return state.empty() ? state : state + "/" + kProgramStateName + "/" + kJournalFolderName;
 }
 
-int OpenJournalFolder(bool create, JournalFolderProblem& problem)
+int OpenJournalFolder(bool create, JournalFolderProblem& problem, std::string* folderAtFault)
 {
-    const std::string folder = WorkFileJournalFolder();
-    if (folder.empty()) {
+    const std::string state = StateFolder();
+    if (state.empty()) {
         problem = JournalFolderProblem::NoHome;
         return -1;
     }
-    if (create) {
-        for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
-             slash = folder.find('/', slash + 1))
-            ::mkdir(folder.substr(0, slash).c_str(), 0700);
-        ::mkdir(folder.c_str(), 0700);
-    }
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    struct stat st {};
-    if (fd < 0 || ::fstat(fd, &st) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        problem = JournalFolderProblem::Unusable;
-        return -1;
-    }
-    problem = st.st_uid != ::geteuid()  ? JournalFolderProblem::NotOwn
-              : (st.st_mode & 077) != 0 ? JournalFolderProblem::NotPrivate
-                                        : JournalFolderProblem::None;
-    if (problem != JournalFolderProblem::None) {
-        ::close(fd);
-        return -1;
-    }
+    std::string fault;
+    const int fd =
+        OpenPrivateFolderChain(state, {kProgramStateName, kJournalFolderName}, create, problem, fault);
+    if (folderAtFault)
+        *folderAtFault = fault;
     return fd;
 }
 

@@ -10,7 +10,8 @@
 // The process holds a lock on its journal (an open file description lock) for its whole life:
 // whoever can take that lock knows the process has ended, on this machine or another one sharing
 // the home, in any pid namespace. The journal folder is used only while it is the user's own and
-// private (0700); with no usable home there is no journal (and no cleanup at start).
+// private (0700), reached from the state folder through folders no other user can change; with no
+// usable home there is no journal (and no cleanup at start).
 //
 // Each line says what a working file is for: a rewrite made in place (a file with several hard
 // links) notes its kept copy, its target and the file of its new bytes, and the target's state,
@@ -73,6 +74,10 @@ int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const
 int NoteInPlaceState(const std::string& kept, int targetFd);
 int NoteInPlaceDone(const std::string& kept);
 
+// Makes this process's journal now rather than at its first working file (the start does, so that
+// a journal that cannot be made is told at once); true when the process has one.
+bool StartWorkFileJournal();
+
 // A normal exit: the journal goes (what it named is gone or handed on by then).
 void EndWorkFileJournal();
 
@@ -83,9 +88,10 @@ std::string WorkFileJournalFolder();
 enum class JournalFolderProblem { None, NoHome, Unusable, NotOwn, NotPrivate };
 
 // Opens the journal folder (creating it, 0700, when `create`) for reading its entries relative to
-// the descriptor; -1 with `problem` set when it is missing, not a folder, not the user's own or
-// open to others.
-int OpenJournalFolder(bool create, JournalFolderProblem& problem);
+// the descriptor; -1 with `problem` set when it or a folder on the way from the state folder is
+// missing, not a folder, not the user's own or open to others (platform/PrivateFolderChain.h), and
+// `folderAtFault` (when given) naming that folder.
+int OpenJournalFolder(bool create, JournalFolderProblem& problem, std::string* folderAtFault = nullptr);
 
 // The escaped form of a path in a journal line, and back (false for a damaged field).
 std::string EscapeJournalField(const std::string& path);

@@ -12,20 +12,26 @@ Text PathText(const std::string& path)
 
 Text FolderProblemText(const platform::LeftoverCleanup& cleanup)
 {
+    // The folder to mend: the journal folder, or one on the way to it.
+    const Text folder =
+        PathText(cleanup.folderAtFault.empty() ? cleanup.journalFolder : cleanup.folderAtFault);
     switch (cleanup.folderProblem) {
         case platform::JournalFolderProblem::NoHome:
             return "找不到您的主文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。"_t;
         case platform::JournalFolderProblem::NotOwn:
-            return "工作文件记录文件夹不属于您，未使用，也未清理：\n"_t + PathText(cleanup.journalFolder);
+            return "工作文件记录文件夹不属于您，未使用，也未清理：\n"_t + folder;
         case platform::JournalFolderProblem::NotPrivate:
             return "工作文件记录文件夹可被他人访问（应为仅您可用，权限 0700），未使用，也未清理：\n"_t +
-                   PathText(cleanup.journalFolder);
+                   folder;
         case platform::JournalFolderProblem::Unusable:
             return "无法建立工作文件记录文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。\n"_t +
-                   PathText(cleanup.journalFolder);
+                   folder;
         case platform::JournalFolderProblem::None:
             break;
     }
+    if (cleanup.noOwnJournal)
+        return "无法建立本次运行的工作文件记录，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。\n"_t +
+               PathText(cleanup.journalFolder);
     return Text();
 }
 
@@ -91,6 +97,10 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
 platform::LeftoverCleanup RemoveLeftoversAndTell()
 {
     platform::LeftoverCleanup cleanup = platform::RemoveLeftoversOfEndedProcesses();
+    // This run's own journal is made now, so that one that cannot be made is told with the rest
+    // (a folder that cannot be used is told already).
+    if (cleanup.folderProblem == platform::JournalFolderProblem::None)
+        cleanup.noOwnJournal = !platform::StartWorkFileJournal();
     if (const Text notice = LeftoverNoticeText(cleanup); !notice.empty())
         ShowMessage(notice, kButtonsOk | kIconInformation);
     return cleanup;

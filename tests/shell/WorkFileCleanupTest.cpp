@@ -336,7 +336,9 @@ TEST(HostileJournal, ChangesNothingAndTheStartSaysWhy)
         ASSERT_EQ(started.messages.size(), 1u);
         const std::string message = started.messages[0].ToUtf8();
         if (plant == Plant::InAnotherUsersFolder || plant == Plant::FolderOpenToOthers) {
-            EXPECT_NE(message.find(journals.string()), std::string::npos) << message;
+            // The folder to mend: the other user's state folder, or the journal folder itself.
+            const fs::path atFault = plant == Plant::InAnotherUsersFolder ? state : journals;
+            EXPECT_TRUE(message.ends_with("\n" + atFault.string())) << message;
             EXPECT_TRUE(fs::exists(journals / tag) || fs::is_symlink(journals / tag)) << "left as it was";
         } else {
             EXPECT_NE(message.find((journals / tag).string()), std::string::npos) << message;

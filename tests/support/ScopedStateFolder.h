@@ -25,6 +25,12 @@ public:
     ScopedStateFolder(const ScopedStateFolder&) = delete;
     ScopedStateFolder& operator=(const ScopedStateFolder&) = delete;
 
+    // Where the journals of the working files are below a state folder.
+    static std::filesystem::path Journals(const std::filesystem::path& state)
+    {
+        return state / "zelkbrenvik" / "work-files";
+    }
+
 private:
     std::optional<std::string> saved_;
 };
