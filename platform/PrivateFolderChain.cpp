@@ -1,14 +1,39 @@
 #include "platform/PrivateFolderChain.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <mutex>
 
 namespace platform {
 
 namespace {
 
 enum class Place { OnTheWay, Last };
+
+// The facts GroupHoldsOnlyUser needs, from the system's account and group lists.
+bool GroupOfTheUserAlone(gid_t gid, uid_t user)
+{
+    // The account list is not safe to walk from two threads at once.
+    static std::mutex accounts;
+    std::lock_guard lock(accounts);
+    const passwd* self = ::getpwuid(user);
+    const struct group* entry = ::getgrgid(gid);
+    if (!self || !entry)
+        return false;
+    GroupFacts facts{.user = user, .userName = self->pw_name, .userPrimaryGroup = self->pw_gid};
+    for (char** listed = entry->gr_mem; *listed; ++listed)
+        facts.listedMembers.emplace_back(*listed);
+    ::setpwent();
+    while (const passwd* account = ::getpwent())
+        if (account->pw_gid == gid)
+            facts.accountsWithItAsPrimary.push_back(account->pw_uid);
+    ::endpwent();
+    return GroupHoldsOnlyUser(gid, facts);
+}
 
 JournalFolderProblem Judge(const struct stat& st, Place place)
 {
@@ -17,9 +42,13 @@ JournalFolderProblem Judge(const struct stat& st, Place place)
         return st.st_uid != user         ? JournalFolderProblem::NotOwn
                : (st.st_mode & 077) != 0 ? JournalFolderProblem::NotPrivate
                                          : JournalFolderProblem::None;
-    return st.st_uid != user && st.st_uid != 0 ? JournalFolderProblem::NotOwn
-           : (st.st_mode & 022) != 0           ? JournalFolderProblem::NotPrivate
-                                               : JournalFolderProblem::None;
+    if (st.st_uid != user && st.st_uid != 0)
+        return JournalFolderProblem::NotOwn;
+    if ((st.st_mode & 002) != 0)
+        return JournalFolderProblem::NotPrivate;
+    if ((st.st_mode & 020) != 0 && !(st.st_uid == user && GroupOfTheUserAlone(st.st_gid, user)))
+        return JournalFolderProblem::NotPrivate;
+    return JournalFolderProblem::None;
 }
 
 // Opens `top` as the user named it (links followed), its missing folders made first.
@@ -35,6 +64,20 @@ int OpenTop(const std::string& top, bool create)
 }
 
 }  // namespace
+
+bool GroupHoldsOnlyUser(gid_t gid, const GroupFacts& facts)
+{
+    for (const uid_t account : facts.accountsWithItAsPrimary)
+        if (account != facts.user)
+            return false;
+    bool member = facts.userPrimaryGroup == gid;
+    for (const std::string& name : facts.listedMembers) {
+        if (name != facts.userName)
+            return false;
+        member = true;
+    }
+    return member;
+}
 
 int OpenPrivateFolderChain(const std::string& top, const std::vector<std::string>& below, bool create,
                            JournalFolderProblem& problem, std::string& folderAtFault)

@@ -27,6 +27,9 @@ constexpr uid_t kOtherUid = 1;
 struct Folder {
     mode_t mode;
     enum Owner { User, Root, Other } owner;
+    // The group with the owner's number, or root's (which is root's own primary group, so never a
+    // group of the steps' user alone).
+    enum Group { OwnersNumber, Shared } group = OwnersNumber;
 };
 
 struct Chain {
@@ -53,14 +56,14 @@ const Chain kChains[] = {
      {0700, Folder::User},
      0},
     {"a state folder its group can write to",
-     {0770, Folder::User},
+     {0770, Folder::User, Folder::Shared},
      {0700, Folder::User},
      {0700, Folder::User},
      0},
     {"a state folder of another user", {0755, Folder::Other}, {0700, Folder::User}, {0700, Folder::User}, 0},
     {"a program folder its group can write to",
      {0700, Folder::User},
-     {0730, Folder::User},
+     {0730, Folder::User, Folder::Shared},
      {0700, Folder::User},
      1},
     {"a program folder of another user",
@@ -79,8 +82,8 @@ uid_t UidOf(Folder::Owner owner)
 bool MakeFolder(const fs::path& path, const Folder& folder)
 {
     fs::create_directory(path);
-    return ::chown(path.c_str(), UidOf(folder.owner), UidOf(folder.owner)) == 0 &&
-           ::chmod(path.c_str(), folder.mode) == 0;
+    const gid_t group = folder.group == Folder::Shared ? 0 : UidOf(folder.owner);
+    return ::chown(path.c_str(), UidOf(folder.owner), group) == 0 && ::chmod(path.c_str(), folder.mode) == 0;
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// A folder on the way to the journals may be writable by its group only where that group holds the
+// user alone, as each user's own group does on systems whose users work with a umask of 002.
+#include "platform/PrivateFolderChain.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uid_t kUser = 1000;
+constexpr gid_t kOwnGroup = 1000;
+
+platform::GroupFacts UserWhoseGroupIs(gid_t primary)
+{
+    return {.user = kUser, .userName = "lin", .userPrimaryGroup = primary};
+}
+
+}  // namespace
+
+TEST(PrivateFolderChain, AGroupCountsAsNoOneElseOnlyWhenItHoldsTheUserAlone)
+{
+    struct Case {
+        const char* what;
+        platform::GroupFacts facts;
+        bool alone;
+    };
+    platform::GroupFacts own = UserWhoseGroupIs(kOwnGroup);
+    own.accountsWithItAsPrimary = {kUser};
+    platform::GroupFacts sharedPrimary = own;  // as nogroup: the primary group of several accounts
+    sharedPrimary.accountsWithItAsPrimary = {kUser, 4, 42};
+    platform::GroupFacts listedOthers = own;
+    listedOthers.listedMembers = {"lin", "mei"};
+    platform::GroupFacts listedSelf = UserWhoseGroupIs(100);
+    listedSelf.listedMembers = {"lin"};
+    const platform::GroupFacts notAMember = UserWhoseGroupIs(100);
+    const Case cases[] = {
+        {"the user's own group", own, true},
+        {"a primary group other accounts share", sharedPrimary, false},
+        {"the user's group listing another member", listedOthers, false},
+        {"a group that lists the user alone", listedSelf, true},
+        {"a group the user is not in", notAMember, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const gid_t gid = c.facts.userPrimaryGroup == kOwnGroup ? kOwnGroup : 100;
+        EXPECT_EQ(platform::GroupHoldsOnlyUser(gid, c.facts), c.alone);
+    }
+}
