@@ -91,11 +91,12 @@ bool IsImplausible(const std::vector<DecodedChar>& chars)
 }
 
 // Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
-// the evidence a short text needs to count as UTF-8.
+// the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
+// Latin ones: a GBK character after "%s" reads "%sδ".
 bool HasEverydayWord(const std::vector<DecodedChar>& chars)
 {
-    int letters = 0;
-    bool nonAscii = false, rare = false, everyday = false;
+    int letters = 0, nonAscii = 0;
+    bool latin = false, rare = false, everyday = false;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         // Apostrophe-like modifier letters join a word ("Daatsʼi") without being letters of it.
         const bool inWord =
@@ -106,15 +107,18 @@ bool HasEverydayWord(const std::vector<DecodedChar>& chars)
                 continue;
             const char32_t c = chars[i].code;
             ++letters;
-            nonAscii = nonAscii || c >= 0x80;
+            if (c >= 0x80) {
+                ++nonAscii;
+                latin = latin || chars[i].cls.script == script::kLatin;
+            }
             rare = rare || IsRareLetter(c);
             everyday = everyday || IsEverydayLetter(c);
             continue;
         }
-        if (letters >= 2 && nonAscii && !rare && everyday)
+        if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday)
             return true;
-        letters = 0;
-        nonAscii = rare = everyday = false;
+        letters = nonAscii = 0;
+        latin = rare = everyday = false;
     }
     return false;
 }

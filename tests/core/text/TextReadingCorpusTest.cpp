@@ -190,7 +190,7 @@ TEST(TextReadingCorpus, ShortTextsAreSeldomRefusedAndGbkIsNotTakenForUtf8)
         // European texts cut after the first letter of a word ("%s: н", "le paquet «") are refused
         // a little more often below twelve bytes.
         if (size >= 6) {
-            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 12 ? 1.0 : 2.0);
+            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 12 ? 1.0 : 2.5);
         }
         if (size >= 8) {
             EXPECT_EQ(gbkChinese.utf8, 0);
