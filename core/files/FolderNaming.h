@@ -8,12 +8,11 @@
 
 #include <string>
 
-    // The naming of a folder from the names it holds now; a folder that cannot be read is UTF-8.
-    FolderNaming
-    ReadFolderNaming(const std::string& fsFolder);
+// The naming of a folder from the names it holds now; a folder that cannot be read is UTF-8.
+FolderNaming ReadFolderNaming(const std::string& fsFolder);
 
 // The naming that decides how `fsName` in `fsFolder` reads: the folder's, read from disk only
-// when the name is one a GBK folder reads otherwise.
+// when the reading rule leaves the name open.
 FolderNaming NamingForName(const std::string& fsFolder, const std::string& fsName);
 
 // The Text of a path, each name read in its folder's naming.
