@@ -5,7 +5,6 @@
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -16,25 +15,32 @@ struct DecodedChar {
     CharCategory cls;
 };
 
-// The characters of well-formed UTF-8.
-std::vector<DecodedChar> DecodeWellFormedUtf8(std::string_view bytes)
-{
-    std::vector<DecodedChar> chars;
-    chars.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
+// Walks well-formed UTF-8 one character at a time: a long text is never held as characters.
+class Utf8Walk {
+public:
+    explicit Utf8Walk(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Next(DecodedChar& out)
+    {
+        if (at_ >= bytes_.size())
+            return false;
+        const auto lead = static_cast<unsigned char>(bytes_[at_]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         char32_t code = length == 1   ? lead
                         : length == 2 ? lead & 0x1F
                         : length == 3 ? lead & 0x0F
                                       : lead & 0x07;
-        for (std::size_t k = 1; k < length && i + k < bytes.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
-        chars.push_back({code, ClassifyChar(code)});
-        i += length;
+        for (std::size_t k = 1; k < length && at_ + k < bytes_.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(bytes_[at_ + k]) & 0x3F);
+        at_ += length;
+        out = {code, ClassifyChar(code)};
+        return true;
     }
-    return chars;
-}
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
 
 bool IsWordLetter(const CharCategory& c)
 {
@@ -73,69 +79,73 @@ bool WordIsImplausible(const DecodedChar* word, std::size_t size, bool textHasDi
     return onlySymbols && !textHasDigit;
 }
 
-bool IsImplausible(const std::vector<DecodedChar>& chars)
+bool IsImplausible(std::string_view utf8)
 {
-    const bool hasDigit = std::any_of(chars.begin(), chars.end(),
-                                      [](const DecodedChar& c) { return c.code >= '0' && c.code <= '9'; });
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= chars.size(); ++i) {
-        if (i < chars.size() && chars[i].cls.kind == CharKind::Unlikely)
+    const bool hasDigit = utf8.find_first_of("0123456789") != std::string_view::npos;
+    std::vector<DecodedChar> word;  // the word being read; words are short
+    Utf8Walk walk(utf8);
+    for (DecodedChar c; walk.Next(c);) {
+        if (c.cls.kind == CharKind::Unlikely)
             return true;
-        if (i < chars.size() && chars[i].cls.kind != CharKind::Separator)
+        if (c.cls.kind != CharKind::Separator) {
+            word.push_back(c);
             continue;
-        if (i > start && WordIsImplausible(chars.data() + start, i - start, hasDigit))
+        }
+        if (!word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit))
             return true;
-        start = i + 1;
+        word.clear();
     }
-    return false;
+    return !word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit);
 }
 
 // Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
 // the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
 // Latin ones: a GBK character after "%s" reads "%sδ".
-bool HasEverydayWord(const std::vector<DecodedChar>& chars)
+bool HasEverydayWord(std::string_view utf8)
 {
     int letters = 0, nonAscii = 0;
     bool latin = false, rare = false, everyday = false;
-    for (std::size_t i = 0; i <= chars.size(); ++i) {
+    Utf8Walk walk(utf8);
+    DecodedChar c{};
+    for (bool more = walk.Next(c);; more = walk.Next(c)) {
         // Apostrophe-like modifier letters join a word ("Daatsʼi") without being letters of it.
-        const bool inWord =
-            i < chars.size() && (IsWordLetter(chars[i].cls) || chars[i].cls.kind == CharKind::Mark ||
-                                 (chars[i].code >= 0x2BB && chars[i].code <= 0x2BF));
+        const bool inWord = more && (IsWordLetter(c.cls) || c.cls.kind == CharKind::Mark ||
+                                     (c.code >= 0x2BB && c.code <= 0x2BF));
         if (inWord) {
-            if (!IsWordLetter(chars[i].cls))
+            if (!IsWordLetter(c.cls))
                 continue;
-            const char32_t c = chars[i].code;
             ++letters;
-            if (c >= 0x80) {
+            if (c.code >= 0x80) {
                 ++nonAscii;
-                latin = latin || chars[i].cls.script == script::kLatin;
+                latin = latin || c.cls.script == script::kLatin;
             }
-            rare = rare || IsRareLetter(c);
-            everyday = everyday || IsEverydayLetter(c);
+            rare = rare || IsRareLetter(c.code);
+            everyday = everyday || IsEverydayLetter(c.code);
             continue;
         }
         if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday)
             return true;
+        if (!more)
+            return false;
         letters = nonAscii = 0;
         latin = rare = everyday = false;
     }
-    return false;
 }
 
-ByteReading ShortTextReading(std::string_view bytes, const std::vector<DecodedChar>& chars)
+ByteReading ShortTextReading(std::string_view bytes)
 {
-    const bool standalone = std::all_of(chars.begin(), chars.end(), [](const DecodedChar& c) {
-        return c.code < 0x80 || IsEverydayStandalone(c.code);
-    });
-    return standalone && !IsEverydayHanziText(bytes) ? ByteReading::Utf8 : ByteReading::Open;
+    Utf8Walk walk(bytes);
+    for (DecodedChar c; walk.Next(c);)
+        if (c.code >= 0x80 && !IsEverydayStandalone(c.code))
+            return ByteReading::Open;
+    return IsEverydayHanziText(bytes) ? ByteReading::Open : ByteReading::Utf8;
 }
 
 }  // namespace
 
 bool Utf8ReadsImplausibly(std::string_view utf8)
 {
-    return IsImplausible(DecodeWellFormedUtf8(utf8));
+    return IsImplausible(utf8);
 }
 
 ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
@@ -144,14 +154,13 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
         return ByteReading::Utf8;
     if (!IsWellFormedUtf8(bytes))
         return IsWellFormedGb18030(bytes) ? ByteReading::Gbk : ByteReading::Neither;
-    // Longer UTF-8 text is almost never GB18030 as well: its characters' bytes do not pair up.
+    // UTF-8 whose bytes do not pair up as GB18030 has no other reading.
     if (!IsWellFormedGb18030(bytes))
         return ByteReading::Utf8;
     const bool gb2312 = IsGb2312Text(bytes);
-    const std::vector<DecodedChar> chars = DecodeWellFormedUtf8(bytes);
-    if (IsImplausible(chars))
+    if (IsImplausible(bytes))
         return gb2312 ? ByteReading::Gbk : ByteReading::Open;
-    if (subject == ReadingSubject::Text && gb2312 && !HasEverydayWord(chars))
-        return ShortTextReading(bytes, chars);
+    if (subject == ReadingSubject::Text && gb2312 && !HasEverydayWord(bytes))
+        return ShortTextReading(bytes);
     return ByteReading::Utf8;
 }

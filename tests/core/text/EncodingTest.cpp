@@ -95,6 +95,10 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
     }
     EXPECT_EQ(Text::FromBytes("\xC0\xAD\xC0\xB4\xC1\xA2"), "拉来立"_t);
     EXPECT_EQ(Text::FromBytes("\xCE\xAA\xC4\xBF\xC2\xBC"), "为目录"_t);
+    // The encoding the user chose wins over the rule.
+    Text chosen;
+    EXPECT_EQ(Detect("\xCE\xAA\xC4\xBF\xC2\xBC", &chosen, kEncodingUtf8), kEncodingUtf8);
+    EXPECT_EQ(chosen, "ΪĿ¼"_t);
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
