@@ -40,7 +40,8 @@ public:
         const Text folder = WithoutTrailingSlash(ExpandTypedHome(*expanded));
         const std::string fsName = SplitFsPath(item.fsPath).second;
         Text shown = folder;
-        std::string destination = folder.ToFsName();
+        // The row's own folder keeps its real bytes: a folder named in GBK gets the output itself.
+        std::string destination = ExpandedPathBytes(folder, RowPath(item.path, item.fsPath));
         if (s_.mode != Mode::FolderOnly) {
             const char* suffix = s_.mode == Mode::LnkShortcut   ? ".lnk"
                                  : s_.mode >= Mode::BatShortcut ? ".bat"

@@ -11,6 +11,7 @@
 #include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
+#include "core/text/TextReading.h"
 #include "naming/rules/RenameEngine.h"
 
 #include <algorithm>
@@ -52,10 +53,13 @@ public:
         if (!file.ReadOriginal(bytes))
             return RowResult::Failed(RewriteFailureReason(file));
         const Text insertion = Insertion(item);  // once: a template's counters count each row once
-        const bool utf8 = !StartsWithBytes(bytes, kUtf8Bom) && ReadsAsUtf8(bytes);
-        const bool guessed = utf8 && IsWellFormedGb18030(bytes);
+        const ByteReading reading = StartsWithBytes(bytes, kUtf8Bom) || IsAsciiBytes(bytes)
+                                        ? ByteReading::Neither
+                                        : ReadingOf(bytes, ReadingSubject::Text);
         if (const std::optional<bool> changed =
-                guessed ? std::nullopt : ReplaceInUtf8(insertion, bytes, utf8)) {
+                reading == ByteReading::Open
+                    ? std::nullopt
+                    : ReplaceInUtf8(insertion, bytes, reading == ByteReading::Utf8)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
             return Write(run, item, file, std::move(bytes));
@@ -65,9 +69,9 @@ public:
             return RowResult::Failed("文件的编码不能无损读写"_t);
         if (std::optional<RowResult> notWritten = EditInto(*decoded, insertion, bytes, written_))
             return *notWritten;
-        if (decoded->alsoGbk) {
-            // The file's few bytes read as GBK as well as UTF-8: it is rewritten only when both
-            // readings give the same new bytes.
+        if (decoded->readingOpen) {
+            // The reading rule cannot tell whether the file is UTF-8 or GBK: it is rewritten only
+            // when both readings give the same new bytes.
             std::string asGbk;
             const std::optional<DecodedTextFile> gbk = DecodeTextFileAsGbk(bytes);
             if (!gbk || EditInto(*gbk, insertion, bytes, asGbk) || asGbk != written_)

@@ -3,6 +3,7 @@
 #include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
+#include "core/text/TextReading.h"
 #include "core/text/Utf16Text.h"
 #include "platform/CodePage.h"
 
@@ -55,16 +56,20 @@ bool EncodesBackTo(const Text& text, const Text& label, bool widePlain, std::str
 std::optional<DecodedTextFile> DecodeTextFile(const Text& path, const std::string& bytes)
 {
     DecodedTextFile decoded;
-    // Without a mark, text that reads as UTF-8 is UTF-8: GBK text is hardly ever valid UTF-8. A
-    // page's declared charset says no more than that, so only the other files need the reader.
+    // Without a mark, the reading rule decides: UTF-8 unless it reads implausibly as UTF-8 and
+    // plausibly as GBK. A page's declared charset says no more than that, so only the other files
+    // need the reader.
     thread_local std::string converted;  // reused: only the text's own bytes are allocated
     converted.clear();
-    if (!StartsWithMark(bytes) && ReadsAsUtf8(bytes) &&
+    const ByteReading reading = StartsWithMark(bytes) || IsAsciiBytes(bytes)
+                                    ? ByteReading::Neither
+                                    : ReadingOf(bytes, ReadingSubject::Text);
+    if ((reading == ByteReading::Utf8 || reading == ByteReading::Open) &&
         platform::ConvertExactAppend(bytes, platform::CodePage::Utf8, platform::CodePage::Gb18030,
                                      converted)) {
         decoded.text = Text::FromBytes(converted);
         decoded.label = BomLabelUtf8();
-        decoded.alsoGbk = IsWellFormedGb18030(bytes);
+        decoded.readingOpen = reading == ByteReading::Open;
     } else {
         decoded.text = ReadTextByBom(path, false, Text::FromBytes(bytes), {.label = &decoded.label});
     }

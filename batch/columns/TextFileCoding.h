@@ -1,7 +1,8 @@
 #pragma once
 // How the column 文本 reads a file into Text and writes it back in the form it had: the
 // byte-order mark (or a web page's declared UTF-8) decides, as ReadTextByBom reports it, and a
-// file without either that reads as UTF-8 (ReadsAsUtf8) is UTF-8 without a mark.
+// file without either is UTF-8 without a mark unless the reading rule (core/text/TextReading.h)
+// makes it GBK.
 //
 // Nothing is lost on the way: a file whose bytes do not come back exactly from its own Text (a
 // NUL in a plain file, a byte a UTF-8 or UTF-16 file cannot decode) is refused, and so is a
@@ -17,9 +18,9 @@ struct DecodedTextFile {
     Text text;
     Text label;              // "UTF-8 签名", "UTF-8", "Unicode Le", "Unicode Be" or "" (plain GBK)
     bool widePlain = false;  // a plain file that holds four-byte GB18030 characters
-    // Read as UTF-8 without a mark, though the bytes are well-formed GBK as well (ReadsAsUtf8AndGbk):
+    // Read as UTF-8 without a mark, though the reading rule leaves the text open (ByteReading::Open):
     // the label is a guess, and DecodeTextFileAsGbk gives the other reading.
-    bool alsoGbk = false;
+    bool readingOpen = false;
 };
 
 // Nothing when the bytes would not come back exactly.

@@ -1,6 +1,7 @@
 #include "batch/columns/Utf8FileReplace.h"
 
 #include "core/text/EncodingDetect.h"
+#include "core/text/TextReading.h"
 
 std::optional<std::int64_t> ReplaceInUtf8File(std::string_view bytes, std::string_view find,
                                               std::string_view replacement, std::int64_t count,
@@ -8,7 +9,10 @@ std::optional<std::int64_t> ReplaceInUtf8File(std::string_view bytes, std::strin
 {
     const bool marked = bytes.starts_with(kUtf8Bom);
     const std::string_view body = marked ? bytes.substr(kUtf8Bom.size()) : bytes;
-    const bool qualifies = readsAsUtf8 || ((marked || !IsAsciiBytes(body)) && IsWellFormedUtf8(body));
+    const bool qualifies =
+        readsAsUtf8 ||
+        (marked ? IsWellFormedUtf8(body)
+                : !IsAsciiBytes(body) && ReadingOf(body, ReadingSubject::Text) == ByteReading::Utf8);
     if (!qualifies || !IsWellFormedUtf8(find) || !IsWellFormedUtf8(replacement))
         return std::nullopt;
 

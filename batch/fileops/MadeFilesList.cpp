@@ -3,6 +3,7 @@
 #include "batch/run/PathText.h"
 #include "core/services/Messages.h"
 #include "core/text/FtpPathText.h"
+#include "naming/expand/PathTemplate.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 
@@ -26,7 +27,7 @@ std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTem
     if (!expanded)
         return std::nullopt;
     // The template's separators are "/" already; "~" is the home folder, as in every column.
-    const std::string out = ExpandTypedHome(*expanded).ToFsName();
+    const std::string out = ExpandedPathBytes(ExpandTypedHome(*expanded), {path, fsPath});
     if (!out.empty() && out.front() == '/')
         return out;
     return JoinFsPath(SplitFsPath(fsPath).first, out);

@@ -15,8 +15,8 @@ Text NoPreviewMessage();
 bool AnswerPreview(BatchRun& run);
 
 // The template expanded for the row's item as a path (RenameEngine::ExpandPathTemplate); a
-// relative result lies in the item's folder. Real bytes; nothing when the row must be refused
-// with DotElementReason().
+// relative result lies in the item's folder. Real bytes, the row's folder kept as it is on disk
+// (ExpandedPathBytes); nothing when the row must be refused with DotElementReason().
 std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTemplate, const Text& path,
                                               const std::string& fsPath);
 

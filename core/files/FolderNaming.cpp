@@ -20,7 +20,7 @@ FolderNaming ReadFolderNaming(const std::string& fsFolder)
 
 FolderNaming NamingForName(const std::string& fsFolder, const std::string& fsName)
 {
-    return ReadsAsGbkInAGbkFolder(fsName) ? ReadFolderNaming(fsFolder) : FolderNaming::Utf8;
+    return NameReadingWaitsOnFolder(fsName) ? ReadFolderNaming(fsFolder) : FolderNaming::Utf8;
 }
 
 Text FsPathTextInFolders(const std::string& fsPath)

@@ -2,6 +2,7 @@
 
 #include "core/text/CharLength.h"
 #include "core/text/TextMarkers.h"
+#include "core/text/TextReading.h"
 
 #include <cstdint>
 #include <cstring>
@@ -79,12 +80,10 @@ bool IsWellFormedUtf8(std::string_view bytes)
 
 bool ReadsAsUtf8(std::string_view data)
 {
-    return !IsAsciiBytes(data) && IsWellFormedUtf8(data);
-}
-
-bool ReadsAsUtf8AndGbk(std::string_view data)
-{
-    return ReadsAsUtf8(data) && IsWellFormedGb18030(data);
+    if (IsAsciiBytes(data))
+        return false;
+    const ByteReading reading = ReadingOf(data, ReadingSubject::Text);
+    return reading == ByteReading::Utf8 || reading == ByteReading::Open;
 }
 
 bool SniffMetaCharset(const Text& html, int& kind)

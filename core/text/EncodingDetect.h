@@ -33,14 +33,11 @@ bool IsAsciiBytes(std::string_view data);
 // data are.
 bool IsWellFormedUtf8(std::string_view data);
 
-// The one test every reader applies to text without a byte-order mark: well-formed UTF-8
-// (IsWellFormedUtf8) holding some non-ASCII character. Pure ASCII and empty data give false.
+// The one test every reader applies to text without a byte-order mark: the reading rule
+// (core/text/TextReading.h) does not make it GBK, and it holds some non-ASCII character. A text
+// the rule leaves open reads as UTF-8 here; whoever rewrites a text asks the rule itself. Pure
+// ASCII and empty data give false.
 bool ReadsAsUtf8(std::string_view data);
-
-// Text that reads as UTF-8 (ReadsAsUtf8) and is also well-formed GBK: a few bytes of GBK can be
-// valid UTF-8 by chance, so the reading as UTF-8 is a guess. Whoever rewrites such a text must not
-// rely on that guess.
-bool ReadsAsUtf8AndGbk(std::string_view data);
 
 // The charset declared in a meta tag of the page's head (of the whole text when it has no head):
 // kind 1 UTF-8, 2 BIG5, 3 BIG5-HKSCS; false and kind 0 when none is declared.

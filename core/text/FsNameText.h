@@ -5,12 +5,11 @@
 // Only what is neither shows "?" for its unreadable bytes. The Text is for showing and for
 // rules; acting on the item still goes by its bytes.
 //
-// Some GBK names are valid UTF-8 as well (未知 in GBK reads as "δ֪", 楼 as "¥"), so a name alone
-// cannot tell. Its folder can: a folder that holds a name that is GBK and not UTF-8 is a GBK
-// folder, and there a name that also reads as GBK is read so. Only names whose UTF-8 reading
-// stays below U+0800 (Latin, Greek, Cyrillic, Hebrew, ...) count as such: GBK bytes rarely read
-// as the three-byte UTF-8 of Chinese, while a UTF-8 Chinese name put into that folder later
-// almost always reads as GBK too and must stay as it is.
+// Some GBK names are valid UTF-8 as well (未知 in GBK reads as "δ֪", 楼 as "¥"): the reading rule
+// of core/text/TextReading.h decides them, by whether their UTF-8 reading is plausible. What it
+// leaves open, the folder decides: a folder that holds a name that is GBK and not UTF-8 is a GBK
+// folder, and there an open name is read as GBK. A plausible UTF-8 name (café, Москва) stays
+// UTF-8 in any folder.
 
 #include "core/text/Text.h"
 
@@ -19,18 +18,18 @@
 // How a name's bytes were read.
 enum class FsNameForm {
     Utf8,     // valid UTF-8 (ASCII too)
-    Gb18030,  // not UTF-8, but valid GB18030; or, in a GBK folder, a name that also reads as GBK
+    Gb18030,  // read as GBK by the reading rule, or left open by it and in a GBK folder
     Lossy,    // neither: unreadable bytes became "?"
 };
 
-// How the names of one folder are read: as UTF-8 first, or (a GBK folder) as GBK first.
+// How a folder reads the names the reading rule leaves open: as UTF-8, or (a GBK folder) as GBK.
 enum class FolderNaming : bool { Utf8, Gbk };
 
 // Whether the name is GBK and not UTF-8: the sign of a GBK folder.
 bool IsGbkOnlyName(std::string_view fsName);
 
-// Whether the name is valid UTF-8 that a GBK folder reads as GBK (see above); false for ASCII.
-bool ReadsAsGbkInAGbkFolder(std::string_view fsName);
+// Whether the reading rule leaves the name open, so that its folder decides (see above).
+bool NameReadingWaitsOnFolder(std::string_view fsName);
 
 // The naming of a folder from its names, looked at one by one; stops looking at the first sign.
 class FolderNamingScan {
@@ -52,8 +51,8 @@ FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming = FolderNam
 // converts back to the bytes (false for every name that is not read as UTF-8).
 Text FsNameText(std::string_view fsName, bool* exact = nullptr, FolderNaming naming = FolderNaming::Utf8);
 
-// The Text of a path, each name between "/" read as FsNameText reads it, so that a GBK folder
-// inside UTF-8 folders shows right.
+// The Text of a path, each name between "/" read as FsNameText reads it (without looking at its
+// folder), so that a GBK folder inside UTF-8 folders shows right.
 Text FsPathText(std::string_view fsPath);
 
 // The line that the list's tip shows for a name that is not read as UTF-8; empty for one that is.

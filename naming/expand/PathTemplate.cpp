@@ -66,3 +66,25 @@ bool ValuesAddDotElements(const Text& typedTemplate, const Text& expanded)
 {
     return DotElementCount(expanded.view()) > DotElementCount(typedTemplate.view());
 }
+
+std::string ExpandedPathBytes(const Text& expanded, const RowPath& row)
+{
+    if (row.fs.empty())
+        return expanded.ToFsName();  // the row's text gives its bytes back
+    // The text and the bytes of a local path have the same separators: no GB18030 character of
+    // a name holds the byte of "/".
+    std::string_view text = row.text.view();
+    std::string_view bytes = row.fs;
+    const std::string_view path = expanded.view();
+    while (text.size() > 1 && bytes.size() > 1) {
+        if (path.starts_with(text) && (path.size() == text.size() || path[text.size()] == '/'))
+            return std::string(bytes) + Text::FromBytes(std::string(path.substr(text.size()))).ToFsName();
+        const std::size_t textSlash = text.rfind('/');
+        const std::size_t bytesSlash = bytes.rfind('/');
+        if (textSlash == std::string_view::npos || bytesSlash == std::string_view::npos)
+            break;
+        text = text.substr(0, textSlash);
+        bytes = bytes.substr(0, bytesSlash);
+    }
+    return expanded.ToFsName();
+}

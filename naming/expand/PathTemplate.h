@@ -4,6 +4,9 @@
 // separators from ever becoming separators, unless the value is a path on purpose.
 
 #include "core/text/Text.h"
+#include "naming/expand/RowPath.h"
+
+#include <string>
 
 // The text with each "\" character made "/" (whole characters only: in GB18030 the byte of "\"
 // also ends some two-byte characters).
@@ -22,3 +25,9 @@ bool ValuesAddDotElements(const Text& typedTemplate, const Text& expanded);
 
 // The reason a row whose path template gave such an element fails with.
 Text DotElementReason();
+
+// The real bytes of a path that a template expanded to for `row`: where the path begins with the
+// row's full path or one of its folders (as 全路径 and 父目录段 put them in), that part keeps the
+// row's real bytes, so that a folder whose name is GBK stays that very folder instead of a new
+// UTF-8 look-alike beside it; the rest (names, typed text) is written as UTF-8.
+std::string ExpandedPathBytes(const Text& expanded, const RowPath& row);

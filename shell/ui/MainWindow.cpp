@@ -7,6 +7,7 @@
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
 #include "core/config/ConfigStore.h"
+#include "core/files/FolderNaming.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
 #include "core/ui/WindowGeometry.h"
@@ -81,9 +82,10 @@ MainWindow::MainWindow(ConfigStore& store, BatchServices& services, QWidget* par
     connect(ui->列表框->selectionModel(), &QItemSelectionModel::currentRowChanged, batchArea_.get(),
             &BatchAreaController::MirrorRowAttributes);
     tray_ = new MainTrayIcon(this, ui->帮助);
-    // The desktop's opener runs on its own; when it cannot open an item the user reads why.
+    // The desktop's opener runs on its own; when it cannot open an item the user reads why, the
+    // item named as the list shows it (a name in GBK bytes decoded, not as "?").
     platform::SetDesktopFailureReporter([](const std::string& item, const std::string& reason) {
-        ShowMessage("无法打开："_t + Text::FromFsName(item) + "\r\n原因："_t + Text::FromUtf8(reason),
+        ShowMessage("无法打开："_t + FsPathTextInFolders(item) + "\r\n原因："_t + Text::FromUtf8(reason),
                     kButtonsOk | kIconWarning);
     });
     batchArea_->TrackItemUnderMouse();

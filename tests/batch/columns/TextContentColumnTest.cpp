@@ -269,14 +269,17 @@ TEST_F(TextContentColumnTest, APreviewChangesNothing)
     EXPECT_EQ(TreePicture(dir.path()), before);
 }
 
-// A few bytes that read as GBK and as UTF-8 alike (未知 in GBK is "δ֪" in UTF-8) are rewritten
-// only when both readings give the same new file; otherwise the row fails with the reason and the
-// file keeps its bytes. A text that is UTF-8 alone converts as before.
-TEST(TextContentColumnGuess, ATextThatReadsAsGbkAndUtf8IsNotRewrittenOnAGuess)
+// Short texts go by the reading rule: GBK whose UTF-8 reading is implausible (未知 reads "δ֪") is
+// GBK, short genuine UTF-8 is UTF-8, and a text the rule leaves open (为 shell in GBK reads
+// "Ϊ shell") is rewritten only when both readings give the same new file; otherwise the row fails
+// with the reason and the file keeps its bytes.
+TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrittenOnAGuess)
 {
     using S = TextContentSettings;
-    const std::string gbkUnknown = "\xCE\xB4\xD6\xAA";                      // 未知 in GBK
-    const std::string utf8Only = "\xE4\xB8\xAD\xE6\x96\x87\xE9\xA1\xB5\n";  // 中文页 and a line end
+    const std::string gbkUnknown = "\xCE\xB4\xD6\xAA";  // 未知 in GBK
+    const std::string open = "\xCE\xAA shell";          // 为 shell in GBK
+    const std::string toUtf16 = "\xFF\xFE";
+    const S convertToUtf16{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le};
     struct Case {
         const char* name;
         S settings;
@@ -285,17 +288,22 @@ TEST(TextContentColumnGuess, ATextThatReadsAsGbkAndUtf8IsNotRewrittenOnAGuess)
         const char* mark;
     };
     const Case cases[] = {
-        {"to UTF-16", S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le}, gbkUnknown,
-         gbkUnknown, "×"},
-        {"to UTF-8 with a mark",
-         S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf8Signed}, gbkUnknown,
-         gbkUnknown, "×"},
-        {"Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, gbkUnknown, gbkUnknown,
-         "×"},
-        {"ASCII inserted", S{.mode = S::Mode::Position, .insertTemplate = Text("x")}, gbkUnknown,
-         "x" + gbkUnknown, "√"},
-        {"UTF-8 alone to UTF-16", S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le},
-         utf8Only, "\xFF\xFE" + ConvertCharset(utf8Only, "UTF-8", "UTF-16LE"), "√"},
+        {"GBK to UTF-16", convertToUtf16, gbkUnknown,
+         toUtf16 + ConvertCharset(gbkUnknown, "GB18030", "UTF-16LE"), "√"},
+        {"GBK, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, gbkUnknown,
+         "\xD6\xD0" + gbkUnknown, "√"},
+        {"open, to UTF-16", convertToUtf16, open, open, "×"},
+        {"open, to UTF-8 with a mark",
+         S{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf8Signed}, open, open, "×"},
+        {"open, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, open, open, "×"},
+        {"open, ASCII inserted", S{.mode = S::Mode::Position, .insertTemplate = Text("x")}, open, "x" + open,
+         "√"},
+        {"12 bytes of UTF-8 to UTF-16", convertToUtf16, "中文内容",
+         toUtf16 + ConvertCharset("中文内容", "UTF-8", "UTF-16LE"), "√"},
+        {"a greeting to UTF-16", convertToUtf16, "你好\n",
+         toUtf16 + ConvertCharset("你好\n", "UTF-8", "UTF-16LE"), "√"},
+        {"a name replaced", S{.mode = S::Mode::Replace, .matchText = "张三"_t, .replaceTemplate = "李四"_t},
+         "名称=张三\n年龄=30\n", "名称=李四\n年龄=30\n", "√"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

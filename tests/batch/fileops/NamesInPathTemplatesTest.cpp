@@ -194,3 +194,48 @@ TEST_F(NamesInPathTemplates, GbkNamesGiveTheirDecodedNamesWrittenInUtf8)
             EXPECT_EQ(Read(out / ExpectedPlace(column, c.folder, c.gbkMainName + ".txt")), c.folder);
     }
 }
+
+TEST_F(NamesInPathTemplates, PathPlaceholdersKeepTheFolderAsItIsOnDisk)
+{
+    // 中文 in GBK bytes, not UTF-8: [父目录段] names that very folder, so the output lands in it
+    // rather than in a new UTF-8 look-alike beside it.
+    const std::string gbkFolder = "\xD6\xD0\xCE\xC4";
+    const fs::path folder = work / gbkFolder;
+    struct Case {
+        Column column;
+        const char* pathTemplate;
+        fs::path place;  // relative to the GBK folder
+    };
+    const Case cases[] = {
+        {Column::Classify, "[父目录段]\\sorted", fs::path("sorted") / "a.txt"},
+        {Column::Split, "[父目录段]\\parts\\*.part", fs::path("parts") / "1.part"},
+        {Column::Merge, "[父目录段]\\all.merged", fs::path("all.merged")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Label(c.column)) + ": " + c.pathTemplate);
+        fs::remove_all(work);
+        Write(folder / "a.txt", "abc");
+        list = MemoryFileList();
+        hosts.summaries.clear();
+        list.AddFsRow(folder.string(), "a.txt");
+        ColumnSettings settings = SettingsOf(c.column, out, "");
+        const Text typed = Text::FromUtf8(c.pathTemplate);
+        if (auto* classify = std::get_if<ClassifySettings>(&settings))
+            classify->folderTemplate = typed;
+        else if (auto* split = std::get_if<SplitColumnSettings>(&settings))
+            split->pathTemplate = typed;
+        else
+            std::get<MergeColumnSettings>(settings).pathTemplate = typed;
+        BatchRequest request;
+        request.settings = settings;
+        request.functionPanel.placeholdersChecked = true;
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+
+        EXPECT_TRUE(hosts.summaries.empty());
+        EXPECT_EQ(Read(folder / c.place), "abc");
+        std::vector<std::string> top;
+        for (const auto& entry : fs::directory_iterator(work))
+            top.push_back(entry.path().filename().string());
+        EXPECT_EQ(top, std::vector<std::string>{gbkFolder});
+    }
+}

@@ -1,6 +1,7 @@
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gzip.h"
 #include "core/text/TextReaders.h"
+#include "core/text/TextReading.h"
 
 #include "support/TempDir.h"
 
@@ -37,47 +38,50 @@ int Detect(const std::string& bytes, Text* decoded = nullptr, int encoding = 0)
 
 }  // namespace
 
-// One test of UTF-8 for every reader: what it takes for UTF-8 both readers without a mark read
-// as UTF-8, and everything else stays GBK, whole, with no character lost to "?".
-TEST(ReadsAsUtf8, OneStrictTestForEveryReader)
+// One reading rule for every reader: what it reads as UTF-8 both readers without a mark read as
+// UTF-8, a text it leaves open too, and everything else stays GBK, whole, with no character lost
+// to "?".
+TEST(ReadsAsUtf8, OneRuleForEveryReader)
 {
+    using R = ByteReading;
     struct Case {
         std::string bytes;
-        bool utf8;
-        bool alsoGbk;
+        ByteReading reading;  // as a text
+        bool utf8;            // ReadsAsUtf8
     };
     const Case cases[] = {
-        {"", false, false},
-        {"plain ascii", false, false},
+        {"", R::Utf8, false},
+        {"plain ascii", R::Utf8, false},
         {"a\xC3\xA9"
          "b",
-         true, true},                              // café's é, also GBK
-        {"\xE4\xB8\xAD\xE6\x96\x87", true, true},  // 中文, also six bytes of GBK
+         R::Utf8, true},                              // "aéb": a word, GBK "a茅b" notwithstanding
+        {"\xE4\xB8\xAD\xE6\x96\x87", R::Utf8, true},  // 中文, six bytes of GBK too
         {"\xE4\xB8\xAD"
          "A",
-         true, true},
+         R::Utf8, true},
         {"\xB0"
          "A",
-         false, true},                              // GBK
-        {"\xC0\xAD\xC0\xB4\xC1\xA2", false, true},  // 拉来立 in GBK: overlong forms, not UTF-8
-        {"x \xC0\xAD y", false, true},
-        {"\xC4\xBF", true, true},          // 目 in GBK reads as U+013F
-        {"\xC0\x80", false, false},        // overlong
-        {"\xED\xA0\x80", false, false},    // an encoded surrogate
-        {"\xE4\xB8", false, false},        // cut short at the end
-        {"\xF0\x9F\x98\x80", true, true},  // U+1F600, an emoji
-        {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", true, false},
-        {"\xF4\x8F\xBF\xBF", true, true},    // U+10FFFF, the last
-        {"\xF0\x8F\xBF\xBF", false, false},  // overlong
-        {"\xF4\x90\x80\x80", false, false},  // past U+10FFFF
+         R::Gbk, false},                              // GBK
+        {"\xC0\xAD\xC0\xB4\xC1\xA2", R::Gbk, false},  // 拉来立 in GBK: overlong forms, not UTF-8
+        {"x \xC0\xAD y", R::Gbk, false},
+        {"\xCE\xAA\xC4\xBF\xC2\xBC", R::Gbk, false},  // 为目录 in GBK: "ΪĿ¼", scripts mixed
+        {"\xC4\xBF", R::Open, true},                  // 目 in GBK: one letter, "Ŀ"
+        {"\xC0\x80", R::Gbk, false},                  // overlong UTF-8, a GB18030 pair
+        {"\xED\xA0\x80", R::Neither, false},          // an encoded surrogate
+        {"\xE4\xB8", R::Gbk, false},                  // UTF-8 cut short at the end
+        {"\xF0\x9F\x98\x80", R::Utf8, true},          // U+1F600, an emoji
+        {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", R::Utf8, true},
+        {"\xF4\x8F\xBF\xBF", R::Utf8, true},      // U+10FFFF, the last
+        {"\xF0\x8F\xBF\xBF", R::Gbk, false},      // overlong UTF-8
+        {"\xF4\x90\x80\x80", R::Neither, false},  // past U+10FFFF
         {"\xF0\x9F\x98"
          "A",
-         false, false},  // a continuation byte missing
+         R::Gbk, false},  // a continuation byte missing
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(ReadingOf(c.bytes, ReadingSubject::Text), c.reading);
         EXPECT_EQ(ReadsAsUtf8(c.bytes), c.utf8);
-        EXPECT_EQ(ReadsAsUtf8AndGbk(c.bytes), c.utf8 && c.alsoGbk);
         Text detected;
         EXPECT_EQ(Detect(c.bytes, &detected) == kEncodingUtf8, c.utf8);
         Text label;
@@ -90,6 +94,11 @@ TEST(ReadsAsUtf8, OneStrictTestForEveryReader)
         }
     }
     EXPECT_EQ(Text::FromBytes("\xC0\xAD\xC0\xB4\xC1\xA2"), "拉来立"_t);
+    EXPECT_EQ(Text::FromBytes("\xCE\xAA\xC4\xBF\xC2\xBC"), "为目录"_t);
+    // The encoding the user chose wins over the rule.
+    Text chosen;
+    EXPECT_EQ(Detect("\xCE\xAA\xC4\xBF\xC2\xBC", &chosen, kEncodingUtf8), kEncodingUtf8);
+    EXPECT_EQ(chosen, "ΪĿ¼"_t);
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)

@@ -41,11 +41,15 @@ TEST(FsNameText, PathsAreReadNameByName)
     EXPECT_EQ(FsPathText("/a\xFF/b"), Text("/a?/b"));
 }
 
-TEST(FsNameText, AFolderWithGbkNamesReadsItsOtherNamesAsGbkToo)
+// GBK names whose UTF-8 reading is implausible are GBK in any folder; a folder that holds a
+// GBK-only name decides only what the reading rule leaves open, never a plausible UTF-8 name.
+TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
 {
     const std::string unknownGbk = "\xCE\xB4\xD6\xAA.mp3";  // 未知.mp3 in GBK: valid UTF-8 too ("δ֪.mp3")
     const std::string floorGbk = "\xC2\xA5.txt";            // 楼.txt in GBK: "¥.txt" as UTF-8
     const std::string testGbk = "\xB2\xE2\xCA\xD4.txt";     // 测试.txt in GBK: not UTF-8
+    // 坦蕩 in GBK reads "̹ʎ" as UTF-8, implausible; but 蕩 is no GB2312 character: left open.
+    const std::string openGbk = "\xCC\xB9\xCA\x8E.txt";
 
     // Only a name that is GBK and not UTF-8 makes a GBK folder.
     struct Folder {
@@ -57,7 +61,7 @@ TEST(FsNameText, AFolderWithGbkNamesReadsItsOtherNamesAsGbkToo)
         {"GBK names beside one that is not UTF-8",
          {"a.txt", unknownGbk, floorGbk, testGbk},
          FolderNaming::Gbk},
-        {"GBK names that all read as UTF-8", {unknownGbk, floorGbk}, FolderNaming::Utf8},
+        {"GBK names that all read as UTF-8", {unknownGbk, floorGbk, openGbk}, FolderNaming::Utf8},
         {"UTF-8 and unreadable names", {"café.txt", "中文.txt", "caf\xE9\xFF"}, FolderNaming::Utf8},
     };
     for (const Folder& folder : folders) {
@@ -69,28 +73,41 @@ TEST(FsNameText, AFolderWithGbkNamesReadsItsOtherNamesAsGbkToo)
 
     struct Case {
         std::string bytes;
-        FolderNaming naming;
-        Text text;
-        FsNameForm form;
+        Text alone;
+        Text besideGbk;
     };
     const Case cases[] = {
-        {unknownGbk, FolderNaming::Gbk, "未知.mp3"_t, FsNameForm::Gb18030},
-        {floorGbk, FolderNaming::Gbk, "楼.txt"_t, FsNameForm::Gb18030},
-        {testGbk, FolderNaming::Gbk, "测试.txt"_t, FsNameForm::Gb18030},
-        // Chinese in UTF-8 reads as GBK too, but GBK bytes seldom read as such UTF-8: it stays.
-        {"中文.txt", FolderNaming::Gbk, "中文.txt"_t, FsNameForm::Utf8},
-        {"plain.txt", FolderNaming::Gbk, Text("plain.txt"), FsNameForm::Utf8},
-        // Alone, a name that reads as UTF-8 is UTF-8.
-        {unknownGbk, FolderNaming::Utf8, "δ֪.mp3"_t, FsNameForm::Utf8},
-        {"café.txt", FolderNaming::Utf8, "café.txt"_t, FsNameForm::Utf8},
+        {unknownGbk, "未知.mp3"_t, "未知.mp3"_t},
+        {floorGbk, "楼.txt"_t, "楼.txt"_t},
+        {testGbk, "测试.txt"_t, "测试.txt"_t},
+        {"\xD2\xBB\xCC\xA8", "一台"_t, "一台"_t},              // "һ̨": a mark on a letter that takes none
+        {"\xCE\xAA\xC4\xBF\xC2\xBC", "为目录"_t, "为目录"_t},  // "ΪĿ¼": Greek, Latin and a sign
+        {openGbk, "̹ʎ.txt"_t, "坦蕩.txt"_t},
+        // Plausible UTF-8 stays, whatever its GBK reading (caf茅, l铆neas, 褔邪褋).
+        {"café.txt", "café.txt"_t, "café.txt"_t},
+        {"líneas", "líneas"_t, "líneas"_t},
+        {"час", "час"_t, "час"_t},
+        {"Москва.txt", "Москва.txt"_t, "Москва.txt"_t},
+        {"Beyoncé", "Beyoncé"_t, "Beyoncé"_t},
+        {"Motörhead", "Motörhead"_t, "Motörhead"_t},
+        {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
+        {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t},
+        {"中文.txt", "中文.txt"_t, "中文.txt"_t},
+        {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        bool exact = true;
-        EXPECT_EQ(FsNameText(c.bytes, &exact, c.naming), c.text);
-        EXPECT_EQ(exact, c.form == FsNameForm::Utf8);
-        EXPECT_EQ(FsNameFormOf(c.bytes, c.naming), c.form);
-        EXPECT_EQ(FsNameNote(c.bytes, c.naming),
-                  c.form == FsNameForm::Utf8 ? Text() : "名称编码：GB18030（不是 UTF-8）"_t);
+        for (const FolderNaming naming : {FolderNaming::Utf8, FolderNaming::Gbk}) {
+            const Text expected = naming == FolderNaming::Utf8 ? c.alone : c.besideGbk;
+            const bool asUtf8 = expected.TryToUtf8() == c.bytes;
+            bool exact = !asUtf8;
+            EXPECT_EQ(FsNameText(c.bytes, &exact, naming), expected);
+            EXPECT_EQ(exact, asUtf8);
+            EXPECT_EQ(FsNameFormOf(c.bytes, naming), asUtf8 ? FsNameForm::Utf8 : FsNameForm::Gb18030);
+            EXPECT_EQ(FsNameNote(c.bytes, naming), asUtf8 ? Text() : "名称编码：GB18030（不是 UTF-8）"_t);
+        }
+        EXPECT_EQ(NameReadingWaitsOnFolder(c.bytes), c.alone != c.besideGbk);
     }
+    // A path reads each name by the rule too.
+    EXPECT_EQ(FsPathText("/music/" + unknownGbk), "/music/未知.mp3"_t);
 }

@@ -1,8 +1,10 @@
 // Recognising the encoding of outside bytes: byte-order marks, gzip, a page's declared charset,
 // the UTF-8 tests, and the decoding each reader then applies.
 #include "FuzzKit.h"
+#include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/TextReaders.h"
+#include "core/text/TextReading.h"
 
 #include <cstdlib>
 
@@ -10,10 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     fuzz::Prepare();
     const std::string_view bytes = fuzz::Bytes(data, size);
-    // The one UTF-8 test agrees with the well-formedness check it rests on.
-    if (ReadsAsUtf8(bytes) != (!IsAsciiBytes(bytes) && IsWellFormedUtf8(bytes)))
+    // The reading rule never makes UTF-8 of bytes that are not UTF-8, nor GBK of bytes that are
+    // not GB18030.
+    for (const ReadingSubject subject : {ReadingSubject::Name, ReadingSubject::Text}) {
+        const ByteReading reading = ReadingOf(bytes, subject);
+        if ((reading == ByteReading::Utf8 || reading == ByteReading::Open) && !IsWellFormedUtf8(bytes))
+            std::abort();
+        if (reading == ByteReading::Gbk && !IsWellFormedGb18030(bytes))
+            std::abort();
+    }
+    if (ReadsAsUtf8(bytes) && !IsWellFormedUtf8(bytes))
         std::abort();
-    (void)ReadsAsUtf8AndGbk(bytes);
     (void)IsAsciiBytes(bytes);
     int kind = 0;
     (void)SniffMetaCharset(Text::FromBytes(std::string(bytes)), kind);

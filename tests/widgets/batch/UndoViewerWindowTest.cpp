@@ -262,8 +262,8 @@ private:
 }  // namespace
 
 // Renames in a folder of GBK names undone from the viewer: the items it lists again and the
-// failure line show the names decoded, a name that reads as UTF-8 too (未知, 楼) decoded as GBK
-// since its folder holds GBK names that are not UTF-8.
+// failure line show the names decoded, a GBK name that reads as UTF-8 too (未知, 楼) decoded as
+// GBK, and UTF-8 names (café, Москва) as they are, though their folder holds GBK names.
 TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
 {
     namespace fs = std::filesystem;
@@ -278,10 +278,14 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
     fs::create_directories(folder);
     std::ofstream(folder / "a.new") << "a";
     std::ofstream(folder / "b.new") << "b";
+    std::ofstream(folder / "d.new") << "d";
+    std::ofstream(folder / "e.new") << "e";
     UndoRecord record;
     const auto shared = std::make_shared<const std::string>(folder.string());
     record.Add(RenameUndoEntry::Local(shared, floorGbk, "a.new", false));
     record.Add(RenameUndoEntry::Local(shared, testGbk + ".txt", "b.new", false));
+    record.Add(RenameUndoEntry::Local(shared, "café.txt", "d.new", false));
+    record.Add(RenameUndoEntry::Local(shared, "Москва.txt", "e.new", false));
     record.Add(RenameUndoEntry::Local(shared, "c.txt", "gone.new", false));  // no longer there
     runs.services.History().Push(std::move(record));
 
@@ -297,7 +301,9 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
         listed.push_back(runs.list.CellText(row, kColumnName).ToUtf8());
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"楼.txt", "测试.txt"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"café.txt", "Москва.txt", "楼.txt", "测试.txt"}));
+    EXPECT_TRUE(fs::exists(folder / "café.txt"));
+    EXPECT_TRUE(fs::exists(folder / "Москва.txt"));
     ASSERT_EQ(summaries.bodies.size(), 1u);
     EXPECT_NE(summaries.bodies[0].find(shownFolder + "/gone.new"_t), Text::npos)
         << summaries.bodies[0].ToUtf8();

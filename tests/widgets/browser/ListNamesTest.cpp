@@ -154,58 +154,97 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
     EXPECT_EQ(ReadFileBytes(dir / gbk), "content");
 }
 
-// GBK names that happen to be valid UTF-8 too (未知 reads "δ֪", 楼 "¥") in a folder whose other
-// names are GBK and not UTF-8: the list shows them as GBK, as iconv reads them, with the tip; the
-// same bytes alone in a folder of UTF-8 names read as UTF-8, and café stays café.
-TEST(ListNames, AFolderOfGbkNamesShowsEveryGbkNameDecoded)
+// GBK names that happen to be valid UTF-8 too (未知 reads "δ֪", 楼 "¥") show as GBK, as iconv
+// reads them, with the tip, in any folder; a name the reading rule leaves open (坦蕩 reads "̹ʎ")
+// shows as GBK only in a folder that holds a GBK name that is not UTF-8; UTF-8 names (café,
+// Москва) stay as they are beside GBK names. A rename executed and undone writes every name right.
+TEST(ListNames, GbkNamesShowDecodedAndUtf8NamesStayBesideThem)
 {
-    const std::vector<std::string> gbkNames = {"\xCE\xB4\xD6\xAA.mp3", "\xC2\xA5.txt",
-                                               "\xB2\xE2\xCA\xD4.txt"};
-    std::vector<std::string> shown;
-    for (const std::string& name : gbkNames)
-        shown.push_back(IconvFromGbk(name));
-    if (shown[0].empty())
+    const std::string unknownGbk = "\xCE\xB4\xD6\xAA.mp3", floorGbk = "\xC2\xA5.txt";
+    const std::string chineseGbk = "\xD6\xD0\xCE\xC4.txt", openGbk = "\xCC\xB9\xCA\x8E.mp3";
+    if (IconvFromGbk(unknownGbk).empty())
         GTEST_SKIP() << "iconv is not installed";
-    ASSERT_EQ(shown, (std::vector<std::string>{"未知.mp3", "楼.txt", "测试.txt"}));
+    ASSERT_EQ(IconvFromGbk(unknownGbk + "/" + floorGbk + "/" + chineseGbk + "/" + openGbk),
+              "未知.mp3/楼.txt/中文.txt/坦蕩.mp3");
     RecordingHost host;
     BatchServices services;
+    services.Run().taskIdle = true;  // the loads and the run share the program's run state
+    ConfigStore empty;               // the default placeholder definitions
+    empty.Open(Text("unused.ini"), 1);
+    PersistPlaceholderStore(services.Engine().Store(), empty, 0);
     TempDir dir;
-    fs::create_directories(dir / "gbk");
-    fs::create_directories(dir / "utf8");
-    for (const std::string& name : gbkNames)
-        WriteFileBytes(dir / "gbk" / name, "x");
-    WriteFileBytes(dir / "utf8" / gbkNames[0], "x");
-    WriteFileBytes(dir / "utf8" / "café.txt", "x");
-
+    struct Row {
+        std::string bytes;
+        std::string shown;
+        bool tip;  // 名称编码
+    };
     struct Case {
         const char* folder;
-        std::vector<std::string> names;  // as shown, in the list's order
-        Text tip;                        // of each row
+        std::vector<Row> rows;  // in the order of their shown names
     };
     const Case cases[] = {
-        {"gbk", {"..", "未知.mp3", "楼.txt", "测试.txt"}, "名称编码：GB18030（不是 UTF-8）"_t},
-        {"utf8", {"..", "café.txt", "δ֪.mp3"}, Text()},
+        {"mixed",
+         {{"café.txt", "café.txt", false},
+          {"Москва.txt", "Москва.txt", false},
+          {chineseGbk, "中文.txt", true},
+          {openGbk, "坦蕩.mp3", true},
+          {unknownGbk, "未知.mp3", true},
+          {floorGbk, "楼.txt", true}}},
+        {"utf8",
+         {{"café.txt", "café.txt", false},
+          {openGbk, "̹ʎ.mp3", false},
+          {unknownGbk, "未知.mp3", true},
+          {floorGbk, "楼.txt", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
+        const fs::path folder = dir / c.folder;
+        fs::create_directories(folder);
+        std::vector<std::string> onDisk;
+        for (const Row& row : c.rows) {
+            WriteFileBytes(folder / row.bytes, row.bytes);
+            onDisk.push_back(row.bytes);
+        }
+        std::sort(onDisk.begin(), onDisk.end());
         QTableView view;
         FileListModel model;
         view.setModel(&model);
-        ListLoader loader(model, host.run);
-        loader.StartLoad({Text::FromFsName((dir / c.folder).string())}, false);
+        model.SetSelectionModel(view.selectionModel());
+        ListLoader loader(model, services.Run());
+        loader.StartLoad({Text::FromFsName(folder.string())}, false);
         ASSERT_TRUE(WaitForLoads(loader));
-        std::vector<std::string> names = Column(model, kColumnName);
-        std::sort(names.begin() + 1, names.end());
-        EXPECT_EQ(names, c.names);
         ListHoverTips tips(&view, model, services.Tags(), [] { return HoverInfoOptions{}; });
-        for (int row = 1; row < model.RowCount(); ++row) {
-            const Text info = tips.RowInfo(row);
-            EXPECT_EQ(info.find("名称编码"_t) == 0, !c.tip.empty()) << info.ToUtf8();
-            if (!c.tip.empty())
-                EXPECT_EQ(info.find(c.tip), 0u) << info.ToUtf8();
-            EXPECT_EQ(model.RowFsPath(row).substr(0, (dir / c.folder).string().size()),
-                      (dir / c.folder).string());
+        std::vector<std::string> expected{".."}, shown = Column(model, kColumnName);
+        for (const Row& row : c.rows) {
+            expected.push_back(row.shown);
+            const auto at = std::find(shown.begin(), shown.end(), row.shown);
+            ASSERT_NE(at, shown.end()) << row.shown;
+            const int index = static_cast<int>(at - shown.begin());
+            EXPECT_EQ(model.RowFsPath(index), (folder / row.bytes).string()) << row.shown;
+            const Text info = tips.RowInfo(index);
+            EXPECT_EQ(info.find("名称编码：GB18030（不是 UTF-8）"_t) == 0, row.tip) << info.ToUtf8();
         }
+        std::sort(shown.begin() + 1, shown.end());
+        std::sort(expected.begin() + 1, expected.end());
+        EXPECT_EQ(shown, expected);
+
+        // Every row renamed: each new name is the shown one, written in UTF-8; undo gives back
+        // the exact old bytes.
+        for (int row = 1; row < model.RowCount(); ++row)
+            view.selectionModel()->select(model.index(row, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        BatchRequest rename;
+        rename.settings = InsertRenameSettings{.forward = true, .position = 1, .text = "1、"_t};
+        RunBatch(services, rename, model, BatchMode::Execute);
+        std::vector<std::string> renamed;
+        for (const Row& row : c.rows)
+            renamed.push_back("1、" + row.shown);
+        std::sort(renamed.begin(), renamed.end());
+        EXPECT_EQ(NamesOnDisk(folder), renamed);
+        ASSERT_TRUE(UndoBatchRun(services, 0, model));
+        EXPECT_EQ(NamesOnDisk(folder), onDisk);
+        for (const Row& row : c.rows)
+            EXPECT_EQ(ReadFileBytes(folder / row.bytes), row.bytes);
     }
 }
 

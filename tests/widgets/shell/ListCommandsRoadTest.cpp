@@ -320,3 +320,32 @@ TEST_F(ListCommandsRoad, OpenAndLocateThatTheDesktopCannotDoSayWhy)
     platform::SetDesktopLaunchers(saved);
     setenv("PATH", oldPath.c_str(), 1);
 }
+
+// A file whose name is GBK bytes (an archive made on Chinese Windows): 打开 hands the opener the
+// file's real path, and a failure names the file as the list shows it, decoded.
+TEST_F(ListCommandsRoad, OpenPassesTheRealBytesOfAGbkName)
+{
+    const fs::path folder = session.dir / "g";
+    const std::string gbkName = "\xB2\xE2\xCA\xD4.xyz";  // 测试.xyz in GBK: not UTF-8
+    fs::create_directories(folder);
+    WriteFileBytes(folder / gbkName, "x");
+    const fs::path bin = session.dir / "bin";
+    const fs::path got = session.dir / "opened.txt";
+    fs::create_directories(bin);
+    WriteFileBytes(bin / "xdg-open",
+                   "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + got.string() +
+                       "'\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+    ::chmod((bin / "xdg-open").c_str(), 0755);
+    const std::string oldPath = getenv("PATH");
+    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"测试.xyz"}));
+    session.host->asked.clear();
+    ClickMenuItem(RowOf("测试.xyz"), "选定_打开");
+    ASSERT_TRUE(WaitUntil([&] { return !session.host->asked.empty(); }, 10000)) << "a message";
+    setenv("PATH", oldPath.c_str(), 1);
+
+    EXPECT_EQ(ReadFileBytes(got), (folder / gbkName).string() + "\n");
+    EXPECT_EQ(session.host->asked.back().text.ToUtf8(),
+              "无法打开：" + (folder / "测试.xyz").string() + "\r\n原因：没有能打开这类文件的程序");
+}

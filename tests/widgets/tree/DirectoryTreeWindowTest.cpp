@@ -233,17 +233,21 @@ TEST(DirectoryTreeWindow, AFolderNameThatIsNotUtf8IsReachedByItsBytes)
     EXPECT_EQ(f.Model().TreeNodeFsPath(node), (f.home / "g" / "renamed").string());
 }
 
-// Folder names in GBK bytes show as the list shows them: decoded, and one that reads as UTF-8
-// too (未知 reads "δ֪") decoded as GBK where a sibling is GBK and not UTF-8; alone, it and café
-// read as UTF-8.
+// Folder names in GBK bytes show as the list shows them: decoded, one that reads as UTF-8 too
+// (未知 reads "δ֪") decoded as GBK anywhere, one the reading rule leaves open (坦蕩 reads "̹ʎ")
+// decoded as GBK where a sibling is GBK and not UTF-8; café is café beside GBK names too.
 TEST(DirectoryTreeWindow, GbkFolderNamesShowDecoded)
 {
     TreeWindowFixture f;
     const std::string unknownGbk = "\xCE\xB4\xD6\xAA";  // 未知
     const std::string fileGbk = "\xce\xc4\xbc\xfe";     // 文件, not UTF-8
     fs::create_directories(f.home / "g" / unknownGbk);
+    const std::string openGbk = "\xCC\xB9\xCA\x8E";  // 坦蕩
     fs::create_directories(f.home / "g" / fileGbk);
+    fs::create_directories(f.home / "g" / openGbk);
+    fs::create_directories(f.home / "g" / "café");
     fs::create_directories(f.home / "u" / unknownGbk);
+    fs::create_directories(f.home / "u" / openGbk);
     fs::create_directories(f.home / "u" / "café");
     f.Open();
     TreeViewDriver& driver = f.Driver();
@@ -253,8 +257,8 @@ TEST(DirectoryTreeWindow, GbkFolderNamesShowDecoded)
         std::vector<std::string> captions;  // sorted
     };
     const Case cases[] = {
-        {"g", {"文件", "未知"}},
-        {"u", {"café", "δ֪"}},
+        {"g", {"café", "坦蕩", "文件", "未知"}},
+        {"u", {"café", "̹ʎ", "未知"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);

@@ -1,0 +1,166 @@
+#include "core/text/TextReading.h"
+
+#include "core/text/CharCategory.h"
+#include "core/text/CharLength.h"
+#include "core/text/EncodingDetect.h"
+#include "core/text/Gb2312Chars.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+struct DecodedChar {
+    char32_t code;
+    CharCategory cls;
+};
+
+// Walks well-formed UTF-8 one character at a time: a long text is never held as characters.
+class Utf8Walk {
+public:
+    explicit Utf8Walk(std::string_view bytes) : bytes_(bytes) {}
+
+    bool Next(DecodedChar& out)
+    {
+        if (at_ >= bytes_.size())
+            return false;
+        const auto lead = static_cast<unsigned char>(bytes_[at_]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
+        for (std::size_t k = 1; k < length && at_ + k < bytes_.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(bytes_[at_ + k]) & 0x3F);
+        at_ += length;
+        out = {code, ClassifyChar(code)};
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+bool IsWordLetter(const CharCategory& c)
+{
+    return c.kind == CharKind::Letter || c.kind == CharKind::AsciiLetter;
+}
+
+// One word: the characters between separators.
+bool WordIsImplausible(const DecodedChar* word, std::size_t size, bool textHasDigit)
+{
+    std::uint16_t script = 0;
+    bool onlySymbols = true;
+    for (std::size_t i = 0; i < size; ++i) {
+        const CharCategory& c = word[i].cls;
+        // Only signs of the two-byte range, where GBK characters land: an emoji stands alone well.
+        onlySymbols = onlySymbols && c.kind == CharKind::Symbol && word[i].code < 0x800;
+        if (c.kind == CharKind::Letter) {
+            if (script != 0 && script != c.script)
+                return true;
+            script = c.script;
+        } else if (c.kind == CharKind::Mark) {
+            if (i == 0)
+                return true;
+            const CharCategory& before = word[i - 1].cls;
+            if (before.kind != CharKind::Mark &&
+                (!IsWordLetter(before) || !MarkFitsBase(word[i].code, c, before)))
+                return true;
+        } else if (c.kind == CharKind::Symbol) {
+            const auto isWordChar = [](const CharCategory& n) {
+                return IsWordLetter(n) || n.kind == CharKind::Mark;
+            };
+            if ((i > 0 && isWordChar(word[i - 1].cls)) || (i + 1 < size && isWordChar(word[i + 1].cls)))
+                return true;
+        }
+    }
+    // A sign alone, with no number it could go with: "¥" is 楼 in GBK.
+    return onlySymbols && !textHasDigit;
+}
+
+bool IsImplausible(std::string_view utf8)
+{
+    const bool hasDigit = utf8.find_first_of("0123456789") != std::string_view::npos;
+    std::vector<DecodedChar> word;  // the word being read; words are short
+    Utf8Walk walk(utf8);
+    for (DecodedChar c; walk.Next(c);) {
+        if (c.cls.kind == CharKind::Unlikely)
+            return true;
+        if (c.cls.kind != CharKind::Separator) {
+            word.push_back(c);
+            continue;
+        }
+        if (!word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit))
+            return true;
+        word.clear();
+    }
+    return !word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit);
+}
+
+// Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
+// the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
+// Latin ones: a GBK character after "%s" reads "%sδ".
+bool HasEverydayWord(std::string_view utf8)
+{
+    int letters = 0, nonAscii = 0;
+    bool latin = false, rare = false, everyday = false;
+    Utf8Walk walk(utf8);
+    DecodedChar c{};
+    for (bool more = walk.Next(c);; more = walk.Next(c)) {
+        // Apostrophe-like modifier letters join a word ("Daatsʼi") without being letters of it.
+        const bool inWord = more && (IsWordLetter(c.cls) || c.cls.kind == CharKind::Mark ||
+                                     (c.code >= 0x2BB && c.code <= 0x2BF));
+        if (inWord) {
+            if (!IsWordLetter(c.cls))
+                continue;
+            ++letters;
+            if (c.code >= 0x80) {
+                ++nonAscii;
+                latin = latin || c.cls.script == script::kLatin;
+            }
+            rare = rare || IsRareLetter(c.code);
+            everyday = everyday || IsEverydayLetter(c.code);
+            continue;
+        }
+        if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday)
+            return true;
+        if (!more)
+            return false;
+        letters = nonAscii = 0;
+        latin = rare = everyday = false;
+    }
+}
+
+ByteReading ShortTextReading(std::string_view bytes)
+{
+    Utf8Walk walk(bytes);
+    for (DecodedChar c; walk.Next(c);)
+        if (c.code >= 0x80 && !IsEverydayStandalone(c.code))
+            return ByteReading::Open;
+    return IsEverydayHanziText(bytes) ? ByteReading::Open : ByteReading::Utf8;
+}
+
+}  // namespace
+
+bool Utf8ReadsImplausibly(std::string_view utf8)
+{
+    return IsImplausible(utf8);
+}
+
+ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
+{
+    if (IsAsciiBytes(bytes))
+        return ByteReading::Utf8;
+    if (!IsWellFormedUtf8(bytes))
+        return IsWellFormedGb18030(bytes) ? ByteReading::Gbk : ByteReading::Neither;
+    // UTF-8 whose bytes do not pair up as GB18030 has no other reading.
+    if (!IsWellFormedGb18030(bytes))
+        return ByteReading::Utf8;
+    const bool gb2312 = IsGb2312Text(bytes);
+    if (IsImplausible(bytes))
+        return gb2312 ? ByteReading::Gbk : ByteReading::Open;
+    if (subject == ReadingSubject::Text && gb2312 && !HasEverydayWord(bytes))
+        return ShortTextReading(bytes);
+    return ByteReading::Utf8;
+}

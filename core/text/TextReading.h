@@ -1,0 +1,33 @@
+#pragma once
+// The one rule by which bytes without a byte-order mark are read, names and file texts alike.
+//
+// Bytes that are valid UTF-8 are UTF-8, unless their reading as UTF-8 is implausible (scripts
+// mixed within a word, a combining mark or a symbol where letters belong: 未知 in GBK reads
+// "δ֪", 一台 "һ̨", 目录 "Ŀ¼", 楼 a lone "¥") while their reading as GBK is plausible (GB2312
+// characters only): then they are GBK. Bytes that are not UTF-8 are GBK when they are valid
+// GB18030. What the rule leaves open:
+// - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone;
+// - for a text, one whose UTF-8 reading holds no word of two letters or more (the last letters of
+//   a cut-off word, "%s: н") and whose GBK reading is plausible too, unless the UTF-8 reading is
+//   of everyday standalone letters and signs ("à", "в", "«") and the GBK reading holds a
+//   character outside everyday use.
+// A name left open is decided by its folder (a GBK-only name beside it makes it GBK), else read as
+// UTF-8; a text left open is read as UTF-8, and refused by whatever would rewrite it. Every figure
+// behind these choices was measured on translations (Debian's locale files) and phrase tables:
+// tests/fixtures/text/reading-corpus.
+
+#include <string_view>
+
+enum class ByteReading {
+    Utf8,     // UTF-8; pure ASCII too
+    Gbk,      // GBK (GB18030)
+    Open,     // valid UTF-8 that may as well be GBK: see above
+    Neither,  // neither UTF-8 nor GB18030
+};
+
+enum class ReadingSubject { Name, Text };
+
+ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject);
+
+// The test inside the rule: whether valid UTF-8 reads implausibly as UTF-8 (see above).
+bool Utf8ReadsImplausibly(std::string_view utf8);

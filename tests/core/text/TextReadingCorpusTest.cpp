@@ -1,0 +1,199 @@
+// The reading rule measured on real text (tests/fixtures/text/reading-corpus, made from Debian's
+// translations and phrase tables): words of nine languages in UTF-8 stay UTF-8, alone and beside a
+// GBK-only name; Chinese phrases in GBK read as GBK; texts of a few bytes are seldom refused and
+// GBK texts are never taken for UTF-8 once they have eight bytes. Each test prints its figures.
+#include "core/text/FsNameText.h"
+#include "core/text/TextReading.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kCorpus = "text/reading-corpus";
+
+std::vector<std::string> Lines(const std::string& file)
+{
+    const std::string all = ReadFileBytes(FixturePath(kCorpus + "/" + file));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = all.find('\n', start);
+        lines.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? all.size() : end + 1;
+    }
+    return lines;
+}
+
+// The texts of a file: UTF-8, separated by the record separator.
+std::vector<std::string> Texts(const std::string& file)
+{
+    const std::string all = ReadFileBytes(FixturePath(kCorpus + "/" + file));
+    std::vector<std::string> texts;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = all.find('\x1e', start);
+        texts.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return texts;
+}
+
+std::string Gbk(const std::string& utf8)
+{
+    return Text::FromUtf8(utf8).bytes();
+}
+
+double Percent(int part, int whole)
+{
+    return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+// The longest head of the text, in whole characters of the encoding, of at most `size` bytes.
+std::string Head(const std::string& bytes, std::size_t size, bool utf8)
+{
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        const auto lead = static_cast<unsigned char>(bytes[end]);
+        std::size_t length = 1;
+        if (utf8)
+            length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        else if (lead >= 0x81)
+            length = end + 1 < bytes.size() && static_cast<unsigned char>(bytes[end + 1]) <= 0x39 ? 4 : 2;
+        if (end + length > size)
+            break;
+        end += length;
+    }
+    return bytes.substr(0, end);
+}
+
+// The text from its start and from the start of each of its lines: more short texts from one.
+std::vector<std::string> LineStarts(const std::string& text)
+{
+    std::vector<std::string> starts{text};
+    for (std::size_t end = text.find('\n'); end != std::string::npos && end + 1 < text.size();
+         end = text.find('\n', end + 1))
+        starts.push_back(text.substr(end + 1));
+    return starts;
+}
+
+bool IsAscii(const std::string& bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(TextReadingCorpus, WordsOfNineLanguagesStayUtf8AloneAndBesideAGbkOnlyName)
+{
+    for (const char* language : {"fr", "de", "es", "pl", "cs", "tr", "ru", "uk", "el"}) {
+        int words = 0, misreadAlone = 0, misreadBeside = 0;
+        for (const std::string& word : Lines(std::string("words-") + language + ".txt")) {
+            ++words;
+            misreadAlone += FsNameFormOf(word, FolderNaming::Utf8) != FsNameForm::Utf8;
+            misreadBeside += FsNameFormOf(word, FolderNaming::Gbk) != FsNameForm::Utf8;
+        }
+        std::cout << language << ": " << words << " words, misread alone " << misreadAlone
+                  << ", beside a GBK-only name " << misreadBeside << "\n";
+        EXPECT_GT(words, 100) << language;
+        EXPECT_EQ(misreadAlone, 0) << language;
+        EXPECT_EQ(misreadBeside, 0) << language;
+    }
+}
+
+TEST(TextReadingCorpus, GbkPhrasesReadAsGbk)
+{
+    int phrases = 0, rightAlone = 0, rightBeside = 0;
+    for (const std::string& phrase : Lines("phrases-zh.txt")) {
+        const std::string gbk = Gbk(phrase);
+        ++phrases;
+        rightAlone += FsNameText(gbk, nullptr, FolderNaming::Utf8) == Text::FromUtf8(phrase);
+        rightBeside += FsNameText(gbk, nullptr, FolderNaming::Gbk) == Text::FromUtf8(phrase);
+    }
+    std::cout << phrases << " phrases, read right alone " << rightAlone << " ("
+              << Percent(rightAlone, phrases) << "%), beside a GBK-only name " << rightBeside << " ("
+              << Percent(rightBeside, phrases) << "%)\n";
+    EXPECT_GT(phrases, 1000);
+    EXPECT_GE(Percent(rightAlone, phrases), 99.5);
+    EXPECT_GE(Percent(rightBeside, phrases), 99.5);
+}
+
+// One character of GB2312 alone often reads as one plausible letter ("а", "é"): those stay UTF-8.
+TEST(TextReadingCorpus, SingleGb2312Characters)
+{
+    int characters = 0, right = 0;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            if (lead == 0xD7 && trail > 0xF9)
+                continue;
+            const std::string gbk{static_cast<char>(lead), static_cast<char>(trail)};
+            ++characters;
+            right += FsNameFormOf(gbk) == FsNameForm::Gb18030;
+        }
+    std::cout << characters << " single characters, read right alone " << right << " ("
+              << Percent(right, characters) << "%)\n";
+    EXPECT_EQ(characters, 6763);
+    EXPECT_GE(Percent(right, characters), 89.0);
+}
+
+// Short texts: what 文本 would refuse (open) and what it would take wrongly.
+TEST(TextReadingCorpus, ShortTextsAreSeldomRefusedAndGbkIsNotTakenForUtf8)
+{
+    const std::vector<std::string> chinese = Texts("texts-zh.txt");
+    const std::vector<std::string> european = Texts("texts-eu.txt");
+    ASSERT_GT(chinese.size(), 100u);
+    ASSERT_GT(european.size(), 100u);
+    for (const std::size_t size : {4, 6, 8, 12, 16, 32, 64, 256}) {
+        struct Tally {
+            int texts = 0, open = 0, gbk = 0, utf8 = 0;
+            void Add(ByteReading reading)
+            {
+                ++texts;
+                open += reading == ByteReading::Open;
+                gbk += reading == ByteReading::Gbk;
+                utf8 += reading == ByteReading::Utf8;
+            }
+        } utf8Chinese, utf8European, gbkChinese;
+        for (const std::string& whole : chinese)
+            for (const std::string& text : LineStarts(whole)) {
+                const std::string asUtf8 = Head(text, size, true);
+                const std::string asGbk = Head(Gbk(text), size, false);
+                if (!IsAscii(asUtf8))
+                    utf8Chinese.Add(ReadingOf(asUtf8, ReadingSubject::Text));
+                if (!IsAscii(asGbk))
+                    gbkChinese.Add(ReadingOf(asGbk, ReadingSubject::Text));
+            }
+        for (const std::string& whole : european)
+            for (const std::string& text : LineStarts(whole)) {
+                const std::string asUtf8 = Head(text, size, true);
+                if (!IsAscii(asUtf8))
+                    utf8European.Add(ReadingOf(asUtf8, ReadingSubject::Text));
+            }
+        std::cout << size << " bytes: UTF-8 Chinese " << utf8Chinese.texts << " refused " << utf8Chinese.open
+                  << " misread " << utf8Chinese.gbk << "; UTF-8 European " << utf8European.texts
+                  << " refused " << utf8European.open << " misread " << utf8European.gbk << "; GBK "
+                  << gbkChinese.texts << " taken for UTF-8 " << gbkChinese.utf8 << " refused "
+                  << gbkChinese.open << "\n";
+        SCOPED_TRACE(size);
+        EXPECT_EQ(utf8Chinese.gbk + utf8European.gbk, 0);
+        if (size >= 6) {
+            EXPECT_LE(Percent(utf8Chinese.open, utf8Chinese.texts), 1.0);
+        }
+        // European texts cut after the first letter of a word ("%s: н", "le paquet «") are refused
+        // a little more often below twelve bytes.
+        if (size >= 6) {
+            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 12 ? 1.0 : 2.5);
+        }
+        if (size >= 8) {
+            EXPECT_EQ(gbkChinese.utf8, 0);
+        }
+    }
+}
