@@ -20,6 +20,7 @@ TEST(PrivateFolderChain, AGroupCountsAsNoOneElseOnlyWhenItHoldsTheUserAlone)
 {
     struct Case {
         const char* what;
+        gid_t group;
         platform::GroupFacts facts;
         bool alone;
     };
@@ -29,19 +30,19 @@ TEST(PrivateFolderChain, AGroupCountsAsNoOneElseOnlyWhenItHoldsTheUserAlone)
     sharedPrimary.accountsWithItAsPrimary = {kUser, 4, 42};
     platform::GroupFacts listedOthers = own;
     listedOthers.listedMembers = {"lin", "mei"};
-    platform::GroupFacts listedSelf = UserWhoseGroupIs(100);
+    constexpr gid_t kOtherGroup = 100;
+    platform::GroupFacts listedSelf = UserWhoseGroupIs(kOwnGroup);
     listedSelf.listedMembers = {"lin"};
-    const platform::GroupFacts notAMember = UserWhoseGroupIs(100);
+    const platform::GroupFacts nobodyListed = UserWhoseGroupIs(kOwnGroup);
     const Case cases[] = {
-        {"the user's own group", own, true},
-        {"a primary group other accounts share", sharedPrimary, false},
-        {"the user's group listing another member", listedOthers, false},
-        {"a group that lists the user alone", listedSelf, true},
-        {"a group the user is not in", notAMember, false},
+        {"the user's own group", kOwnGroup, own, true},
+        {"a primary group other accounts share", kOwnGroup, sharedPrimary, false},
+        {"the user's group listing another member", kOwnGroup, listedOthers, false},
+        {"another group that lists the user alone", kOtherGroup, listedSelf, true},
+        {"a group the user is not in", kOtherGroup, nobodyListed, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const gid_t gid = c.facts.userPrimaryGroup == kOwnGroup ? kOwnGroup : 100;
-        EXPECT_EQ(platform::GroupHoldsOnlyUser(gid, c.facts), c.alone);
+        EXPECT_EQ(platform::GroupHoldsOnlyUser(c.group, c.facts), c.alone);
     }
 }
