@@ -67,6 +67,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         if (deleteError)
             return Fail(run, row, path, FailureReasonOf(deleteError));
     }
+    run.list.RefreshRowDetails(row);
     run.list.SetCellText(row, kColumnPreview, DoneMark());
 }
 
@@ -111,6 +112,6 @@ bool RunImageColumn(BatchRun& run)
             break;
     }
     if (!run.preview)
-        RefreshSizeColumn(run.list);
+        FitDetailColumns(run.list);
     return true;
 }
