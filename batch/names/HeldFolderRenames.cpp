@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <utility>
 
-HeldFolderRenames::HeldFolderRenames(const BatchRun& run)
+HeldFolderRenames::HeldFolderRenames(const BatchRun& run, bool renames)
 {
-    if (!run.preview)
+    if (renames && !run.preview)
         lastInside_ = LastItemsInside(run);
 }
 

@@ -12,8 +12,9 @@
 
 class HeldFolderRenames {
 public:
-    // Nothing is ever held in a preview, nor in a run without folder rows that hold later items.
-    explicit HeldFolderRenames(const BatchRun& run);
+    // Nothing is ever held in a preview, in a run that copies or moves instead of renaming
+    // (`renames` false), nor in a run without folder rows that hold later items.
+    HeldFolderRenames(const BatchRun& run, bool renames);
 
     // Whether the rename of item `item` must wait for items inside it.
     bool MustWait(int item) const

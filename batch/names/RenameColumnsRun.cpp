@@ -232,7 +232,7 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
     RenamesInOrder rows(run);
-    HeldFolderRenames held(run);
+    HeldFolderRenames held(run, !transfers);
     PassTagReads tagReads(run);
     std::optional<FtpRenameRunScope> ftpRun;
     if (!run.preview && !transfers)
