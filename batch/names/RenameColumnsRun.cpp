@@ -140,7 +140,7 @@ Text PreviewedName(const RowState& r, const Text& newName)
 
 // The rename branch of an execution: the item keeps its folder and gets the new name. A local
 // rename is handed to `rows` with the row; an FTP one is made here, after the renames before
-// it; a folder's waits in `held` while items inside it are still to come. `undoFolder` is the
+// it; a folder's rename waits in `held` while items inside it are still to come. `undoFolder` is the
 // folder of the previous undo entry. Returns false when the run must end.
 bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows, HeldFolderRenames& held,
                std::shared_ptr<const std::string>& undoFolder)
