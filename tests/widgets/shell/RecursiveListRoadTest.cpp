@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QItemSelectionModel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,11 +32,11 @@ using batchtest::TreePicture;
 
 namespace {
 
-constexpr int kCommonItem = 1;  // 常用
-constexpr int kTextItem = 13;   // 文本
+constexpr int kTreeCommonItem = 1;  // 常用
+constexpr int kTreeTextItem = 13;   // 文本
 
 // 第1层/…/第12层 under `root`, three files in each level: 12 folders and 36 files.
-void WriteTree(const fs::path& root)
+void WriteTwelveLevels(const fs::path& root)
 {
     fs::path folder = root;
     for (int level = 1; level <= 12; ++level) {
@@ -46,7 +48,7 @@ void WriteTree(const fs::path& root)
 }
 
 // The rows but "..": real path -> the 预览 cell.
-std::map<std::string, std::string> Rows(const FileListModel& model)
+std::map<std::string, std::string> PreviewsByPath(const FileListModel& model)
 {
     std::map<std::string, std::string> rows;
     for (int row = 0; row < model.RowCount(); ++row)
@@ -63,17 +65,18 @@ TEST(RecursiveListRoad, CommonRenamesTheWholeTreeAsPreviewedUndoGivesItBackAndTe
     MainWindow& window = *session.window;
     ASSERT_TRUE(ShowActive(window));
     ASSERT_TRUE(WaitUntil([&] { return !window.Loader().IsLoading() && !session.host->asked.empty(); }));
+    session.host->asked.clear();  // the first-start notice
     const fs::path tree = session.dir / "树";
-    WriteTree(tree);
+    WriteTwelveLevels(tree);
     const auto before = TreePicture(tree);
     window.Action("遍历子目录")->setChecked(true);
     window.Loader().StartLoad({Text::FromFsName(tree.string())}, false);
-    ASSERT_TRUE(
-        WaitUntil([&] { return !window.Loader().IsLoading() && Rows(window.ListModel()).size() == 48; }));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !window.Loader().IsLoading() && PreviewsByPath(window.ListModel()).size() == 48; }));
 
-    ChooseTreeItem(window, kCommonItem);
+    ChooseTreeItem(window, kTreeCommonItem);
     ClickToolbarAndWait(window, "动作预览");
-    const std::map<std::string, std::string> previewed = Rows(window.ListModel());
+    const std::map<std::string, std::string> previewed = PreviewsByPath(window.ListModel());
     std::multiset<std::string> newNames;
     for (const auto& [path, name] : previewed) {
         ASSERT_FALSE(name.empty()) << path;
@@ -86,18 +89,18 @@ TEST(RecursiveListRoad, CommonRenamesTheWholeTreeAsPreviewedUndoGivesItBackAndTe
     for (const auto& entry : fs::recursive_directory_iterator(tree))
         onDisk.insert(entry.path().filename().string());
     EXPECT_EQ(onDisk, newNames) << "every item has the name its row previewed";
-    for (const auto& [path, mark] : Rows(model)) {
+    for (const auto& [path, mark] : PreviewsByPath(model)) {
         EXPECT_EQ(mark, "√") << path;
         EXPECT_TRUE(fs::exists(path)) << "the row names its item where it is: " << path;
     }
-    EXPECT_TRUE(session.host->messages.empty());
+    EXPECT_TRUE(session.host->asked.empty()) << "no message, no failure summary";
 
     ClickToolbarAndWait(window, "动作撤销");
     EXPECT_EQ(TreePicture(tree), before) << "undo gives the tree back exactly";
 
     // 文本 over the rows as undo listed them: "文件" becomes a longer text in every file.
-    ASSERT_EQ(Rows(model).size(), 48u);
-    ChooseTreeItem(window, kTextItem);
+    ASSERT_EQ(PreviewsByPath(model).size(), 48u);
+    ChooseTreeItem(window, kTreeTextItem);
     ColumnPanel* text = window.Panel()->CurrentPanel();
     ASSERT_NE(text, nullptr);
     text->findChild<QTabWidget*>(QStringLiteral("选择夹"))->setCurrentIndex(2);
@@ -111,6 +114,13 @@ TEST(RecursiveListRoad, CommonRenamesTheWholeTreeAsPreviewedUndoGivesItBackAndTe
         edit->selectAll();
         TypeText(edit, QString::fromUtf8(typed));
     }
+    // The files alone: a folder is no text file and would fail.
+    QItemSelectionModel* selection = window.FileList()->selectionModel();
+    selection->clearSelection();
+    for (int row = 0; row < model.RowCount(); ++row)
+        if (!model.RowIsFolder(row) && model.CellText(row, kColumnName) != Text(".."))
+            selection->select(model.index(row, kColumnName),
+                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ClickToolbarAndWait(window, "动作执行");
 
     int rewritten = 0;
