@@ -17,7 +17,7 @@ public:
     explicit CipherOperation(const CipherColumnSettings& settings) : settings_(settings) {}
 
     // The row names its reason itself: a wrong key must be told apart from a disk that is full.
-    FileOperationTraits Traits() const override { return {.writesOwnMark = true, .refreshesSizes = true}; }
+    FileOperationTraits Traits() const override { return {.writesOwnMark = true, .rewritesContent = true}; }
 
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {

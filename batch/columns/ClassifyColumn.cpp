@@ -144,6 +144,8 @@ private:
         switch (outcome.status) {
             case TransferStatus::Done:
                 run.list.SetRowFsPath(item.row, outcome.finalPath);
+                if (s_.mode == Mode::Move && item.isFolder)
+                    run.movedFolders.Record(item.fsPath, outcome.finalPath);
                 if (movesTheItem)
                     item.fsPath = outcome.finalPath;
                 return {};

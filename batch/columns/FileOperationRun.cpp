@@ -31,6 +31,8 @@ TransferResult TransferIntoTargetFolder(BatchRun& run, FileOperationItem& item, 
     switch (outcome.status) {
         case TransferStatus::Done:
             run.list.SetRowFsPath(item.row, outcome.finalPath);
+            if (!run.undo.copyMode && item.isFolder)
+                run.movedFolders.Record(item.fsPath, outcome.finalPath);
             item.fsPath = outcome.finalPath;
             item.folder = run.list.CellText(item.row, kColumnFolder);
             item.name = RowName(run.list, item.row);
@@ -68,18 +70,21 @@ bool ItemOfRow(BatchRun& run, int i, FileOperationItem& item)
 void FillLocalItem(BatchRun& run, FileOperationItem& item)
 {
     item.path = item.folder + Text("/") + item.name;
-    item.fsPath = run.list.RowFsPath(item.row);
+    // An item inside a folder that an earlier row moved is where the folder went.
+    item.fsPath = run.movedFolders.Follow(run.list.RowFsPath(item.row));
     item.isFolder = run.list.RowIsFolder(item.row);
 }
 
-// An execution's row as its result says: the failure line, and the mark unless the operation
-// writes its own.
+// An execution's row as its result says: the failure line, the file's new size and times after
+// a rewrite, and the mark unless the operation writes its own.
 void SettleExecutedRow(BatchRun& run, const FileOperationItem& item, const RowResult& result,
-                       bool writesOwnMark)
+                       const FileOperationTraits& traits)
 {
     if (result.outcome == RowOutcome::Failed)
         run.RecordFailure(item.path, result.reason);
-    if (writesOwnMark)
+    if (traits.rewritesContent && result.outcome == RowOutcome::Done && !item.isFolder)
+        run.list.RefreshRowDetails(item.row);
+    if (traits.writesOwnMark)
         return;
     run.list.SetCellText(item.row, kColumnPreview, ExecutionMark(result));
 }
@@ -121,7 +126,7 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
             if (run.CountPreviewedRow())
                 break;
         } else {
-            SettleExecutedRow(run, item, result, traits.writesOwnMark);
+            SettleExecutedRow(run, item, result, traits);
         }
         if (result.endsRun || !run.AfterRow(i))
             break;
@@ -173,7 +178,7 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
             return;
         }
         const RowResult result = operation.Complete(run, row.item, row.job.get());
-        SettleExecutedRow(run, row.item, result, traits.writesOwnMark);
+        SettleExecutedRow(run, row.item, result, traits);
         if (!ending && (result.endsRun || !run.AfterRow(row.index))) {
             ending = true;
             pipeline.Stop();
@@ -234,7 +239,7 @@ bool RunFileOperation(BatchRun& run, FileOperation& operation)
         RunSplit(run, operation, traits);
     else
         RunRowByRow(run, operation, traits);
-    if (!run.preview && traits.refreshesSizes)
-        RefreshSizeColumn(run.list);
+    if (!run.preview && traits.rewritesContent)
+        FitDetailColumns(run.list);
     return true;
 }

@@ -15,8 +15,9 @@
 //   operation hands back: "√" when done, "×" when failed (the walk records the failure line with
 //   the result's reason), nothing when it left the item alone;
 // - the stop button, the progress bar and the automatic preview's limit between rows;
-// - after an execution, column 大小 is read again when the operation asks for it. Row icons
-//   follow the row's path by themselves.
+// - in an execution of an operation that rewrites contents, a row that is done shows its file's
+//   new size and times, as a renamed row shows its new name. Row icons follow the row's path by
+//   themselves.
 //
 // An operation that records undo entries records them only for items that were not transferred:
 // a transferred item's change is the copy, which undo removes.
@@ -52,8 +53,9 @@ struct FileOperationItem {
 struct FileOperationTraits {
     // In an execution the operation writes the row's 预览 cell itself (√ or × per part).
     bool writesOwnMark = false;
-    // After an execution the size of every local file row is read again.
-    bool refreshesSizes = false;
+    // The operation rewrites the contents of files: the size and times of each row it did are
+    // read again.
+    bool rewritesContent = false;
     // The run's undo copy mode, for a column whose transfers are its own (归类: all but moving
     // are copies); by default the record copies with a target folder and moves otherwise.
     std::optional<bool> copyMode;

@@ -40,6 +40,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
             return Fail(run, row, path, RewriteFailureReason(rewrite));
         if (entry.keptOriginal)
             run.undo.Add(std::move(entry));
+        run.list.RefreshRowDetails(row);
     } else {
         const std::string destination = JoinFsPath(SplitFsPath(fsPath).first, outcome.newName.ToFsName());
         NewFilePlacement placement(destination, &run.undo.createdFolders);
@@ -63,6 +64,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         }
         run.undo.Add(std::move(entry));
         run.list.SetRowFsPath(row, placed.finalPath);
+        run.list.RefreshRowDetails(row);
         // The new picture stays (and can be undone); the row says the source could not go.
         if (deleteError)
             return Fail(run, row, path, FailureReasonOf(deleteError));
@@ -111,6 +113,6 @@ bool RunImageColumn(BatchRun& run)
             break;
     }
     if (!run.preview)
-        RefreshSizeColumn(run.list);
+        FitDetailColumns(run.list);
     return true;
 }

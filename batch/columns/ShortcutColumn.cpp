@@ -50,6 +50,8 @@ public:
                                      {.ignoreCase = s_.ignoreCase, .multiline = true, .global = s_.global});
     }
 
+    FileOperationTraits Traits() const override { return {.rewritesContent = true}; }
+
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         const RowPath row(item.path, item.fsPath);

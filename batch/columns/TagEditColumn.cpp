@@ -73,7 +73,10 @@ public:
     {
     }
 
-    FileOperationTraits Traits() const override { return {.refreshesSizes = true, .workers = WorkerCount()}; }
+    FileOperationTraits Traits() const override
+    {
+        return {.rewritesContent = true, .workers = WorkerCount()};
+    }
 
     // Previews, and executions into a target folder, work on the UI thread.
     RowResult Apply(BatchRun& run, FileOperationItem& item) override

@@ -38,6 +38,8 @@ public:
             matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
+    FileOperationTraits Traits() const override { return {.rewritesContent = true}; }
+
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)

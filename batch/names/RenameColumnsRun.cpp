@@ -2,6 +2,7 @@
 
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/names/FileNameText.h"
+#include "batch/names/HeldFolderRenames.h"
 #include "batch/names/NameSettingsPreparation.h"
 #include "batch/names/RenamesInOrder.h"
 #include "batch/names/RuleProblemStatus.h"
@@ -91,12 +92,18 @@ RowResult TransferRow(BatchRun& run, const RowState& r, Text newName, const std:
     // keeps the bytes of the row's folder.
     const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
     const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
-    TransferOutcome outcome = MoveOrCopyItem(r.FsPath(), destination, !run.undo.copyMode, r.isFolder,
-                                             &run.undo.createdFolders, &run.services.Duplicates());
+    // An item inside a folder that an earlier row moved is taken from the folder's new place.
+    const bool moves = !run.undo.copyMode;
+    const std::string source = moves ? run.movedFolders.Follow(r.FsPath()) : r.FsPath();
+    TransferOutcome outcome = MoveOrCopyItem(source, destination, moves, r.isFolder, &run.undo.createdFolders,
+                                             &run.services.Duplicates());
     for (PathChangeEntry& change : outcome.changes)
         run.undo.Add(std::move(change));
-    if (outcome.status == TransferStatus::Done)
+    if (outcome.status == TransferStatus::Done) {
         run.list.SetRowFsPath(r.row, outcome.finalPath);
+        if (moves && r.isFolder)
+            run.movedFolders.Record(source, outcome.finalPath);
+    }
     RowResult result;
     if (outcome.status == TransferStatus::NothingToDo || outcome.status == TransferStatus::Skipped)
         result = RowResult::LeftAlone();
@@ -133,8 +140,9 @@ Text PreviewedName(const RowState& r, const Text& newName)
 
 // The rename branch of an execution: the item keeps its folder and gets the new name. A local
 // rename is handed to `rows` with the row; an FTP one is made here, after the renames before
-// it. `undoFolder` is the folder of the previous undo entry. Returns false when the run must end.
-bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
+// it; a folder's rename waits in `held` while items inside it are still to come. `undoFolder` is the
+// folder of the previous undo entry. Returns false when the run must end.
+bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows, HeldFolderRenames& held,
                std::shared_ptr<const std::string>& undoFolder)
 {
     RenamesInOrder::Row row{.item = r.item, .row = r.row};
@@ -166,6 +174,10 @@ bool RenameRow(BatchRun& run, RowState& r, Text newName, RenamesInOrder& rows,
     LocalRenameJob job{SharedFolder(undoFolder, r.fsFolder), std::move(r.fsName), newName.ToFsName()};
     row.newName = std::move(newName);
     row.isFolder = r.isFolder;
+    if (held.MustWait(r.item)) {
+        held.Hold(std::move(row), std::move(job));
+        return true;
+    }
     return rows.Add(std::move(row), std::move(job));
 }
 
@@ -220,6 +232,7 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
     const bool transfers = replacesPaths || !run.options.targetFolder.empty();
     std::shared_ptr<const std::string> undoFolder;
     RenamesInOrder rows(run);
+    HeldFolderRenames held(run, !transfers);
     PassTagReads tagReads(run);
     std::optional<FtpRenameRunScope> ftpRun;
     if (!run.preview && !transfers)
@@ -227,6 +240,8 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
     if (!run.preview && !transfers)
         run.undo.Reserve<RenameUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     for (int i = 1; i <= run.itemCount; ++i) {
+        if (!held.ReleaseUpTo(i - 1, rows))
+            return;
         RowState r;
         r.item = i;
         r.row = run.RowOfItem(i);
@@ -280,7 +295,7 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
         } else if (run.preview) {
             result = RowResult::Shown(PreviewedName(r, newName));
         } else {
-            if (!RenameRow(run, r, std::move(newName), rows, undoFolder))
+            if (!RenameRow(run, r, std::move(newName), rows, held, undoFolder))
                 return;
             continue;  // the row is shown by `rows`
         }
@@ -294,10 +309,13 @@ void RenameRows(BatchRun& run, const std::function<RuleResult(const RuleItem&)>&
                 run.RecordFailure(r.Path(), result.reason);
             run.list.SetCellText(r.row, kColumnPreview, ExecutionMark(result));
         }
-        if (result.endsRun || !run.AfterRow(i))
-            break;
+        if (result.endsRun || !run.AfterRow(i)) {
+            rows.FinishAll();  // the folders still held keep their names: the run ends here
+            return;
+        }
     }
-    rows.FinishAll();
+    if (held.ReleaseUpTo(run.itemCount, rows))
+        rows.FinishAll();
 }
 
 }  // namespace

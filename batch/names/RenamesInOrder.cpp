@@ -2,6 +2,7 @@
 
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
+#include "platform/FsPath.h"
 
 #include <chrono>
 #include <thread>
@@ -85,6 +86,9 @@ bool RenamesInOrder::FinishOldest()
 void RenamesInOrder::Show(const Row& row, LocalRenameJob& rename)
 {
     if (rename.error == 0) {
+        if (row.isFolder)
+            run_.movedFolders.Record(JoinFsPath(*rename.folder, rename.name),
+                                     JoinFsPath(*rename.folder, rename.newName));
         run_.undo.Add(RenameUndoEntry::Local(std::move(rename.folder), std::move(rename.name),
                                              std::move(rename.newName), row.isFolder));
         run_.list.SetRenamedRow(row.row, row.newName, DoneMark());

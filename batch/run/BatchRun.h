@@ -13,6 +13,7 @@
 #include "batch/run/ColumnSettings.h"
 #include "batch/run/Columns.h"
 #include "batch/run/FileListAccess.h"
+#include "batch/run/MovedFolders.h"
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RowsLeftRecorder.h"
 #include "batch/undo/UndoRecord.h"
@@ -43,6 +44,8 @@ public:
 
     bool selectionOnly = false;
     std::vector<int> selectedItems;
+    // The folders an execution renamed or moved: later rows inside them are followed there.
+    MovedFolders movedFolders;
 
     // The list row of item i (i from 1).
     int RowOfItem(int i) const;

@@ -2,6 +2,8 @@
 
 #include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
+#include "core/text/Sizes.h"
+#include "platform/DirectoryEnumerator.h"
 #include "platform/FsPath.h"
 
 #include <algorithm>
@@ -67,6 +69,17 @@ void FileListAccess::SetRowTimes(int row, const RowTimes& times, const Text& mar
     if (times.accessed)
         SetCellText(row, kColumnAccessed, LocalTimeText(*times.accessed));
     SetCellText(row, kColumnPreview, mark);
+}
+
+void FileListAccess::RefreshRowDetails(int row)
+{
+    const std::optional<platform::EntryStatus> status = platform::StatPath(RowFsPath(row));
+    if (!status)
+        return;
+    SetCellText(row, kColumnSize, status->size != 0 && !status->isDir ? FormatSize(status->size) : Text());
+    SetCellText(row, kColumnCreated, LocalTimeText(status->created));
+    SetCellText(row, kColumnModified, LocalTimeText(status->modified));
+    SetCellText(row, kColumnAccessed, LocalTimeText(status->accessed));
 }
 
 void FileListAccess::AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder)

@@ -75,6 +75,11 @@ public:
     // row. By default through SetCellText, with the times as local-time texts.
     virtual void SetRowTimes(int row, const RowTimes& times, const Text& mark);
 
+    // A run rewrote the local row's item: its 大小 and time cells show the item as it is now, as
+    // a row read afresh would (nothing changes when the item cannot be read). By default through
+    // SetCellText.
+    virtual void RefreshRowDetails(int row);
+
     // Removes every row.
     virtual void ClearRows() = 0;
     // Appends a row for a local item (name, folder, size, type, attributes and times read from

@@ -74,6 +74,8 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     if (ColumnExecutor executor = services.Executors().Find(request.Column()))
         executor(run);
     run.RecordRowsLeft();
+    // Rows inside a folder the run renamed or moved name the item where it is now.
+    run.movedFolders.CarryRows(list);
 
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.

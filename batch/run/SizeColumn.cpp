@@ -17,3 +17,9 @@ void RefreshSizeColumn(FileListAccess& list)
     }
     list.FitColumns(0, kColumnSize);
 }
+
+void FitDetailColumns(FileListAccess& list)
+{
+    for (const ListColumn column : {kColumnSize, kColumnCreated, kColumnModified, kColumnAccessed})
+        list.FitColumns(0, column);
+}

@@ -58,7 +58,9 @@ bool ListsItem(const Changes& changes, std::size_t i)
     if constexpr (std::is_same_v<Entry, RenameUndoEntry> || std::is_same_v<Entry, TimeUndoEntry>)
         return true;
     else if constexpr (std::is_same_v<Entry, PathChangeEntry>)
-        return !changes[i].oldPath.empty();
+        // An item that was moved out of a folder the run moved before it went back into that
+        // folder at the folder's new place; the folder's own undo took it home with it.
+        return !changes[i].oldPath.empty() && platform::ItemExists(changes[i].oldPath);
     else
         return ItemOfChange()(changes[i]).has_value();
 }

@@ -304,6 +304,34 @@ void FileListModel::SetRowTimes(int row, const RowTimes& times, const Text& mark
     emit dataChanged(index(row, kColumnPreview), index(row, last), textRoles);
 }
 
+void FileListModel::RefreshRowDetails(int row)
+{
+    if (row < 0 || row >= RowCount() || Row(row).isRemote)
+        return;
+    const std::optional<platform::EntryStatus> status = platform::StatPath(Row(row).FsPath());
+    if (!status)
+        return;
+    // The cells the row has, and those shown now, show the item's present values.
+    const FileRow& before = Row(row);
+    const bool size = flags_.size || (before.details & kDetailSize);
+    const std::pair<ListColumn, bool> times[] = {
+        {kColumnCreated, flags_.created || (before.details & kDetailCreated)},
+        {kColumnModified, flags_.modified || (before.details & kDetailModified)},
+        {kColumnAccessed, flags_.accessed || (before.details & kDetailAccessed)}};
+    const ColumnSet columns = ColumnBit(kColumnSize) | ColumnBit(kColumnCreated) |
+                              ColumnBit(kColumnModified) | ColumnBit(kColumnAccessed);
+    ChangeRow(row, columns, [&](FileRow& r) {
+        if (size)
+            r.SetSize(status->isDir ? 0 : status->size);
+        const std::int64_t seconds[] = {status->created, status->modified, status->accessed};
+        for (std::size_t i = 0; i < std::size(times); ++i)
+            if (times[i].second)
+                r.SetTime(times[i].first, seconds[i]);
+    });
+    static const QList<int> textRoles{Qt::DisplayRole};
+    emit dataChanged(index(row, kColumnSize), index(row, kColumnAccessed), textRoles);
+}
+
 std::vector<int> FileListModel::RowsWithPreviewText() const
 {
     return previewRows_.Marked();

@@ -81,6 +81,7 @@ public:
     Text RowNameNote(int row) const;
     void SetRowFsPath(int row, const std::string& fsPath) override;
     void SetRowTimes(int row, const RowTimes& times, const Text& mark) override;
+    void RefreshRowDetails(int row) override;
     void ClearRows() override;
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);

@@ -229,6 +229,14 @@ void FileRow::SetCell(ListColumn column, const Text& text)
     extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)] = text;
 }
 
+void FileRow::SetSize(std::int64_t bytes)
+{
+    size = bytes;
+    details |= kDetailSize;
+    if (extras)
+        extras->writtenDetails[static_cast<std::size_t>(kColumnSize - kFirstDetailColumn)].reset();
+}
+
 void FileRow::SetTime(ListColumn column, std::int64_t seconds)
 {
     switch (column) {

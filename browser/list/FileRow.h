@@ -89,6 +89,8 @@ struct FileRow {
     // The item's time of a time column (创建, 修改, 访问) is now `seconds` since the epoch: the cell
     // shows it, even in place of a text written there, without room for a text of its own.
     void SetTime(ListColumn column, std::int64_t seconds);
+    // The item now holds `bytes`: the 大小 cell shows it, even in place of a text written there.
+    void SetSize(std::int64_t bytes);
     // The cells that a new name changes: the type follows the extension, the hidden attribute a
     // leading ".".
     static constexpr ColumnSet kColumnsOfName =

@@ -1,0 +1,110 @@
+// After an execution the list's rows show their items as they are: a file whose contents a run
+// rewrote shows its new size and times, and a row inside a folder that the run renamed names
+// the item where it is now. Each row is compared with a row read afresh from the disk.
+
+#include "batch/columns/CipherSettings.h"
+#include "batch/run/RunBatch.h"
+#include "browser/list/FileListModel.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr ListColumn kItemColumns[] = {kColumnName,    kColumnSize,     kColumnType,     kColumnAttributes,
+                                       kColumnCreated, kColumnModified, kColumnAccessed, kColumnFolder};
+
+// A modification time long past, so that a rewrite's new times differ from the row's; accessed
+// now, so that a run that only reads the file does not move its access time.
+void MakeOld(const fs::path& path)
+{
+    const struct timespec times[2] = {{0, UTIME_NOW}, {978307200, 0}};  // 2001-01-01
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// The row's cells against those of a row read now from its item.
+void ExpectRowShowsItem(const FileListModel& model, int row, const std::string& what)
+{
+    FileListModel fresh;
+    fresh.AddLocalRow(model.RowFsPath(row));
+    for (const ListColumn column : kItemColumns) {
+        EXPECT_EQ(model.CellText(row, column).ToUtf8(), fresh.CellText(0, column).ToUtf8())
+            << what << ", row " << row << ", column " << column;
+    }
+    EXPECT_EQ(model.ItemValue(row), fresh.ItemValue(0)) << what << ", row " << row;
+}
+
+}  // namespace
+
+TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimes)
+{
+    struct Case {
+        const char* what;
+        BatchRequest request;
+    };
+    BatchRequest longer;
+    longer.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                          .matchText = Text("old"),
+                                          .replaceTemplate = Text("much newer")};
+    BatchRequest cipher;
+    cipher.settings = CipherColumnSettings{.key = "钥匙"_t};
+    const Case cases[] = {{"文本", longer}, {"密钥", cipher}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        RecordingHosts hosts;
+        Write(dir / "改.txt", "an old text, old enough to be rewritten");
+        Write(dir / "留.txt", "nothing to match");
+        fs::create_directory(dir / "目录");
+        for (const char* name : {"改.txt", "留.txt", "目录"})
+            MakeOld(dir / name);
+        FileListModel model;
+        for (const char* name : {"改.txt", "留.txt", "目录"})
+            model.AddFileRow(P(dir / name));
+        const Text untouchedModified = model.CellText(1, kColumnModified);
+        const std::optional<std::int64_t> sizeBefore = model.RowSize(0);
+
+        RunBatch(hosts.services, c.request, model, BatchMode::Execute);
+
+        ASSERT_EQ(model.CellText(0, kColumnPreview).ToUtf8(), "√") << c.what;
+        EXPECT_NE(model.RowSize(0), sizeBefore) << c.what << ": the file was rewritten";
+        for (int row = 0; row < model.RowCount(); ++row)
+            ExpectRowShowsItem(model, row, c.what);
+        if (std::string(c.what) == "文本") {
+            EXPECT_EQ(model.CellText(1, kColumnModified), untouchedModified) << "a file left alone stays";
+        }
+    }
+}
+
+TEST(RowsAfterRuns, RowsInsideARenamedFolderNameTheirItemsWhereTheyAre)
+{
+    TempDir dir;
+    RecordingHosts hosts;
+    Write(dir / "甲" / "乙" / "文件.txt", "1");
+    Write(dir / "甲" / "外.txt", "2");
+    Write(dir / "丙" / "内.txt", "3");
+    FileListModel model;
+    // As the recursive load lists them: each folder's row before what it holds.
+    for (const fs::path& item : {dir / "甲", dir / "甲" / "外.txt", dir / "甲" / "乙",
+                                 dir / "甲" / "乙" / "文件.txt", dir / "丙", dir / "丙" / "内.txt"})
+        model.AddFileRow(P(item));
+
+    RunBatch(hosts.services, NewMainNameRequest("新"_t), model, BatchMode::Execute);
+
+    EXPECT_TRUE(fs::exists(dir / "新" / "新.txt"));
+    EXPECT_TRUE(fs::exists(dir / "新" / "新" / "新.txt"));
+    EXPECT_TRUE(fs::exists(dir / "丙" / "新.txt")) << "丙 could not take the name 甲 took";
+    for (int row = 0; row < model.RowCount(); ++row) {
+        ASSERT_TRUE(fs::exists(model.RowFsPath(row))) << model.RowFsPath(row);
+        ExpectRowShowsItem(model, row, "renamed");
+    }
+}
