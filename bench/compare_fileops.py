@@ -337,10 +337,12 @@ def main():
         say(f"round {r} of {a.rounds}")
         text_round(a.bench_dir, fx, t, r)
         for folder, key in ((fx.text, "small"), (fx.big_text, "big")):
+            # Each program's goals are its ratios against the peers of the same round.
             sides = [lambda: text_undo_round(a.bench_dir, folder, t, key),
                      lambda: text_undo_peers(a.bench_dir, folder, t, key)]
             if baseline:
-                sides.insert(1, lambda: text_undo_round(a.bench_dir, folder, t, "base_" + key, baseline))
+                sides += [lambda: text_undo_round(a.bench_dir, folder, t, "base_" + key, baseline),
+                          lambda: text_undo_peers(a.bench_dir, folder, t, "base_" + key)]
             for side in in_turn(sides, r):
                 side()
         time_round(a.bench_dir, fx, t, r, baseline)
