@@ -6,7 +6,8 @@
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
 caller removes it; --tmpfs says it is in memory, which sets the goals meant for memory). Each
 measurement runs N times, ours and the peer's alternating in the same run; the table shows
-medians and, where both sides ran every round, the smallest and largest ratio of a round. Our
+medians and, where both sides ran every round, the smallest ratio of a round, the quartiles of
+those ratios and the largest. Our
 programs time the operation inside the process (the program is already running when a user starts
 it); the peers are timed as the whole command a user would type, except mutagen, whose loop is
 timed inside Python (interpreter start-up left out), and TagLib's, timed inside its program.
@@ -89,7 +90,9 @@ class Table:
         spread = "—"
         if peer and len(peer) == len(ours) and len(ours) > 1:
             ratios = sorted(o / p for o, p in zip(ours, peer))
-            spread = f"{ratios[0]:.2f} / {statistics.median(ratios):.2f} / {ratios[-1]:.2f}"
+            # The quartiles tell a ratio of 1.05 from one of 1.15 where single rounds stray.
+            q1, q2, q3 = statistics.quantiles(ratios, n=4, method="inclusive")
+            spread = f"{ratios[0]:.2f} / {q1:.2f} / {q2:.2f} / {q3:.2f} / {ratios[-1]:.2f}"
         met = "—"
         goal_text = "—"
         if goal and goal[0] == "ratio":
@@ -105,7 +108,7 @@ class Table:
 
     def print(self):
         header = ["measurement", "ours (median)", "peer (median, same run)", "ours/peer",
-                  "round ratios min / median / max", "goal", "met?"]
+                  "round ratios min / q1 / median / q3 / max", "goal", "met?"]
         print("| " + " | ".join(header) + " |")
         print("|" + "|".join("---" for _ in header) + "|")
         for row in self.rows:

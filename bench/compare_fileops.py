@@ -6,13 +6,17 @@ one table.
                        [--baseline DIR]
 
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
-caller removes it). Each measurement runs N times, ours and the peer's alternating in the same
-run. Ours (bench_fileop_columns) is one execution of the column over a folder loaded into the
-list model, timed inside the program; the peers are timed as the whole command, except the
-utimensat loop, timed inside its program. The same work on both sides:
+caller removes it). Each measurement runs N times, ours and the peer's in the same round, and the
+sides take turns at going first from round to round: neither always meets what the one before
+left behind (freed memory, caches, a warm folder). The table gives each row's ratio of medians and
+the spread of the ratios of single rounds (smallest, quartiles, largest), so that a ratio of 1.05
+is told from one of 1.15. Ours (bench_fileop_columns) is one execution of the column over a
+folder loaded into the list model, timed inside the program; the peers are timed as the whole
+command, except the utimensat loop, timed inside its program. The same work on both sides:
 
 - 文本: "alpha" becomes "omega" in 10,000 UTF-8 files of about 1 KB; the peer is one
-  `sed -i` process over all the files (their names as arguments), turning "omega" back.
+  `sed -i` process over all the files (their names as arguments), turning "omega" back (the one
+  that goes second turns back what the first wrote).
 - 文本 and its undo: "alpha" becomes "omega", then undo puts the files back, in 10,000 files of
   about 1 KB and in 1,000 files of 192 KiB; the peers are `sed -i` for the execution and, for the
   undo, a loop that puts back saved copies of the files with their times (bench_restore_loop,
@@ -21,7 +25,8 @@ utimensat loop, timed inside its program. The same work on both sides:
   program's bench_fileop_columns, see scripts/bench-fileops.sh --baseline) that program runs the
   same rounds (the two taking turns at going first), each followed by the same peers, and the
   goals are 1.1 times its ratios of this run.
-- 时间: the modified time of 10,000 files set to 2020-01-01 00:00; the peer a utimensat loop.
+- 时间: the modified time of 100,000 files set to 2020-01-01 00:00, each side starting from files
+  that have another; the peer a utimensat loop. With --baseline also against that program.
 - 分割/合并: a 1 GiB file into 10 parts, then the parts into one file; `split -n 10`, `cat`.
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
 - 图片: JPEGs of 4000 × 3000 scaled to 50 % in place; `mogrify -resize 50%`. --pictures sets
@@ -40,6 +45,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare import Table, fail, fields, run, say  # noqa: E402
 
 TEXT_FILES = 10_000
+# Fewer files take the utimensat loop 10 to 20 ms, and single rounds scatter far too wide.
+TIME_FILES = 100_000
 BIG_TEXT_FILES = 1_000
 BIG_TEXT_KIB = 192
 # 1.1 times the ratios the program had before undo checked what a run left (commit 049e964, its
@@ -95,6 +102,8 @@ class Fixtures:
         self.picture = os.path.join(work, "master.jpg")
         self.pictures = pictures
         make("text", self.text, str(TEXT_FILES))
+        self.times = os.path.join(work, "times")
+        make("text", self.times, str(TIME_FILES))
         make("text", self.big_text, str(BIG_TEXT_FILES), str(BIG_TEXT_KIB))
         make("bytes", self.big, str(BIG_MIB))
         make("bytes", self.des_master, str(DES_MIB))
@@ -104,18 +113,34 @@ class Fixtures:
         self.work = work
 
 
-def text_round(bench_dir, fx, t):
-    t["text"].append(ours(bench_dir, "text", fx.text, "alpha", "omega"))
+def in_turn(sides, r):
+    """The sides of a row in the order they go in round r: each goes first in turn."""
+    shift = (r - 1) % len(sides)
+    return sides[shift:] + sides[:shift]
+
+
+def text_round(bench_dir, fx, t, r):
+    """文本 and sed -i over the same files: the first turns "alpha" into "omega", the second back."""
     names = sorted(os.listdir(fx.text))
-    seconds, _ = run(["sed", "-i", "s/omega/alpha/g", *names], cwd=fx.text)
-    t["sed"].append(seconds)
+    words = ["alpha", "omega"]
+
+    def ours_side():
+        t["text"].append(ours(bench_dir, "text", fx.text, *words))
+
+    def sed_side():
+        seconds, _ = run(["sed", "-i", f"s/{words[0]}/{words[1]}/g", *names], cwd=fx.text)
+        t["sed"].append(seconds)
+
+    for side in in_turn([ours_side, sed_side], r):
+        side()
+        words.reverse()
     with open(os.path.join(fx.text, names[-1]), encoding="utf-8") as f:
         if "omega" in f.read():
-            fail("sed did not undo the replacement")
+            fail("the second of 文本 and sed did not turn the replacement back")
 
 
 def text_undo_round(bench_dir, folder, t, key, program=None):
-    """文本 executed and undone (ours, or `program`), then sed -i and the loop that puts saved copies back."""
+    """文本 executed and undone (ours, or `program`)."""
     program = program or os.path.join(bench_dir, "bench_fileop_columns")
     line = run([program, "text-undo", folder, "alpha", "omega"], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
     values = fields(line)
@@ -125,79 +150,126 @@ def text_undo_round(bench_dir, folder, t, key, program=None):
     with open(os.path.join(folder, names[-1]), encoding="utf-8") as f:
         if "omega" in f.read():
             fail("文本's undo did not put the files back")
+
+
+def text_undo_peers(bench_dir, folder, t, key):
+    """The peers of 文本 and its undo: sed -i, then the loop that puts saved copies back."""
+    names = sorted(os.listdir(folder))
     seconds, _ = run(["sed", "-i", "s/alpha/omega/g", *names], cwd=folder)
     t[f"{key}_sed"].append(seconds)
     t[f"{key}_restore"].append(fields(run([os.path.join(bench_dir, "bench_restore_loop"), folder])[1])["seconds"])
     run(["sed", "-i", "s/omega/alpha/g", *names], cwd=folder)
 
 
-def time_round(bench_dir, fx, t):
-    for path in file_paths(fx.text):
-        os.utime(path, (1e9, 1e9))
-    t["time"].append(ours(bench_dir, "time", fx.text))
+def time_round(bench_dir, fx, t, r, baseline):
+    """时间 (ours, and the program before the undo guards with --baseline) and the utimensat loop,
+    each over files whose modified time is another."""
+    paths = file_paths(fx.times)
     wanted = time.mktime((2020, 1, 1, 0, 0, 0, 0, 0, -1))
-    if any(os.stat(p).st_mtime != wanted for p in file_paths(fx.text)):
-        fail("the 时间 column left a file with another modified time")
-    t["utimensat"].append(fields(run([os.path.join(bench_dir, "bench_utimensat_loop"), fx.text])[1])["seconds"])
+
+    def column(key, program):
+        def side():
+            line = run([program, "time", fx.times], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
+            t[key].append(fields(line)["seconds"])
+            if any(os.stat(p).st_mtime != wanted for p in paths):
+                fail("the 时间 column left a file with another modified time")
+        return side
+
+    def loop_side():
+        t["utimensat"].append(fields(run([os.path.join(bench_dir, "bench_utimensat_loop"), fx.times])[1])["seconds"])
+
+    sides = [column("time", os.path.join(bench_dir, "bench_fileop_columns")), loop_side]
+    if baseline:
+        sides.insert(1, column("base_time", baseline))
+    for side in in_turn(sides, r):
+        for path in paths:
+            os.utime(path, (1e9, 1e9))
+        side()
 
 
-def split_merge_round(bench_dir, fx, t, first):
+def split_merge_round(bench_dir, fx, t, r):
     split_dir = os.path.join(fx.work, "split")
     peer_dir = os.path.join(fx.work, "peer_split")
     clear(split_dir)
     clear(peer_dir)
     source = os.path.join(split_dir, "big.bin")
     os.link(fx.big, source)  # the list shows the one file; its bytes are shared with the master
-    t["split"].append(ours(bench_dir, "split", split_dir, "10"))
-    seconds, _ = run(["split", "-n", "10", fx.big, os.path.join(peer_dir, "big_")])
-    t["peer_split"].append(seconds)
-
     parts = os.path.join(split_dir, "big")  # the default template: a folder named after the file
-    if len(os.listdir(parts)) != 10:
-        fail("分割 did not write 10 parts")
-    t["merge"].append(ours(bench_dir, "merge", parts))
     merged = os.path.join(parts, "big.bin")  # the default template: the folder's name
-    peer_parts = file_paths(peer_dir)
     peer_merged = os.path.join(fx.work, "peer_merged.bin")
-    start = time.perf_counter()
-    with open(peer_merged, "wb") as out:
-        if subprocess.run(["cat", *peer_parts], stdout=out).returncode != 0:
-            fail("cat failed")
-    t["cat"].append(time.perf_counter() - start)
-    if first and not (same_bytes(merged, fx.big) and same_bytes(peer_merged, fx.big)):
+
+    def ours_split():
+        t["split"].append(ours(bench_dir, "split", split_dir, "10"))
+        if len(os.listdir(parts)) != 10:
+            fail("分割 did not write 10 parts")
+
+    def peer_split():
+        seconds, _ = run(["split", "-n", "10", fx.big, os.path.join(peer_dir, "big_")])
+        t["peer_split"].append(seconds)
+
+    def ours_merge():
+        t["merge"].append(ours(bench_dir, "merge", parts))
+
+    def peer_merge():
+        peer_parts = file_paths(peer_dir)
+        start = time.perf_counter()
+        with open(peer_merged, "wb") as out:
+            if subprocess.run(["cat", *peer_parts], stdout=out).returncode != 0:
+                fail("cat failed")
+        t["cat"].append(time.perf_counter() - start)
+
+    for side in in_turn([ours_split, peer_split], r):
+        side()
+    for side in in_turn([ours_merge, peer_merge], r):
+        side()
+    if r == 1 and not (same_bytes(merged, fx.big) and same_bytes(peer_merged, fx.big)):
         fail("a merged file differs from the source")
     os.remove(peer_merged)
     clear(split_dir)
     clear(peer_dir)
 
 
-def des_round(bench_dir, fx, t, first):
+def des_round(bench_dir, fx, t, r):
     folder = os.path.join(fx.work, "des")
     clear(folder)
     target = os.path.join(folder, "des.bin")
     shutil.copyfile(fx.des_master, target)
-    t["des"].append(ours(bench_dir, "des", folder, DES_KEY))
     peer_out = os.path.join(fx.work, "peer_des", "des.bin.enc")
-    seconds, _ = run(["openssl", "enc", "-e", "-des-ecb", "-provider", "legacy", "-provider", "default",
-                      "-K", DES_KEY_HEX, "-in", fx.des_master, "-out", peer_out])
-    t["openssl"].append(seconds)
-    if first and not same_bytes(target, peer_out):
+
+    def ours_side():
+        t["des"].append(ours(bench_dir, "des", folder, DES_KEY))
+
+    def peer_side():
+        seconds, _ = run(["openssl", "enc", "-e", "-des-ecb", "-provider", "legacy", "-provider", "default",
+                          "-K", DES_KEY_HEX, "-in", fx.des_master, "-out", peer_out])
+        t["openssl"].append(seconds)
+
+    for side in in_turn([ours_side, peer_side], r):
+        side()
+    if r == 1 and not same_bytes(target, peer_out):
         fail("密钥 and openssl enc wrote different bytes")
     os.remove(peer_out)
 
 
-def picture_round(bench_dir, fx, t, first):
+def picture_round(bench_dir, fx, t, r):
     folder = os.path.join(fx.work, "pictures")
-    copy_pictures(fx.picture, folder, fx.pictures)
-    t["image"].append(ours(bench_dir, "image", folder))
     half = f"{PICTURE[0] // 2}x{PICTURE[1] // 2}"
-    if first and picture_size(os.path.join(folder, "photo000.jpg")) != half:
-        fail("图片 did not scale to 50 %")
-    copy_pictures(fx.picture, folder, fx.pictures)
-    seconds, _ = run(["mogrify", "-resize", "50%", *file_paths(folder)])
-    t["mogrify"].append(seconds)
-    if first and picture_size(os.path.join(folder, "photo000.jpg")) != half:
-        fail("mogrify did not scale to 50 %")
+
+    def ours_side():
+        copy_pictures(fx.picture, folder, fx.pictures)
+        t["image"].append(ours(bench_dir, "image", folder))
+        if r == 1 and picture_size(os.path.join(folder, "photo000.jpg")) != half:
+            fail("图片 did not scale to 50 %")
+
+    def peer_side():
+        copy_pictures(fx.picture, folder, fx.pictures)
+        seconds, _ = run(["mogrify", "-resize", "50%", *file_paths(folder)])
+        t["mogrify"].append(seconds)
+        if r == 1 and picture_size(os.path.join(folder, "photo000.jpg")) != half:
+            fail("mogrify did not scale to 50 %")
+
+    for side in in_turn([ours_side, peer_side], r):
+        side()
     clear(folder)
 
 
@@ -225,7 +297,11 @@ def build_table(t, pictures):
         if t.get("base_" + ours):
             table.add(f"  {what.strip()}: the same run of the program before the undo guards", t[ours],
                       "that program", t["base_" + ours], ("ratio", 1.1))
-    table.add(f"时间: modified time of {n} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
+    m = f"{TIME_FILES // 1000},000"
+    table.add(f"时间: modified time of {m} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
+    if t.get("base_time"):
+        table.add(f"  时间: modified time of {m} files: the same run of the program before the undo guards",
+                  t["time"], "that program", t["base_time"], ("ratio", 1.0))
     table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2))
     table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2))
     table.add(f"密钥: DES over {DES_MIB} MiB", t["des"], "openssl enc -des-ecb", t["openssl"], ("ratio", 1.5))
@@ -238,7 +314,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("bench_dir")
     parser.add_argument("work_dir")
-    parser.add_argument("--rounds", type=int, default=5)
+    # Enough rounds for the quartiles of the round ratios to tell 1.05 from 1.15 on a quiet machine.
+    parser.add_argument("--rounds", type=int, default=11)
     parser.add_argument("--pictures", type=int, default=500)
     parser.add_argument("--picture-rounds", type=int, default=1)
     parser.add_argument("--baseline", help="a build folder of the program before the undo guards")
@@ -252,25 +329,28 @@ def main():
     fx = Fixtures(a.bench_dir, a.work_dir, a.pictures)
     t = {k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
                          "big_undo", "big_sed", "big_restore", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
-                         "openssl", "image", "mogrify"]}
+                         "openssl", "image", "mogrify", "base_time"]}
     for key in ("small_execute", "small_undo", "small_sed", "small_restore", "big_execute", "big_undo", "big_sed",
                 "big_restore"):
         t["base_" + key] = []
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
-        text_round(a.bench_dir, fx, t)
+        text_round(a.bench_dir, fx, t, r)
         for folder, key in ((fx.text, "small"), (fx.big_text, "big")):
-            # The two programs take turns at going first: neither always meets what the rows
-            # before left behind (freed memory, caches).
-            turns = [(key, None)] + ([("base_" + key, baseline)] if baseline else [])
-            for turn_key, program in turns if r % 2 else reversed(turns):
-                text_undo_round(a.bench_dir, folder, t, turn_key, program)
-        time_round(a.bench_dir, fx, t)
-        split_merge_round(a.bench_dir, fx, t, r == 1)
-        des_round(a.bench_dir, fx, t, r == 1)
+            # Each program's goals are its ratios against the peers of the same round.
+            sides = [lambda: text_undo_round(a.bench_dir, folder, t, key),
+                     lambda: text_undo_peers(a.bench_dir, folder, t, key)]
+            if baseline:
+                sides += [lambda: text_undo_round(a.bench_dir, folder, t, "base_" + key, baseline),
+                          lambda: text_undo_peers(a.bench_dir, folder, t, "base_" + key)]
+            for side in in_turn(sides, r):
+                side()
+        time_round(a.bench_dir, fx, t, r, baseline)
+        split_merge_round(a.bench_dir, fx, t, r)
+        des_round(a.bench_dir, fx, t, r)
         if r <= a.picture_rounds:
             say(f"pictures ({a.pictures})")
-            picture_round(a.bench_dir, fx, t, r == 1)
+            picture_round(a.bench_dir, fx, t, r)
     for key, values in t.items():
         if values:
             say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))

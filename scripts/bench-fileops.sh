@@ -10,7 +10,8 @@
 #     --quick      50 pictures instead of 500 (the other rows keep their sizes)
 #     --baseline   the 文本 rows' goals from the program before the undo guards (commit 049e964,
 #                  its bench program given the execute-then-undo mode by bench/baseline/*.patch),
-#                  built beside this build and run in the same rounds against the same peers
+#                  built beside this build and run in the same rounds against the same peers; the
+#                  时间 row is measured against that program too
 #
 # Build folder: build/bench, or $BENCH_BUILD_DIR; $BENCH_JOBS compile jobs (default: all cores).
 set -euo pipefail

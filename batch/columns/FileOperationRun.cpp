@@ -133,7 +133,8 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
     }
 }
 
-// One row of a split execution on its way through the workers.
+// One row of a split execution on its way through the workers. A row the walk is done with is
+// used again for a later row, with its job and the room its path took.
 struct SplitRow {
     int index = 0;  // the row's number in the run
     FileOperationItem item;
@@ -143,6 +144,31 @@ struct SplitRow {
 
 // Rows in the split run's pipeline at once at most.
 constexpr std::size_t kSplitPipelineCapacity = 256;
+// Rows handed to the workers together: a worker, the finishing thread and a waiting UI thread
+// then wake once for that many rows, not once a row. Well below the capacity, so that the workers
+// have rows while the UI thread completes a batch.
+constexpr std::size_t kSplitBatch = 32;
+
+// What a split row's steps get of the row, into the room of the row used before. False for an FTP
+// row, which has no steps.
+bool FillSplitRow(BatchRun& run, const FileOperationTraits& traits, SplitRow& row)
+{
+    const int listRow = row.item.row;
+    if (traits.stepsReadCells) {
+        row.item.folder = run.list.CellText(listRow, kColumnFolder);
+        row.item.name = RowName(run.list, listRow);
+        row.ftp = IsFtpPath(row.item.folder);
+    } else {
+        row.ftp = run.list.RowIsFtp(listRow);
+    }
+    if (row.ftp)
+        return false;
+    if (traits.stepsReadCells)
+        row.item.path = row.item.folder + Text("/") + row.item.name;
+    run.list.RowFsPathInto(listRow, row.item.fsPath);
+    row.item.isFolder = run.list.RowIsFolder(listRow);
+    return true;
+}
 
 void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
 {
@@ -162,13 +188,20 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
             if (!finishing)
                 row.job->Finish();
         },
-        kSplitPipelineCapacity, std::move(finish));
+        kSplitPipelineCapacity, std::move(finish), traits.rowsInBatches ? kSplitBatch : 1);
+    std::vector<SplitRow> spare;  // rows done with
+    spare.reserve(kSplitPipelineCapacity + 1);
+    const auto takeSpare = [&spare] {
+        if (spare.empty())
+            return SplitRow();
+        SplitRow row = std::move(spare.back());
+        spare.pop_back();
+        return row;
+    };
     bool ending = false;
     // Completes the oldest row in the pipeline. After the run was told to end, a job that was
     // performed is still completed (its file changed: undo must know), the others are cleared.
-    const auto completeOldest = [&] {
-        bool performed = false;
-        SplitRow row = pipeline.Pop(performed);
+    const auto settleOldest = [&](SplitRow& row, bool performed) {
         if (row.ftp || (row.job ? !performed : ending)) {
             run.list.SetCellText(row.item.row, kColumnPreview, Text());
             if (row.ftp && !ending && !run.AfterRow(row.index)) {
@@ -178,23 +211,36 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
             return;
         }
         const RowResult result = operation.Complete(run, row.item, row.job.get());
+        if (result.outcome == RowOutcome::Failed && !traits.stepsReadCells)
+            row.item.path = RowFullPath(run.list, row.item.row);  // the failure line's
         SettleExecutedRow(run, row.item, result, traits);
         if (!ending && (result.endsRun || !run.AfterRow(row.index))) {
             ending = true;
             pipeline.Stop();
         }
     };
+    const auto completeOldest = [&] {
+        bool performed = false;
+        SplitRow row = pipeline.Pop(performed);
+        settleOldest(row, performed);
+        if (!traits.stepsReadCells)
+            row.item.path.clear();  // the steps of a later row get none
+        spare.push_back(std::move(row));
+    };
 
     for (int i = 1; i <= run.itemCount && !ending; ++i) {
-        SplitRow row;
+        SplitRow row = takeSpare();
         row.index = i;
-        if (!ItemOfRow(run, i, row.item))
+        row.item.row = run.RowOfItem(i);
+        if (run.IsParentEntry(i, row.item.row)) {
+            spare.push_back(std::move(row));
             continue;
-        row.ftp = IsFtpPath(row.item.folder);
-        if (!row.ftp) {
-            FillLocalItem(run, row.item);
+        }
+        if (FillSplitRow(run, traits, row)) {
             run.list.SetCellText(row.item.row, kColumnPreview, WorkingMark());
-            row.job = operation.Prepare(run, row.item);
+            operation.Prepare(run, row.item, row.job);
+        } else {
+            row.job.reset();
         }
         while (!ending && pipeline.Pending() > 0 && (pipeline.Full() || pipeline.FrontDone()))
             completeOldest();
@@ -210,9 +256,9 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
 
 }  // namespace
 
-std::unique_ptr<FileOperationJob> FileOperation::Prepare(BatchRun&, FileOperationItem&)
+void FileOperation::Prepare(BatchRun&, FileOperationItem&, std::unique_ptr<FileOperationJob>& job)
 {
-    return nullptr;
+    job.reset();
 }
 
 RowResult FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
@@ -222,7 +268,8 @@ RowResult FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJo
 
 RowResult FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
 {
-    std::unique_ptr<FileOperationJob> job = Prepare(run, item);
+    std::unique_ptr<FileOperationJob> job;
+    Prepare(run, item, job);
     if (job) {
         job->Perform();
         job->Finish();

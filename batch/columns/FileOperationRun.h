@@ -26,7 +26,11 @@
 // three steps per row, so that the file system work of later rows goes on while the UI thread
 // does the bookkeeping of earlier ones: Prepare on the UI thread in row order, the job's Perform
 // on one of the workers, Complete on the UI thread in row order. Previews and executions with a
-// target folder call Apply; such an operation may implement Apply as ApplyBySteps.
+// target folder call Apply; such an operation may implement Apply as ApplyBySteps. A row may
+// cost a system call or two, so the walk keeps its own share small: the rows go to the workers in
+// batches where the operation allows (a thread wakes once a batch rather than once a row), a
+// row's room (its texts, its job) serves a later row, and an operation can do without copies of
+// the cells' texts.
 
 #include "batch/run/BatchRun.h"
 #include "batch/run/RowResult.h"
@@ -64,6 +68,13 @@ struct FileOperationTraits {
     int workers = 0;
     // Each job's Finish runs on a thread of its own, in row order, after its Perform.
     bool finishingThread = false;
+    // The split steps get the row's cell texts (folder, name, path). Without, they get the item's
+    // path by its real bytes alone, and a failure line names the row by its cells.
+    bool stepsReadCells = true;
+    // The rows go to the workers in batches rather than one by one. Not for an operation whose
+    // Prepare waits for an earlier row's job (曲目x, for a file an earlier row writes): that job
+    // may wait in a batch not yet handed on.
+    bool rowsInBatches = false;
 };
 
 // The part of one row's execution that runs on a worker thread.
@@ -94,11 +105,13 @@ public:
 
     // The split steps of an execution. Prepare changes nothing on disk and records nothing: a
     // failure it meets goes into the job for Complete, so that failure lines keep the row order.
-    // It returns the row's job, or nullptr when the row has no work for a worker. Complete has
-    // Apply's duties (undo, own marks, the row's result) and is called after the
-    // job was performed, or at once when there is none. When the run ends first, a job no worker
-    // has started is never performed: its row is cleared and Complete is not called.
-    virtual std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item);
+    // `job` comes holding a job this operation made for an earlier row whose Complete is done
+    // with it, or nothing; Prepare readies it (or a new one) for the row, or leaves nothing when
+    // the row has no work for a worker. Complete has Apply's duties (undo, own marks, the row's
+    // result) and is called after the job was performed, or at once when there is none. When the
+    // run ends first, a job no worker has started is never performed: its row is cleared and
+    // Complete is not called.
+    virtual void Prepare(BatchRun& run, FileOperationItem& item, std::unique_ptr<FileOperationJob>& job);
     virtual RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job);
 
 protected:

@@ -67,17 +67,28 @@ private:
 // The file work of one row: the times before (for undo) on a worker, then the ticked times on the
 // finishing thread, while the workers read the next rows. The times are set in row order, each row's
 // after its own read: the first row of a file listed twice (hard links) so reads it before any
-// change to it, and undo, newest first, ends with the times the file had before the run.
+// change to it, and undo, newest first, ends with the times the file had before the run. A job
+// serves one row after another: Ready gives it the next.
 class FileTimeJob : public FileOperationJob {
 public:
-    FileTimeJob(std::string fsPath, std::shared_ptr<const OpenFolder> folder, std::size_t nameAt,
-                const std::optional<timespec>& modified, const std::optional<timespec>& accessed)
-        : fsPath(std::move(fsPath)),
-          folder_(std::move(folder)),
-          nameAt_(nameAt),
-          modified_(modified),
-          accessed_(accessed)
+    FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed)
+        : modified_(modified), accessed_(accessed)
     {
+    }
+
+    // The row whose file is at `path` (taken; the job's room for a path goes back in its place),
+    // its name at `nameAt` in the open `folder`, or the whole path without one.
+    void Ready(std::string& path, const std::shared_ptr<const OpenFolder>& folder, std::size_t nameAt)
+    {
+        fsPath.swap(path);
+        path.clear();
+        if (folder_ != folder)
+            folder_ = folder;
+        nameAt_ = nameAt;
+        before = {};
+        left = {};
+        readError = 0;
+        setError = 0;
     }
 
     void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before); }
@@ -107,7 +118,7 @@ private:
     const char* Name() const { return fsPath.c_str() + (InFolder() ? nameAt_ : 0); }
 
     std::shared_ptr<const OpenFolder> folder_;
-    std::size_t nameAt_;  // where the name begins in fsPath
+    std::size_t nameAt_ = 0;  // where the name begins in fsPath
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
 };
@@ -123,7 +134,11 @@ public:
 
     FileOperationTraits Traits() const override
     {
-        return {.writesOwnMark = true, .workers = 2, .finishingThread = true};
+        return {.writesOwnMark = true,
+                .workers = 2,
+                .finishingThread = true,
+                .stepsReadCells = false,
+                .rowsInBatches = true};
     }
 
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
@@ -133,19 +148,24 @@ public:
         return ApplyBySteps(run, item);
     }
 
-    std::unique_ptr<FileOperationJob> Prepare(BatchRun&, FileOperationItem& item) override
+    void Prepare(BatchRun&, FileOperationItem& item, std::unique_ptr<FileOperationJob>& work) override
     {
-        if (item.isFolder || (!modified_ && !accessed_))
-            return nullptr;
-        // The job takes the path: Complete reads it from there.
+        if (item.isFolder || (!modified_ && !accessed_)) {
+            work.reset();
+            return;
+        }
+        if (!work)
+            work = std::make_unique<FileTimeJob>(modified_, accessed_);
+        auto* job = static_cast<FileTimeJob*>(work.get());  // this operation's jobs are all FileTimeJobs
         const std::size_t slash = item.fsPath.rfind('/');
-        if (slash == std::string::npos || slash + 1 == item.fsPath.size())
-            return std::make_unique<FileTimeJob>(std::move(item.fsPath), nullptr, 0, modified_, accessed_);
+        if (slash == std::string::npos || slash + 1 == item.fsPath.size()) {
+            job->Ready(item.fsPath, nullptr, 0);
+            return;
+        }
         const std::string_view folder(item.fsPath.data(), slash == 0 ? 1 : slash);
         if (!folder_ || folder_->Path() != folder)
             folder_ = std::make_shared<const OpenFolder>(folder);
-        return std::make_unique<FileTimeJob>(std::move(item.fsPath), folder_, slash + 1, modified_,
-                                             accessed_);
+        job->Ready(item.fsPath, folder_, slash + 1);
     }
 
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
@@ -196,7 +216,7 @@ public:
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
-            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before, job->left});
+            run.undo.Add(TimeUndoEntry{job->fsPath, job->before, job->left});  // the job keeps its room
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())

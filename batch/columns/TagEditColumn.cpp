@@ -93,7 +93,8 @@ public:
         return Record(run, item, result);
     }
 
-    std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
+    // A new job for each row: a job marks its file done when it goes (OneFileAtATime).
+    void Prepare(BatchRun& run, FileOperationItem& item, std::unique_ptr<FileOperationJob>& job) override
     {
         // Placeholders may read the file: an earlier row's write to it must have ended.
         OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath);
@@ -103,8 +104,8 @@ public:
         expanded.reserve(templates_.size());
         for (const Text& templateText : templates_)
             expanded.emplace_back(templateText, engine.ExpandPlaceholders(templateText, rowPath));
-        return std::make_unique<TagEditJob>(run.services.Tags(), settings_, FileOfItem(item),
-                                            std::move(expanded), std::move(done));
+        job = std::make_unique<TagEditJob>(run.services.Tags(), settings_, FileOfItem(item),
+                                           std::move(expanded), std::move(done));
     }
 
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override

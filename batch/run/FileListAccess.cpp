@@ -49,6 +49,16 @@ std::string FileListAccess::RowFsPath(int row) const
     return JoinFsPath(RowFsFolder(row), RowFsName(row));
 }
 
+void FileListAccess::RowFsPathInto(int row, std::string& out) const
+{
+    out = RowFsPath(row);
+}
+
+bool FileListAccess::RowIsFtp(int row) const
+{
+    return IsFtpPath(CellText(row, kColumnFolder));
+}
+
 void FileListAccess::SetRenamedRow(int row, const Text& name, const Text& mark)
 {
     SetCellText(row, kColumnName, name);

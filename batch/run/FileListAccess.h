@@ -63,6 +63,11 @@ public:
     virtual std::string RowFsFolder(int row) const;
     virtual std::string RowFsName(int row) const;
     std::string RowFsPath(int row) const;
+    // RowFsPath into `out`, in the room it has: a run over many rows then needs no new string for
+    // each. By default through RowFsPath.
+    virtual void RowFsPathInto(int row, std::string& out) const;
+    // The row is an FTP item (its 目录 cell begins with "ftp:"). By default from the cell's text.
+    virtual bool RowIsFtp(int row) const;
     // Points the row at a local item by its real bytes; the name and 目录 cells show their text.
     virtual void SetRowFsPath(int row, const std::string& fsPath);
 

@@ -2,6 +2,7 @@
 
 #include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
+#include "core/text/EncodingDetect.h"
 #include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
 
@@ -199,6 +200,33 @@ std::string FileListModel::RowFsFolder(int row) const
 std::string FileListModel::RowFsName(int row) const
 {
     return row < 0 || row >= RowCount() ? std::string() : Row(row).FsName();
+}
+
+void FileListModel::RowFsPathInto(int row, std::string& out) const
+{
+    if (row < 0 || row >= RowCount()) {
+        out = RowFsPath(row);
+        return;
+    }
+    // As RowFsPath, from the row's own strings where their bytes are the real ones.
+    const FileRow& r = Row(row);
+    if (r.folder && !r.folder->fs.empty())
+        out.assign(r.folder->fs);
+    else
+        out.assign(r.FsFolder());
+    if (out.empty() || out.back() != '/')
+        out += '/';
+    if (!r.KeptFsName().empty())
+        out += r.KeptFsName();
+    else if (IsAsciiBytes(r.name.bytes()))
+        out += r.name.bytes();  // ASCII reads the same in GB18030 and UTF-8
+    else
+        out += r.name.ToFsName();
+}
+
+bool FileListModel::RowIsFtp(int row) const
+{
+    return row >= 0 && row < RowCount() && Row(row).folder && IsFtpPath(Row(row).folder->text);
 }
 
 Text FileListModel::RowNameNote(int row) const

@@ -77,6 +77,8 @@ public:
     std::uint64_t RowKey(int row) const override;
     std::string RowFsFolder(int row) const override;
     std::string RowFsName(int row) const override;
+    void RowFsPathInto(int row, std::string& out) const override;
+    bool RowIsFtp(int row) const override;
     // The tip's line for a name that is not read as UTF-8 (FsNameNote); empty for other rows.
     Text RowNameNote(int row) const;
     void SetRowFsPath(int row, const std::string& fsPath) override;

@@ -12,6 +12,11 @@
 // Only the owning thread calls Push, Pop, FrontDone, Full, Pending and Stop. After Stop, jobs that
 // no worker has started yet come back from Pop unperformed; a job that was started is finished. A
 // thread that waits sleeps on a futex (std::atomic::wait) at once, without spinning.
+//
+// Jobs may go through in batches: the workers then see the jobs handed in a batch at a time (or
+// when the owner waits for one of them), a worker tells the finishing thread of its jobs a batch at
+// a time, and an owner that has to wait sleeps until a batch is back. A thread so wakes once a
+// batch rather than once a job, which counts where each job's own work is a system call or two.
 
 #include <algorithm>
 #include <atomic>
@@ -50,8 +55,13 @@ public:
 
     // `capacity` jobs at most are in the pipeline at once (handed in and not yet taken back).
     // With `finish`, each performed job is finished by the finishing thread before it comes back.
-    JobPipeline(int workers, Work work, std::size_t capacity = 256, Work finish = {})
-        : work_(std::move(work)), finish_(std::move(finish)), slots_(std::max<std::size_t>(capacity, 1))
+    // `batch` jobs go through together (see above); it should be well below `capacity`, so that
+    // the workers have jobs while the owner waits for a batch.
+    JobPipeline(int workers, Work work, std::size_t capacity = 256, Work finish = {}, std::size_t batch = 1)
+        : work_(std::move(work)),
+          finish_(std::move(finish)),
+          slots_(std::max<std::size_t>(capacity, 1)),
+          batch_(std::clamp<std::size_t>(batch, 1, slots_.size()))
     {
         workers = std::max(workers, 1);
         workerCount_ = workers;
@@ -77,26 +87,19 @@ public:
     JobPipeline(const JobPipeline&) = delete;
     JobPipeline& operator=(const JobPipeline&) = delete;
 
-    std::size_t Pending() const { return static_cast<std::size_t>(pushed_.load() - popped_); }
+    std::size_t Pending() const { return static_cast<std::size_t>(pushed_ - popped_); }
     bool Full() const { return Pending() >= slots_.size(); }
 
     // Hands a job in. The pipeline must not be Full.
     void Push(Job job)
     {
         assert(!Full());
-        const std::uint64_t index = pushed_.load(std::memory_order_relaxed);
-        Slot& slot = slots_[index % slots_.size()];
+        Slot& slot = slots_[pushed_ % slots_.size()];
         slot.job.emplace(std::move(job));
         slot.state.store(kQueued, std::memory_order_relaxed);
-        pushed_.store(index + 1, std::memory_order_seq_cst);
-        // A worker that is awake takes the job before it sleeps: a sleeper is woken (a system
-        // call) only when the jobs waiting outnumber the workers awake.
-        const int sleepers = workerSleepers_.load(std::memory_order_seq_cst);
-        const std::uint64_t waiting = index + 1 - claimed_.load(std::memory_order_seq_cst);
-        if (sleepers > 0 && waiting > static_cast<std::uint64_t>(workerCount_ - sleepers)) {
-            wakeups_.fetch_add(1, std::memory_order_seq_cst);
-            wakeups_.notify_all();
-        }
+        ++pushed_;
+        if (pushed_ - published_.load(std::memory_order_relaxed) >= batch_)
+            Publish();
     }
 
     // Whether the oldest job is back, so that Pop returns at once. Pending must not be zero.
@@ -111,9 +114,17 @@ public:
     {
         assert(Pending() > 0);
         Slot& slot = slots_[popped_ % slots_.size()];
-        job_pipeline_detail::WaitUntil(slot.state, ownerSleepers_, [&slot] {
-            return IsBack(slot.state.load(std::memory_order_acquire));
-        });
+        if (!IsBack(slot.state.load(std::memory_order_acquire))) {
+            Publish();  // the workers may not have seen the job yet
+            // Asleep, the owner wakes once a batch is back, or all it handed in if fewer.
+            const std::uint32_t wanted =
+                static_cast<std::uint32_t>(popped_ + std::min<std::uint64_t>(batch_, pushed_ - popped_));
+            returnsWanted_.store(wanted, std::memory_order_seq_cst);
+            job_pipeline_detail::WaitUntil(returned_, ownerSleepers_, [this, &slot, wanted] {
+                return IsBack(slot.state.load(std::memory_order_acquire)) &&
+                       Reached(returned_.load(std::memory_order_seq_cst), wanted);
+            });
+        }
         performed = slot.state.load(std::memory_order_acquire) == kDone;
         Job job = std::move(*slot.job);
         slot.job.reset();
@@ -136,47 +147,92 @@ private:
         std::atomic<int> state{kDone};
     };
 
+    // Whether a count of jobs that wraps at 2^32 has reached `wanted`: the two are never more
+    // than the pipeline's capacity apart.
+    static bool Reached(std::uint32_t count, std::uint32_t wanted)
+    {
+        return static_cast<std::int32_t>(count - wanted) >= 0;
+    }
+
+    // Lets the workers see every job handed in; wakes sleeping ones when the jobs waiting
+    // outnumber the workers awake (a worker that is awake takes a job before it sleeps).
+    void Publish()
+    {
+        if (published_.load(std::memory_order_relaxed) == pushed_)
+            return;
+        published_.store(pushed_, std::memory_order_seq_cst);
+        const int sleepers = workerSleepers_.load(std::memory_order_seq_cst);
+        const std::uint64_t waiting = pushed_ - claimed_.load(std::memory_order_seq_cst);
+        if (sleepers > 0 && waiting > static_cast<std::uint64_t>(workerCount_ - sleepers)) {
+            wakeups_.fetch_add(1, std::memory_order_seq_cst);
+            wakeups_.notify_all();
+        }
+    }
+
+    // A job is back: the owner, asleep in Pop, wakes once the jobs it waits for are.
+    void Return(Slot& slot, int state)
+    {
+        slot.state.store(state, std::memory_order_seq_cst);
+        const std::uint32_t returned = returned_.fetch_add(1, std::memory_order_seq_cst) + 1;
+        if (ownerSleepers_.load(std::memory_order_seq_cst) > 0 &&
+            Reached(returned, returnsWanted_.load(std::memory_order_seq_cst)))
+            returned_.notify_all();
+    }
+
+    // A worker staged jobs for the finishing thread: it sleeps until told.
+    void TellFinisher()
+    {
+        if (finisherSleepers_.load(std::memory_order_seq_cst) > 0)
+            staged_.notify_all();
+    }
+
     void WorkerLoop()
     {
+        std::size_t untold = 0;  // jobs staged since the finishing thread was last told
         while (true) {
             std::uint64_t claim = claimed_.load(std::memory_order_seq_cst);
-            if (claim < pushed_.load(std::memory_order_seq_cst)) {
+            if (claim < published_.load(std::memory_order_seq_cst)) {
                 if (!claimed_.compare_exchange_weak(claim, claim + 1, std::memory_order_seq_cst))
                     continue;
                 Slot& slot = slots_[claim % slots_.size()];
                 const bool run = !stopping_.load(std::memory_order_seq_cst);
                 if (run)
                     work_(*slot.job);
-                if (finish_) {
-                    slot.state.store(run ? kPerformed : kPassed, std::memory_order_seq_cst);
-                    staged_.fetch_add(1, std::memory_order_seq_cst);
-                    if (finisherSleepers_.load(std::memory_order_seq_cst) > 0)
-                        staged_.notify_all();
+                if (!finish_) {
+                    Return(slot, run ? kDone : kSkipped);
                     continue;
                 }
-                slot.state.store(run ? kDone : kSkipped, std::memory_order_seq_cst);
-                if (ownerSleepers_.load(std::memory_order_seq_cst) > 0)
-                    slot.state.notify_all();
+                slot.state.store(run ? kPerformed : kPassed, std::memory_order_seq_cst);
+                staged_.fetch_add(1, std::memory_order_seq_cst);
+                if (++untold >= batch_) {
+                    untold = 0;
+                    TellFinisher();
+                }
                 continue;
+            }
+            // Nothing to take: what this worker staged is told before it sleeps.
+            if (untold > 0) {
+                untold = 0;
+                TellFinisher();
             }
             if (ending_.load(std::memory_order_seq_cst))
                 return;
             job_pipeline_detail::WaitUntil(wakeups_, workerSleepers_, [this] {
                 return ending_.load(std::memory_order_seq_cst) ||
-                       claimed_.load(std::memory_order_seq_cst) < pushed_.load(std::memory_order_seq_cst);
+                       claimed_.load(std::memory_order_seq_cst) < published_.load(std::memory_order_seq_cst);
             });
         }
     }
 
     // Finishes the jobs in the order handed in, each once a worker has left it. A slot holds the
-    // job `next` while next < pushed_: it is taken back, and so handed in again, only after this
-    // thread has finished it.
+    // job `next` while next < published_: it is taken back, and so handed in again, only after
+    // this thread has finished it.
     void FinisherLoop()
     {
         for (std::uint64_t next = 0;; ++next) {
             Slot& slot = slots_[next % slots_.size()];
             const auto left = [&] {
-                if (next >= pushed_.load(std::memory_order_seq_cst))
+                if (next >= published_.load(std::memory_order_seq_cst))
                     return false;
                 const int state = slot.state.load(std::memory_order_acquire);
                 return state == kPerformed || state == kPassed;
@@ -188,9 +244,7 @@ private:
             const bool performed = slot.state.load(std::memory_order_acquire) == kPerformed;
             if (performed)
                 finish_(*slot.job);
-            slot.state.store(performed ? kDone : kSkipped, std::memory_order_seq_cst);
-            if (ownerSleepers_.load(std::memory_order_seq_cst) > 0)
-                slot.state.notify_all();
+            Return(slot, performed ? kDone : kSkipped);
         }
     }
 
@@ -198,10 +252,14 @@ private:
     Work finish_;
     std::vector<Slot> slots_;
     std::vector<std::thread> threads_;
+    std::size_t batch_;
     int workerCount_ = 1;
-    std::atomic<std::uint64_t> pushed_{0};   // written by the owner
-    std::atomic<std::uint64_t> claimed_{0};  // the next job a worker takes
-    std::uint64_t popped_ = 0;               // the owner's alone
+    std::uint64_t pushed_ = 0;                     // the owner's alone
+    std::atomic<std::uint64_t> published_{0};      // the jobs the workers may take; written by the owner
+    std::atomic<std::uint64_t> claimed_{0};        // the next job a worker takes
+    std::uint64_t popped_ = 0;                     // the owner's alone
+    std::atomic<std::uint32_t> returned_{0};       // jobs back, counted; changed to wake the owner
+    std::atomic<std::uint32_t> returnsWanted_{0};  // the count the owner, asleep, waits for
     std::atomic<bool> stopping_{false};
     std::atomic<bool> ending_{false};
     std::atomic<std::uint32_t> wakeups_{0};  // changed to wake sleeping workers

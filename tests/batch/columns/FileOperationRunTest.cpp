@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <thread>
 
 using namespace batchtest;
@@ -215,35 +217,60 @@ TEST_F(FileOperationRunTest, TheWalkEndsWhenTheOperationOrTheStopButtonSaysSo)
     EXPECT_EQ(operation.seen.size(), 1u);
 }
 
-// An operation split in three steps: the job writes a file beside the item on a worker.
+// An operation split in three steps: the job writes a file beside the item on a worker, and
+// counts the times it was performed for each path.
 class SplitOperation : public FileOperation {
 public:
     struct Job : FileOperationJob {
         std::string fsPath;
         std::thread::id performer;
+        SplitOperation* operation = nullptr;
         void Perform() override
         {
             performer = std::this_thread::get_id();
             Write(fsPath + ".done", "x");
+            const std::lock_guard lock(operation->performedMutex);
+            ++operation->performed[fsPath];
         }
     };
 
     int workers = 2;
+    bool readsCells = true;
+    bool inBatches = false;
     std::function<RowResult(BatchRun&, FileOperationItem&, Job*)> complete = [](BatchRun&, FileOperationItem&,
                                                                                 Job*) { return RowResult{}; };
     std::vector<std::string> prepared, completed;
+    int jobsMade = 0;
+    std::mutex performedMutex;
+    std::map<std::string, int> performed;
 
-    FileOperationTraits Traits() const override { return {.workers = workers}; }
+    FileOperationTraits Traits() const override
+    {
+        return {.workers = workers, .stepsReadCells = readsCells, .rowsInBatches = inBatches};
+    }
     RowResult Apply(BatchRun& run, FileOperationItem& item) override { return ApplyBySteps(run, item); }
-    std::unique_ptr<FileOperationJob> Prepare(BatchRun& run, FileOperationItem& item) override
+    void Prepare(BatchRun& run, FileOperationItem& item, std::unique_ptr<FileOperationJob>& job) override
     {
         EXPECT_EQ(run.list.CellText(item.row, kColumnPreview), "正在进行.."_t);
+        if (readsCells) {
+            EXPECT_EQ(item.path, RowFullPath(run.list, item.row));
+            EXPECT_EQ(item.name, RowName(run.list, item.row));
+        } else {
+            EXPECT_TRUE(item.path.empty() && item.name.empty() && item.folder.empty())
+                << "no copy of the cells";
+        }
         prepared.push_back(item.fsPath);
-        if (item.isFolder)
-            return nullptr;
-        auto job = std::make_unique<Job>();
-        job->fsPath = item.fsPath;
-        return job;
+        if (item.isFolder) {
+            job.reset();
+            return;
+        }
+        if (!job) {
+            job = std::make_unique<Job>();
+            ++jobsMade;
+        }
+        auto* mine = static_cast<Job*>(job.get());
+        mine->fsPath = item.fsPath;
+        mine->operation = this;
     }
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job) override
     {
@@ -272,6 +299,7 @@ protected:
     SplitOperation split;
 };
 
+// With or without copies of the cells for the steps, a failure line names its row by its path.
 TEST_F(SplitOperationRunTest, RowsAreCompletedInOrderWithTheMarksAndFailuresOfTheirOutcomes)
 {
     FillList();  // "..", an FTP row, a.txt, b.txt, sub
@@ -281,30 +309,39 @@ TEST_F(SplitOperationRunTest, RowsAreCompletedInOrderWithTheMarksAndFailuresOfTh
         Write(dir / names.back(), "m");
     }
     AddRows(list, dir.path(), names);
-    list.SetCellText(0, kColumnPreview, Text("kept"));
-    split.complete = [](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
-        if (item.name == Text("b.txt") || item.name == Text("many7.txt"))
+    split.complete = [this](BatchRun&, FileOperationItem& item, SplitOperation::Job*) {
+        if (item.fsPath == S(dir / "b.txt") || item.fsPath == S(dir / "many7.txt"))
             return RowResult::Failed(Text("why"));
         return RowResult{};
     };
-    ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
+    for (const bool readsCells : {true, false}) {
+        split.readsCells = readsCells;
+        split.inBatches = !readsCells;
+        split.prepared.clear();
+        split.completed.clear();
+        hosts.summaries.clear();
+        for (int row = 0; row < list.RowCount(); ++row)
+            list.SetCellText(row, kColumnPreview, row == 0 ? Text("kept") : Text());
+        ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
 
-    EXPECT_EQ(split.completed, split.prepared) << "completed in the order prepared";
-    ASSERT_EQ(split.completed.size(), 43u);
-    EXPECT_EQ(split.completed[0], S(dir / "a.txt"));
-    EXPECT_EQ(Mark(0), Text("kept"));
-    EXPECT_EQ(Mark(1), Text()) << "an FTP row stays empty";
-    EXPECT_EQ(Mark(2), "√"_t);
-    EXPECT_EQ(Mark(3), "×"_t);
-    EXPECT_EQ(Mark(4), Text()) << "left alone";
-    for (int row = 5; row < list.RowCount(); ++row)
-        EXPECT_EQ(Mark(row), row == 5 + 7 ? "×"_t : "√"_t) << row;
-    ASSERT_EQ(hosts.summaries.size(), 1u);
-    const std::string summary = hosts.summaries[0].body.ToUtf8();
-    const std::size_t first = summary.find("b.txt（why）"), second = summary.find("many7.txt（why）");
-    EXPECT_NE(first, std::string::npos);
-    EXPECT_NE(second, std::string::npos);
-    EXPECT_LT(first, second) << "failure lines in row order";
+        EXPECT_EQ(split.completed, split.prepared) << "completed in the order prepared";
+        ASSERT_EQ(split.completed.size(), 43u);
+        EXPECT_EQ(split.completed[0], S(dir / "a.txt"));
+        EXPECT_EQ(Mark(0), Text("kept"));
+        EXPECT_EQ(Mark(1), Text()) << "an FTP row stays empty";
+        EXPECT_EQ(Mark(2), "√"_t);
+        EXPECT_EQ(Mark(3), "×"_t);
+        EXPECT_EQ(Mark(4), Text()) << "left alone";
+        for (int row = 5; row < list.RowCount(); ++row)
+            EXPECT_EQ(Mark(row), row == 5 + 7 ? "×"_t : "√"_t) << row;
+        ASSERT_EQ(hosts.summaries.size(), 1u);
+        const std::string summary = hosts.summaries[0].body.ToUtf8();
+        const std::size_t first = summary.find("/b.txt（why）");
+        const std::size_t second = summary.find("/many7.txt（why）");
+        EXPECT_NE(first, std::string::npos) << summary;
+        EXPECT_NE(second, std::string::npos) << summary;
+        EXPECT_LT(first, second) << "failure lines in row order";
+    }
 }
 
 TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOthers)
@@ -315,16 +352,17 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
         Write(dir / names.back(), "f");
     }
     AddRows(list, dir.path(), names);
-    for (const int workers : {1, 3}) {
+    for (const auto& [workers, inBatches] : {std::pair{1, false}, {3, false}, {1, true}, {3, true}}) {
         split.workers = workers;
+        split.inBatches = inBatches;
         split.prepared.clear();
         split.completed.clear();
         for (int row = 0; row < list.RowCount(); ++row) {
             fs::remove(dir / (names[row] + ".done"));
             list.SetCellText(row, kColumnPreview, Text());  // no mark left from the run before
         }
-        split.complete = [](BatchRun& run, FileOperationItem& item, SplitOperation::Job*) {
-            if (item.name == Text("f2.txt"))
+        split.complete = [this](BatchRun& run, FileOperationItem& item, SplitOperation::Job*) {
+            if (item.fsPath == S(dir / "f2.txt"))
                 run.runState.taskRunning = false;  // the stop button
             return RowResult{};
         };
@@ -337,8 +375,46 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
             const bool completed = std::find(split.completed.begin(), split.completed.end(),
                                              S(dir / names[row])) != split.completed.end();
             EXPECT_EQ(completed, ran) << "row " << row << ": a job that ran is completed, no other";
-            EXPECT_EQ(Mark(row), ran ? "√"_t : Text()) << "row " << row << ", " << workers << " workers";
+            EXPECT_EQ(Mark(row), ran ? "√"_t : Text())
+                << "row " << row << ", " << workers << " workers" << (inBatches ? ", in batches" : "");
         }
+    }
+}
+
+// The walk hands a job a row is done with out again for a later row, so a long run makes no job
+// per row; still each file row's job runs once for that row, an FTP or folder row between them
+// gets none, and each row is completed with its own path.
+TEST_F(SplitOperationRunTest, JobsServeRowAfterRowAndEachRowIsPerformedOnce)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 700; ++i) {
+        names.push_back("r" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), "r");
+    }
+    for (const auto& [workers, readsCells] : {std::pair{1, false}, {3, false}, {3, true}}) {
+        split.inBatches = !readsCells;
+        list.ClearRows();
+        AddRows(list, dir.path(), std::vector<std::string>(names.begin(), names.begin() + 400));
+        list.AddRow(Text("ftp:127.0.0.1/pub"), Text("remote.txt"));
+        AddRows(list, dir.path(), {"sub"});
+        AddRows(list, dir.path(), std::vector<std::string>(names.begin() + 400, names.end()));
+        split.workers = workers;
+        split.readsCells = readsCells;
+        split.prepared.clear();
+        split.completed.clear();
+        split.performed.clear();
+        split.jobsMade = 0;
+        ASSERT_TRUE(RunBatch(hosts.services, request, list, BatchMode::Execute));
+
+        ASSERT_EQ(split.completed.size(), 701u) << "every local row, the folder included";
+        EXPECT_EQ(split.completed, split.prepared);
+        EXPECT_EQ(split.performed.size(), names.size());
+        for (const std::string& name : names)
+            EXPECT_EQ(split.performed[S(dir / name)], 1) << name << ", " << workers << " workers";
+        EXPECT_LT(split.jobsMade, 300) << "jobs were handed out again";
+        EXPECT_EQ(Mark(400), Text()) << "the FTP row";
+        EXPECT_EQ(Mark(401), Text()) << "the folder, left alone";
+        EXPECT_EQ(Mark(402), "√"_t);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
 #include "core/text/Dates.h"
+#include "core/text/FtpPathText.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -300,6 +301,39 @@ TEST(FileListModel, RowsAddedOneByOneShareTheirFolderRecord)
     EXPECT_EQ(model.CellText(1, kColumnFolder), top);
     EXPECT_EQ(model.RowFsPath(1), (dir / "b.txt").string());
     EXPECT_EQ(model.RowFsPath(0), (dir / "x/a.txt").string());
+}
+
+// A run over many rows reads each row's path into a string it keeps, and asks whether a row is an
+// FTP item without copying its folder: the same answers as the path and the cell.
+TEST(FileListModel, APathReadIntoAKeptStringAndTheFtpTestFollowTheRow)
+{
+    TempDir dir;
+    const std::string latin1("caf\xE9.txt");
+    for (const std::string& name : {std::string("a.txt"), std::string("名字.txt"), latin1})
+        WriteFileBytes(dir / name, "1");
+    const Text top = Text::FromFsName(dir.path().string());
+    FileListModel model;
+    RowBuilder builder(ListColumnFlags{});
+    model.SetParentEntry(top, dir.path().string());
+    model.AddFileRow(top + Text("/a.txt"));
+    model.AddFileRow(top + "/名字.txt"_t);
+    model.InsertFileRow(builder.BuildPath((dir / latin1).string(), std::nullopt));  // bytes kept aside
+    model.AddFileRow(Text("/tmp"), true);                                           // in the root folder
+    model.AddFileRow(Text("ftp:127.0.0.1/pub/remote.txt"));
+    model.AddFileRow(top + Text("/moved.txt"));
+    model.SetCellText(model.RowCount() - 1, kColumnFolder, top + "/子目录"_t);  // a folder known by its text
+
+    std::string kept = "a long path left from the row before, longer than any of these";
+    for (int row = -1; row <= model.RowCount(); ++row) {
+        model.RowFsPathInto(row, kept);
+        EXPECT_EQ(kept, model.RowFsPath(row)) << "row " << row;
+        EXPECT_EQ(model.RowIsFtp(row), IsFtpPath(model.CellText(row, kColumnFolder))) << "row " << row;
+    }
+    EXPECT_TRUE(model.RowIsFtp(5));
+    model.RowFsPathInto(3, kept);
+    EXPECT_EQ(kept, (dir / latin1).string());
+    model.RowFsPathInto(2, kept);
+    EXPECT_EQ(kept, (dir / "名字.txt").string());
 }
 
 // Undo hands its restored items over in batches: the rows must be those AddFileRow makes, in
