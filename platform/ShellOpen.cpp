@@ -199,11 +199,28 @@ std::string AsProgramPath(const std::string& path)
     return std::filesystem::absolute(std::filesystem::path(path)).string();
 }
 
+bool IsUtf8(const std::string& bytes)
+{
+    return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes;
+}
+
+// xdg-open, with no desktop it knows, finds the item's type with a tool that dies on a name that
+// is not UTF-8 (a name in GBK); `gio open` finds type and program by the same XDG rules and hands
+// the program the name's bytes as they are.
+bool OpensWithGio(const std::string& item)
+{
+    return !IsUtf8(item);
+}
+
 bool OpenWithDesktop(const std::string& item, bool wait)
 {
-    ProgramStart start{"xdg-open", {AsOpenerArgument(item)}, wait};
-    start.failed = [item](const std::string& reason, int exitStatus) {
-        ReportOpenFailure(item, OpenFailureReason(item, reason, exitStatus));
+    const bool gio = OpensWithGio(item);
+    ProgramStart start = gio ? ProgramStart{"gio", {"open", AsOpenerArgument(item)}, wait}
+                             : ProgramStart{"xdg-open", {AsOpenerArgument(item)}, wait};
+    start.failed = [item, gio](const std::string& reason, int exitStatus) {
+        // gio ends with 2 whatever went wrong, which in xdg-open's statuses means "gone": its
+        // words tell instead.
+        ReportOpenFailure(item, OpenFailureReason(item, reason, gio && exitStatus == 2 ? 1 : exitStatus));
     };
     return CurrentLaunchers().startProgram(start);
 }
@@ -296,10 +313,13 @@ void ShellOpen(const std::string& file, const std::string& parameters)
     }
     // The callers have nothing to show a failure in: it is reported here.
     errno = 0;
-    if (!OpenWithDesktop(file, false))
+    if (!OpenWithDesktop(file, false)) {
+        const bool gio = OpensWithGio(file);
         ReportOpenFailure(file, errno == ENOENT || errno == 0
-                                    ? std::string("找不到打开程序 xdg-open（软件包 xdg-utils）")
-                                    : "xdg-open: " + std::string(std::strerror(errno)));
+                                    ? std::string(gio ? "找不到打开程序 gio（软件包 libglib2.0-bin）"
+                                                      : "找不到打开程序 xdg-open（软件包 xdg-utils）")
+                                    : (gio ? "gio: " : "xdg-open: ") + std::string(std::strerror(errno)));
+    }
 }
 
 }  // namespace platform

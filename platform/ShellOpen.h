@@ -3,12 +3,12 @@
 //
 // Every program is started with an argument list, never through a shell, so a name with quotes,
 // semicolons or blanks reaches the program as one argument and nothing in it runs. Documents open
-// with `xdg-open`; "locate" asks the file manager over D-Bus (org.freedesktop.FileManager1
-// ShowItems) to show the item selected and, when no file manager answers, opens its folder.
-// The show-mode and new-window choices of the callers have no counterpart here: the desktop
-// decides how the window appears.
+// with `xdg-open`, those whose path is not UTF-8 (a name in GBK) with `gio open`; "locate" asks
+// the file manager over D-Bus (org.freedesktop.FileManager1 ShowItems) to show the item selected
+// and, when no file manager answers, opens its folder. The show-mode and new-window choices of the
+// callers have no counterpart here: the desktop decides how the window appears.
 //
-// Paths are UTF-8. Safe to call from worker threads.
+// Paths are the file system's bytes, UTF-8 or not. Safe to call from worker threads.
 
 #include <functional>
 #include <string>

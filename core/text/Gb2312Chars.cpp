@@ -53,15 +53,18 @@ std::size_t HanziIndex(unsigned lead, unsigned trail)
     return (lead - kFirstHanziRow) * kRowLength + (trail - 0xA1);
 }
 
-const HanziSet& EverydayHanzi()
+// The list's first tier, the 2500 characters of common use: Chinese text is made of them almost
+// entirely, while a lone Cyrillic or Latin letter read as GBK is as often one of the second tier.
+const HanziSet& CommonHanzi()
 {
+    constexpr std::size_t kCommonTier = 2500;
     static const HanziSet set = [] {
         static constexpr char kList[] =
 #include "core/text/CommonHanziList.inc"
             ;
         HanziSet built;
         const std::string gbk = Text::FromUtf8(kList).bytes();
-        for (std::size_t i = 0; i + 1 < gbk.size(); i += 2) {
+        for (std::size_t i = 0; i + 1 < gbk.size() && i < 2 * kCommonTier; i += 2) {
             const auto lead = static_cast<unsigned char>(gbk[i]);
             const auto trail = static_cast<unsigned char>(gbk[i + 1]);
             if (IsGb2312Pair(lead, trail) && ByteIn(lead, kFirstHanziRow, kLastHanziRow))
@@ -97,11 +100,11 @@ bool IsGb2312Text(std::string_view bytes)
     return EveryPair(bytes, IsGb2312Pair);
 }
 
-bool IsEverydayHanziText(std::string_view bytes)
+bool IsCommonHanziText(std::string_view bytes)
 {
-    const HanziSet& everyday = EverydayHanzi();
+    const HanziSet& common = CommonHanzi();
     return EveryPair(bytes, [&](unsigned lead, unsigned trail) {
         return IsGb2312Pair(lead, trail) && ByteIn(lead, kFirstHanziRow, kLastHanziRow) &&
-               everyday.test(HanziIndex(lead, trail));
+               common.test(HanziIndex(lead, trail));
     });
 }

@@ -98,6 +98,15 @@ bool IsImplausible(std::string_view utf8)
     return !word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit);
 }
 
+// Greek words that no Greek text holds, while two GBK characters read so: a diaeresis parts a vowel
+// from the one before it, so Ϊ and Ϋ never begin a word (为未 reads "Ϊδ"), and a word of one capital
+// twice is no word (韦韦 reads "ΤΤ").
+bool IsNoGreekWord(char32_t first, char32_t last, int letters)
+{
+    const bool doubledCapital = letters == 2 && first == last && first >= 0x391 && first <= 0x3A9;
+    return first == 0x3AA || first == 0x3AB || doubledCapital;
+}
+
 // Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
 // the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
 // Latin ones: a GBK character after "%s" reads "%sδ".
@@ -105,6 +114,7 @@ bool HasEverydayWord(std::string_view utf8)
 {
     int letters = 0, nonAscii = 0;
     bool latin = false, rare = false, everyday = false;
+    char32_t first = 0, last = 0;
     Utf8Walk walk(utf8);
     DecodedChar c{};
     for (bool more = walk.Next(c);; more = walk.Next(c)) {
@@ -114,6 +124,8 @@ bool HasEverydayWord(std::string_view utf8)
         if (inWord) {
             if (!IsWordLetter(c.cls))
                 continue;
+            first = letters == 0 ? c.code : first;
+            last = c.code;
             ++letters;
             if (c.code >= 0x80) {
                 ++nonAscii;
@@ -123,12 +135,14 @@ bool HasEverydayWord(std::string_view utf8)
             everyday = everyday || IsEverydayLetter(c.code);
             continue;
         }
-        if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday)
+        if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday &&
+            !IsNoGreekWord(first, last, letters))
             return true;
         if (!more)
             return false;
         letters = nonAscii = 0;
         latin = rare = everyday = false;
+        first = last = 0;
     }
 }
 
@@ -138,7 +152,7 @@ ByteReading ShortTextReading(std::string_view bytes)
     for (DecodedChar c; walk.Next(c);)
         if (c.code >= 0x80 && !IsEverydayStandalone(c.code))
             return ByteReading::Open;
-    return IsEverydayHanziText(bytes) ? ByteReading::Open : ByteReading::Utf8;
+    return IsCommonHanziText(bytes) ? ByteReading::Open : ByteReading::Utf8;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@
 // - for a text, one whose UTF-8 reading holds no word of two letters or more (the last letters of
 //   a cut-off word, "%s: н") and whose GBK reading is plausible too, unless the UTF-8 reading is
 //   of everyday standalone letters and signs ("à", "в", "«") and the GBK reading holds a
-//   character outside everyday use.
+//   character outside common use (the 2500 characters of the first tier of the list of common
+//   modern characters).
 // A name left open is decided by its folder (a GBK-only name beside it makes it GBK), else read as
 // UTF-8; a text left open is read as UTF-8, and refused by whatever would rewrite it. Every figure
 // behind these choices was measured on translations (Debian's locale files) and phrase tables:

@@ -66,6 +66,11 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"x \xC0\xAD y", R::Gbk, false},
         {"\xCE\xAA\xC4\xBF\xC2\xBC", R::Gbk, false},  // 为目录 in GBK: "ΪĿ¼", scripts mixed
         {"\xC4\xBF", R::Open, true},                  // 目 in GBK: one letter, "Ŀ"
+        {"\xCE\xA4\xCE\xA4", R::Open, true},          // 韦韦 in GBK: "ΤΤ", one capital twice
+        {"\xCE\xAA\xCE\xB4", R::Open, true},          // 为未 in GBK: "Ϊδ", a word after a diaeresis
+        {"\xCE\xA4\xCE\xB1", R::Utf8, true},          // "Τα", a Greek word
+        {"%s: \xCE\xB4", R::Open, true},              // "%s: 未" in GBK, a common character
+        {"%s: \xD0\xBF", R::Utf8, true},              // "%s: п" cut; GBK "锌" is outside common use
         {"\xC0\x80", R::Gbk, false},                  // overlong UTF-8, a GB18030 pair
         {"\xED\xA0\x80", R::Neither, false},          // an encoded surrogate
         {"\xE4\xB8", R::Gbk, false},                  // UTF-8 cut short at the end

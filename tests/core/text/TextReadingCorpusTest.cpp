@@ -188,9 +188,9 @@ TEST(TextReadingCorpus, ShortTextsAreSeldomRefusedAndGbkIsNotTakenForUtf8)
             EXPECT_LE(Percent(utf8Chinese.open, utf8Chinese.texts), 1.0);
         }
         // European texts cut after the first letter of a word ("%s: н", "le paquet «") are refused
-        // a little more often below twelve bytes.
+        // a little more often at six bytes.
         if (size >= 6) {
-            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 12 ? 1.0 : 2.5);
+            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 8 ? 1.0 : 2.5);
         }
         if (size >= 8) {
             EXPECT_EQ(gbkChinese.utf8, 0);

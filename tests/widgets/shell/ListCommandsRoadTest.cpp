@@ -332,10 +332,12 @@ TEST_F(ListCommandsRoad, OpenPassesTheRealBytesOfAGbkName)
     const fs::path bin = session.dir / "bin";
     const fs::path got = session.dir / "opened.txt";
     fs::create_directories(bin);
-    WriteFileBytes(bin / "xdg-open",
-                   "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + got.string() +
-                       "'\necho \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
-    ::chmod((bin / "xdg-open").c_str(), 0755);
+    // A name that is not UTF-8 opens with gio ("gio open ITEM"), which ends with 2 on any failure.
+    WriteFileBytes(
+        bin / "gio",
+        "#!/bin/sh\nprintf '%s\\n' \"$2\" > '" + got.string() +
+            "'\necho \"gio: $2: Failed to find default application for content type\" >&2\nexit 2\n");
+    ::chmod((bin / "gio").c_str(), 0755);
     const std::string oldPath = getenv("PATH");
     setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
     ASSERT_NO_FATAL_FAILURE(GoTo(folder));
