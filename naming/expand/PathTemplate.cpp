@@ -3,6 +3,8 @@
 #include "core/text/CharLength.h"
 #include "naming/expand/PassOrder.h"
 
+#include <algorithm>
+
 namespace {
 
 // Each single-byte character `from` replaced by `to`.
@@ -75,6 +77,10 @@ std::string ExpandedPathBytes(const Text& expanded, const RowPath& row)
     // a name holds the byte of "/".
     std::string_view text = row.text.view();
     std::string_view bytes = row.fs;
+    // The text and the bytes must name the same place: an item whose folder an earlier row of the
+    // run moved has its new bytes beside its old text, and no folder of one is a folder of the other.
+    if (std::count(text.begin(), text.end(), '/') != std::count(bytes.begin(), bytes.end(), '/'))
+        return expanded.ToFsName();
     const std::string_view path = expanded.view();
     while (text.size() > 1 && bytes.size() > 1) {
         if (path.starts_with(text) && (path.size() == text.size() || path[text.size()] == '/'))
