@@ -11,6 +11,7 @@
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/ScopedStateFolder.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedUser.h"
 
@@ -33,28 +34,6 @@ using namespace batchtest;
 namespace fs = std::filesystem;
 
 namespace {
-
-// The state folder of one test, restored afterwards.
-class StateFolder {
-public:
-    explicit StateFolder(const fs::path& path)
-    {
-        if (const char* old = std::getenv("XDG_STATE_HOME"))
-            saved_ = old;
-        ::setenv("XDG_STATE_HOME", path.c_str(), 1);
-    }
-    ~StateFolder()
-    {
-        if (saved_)
-            ::setenv("XDG_STATE_HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("XDG_STATE_HOME");
-    }
-    static fs::path Journals(const fs::path& state) { return state / "zelkbrenvik" / "work-files"; }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 std::vector<std::string> WorkFilesIn(const fs::path& folder)
 {
@@ -209,7 +188,7 @@ TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
             SCOPED_TRACE(testing::Message() << "variant " << static_cast<int>(where) << ", copy A "
                                             << (end == 'g' ? "goes on" : "is killed"));
             TempDir dir;
-            const StateFolder state(dir / "state");
+            const ScopedStateFolder state(dir / "state");
             fs::create_directory(dir / "files");
             Write(dir / "files" / "big.txt", oldText);
             fs::create_hard_link(dir / "files" / "big.txt", dir / "files" / "second-name");
@@ -222,7 +201,7 @@ TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
                 GTEST_SKIP() << "no pid namespace can be made here";
             }
             if (where == Where::OtherBoot)
-                ClaimAnotherBoot(StateFolder::Journals(dir / "state"));
+                ClaimAnotherBoot(ScopedStateFolder::Journals(dir / "state"));
             const std::string halfWay = Read(dir / "files" / "big.txt");
             const std::vector<std::string> workFiles = WorkFilesIn(dir / "files");
             ASSERT_FALSE(workFiles.empty());
@@ -304,8 +283,8 @@ TEST(HostileJournal, ChangesNothingAndTheStartSaysWhy)
             (victim / "letter.txt").string() + " " + (victim / "letter.txt").string() + "\n";
         const fs::path state =
             (plant == Plant::InAnotherUsersFolder ? attacker : victim.parent_path()) / "state";
-        const fs::path journals = StateFolder::Journals(state);
-        const StateFolder stateFolder(state);
+        const fs::path journals = ScopedStateFolder::Journals(state);
+        const ScopedStateFolder stateFolder(state);
         if (plant == Plant::InAnotherUsersFolder) {
             // The other user makes a state folder of their own and points the victim at it.
             ASSERT_TRUE(AsUnprivilegedUser([&] {
@@ -384,7 +363,7 @@ TEST(KilledInPlace, TheUsersLaterChangeWins)
     for (const Then then : {Then::Rewritten, Then::Deleted}) {
         SCOPED_TRACE(static_cast<int>(then));
         TempDir dir;
-        const StateFolder state(dir / "state");
+        const ScopedStateFolder state(dir / "state");
         fs::create_directory(dir / "files");
         const fs::path file = dir / "files" / "a.txt";
         Write(file, Lines("old", 1000));
@@ -453,7 +432,7 @@ TEST(KilledInPlace, TheUsersLaterChangeWins)
 TEST(KilledLater, ACompletedSplitsDeletedSourceStaysDeleted)
 {
     TempDir dir;
-    const StateFolder state(dir / "state");
+    const ScopedStateFolder state(dir / "state");
     fs::create_directory(dir / "files");
     Write(dir / "files" / "whole.bin", std::string(4000, 'w'));
     const pid_t child = ::fork();
@@ -487,7 +466,7 @@ TEST(ProgramExit, RemovesTheJournal)
 {
     for (const bool normalExit : {true, false}) {
         TempDir dir;
-        const StateFolder state(dir / "state");
+        const ScopedStateFolder state(dir / "state");
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -502,6 +481,6 @@ TEST(ProgramExit, RemovesTheJournal)
         }
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        EXPECT_EQ(SortedNamesIn(StateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
+        EXPECT_EQ(SortedNamesIn(ScopedStateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
     }
 }
