@@ -102,6 +102,15 @@ Window* OpenTool(MainWindow& main, const char* item)
     return tool;
 }
 
+// The regex assistant fits its framed window to the screen a moment after it shows (the frame
+// comes later): what it saves is the size after that fit, whenever the window is closed.
+void WaitForTheFramedFit(QWidget* window)
+{
+    WaitUntil([window] {
+        return window->frameGeometry().width() <= window->screen()->availableGeometry().width();
+    });
+}
+
 // 功能 > 导出... in the menu bar.
 ExportListWindow* OpenExport(MainWindow& main)
 {
@@ -150,6 +159,7 @@ void SetVariedToolState(MainWindow& main)
         CloseTool(links);
     }
     if (auto* regex = OpenTool<RegexAssistantWindow>(main, "正则调试器")) {
+        WaitForTheFramedFit(regex);
         Within<QTabWidget>(regex, "选择夹")->setCurrentIndex(2);
         CloseTool(regex);
     }
@@ -257,6 +267,7 @@ TEST_F(ToolSettingsIni, TheFixtureLoadsIntoEachToolWindowAndAReopenWritesTheSame
         CloseTool(links);
     }
     if (auto* regex = OpenTool<RegexAssistantWindow>(main, "正则调试器")) {
+        WaitForTheFramedFit(regex);
         EXPECT_EQ(Within<QTabWidget>(regex, "选择夹")->currentIndex(), 2);
         CloseTool(regex);
     }
