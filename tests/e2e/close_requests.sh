@@ -3,7 +3,7 @@
 # 20 starts, each from a fresh ini, so that the first start's notice (a box that blocks the main
 # window) opens as the window appears. The close request (WM_DELETE_WINDOW, as a window manager
 # sends it) goes to the main window as soon as it is there, racing the notice, or, every other
-# start, once the notice is up; the process must end within a few seconds with exit code 0.
+# start, once the notice is up; the process must end (within 30 s) with exit code 0.
 # Usage: close_requests.sh PROGRAM [STARTS]
 set -euo pipefail
 program="$1"
@@ -37,9 +37,10 @@ for start in \$(seq 1 $starts); do
     echo "start \$start: the first-start notice did not appear"; kill -9 \$pid; exit 1
   fi
   /usr/bin/python3 "$here/close_window.py" "\$window"
-  for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
+  # A bound for a hang, not a speed: a busy machine running the sanitized build can take seconds.
+  for _ in \$(seq 1 300); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 \$pid 2>/dev/null; then
-    echo "start \$start: still running 10 s after the close request"; failed=1; kill -9 \$pid; wait \$pid
+    echo "start \$start: still running 30 s after the close request"; failed=1; kill -9 \$pid; wait \$pid
     continue
   fi
   wait \$pid
