@@ -32,16 +32,22 @@ void MakeOld(const fs::path& path)
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
-// The row's cells against those of a row read now from its item.
-void ExpectRowShowsItem(const FileListModel& model, int row, const std::string& what)
+// The row's cells against those of a row read now from its item. `folderTimesToo`: a folder's
+// times as well, which a rename inside it moves (the list shows the times it was loaded with).
+void ExpectRowShowsItem(const FileListModel& model, int row, const std::string& what,
+                        bool folderTimesToo = true)
 {
     FileListModel fresh;
     fresh.AddLocalRow(model.RowFsPath(row));
+    const bool times = folderTimesToo || !model.RowIsFolder(row);
     for (const ListColumn column : kItemColumns) {
+        if (!times && (column == kColumnModified || column == kColumnAccessed))
+            continue;
         EXPECT_EQ(model.CellText(row, column).ToUtf8(), fresh.CellText(0, column).ToUtf8())
             << what << ", row " << row << ", column " << column;
     }
-    EXPECT_EQ(model.ItemValue(row), fresh.ItemValue(0)) << what << ", row " << row;
+    if (times)
+        EXPECT_EQ(model.ItemValue(row), fresh.ItemValue(0)) << what << ", row " << row;
 }
 
 }  // namespace
@@ -105,6 +111,6 @@ TEST(RowsAfterRuns, RowsInsideARenamedFolderNameTheirItemsWhereTheyAre)
     EXPECT_TRUE(fs::exists(dir / "丙" / "新.txt")) << "丙 could not take the name 甲 took";
     for (int row = 0; row < model.RowCount(); ++row) {
         ASSERT_TRUE(fs::exists(model.RowFsPath(row))) << model.RowFsPath(row);
-        ExpectRowShowsItem(model, row, "renamed");
+        ExpectRowShowsItem(model, row, "renamed", false);
     }
 }
