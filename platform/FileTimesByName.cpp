@@ -3,13 +3,17 @@
 #include "platform/ProcessIdentity.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 
 namespace platform {
 
-int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times)
+int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times, FileNode* node)
 {
     struct stat st {};
     if (::fstatat(folder, name, &st, 0) != 0)
@@ -25,6 +29,8 @@ int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times)
         return EACCES;
     times.modified = st.st_mtim;
     times.accessed = st.st_atim;
+    if (node)
+        *node = {st.st_dev, st.st_ino};
     return 0;
 }
 
@@ -41,6 +47,31 @@ int SetFileTimesAt(int folder, const char* name, const timespec* modification, c
         return ::faccessat(folder, name, F_OK, 0) == 0 ? EACCES : ENOENT;
     ::close(fd);
     return error;
+}
+
+bool KeepsWholeSecondTimesAsSet(int folder, dev_t& device)
+{
+    struct statfs fileSystem {};
+    struct stat status {};
+    if (::fstatfs(folder, &fileSystem) != 0 || ::fstat(folder, &status) != 0)
+        return false;
+    device = status.st_dev;
+    switch (static_cast<std::uint32_t>(fileSystem.f_type)) {
+        case EXT4_SUPER_MAGIC:  // ext2 and ext3 too
+        case XFS_SUPER_MAGIC:
+        case BTRFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsWholeSecondTimeKeptAsSet(const timespec& time)
+{
+    // Inodes of 128 bytes (ext2/3, XFS without big timestamps) end at 2038.
+    return time.tv_nsec == 0 && time.tv_sec >= 0 && time.tv_sec <= INT32_MAX;
 }
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 
 #include "platform/FileTimes.h"
 
+#include <sys/types.h>
+
 #include <ctime>
 
 namespace platform {
@@ -13,9 +15,24 @@ namespace platform {
 // `folder` is an open folder (O_PATH will do) or AT_FDCWD, `name` the file in it. 0, or ENOENT
 // when the file cannot be found, EACCES when it is no regular file, has no write bit, or its
 // owner (the caller) could not open it for writing. `times` receives the times before.
-int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times);
+// `node`, when given, receives the file's device and inode.
+struct FileNode {
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times, FileNode* node = nullptr);
 
 // Sets the modification and/or access time (null: left as it is); 0 or an errno value.
 int SetFileTimesAt(int folder, const char* name, const timespec* modification, const timespec* access);
+
+// Whether the file system of the open `folder` keeps a time of whole seconds between 1970 and 2038
+// exactly as it was set, so that what a set left need not be read back: those that keep seconds or
+// finer in that range (ext2/3/4, XFS, Btrfs, F2FS, tmpfs). FAT keeps two-second steps, and a
+// network or FUSE file system whatever its server keeps. `device` receives the folder's device: a
+// file on another one (a mount, a link into another file system) is not covered.
+bool KeepsWholeSecondTimesAsSet(int folder, dev_t& device);
+
+// Whether `time` is a time of whole seconds that KeepsWholeSecondTimesAsSet speaks of.
+bool IsWholeSecondTimeKeptAsSet(const timespec& time);
 
 }  // namespace platform

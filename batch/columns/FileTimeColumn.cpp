@@ -46,6 +46,7 @@ public:
     explicit OpenFolder(std::string_view path)
         : path_(path), fd_(::open(path_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC))
     {
+        keepsTimesAsSet_ = fd_ >= 0 && platform::KeepsWholeSecondTimesAsSet(fd_, device_);
     }
     ~OpenFolder()
     {
@@ -58,10 +59,14 @@ public:
     const std::string& Path() const { return path_; }
     bool IsOpen() const { return fd_ >= 0; }
     int Fd() const { return fd_; }
+    // Whether a whole-second time set on a file of this folder's file system is kept as set.
+    bool KeepsTimesAsSetOn(dev_t device) const { return keepsTimesAsSet_ && device == device_; }
 
 private:
     std::string path_;
     int fd_;
+    dev_t device_ = 0;
+    bool keepsTimesAsSet_ = false;
 };
 
 // The file work of one row: the times before (for undo) on a worker, then the ticked times on the
@@ -72,7 +77,9 @@ private:
 class FileTimeJob : public FileOperationJob {
 public:
     FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed)
-        : modified_(modified), accessed_(accessed)
+        : modified_(modified),
+          accessed_(accessed),
+          modifiedKeptAsSet_(!modified || platform::IsWholeSecondTimeKeptAsSet(*modified))
     {
     }
 
@@ -87,11 +94,12 @@ public:
         nameAt_ = nameAt;
         before = {};
         left = {};
+        node_ = {};
         readError = 0;
         setError = 0;
     }
 
-    void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before); }
+    void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_); }
 
     void Finish() override
     {
@@ -100,9 +108,18 @@ public:
         // Both ticked times in one call: they succeed or fail together.
         setError = platform::SetFileTimesAt(At(), Name(), modified_ ? &*modified_ : nullptr,
                                             accessed_ ? &*accessed_ : nullptr);
-        // What the change left, read here beside the change rather than by the whole path later.
+        if (setError)
+            return;
+        // What the change left. Where the file system keeps the time as set, that is known: the
+        // file read before and the time set (or kept). The finishing thread sets the run's pace,
+        // and a second call a row here would make it half as fast. Elsewhere it is read, here
+        // beside the change rather than by the whole path later.
+        if (modifiedKeptAsSet_ && InFolder() && folder_->KeepsTimesAsSetOn(node_.device)) {
+            left = TimeLeftKnown(node_.inode, modified_ ? *modified_ : before.modified);
+            return;
+        }
         struct stat status {};
-        if (!setError && ::fstatat(At(), Name(), &status, 0) == 0)
+        if (::fstatat(At(), Name(), &status, 0) == 0)
             left = TimeLeftOf(status);
     }
 
@@ -121,6 +138,8 @@ private:
     std::size_t nameAt_ = 0;  // where the name begins in fsPath
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
+    bool modifiedKeptAsSet_;
+    platform::FileNode node_;  // the file as read before the change
 };
 
 class FileTimeOperation : public FileOperation {

@@ -17,6 +17,12 @@ TimeLeft TimeLeftOf(const struct stat& status)
     return {static_cast<std::uint64_t>(status.st_ino), TimeInNanoseconds(status.st_mtim)};
 }
 
+TimeLeft TimeLeftKnown(std::uint64_t inode, const struct timespec& modified)
+{
+    NoteStatesRecordedByInode();
+    return {inode, TimeInNanoseconds(modified)};
+}
+
 Text TimesLeftChange(const std::string& fsPath, const TimeLeft& left)
 {
     if (left.inode == 0)

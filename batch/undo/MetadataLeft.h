@@ -21,6 +21,9 @@ struct TimeLeft {
 };
 
 TimeLeft TimeLeftOf(const struct stat& status);
+// The same from the file's inode and the modified time it is known to have (what a set wrote,
+// where the file system keeps it exactly), without reading it again.
+TimeLeft TimeLeftKnown(std::uint64_t inode, const struct timespec& modified);
 
 // Empty while the item at `fsPath` (a final link followed) is the one the run left with the
 // modified time it left; otherwise why undo must leave it (文件不存在, 文件时间已被改动).

@@ -3,6 +3,7 @@
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/TimeUndoList.h"
 #include "batch/undo/UndoEngine.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -313,4 +315,55 @@ TEST_F(FileTimeColumnTest, NothingTickedChangesNothingAndAPreviewNeither)
     EXPECT_EQ(list.CellText(0, kColumnPreview), Text());
     EXPECT_TRUE(hosts.summaries.empty());
     EXPECT_TRUE(hosts.services.History().Empty());
+}
+
+// What a run left of each file is what its undo later checks against. Where the file system keeps
+// a time as it was set, that is not read again; a time past 2038 is read back. Either way it must
+// be the file as it is: its inode and modified time to the nanosecond.
+TEST(FileTimeColumnRecord, WhatTheRunLeftIsTheFileAsItIs)
+{
+    const QDateTime newYear{QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime};
+    const QDateTime past2038{QDate(2040, 6, 1), QTime(12, 0), Qt::LocalTime};
+    const struct {
+        const char* label;
+        FileTimeSettings settings;
+    } cases[] = {
+        {"modified, 2020", {.setModified = true, .modified = newYear}},
+        {"modified, 2040", {.setModified = true, .modified = past2038}},
+        {"accessed alone", {.setAccessed = true, .accessed = newYear}},
+    };
+    std::vector<fs::path> bases{fs::temp_directory_path()};
+    if (::access("/dev/shm", W_OK) == 0)
+        bases.emplace_back("/dev/shm");  // tmpfs, beside whatever the temporary folder is on
+    for (const fs::path& base : bases)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(base.string() + ", " + c.label);
+            TempDir dir(base);
+            RecordingHosts hosts;
+            MemoryFileList list;
+            for (const char* name : {"a.txt", "b.txt"}) {
+                Write(dir / name, name);
+                AgeFile(dir / name, 0644);
+            }
+            AddRows(list, dir.path(), {"a.txt", "b.txt"});
+            BatchRequest request;
+            request.settings = c.settings;
+            RunBatch(hosts.services, request, list, BatchMode::Execute);
+            ASSERT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+
+            const auto& changes = hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>();
+            ASSERT_EQ(changes.size(), 2u);
+            for (std::size_t i = 0; i < changes.size(); ++i) {
+                struct stat now {};
+                ASSERT_EQ(::stat(changes[i].fsPath.c_str(), &now), 0);
+                EXPECT_EQ(changes[i].left.inode, now.st_ino) << i;
+                EXPECT_EQ(changes[i].left.modified,
+                          std::int64_t{now.st_mtim.tv_sec} * 1'000'000'000 + now.st_mtim.tv_nsec)
+                    << i;
+            }
+            MemoryFileList undone;
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+            EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+            EXPECT_TRUE(hosts.services.History().Empty());
+        }
 }
