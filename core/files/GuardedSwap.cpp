@@ -30,16 +30,44 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// What came out of the exchange is the old file, and nothing wrote it since it was opened (its
-// ctime is the exchange's own now, so size and modification time tell).
+// What came out of the exchange is the old file, and nothing wrote it since it was opened. A held
+// lease that is still unbroken tells the latter: it was taken before the last look at the file, and
+// any opening for writing since breaks it. Without one, size and modification time tell (the ctime
+// is the exchange's own now).
 bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, const ReadLease& lease)
 {
-    struct stat named {
-    }, now{};
+    struct stat named {};
     const struct stat& then = target.status;
-    return ::lstat(outPath.c_str(), &named) == 0 && SameInode(named, then) && ::fstat(target.fd, &now) == 0 &&
-           now.st_size == then.st_size && SameTime(now.st_mtim, then.st_mtim) &&
-           (lease.state() != ReadLease::State::Held || lease.Unbroken());
+    if (::lstat(outPath.c_str(), &named) != 0 || !SameInode(named, then))
+        return false;
+    if (lease.state() == ReadLease::State::Held)
+        return lease.Unbroken();
+    struct stat now {};
+    return ::fstat(target.fd, &now) == 0 && now.st_size == then.st_size &&
+           SameTime(now.st_mtim, then.st_mtim);
+}
+
+// Whether a lease break's signal goes nowhere. The kernel signals the lease's holder when another
+// process opens the file for writing, with SIGIO unless told another signal, and SIGIO ends a
+// process by default. Where SIGIO is left at its default it is ignored once for the whole process
+// (nothing here uses it); where a handler was installed, each lease is told to use SIGURG instead,
+// which is ignored by default and which nothing here uses either.
+bool LeaseBreakSignalIgnored()
+{
+    static const bool ignored = [] {
+        struct sigaction now {};
+        if (::sigaction(SIGIO, nullptr, &now) != 0)
+            return false;
+        if (now.sa_handler == SIG_IGN)
+            return true;
+        if (now.sa_handler != SIG_DFL || (now.sa_flags & SA_SIGINFO) != 0)
+            return false;
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        return ::sigaction(SIGIO, &ignore, nullptr) == 0;
+    }();
+    return ignored;
 }
 
 bool ExchangeNames(const std::string& a, const std::string& b)
@@ -85,9 +113,8 @@ int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bo
 
 ReadLease::ReadLease(int fd) : fd_(fd)
 {
-    // The break is seen by asking, not by a signal: SIGURG, which nothing else here uses, is
-    // ignored unless a handler is installed, where the default SIGIO would end the process.
-    if (::fcntl(fd_, F_SETSIG, SIGURG) != 0)
+    // The break is seen by asking, not by a signal: its signal must not end the process.
+    if (!LeaseBreakSignalIgnored() && ::fcntl(fd_, F_SETSIG, SIGURG) != 0)
         return;
     if (::fcntl(fd_, F_SETLEASE, F_RDLCK) == 0)
         state_ = State::Held;
@@ -97,9 +124,9 @@ ReadLease::ReadLease(int fd) : fd_(fd)
 
 ReadLease::~ReadLease()
 {
+    // The signal set for the descriptor may stay: with the lease gone nothing sends it.
     if (state_ == State::Held)
         ::fcntl(fd_, F_SETLEASE, F_UNLCK);
-    ::fcntl(fd_, F_SETSIG, 0);
 }
 
 bool ReadLease::Unbroken() const
@@ -112,8 +139,13 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
 {
     oldAt.clear();
     const ReadLease lease(target.fd);
-    if (lease.state() == ReadLease::State::WriterOpen)
-        return EBUSY;  // another program holds the file open for writing: it may write any time
+    if (lease.state() == ReadLease::State::WriterOpen) {
+        // Another program holds the file open for writing: it may write any time. Where it has
+        // written already, that is what the row says.
+        if (!TargetUnchanged(target))
+            problem = RewriteProblem::ChangedMeanwhile;
+        return EBUSY;
+    }
     if (!TargetUnchanged(target)) {
         problem = RewriteProblem::ChangedMeanwhile;
         return EBUSY;

@@ -370,14 +370,18 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         placed->st_ino = 0;
     problem = RewriteProblem::System;
     int error = 0;
-    if (!TargetUnchanged(target)) {
-        problem = RewriteProblem::ChangedMeanwhile;
-        error = EBUSY;
-    } else if (target.status.st_nlink > 1) {
-        ReachRewriteStep(RewriteStep::NewFileWritten);
-        error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
-                             times, timesDone);
+    if (target.status.st_nlink > 1) {
+        if (!TargetUnchanged(target)) {
+            problem = RewriteProblem::ChangedMeanwhile;
+            error = EBUSY;
+        } else {
+            ReachRewriteStep(RewriteStep::NewFileWritten);
+            error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
+                                 times, timesDone);
+        }
     } else {
+        // A file with one name is checked right at the change of names (SwapIntoPlace), after
+        // its lease is taken: a look here as well would tell nothing more.
         error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed,
                               times, timesDone);
     }
