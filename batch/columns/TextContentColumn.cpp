@@ -1,6 +1,7 @@
 #include "batch/columns/TextContentColumn.h"
 
 #include "batch/columns/FileOperationRun.h"
+#include "batch/columns/OneFileAtATime.h"
 #include "batch/columns/TextContentEdit.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/columns/TextFileCoding.h"
@@ -17,19 +18,32 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 using ContentMode = TextContentSettings::Mode;
 using ContentEncoding = TextContentSettings::TargetEncoding;
 
-class TextContentOperation : public FileOperation {
+constexpr int kWorkers = 2;
+
+// What rewriting one file came to: the row's result, and what undo needs where it was written.
+struct TextRewriteOutcome {
+    RowResult result;
+    std::optional<ContentUndoEntry> undo;
+};
+
+// The work on one file's bytes: read, edit, write and put in place. It needs no engine and no
+// list, so it runs on a worker; one file at a time (it keeps one regex and one buffer).
+class TextContentRewriter {
 public:
-    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
-        : s_(settings), engine_(engine)
+    explicit TextContentRewriter(const TextContentSettings& settings) : s_(settings)
     {
         if (s_.mode == ContentMode::Replace && s_.useRegex)
             regexOk_ = regex_.Create(
@@ -38,23 +52,27 @@ public:
             matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
-    FileOperationTraits Traits() const override { return {.rewritesContent = true}; }
-
-    RowResult Apply(BatchRun& run, FileOperationItem& item) override
+    // The file at `fsPath` (its cells' text `path`) with the row's expanded `insertion`.
+    TextRewriteOutcome Rewrite(const Text& path, const std::string& fsPath, const Text& insertion,
+                               bool keepUndo)
     {
-        if (run.preview)
-            return {};
-        if (item.isFolder)
-            return RowResult::Failed("不是文件"_t);
+        TextRewriteOutcome outcome;
+        outcome.result = RewriteInto(path, fsPath, insertion, keepUndo, outcome.undo);
+        return outcome;
+    }
+
+private:
+    RowResult RewriteInto(const Text& path, const std::string& fsPath, const Text& insertion, bool keepUndo,
+                          std::optional<ContentUndoEntry>& undo)
+    {
         if (s_.mode == ContentMode::Replace && s_.useRegex && !regexOk_)
             return RowResult::Failed("正则表达式有误"_t);
         // One opening serves the read and the rewrite; the new file is made only once the edit
         // is known to change the file.
-        SafeRewrite file(item.fsPath, SafeRewrite::NewFileAt::FirstWrite);
+        SafeRewrite file(fsPath, SafeRewrite::NewFileAt::FirstWrite);
         std::string bytes;
         if (!file.ReadOriginal(bytes))
             return RowResult::Failed(RewriteFailureReason(file));
-        const Text insertion = Insertion(item);  // once: a template's counters count each row once
         const ByteReading reading = StartsWithBytes(bytes, kUtf8Bom) || IsAsciiBytes(bytes)
                                         ? ByteReading::Neither
                                         : ReadingOf(bytes, ReadingSubject::Text);
@@ -64,9 +82,9 @@ public:
                     : ReplaceInUtf8(insertion, bytes, reading == ByteReading::Utf8)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
-            return Write(run, item, file, std::move(bytes));
+            return Write(path, fsPath, file, std::move(bytes), keepUndo, undo);
         }
-        const std::optional<DecodedTextFile> decoded = DecodeTextFile(item.path, bytes);
+        const std::optional<DecodedTextFile> decoded = DecodeTextFile(path, bytes);
         if (!decoded)
             return RowResult::Failed("文件的编码不能无损读写"_t);
         if (std::optional<RowResult> notWritten = EditInto(*decoded, insertion, bytes, written_))
@@ -79,10 +97,9 @@ public:
             if (!gbk || EditInto(*gbk, insertion, bytes, asGbk) || asGbk != written_)
                 return RowResult::Failed("分不清文件是 UTF-8 还是 GBK 编码"_t);
         }
-        return Write(run, item, file, std::move(bytes));
+        return Write(path, fsPath, file, std::move(bytes), keepUndo, undo);
     }
 
-private:
     // The edited file's bytes into `out`; the row's result instead when nothing is to be written.
     std::optional<RowResult> EditInto(const DecodedTextFile& decoded, const Text& insertion,
                                       const std::string& bytes, std::string& out)
@@ -119,8 +136,9 @@ private:
         return *replaced > 0 && written_ != bytes;
     }
 
-    // Puts written_ in the file's place; the old bytes go to the undo record.
-    RowResult Write(BatchRun& run, const FileOperationItem& item, SafeRewrite& file, std::string oldBytes)
+    // Puts written_ in the file's place; the old bytes go to the undo entry.
+    RowResult Write(const Text& path, const std::string& fsPath, SafeRewrite& file, std::string oldBytes,
+                    bool keepUndo, std::optional<ContentUndoEntry>& undo)
     {
         ItemIdentity before;
         const auto timesBefore = TimesBefore(file.targetStatus(), &before);
@@ -128,19 +146,14 @@ private:
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file));
         // What the file holds now is known here: its digest needs no second read.
-        if (s_.keepUndo && !item.transferred)
-            run.undo.Add(ContentUndoEntry{item.path, std::move(oldBytes), item.fsPath, timesBefore,
-                                          RecordLeftContent(item.fsPath, written_, file.placedStatus()),
-                                          before});
+        if (keepUndo)
+            undo = ContentUndoEntry{path,
+                                    std::move(oldBytes),
+                                    fsPath,
+                                    timesBefore,
+                                    RecordLeftContent(fsPath, written_, file.placedStatus()),
+                                    before};
         return {};
-    }
-
-    Text Insertion(const FileOperationItem& item)
-    {
-        const Text& templateText = s_.mode == ContentMode::Replace ? s_.replaceTemplate : s_.insertTemplate;
-        if (s_.mode == ContentMode::Convert || templateText.empty())
-            return templateText;
-        return engine_.ExpandPlaceholders(templateText, RowPath(item.path, item.fsPath));
     }
 
     Text TargetLabel(const Text& label) const
@@ -158,12 +171,140 @@ private:
         return label;  // a number past the list
     }
 
-    TextContentSettings s_;
-    RenameEngine& engine_;
+    const TextContentSettings& s_;
     ScriptRegex regex_;
     bool regexOk_ = false;
     std::optional<std::string> matchUtf8_;  // a plain replacement's text in UTF-8
     std::string written_;                   // the new bytes of a file, a buffer kept from file to file
+};
+
+// Rewriters for the threads that rewrite: each keeps a regex and a buffer, so it serves one file at
+// a time. There are never more than threads.
+class RewriterPool {
+public:
+    explicit RewriterPool(const TextContentSettings& settings) : settings_(settings) {}
+
+    std::unique_ptr<TextContentRewriter> Take()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (!idle_.empty()) {
+                std::unique_ptr<TextContentRewriter> rewriter = std::move(idle_.back());
+                idle_.pop_back();
+                return rewriter;
+            }
+        }
+        return std::make_unique<TextContentRewriter>(settings_);
+    }
+
+    void Give(std::unique_ptr<TextContentRewriter> rewriter)
+    {
+        const std::lock_guard lock(mutex_);
+        idle_.push_back(std::move(rewriter));
+    }
+
+private:
+    const TextContentSettings& settings_;
+    std::mutex mutex_;
+    std::vector<std::unique_ptr<TextContentRewriter>> idle_;
+};
+
+// One row's rewrite on a worker. A job serves one row after another: Ready gives it the next.
+class TextContentJob : public FileOperationJob {
+public:
+    TextContentJob(RewriterPool& rewriters, bool keepUndo) : rewriters_(rewriters), keepUndo_(keepUndo) {}
+    ~TextContentJob() override { OneFileAtATime::MarkDone(done_); }
+
+    void Ready(const FileOperationItem& item, Text insertion, OneFileAtATime::DoneFlag done)
+    {
+        OneFileAtATime::MarkDone(done_);  // the row before, also when it was never performed
+        path_ = item.path;
+        fsPath_ = item.fsPath;
+        insertion_ = std::move(insertion);
+        done_ = std::move(done);
+        outcome = {};
+    }
+
+    void Perform() override
+    {
+        std::unique_ptr<TextContentRewriter> rewriter = rewriters_.Take();
+        outcome = rewriter->Rewrite(path_, fsPath_, insertion_, keepUndo_);
+        rewriters_.Give(std::move(rewriter));
+        OneFileAtATime::MarkDone(done_);
+    }
+
+    TextRewriteOutcome outcome;
+
+private:
+    RewriterPool& rewriters_;  // the operation's, which outlives its jobs
+    const bool keepUndo_;
+    Text path_;
+    std::string fsPath_;
+    Text insertion_;
+    OneFileAtATime::DoneFlag done_;
+};
+
+// An execution without a target folder rewrites on workers, several files side by side, while the
+// UI thread expands the next rows' templates and records the rows done in row order. A row whose
+// file an earlier row is still rewriting waits for it (OneFileAtATime), so rows naming one file end
+// as if done one after the other. Previews and executions into a target folder work on the UI
+// thread.
+class TextContentOperation : public FileOperation {
+public:
+    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
+        : s_(settings), engine_(engine), rewriters_(s_)
+    {
+    }
+
+    // A rewrite is mostly system calls: a second thread keeps another file going meanwhile.
+    FileOperationTraits Traits() const override { return {.rewritesContent = true, .workers = kWorkers}; }
+
+    RowResult Apply(BatchRun& run, FileOperationItem& item) override
+    {
+        if (run.preview)
+            return {};
+        return ApplyBySteps(run, item);
+    }
+
+    void Prepare(BatchRun&, FileOperationItem& item, std::unique_ptr<FileOperationJob>& work) override
+    {
+        if (item.isFolder) {
+            work.reset();
+            return;
+        }
+        // Placeholders may read the file: an earlier row's rewrite of it must have ended.
+        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath);
+        if (!work)
+            work = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
+        // this operation's jobs are all TextContentJobs; the insertion once a row, as a template's
+        // counters count each row once
+        static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done));
+    }
+
+    RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
+    {
+        if (item.isFolder)
+            return RowResult::Failed("不是文件"_t);
+        TextRewriteOutcome& outcome = static_cast<TextContentJob*>(work)->outcome;
+        if (outcome.undo && !item.transferred)
+            run.undo.Add(std::move(*outcome.undo));
+        outcome.undo.reset();
+        return outcome.result;
+    }
+
+private:
+    Text Insertion(const FileOperationItem& item)
+    {
+        const Text& templateText = s_.mode == ContentMode::Replace ? s_.replaceTemplate : s_.insertTemplate;
+        if (s_.mode == ContentMode::Convert || templateText.empty())
+            return templateText;
+        return engine_.ExpandPlaceholders(templateText, RowPath(item.path, item.fsPath));
+    }
+
+    const TextContentSettings s_;
+    RenameEngine& engine_;
+    RewriterPool rewriters_;
+    OneFileAtATime files_;
 };
 
 }  // namespace
