@@ -46,8 +46,9 @@ void ExpectRowShowsItem(const FileListModel& model, int row, const std::string& 
         EXPECT_EQ(model.CellText(row, column).ToUtf8(), fresh.CellText(0, column).ToUtf8())
             << what << ", row " << row << ", column " << column;
     }
-    if (times)
+    if (times) {
         EXPECT_EQ(model.ItemValue(row), fresh.ItemValue(0)) << what << ", row " << row;
+    }
 }
 
 }  // namespace
