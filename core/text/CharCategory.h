@@ -50,5 +50,3 @@ bool IsEverydayLetter(char32_t c);
 // Letters of the extension blocks (Latin Extended-B and IPA, archaic Greek and Coptic, the Cyrillic
 // of other languages, rare Han): real, but few words are made of them.
 bool IsRareLetter(char32_t c);
-// A single letter or sign that stands alone as a word in European texts ("à", "в", "«").
-bool IsEverydayStandalone(char32_t c);

@@ -1,13 +1,9 @@
 #pragma once
-// The characters of GB2312, the set that Chinese text in GBK is made of almost entirely, and the
-// 2500 of them in common use. GBK bytes that are also valid UTF-8 read as GB2312 characters;
-// UTF-8 bytes read as GBK seldom do (their continuation bytes below 0xA1 are no GB2312 trail).
+// The characters of GB2312, the set that Chinese text in GBK is made of almost entirely. GBK bytes
+// that are also valid UTF-8 read as GB2312 characters; UTF-8 bytes read as GBK seldom do (their
+// continuation bytes below 0xA1 are no GB2312 trail).
 
 #include <string_view>
 
 // Whether every non-ASCII character of the bytes, read as GBK, is a character of GB2312.
 bool IsGb2312Text(std::string_view bytes);
-
-// Whether every non-ASCII character of the bytes, read as GBK, is one of the 2500 characters of
-// common use (the first tier of the list of common modern characters).
-bool IsCommonHanziText(std::string_view bytes);

@@ -4,8 +4,10 @@
 #include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
+#include "core/text/LoneCharOdds.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -146,13 +148,38 @@ bool HasEverydayWord(std::string_view utf8)
     }
 }
 
+bool InWord(const CharCategory& c)
+{
+    return IsWordLetter(c) || c.kind == CharKind::Mark;
+}
+
+// How much likelier as European text than as Chinese a text with no word of its own must be to be
+// read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left open
+// is only refused by what would rewrite it; the odds of the lone letters of real cut-off European
+// texts mostly lie far above this (н, в, «: 10^4), those of letters whose GBK reading Chinese text
+// uses every day far below (д, 写: 10^0.9).
+constexpr double kLog10OddsForUtf8 = 3.0;
+
+// A text with no word of its own: each character outside ASCII stands alone (a sign, a word of one
+// letter, the first letter of a cut-off word), and its odds (LoneCharOdds.h) are multiplied, as for
+// independent characters. A letter inside a word of rarer letters gives no odds: open.
 ByteReading ShortTextReading(std::string_view bytes)
 {
+    double log10Odds = 0;
     Utf8Walk walk(bytes);
-    for (DecodedChar c; walk.Next(c);)
-        if (c.code >= 0x80 && !IsEverydayStandalone(c.code))
+    DecodedChar before{' ', ClassifyChar(' ')}, at{}, after{};
+    for (bool more = walk.Next(at); more; before = at, at = after) {
+        more = walk.Next(after);
+        if (at.code < 0x80)
+            continue;
+        // A sign stands alone wherever it is ("»%s«"); a letter where no letter touches it.
+        const bool alone = !InWord(at.cls) || (!InWord(before.cls) && (!more || !InWord(after.cls)));
+        const std::optional<double> odds = alone ? LoneCharLog10Odds(at.code) : std::nullopt;
+        if (!odds)
             return ByteReading::Open;
-    return IsCommonHanziText(bytes) ? ByteReading::Open : ByteReading::Utf8;
+        log10Odds += *odds;
+    }
+    return log10Odds >= kLog10OddsForUtf8 ? ByteReading::Utf8 : ByteReading::Open;
 }
 
 }  // namespace

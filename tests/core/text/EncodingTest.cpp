@@ -69,12 +69,23 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xCE\xA4\xCE\xA4", R::Open, true},          // 韦韦 in GBK: "ΤΤ", one capital twice
         {"\xCE\xAA\xCE\xB4", R::Open, true},          // 为未 in GBK: "Ϊδ", a word after a diaeresis
         {"\xCE\xA4\xCE\xB1", R::Utf8, true},          // "Τα", a Greek word
-        {"%s: \xCE\xB4", R::Open, true},              // "%s: 未" in GBK, a common character
-        {"%s: \xD0\xBF", R::Utf8, true},              // "%s: п" cut; GBK "锌" is outside common use
-        {"\xC0\x80", R::Gbk, false},                  // overlong UTF-8, a GB18030 pair
-        {"\xED\xA0\x80", R::Neither, false},          // an encoded surrogate
-        {"\xE4\xB8", R::Gbk, false},                  // UTF-8 cut short at the end
-        {"\xF0\x9F\x98\x80", R::Utf8, true},          // U+1F600, an emoji
+        // Texts with no word of their own go by the odds of their lone characters: how often each
+        // begins a European word against how often its GBK reading occurs in Chinese text.
+        {"%s: \xCE\xB4", R::Open, true},        // "%s: 未" in GBK: 未 is common, δ a rarer start
+        {"%s: \xD0\xB4", R::Open, true},        // "%s: д" cut; 写 is common
+        {"%s: \xD0\xBF", R::Utf8, true},        // "%s: п" cut; п begins many words, 锌 is rare
+        {"%s: \xD0\xBD", R::Utf8, true},        // "%s: н" cut; 薪 is rare
+        {"le paquet \xC2\xAB", R::Utf8, true},  // "le paquet «": 芦
+        {"\xC2\xBB%s\xC2\xAB", R::Utf8, true},  // "»%s«": signs stand alone beside letters
+        {"\xD0\xB2 \xD0\xBA", R::Utf8, true},   // "в к": two lone letters, 胁泻
+        {"\xD0\xB4 \xD0\xB2", R::Utf8, true},   // "д в": 写 is common, but 胁 rare enough for both
+        {"\xD0\xB4 \xD0\xB1", R::Open, true},   // "д б": 写斜, both too common
+        {"\xC4\xAA\xC5\xB5", R::Open, true},    // 莫诺 in GBK: "Īŵ", a word of two rare letters
+        {"\xC5\xA6", R::Open, true},            // 纽 in GBK: "Ŧ", a letter few words begin with
+        {"\xC0\x80", R::Gbk, false},            // overlong UTF-8, a GB18030 pair
+        {"\xED\xA0\x80", R::Neither, false},    // an encoded surrogate
+        {"\xE4\xB8", R::Gbk, false},            // UTF-8 cut short at the end
+        {"\xF0\x9F\x98\x80", R::Utf8, true},    // U+1F600, an emoji
         {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", R::Utf8, true},
         {"\xF4\x8F\xBF\xBF", R::Utf8, true},      // U+10FFFF, the last
         {"\xF0\x8F\xBF\xBF", R::Gbk, false},      // overlong UTF-8

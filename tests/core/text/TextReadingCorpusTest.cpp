@@ -1,7 +1,7 @@
 // The reading rule measured on real text (tests/fixtures/text/reading-corpus, made from Debian's
 // translations and phrase tables): words of nine languages in UTF-8 stay UTF-8, alone and beside a
 // GBK-only name; Chinese phrases in GBK read as GBK; texts of a few bytes are seldom refused and
-// GBK texts are never taken for UTF-8 once they have eight bytes. Each test prints its figures.
+// GBK texts are never taken for UTF-8. Each test prints its figures.
 #include "core/text/FsNameText.h"
 #include "core/text/TextReading.h"
 #include "support/SourceTree.h"
@@ -187,13 +187,13 @@ TEST(TextReadingCorpus, ShortTextsAreSeldomRefusedAndGbkIsNotTakenForUtf8)
         if (size >= 6) {
             EXPECT_LE(Percent(utf8Chinese.open, utf8Chinese.texts), 1.0);
         }
-        // European texts cut after the first letter of a word ("%s: н", "le paquet «") are refused
-        // a little more often at six bytes.
+        // European texts cut after the first letter of a word ("%s: н", "le paquet «") are left
+        // open only where that letter read as GBK is a character Chinese text often uses ("%s: д",
+        // 写).
         if (size >= 6) {
-            EXPECT_LE(Percent(utf8European.open, utf8European.texts), size >= 8 ? 1.0 : 2.5);
+            EXPECT_LE(Percent(utf8European.open, utf8European.texts), 1.0);
         }
-        if (size >= 8) {
-            EXPECT_EQ(gbkChinese.utf8, 0);
-        }
+        // What stays unclear in a GBK text of a few bytes is left open, never taken for UTF-8.
+        EXPECT_EQ(gbkChinese.utf8, 0);
     }
 }
