@@ -325,3 +325,52 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
         }
     }
 }
+
+// Files are rewritten side by side, yet rows that name one file (listed twice, two hard links, a
+// symbolic link and its target) end as if done one after the other: no change is lost and no row
+// fails, and undo gives every byte and link back.
+TEST(TextContentRowsOfOneFile, EndAsIfDoneOneAfterTheOther)
+{
+    TempDir dir;
+    RecordingHosts hosts;
+    MemoryFileList list;
+    std::vector<std::string> rows;
+    for (int pair = 0; pair < 20; ++pair) {
+        const std::string a = "f" + std::to_string(2 * pair) + ".txt";
+        const std::string b = "f" + std::to_string(2 * pair + 1) + ".txt";
+        Write(dir / a, "x");
+        Write(dir / b, "x");
+        rows.insert(rows.end(), {a, b, a, b});
+    }
+    Write(dir / "h.txt", "x");
+    fs::create_hard_link(dir / "h.txt", dir / "h2.txt");
+    Write(dir / "t.txt", "x");
+    fs::create_symlink("t.txt", dir / "l.txt");
+    rows.insert(rows.end(), {"h.txt", "h2.txt", "h.txt", "l.txt", "t.txt"});
+    AddRows(list, dir.path(), rows);
+    const auto before = TreePicture(dir.path());
+
+    using S = TextContentSettings;
+    BatchRequest request;
+    request.settings = S{.mode = S::Mode::Position,
+                         .insertTemplate = Text("+"),
+                         .positionType = S::PositionType::LineEnd,
+                         .position = 1};
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
+
+    EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+    for (int row = 0; row < list.RowCount(); ++row)
+        EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << rows[static_cast<std::size_t>(row)];
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(Read(dir / ("f" + std::to_string(i) + ".txt")), "x++") << i;
+    EXPECT_EQ(Read(dir / "h.txt"), "x+++");
+    EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
+    EXPECT_EQ(Read(dir / "t.txt"), "x++");
+    EXPECT_TRUE(fs::is_symlink(dir / "l.txt"));
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+    EXPECT_EQ(TreePicture(dir.path()), before);
+    EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
+}
