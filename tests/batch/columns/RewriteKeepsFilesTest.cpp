@@ -254,10 +254,10 @@ TEST(RewriteKeepsTheFile, AFileThatGrowsDuringTheEditIsLeftWithEveryAppendedLine
     AddRows(list, dir.path(), {"app.log"});
 
     std::atomic<bool> done{false};
-    int appended = 0;
+    std::atomic<int> appended{0};
     std::thread writer([&] {
         while (!done) {
-            std::ofstream(dir / "app.log", std::ios::app) << "appended " << appended << "\n";
+            std::ofstream(dir / "app.log", std::ios::app) << "appended " << appended.load() << "\n";
             ++appended;
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
@@ -272,7 +272,7 @@ TEST(RewriteKeepsTheFile, AFileThatGrowsDuringTheEditIsLeftWithEveryAppendedLine
     // Every line the other program wrote is there, whether the edit went in before it or not.
     for (int i = 0; i < appended; ++i)
         ASSERT_NE(now.find("appended " + std::to_string(i) + "\n"), std::string::npos)
-            << i << " of " << appended;
+            << i << " of " << appended.load();
     if (PreviewColumn(list)[0] != "√") {
         ASSERT_EQ(hosts.summaries.size(), 1u);
         EXPECT_NE(hosts.summaries[0].body.find(RewriteFailureReason(0, RewriteProblem::ChangedMeanwhile)),
