@@ -6,6 +6,7 @@
 #include "batch/run/FailureSummary.h"
 #include "batch/run/RunProgress.h"
 #include "batch/undo/CipherReversal.h"
+#include "batch/undo/ContentRestores.h"
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/files/FolderNaming.h"
@@ -150,23 +151,6 @@ bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
 // What restored rows say beyond being restored, by the item's real bytes.
 using RowNotes = std::map<std::string, Text>;
 
-// Puts back the whole content a change replaced, through a new file renamed over the changed one,
-// while the file is still what the run left (or holds the run's content under new times).
-template <typename Entry>
-bool ReverseContent(const Entry& e, const Text& path, RunProgress& progress, RowNotes& notes)
-{
-    const std::string file = e.fsPath.empty() ? path.ToFsName() : e.fsPath;
-    Text note;
-    if (const Text reason = WriteBackContent(file, e.bytes, e.left, e.timesBefore, e.before, &note);
-        !reason.empty()) {
-        progress.RecordFailure(path, reason);
-        return false;
-    }
-    if (!note.empty())
-        notes[file] = note;
-    return true;
-}
-
 // Gives a file back the bytes its tag write replaced; a file changed since stays as it is.
 bool ReverseTagWrite(const TagUndoEntry& e, RunProgress& progress)
 {
@@ -194,17 +178,11 @@ struct ChangeReverser {
     FtpBackend& ftp;
     platform::FolderRenames& renames;
     RunProgress& progress;
-    RowNotes& notes;
 
     bool operator()(const RenameUndoEntry& e) const { return ReverseRename(e, ftp, renames, progress); }
     bool operator()(PathChangeEntry& e) const { return ReversePathChange(e, copyMode, progress); }
-    bool operator()(const ContentUndoEntry& e) const { return ReverseContent(e, e.path, progress, notes); }
     bool operator()(const TimeUndoEntry& e) const { return ReverseTimes(e, progress); }
     bool operator()(const AttributeUndoEntry& e) const { return ReverseAttributes(e, progress); }
-    bool operator()(const ShortcutUndoEntry& e) const
-    {
-        return ReverseContent(e, e.shortcutPath, progress, notes);
-    }
     bool operator()(SplitUndoEntry& e) const { return ReverseSplit(e, progress); }
     bool operator()(MergeUndoEntry& e) const { return ReverseMerge(e, progress); }
     bool operator()(ImageUndoEntry& e) const { return ReverseImage(e, progress); }
@@ -219,13 +197,19 @@ std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgres
     std::vector<bool> restored(record.EntryCount(), false);
     platform::FolderRenames renames;
     const FtpRenameRunScope ftpRun(ftp);
-    const ChangeReverser reverse{record.copyMode, ftp, renames, progress, notes};
+    const ChangeReverser reverse{record.copyMode, ftp, renames, progress};
     record.Visit([&](auto& changes) {
-        for (std::size_t i = 1; i <= changes.size(); ++i) {
-            const std::size_t index = changes.size() - i;
-            restored[index] = reverse(changes[index]);
-            if (!progress.AfterRow(static_cast<int>(i)))
-                break;
+        using List = std::remove_cvref_t<decltype(changes)>;
+        if constexpr (std::is_same_v<List, std::vector<ContentUndoEntry>> ||
+                      std::is_same_v<List, std::vector<ShortcutUndoEntry>>) {
+            RestoreContentsSideBySide(changes, restored, progress, notes);
+        } else {
+            for (std::size_t i = 1; i <= changes.size(); ++i) {
+                const std::size_t index = changes.size() - i;
+                restored[index] = reverse(changes[index]);
+                if (!progress.AfterRow(static_cast<int>(i)))
+                    break;
+            }
         }
     });
     return restored;
