@@ -2,6 +2,7 @@
 
 #include "batch/columns/FileOperationRun.h"
 #include "batch/columns/OneFileAtATime.h"
+#include "batch/columns/RewriteWorkers.h"
 #include "batch/columns/TagEditOperation.h"
 #include "core/text/PathParts.h"
 #include "naming/convert/TextConversions.h"
@@ -9,7 +10,6 @@
 #include "tags/TagEngine.h"
 
 #include <algorithm>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -60,12 +60,6 @@ private:
     OneFileAtATime::DoneFlag done_;
 };
 
-// Tag writing is system calls and waiting for the disk: a few workers keep several files going.
-int WorkerCount()
-{
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
-}
-
 class TagEditFileOperation : public FileOperation {
 public:
     explicit TagEditFileOperation(const TagEditSettings& settings)
@@ -75,7 +69,7 @@ public:
 
     FileOperationTraits Traits() const override
     {
-        return {.rewritesContent = true, .workers = WorkerCount()};
+        return {.rewritesContent = true, .workers = RewriteWorkerCount()};
     }
 
     // Previews, and executions into a target folder, work on the UI thread.

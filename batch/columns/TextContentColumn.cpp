@@ -2,6 +2,7 @@
 
 #include "batch/columns/FileOperationRun.h"
 #include "batch/columns/OneFileAtATime.h"
+#include "batch/columns/RewriteWorkers.h"
 #include "batch/columns/TextContentEdit.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/columns/TextFileCoding.h"
@@ -30,8 +31,6 @@ namespace {
 
 using ContentMode = TextContentSettings::Mode;
 using ContentEncoding = TextContentSettings::TargetEncoding;
-
-constexpr int kWorkers = 2;
 
 // What rewriting one file came to: the row's result, and what undo needs where it was written.
 struct TextRewriteOutcome {
@@ -244,8 +243,8 @@ private:
     OneFileAtATime::DoneFlag done_;
 };
 
-// An execution without a target folder rewrites on workers, several files side by side, while the
-// UI thread expands the next rows' templates and records the rows done in row order. A row whose
+// An execution without a target folder rewrites on workers (RewriteWorkers.h), several files side by side,
+// while the UI thread expands the next rows' templates and records the rows done in row order. A row whose
 // file an earlier row is still rewriting waits for it (OneFileAtATime), so rows naming one file end
 // as if done one after the other. Previews and executions into a target folder work on the UI
 // thread.
@@ -256,8 +255,10 @@ public:
     {
     }
 
-    // A rewrite is mostly system calls: a second thread keeps another file going meanwhile.
-    FileOperationTraits Traits() const override { return {.rewritesContent = true, .workers = kWorkers}; }
+    FileOperationTraits Traits() const override
+    {
+        return {.rewritesContent = true, .workers = RewriteWorkerCount()};
+    }
 
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {

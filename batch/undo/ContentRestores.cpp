@@ -1,12 +1,12 @@
 #include "batch/undo/ContentRestores.h"
 
 #include "batch/columns/OneFileAtATime.h"
+#include "batch/columns/RewriteWorkers.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/threads/JobPipeline.h"
 
 namespace {
 
-constexpr int kWorkers = 2;
 constexpr std::size_t kCapacity = 64;
 
 const Text& PathOf(const ContentUndoEntry& e)
@@ -36,7 +36,7 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
 {
     using Job = Restore<Entry>;
     JobPipeline<Job> pipeline(
-        kWorkers,
+        RewriteWorkerCount(),
         [](Job& job) {
             const Entry& e = *job.change;
             job.reason = WriteBackContent(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note);
