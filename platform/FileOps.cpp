@@ -1,5 +1,6 @@
 #include "platform/FileOps.h"
 
+#include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/WorkFileJournal.h"
 
@@ -98,18 +99,10 @@ int FillCopy(int in, const struct stat& source, int out)
     return 0;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".")
-           : slash == 0               ? std::string("/")
-                                      : path.substr(0, slash);
-}
-
 // A fresh working file beside `to`, created empty with O_EXCL; returns its descriptor.
 int CreateTempBeside(const std::string& to, std::string& tempPath)
 {
-    return CreateWorkFile(FolderOf(to), WorkFileKind::Rewrite, tempPath);
+    return CreateWorkFile(FsFolderOf(to), WorkFileKind::Rewrite, tempPath);
 }
 
 int CopyLink(const std::string& from, const std::string& to, bool replace)
@@ -124,7 +117,7 @@ int CopyLink(const std::string& from, const std::string& to, bool replace)
     if (KindOfItem(to) == ItemKind::Folder)
         return EISDIR;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = NewWorkFileName(FolderOf(to), WorkFileKind::Rewrite);
+        const std::string temp = NewWorkFileName(FsFolderOf(to), WorkFileKind::Rewrite);
         if (::symlink(target.c_str(), temp.c_str()) != 0) {
             if (errno == EEXIST)
                 continue;
@@ -169,7 +162,7 @@ int RenameNoReplace(const std::string& from, const std::string& to)
 
 int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose)
 {
-    const std::string folder = FolderOf(path);
+    const std::string folder = FsFolderOf(path);
     for (int attempt = 0; attempt < 100; ++attempt) {
         keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
         if (const int error = NoteKeptAside(keptPath, path, purpose))

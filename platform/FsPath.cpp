@@ -7,6 +7,14 @@ std::string JoinFsPath(const std::string& folder, const std::string& name)
     return folder + "/" + name;
 }
 
+std::string FsFolderOf(const std::string& fsPath)
+{
+    const std::size_t slash = fsPath.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : fsPath.substr(0, slash);
+}
+
 std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath)
 {
     std::string path = fsPath;

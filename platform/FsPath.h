@@ -8,5 +8,9 @@
 // folder + "/" + name, without doubling the root's "/".
 std::string JoinFsPath(const std::string& folder, const std::string& name);
 
+// The folder of a local path's bytes, as it is written ("/a/b" -> "/a", "/a" -> "/"; a bare name:
+// ".", the current folder).
+std::string FsFolderOf(const std::string& fsPath);
+
 // The folder part and the name part of a local path's bytes ("/a/b" -> "/a", "b"; "/a" -> "/", "a").
 std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath);

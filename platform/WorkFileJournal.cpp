@@ -172,14 +172,6 @@ int NoteFolder(const std::string& folder)
     return error;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 std::string HomeFolder()
 {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/')
@@ -315,7 +307,7 @@ std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
 
 int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const std::string& newFile)
 {
-    if (const int error = NoteFolder(FolderOf(target)))
+    if (const int error = NoteFolder(FsFolderOf(target)))
         return error;
     return AppendLine("inplace " + EscapeJournalField(kept) + " " + EscapeJournalField(target) + " " +
                       EscapeJournalField(newFile));
@@ -336,7 +328,7 @@ int NoteInPlaceState(const std::string& kept, int targetFd)
 
 int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor purpose)
 {
-    if (const int error = NoteFolder(FolderOf(kept)))
+    if (const int error = NoteFolder(FsFolderOf(kept)))
         return error;
     return AppendLine((purpose == AsideFor::Replacement ? "aside " : "removed ") + EscapeJournalField(kept) +
                       " " + EscapeJournalField(original));

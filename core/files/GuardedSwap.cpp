@@ -1,6 +1,7 @@
 #include "core/files/GuardedSwap.h"
 
 #include "core/files/RewritePlacement.h"
+#include "platform/FsPath.h"
 #include "platform/WorkFileJournal.h"
 
 #include <fcntl.h>
@@ -11,14 +12,6 @@
 #include <cerrno>
 
 namespace {
-
-std::string TargetFolder(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".")
-           : slash == 0               ? std::string("/")
-                                      : path.substr(0, slash);
-}
 
 int LastErrno()
 {
@@ -79,7 +72,7 @@ bool ExchangeNames(const std::string& a, const std::string& b)
 int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld,
                      std::string& oldAt, RewriteProblem& problem, const ReadLease& lease)
 {
-    oldAt = platform::NewWorkFileName(TargetFolder(target.path), platform::WorkFileKind::Kept);
+    oldAt = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
     struct stat linked {};
     if (::link(target.path.c_str(), oldAt.c_str()) != 0) {
         const int error = LastErrno();

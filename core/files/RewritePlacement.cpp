@@ -2,6 +2,7 @@
 
 #include "core/files/GuardedSwap.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 
@@ -102,14 +103,6 @@ bool OwnerLikelyKept(const struct stat& old)
            (old.st_mode & 07000) == 0 && (groupRights & ~everyonesRights) == 0;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".")
-           : slash == 0               ? std::string("/")
-                                      : path.substr(0, slash);
-}
-
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
 int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
                   std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed,
@@ -145,7 +138,7 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
         newPath.clear();
     if (keepOriginal && exchanged) {
         // The old file under a kept name, which undo and the cleanup know.
-        keptPath = platform::NewWorkFileName(FolderOf(target.path), platform::WorkFileKind::Kept);
+        keptPath = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
         if (platform::RenameNoReplace(oldAt, keptPath) == 0)
             oldAt.clear();
         else
@@ -261,11 +254,11 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
     }
     std::string copyPath;
     int copy = -1;
-    int error = platform::NoteWorkFolder(FolderOf(target.path));
+    int error = platform::NoteWorkFolder(FsFolderOf(target.path));
     if (error) {
         problem = RewriteProblem::JournalNotWritten;
     } else {
-        copy = platform::CreateWorkFile(FolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
+        copy = platform::CreateWorkFile(FsFolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
         error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
     }
     InPlaceGuard guard(target, out);
