@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,13 @@ namespace {
 constexpr ListColumn kItemColumns[] = {kColumnName,    kColumnSize,     kColumnType,     kColumnAttributes,
                                        kColumnCreated, kColumnModified, kColumnAccessed, kColumnFolder};
 
-// A modification time long past, so that a rewrite's new times differ from the row's; accessed
-// now, so that a run that only reads the file does not move its access time.
+// A modification time long past, so that a rewrite's new times differ from the row's; accessed a
+// minute from now, after its change time, so that a run that only reads the file does not move its
+// access time (relatime moves one that is not later than the modification or change time, and this
+// very call sets the change time to now).
 void MakeOld(const fs::path& path)
 {
-    const struct timespec times[2] = {{0, UTIME_NOW}, {978307200, 0}};  // 2001-01-01
+    const struct timespec times[2] = {{::time(nullptr) + 60, 0}, {978307200, 0}};  // 2001-01-01
     ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
 }
 
