@@ -53,7 +53,8 @@ bool IsWordLetter(const CharCategory& c)
 // How a word is judged. A name's word of signs alone, with no number it could go with, is
 // implausible ("¥" is 楼 in GBK), and so is a sign touching any letter; a text weighs its lone signs
 // against the ASCII around them instead (ShortTextReading), and a sign between ASCII letters
-// ("%s×%s") is as plausible there as any other lone sign.
+// ("%s×%s") is as plausible there as any other lone sign, as is a sign of three UTF-8 bytes beside
+// any letter ("左→右"): GBK's pairs of bytes read as signs of two.
 struct WordJudgement {
     bool signAloneIsImplausible;
     bool signBesideAsciiIsImplausible;
@@ -79,7 +80,7 @@ bool WordIsImplausible(const DecodedChar* word, std::size_t size, WordJudgement 
             if (before.kind != CharKind::Mark &&
                 (!IsWordLetter(before) || !MarkFitsBase(word[i].code, c, before)))
                 return true;
-        } else if (c.kind == CharKind::Symbol) {
+        } else if (c.kind == CharKind::Symbol && (word[i].code < 0x800 || judgement.signBesideAsciiIsImplausible)) {
             const auto isWordChar = [&](const CharCategory& n) {
                 return n.kind == CharKind::Letter || n.kind == CharKind::Mark ||
                        (n.kind == CharKind::AsciiLetter && judgement.signBesideAsciiIsImplausible);
