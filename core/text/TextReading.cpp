@@ -80,7 +80,8 @@ bool WordIsImplausible(const DecodedChar* word, std::size_t size, WordJudgement 
             if (before.kind != CharKind::Mark &&
                 (!IsWordLetter(before) || !MarkFitsBase(word[i].code, c, before)))
                 return true;
-        } else if (c.kind == CharKind::Symbol && (word[i].code < 0x800 || judgement.signBesideAsciiIsImplausible)) {
+        } else if (c.kind == CharKind::Symbol &&
+                   (word[i].code < 0x800 || judgement.signBesideAsciiIsImplausible)) {
             const auto isWordChar = [&](const CharCategory& n) {
                 return n.kind == CharKind::Letter || n.kind == CharKind::Mark ||
                        (n.kind == CharKind::AsciiLetter && judgement.signBesideAsciiIsImplausible);
@@ -126,7 +127,14 @@ bool IsNoGreekWord(char32_t first, char32_t last, int letters)
 bool IsVietnameseLetter(char32_t c)
 {
     switch (c) {
-        case 0x102: case 0x103: case 0x110: case 0x111: case 0x1A0: case 0x1A1: case 0x1AF: case 0x1B0:
+        case 0x102:
+        case 0x103:
+        case 0x110:
+        case 0x111:
+        case 0x1A0:
+        case 0x1A1:
+        case 0x1AF:
+        case 0x1B0:
             return true;
         default:
             return c >= 0x1EA0 && c <= 0x1EF9;
@@ -219,7 +227,8 @@ ByteReading ShortTextReading(std::string_view bytes)
 // traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
 bool ReadsAsChineseText(std::string_view bytes)
 {
-    return IsGb2312Text(bytes) || IsGb2312Text(ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
+    return IsGb2312Text(bytes) ||
+           IsGb2312Text(ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // translations and phrase tables): words of nine languages in UTF-8 stay UTF-8, alone and beside a
 // GBK-only name; Chinese phrases in GBK read as GBK; texts of a few bytes are seldom refused and
 // GBK texts are never taken for UTF-8. Each test prints its figures.
+#include "ReadingCorpusKit.h"
 #include "core/text/FsNameText.h"
 #include "core/text/TextReading.h"
-#include "ReadingCorpusKit.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 

@@ -4,8 +4,8 @@
 // hardly ever; a lone sign in a line of ASCII is UTF-8. The suite reads the small copy in
 // reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
 // ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
-#include "core/text/TextReading.h"
 #include "ReadingCorpusKit.h"
+#include "core/text/TextReading.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -146,9 +146,9 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
             const std::string ascii = whole.substr(0, size);
             const std::size_t space = ascii.find(' ');
             const std::size_t middle = ascii.find(' ', ascii.size() / 2);
-            for (const std::size_t at : {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
-                                         middle == std::string::npos ? ascii.size() : middle + 1,
-                                         ascii.size()})
+            for (const std::size_t at :
+                 {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
+                  middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()})
                 for (const char* lone : {"©", "è", "¿", "¡"}) {
                     const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
                     ++texts;
@@ -179,7 +179,8 @@ TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
         refused += reading == ByteReading::Open;
         misread += reading == ByteReading::Gbk || reading == ByteReading::Neither;
     }
-    std::cout << "\n" << files << " UTF-8 files of this machine: refused " << refused << " ("
+    std::cout << "\n"
+              << files << " UTF-8 files of this machine: refused " << refused << " ("
               << Percent(refused, files) << "%), read as GBK " << misread << "\n";
     EXPECT_LE(Percent(refused, files), 1.0);
 }
