@@ -8,7 +8,7 @@ namespace {
 
 struct LoneCharShares {
     char32_t code;
-    double european;  // share of the European words that begin outside ASCII
+    double european;  // share of the lone characters of European text
     double chinese;   // share of the GBK reading among the characters of Chinese text
 };
 
@@ -16,6 +16,18 @@ constexpr LoneCharShares kShares[] = {
 #include "core/text/LoneCharOdds.inc"
 };
 static_assert(std::ranges::is_sorted(kShares, {}, &LoneCharShares::code), "looked up by binary search");
+
+struct AsciiRunShares {
+    std::size_t bytes;
+    double european;  // share of the runs of European text at least this long
+    double chinese;   // the same in Chinese text
+};
+
+constexpr AsciiRunShares kRuns[] = {
+#include "core/text/AsciiRunOdds.inc"
+};
+static_assert(std::ranges::is_sorted(kRuns, {}, &AsciiRunShares::bytes) && kRuns[0].bytes == 1,
+              "looked up by the longest length not above the run's");
 
 }  // namespace
 
@@ -27,4 +39,15 @@ std::optional<double> LoneCharLog10Odds(char32_t c)
     if (found == std::end(kShares) || found->code != c)
         return std::nullopt;
     return std::log10(found->european / found->chinese);
+}
+
+double AsciiRunLog10Odds(std::size_t bytes)
+{
+    if (bytes == 0)
+        return 0;
+    // Past the longest length measured, the odds stay those of that length.
+    const auto* above = std::upper_bound(std::begin(kRuns), std::end(kRuns), bytes,
+                                         [](std::size_t n, const AsciiRunShares& r) { return n < r.bytes; });
+    const AsciiRunShares& run = *std::prev(above);
+    return std::log10(run.european / run.chinese);
 }

@@ -2,6 +2,7 @@
 
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
+#include "core/text/ChineseScript.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
 #include "core/text/LoneCharOdds.h"
@@ -49,8 +50,18 @@ bool IsWordLetter(const CharCategory& c)
     return c.kind == CharKind::Letter || c.kind == CharKind::AsciiLetter;
 }
 
+// How a word is judged. A name's word of signs alone, with no number it could go with, is
+// implausible ("¥" is 楼 in GBK), and so is a sign touching any letter; a text weighs its lone signs
+// against the ASCII around them instead (ShortTextReading), and a sign between ASCII letters
+// ("%s×%s") is as plausible there as any other lone sign, as is a sign of three UTF-8 bytes beside
+// any letter ("左→右"): GBK's pairs of bytes read as signs of two.
+struct WordJudgement {
+    bool signAloneIsImplausible;
+    bool signBesideAsciiIsImplausible;
+};
+
 // One word: the characters between separators.
-bool WordIsImplausible(const DecodedChar* word, std::size_t size, bool textHasDigit)
+bool WordIsImplausible(const DecodedChar* word, std::size_t size, WordJudgement judgement)
 {
     std::uint16_t script = 0;
     bool onlySymbols = true;
@@ -69,21 +80,23 @@ bool WordIsImplausible(const DecodedChar* word, std::size_t size, bool textHasDi
             if (before.kind != CharKind::Mark &&
                 (!IsWordLetter(before) || !MarkFitsBase(word[i].code, c, before)))
                 return true;
-        } else if (c.kind == CharKind::Symbol) {
-            const auto isWordChar = [](const CharCategory& n) {
-                return IsWordLetter(n) || n.kind == CharKind::Mark;
+        } else if (c.kind == CharKind::Symbol &&
+                   (word[i].code < 0x800 || judgement.signBesideAsciiIsImplausible)) {
+            const auto isWordChar = [&](const CharCategory& n) {
+                return n.kind == CharKind::Letter || n.kind == CharKind::Mark ||
+                       (n.kind == CharKind::AsciiLetter && judgement.signBesideAsciiIsImplausible);
             };
             if ((i > 0 && isWordChar(word[i - 1].cls)) || (i + 1 < size && isWordChar(word[i + 1].cls)))
                 return true;
         }
     }
-    // A sign alone, with no number it could go with: "¥" is 楼 in GBK.
-    return onlySymbols && !textHasDigit;
+    return onlySymbols && judgement.signAloneIsImplausible;
 }
 
-bool IsImplausible(std::string_view utf8)
+bool IsImplausible(std::string_view utf8, ReadingSubject subject)
 {
-    const bool hasDigit = utf8.find_first_of("0123456789") != std::string_view::npos;
+    const bool name = subject == ReadingSubject::Name;
+    const WordJudgement judgement{name && utf8.find_first_of("0123456789") == std::string_view::npos, name};
     std::vector<DecodedChar> word;  // the word being read; words are short
     Utf8Walk walk(utf8);
     for (DecodedChar c; walk.Next(c);) {
@@ -93,11 +106,11 @@ bool IsImplausible(std::string_view utf8)
             word.push_back(c);
             continue;
         }
-        if (!word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit))
+        if (!word.empty() && WordIsImplausible(word.data(), word.size(), judgement))
             return true;
         word.clear();
     }
-    return !word.empty() && WordIsImplausible(word.data(), word.size(), hasDigit);
+    return !word.empty() && WordIsImplausible(word.data(), word.size(), judgement);
 }
 
 // Greek words that no Greek text holds, while two GBK characters read so: a diaeresis parts a vowel
@@ -107,6 +120,25 @@ bool IsNoGreekWord(char32_t first, char32_t last, int letters)
 {
     const bool doubledCapital = letters == 2 && first == last && first >= 0x391 && first <= 0x3A9;
     return first == 0x3AA || first == 0x3AB || doubledCapital;
+}
+
+// The letters Vietnamese adds to Latin (ă â đ ê ô ơ ư and the toned vowels): everyday in a text,
+// though rare in the rest of Latin's extensions.
+bool IsVietnameseLetter(char32_t c)
+{
+    switch (c) {
+        case 0x102:
+        case 0x103:
+        case 0x110:
+        case 0x111:
+        case 0x1A0:
+        case 0x1A1:
+        case 0x1AF:
+        case 0x1B0:
+            return true;
+        default:
+            return c >= 0x1EA0 && c <= 0x1EF9;
+    }
 }
 
 // Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
@@ -133,8 +165,9 @@ bool HasEverydayWord(std::string_view utf8)
                 ++nonAscii;
                 latin = latin || c.cls.script == script::kLatin;
             }
-            rare = rare || IsRareLetter(c.code);
-            everyday = everyday || IsEverydayLetter(c.code);
+            const bool vietnamese = IsVietnameseLetter(c.code);
+            rare = rare || (IsRareLetter(c.code) && !vietnamese);
+            everyday = everyday || IsEverydayLetter(c.code) || vietnamese;
             continue;
         }
         if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday &&
@@ -156,22 +189,29 @@ bool InWord(const CharCategory& c)
 // How much likelier as European text than as Chinese a text with no word of its own must be to be
 // read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left open
 // is only refused by what would rewrite it; the odds of the lone letters of real cut-off European
-// texts mostly lie far above this (н, в, «: 10^4), those of letters whose GBK reading Chinese text
-// uses every day far below (д, 写: 10^0.9).
+// texts mostly lie far above this (н, в, «: 10^3.6 and more), those of letters whose GBK reading
+// Chinese text uses every day far below (д, 写: 10^1.1).
 constexpr double kLog10OddsForUtf8 = 3.0;
 
 // A text with no word of its own: each character outside ASCII stands alone (a sign, a word of one
-// letter, the first letter of a cut-off word), and its odds (LoneCharOdds.h) are multiplied, as for
-// independent characters. A letter inside a word of rarer letters gives no odds: open.
+// letter, the first letter of a cut-off word). The odds (LoneCharOdds.h) of its characters and of
+// the runs of ASCII around them are multiplied, as for independent events: a lone © is weak
+// evidence, a lone © in a line of ASCII strong. A letter inside a word of rarer letters gives no
+// odds: open.
 ByteReading ShortTextReading(std::string_view bytes)
 {
     double log10Odds = 0;
+    std::size_t asciiRun = 0;
     Utf8Walk walk(bytes);
     DecodedChar before{' ', ClassifyChar(' ')}, at{}, after{};
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
-        if (at.code < 0x80)
+        if (at.code < 0x80) {
+            ++asciiRun;
             continue;
+        }
+        log10Odds += AsciiRunLog10Odds(asciiRun);
+        asciiRun = 0;
         // A sign stands alone wherever it is ("»%s«"); a letter where no letter touches it.
         const bool alone = !InWord(at.cls) || (!InWord(before.cls) && (!more || !InWord(after.cls)));
         const std::optional<double> odds = alone ? LoneCharLog10Odds(at.code) : std::nullopt;
@@ -179,14 +219,23 @@ ByteReading ShortTextReading(std::string_view bytes)
             return ByteReading::Open;
         log10Odds += *odds;
     }
+    log10Odds += AsciiRunLog10Odds(asciiRun);
     return log10Odds >= kLog10OddsForUtf8 ? ByteReading::Utf8 : ByteReading::Open;
+}
+
+// Whether every character outside ASCII of the bytes, read as GBK, is Chinese of GB2312 once
+// traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
+bool ReadsAsChineseText(std::string_view bytes)
+{
+    return IsGb2312Text(bytes) ||
+           IsGb2312Text(ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
 }
 
 }  // namespace
 
 bool Utf8ReadsImplausibly(std::string_view utf8)
 {
-    return IsImplausible(utf8);
+    return IsImplausible(utf8, ReadingSubject::Name);
 }
 
 ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
@@ -198,10 +247,12 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
     // UTF-8 whose bytes do not pair up as GB18030 has no other reading.
     if (!IsWellFormedGb18030(bytes))
         return ByteReading::Utf8;
-    const bool gb2312 = IsGb2312Text(bytes);
-    if (IsImplausible(bytes))
-        return gb2312 ? ByteReading::Gbk : ByteReading::Open;
-    if (subject == ReadingSubject::Text && gb2312 && !HasEverydayWord(bytes))
+    // A name's reading stays with the characters of GB2312; a text's weighs traditional characters
+    // as their simplified forms.
+    const bool chinese = subject == ReadingSubject::Text ? ReadsAsChineseText(bytes) : IsGb2312Text(bytes);
+    if (IsImplausible(bytes, subject))
+        return chinese ? ByteReading::Gbk : ByteReading::Open;
+    if (subject == ReadingSubject::Text && chinese && !HasEverydayWord(bytes))
         return ShortTextReading(bytes);
     return ByteReading::Utf8;
 }

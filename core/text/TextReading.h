@@ -8,17 +8,18 @@
 // GB18030. What the rule leaves open:
 // - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone;
 // - for a text, one whose UTF-8 reading holds no word of two letters or more (a text cut after
-//   the first letter of a word, "%s: н") and whose GBK reading is plausible too, unless its
-//   characters outside ASCII each stand alone (signs, words of one letter) and are together at
-//   least a thousand times likelier as European text than as Chinese: how often each begins a
-//   word in nine European languages against how often its GBK reading occurs in Chinese text,
-//   both measured on Debian's translated manual pages (LoneCharOdds.h). н begins many words and
-//   薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common: "%s: д" stays open.
+//   the first letter of a word, "%s: н", a licence's lone ©) and whose GBK reading is plausible too
+//   (traditional characters taken as their simplified forms), unless its characters outside ASCII
+//   each stand alone (signs, words of one letter) and, with the runs of ASCII around them, are
+//   together at least a thousand times likelier as European text than as Chinese (LoneCharOdds.h,
+//   measured on Debian's translation catalogues). н begins many words and 薪 is rare, so "%s: н" is
+//   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in a
+//   line of ASCII strong.
 // A name left open is decided by its folder (a GBK-only name beside it makes it GBK), else read as
 // UTF-8; a text left open is read as UTF-8, and refused by whatever would rewrite it. Every choice
 // was checked on translations (Debian's locale files) and phrase tables:
-// tests/fixtures/text/reading-corpus; the odds of lone characters come from other text, so that
-// the corpus checks them rather than shapes them.
+// tests/fixtures/text/reading-corpus (and its held-out tables); the odds of lone characters come
+// from other catalogues, so that the corpus checks them rather than shapes them.
 
 #include <string_view>
 

@@ -1,44 +1,47 @@
 #!/usr/bin/env python3
-"""Generates core/text/LoneCharOdds.inc: how often a character that may stand alone in a short text
-begins a word in European text, and how often the Chinese character its bytes make in GBK occurs
-in Chinese text.
+"""Generates core/text/LoneCharOdds.inc and core/text/AsciiRunOdds.inc: the two measured tables of
+the reading rule for texts that hold no word of their own.
 
-A character of two bytes in UTF-8 whose second byte is 0xA1..0xBF reads, in GBK, as one Chinese
-character of GB2312 (н, D0 BD, is 薪). A short text holding such a character alone ("%s: н") is
-one of the two; the odds between these frequencies say which is the likelier.
+A character of two bytes in UTF-8 reads, in GBK, as one Chinese character (н, D0 BD, is 薪; è, C3
+A8, is 莽). A text whose characters outside ASCII all stand alone ("%s: н", "Copyright © 2024 …")
+is one of the two, and two things tell which:
+- each lone character: how often it stands alone in European text (a letter beginning a word, a sign
+  wherever it is) against how often its GBK reading occurs in Chinese text (LoneCharOdds.inc);
+- the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
+  often does. For each length n, the share of the runs of ASCII bytes (between two characters
+  outside ASCII, at least one byte long) that are n bytes or longer, in European and in Chinese
+  text (AsciiRunOdds.inc).
 
-Sources, both unrelated to the reading corpus of the tests (tests/fixtures/text/reading-corpus):
-- European text: the translated manual pages of Debian 12 (bookworm), manpages-fr, -de, -es, -pl,
-  -cs, -ru, -uk and -el 4.18.1-1 and manpages-tr 2.0.6-2. A character begins a word where the
-  character before it is no letter and no combining mark; its frequency is its share of the words
-  that begin with a character outside ASCII, averaged over the nine languages (each counts alike).
-- Chinese text: the simplified Chinese manual pages of manpages-zh 1.6.4.0-1 (zh_CN); a character's
-  frequency is its share of the characters outside ASCII that GB2312 holds. A character that never
-  occurs there counts half an occurrence.
+Sources: the translation catalogues (.mo) of one set of Debian 12 (bookworm) packages, PACKAGES
+below. None of them is a source of the reading corpus of the tests or of its held-out tables
+(tests/fixtures/text/reading-corpus), which check these tables rather than shape them.
+- European text: the twelve languages of LANGUAGES, each counting alike (pt and pt_BR are one).
+- Chinese text: zh_CN, and zh_TW turned into GBK (a message GBK cannot hold is skipped), each
+  counting alike: traditional characters weigh as simplified ones. A character that never occurs
+  counts half an occurrence, on either side.
 The packages are fetched with `apt-get download` and unpacked with `dpkg-deb -x` into a temporary
-folder (nothing is installed); roff requests and escapes are dropped, the text is kept.
-
-Characters whose word beginnings are fewer than MIN_COUNT in all nine languages together are left
-out: the reading rule treats a character not listed as no evidence of European text.
+folder (nothing is installed); the catalogues are read with Python's gettext.
 
 Run from the repository root:  python3 scripts/gen/lone_char_odds.py
 """
 import glob
-import gzip
+import gettext
 import os
-import re
 import subprocess
 import sys
 import tempfile
 import unicodedata
 from collections import Counter
 
-OUT = "core/text/LoneCharOdds.inc"
-LANGUAGES = ["fr", "de", "es", "pl", "cs", "ru", "uk", "el", "tr"]
-PACKAGES = [f"manpages-{language}" for language in LANGUAGES] + ["manpages-zh"]
-MIN_COUNT = 5
-# roff escapes: \(xx, \[name], \*x, \*(xx, \*[name], \fX, \f(XX, \f[name], \sN, \nX, \kX, \X.
-ROFF_ESCAPE = re.compile(r"\\(\(..|\[[^\]]*\]|\*\(..|\*\[[^\]]*\]|\*.|f\(..|f\[[^\]]*\]|f.|s[-+]?\d+|[nk]\(..|[nk].|.)")
+CHAR_OUT = "core/text/LoneCharOdds.inc"
+RUN_OUT = "core/text/AsciiRunOdds.inc"
+PACKAGES = ["gcc-12-locales", "util-linux-locales", "binutils-common", "gnupg-l10n", "gawk", "cpio",
+            "make-guile", "sudo", "psmisc", "procps", "xkb-data", "man-db", "debconf-i18n", "libparted-i18n"]
+LANGUAGES = ["de", "fr", "es", "it", "pt", "pl", "cs", "tr", "vi", "ru", "uk", "el"]
+CATALOGUE_FOLDERS = {"pt": ["pt", "pt_BR"]}
+RUN_LENGTHS = [1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512]
+MIN_COUNT = 5  # a character of three bytes is listed when European text has it alone this often
+MIN_RUNS = 100  # a length is listed while European text still has this many runs that long
 
 
 def fetch(folder):
@@ -46,92 +49,172 @@ def fetch(folder):
     root = os.path.join(folder, "root")
     for deb in sorted(glob.glob(os.path.join(folder, "*.deb"))):
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
-    return os.path.join(root, "usr/share/man")
+    return root
 
 
-def page_lines(man, language):
-    """The text lines of every manual page of a language, without roff requests and escapes."""
-    for path in sorted(glob.glob(f"{man}/{language}/**/*", recursive=True)):
-        if not os.path.isfile(path) or os.path.islink(path):
-            continue
-        with (gzip.open if path.endswith(".gz") else open)(path, "rb") as f:
-            page = f.read().decode("utf-8", "replace")
-        for line in page.split("\n"):
-            if line.startswith('.\\"') or line.startswith("'\\\""):
-                continue  # a comment
-            if line.startswith(".") or line.startswith("'"):
-                parts = line.split(None, 1)  # a request: its arguments are text (.B, .SH, .IR)
-                line = parts[1] if len(parts) > 1 else ""
-            yield ROFF_ESCAPE.sub(" ", line).replace('"', " ")
+def messages(root, language):
+    """The translations of a language, in catalogue order."""
+    for sub in CATALOGUE_FOLDERS.get(language, [language]):
+        for mo in sorted(glob.glob(f"{root}/usr/share/locale/{sub}/LC_MESSAGES/*.mo")):
+            try:
+                with open(mo, "rb") as f:
+                    catalog = gettext.GNUTranslations(f)._catalog
+            except (UnicodeDecodeError, OSError):
+                print(f"skipped, not readable as UTF-8: {mo}", file=sys.stderr)
+                continue
+            for key, value in sorted(catalog.items(), key=lambda kv: str(kv[0])):
+                if isinstance(value, str) and key and value:
+                    yield value
 
 
 def in_word(c):
     return unicodedata.category(c)[0] in "LM"
 
 
-def lone_characters(man, language):
+def lone_characters(text):
     """Letters that begin a word, and signs wherever they are: what may stand alone in a text."""
     counts = Counter()
-    for line in page_lines(man, language):
-        before = " "
-        for c in line:
-            if ord(c) >= 0x80 and not c.isspace() and not (in_word(c) and in_word(before)):
-                counts[c] += 1
-            before = c
+    before = " "
+    for c in text:
+        if ord(c) >= 0x80 and not (in_word(c) and in_word(before)):
+            counts[c] += 1
+        before = c
     return counts
 
 
-def chinese_characters(man):
-    counts = Counter()
-    for line in page_lines(man, "zh_CN"):
-        for c in line:
-            if ord(c) >= 0x80 and len(gb2312(c)) == 2:
-                counts[c] += 1
-    return counts
+def ascii_runs(data):
+    """The lengths of the runs of ASCII bytes between two bytes outside ASCII, at least one long."""
+    runs = Counter()
+    run = None  # no run before the first byte outside ASCII
+    for b in data:
+        if b < 0x80:
+            run = run + 1 if run is not None else None
+        else:
+            if run:
+                runs[run] += 1
+            run = 0
+    return runs
 
 
-def gb2312(c):
-    try:
-        return c.encode("gb2312")
-    except UnicodeEncodeError:
-        return b""
+def survival(runs):
+    """For each listed length: the share of the runs this long or longer, and their number."""
+    total = sum(runs.values())
+    at_least = {n: sum(v for k, v in runs.items() if k >= n) for n in RUN_LENGTHS}
+    return {n: at_least[n] / total for n in RUN_LENGTHS}, at_least
+
+
+def gbk_texts(root):
+    """zh_CN and zh_TW messages in GBK bytes, joined by line breaks; a message GBK cannot hold is skipped."""
+    texts = {}
+    for language in ["zh_CN", "zh_TW"]:
+        held = []
+        for value in messages(root, language):
+            try:
+                held.append(value.encode("gbk"))
+            except UnicodeEncodeError:
+                pass
+        texts[language] = b"\n".join(held)
+    return texts
 
 
 def candidates():
-    """The characters of two UTF-8 bytes whose bytes read in GBK as a Chinese character of GB2312."""
+    """The characters of two UTF-8 bytes whose bytes read in GBK as a Chinese character."""
     for lead in range(0xC2, 0xE0):
-        for trail in range(0xA1, 0xC0):
+        for trail in range(0x80, 0xC0):
             raw = bytes([lead, trail])
-            yield raw.decode("utf-8"), raw.decode("gb2312")
+            try:
+                yield raw.decode("utf-8"), raw.decode("gbk")
+            except UnicodeDecodeError:
+                pass
+
+
+def substring_count(data, raw):
+    count, at = 0, data.find(raw)
+    while at >= 0:
+        count += 1
+        at = data.find(raw, at + 1)
+    return count
+
+
+def visible(c):
+    # Marks, format characters and right-to-left letters would garble a comment.
+    return unicodedata.category(c)[0] in "LPS" and unicodedata.bidirectional(c) not in ("R", "AL")
 
 
 def main():
     with tempfile.TemporaryDirectory() as folder:
-        man = fetch(folder)
-        european = {language: lone_characters(man, language) for language in LANGUAGES}
-        chinese = chinese_characters(man)
-    chinese_total = sum(chinese.values())
-    if chinese_total < 100000 or any(sum(c.values()) < 1000 for c in european.values()):
+        root = fetch(folder)
+        european = {}
+        european_runs = {}
+        for language in LANGUAGES:
+            text = "\n".join(messages(root, language))
+            european[language] = lone_characters(text)
+            european_runs[language] = ascii_runs(text.encode("utf-8"))
+        chinese_bytes = gbk_texts(root)
+    chinese = {}
+    for language, data in chinese_bytes.items():
+        counts = Counter()
+        for c in data.decode("gbk"):
+            if ord(c) >= 0x80:
+                counts[c] += 1
+        chinese[language] = counts
+    if any(sum(c.values()) < 50000 for c in chinese.values()) or any(
+            sum(c.values()) < 500 for c in european.values()):
         sys.exit("too little text: did a package fail to unpack?")
+
+    european_total = {language: sum(c.values()) for language, c in european.items()}
+    chinese_total = {language: sum(c.values()) for language, c in chinese.items()}
+
+    def european_share(c):
+        """The languages' shares, alike; one never seen counts half an occurrence of all the text."""
+        if not any(european[lang][c] for lang in LANGUAGES):
+            return 0.5 / sum(european_total.values())
+        return sum(european[lang][c] / european_total[lang] for lang in LANGUAGES) / len(LANGUAGES)
+
     rows = []
     for utf8, hanzi in candidates():
-        if sum(european[language][utf8] for language in LANGUAGES) < MIN_COUNT:
-            continue
-        share = sum(european[language][utf8] / sum(european[language].values()) for language in LANGUAGES)
-        share /= len(LANGUAGES)
-        chinese_share = max(chinese[hanzi], 0.5) / chinese_total
+        share = european_share(utf8)
+        chinese_share = sum(max(chinese[lang][hanzi], 0.5) / chinese_total[lang] for lang in chinese) / len(chinese)
         rows.append((ord(utf8), share, chinese_share, utf8, hanzi))
-    with open(OUT, "w", encoding="utf-8", newline="\n") as f:
-        f.write("// Generated by scripts/gen/lone_char_odds.py from Debian 12's translated manual pages (the nine\n")
-        f.write("// languages) and manpages-zh (zh_CN); do not edit. Sorted by code point: the character, its share\n")
-        f.write("// of the European words that begin outside ASCII, and the share of its GBK reading among the\n")
-        f.write(f"// characters of Chinese text ({chinese_total} counted).\n")
+    # Characters of three bytes (’ “ … €) read in GBK as a Chinese character and half the next one:
+    # their Chinese share is how often their bytes occur in the Chinese text, wherever they begin.
+    for utf8 in sorted({c for counts in european.values() for c in counts if 0x800 <= ord(c) < 0x10000}):
+        if sum(european[lang][utf8] for lang in LANGUAGES) < MIN_COUNT:
+            continue
+        share = european_share(utf8)
+        raw = utf8.encode("utf-8")
+        chinese_share = sum(max(substring_count(chinese_bytes[lang], raw), 0.5) / chinese_total[lang]
+                            for lang in chinese) / len(chinese)
+        rows.append((ord(utf8), share, chinese_share, utf8, "(three bytes)"))
+    with open(CHAR_OUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Generated by scripts/gen/lone_char_odds.py from the translation catalogues of Debian 12 packages\n")
+        f.write("// (" + ", ".join(PACKAGES) + ");\n")
+        f.write("// do not edit. Sorted by code point: the character, its share of the lone characters of European\n")
+        f.write("// text (every character of two UTF-8 bytes, and those of three that stand alone at least\n")
+        f.write(f"// {MIN_COUNT} times; languages {' '.join(LANGUAGES)}, alike; half an occurrence of all of it where none\n")
+        f.write("// was seen), and the share of its GBK reading among\n")
+        f.write(f"// the characters of Chinese text (zh_CN {chinese_total['zh_CN']}, zh_TW {chinese_total['zh_TW']} "
+                "counted, alike; half an occurrence where none was seen).\n")
         for code, share, chinese_share, utf8, hanzi in rows:
-            # Marks, format characters and right-to-left letters would garble the comment.
-            visible = unicodedata.category(utf8)[0] in "LPS" and unicodedata.bidirectional(utf8) not in ("R", "AL")
-            shown = utf8 if visible else f"U+{code:04X}"
+            shown = utf8 if visible(utf8) else f"U+{code:04X}"
             f.write(f"{{0x{code:04X}, {share:.3e}, {chinese_share:.3e}}},  // {shown} {hanzi}\n")
-    print(f"{len(rows)} characters; {chinese_total} Chinese characters counted")
+
+    european_runs_at = {lang: survival(european_runs[lang]) for lang in LANGUAGES}
+    chinese_runs = sum((ascii_runs(data) for data in chinese_bytes.values()), Counter())
+    chinese_all = sum(chinese_runs.values())
+    with open(RUN_OUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Generated by scripts/gen/lone_char_odds.py from the same catalogues as LoneCharOdds.inc; do not\n")
+        f.write("// edit. For each length: the share of the runs of ASCII bytes (between two characters outside\n")
+        f.write("// ASCII, at least one byte long) that are this long or longer, in European text (the twelve\n")
+        f.write(f"// languages alike) and in Chinese text in GBK (zh_CN and zh_TW, {chinese_all} runs, one more\n")
+        f.write("// counted at every length, so that a length never seen is not taken for impossible).\n")
+        for n in RUN_LENGTHS:
+            if sum(european_runs_at[lang][1][n] for lang in LANGUAGES) < MIN_RUNS:
+                break
+            e = sum(european_runs_at[lang][0][n] for lang in LANGUAGES) / len(LANGUAGES)
+            c = min(1.0, (sum(v for k, v in chinese_runs.items() if k >= n) + (n > 1)) / chinese_all)
+            f.write(f"{{{n}, {e:.3e}, {c:.3e}}},\n")
+    print(f"{len(rows)} characters; Chinese characters counted: {chinese_total}")
 
 
 if __name__ == "__main__":

@@ -280,6 +280,17 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
     const std::string open = "\xCE\xAA shell";          // 为 shell in GBK
     const std::string toUtf16 = "\xFF\xFE";
     const S convertToUtf16{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf16Le};
+    const S toUtf8Signed{.mode = S::Mode::Convert, .targetEncoding = S::TargetEncoding::ToUtf8Signed};
+    const std::string traditional = "\xD2\x95\xD3\x8D";  // 視訊 in GBK
+    const std::string traditionalWords = ConvertCharset("視訊設定：開啟", "UTF-8", "GB18030");
+    const std::string licence =
+        "Copyright © 2024 The Authors.\n\nPermission is hereby granted, free of charge, to any "
+        "person obtaining a copy of this software and associated documentation files, to "
+        "deal in the Software without restriction.\n";
+    const std::string italian =
+        "Il file di configurazione non esiste, quindi il programma usa i valori predefiniti. "
+        "Questo è normale alla prima esecuzione: il file viene creato quando si salvano le "
+        "impostazioni.\n";
     struct Case {
         const char* name;
         S settings;
@@ -304,6 +315,17 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
          toUtf16 + ConvertCharset("你好\n", "UTF-8", "UTF-16LE"), "√"},
         {"a name replaced", S{.mode = S::Mode::Replace, .matchText = "张三"_t, .replaceTemplate = "李四"_t},
          "名称=张三\n年龄=30\n", "名称=李四\n年龄=30\n", "√"},
+        // Traditional characters in GBK (視訊 reads "ҕӍ" as UTF-8) are not taken for UTF-8: no mark
+        // goes in front of GBK bytes, no UTF-8 into a GBK file.
+        {"traditional GBK to UTF-8 with a mark", toUtf8Signed, traditional, traditional, "×"},
+        {"traditional GBK, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t},
+         traditional, traditional, "×"},
+        {"traditional GBK to UTF-16", convertToUtf16, traditionalWords,
+         toUtf16 + ConvertCharset(traditionalWords, "GB18030", "UTF-16LE"), "√"},
+        // A lone sign in a line of ASCII, a lone è in Italian: UTF-8.
+        {"a licence's ©, to UTF-8 with a mark", toUtf8Signed, licence, "\xEF\xBB\xBF" + licence, "√"},
+        {"an Italian è, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, italian,
+         "中" + italian, "√"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,37 +1,32 @@
 // The generated table of odds for characters standing alone in a short text (LoneCharOdds.inc).
-#include "core/text/Gb2312Chars.h"
 #include "core/text/LoneCharOdds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <string>
 
-namespace {
-
-std::string TwoByteUtf8(char32_t c)
+// Every character of two UTF-8 bytes is listed (its bytes are a Chinese character in GBK), and
+// characters of three bytes only where European text was seen holding them alone.
+TEST(LoneCharOdds, ListsEveryTwoByteCharacterAndCommonSignsOfThree)
 {
-    return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    for (char32_t c = 0x80; c < 0x800; ++c)
+        EXPECT_TRUE(LoneCharLog10Odds(c)) << std::hex << static_cast<std::uint32_t>(c);
+    for (const char32_t c : {U'\u2019', U'\u201C', U'\u2026'})
+        EXPECT_TRUE(LoneCharLog10Odds(c)) << std::hex << static_cast<std::uint32_t>(c);
+    for (const char32_t c : {U'a', U'\u4E2D', U'\U0001F600'})
+        EXPECT_FALSE(LoneCharLog10Odds(c)) << std::hex << static_cast<std::uint32_t>(c);
 }
 
-}  // namespace
-
-// Only characters whose two bytes read in GBK as a Chinese character are listed: no other can
-// stand in a text whose GBK reading is plausible.
-TEST(LoneCharOdds, ListsOnlyCharactersWhoseBytesAreAChineseCharacterInGbk)
+// The ASCII around a lone character: a long run is far likelier in European text than in Chinese,
+// and the odds grow with the run.
+TEST(LoneCharOdds, LongRunsOfAsciiAreEuropean)
 {
-    int listed = 0;
-    for (char32_t c = 0x80; c < 0x800; ++c) {
-        if (!LoneCharLog10Odds(c))
-            continue;
-        ++listed;
-        const std::string bytes = TwoByteUtf8(c);
-        EXPECT_TRUE(IsGb2312Text(bytes) && static_cast<unsigned char>(bytes[0]) >= 0xB0)
-            << std::hex << static_cast<std::uint32_t>(c);
-    }
-    EXPECT_GT(listed, 100);
-    for (const char32_t c : {U'a', U'\u00E0', U'\u0440', U'\u4E2D', U'\U0001F600'})
-        EXPECT_FALSE(LoneCharLog10Odds(c)) << std::hex << static_cast<std::uint32_t>(c);
+    EXPECT_EQ(AsciiRunLog10Odds(0), 0);
+    EXPECT_LT(AsciiRunLog10Odds(4), 0.5);
+    EXPECT_GT(AsciiRunLog10Odds(200), 2);
+    EXPECT_GE(AsciiRunLog10Odds(100000), AsciiRunLog10Odds(200));
+    for (std::size_t n = 1; n < 64; ++n)
+        EXPECT_LE(AsciiRunLog10Odds(n), AsciiRunLog10Odds(n + 1)) << n;
 }
 
 // Letters that begin many European words and read as characters Chinese text seldom uses have
@@ -43,12 +38,14 @@ TEST(LoneCharOdds, FrequentStartsWithRareChineseReadingsWeighMost)
         double atLeast, below;
     };
     const Case cases[] = {
-        {U'\u043D', 4, 5},   // н: 薪
+        {U'\u043D', 3, 5},   // н: 薪
         {U'\u00AB', 4, 5},   // «: 芦
         {U'\u0432', 3, 5},   // в: 胁
+        {U'\u00E8', 3, 5},   // è: 猫
         {U'\u0434', 0, 2},   // д: 写
-        {U'\u03B4', 0, 2},   // δ: 未
-        {U'\u00FF', -2, 0},  // ÿ: 每
+        {U'\u03B4', -1, 1},  // δ: 未
+        {U'\u00FF', -3, 0},  // ÿ: 每
+        {U'\u0495', -3, 0},  // ҕ: 視, a traditional character
     };
     for (const Case& c : cases) {
         const auto odds = LoneCharLog10Odds(c.c);

@@ -2,6 +2,7 @@
 // translations and phrase tables): words of nine languages in UTF-8 stay UTF-8, alone and beside a
 // GBK-only name; Chinese phrases in GBK read as GBK; texts of a few bytes are seldom refused and
 // GBK texts are never taken for UTF-8. Each test prints its figures.
+#include "ReadingCorpusKit.h"
 #include "core/text/FsNameText.h"
 #include "core/text/TextReading.h"
 #include "support/SourceTree.h"
@@ -29,65 +30,9 @@ std::vector<std::string> Lines(const std::string& file)
     return lines;
 }
 
-// The texts of a file: UTF-8, separated by the record separator.
 std::vector<std::string> Texts(const std::string& file)
 {
-    const std::string all = ReadFileBytes(FixturePath(kCorpus + "/" + file));
-    std::vector<std::string> texts;
-    for (std::size_t start = 0; start <= all.size();) {
-        const std::size_t end = all.find('\x1e', start);
-        texts.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    return texts;
-}
-
-std::string Gbk(const std::string& utf8)
-{
-    return Text::FromUtf8(utf8).bytes();
-}
-
-double Percent(int part, int whole)
-{
-    return whole == 0 ? 0.0 : 100.0 * part / whole;
-}
-
-// The longest head of the text, in whole characters of the encoding, of at most `size` bytes.
-std::string Head(const std::string& bytes, std::size_t size, bool utf8)
-{
-    std::size_t end = 0;
-    while (end < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[end]);
-        std::size_t length = 1;
-        if (utf8)
-            length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        else if (lead >= 0x81)
-            length = end + 1 < bytes.size() && static_cast<unsigned char>(bytes[end + 1]) <= 0x39 ? 4 : 2;
-        if (end + length > size)
-            break;
-        end += length;
-    }
-    return bytes.substr(0, end);
-}
-
-// The text from its start and from the start of each of its lines: more short texts from one.
-std::vector<std::string> LineStarts(const std::string& text)
-{
-    std::vector<std::string> starts{text};
-    for (std::size_t end = text.find('\n'); end != std::string::npos && end + 1 < text.size();
-         end = text.find('\n', end + 1))
-        starts.push_back(text.substr(end + 1));
-    return starts;
-}
-
-bool IsAscii(const std::string& bytes)
-{
-    for (const char c : bytes)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    return CorpusTexts(FixturePath(kCorpus + "/" + file));
 }
 
 }  // namespace
@@ -113,7 +58,7 @@ TEST(TextReadingCorpus, GbkPhrasesReadAsGbk)
 {
     int phrases = 0, rightAlone = 0, rightBeside = 0;
     for (const std::string& phrase : Lines("phrases-zh.txt")) {
-        const std::string gbk = Gbk(phrase);
+        const std::string gbk = GbkOf(phrase);
         ++phrases;
         rightAlone += FsNameText(gbk, nullptr, FolderNaming::Utf8) == Text::FromUtf8(phrase);
         rightBeside += FsNameText(gbk, nullptr, FolderNaming::Gbk) == Text::FromUtf8(phrase);
@@ -164,17 +109,17 @@ TEST(TextReadingCorpus, ShortTextsAreSeldomRefusedAndGbkIsNotTakenForUtf8)
         } utf8Chinese, utf8European, gbkChinese;
         for (const std::string& whole : chinese)
             for (const std::string& text : LineStarts(whole)) {
-                const std::string asUtf8 = Head(text, size, true);
-                const std::string asGbk = Head(Gbk(text), size, false);
-                if (!IsAscii(asUtf8))
+                const std::string asUtf8 = TextHead(text, size, true);
+                const std::string asGbk = TextHead(GbkOf(text), size, false);
+                if (!IsAsciiText(asUtf8))
                     utf8Chinese.Add(ReadingOf(asUtf8, ReadingSubject::Text));
-                if (!IsAscii(asGbk))
+                if (!IsAsciiText(asGbk))
                     gbkChinese.Add(ReadingOf(asGbk, ReadingSubject::Text));
             }
         for (const std::string& whole : european)
             for (const std::string& text : LineStarts(whole)) {
-                const std::string asUtf8 = Head(text, size, true);
-                if (!IsAscii(asUtf8))
+                const std::string asUtf8 = TextHead(text, size, true);
+                if (!IsAsciiText(asUtf8))
                     utf8European.Add(ReadingOf(asUtf8, ReadingSubject::Text));
             }
         std::cout << size << " bytes: UTF-8 Chinese " << utf8Chinese.texts << " refused " << utf8Chinese.open

@@ -1,0 +1,186 @@
+// The reading rule of texts measured on translation catalogues that none of its tables came from
+// (tests/fixtures/text/reading-corpus/heldout.py): sixteen languages in UTF-8 are seldom refused at
+// any length, simplified Chinese in GBK is never taken for UTF-8 and traditional Chinese in GBK
+// hardly ever; a lone sign in a line of ASCII is UTF-8. The suite reads the small copy in
+// reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
+// ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
+#include "ReadingCorpusKit.h"
+#include "core/text/TextReading.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kSizes[] = {4, 6, 8, 12, 16, 32, 64, 128, 256};
+
+std::filesystem::path HeldOutFolder()
+{
+    if (const char* folder = std::getenv("ZB_READING_HELDOUT"))
+        return folder;
+    return FixturePath("text/reading-corpus/heldout");
+}
+
+struct Tally {
+    int texts = 0, refused = 0, misread = 0;
+    void Add(ByteReading reading, ByteReading right)
+    {
+        ++texts;
+        refused += reading == ByteReading::Open;
+        misread += reading != ByteReading::Open && reading != right;
+    }
+};
+
+// How a language's texts fare at each length: (texts, refused, misread) a length.
+std::vector<Tally> Measure(const std::string& language, bool inGbk)
+{
+    std::vector<Tally> tallies(std::size(kSizes));
+    for (const std::string& whole : CorpusTexts(HeldOutFolder() / ("texts-" + language + ".txt")))
+        for (const std::string& start : LineStarts(whole)) {
+            const std::string bytes = inGbk ? GbkOf(start) : start;
+            if (inGbk && !FitsGbk(bytes))
+                continue;
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                const std::string head = TextHead(bytes, kSizes[i], !inGbk);
+                if (!IsAsciiText(head))
+                    tallies[i].Add(ReadingOf(head, ReadingSubject::Text),
+                                   inGbk ? ByteReading::Gbk : ByteReading::Utf8);
+            }
+        }
+    return tallies;
+}
+
+void PrintRow(const std::string& label, const std::vector<Tally>& tallies, bool refusedNotMisread)
+{
+    std::cout << "| " << label << " | " << tallies.back().texts << " |";
+    for (const Tally& t : tallies) {
+        char cell[32];
+        std::snprintf(cell, sizeof cell, " %.2f |",
+                      Percent(refusedNotMisread ? t.refused : t.misread, t.texts));
+        std::cout << cell;
+    }
+    std::cout << "\n";
+}
+
+void PrintHeader(const char* what)
+{
+    std::cout << "\n" << what << "\n| language | texts |";
+    for (const std::size_t size : kSizes)
+        std::cout << " " << size << " |";
+    std::cout << "\n|---|---|";
+    for (std::size_t i = 0; i < std::size(kSizes); ++i)
+        std::cout << "---|";
+    std::cout << "\n";
+}
+
+}  // namespace
+
+TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
+{
+    PrintHeader("UTF-8 texts refused (%), by bytes:");
+    std::vector<std::pair<std::string, std::vector<Tally>>> rows;
+    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
+                                 "pl", "cs", "tr", "vi"}) {
+        rows.emplace_back(language, Measure(language, false));
+        PrintRow(language, rows.back().second, true);
+    }
+    PrintHeader("UTF-8 texts read as GBK (%), by bytes:");
+    for (const auto& [language, tallies] : rows)
+        PrintRow(language, tallies, false);
+    for (const auto& [language, tallies] : rows) {
+        SCOPED_TRACE(language);
+        EXPECT_GT(tallies.back().texts, 20);
+        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+            SCOPED_TRACE(kSizes[i]);
+            EXPECT_EQ(tallies[i].misread, 0);
+            // The suite's small copy holds some hundred texts a language: one text is its grain.
+            if (kSizes[i] >= 16) {
+                EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 100));
+            }
+            if (kSizes[i] >= 256) {
+                EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 1000));
+            }
+        }
+    }
+}
+
+// Simplified and traditional Chinese in GBK bytes: never taken for UTF-8 in simplified, hardly
+// ever in traditional; what a few bytes leave unclear is refused.
+TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
+{
+    const std::vector<Tally> simplified = Measure("zh_CN", true);
+    const std::vector<Tally> traditional = Measure("zh_TW", true);
+    PrintHeader("GBK texts taken for UTF-8 (%), by bytes:");
+    PrintRow("zh_CN", simplified, false);
+    PrintRow("zh_TW", traditional, false);
+    PrintHeader("GBK texts refused (%), by bytes:");
+    PrintRow("zh_CN", simplified, true);
+    PrintRow("zh_TW", traditional, true);
+    for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+        SCOPED_TRACE(kSizes[i]);
+        EXPECT_GT(traditional[i].texts, 100);
+        EXPECT_EQ(simplified[i].misread, 0);
+        EXPECT_LE(traditional[i].misread, std::max(1, traditional[i].texts / 1000));
+    }
+}
+
+// Real ASCII texts (the English messages of the catalogues) with one sign or accented letter alone
+// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more.
+TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
+{
+    int texts = 0, refused = 0;
+    for (const std::string& whole : CorpusTexts(HeldOutFolder() / "texts-en.txt")) {
+        if (whole.size() < 200)
+            continue;
+        for (const std::size_t size : {std::size_t{200}, std::size_t{256}, whole.size()}) {
+            const std::string ascii = whole.substr(0, size);
+            const std::size_t space = ascii.find(' ');
+            const std::size_t middle = ascii.find(' ', ascii.size() / 2);
+            for (const std::size_t at :
+                 {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
+                  middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()})
+                for (const char* lone : {"©", "è", "¿", "¡"}) {
+                    const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
+                    ++texts;
+                    const bool open = ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
+                    refused += open;
+                    if (open && refused <= 5)
+                        ADD_FAILURE() << text;
+                }
+        }
+    }
+    std::cout << texts << " ASCII texts with one lone character, not read as UTF-8: " << refused << "\n";
+    EXPECT_GT(texts, 500);
+    EXPECT_EQ(refused, 0);
+}
+
+// Files of this machine that are UTF-8 with some character outside ASCII (licences, headers,
+// documentation), listed by heldout.py; skipped in the suite, whose machine is not measured.
+TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
+{
+    if (!std::getenv("ZB_READING_HELDOUT"))
+        GTEST_SKIP() << "measured by heldout.py";
+    std::ifstream list(HeldOutFolder() / "files.txt");
+    int files = 0, refused = 0, misread = 0;
+    for (std::string path; std::getline(list, path);) {
+        const std::string bytes = ReadFileBytes(path);
+        const ByteReading reading = ReadingOf(bytes, ReadingSubject::Text);
+        ++files;
+        refused += reading == ByteReading::Open;
+        misread += reading == ByteReading::Gbk || reading == ByteReading::Neither;
+    }
+    std::cout << "\n"
+              << files << " UTF-8 files of this machine: refused " << refused << " ("
+              << Percent(refused, files) << "%), read as GBK " << misread << "\n";
+    EXPECT_LE(Percent(refused, files), 1.0);
+}
