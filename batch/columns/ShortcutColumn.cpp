@@ -6,6 +6,7 @@
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/TextSearch.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FsPath.h"
 #include "platform/ShellLinkReader.h"
@@ -103,6 +104,9 @@ public:
             return RowResult::Failed("正则表达式有误"_t);
         platform::ShellLinkFields fields;
         fields.target = target.ToUtf8();
+        // A target beside the shortcut named after it (its folder, its name) is the real file,
+        // whose attributes the header carries, also when the names are GBK.
+        fields.targetFsPath = ExistingPathBytesBesideRow(target, row);
         fields.description = description ? std::optional(description->ToUtf8()) : link->description;
         fields.arguments = arguments ? std::optional(arguments->ToUtf8()) : link->arguments;
         fields.workingDirectory = link->workingDirectory;
