@@ -253,14 +253,18 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
          }},
         {"图片",
          [&](const std::string& folder, const std::string& name) {
-             Folder(folder, {{name + ".png", PngBytes(4, 2)}});
+             // The watermark picture is typed as the list shows it.
+             Folder(folder, {{name + ".png", PngBytes(40, 20)}, {name + "-mark.png", PngBytes(2, 2)}});
              const std::string in = (work / folder).string();
-             const Text preview = PreviewAndRun(ImageColumnSettings{}, in, name + ".png");
+             ImageColumnSettings settings;
+             settings.watermark = true;
+             settings.watermarkPicture = Shown(in + "/" + name + "-mark.png");
+             const Text preview = PreviewAndRun(settings, in, name + ".png");
              const std::vector<std::string> made = Made();
              ASSERT_EQ(made.size(), 1u);
              EXPECT_EQ(FsFolderOf(made[0]), in);
              EXPECT_EQ(FsNameText(SplitFsPath(made[0]).second), preview);
-             EXPECT_EQ(PictureSize(made[0]), QSize(2, 1));
+             EXPECT_EQ(PictureSize(made[0]), QSize(20, 10));
          }},
         {"快捷",
          [&](const std::string& folder, const std::string& name) {
@@ -291,4 +295,64 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
                 SCOPED_TRACE(std::string(column.label) + ": " + folderCase.label + ", " + nameCase.label);
                 column.check(folderCase.bytes, nameCase.bytes);
             }
+}
+
+TEST_F(NamesInEveryEncoding, TypedPathsNameTheItemsAsTheListShowsThem)
+{
+    // 创建 and 路径 take paths the user typed: a folder or file named in GBK, or in bytes that no
+    // encoding reads, is typed as the list shows it and is that very item; what is made gets the
+    // typed name, in the real folder.
+    const auto run = [&](const ColumnSettings& settings) {
+        BatchRequest request;
+        request.settings = settings;
+        list = MemoryFileList();
+        hosts.summaries.clear();
+        hosts.messages.clear();
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
+        const Text preview = list.RowCount() == 1 ? list.CellText(0, kColumnPreview) : Text();
+        list = MemoryFileList();
+        before = ItemsBelow(work);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        return preview;
+    };
+    for (const Named& folderCase : kFolders) {
+        for (const Named& nameCase : kNames) {
+            SCOPED_TRACE(std::string(folderCase.label) + ", " + nameCase.label);
+            const std::string& name = nameCase.bytes;
+            const std::string folder = Folder(folderCase.bytes, {{name + ".txt", "abc"}});
+            const Text shownFolder = Shown(folder);
+            const Text shownFile = Shown(folder + "/" + name + ".txt");
+            const Text shownName = FsNameText(name, nullptr, NamingForName(folder, name + ".txt"));
+
+            // 创建, list A copied into list B: the copy keeps the source's name.
+            CreateSettings copyInto;
+            copyInto.mode = CreateSettings::AIntoB;
+            copyInto.listA = shownFile;
+            copyInto.listB = shownFolder + "/copies"_t;
+            const Text preview = run(copyInto);
+            const std::string copy = folder + "/copies/" + name + ".txt";
+            EXPECT_EQ(Made(), (std::vector<std::string>{folder + "/copies", copy}));
+            EXPECT_EQ(Read(copy), "abc");
+            EXPECT_EQ(preview, Shown(copy));
+
+            // 创建, one typed path: a new file of that name in the real folder.
+            CreateSettings absolute;
+            absolute.mode = CreateSettings::Absolute;
+            absolute.absolutePaths = shownFolder + "/new "_t + shownName + ".txt"_t;
+            const Text made = run(absolute);
+            ASSERT_EQ(Made().size(), 1u);
+            EXPECT_EQ(FsFolderOf(Made()[0]), folder);
+            EXPECT_EQ(Shown(Made()[0]), made);
+            EXPECT_EQ(made, absolute.absolutePaths);
+
+            // 路径 copying the file to a typed path in its folder.
+            const Text target = shownFolder + "/copy of "_t + shownName + ".txt"_t;
+            run(PathTransferSettings{.sourcePaths = shownFile, .targetPaths = target, .copy = true});
+            ASSERT_EQ(Made().size(), 1u);
+            EXPECT_EQ(FsFolderOf(Made()[0]), folder);
+            EXPECT_EQ(Shown(Made()[0]), target);
+            EXPECT_EQ(Read(Made()[0]), "abc");
+        }
+    }
 }
