@@ -52,8 +52,7 @@ const Named kNames[] = {
 };
 
 const Named kFolders[] = {
-    {"UTF-8 folder", "文件夹"},
-    {"GBK folder", "\xCE\xC4\xBC\xFE\xBC\xD0"},  // 文件夹
+    {"UTF-8 folder", "文件夹"}, {"GBK folder", "\xCE\xC4\xBC\xFE\xBC\xD0"},  // 文件夹
 };
 
 // Every path below `root`, by its bytes.
@@ -218,8 +217,8 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
          [&](const std::string& folder, const std::string& name) {
              Folder(folder, {{name + ".txt", "abc"}});
              const std::string in = (work / folder).string();
-             const Text preview =
-                 PreviewAndRun(ClassifySettings{ClassifySettings::Copy, "[父目录段]\\sorted"_t}, in, name + ".txt");
+             const Text preview = PreviewAndRun(
+                 ClassifySettings{ClassifySettings::Copy, "[父目录段]\\sorted"_t}, in, name + ".txt");
              const std::string made = in + "/sorted/" + name + ".txt";
              EXPECT_EQ(Made(), (std::vector<std::string>{in + "/sorted", made}));
              EXPECT_EQ(Read(made), "abc");
@@ -236,19 +235,22 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
              const std::vector<std::string> made = Made();
              ASSERT_EQ(made.size(), 1u);
              EXPECT_EQ(FsFolderOf(made[0]), in) << "the row's own folder, not a look-alike";
-             EXPECT_EQ(Shown(made[0]), list.CellText(0, kColumnFolder) + "/"_t + ShownMainName() + "_1.part"_t);
+             EXPECT_EQ(Shown(made[0]),
+                       list.CellText(0, kColumnFolder) + "/"_t + ShownMainName() + "_1.part"_t);
              EXPECT_EQ(Read(made[0]), "abc");
          }},
         {"合并",
          [&](const std::string& folder, const std::string& name) {
              Folder(folder, {{name + ".txt", "abc"}});
              const std::string in = (work / folder).string();
-             PreviewAndRun(MergeColumnSettings{.pathTemplate = "[父目录段]\\[主名].merged"_t, .allInOne = true}, in,
-                           name + ".txt");
+             PreviewAndRun(
+                 MergeColumnSettings{.pathTemplate = "[父目录段]\\[主名].merged"_t, .allInOne = true}, in,
+                 name + ".txt");
              const std::vector<std::string> made = Made();
              ASSERT_EQ(made.size(), 1u);
              EXPECT_EQ(FsFolderOf(made[0]), in) << "the row's own folder, not a look-alike";
-             EXPECT_EQ(Shown(made[0]), list.CellText(0, kColumnFolder) + "/"_t + ShownMainName() + ".merged"_t);
+             EXPECT_EQ(Shown(made[0]),
+                       list.CellText(0, kColumnFolder) + "/"_t + ShownMainName() + ".merged"_t);
              EXPECT_EQ(Read(made[0]), "abc");
          }},
         {"图片",
@@ -345,6 +347,32 @@ TEST_F(NamesInEveryEncoding, TypedPathsNameTheItemsAsTheListShowsThem)
             EXPECT_EQ(FsFolderOf(Made()[0]), folder);
             EXPECT_EQ(Shown(Made()[0]), made);
             EXPECT_EQ(made, absolute.absolutePaths);
+
+            // The run's target folder, typed: 常用 and 曲目x copy the row into it first.
+            BatchRequest intoFolder = NewExtensionRequest("md"_t);
+            intoFolder.functionPanel.moveButtonChecked = true;
+            intoFolder.functionPanel.targetFolder = shownFolder + "/out"_t;
+            list = MemoryFileList();
+            list.AddFsRow(folder, name + ".txt");
+            RunBatch(hosts.services, intoFolder, list, BatchMode::Preview);
+            const Text renamed = list.CellText(0, kColumnPreview);
+            before = ItemsBelow(work);
+            RunBatch(hosts.services, intoFolder, list, BatchMode::Execute);
+            // The new name is the rule's, written in UTF-8, in the real folder.
+            ASSERT_EQ(Made().size(), 2u);
+            EXPECT_EQ(Made()[0], folder + "/out");
+            EXPECT_EQ(FsFolderOf(Made()[1]), folder + "/out");
+            EXPECT_EQ(Shown(Made()[1]), renamed);
+            TagEditSettings artist;
+            artist.artist = "someone"_t;
+            intoFolder.settings = artist;
+            Write(fs::path(folder) / (name + ".mp3"), Mp3WithId3v1("old"));
+            list = MemoryFileList();
+            list.AddFsRow(folder, name + ".mp3");
+            before = ItemsBelow(work);
+            RunBatch(hosts.services, intoFolder, list, BatchMode::Execute);
+            EXPECT_EQ(Made(), std::vector<std::string>{folder + "/out/" + name + ".mp3"});
+            EXPECT_EQ(Id3v2Of(folder + "/out/" + name + ".mp3").artist, "someone"_t);
 
             // 路径 copying the file to a typed path in its folder.
             const Text target = shownFolder + "/copy of "_t + shownName + ".txt"_t;
