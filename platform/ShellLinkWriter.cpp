@@ -8,9 +8,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -326,7 +326,8 @@ bool WriteShortcutFile(std::string& path, const ShellLinkFields& fields)
     struct stat existing {};
     const bool replaces = ::stat(path.c_str(), &existing) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string temporary = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const std::string temporary =
+            path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST)

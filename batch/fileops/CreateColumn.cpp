@@ -6,9 +6,9 @@
 #include "batch/run/BatchUi.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/TypedPathBytes.h"
 #include "core/services/Threads.h"
-#include "core/files/FolderNaming.h"
 #include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FileOps.h"
@@ -156,8 +156,8 @@ private:
         Outcome outcome;
         if (run_.preview)
             return outcome;
-        TransferOutcome copy = MoveOrCopyItem(source, fsPath, false, std::nullopt,
-                                              &run_.undo.createdFolders, &run_.services.Duplicates());
+        TransferOutcome copy = MoveOrCopyItem(source, fsPath, false, std::nullopt, &run_.undo.createdFolders,
+                                              &run_.services.Duplicates());
         for (PathChangeEntry& change : copy.changes) {
             change.oldPath.clear();  // undo removes the copy
             run_.undo.Add(std::move(change));

@@ -128,7 +128,8 @@ std::vector<RowName> RowNamesOf(const RowPath& row)
     while (!text.empty() && !bytes.empty()) {
         const std::size_t textSlash = text.rfind('/');
         const std::size_t bytesSlash = bytes.rfind('/');
-        const std::string_view textName = text.substr(textSlash == std::string_view::npos ? 0 : textSlash + 1);
+        const std::string_view textName =
+            text.substr(textSlash == std::string_view::npos ? 0 : textSlash + 1);
         const std::string_view bytesName =
             bytes.substr(bytesSlash == std::string_view::npos ? 0 : bytesSlash + 1);
         add(textName, bytesName);
@@ -160,8 +161,9 @@ std::string WithRowNameBytes(std::string_view text, const std::vector<RowName>& 
     std::size_t plainStart = 0;
     std::size_t i = 0;
     while (i < text.size()) {
-        const auto found = std::find_if(names.begin(), names.end(),
-                                        [&](const RowName& name) { return text.substr(i).starts_with(name.text); });
+        const auto found = std::find_if(names.begin(), names.end(), [&](const RowName& name) {
+            return text.substr(i).starts_with(name.text);
+        });
         if (found == names.end()) {
             i += CharLengthAt(text, i);
             continue;

@@ -36,8 +36,8 @@ TEST(TypedPathBytes, ExistingItemsKeepTheirBytesNewOnesAreUtf8)
         {"/中文/sub", "/" + gbkFolder + "/sub"},
         {"/中文/新/歌曲.mp3", "/" + gbkFolder + "/新/歌曲.mp3"},  // below a new folder: UTF-8
         {"/中文/", "/" + gbkFolder + "/"},
-        {"/both/歌曲", "/both/歌曲"},                     // the UTF-8 name is the one typed
-        {"/twins/a?.txt", "/twins/a?.txt"},              // two names show as this: neither
+        {"/both/歌曲", "/both/歌曲"},        // the UTF-8 name is the one typed
+        {"/twins/a?.txt", "/twins/a?.txt"},  // two names show as this: neither
         {"/missing/中文", "/missing/中文"},
     };
     for (const Case& c : cases)

@@ -45,11 +45,11 @@ TEST(ExistingPathBytesBesideRow, TheRowsNamesKeepTheirBytesWhereSuchAFileExists)
 {
     const TempDir dir;
     const std::string folder = dir.path().string() + "/\xD6\xD0\xCE\xC4";  // 中文 in GBK
-    const std::string song = "\xB8\xE8\xC7\xFA";                         // 歌曲 in GBK
+    const std::string song = "\xB8\xE8\xC7\xFA";                           // 歌曲 in GBK
     const std::string lossy = "a\xFF\xFE";                                 // neither GBK nor UTF-8
     std::filesystem::create_directories(folder);
-    for (const std::string& name : {song + ".lrc", song + "-x.lrc", lossy + ".jpg", "\xD6\xD0\xCE\xC4.jpg"s,
-                                    "歌曲.txt"s})
+    for (const std::string& name :
+         {song + ".lrc", song + "-x.lrc", lossy + ".jpg", "\xD6\xD0\xCE\xC4.jpg"s, "歌曲.txt"s})
         std::ofstream(folder + "/" + name) << "x";
     const Text folderText = FsPathText(folder);
     const RowPath gbkSong(folderText + "/歌曲.mp3"_t, folder + "/" + song + ".mp3");
