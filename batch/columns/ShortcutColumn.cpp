@@ -5,10 +5,10 @@
 #include "batch/run/FailureReason.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
+#include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
 #include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
-#include "platform/FsPath.h"
 #include "platform/ShellLinkReader.h"
 #include "platform/ShellLinkWriter.h"
 
@@ -117,8 +117,10 @@ public:
         fields.hotKeyCode = link->hotKey;
         fields.windowStyle =
             s_.windowStyle ? ShowCommandOf(*s_.windowStyle) : static_cast<int>(link->showCommand);
+        // The target's path relative to the shortcut is text, like the target: taken from the
+        // folder as the list shows it, not from its bytes.
         const std::optional<std::string> written =
-            platform::BuildShellLink(fields, SplitFsPath(item.fsPath).first);
+            platform::BuildShellLink(fields, PathFolderPart(item.path, true).ToUtf8());
         if (!written)
             return RowResult::Failed("无法生成快捷方式"_t);
         if (*written == bytes)

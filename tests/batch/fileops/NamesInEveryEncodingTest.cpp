@@ -289,6 +289,7 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
              EXPECT_EQ(written->target, target.ToUtf8());
              EXPECT_EQ(written->description, ShownMainName().ToUtf8());
              EXPECT_EQ(written->fileSize, 5u) << "the header describes the real target";
+             EXPECT_EQ(written->relativePath, "./" + PathNamePart(target, true).ToUtf8());
          }},
     };
     for (const Column& column : columns)
