@@ -4,13 +4,13 @@
 
 #include "platform/CodePage.h"
 
-#include <QByteArray>
-#include <QSaveFile>
-#include <QString>
-
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -224,6 +224,23 @@ std::uint16_t ParseShortcutHotKey(const std::string& text)
     return static_cast<std::uint16_t>(key | (modifiers << 8));
 }
 
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<std::string> BuildShellLink(const ShellLinkFields& fields, const std::string& linkFolder)
 {
     if (fields.target.empty())
@@ -233,7 +250,8 @@ std::optional<std::string> BuildShellLink(const ShellLinkFields& fields, const s
     std::uint64_t created = 0, accessed = 0, written = 0;
     std::uint32_t size = 0;
     struct stat st {};
-    if (::stat(fields.target.c_str(), &st) == 0) {
+    const std::string& targetFsPath = fields.targetFsPath.empty() ? fields.target : fields.targetFsPath;
+    if (::stat(targetFsPath.c_str(), &st) == 0) {
         attributes = S_ISDIR(st.st_mode) ? kAttributeDirectory : kAttributeArchive;
         created = FileTime(st.st_ctim);
         accessed = FileTime(st.st_atim);
@@ -303,14 +321,28 @@ bool WriteShortcutFile(std::string& path, const ShellLinkFields& fields)
     const std::optional<std::string> bytes = BuildShellLink(fields, folder);
     if (!bytes)
         return false;
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes->data(), static_cast<qint64>(bytes->size())) != static_cast<qint64>(bytes->size())) {
-        file.cancelWriting();
+    // Written beside it under a name of our own, then renamed over it, by the path's bytes (a
+    // name in GBK stays that name); a file it replaces keeps its permissions.
+    struct stat existing {};
+    const bool replaces = ::stat(path.c_str(), &existing) == 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string temporary =
+            path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;  // another's file: never ours to write or remove
+            return false;
+        }
+        bool ok = WriteAll(fd, *bytes) && ::fsync(fd) == 0 &&
+                  !(replaces && ::fchmod(fd, existing.st_mode & 07777) != 0);
+        ok = ::close(fd) == 0 && ok;
+        if (ok && ::rename(temporary.c_str(), path.c_str()) == 0)
+            return true;
+        ::unlink(temporary.c_str());
         return false;
     }
-    return file.commit();
+    return false;
 }
 
 }  // namespace platform

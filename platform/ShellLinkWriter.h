@@ -24,6 +24,9 @@ namespace platform {
 
 struct ShellLinkFields {
     std::string target;
+    // The target's real bytes, by which its attributes, times and size are read for the header,
+    // when they are not those of `target` (a target named in GBK); empty: `target`.
+    std::string targetFsPath;
     std::optional<std::string> description;
     std::optional<std::string> arguments;
     std::optional<std::string> workingDirectory;

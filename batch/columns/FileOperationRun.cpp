@@ -21,8 +21,7 @@ enum class TransferResult { Transferred, LeftAlone, Failed, StopRun };
 // copied as what it leads to: the operation changes the copy, never the original through it.
 TransferResult TransferIntoTargetFolder(BatchRun& run, FileOperationItem& item, Text& mark)
 {
-    const std::string destination =
-        JoinFsPath(run.options.targetFolder.ToFsName(), run.list.RowFsName(item.row));
+    const std::string destination = JoinFsPath(run.options.targetFsFolder, run.list.RowFsName(item.row));
     TransferOutcome outcome =
         MoveOrCopyItem(item.fsPath, destination, !run.undo.copyMode, item.isFolder, &run.undo.createdFolders,
                        &run.services.Duplicates(), platform::LinkCopy::AsContent);

@@ -6,6 +6,7 @@
 #include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/LeftState.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/SafeRewrite.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
@@ -51,7 +52,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
             return;
         }
         if (placed.status != TransferStatus::Done)
-            return Fail(run, row, Text::FromFsName(destination), TransferFailureReason(placed));
+            return Fail(run, row, FsPathTextInFolders(destination), TransferFailureReason(placed));
         entry.newFile = {placed.finalPath, KeptPathOf(placed)};
         // The source goes only once its successor is in place; for undo it is put aside whole.
         int deleteError = 0;

@@ -1,6 +1,7 @@
 #include "batch/columns/ImageTransform.h"
 
 #include "batch/run/FailureReason.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/image/ImageFormat.h"
 #include "core/services/Threads.h"
 #include "platform/RegularFile.h"
@@ -265,7 +266,7 @@ ImageOutcome TransformImage(const ImageColumnSettings& s, const std::string& fsP
         if (!cache.tried) {
             cache.tried = true;
             int watermarkError = 0;
-            cache.picture = LoadPicture(s.watermarkPicture.ToFsName(), watermarkError);
+            cache.picture = LoadPicture(TypedPathBytes(s.watermarkPicture), watermarkError);
         }
         if (cache.picture.isNull()) {
             out.reason = "水印图像不能读取"_t;

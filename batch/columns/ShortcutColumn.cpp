@@ -5,9 +5,10 @@
 #include "batch/run/FailureReason.h"
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
+#include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
-#include "platform/FsPath.h"
 #include "platform/ShellLinkReader.h"
 #include "platform/ShellLinkWriter.h"
 
@@ -103,6 +104,9 @@ public:
             return RowResult::Failed("正则表达式有误"_t);
         platform::ShellLinkFields fields;
         fields.target = target.ToUtf8();
+        // A target beside the shortcut named after it (its folder, its name) is the real file,
+        // whose attributes the header carries, also when the names are GBK.
+        fields.targetFsPath = ExistingPathBytesBesideRow(target, row);
         fields.description = description ? std::optional(description->ToUtf8()) : link->description;
         fields.arguments = arguments ? std::optional(arguments->ToUtf8()) : link->arguments;
         fields.workingDirectory = link->workingDirectory;
@@ -113,8 +117,10 @@ public:
         fields.hotKeyCode = link->hotKey;
         fields.windowStyle =
             s_.windowStyle ? ShowCommandOf(*s_.windowStyle) : static_cast<int>(link->showCommand);
+        // The target's path relative to the shortcut is text, like the target: taken from the
+        // folder as the list shows it, not from its bytes.
         const std::optional<std::string> written =
-            platform::BuildShellLink(fields, SplitFsPath(item.fsPath).first);
+            platform::BuildShellLink(fields, PathFolderPart(item.path, true).ToUtf8());
         if (!written)
             return RowResult::Failed("无法生成快捷方式"_t);
         if (*written == bytes)

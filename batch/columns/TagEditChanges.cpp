@@ -7,6 +7,7 @@
 #include "core/text/TextReaders.h"
 #include "core/text/TextSplit.h"
 #include "naming/convert/TextConversions.h"
+#include "naming/expand/PathTemplate.h"
 #include "tags/io/BoundedReader.h"
 
 namespace {
@@ -24,17 +25,17 @@ Text ResolvedPath(const Text& expanded, const Text& fileFolder)
 // A picture of at most this size is taken; a larger file is not a cover picture.
 constexpr std::uint64_t kLargestPicture = 64ull << 20;
 
-QByteArray ReadPictureFile(const Text& path)
+QByteArray ReadPictureFile(const std::string& fsPath)
 {
-    const tags::BoundedFile file(path.ToFsName());
+    const tags::BoundedFile file(fsPath);
     if (!file.isRegular() || file.size() > kLargestPicture)
         return {};
     const std::string bytes = file.ReadAt(0, file.size());
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-Text LyricsValue(const TagEditSettings& settings, const ExpandForFile& expand, const Text& fileFolder,
-                 TagPreviewNotes& notes)
+Text LyricsValue(const TagEditSettings& settings, const ExpandForFile& expand, const RowPath& row,
+                 const Text& fileFolder, TagPreviewNotes& notes)
 {
     if (!settings.lyricsFromFile) {
         notes.lyrics = settings.lyrics;
@@ -44,11 +45,11 @@ Text LyricsValue(const TagEditSettings& settings, const ExpandForFile& expand, c
         return Text();
     const Text path = ResolvedPath(expand(settings.lyrics), fileFolder);
     notes.lyrics = path;
-    return ReadFileTextByBom(path, path.ToFsName());
+    return ReadFileTextByBom(path, ExistingPathBytesBesideRow(path, row));
 }
 
 void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const ExpandForFile& expand,
-                  const Text& fileFolder, TagPreviewNotes& notes)
+                  const RowPath& row, const Text& fileFolder, TagPreviewNotes& notes)
 {
     QByteArray& picture = tags.records[kId3v1].picture;
     // An empty path clears the picture: the tags then hold none. A path whose file is missing or
@@ -59,7 +60,7 @@ void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const E
     } else {
         const Text path = ResolvedPath(expand(settings.picturePath), fileFolder);
         notes.picturePath = path;
-        picture = ReadPictureFile(path);
+        picture = ReadPictureFile(ExistingPathBytesBesideRow(path, row));
         const Text extension = ChangeLetterCase(ExtensionOf(path, true), LetterCase::Lower);
         if (extension != Text("jpg") && extension != Text("jpeg")) {
             QByteArray jpeg;
@@ -81,7 +82,7 @@ void WritePicture(const TagEditSettings& settings, TagFileRecords& tags, const E
 }  // namespace
 
 TagPreviewNotes WriteTagFields(const TagEditSettings& settings, TagFileRecords& tags,
-                               const ExpandForFile& expand, const Text& fileFolder)
+                               const ExpandForFile& expand, const RowPath& row, const Text& fileFolder)
 {
     TagPreviewNotes notes;
     for (const TagEditField& field : TagEditFields()) {
@@ -102,13 +103,13 @@ TagPreviewNotes WriteTagFields(const TagEditSettings& settings, TagFileRecords& 
                     tags.records[0].*field.field = given;
                 continue;
             case TagFieldSource::Lyrics:
-                value = LyricsValue(settings, expand, fileFolder, notes);
+                value = LyricsValue(settings, expand, row, fileFolder, notes);
                 break;
         }
         tags.ForEachWritten(settings.versionFlags, [&](TagRecord& record) { record.*field.field = value; });
     }
     if (settings.picturePath != TagFieldNotSet())
-        WritePicture(settings, tags, expand, fileFolder, notes);
+        WritePicture(settings, tags, expand, row, fileFolder, notes);
     return notes;
 }
 

@@ -3,6 +3,7 @@
 // converting, and copying between the tag versions of an MP3 file.
 
 #include "batch/columns/TagEditSettings.h"
+#include "naming/expand/RowPath.h"
 #include "tags/TagRecord.h"
 
 #include <array>
@@ -35,9 +36,11 @@ struct TagPreviewNotes {
 // A template expanded for the file.
 using ExpandForFile = std::function<Text(const Text& templateText)>;
 
-// Per-field writing. A relative lyrics or picture path is taken from `fileFolder`.
+// Per-field writing for the file at `row`. A relative lyrics or picture path is taken from
+// `fileFolder`; the lyrics and picture files are read by the row's real folder and name bytes
+// where the path names them (ExistingPathBytesBesideRow).
 TagPreviewNotes WriteTagFields(const TagEditSettings& settings, TagFileRecords& tags,
-                               const ExpandForFile& expand, const Text& fileFolder);
+                               const ExpandForFile& expand, const RowPath& row, const Text& fileFolder);
 
 // The templates WriteTagFields expands, in the order it asks for them: a caller can expand them
 // ahead of the file's work (the same for every file of a run in the other modes: none).

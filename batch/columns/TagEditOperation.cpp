@@ -29,7 +29,7 @@ TagEditResult ApplyTagEditToFile(const TagEditSettings& settings, const TagEditF
     TagPreviewNotes notes;
     switch (settings.mode) {
         case TagEditMode::WriteFields:
-            notes = WriteTagFields(settings, tags, expand, file.folder);
+            notes = WriteTagFields(settings, tags, expand, RowPath(file.path, file.fsPath), file.folder);
             break;
         case TagEditMode::Convert:
             ConvertTagFields(settings, tags);

@@ -6,6 +6,8 @@
 #include "batch/run/BatchUi.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Threads.h"
 #include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
@@ -98,13 +100,16 @@ private:
                 ++i;
                 if (IsBlank(name) || IsBlank(folder))
                     continue;
-                const std::string source = name.ToFsName();
+                const std::string source = typed_.FsPathOf(name);
                 Outcome outcome;
                 Text path;
                 if (name.startsWith(Text("/")) && platform::ItemExists(source)) {
-                    path = WithoutTrailingSlash(folder) + Text("/") +
-                           Text::FromFsName(SplitFsPath(source).second);
-                    outcome = CopyItem(source, path);
+                    // The copy keeps the source's name, bytes and all.
+                    const std::string sourceName = SplitFsPath(source).second;
+                    const Text into = WithoutTrailingSlash(folder);
+                    path = into + Text("/") +
+                           FsNameText(sourceName, nullptr, NamingForName(FsFolderOf(source), sourceName));
+                    outcome = CopyItem(source, JoinFsPath(typed_.FsPathOf(into), sourceName));
                 } else {
                     path = WithoutTrailingSlash(folder) + Text("/") + name +
                            (s_.createFiles ? s_.extension : Text());
@@ -133,7 +138,7 @@ private:
         }
         if (run_.preview)
             return outcome;
-        const std::string fsPath = path.ToFsName();
+        const std::string fsPath = typed_.FsPathOf(path);
         std::vector<std::string> made;
         int error = MakeMissingFolders(fsPath, &made);
         run_.undo.createdFolders.insert(run_.undo.createdFolders.end(), made.begin(), made.end());
@@ -146,13 +151,13 @@ private:
         return outcome;
     }
 
-    Outcome CopyItem(const std::string& source, const Text& path)
+    Outcome CopyItem(const std::string& source, const std::string& fsPath)
     {
         Outcome outcome;
         if (run_.preview)
             return outcome;
-        TransferOutcome copy = MoveOrCopyItem(source, path.ToFsName(), false, std::nullopt,
-                                              &run_.undo.createdFolders, &run_.services.Duplicates());
+        TransferOutcome copy = MoveOrCopyItem(source, fsPath, false, std::nullopt, &run_.undo.createdFolders,
+                                              &run_.services.Duplicates());
         for (PathChangeEntry& change : copy.changes) {
             change.oldPath.clear();  // undo removes the copy
             run_.undo.Add(std::move(change));
@@ -191,6 +196,8 @@ private:
 
     BatchRun& run_;
     const CreateSettings& s_;
+    // Typed paths name GBK folders and files as the list shows them.
+    TypedPathResolver typed_;
 };
 
 }  // namespace

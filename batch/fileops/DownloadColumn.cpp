@@ -6,6 +6,8 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
 #include "core/ProgramPaths.h"
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Threads.h"
 #include "net/http/HttpFetch.h"
 #include "net/http/HttpTransport.h"
@@ -86,8 +88,8 @@ bool DownloadOne(BatchRun& run, const DownloadColumnSettings& settings, const st
 void PreviewOne(BatchRun& run, const std::string& folder, const Text& address)
 {
     const Text name = DownloadFileName(address);
-    const int row = run.list.AddFileRow(
-        name.empty() ? Text() : Text::FromFsName(JoinFsPath(folder, name.ToFsName())), false);
+    const int row =
+        run.list.AddFileRow(name.empty() ? Text() : FsPathTextInFolders(folder) + Text("/") + name, false);
     run.list.SetCellText(row, kColumnPreview, address);
 }
 
@@ -95,10 +97,12 @@ void PreviewOne(BatchRun& run, const std::string& folder, const Text& address)
 
 std::string DownloadFolderPath(const Text& saveFolder)
 {
-    Text folder = TypedFolder(saveFolder);
-    if (!folder.startsWith(Text("/")))
-        folder = Text::FromFsName(ProgramFolder()) + (folder.empty() ? Text() : Text("/") + folder);
-    return folder.ToFsName();
+    // A typed folder names a folder in GBK as the list shows it; a relative one lies in the
+    // program's folder, by that folder's own bytes.
+    const Text folder = TypedFolder(saveFolder);
+    if (folder.startsWith(Text("/")))
+        return TypedPathBytes(folder);
+    return folder.empty() ? ProgramFolder() : JoinFsPath(ProgramFolder(), folder.ToFsName());
 }
 
 bool RunDownload(BatchRun& run)

@@ -1,5 +1,6 @@
 #include "batch/fileops/DuplicatePrompt.h"
 
+#include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
 #include "core/text/Sizes.h"
 #include "platform/FileOps.h"
@@ -61,7 +62,7 @@ int DuplicatePrompt::Resolve(const std::string& sourcePath, const std::string& e
 Text DuplicateDetailsText(const std::string& sourcePath, const std::string& existingPath)
 {
     return "已有文件 时间 "_t + TimeAndSize(existingPath) + "\r\n\r\n新文件 时间 "_t +
-           TimeAndSize(sourcePath) + "\r\n\r\n路径："_t + Text::FromFsName(existingPath);
+           TimeAndSize(sourcePath) + "\r\n\r\n路径："_t + FsPathTextInFolders(existingPath);
 }
 
 std::string UniqueNumberedPath(const std::string& path)

@@ -1,6 +1,7 @@
 #include "batch/fileops/MadeFilesList.h"
 
 #include "batch/run/PathText.h"
+#include "core/files/FolderNaming.h"
 #include "core/services/Messages.h"
 #include "core/text/FtpPathText.h"
 #include "naming/expand/PathTemplate.h"
@@ -41,7 +42,7 @@ void ListOnly(FileListAccess& list, const std::vector<std::string>& fsPaths)
     std::vector<FileListAccess::ItemToAdd> items;
     for (const std::string& path : fsPaths)
         if (platform::ItemExists(path))
-            items.push_back({Text::FromFsName(path), false, std::nullopt, path});
+            items.push_back({FsPathTextInFolders(path), false, std::nullopt, path});
     list.AddFileRows(items);
 }
 

@@ -7,6 +7,7 @@
 #include "batch/run/RowMarks.h"
 #include "batch/undo/LeftState.h"
 #include "core/config/AtomicFile.h"
+#include "core/files/FolderNaming.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
 #include "naming/expand/PathTemplate.h"
@@ -120,7 +121,7 @@ void FailGroup(BatchRun& run, const Group& group, const std::string& output, con
 {
     for (int row : group.rows)
         run.list.SetCellText(row, kColumnPreview, FailedMark());
-    run.RecordFailure(Text::FromFsName(output), reason);
+    run.RecordFailure(FsPathTextInFolders(output), reason);
 }
 
 // One merged file; false when the run must stop.
@@ -168,7 +169,7 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
         for (int row : appendedRows)
             run.list.SetCellText(row, kColumnPreview, FailedMark());
         if (placed.status != TransferStatus::Skipped && placed.status != TransferStatus::Stopped)
-            run.RecordFailure(Text::FromFsName(output), TransferFailureReason(placed));
+            run.RecordFailure(FsPathTextInFolders(output), TransferFailureReason(placed));
         return placed.status != TransferStatus::Stopped;
     }
     entry.merged = {placed.finalPath, KeptPathOf(placed)};
@@ -181,7 +182,7 @@ bool MergeGroup(BatchRun& run, const MergeColumnSettings& settings, const Group&
             if (const int error =
                     KeepAsideForUndo(entry.partPaths[i], entry.keptParts[i], platform::AsideFor::Removal)) {
                 entry.keptParts[i].clear();  // it stays where it is
-                run.RecordFailure(Text::FromFsName(entry.partPaths[i]), FailureReasonOf(error));
+                run.RecordFailure(FsPathTextInFolders(entry.partPaths[i]), FailureReasonOf(error));
                 run.list.SetCellText(appendedRows[i], kColumnPreview, FailedMark());
             }
     }

@@ -5,9 +5,11 @@
 #include "batch/run/PathText.h"
 #include "batch/run/RunBatch.h"
 #include "core/ProgramPaths.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 
 #include <sys/stat.h>
 
@@ -38,12 +40,12 @@ std::vector<Text> PathLines(const Text& text)
 namespace {
 
 // Why a source line names nothing to move or copy; empty when it names an item.
-Text SourceProblem(const Text& source)
+Text SourceProblem(const Text& source, const std::string& fsSource)
 {
     if (!source.startsWith(Text("/")))
         return "源路径不是绝对路径"_t;
     struct stat st {};
-    if (::lstat(source.ToFsName().c_str(), &st) != 0)
+    if (::lstat(fsSource.c_str(), &st) != 0)
         return FailureReasonOf(errno);
     return {};
 }
@@ -71,22 +73,27 @@ bool RunPathCopyMove(BatchRun& run)
     run.list.ClearRows();
     ProcessPendingEvents();
     run.undo.copyMode = settings.copy;
+    // A typed line names a folder or file in GBK as the list shows it.
+    TypedPathResolver typed;
 
     for (size_t line = 0; line < sources.size(); ++line) {
         const Text& source = sources[line];
         if (source.empty())
             continue;  // a blank line keeps the pairing of the lines after it
         ++run.itemCount;
-        if (const Text problem = SourceProblem(source); !problem.empty()) {
+        const std::string fsSource = typed.FsPathOf(source);
+        if (const Text problem = SourceProblem(source, fsSource); !problem.empty()) {
             run.RecordFailure(source, problem);
             continue;
         }
         Text target = line < targets.size() ? targets[line] : Text();
         TransferOutcome outcome;
         if (!target.empty()) {
-            if (!target.startsWith(Text("/")))
-                target = Text::FromFsName(ProgramFolder()) + Text("/") + target;
-            outcome = MoveOrCopyItem(source.ToFsName(), target.ToFsName(), !settings.copy, std::nullopt,
+            // A relative target lies in the program's folder, by that folder's own bytes.
+            const std::string fsTarget = target.startsWith(Text("/"))
+                                             ? typed.FsPathOf(target)
+                                             : JoinFsPath(ProgramFolder(), target.ToFsName());
+            outcome = MoveOrCopyItem(fsSource, fsTarget, !settings.copy, std::nullopt,
                                      &run.undo.createdFolders, &run.services.Duplicates());
         }
         for (PathChangeEntry& change : outcome.changes)

@@ -8,6 +8,7 @@
 #include "batch/run/RowMarks.h"
 #include "batch/undo/LeftState.h"
 #include "core/config/AtomicFile.h"
+#include "core/files/FolderNaming.h"
 #include "core/services/Threads.h"
 #include "core/text/FtpPathText.h"
 #include "naming/expand/PathTemplate.h"
@@ -84,7 +85,7 @@ public:
         if (outcome.status == TransferStatus::Stopped)
             return false;
         if (outcome.status != TransferStatus::Skipped) {
-            run_.RecordFailure(Text::FromFsName(destination), TransferFailureReason(outcome));
+            run_.RecordFailure(FsPathTextInFolders(destination), TransferFailureReason(outcome));
             failed_ = true;
         }
         return run_.KeepGoing();

@@ -1,6 +1,7 @@
 #include "batch/names/NameSettingsPreparation.h"
 
 #include "batch/run/PathText.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/regex/WildcardPattern.h"
 #include "core/text/TextReaders.h"
 #include "naming/rules/ClearCodeSets.h"
@@ -104,7 +105,9 @@ void ListRenameSettings::PrepareForRun()
         listFile = std::make_shared<LineFile>(manualNames);
     } else {
         std::unique_ptr<LineFile> file;
-        ReadTextByBom(WithForwardSlashes(listPath), true, Text(), {.memoryFile = &file});
+        // A list file named in GBK is typed as the list shows it.
+        const Text path = WithForwardSlashes(listPath);
+        ReadFileTextByBom(path, TypedPathBytes(path), {.memoryFile = &file});
         listFile = file ? std::shared_ptr<LineFile>(std::move(file)) : std::make_shared<LineFile>(Text());
     }
     templateText = recombine ? recombineTemplate : Text("?");

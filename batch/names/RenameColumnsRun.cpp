@@ -88,9 +88,9 @@ RowResult TransferRow(BatchRun& run, const RowState& r, Text newName, const std:
         return RowResult::Shown(newFolder + Text("/") + newName);
     if (!IsSafeFileName(newName))
         return RowResult::Failed("新名称不合法"_t);
-    // A typed target folder is taken as typed; a path the rule computed from the row's path
-    // keeps the bytes of the row's folder.
-    const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : newFolder.ToFsName();
+    // A typed target folder is the folder the list shows by that path; a path the rule computed
+    // from the row's path keeps the bytes of the row's folder.
+    const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : run.options.targetFsFolder;
     const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
     // An item inside a folder that an earlier row moved is taken from the folder's new place.
     const bool moves = !run.undo.copyMode;

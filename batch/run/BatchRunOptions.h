@@ -5,6 +5,7 @@
 #include "core/text/Text.h"
 
 #include <optional>
+#include <string>
 
 // The function panel's controls that the options come from.
 struct FunctionPanelState {
@@ -20,7 +21,9 @@ struct FunctionPanelState {
 };
 
 struct BatchRunOptions {
-    Text targetFolder;     // non-empty: copy every item into this folder first
+    Text targetFolder;  // non-empty: copy every item into this folder first
+    // The target folder's bytes: a folder named in GBK is typed as the list shows it.
+    std::string targetFsFolder;
     int nameScope = 1;     // 1 主名, 2 副名, 3 全名
     int previewLimit = 0;  // rows of an automatic preview; 0 or less: every row
     bool placeholdersOn = false;

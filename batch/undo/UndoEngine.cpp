@@ -138,7 +138,7 @@ bool ReverseAttributes(const AttributeUndoEntry& e, RunProgress& progress)
 bool ReverseTimes(const TimeUndoEntry& e, RunProgress& progress)
 {
     if (const Text changed = TimesLeftChange(e.fsPath, e.left); !changed.empty()) {
-        progress.RecordFailure(Text::FromFsName(e.fsPath), changed);
+        progress.RecordFailure(FsPathTextInFolders(e.fsPath), changed);
         return false;
     }
     if (const int error = platform::SetExactFileTimes(e.fsPath, e.exact)) {

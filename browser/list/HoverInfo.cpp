@@ -6,6 +6,7 @@
 #include "core/text/PathParts.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/QtPath.h"
 #include "platform/ShellLinkReader.h"
 #include "tags/TagEngine.h"
 #include "tags/TagRecord.h"
@@ -101,7 +102,8 @@ Text MusicTagInfoText(const std::string& path, const Text& extension, Mp3ReadOrd
 
 Text FontName(const std::string& path)
 {
-    const QRawFont font(QString::fromStdString(path), 12);
+    const platform::QtPath file(path);
+    const QRawFont font(file.FileName(), 12);
     return font.isValid() ? Text::FromQString(font.familyName()) : Text();
 }
 
@@ -128,7 +130,8 @@ Text TagRecordInfoText(TagRecord record)
 
 Text PictureSizeText(const std::string& fsPath)
 {
-    QImageReader reader(QString::fromStdString(fsPath));
+    const platform::QtPath file(fsPath);
+    QImageReader reader(file.FileName());
     const QSize size = reader.size();
     if (!size.isValid())
         return {};

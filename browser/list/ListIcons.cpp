@@ -1,9 +1,11 @@
 #include "browser/list/ListIcons.h"
 
 #include "core/text/PathParts.h"
+#include "platform/QtPath.h"
 
-#include <QFile>
+#include <QImageReader>
 #include <QMimeDatabase>
+#include <QPixmap>
 
 #include <utility>
 
@@ -13,6 +15,23 @@ QIcon ThemeIcon(const QString& name, const QString& fallback)
 {
     QIcon icon = QIcon::fromTheme(name);
     return icon.isNull() ? QIcon::fromTheme(fallback) : icon;
+}
+
+// A picture file's own icon. A path Qt holds is loaded by the icon when it is drawn; any other is
+// read now, every size the file holds, while its descriptor is open.
+QIcon IconOfFile(const std::string& fsPath)
+{
+    const platform::QtPath file(fsPath);
+    if (platform::QtCanHoldPath(fsPath))
+        return QIcon(file.FileName());
+    QIcon icon;
+    QImageReader reader(file.FileName());
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 }  // namespace
@@ -81,8 +100,7 @@ QIcon ListIcons::IconFor(const FileRow& row) const
         return FileIcon(QString());
     const QString extension = ExtensionOf(row.name, true).toQString().toLower();
     if (!row.isRemote && extension == QStringLiteral("ico")) {
-        const std::string path = row.FsPath();
-        const QIcon own(QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size()))));
+        const QIcon own = IconOfFile(row.FsPath());
         if (!own.isNull())
             return own;
     }

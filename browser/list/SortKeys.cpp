@@ -3,6 +3,7 @@
 #include "core/text/CharCount.h"
 #include "core/text/PathParts.h"
 #include "naming/expand/DigitGroups.h"
+#include "platform/QtPath.h"
 
 #include <QDateTime>
 #include <QImageReader>
@@ -64,7 +65,8 @@ QSize PictureSize(const FileRow& row)
 {
     if (row.isRemote || row.isFolder || row.isParentEntry)
         return QSize(0, 0);
-    QImageReader reader(QString::fromUtf8(row.FsPath().c_str()));
+    const platform::QtPath file(row.FsPath());
+    QImageReader reader(file.FileName());
     const QSize size = reader.size();
     return size.isValid() ? size : QSize(0, 0);
 }

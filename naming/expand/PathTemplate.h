@@ -31,3 +31,10 @@ Text DotElementReason();
 // row's real bytes, so that a folder whose name is GBK stays that very folder instead of a new
 // UTF-8 look-alike beside it; the rest (names, typed text) is written as UTF-8.
 std::string ExpandedPathBytes(const Text& expanded, const RowPath& row);
+
+// The real bytes of a path that names an item already beside the row (曲目x's lyrics and picture
+// files, named after the song): as ExpandedPathBytes, and in the rest of the path every name of
+// the row (its file name, main name or a folder's name) keeps the row's bytes, so that "歌.lrc"
+// beside a song named in GBK is the GBK-named file. That path when such an item exists, else the
+// one ExpandedPathBytes gives (a file named in UTF-8 after a GBK song, or none at all).
+std::string ExistingPathBytesBesideRow(const Text& expanded, const RowPath& row);

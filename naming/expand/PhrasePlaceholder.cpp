@@ -2,6 +2,7 @@
 // repetition until every phrase was taken, drawn freely, or taken in order. The lists and their
 // draw state live for one run (PhraseRunState).
 
+#include "core/files/TypedPathBytes.h"
 #include "core/text/CharLength.h"
 #include "core/text/RandomText.h"
 #include "core/text/TextFiles.h"
@@ -26,8 +27,9 @@ Text TrimmedOfSpaces(const Text& text)
     return Text::FromBytes(s.substr(begin, end - begin));
 }
 
-// A typed path may use "\" as its separator; a regular file must be there.
-std::optional<Text> ExistingFile(const Text& typed)
+// A typed path may use "\" as its separator; a regular file must be there. The path, and its
+// bytes (a file named in GBK is typed as the list shows it).
+std::optional<std::pair<Text, std::string>> ExistingFile(const Text& typed)
 {
     std::string path = typed.bytes();
     ForEachChar(path, [&](size_t i, size_t) {
@@ -35,16 +37,19 @@ std::optional<Text> ExistingFile(const Text& typed)
             path[i] = '/';
     });
     const Text text = Text::FromBytes(std::move(path));
-    struct stat info {};
-    if (text.empty() || ::stat(text.ToFsName().c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (text.empty())
         return std::nullopt;
-    return text;
+    std::string fsPath = TypedPathBytes(text);
+    struct stat info {};
+    if (::stat(fsPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return std::pair(text, std::move(fsPath));
 }
 
 std::vector<Text> LoadPhrases(const Text& source, const Text& separatorItem)
 {
-    const std::optional<Text> file = ExistingFile(TrimmedOfSpaces(source));
-    const Text text = file ? ReadTextByBom(*file, true, Text()) : source;
+    const auto file = ExistingFile(TrimmedOfSpaces(source));
+    const Text text = file ? ReadFileTextByBom(file->first, file->second) : source;
     std::vector<Text> phrases;
     if (separatorItem == Text("[nr]")) {
         // Lines, whether they end in CR LF or in LF alone.

@@ -1,5 +1,6 @@
 #include "net/links/LinkExtraction.h"
 
+#include "core/files/TypedPathBytes.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -43,7 +44,9 @@ Text ReadLinkSource(const Text& line, HttpClient& client)
     if (IsLocalLinkSource(line)) {
         BomReadOptions options;
         options.maxBytes = static_cast<int64_t>(kLinkSourceLimit);
-        return ReadTextByBom(HomeExpanded(line), true, Text(), options);
+        // A file named in GBK is typed as the list shows it.
+        const Text path = HomeExpanded(line);
+        return ReadFileTextByBom(path, TypedPathBytes(path), options);
     }
     Text url = line;
     Text text = client.Request(url);
