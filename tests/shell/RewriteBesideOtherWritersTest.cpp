@@ -41,7 +41,7 @@ BatchRequest InsertLineRequest()
 
 struct RowOutcome {
     bool failed = false;
-    std::string summary;
+    std::string summary;  // the failed paths, each with its reason
 };
 
 RowOutcome RunOn(const fs::path& file, const BatchRequest& request)
@@ -152,11 +152,22 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
             case Other::SavesByRename:
                 EXPECT_EQ(now, "saved");
                 break;
-            case Other::Appends:
-                EXPECT_TRUE(now == oldText + "appended\r\n")
-                    << "the old bytes with the append after them: " << now.size() << " bytes, starting "
-                    << now.substr(0, 12) << ", ending " << now.substr(now.size() - 24);
+            case Other::Appends: {
+                // Where the new bytes were in the file already, nothing more of the rewrite's goes
+                // in: the file stays as both left it, the old bytes beside it, named by the row.
+                const bool newBytesIn = c.at == RewriteStep::InPlaceWritten;
+                const std::string before = newBytesIn ? "inserted\r\n" + oldText : oldText;
+                EXPECT_TRUE(now == before + "appended\r\n")
+                    << "the bytes before the append with the append after them: " << now.size()
+                    << " bytes, starting " << now.substr(0, 12) << ", ending " << now.substr(now.size() - 24);
+                const fs::path kept = dir / "a（改写前）.txt";
+                EXPECT_EQ(fs::exists(kept), newBytesIn);
+                if (newBytesIn) {
+                    EXPECT_EQ(Read(kept), oldText);
+                    EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
+                }
                 break;
+            }
             case Other::HoldsOpenForWriting:
                 EXPECT_EQ(now, oldText);
                 EXPECT_NE(outcome.summary.find(FailureReasonOf(EBUSY).ToUtf8()), std::string::npos)

@@ -342,12 +342,12 @@ TEST(HostileJournal, NoSharedFolderWithoutAHome)
         const Started started = StartProgram();
         EXPECT_NE(started.cleanup.folderProblem, platform::JournalFolderProblem::None);
         ASSERT_EQ(started.messages.size(), 1u);
-        // A working file is still made, without a journal anywhere.
+        // No working file is made without a journal: no later start would know of it.
         TempDir files;
         std::string path;
         const int fd = platform::CreateWorkFile(files.path().string(), platform::WorkFileKind::Rewrite, path);
-        EXPECT_GE(fd, 0);
-        ::close(fd);
+        EXPECT_LT(fd, 0);
+        EXPECT_TRUE(SortedNamesIn(files.path()).empty());
         EXPECT_FALSE(fs::exists(fs::path(folder)));
     }));
 }
