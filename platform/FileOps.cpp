@@ -118,6 +118,8 @@ int CopyLink(const std::string& from, const std::string& to, bool replace)
         return EISDIR;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temp = NewWorkFileName(FsFolderOf(to), WorkFileKind::Rewrite);
+        if (temp.empty())
+            return ErrnoOr(EIO);
         if (::symlink(target.c_str(), temp.c_str()) != 0) {
             if (errno == EEXIST)
                 continue;

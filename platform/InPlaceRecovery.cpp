@@ -75,8 +75,9 @@ std::string VisibleName(const std::string& file, int number)
     return JoinFsPath(folder, stem + mark + extension);
 }
 
-// The old bytes leave their hidden working name for one the user sees beside the file.
-std::string MakeVisible(const std::string& kept, const std::string& file)
+}  // namespace
+
+std::string MakeOldBytesVisible(const std::string& kept, const std::string& file)
 {
     for (int number = 1; number < 1000; ++number) {
         const std::string visible = VisibleName(file, number);
@@ -88,8 +89,6 @@ std::string MakeVisible(const std::string& kept, const std::string& file)
     }
     return kept;  // no visible name could be had: it stays where it is, and is named
 }
-
-}  // namespace
 
 bool IsPartialOverwrite(int target, int older, int newer)
 {
@@ -125,8 +124,10 @@ bool IsPartialOverwrite(int target, int older, int newer)
     }
     if (targetSize == olderSize && fromOld <= prefix)
         return true;  // the new bytes over a beginning, the old ones after them (no new byte: all old)
-    // The new bytes reached past the old end (not yet cut to their size), or are whole.
-    return targetSize > olderSize && targetSize <= newerSize && prefix == targetSize;
+    // The new bytes whole, whatever the sizes (cut to their size already where they are fewer), or
+    // a beginning of them that reached past the old end (not yet cut).
+    return prefix == targetSize &&
+           (targetSize == newerSize || (targetSize > olderSize && targetSize <= newerSize));
 }
 
 InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targetPath,
@@ -175,7 +176,7 @@ InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targ
         if (fd >= 0)
             ::close(fd);
     if (result.outcome == InPlaceOutcome::ChangedByOther || result.outcome == InPlaceOutcome::NotRestored)
-        result.visible = MakeVisible(keptPath, targetPath);
+        result.visible = MakeOldBytesVisible(keptPath, targetPath);
     return result;
 }
 

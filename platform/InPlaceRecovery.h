@@ -32,6 +32,11 @@ struct InPlaceResult {
 InPlaceResult FinishInPlace(const std::string& kept, const std::string& target, const std::string& newFile,
                             const NotedTarget* noted);
 
+// Moves the old bytes of `file` from their hidden working name `kept` to "name（改写前）.ext" beside
+// it (a number added where that is taken); returns where they are now (`kept` when no visible
+// name could be had).
+std::string MakeOldBytesVisible(const std::string& kept, const std::string& file);
+
 // Whether `target` holds what a write of `newer` from its start over `older` can leave at any
 // moment: older with a beginning of newer over it, or newer whole. All three read from their start.
 bool IsPartialOverwrite(int target, int older, int newer);

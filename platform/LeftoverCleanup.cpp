@@ -124,21 +124,32 @@ JournalContent ReadJournal(int fd, const std::string& tag)
     return content;
 }
 
-// Removes the working files of `tag` directly in `folder`, except those in `spared`.
-int RemoveWorkFilesIn(const std::string& folder, const std::string& tag, const std::set<std::string>& spared)
+// Removes the working files of `tag` directly in `folder`, except those in `spared`; those that
+// could not be removed go to `left` (the folder itself where it cannot be read; a folder that is
+// gone holds nothing).
+int RemoveWorkFilesIn(const std::string& folder, const std::string& tag, const std::set<std::string>& spared,
+                      std::vector<std::string>& left)
 {
     const std::string prefixes[] = {WorkFilePrefix(WorkFileKind::Rewrite, tag),
                                     WorkFilePrefix(WorkFileKind::Kept, tag)};
     FolderListing listing;
-    if (ListFolder(folder, listing) != 0)
+    if (const int error = ListFolder(folder, listing)) {
+        if (error != ENOENT && error != ENOTDIR)
+            left.push_back(folder);
         return 0;
+    }
     int removed = 0;
     for (const auto* names : {&listing.files, &listing.folders})
         for (const std::string& name : *names)
-            for (const std::string& prefix : prefixes)
-                if (name.starts_with(prefix) && !spared.contains(JoinFsPath(folder, name)) &&
-                    RemoveItemTree(JoinFsPath(folder, name)) == 0)
+            for (const std::string& prefix : prefixes) {
+                const std::string path = JoinFsPath(folder, name);
+                if (!name.starts_with(prefix) || spared.contains(path))
+                    continue;
+                if (RemoveItemTree(path) == 0)
                     ++removed;
+                else
+                    left.push_back(path);
+            }
     return removed;
 }
 
@@ -148,8 +159,9 @@ bool IsTag(const std::string& name)
     return IsWorkFileName(".zb-kept-" + name + "-");
 }
 
-// Everything one ended process's journal asks for, done once.
-void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
+// Everything one ended process's journal asks for, done once; false when some of its working
+// files are still there (the journal then stays for the next start to try again).
+bool HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
                    const std::string& journalPath, int journalFolder)
 {
     const JournalContent content = ReadJournal(journal, tag);
@@ -184,9 +196,12 @@ void HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
         if (KindOfItem(kept) != ItemKind::None && KindOfItem(original) == ItemKind::None &&
             RenameNoReplace(kept, original) == 0)
             ++result.restored;
+    std::vector<std::string> left;
     for (const std::string& folder : content.folders)
-        result.removed += RemoveWorkFilesIn(folder, tag, spared);
+        result.removed += RemoveWorkFilesIn(folder, tag, spared, left);
     ++result.journals;
+    result.notRemoved.insert(result.notRemoved.end(), left.begin(), left.end());
+    return left.empty();
 }
 
 }  // namespace
@@ -221,7 +236,13 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
         if (name == own || name == "." + own)
             continue;
         const std::string path = result.journalFolder + "/" + name;
-        const int journal = ::openat(folder, name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int journal = ::openat(folder, name.c_str(), O_RDWR | kFlags);
+        // A state folder that is read-only now: the journal is still read and acted on (its lock
+        // is then a read lock, which a living process's write lock refuses all the same).
+        const bool readOnly = journal < 0 && (errno == EROFS || errno == EACCES);
+        if (readOnly)
+            journal = ::openat(folder, name.c_str(), O_RDONLY | kFlags);
         if (journal < 0) {
             if (errno == ELOOP)
                 result.distrusted.push_back({path, JournalDistrust::NotRegular});
@@ -243,16 +264,16 @@ LeftoverCleanup RemoveLeftoversOfEndedProcesses()
         // The lock is free only when the process that held it has ended; a journal whose lock
         // cannot be judged (a file system without locks) is left alone too.
         struct flock lock {};
-        lock.l_type = F_WRLCK;
+        lock.l_type = readOnly ? F_RDLCK : F_WRLCK;
         lock.l_whence = SEEK_SET;
         struct stat named {};
         if (::fcntl(journal, F_OFD_SETLK, &lock) == 0 && ::fstat(journal, &st) == 0 && st.st_nlink > 0 &&
             ::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_ino == st.st_ino &&
             named.st_dev == st.st_dev) {
             // A hidden one never took its name (killed while it was made): it names nothing yet.
-            if (name[0] != '.')
-                HandleJournal(journal, name, result, path, folder);
-            ::unlinkat(folder, name.c_str(), 0);
+            const bool finished = name[0] == '.' || HandleJournal(journal, name, result, path, folder);
+            if (finished)
+                ::unlinkat(folder, name.c_str(), 0);  // where it cannot go, the next start finds all done
         }
         ::close(journal);
     }

@@ -10,7 +10,10 @@
 //    result, and is named again at every start until the user has moved or removed it;
 //  - an item renamed aside for a replacement that never took its name goes back to it;
 //  - the working files of that process in the folders its journal names are removed (copies kept
-//    for undo, items a run removed), and the journal with them, so that nothing is retried.
+//    for undo, items a run removed), and the journal with them, so that nothing is retried; a
+//    working file that cannot be removed is named, and its journal stays for the next start.
+// A journal in a state folder that is read-only now is still read and acted on; it stays, and what
+// it asks for is found done at the next start.
 // A line is trusted only for a working file of that journal's own process, in the folder of the
 // file it names; files are opened without following a link. Files of a process that still runs,
 // other names and other folders are never touched.
@@ -52,6 +55,9 @@ struct LeftoverCleanup {
     int restored = 0;                // files given their old bytes (or their name) back
     std::vector<KeptLeftover> kept;  // this start's, then the earlier ones still there
     std::vector<DistrustedJournal> distrusted;
+    // Working files of ended processes that could not be removed (or folders of them that could not
+    // be read): their journals stay, and every later start tries again and names them.
+    std::vector<std::string> notRemoved;
 };
 
 LeftoverCleanup RemoveLeftoversOfEndedProcesses();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
 
 namespace platform {
@@ -97,11 +98,13 @@ int OpenPrivateFolderChain(const std::string& top, const std::vector<std::string
         if (place == Place::Last)
             return fd;
         const std::string& name = below[i];
-        if (create)
-            ::mkdirat(fd, name.c_str(), 0700);
+        // A folder that could not be made tells why (a read-only file system), not that it is missing.
+        const int madeError = create && ::mkdirat(fd, name.c_str(), 0700) != 0 && errno != EEXIST ? errno : 0;
         const int next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int openError = next < 0 && errno == ENOENT && madeError ? madeError : errno;
         ::close(fd);
         fd = next;
+        errno = openError;
         path += "/" + name;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/WorkFileJournal.h"
 
 #include "platform/FsPath.h"
+#include "platform/KeptCopyRecords.h"
 #include "platform/LockedJournalFile.h"
 #include "platform/PrivateFolderChain.h"
 #include "platform/ProcessIdentity.h"
@@ -133,8 +134,16 @@ Journal& OpenJournal()
     journal.openError = 0;
     JournalFolderProblem problem = JournalFolderProblem::None;
     journal.folderFd = OpenJournalFolder(true, problem);
-    if (journal.folderFd < 0)
+    if (journal.folderFd < 0) {
+        // Without a home there is no journal at all, as the start has told. A journal folder that
+        // cannot be had now (a read-only file system, another owner) fails every line instead: no
+        // working file may be made that no later start would know of.
+        if (problem != JournalFolderProblem::NoHome) {
+            journal.openError = problem == JournalFolderProblem::Unusable && errno ? errno : EACCES;
+            journal.opened = false;  // tried again at the next line: the folder may be usable by then
+        }
         return journal;
+    }
     // Locked before it can be seen: a start's cleanup takes a journal whose lock is free.
     journal.fd = CreateLockedJournalFile(journal.folderFd, journal.tag);
     if (journal.fd < 0) {
@@ -295,7 +304,10 @@ std::optional<mode_t> CreationMask()
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind)
 {
     static std::atomic<unsigned> counter{0};
-    NoteFolder(folder);
+    if (const int error = NoteFolder(folder)) {
+        errno = error;
+        return std::string();
+    }
     const std::string prefix = WorkFilePrefix(kind, ProcessTag());
     for (;;) {
         std::string path = JoinFsPath(folder, prefix + std::to_string(counter.fetch_add(1)));
@@ -337,6 +349,15 @@ int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor
 int NoteInPlaceDone(const std::string& kept)
 {
     return AppendLine("done " + EscapeJournalField(kept));
+}
+
+void RememberVisibleCopy(const std::string& copy, const std::string& file)
+{
+    Journal& journal = TheJournal();
+    std::lock_guard lock(journal.mutex);
+    OpenJournal();
+    if (journal.folderFd >= 0)
+        RecordKeptCopy(journal.folderFd, copy, file);
 }
 
 bool StartWorkFileJournal()

@@ -43,8 +43,8 @@ std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag);
 bool IsWorkFileName(const std::string& name);
 
 // Notes `folder` as one that holds working files: 0, or the errno of the journal's write (the
-// state folder full or over quota), after which nothing may be made there. Without a journal (no
-// usable state folder, told at start) there is nothing to write: 0.
+// state folder full or over quota, or its journal folder not usable now), after which nothing may
+// be made there. Without a home (told at start) there is no journal and nothing to write: 0.
 int NoteWorkFolder(const std::string& folder);
 
 // Creates a new empty working file (O_EXCL) in `folder`, noting the folder first, with the
@@ -58,7 +58,7 @@ int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& pa
 std::optional<mode_t> CreationMask();
 
 // A fresh working name in `folder` that nothing has yet (for a rename or link into it), the folder
-// noted first.
+// noted first; empty, with errno set, when the folder could not be noted.
 std::string NewWorkFileName(const std::string& folder, WorkFileKind kind);
 
 // Each note below returns 0 once its line is in the journal (or when there is no journal), else
@@ -73,6 +73,10 @@ int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor
 int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const std::string& newFile);
 int NoteInPlaceState(const std::string& kept, int targetFd);
 int NoteInPlaceDone(const std::string& kept);
+
+// Remembers a copy of a file's old bytes that a failed rewrite left under a visible name beside the
+// file (platform/KeptCopyRecords.h): every later start names it until the user moves or removes it.
+void RememberVisibleCopy(const std::string& copy, const std::string& file);
 
 // Makes this process's journal now rather than at its first working file (the start does, so that
 // a journal that cannot be made is told at once); true when the process has one.

@@ -19,18 +19,19 @@ Text FolderProblemText(const platform::LeftoverCleanup& cleanup)
         case platform::JournalFolderProblem::NoHome:
             return "找不到您的主文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。"_t;
         case platform::JournalFolderProblem::NotOwn:
-            return "工作文件记录文件夹不属于您，未使用，也未清理：\n"_t + folder;
+            return "工作文件记录文件夹不属于您，未使用，也未清理；在它改正之前，改写文件内容等需要工作文件的操作都会失败，文件保持原样：\n"_t +
+                   folder;
         case platform::JournalFolderProblem::NotPrivate:
-            return "工作文件记录文件夹可被他人访问（应为仅您可用，权限 0700），未使用，也未清理：\n"_t +
+            return "工作文件记录文件夹可被他人访问（应为仅您可用，权限 0700），未使用，也未清理；在它改正之前，改写文件内容等需要工作文件的操作都会失败，文件保持原样：\n"_t +
                    folder;
         case platform::JournalFolderProblem::Unusable:
-            return "无法建立工作文件记录文件夹，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。\n"_t +
+            return "无法建立工作文件记录文件夹；在它可用之前，改写文件内容等需要工作文件的操作都会失败，文件保持原样：\n"_t +
                    folder;
         case platform::JournalFolderProblem::None:
             break;
     }
     if (cleanup.noOwnJournal)
-        return "无法建立本次运行的工作文件记录，本次运行不记录工作文件：若程序中途被终止，下次启动不会清理它留下的隐藏文件。\n"_t +
+        return "无法建立本次运行的工作文件记录；在它建立之前，改写文件内容等需要工作文件的操作都会失败，文件保持原样：\n"_t +
                PathText(cleanup.journalFolder);
     return Text();
 }
@@ -85,6 +86,12 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
                 "下列文件改写前的内容仍保存在旁边的副本中（移走或删除副本后不再提示）：\n"_t)})
         if (!part.empty())
             paragraph(part);
+    if (!cleanup.notRemoved.empty()) {
+        Text part = "程序上次被中途终止时留下的下列工作文件未能删除，下次启动时再试：\n"_t;
+        for (const std::string& path : cleanup.notRemoved)
+            part += "\n"_t + PathText(path);
+        paragraph(part);
+    }
     if (!cleanup.distrusted.empty()) {
         Text part = "下列工作文件记录（或其中的部分记录）未被采信，所指的文件均未因此被改动：\n"_t;
         for (const platform::DistrustedJournal& journal : cleanup.distrusted)

@@ -15,6 +15,7 @@
 #include "core/text/TextReaders.h"
 #include "core/text/TextReading.h"
 #include "naming/rules/RenameEngine.h"
+#include "platform/FsPath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -31,6 +32,14 @@ namespace {
 
 using ContentMode = TextContentSettings::Mode;
 using ContentEncoding = TextContentSettings::TargetEncoding;
+
+// Where another program's write stopped a rewrite in place half way, the file holds what both
+// wrote and its old bytes are kept beside it: the row says where.
+Text OldBytesKeptNote(const SafeRewrite& file)
+{
+    const std::string& kept = file.oldBytesKeptVisibly();
+    return kept.empty() ? Text() : "，改写前的内容保存在 "_t + Text::FromFsName(SplitFsPath(kept).second);
+}
 
 // What rewriting one file came to: the row's result, and what undo needs where it was written.
 struct TextRewriteOutcome {
@@ -143,7 +152,7 @@ private:
         const auto timesBefore = TimesBefore(file.targetStatus(), &before);
         file.AskPlacedStatus();
         if (!file.Append(written_) || !file.Commit())
-            return RowResult::Failed(RewriteFailureReason(file));
+            return RowResult::Failed(RewriteFailureReason(file) + OldBytesKeptNote(file));
         // What the file holds now is known here: its digest needs no second read.
         if (keepUndo)
             undo = ContentUndoEntry{path,

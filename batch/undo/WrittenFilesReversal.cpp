@@ -5,6 +5,7 @@
 #include "core/files/SafeRewrite.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
+#include "platform/FsPath.h"
 
 #include <sys/stat.h>
 
@@ -57,8 +58,14 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
     if (restoreMatters)
         rewrite.AskPlacedStatus();
     errno = 0;
-    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit()))
-        return FailureReasonOf(errno ? errno : EIO);
+    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit())) {
+        // Another program's write that stopped a write in place half way: the file holds what both
+        // wrote, and what the undo found there is kept beside it.
+        const std::string& kept = rewrite.oldBytesKeptVisibly();
+        return RewriteFailureReason(rewrite) +
+               (kept.empty() ? Text()
+                             : "，撤销前的内容保存在 "_t + Text::FromFsName(SplitFsPath(kept).second));
+    }
     // Times that cannot be set leave only a newer modification time.
     const bool placedWithTimes = rewrite.timesGiven();
     const bool timesBack =

@@ -3,6 +3,7 @@
 #include "core/files/GuardedSwap.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/InPlaceRecovery.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/WorkFileJournal.h"
 
@@ -180,6 +181,8 @@ public:
         return ::fstat(out_, &now) == 0 && SameState(now, last_) &&
                ::lstat(target_.path.c_str(), &named) == 0 && SameInode(named, last_);
     }
+    // This process wrote up to `end`, or cut the file or set its times (end 0): what the next look
+    // compares with.
     void Wrote(std::uint64_t end)
     {
         ::fstat(out_, &last_);
@@ -201,33 +204,14 @@ private:
 };
 
 // Gives the target its old bytes and times back after a write in place that cannot complete
-// (`in` and `out` reading and writing it). What lies past everything this process wrote is
-// another program's (an append meanwhile): it stays, after the old bytes.
-void PutOldBytesBack(int copy, int in, int out, const struct stat& old, std::uint64_t extent, bool oldTimes)
+// (a full disk), while nothing but this process has written it (`out` writing it).
+void PutOldBytesBack(int copy, int out, const struct stat& old)
 {
     const auto oldSize = static_cast<std::uint64_t>(old.st_size);
-    const std::uint64_t ours = std::max(extent, oldSize);
-    struct stat now {};
-    std::uint64_t tail = 0;
-    if (::fstat(out, &now) == 0 && static_cast<std::uint64_t>(now.st_size) > ours) {
-        tail = static_cast<std::uint64_t>(now.st_size) - ours;
-        std::vector<char> buffer(1 << 16);
-        for (std::uint64_t at = 0; at < tail;) {
-            const ssize_t got = ::pread(in, buffer.data(), std::min<std::uint64_t>(buffer.size(), tail - at),
-                                        static_cast<off_t>(ours + at));
-            if (got <= 0 || ::pwrite(out, buffer.data(), static_cast<std::size_t>(got),
-                                     static_cast<off_t>(oldSize + at)) != got) {
-                tail = at;
-                break;
-            }
-            at += static_cast<std::uint64_t>(got);
-        }
-    }
     CopyOver(copy, out, oldSize);
-    [[maybe_unused]] const int cut = ::ftruncate(out, static_cast<off_t>(oldSize + tail));
+    [[maybe_unused]] const int cut = ::ftruncate(out, static_cast<off_t>(oldSize));
     const struct timespec times[2] = {old.st_atim, old.st_mtim};
-    if (oldTimes)  // else another program's change keeps its time
-        ::futimens(out, times);
+    ::futimens(out, times);
     ::fsync(out);
 }
 
@@ -236,11 +220,14 @@ void PutOldBytesBack(int copy, int in, int out, const struct stat& old, std::uin
 // process's own bytes from anyone else's by comparing with both), then the new bytes into the file
 // itself. No byte is written before its lines are in the journal. The copy stays private to the
 // user (0600) whatever the file's mode: it gets the old bytes back into the file itself, never its
-// own mode. Another program's write seen between the steps stops the write: the old bytes go
-// back (an append stays after them) and the rewrite fails.
+// own mode. Another program's write seen between the steps stops the write, and nothing more of
+// this process's goes into the file: not even the old bytes, which could only be put back over
+// what that program wrote. Where some new bytes went in already, the file stays as it is and the
+// old bytes move to a visible name beside it (visiblePath), as the next start does after a kill.
+// A write that fails on its own (a full disk) gives the old bytes back.
 int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 const struct timespec* times, bool& timesSet)
+                 const struct timespec* times, bool& timesSet, std::string& visiblePath)
 {
     const struct stat& old = target.status;
     const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
@@ -277,7 +264,11 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
     if (!error) {
         ReachRewriteStep(RewriteStep::OriginalKept);
         error = CopyOver(
-            newFd, out, newSize, [&] { return guard.Unchanged(); },
+            newFd, out, newSize,
+            [&] {
+                ReachRewriteStep(RewriteStep::InPlaceChunk);
+                return guard.Unchanged();
+            },
             [&](std::uint64_t end) { guard.Wrote(end); });
         if (error == EBUSY)
             problem = RewriteProblem::ChangedMeanwhile;
@@ -288,19 +279,34 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
             error = EBUSY;
         }
         const bool cut = !error;
-        if (cut && ::ftruncate(out, static_cast<off_t>(newSize)) != 0)
-            error = ErrnoOr(EIO);
+        if (cut) {
+            if (::ftruncate(out, static_cast<off_t>(newSize)) != 0)
+                error = ErrnoOr(EIO);
+            guard.Wrote(0);
+        }
+        if (cut && !error)
+            ReachRewriteStep(RewriteStep::InPlaceCut);
         timesSet = !error && times && ::futimens(out, times) == 0;
+        if (timesSet)
+            guard.Wrote(0);
         if (!error && ::fsync(out) != 0)
             error = ErrnoOr(EIO);
         if (!error && (error = platform::NoteInPlaceDone(copyPath)))
             problem = RewriteProblem::JournalNotWritten;  // a kill later would undo a finished rewrite
-        // A full disk half way, or another program's write: the old bytes go back.
-        if (error && (cut || guard.extent() > 0))
-            PutOldBytesBack(copy, target.fd, out, old, guard.extent(),
-                            problem != RewriteProblem::ChangedMeanwhile);
+        const bool written = cut || guard.extent() > 0;
+        if (error && written && problem != RewriteProblem::ChangedMeanwhile && guard.Unchanged()) {
+            PutOldBytesBack(copy, out, old);
+        } else if (error && written) {
+            // Another program wrote the file meanwhile: what it wrote stays, ours with it.
+            problem = RewriteProblem::ChangedMeanwhile;
+            error = EBUSY;
+            visiblePath = platform::MakeOldBytesVisible(copyPath, target.path);
+            platform::RememberVisibleCopy(visiblePath, target.path);
+        }
         if (error)
             platform::NoteInPlaceDone(copyPath);
+        if (!visiblePath.empty())
+            copyPath.clear();  // the user's to keep now
     }
     if (!error && copy >= 0 && oldBytesFd)
         *oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
@@ -354,8 +360,10 @@ bool TargetUnchanged(const RewriteTarget& target)
 
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 bool newFileHasMode, struct stat* placed, const struct timespec* times, bool* timesSet)
+                 bool newFileHasMode, struct stat* placed, const struct timespec* times, bool* timesSet,
+                 std::string* visibleOldBytesOut)
 {
+    std::string visibleOldBytes;
     if (oldBytesFd)
         *oldBytesFd = -1;
     bool timesDone = false;
@@ -370,7 +378,7 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
         } else {
             ReachRewriteStep(RewriteStep::NewFileWritten);
             error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
-                                 times, timesDone);
+                                 times, timesDone, visibleOldBytes);
         }
     } else {
         // A file with one name is checked right at the change of names (SwapIntoPlace), after
@@ -380,6 +388,8 @@ int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, 
     }
     if (timesSet)
         *timesSet = !error && timesDone;
+    if (visibleOldBytesOut)
+        *visibleOldBytesOut = visibleOldBytes;
     if (newFd >= 0)
         ::close(newFd);
     newFd = -1;

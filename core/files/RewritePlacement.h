@@ -16,11 +16,14 @@
 // newFileHasMode: the new file was made with the target's permissions already. placed, when
 // given, receives the new file's status once it is in place by a rename (st_ino 0 otherwise).
 // times, when given (access, then modification), are the ones the content goes in place with;
-// timesSet then tells whether they could be set.
+// timesSet then tells whether they could be set. visibleOldBytes, when given, receives where the
+// old bytes are kept under a visible name after a write in place that another program's write
+// stopped half way (the file then stays as it is; empty otherwise).
 int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
                  bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd = nullptr,
                  bool newFileHasMode = false, struct stat* placed = nullptr,
-                 const struct timespec* times = nullptr, bool* timesSet = nullptr);
+                 const struct timespec* times = nullptr, bool* timesSet = nullptr,
+                 std::string* visibleOldBytes = nullptr);
 
 // Whether the target is still the file that was opened, with the size, modification and change
 // times it had when it was opened (updates nothing).

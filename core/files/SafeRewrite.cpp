@@ -312,7 +312,7 @@ bool SafeRewrite::Commit()
     if (const int error =
             PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
                          watcher_ ? &oldBytesFd : nullptr, newFileHasMode_, askPlaced_ ? &placed_ : nullptr,
-                         withTimes_ ? times_ : nullptr, &timesGiven_))
+                         withTimes_ ? times_ : nullptr, &timesGiven_, &visibleOldBytes_))
         return Fail(error, problem);
     committed_ = true;
     if (watcher_)

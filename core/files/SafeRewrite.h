@@ -149,6 +149,10 @@ public:
 
     // Flushes the new file and puts it in the old one's place.
     bool Commit();
+    // After a failed Commit of a file with several links (problem() ChangedMeanwhile) whose write in
+    // place another program interrupted: where the old bytes are kept under a visible name beside
+    // the file, which holds what both wrote (empty when no byte of this rewrite went in).
+    const std::string& oldBytesKeptVisibly() const { return visibleOldBytes_; }
 
 private:
     friend class RewriteTogether;
@@ -178,6 +182,7 @@ private:
     bool timesGiven_ = false;
     bool keepOriginal_ = false;
     std::string keptPath_;
+    std::string visibleOldBytes_;
     bool kernelCopy_ = true;
     std::string buffer_;                 // for copies the kernel cannot make
     RewriteWatcher* watcher_ = nullptr;  // the thread's watcher when the rewrite began
@@ -236,7 +241,9 @@ enum class RewriteStep {
     NewFileWritten,  // the new content is complete, nothing is in place yet
     Staged,          // a rewrite of a RewriteTogether staged its file
     OriginalKept,    // an in-place rewrite has kept the old bytes aside
+    InPlaceChunk,    // an in-place rewrite is about to look at the file before writing its next chunk
     InPlaceWritten,  // an in-place rewrite has written the new bytes, not yet cut the file
+    InPlaceCut,      // an in-place rewrite has cut the file to the new size, not yet noted it done
     Placed,          // the new content is in place, the working files not yet removed
 };
 using RewriteStepHook = void (*)(RewriteStep);

@@ -194,7 +194,7 @@ TEST(CopiesStarting, EachHasItsJournalWhileOthersClean)
 }
 
 // A journal folder that is the user's own and private but cannot take a new file: the start says
-// that this run keeps no journal, naming the folder.
+// that this run rewrites no file until it has a journal, naming the folder.
 TEST(CopiesStarting, OneWithoutAJournalSaysSo)
 {
     TempDir dir;
@@ -213,7 +213,8 @@ TEST(CopiesStarting, OneWithoutAJournalSaysSo)
         EXPECT_TRUE(cleanup.noOwnJournal);
         ASSERT_EQ(hosts.messages.size(), 1u);
         const std::string message = hosts.messages[0].ToUtf8();
-        EXPECT_NE(message.find("本次运行不记录工作文件"), std::string::npos) << message;
+        EXPECT_NE(message.find("无法建立本次运行的工作文件记录"), std::string::npos) << message;
+        EXPECT_NE(message.find("都会失败"), std::string::npos) << message;
         EXPECT_TRUE(message.ends_with("\n" + journals.string())) << message;
     }));
 }

@@ -5,7 +5,9 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RunBatch.h"
 #include "core/files/SafeRewrite.h"
+#include "platform/LeftoverCleanup.h"
 #include "platform/WorkFileJournal.h"
+#include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ScopedStateFolder.h"
 #include "support/TempDir.h"
@@ -19,6 +21,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
@@ -41,7 +44,7 @@ BatchRequest InsertLineRequest()
 
 struct RowOutcome {
     bool failed = false;
-    std::string summary;
+    std::string summary;  // the failed paths, each with its reason
 };
 
 RowOutcome RunOn(const fs::path& file, const BatchRequest& request)
@@ -79,6 +82,38 @@ void OtherProgramAtStep(RewriteStep step)
         return;
     gDone = true;
     [[maybe_unused]] const int status = std::system(gCommand.c_str());
+}
+
+// What a second program writes inside the file, and where: 25 bytes over whatever is there.
+const std::string kTheirs = "OTHER-PROGRAM-WROTE-THIS!";
+std::uint64_t gTheirOffset = 0;
+int gChunkLooks = 0;   // looks at the file before a chunk, so far
+int gWriteAtLook = 0;  // the look before which the other program writes; 0: at gAt instead
+
+void OtherProgramWritesInside(const fs::path& file)
+{
+    gCommand = "printf '%s' '" + kTheirs + "' | dd of='" + file.string() +
+               "' bs=25 seek=" + std::to_string(gTheirOffset) + " oflag=seek_bytes conv=notrunc status=none";
+}
+
+void WriteAtChosenMoment(RewriteStep step)
+{
+    if (gDone)
+        return;
+    const bool now =
+        gWriteAtLook > 0 ? step == RewriteStep::InPlaceChunk && ++gChunkLooks == gWriteAtLook : step == gAt;
+    if (!now)
+        return;
+    gDone = true;
+    [[maybe_unused]] const int status = std::system(gCommand.c_str());
+}
+
+// 文本 inserting `line` at the start of each file.
+BatchRequest InsertRequest(const char* line)
+{
+    BatchRequest request = InsertLineRequest();
+    std::get<TextContentSettings>(request.settings).insertTemplate = Text::FromUtf8(line);
+    return request;
 }
 
 }  // namespace otherwriters
@@ -152,11 +187,22 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
             case Other::SavesByRename:
                 EXPECT_EQ(now, "saved");
                 break;
-            case Other::Appends:
-                EXPECT_TRUE(now == oldText + "appended\r\n")
-                    << "the old bytes with the append after them: " << now.size() << " bytes, starting "
-                    << now.substr(0, 12) << ", ending " << now.substr(now.size() - 24);
+            case Other::Appends: {
+                // Where the new bytes were in the file already, nothing more of the rewrite's goes
+                // in: the file stays as both left it, the old bytes beside it, named by the row.
+                const bool newBytesIn = c.at == RewriteStep::InPlaceWritten;
+                const std::string before = newBytesIn ? "inserted\r\n" + oldText : oldText;
+                EXPECT_TRUE(now == before + "appended\r\n")
+                    << "the bytes before the append with the append after them: " << now.size()
+                    << " bytes, starting " << now.substr(0, 12) << ", ending " << now.substr(now.size() - 24);
+                const fs::path kept = dir / "a（改写前）.txt";
+                EXPECT_EQ(fs::exists(kept), newBytesIn);
+                if (newBytesIn) {
+                    EXPECT_EQ(Read(kept), oldText);
+                    EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
+                }
                 break;
+            }
             case Other::HoldsOpenForWriting:
                 EXPECT_EQ(now, oldText);
                 EXPECT_NE(outcome.summary.find(FailureReasonOf(EBUSY).ToUtf8()), std::string::npos)
@@ -201,6 +247,212 @@ TEST(OtherWriter, AppendingThroughoutLosesNoLine)
             ASSERT_NE(text.find("appended " + std::to_string(line) + "\r\n"), std::string::npos)
                 << "line " << line << " is lost (" << rewritten << " of 40 runs rewrote the file)";
     }
+}
+
+// A second program writes 25 bytes inside a large file with two names while it is rewritten in
+// place: before each of the write's chunks, right after its last one and right after the file is
+// cut, near its start, in its middle and near its end. Whatever the row says, the other program's
+// bytes are in the file afterwards; a √ row's change is there too, and a × row names where the old
+// bytes are kept.
+TEST(OtherWriter, WritingInsideAFileWithTwoNamesLosesNoByte)
+{
+    constexpr int kChunks = 4;  // the write goes a MiB at a time
+    std::string oldText;
+    for (int i = 0; oldText.size() < (kChunks - 1) * (1u << 20) + 4000; ++i)
+        oldText += "line " + std::to_string(i) + " old\r\n";
+    std::string newText = oldText;
+    for (std::size_t at = 0; (at = newText.find("old", at)) != std::string::npos; at += 3)
+        newText.replace(at, 3, "new");
+    struct Moment {
+        int look;  // before the write's look at the file before this chunk (1 is before any byte)
+        RewriteStep step;
+    };
+    std::vector<Moment> moments;
+    for (int look = 1; look <= kChunks; ++look)
+        moments.push_back({look, RewriteStep::InPlaceChunk});
+    moments.push_back({0, RewriteStep::InPlaceWritten});
+    moments.push_back({0, RewriteStep::InPlaceCut});
+    const std::uint64_t offsets[] = {1000, oldText.size() / 2, oldText.size() - 100};
+    int rounds = 0, failedRows = 0, lost = 0, changesMissing = 0;
+    for (const Moment& moment : moments)
+        for (const std::uint64_t offset : offsets) {
+            SCOPED_TRACE(testing::Message() << "look " << moment.look << ", step "
+                                            << static_cast<int>(moment.step) << ", offset " << offset);
+            TempDir dir;
+            const ScopedStateFolder state(dir / "state");
+            platform::EndWorkFileJournal();  // the next one is made in this state folder
+            const fs::path file = dir / "a.txt";
+            Write(file, oldText);
+            fs::create_hard_link(file, dir / "b.txt");
+            gTheirOffset = offset;
+            OtherProgramWritesInside(file);
+            gAt = moment.step;
+            gWriteAtLook = moment.look;
+            gChunkLooks = 0;
+            gDone = false;
+            SetRewriteStepHook(WriteAtChosenMoment);
+            const RowOutcome outcome = RunOn(file, OldToNewRequest());
+            SetRewriteStepHook(nullptr);
+            ASSERT_TRUE(gDone) << "the moment came";
+            ++rounds;
+            const std::string now = Read(file);
+            EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
+            const bool theirsThere =
+                now.size() >= offset + kTheirs.size() && now.compare(offset, kTheirs.size(), kTheirs) == 0;
+            EXPECT_TRUE(theirsThere) << "the other program's bytes are lost";
+            lost += theirsThere ? 0 : 1;
+            // The file without the other program's bytes: what this program left.
+            std::string ours = now;
+            if (theirsThere)
+                ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
+            const fs::path kept = dir / "a（改写前）.txt";
+            if (!outcome.failed) {
+                EXPECT_EQ(ours.size(), newText.size());
+                EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
+                changesMissing += ours == newText ? 0 : 1;
+                EXPECT_FALSE(fs::exists(kept));
+                continue;
+            }
+            ++failedRows;
+            EXPECT_NE(outcome.summary.find("文件在改写期间被改动"), std::string::npos) << outcome.summary;
+            if (moment.look == 1) {
+                // Nothing of the rewrite went in: the file is the old one with the other's write.
+                EXPECT_FALSE(fs::exists(kept));
+                continue;
+            }
+            EXPECT_TRUE(fs::exists(kept)) << "the old bytes are kept beside the file";
+            if (!fs::exists(kept))
+                continue;
+            EXPECT_EQ(Read(kept), oldText);
+            EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
+            // No later start restores anything over the other program's bytes; every one names the copy.
+            RecordingHosts hosts;
+            const platform::LeftoverCleanup cleanup = RemoveLeftoversAndTell();
+            EXPECT_EQ(Read(file), now);
+            ASSERT_EQ(cleanup.kept.size(), 1u);
+            EXPECT_EQ(fs::path(cleanup.kept[0].copy), kept);
+        }
+    std::printf("%d moments: %d rows ×, %d with the other program's bytes lost, %d √ without their change\n",
+                rounds, failedRows, lost, changesMissing);
+}
+
+// Two copies of the program insert a line of their own at the start of the same files: files with
+// two names (two chunks each, rewritten in place) and with one. In the first round the second copy
+// runs whole while the first stands between two chunks of its first file; in the others both run
+// at once, taking the files in opposite orders. Every row one of them marks √ has its line in the
+// file at the end.
+int gStandFd = -1;  // told when the first copy stands
+int gGoOnFd = -1;   // read before it goes on
+int gLooks = 0;
+
+void StandBetweenChunks(RewriteStep step)
+{
+    if (step != RewriteStep::InPlaceChunk || ++gLooks != 2)
+        return;
+    char byte = 1;
+    [[maybe_unused]] const ssize_t told = ::write(gStandFd, &byte, 1);
+    [[maybe_unused]] const ssize_t got = ::read(gGoOnFd, &byte, 1);
+}
+
+TEST(OtherWriter, TwoCopiesOverOneFolderLeaveEveryDoneRowsChange)
+{
+    constexpr int kRounds = 4;
+    constexpr int kFiles = 12;
+    std::string oldText;
+    for (int i = 0; oldText.size() < (3u << 20) / 2; ++i)
+        oldText += "line " + std::to_string(i) + " old\r\n";
+    const char* lines[] = {"first copy\r\n", "second copy\r\n"};
+    int doneRows = 0, changesMissing = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        const bool staggered = round == 0;
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        TempDir dir;
+        const ScopedStateFolder state(dir / "state");
+        fs::create_directory(dir / "files");
+        fs::create_directory(dir / "links");
+        std::vector<std::string> names;
+        for (int i = 0; i < kFiles; ++i) {
+            names.push_back("f" + std::to_string(i) + ".txt");
+            Write(dir / "files" / names.back(), oldText);
+            if (i % 3 != 2)
+                fs::create_hard_link(dir / "files" / names.back(), dir / "links" / names.back());
+        }
+        int go[2][2], stand[2], goOn[2];
+        ASSERT_EQ(::pipe(go[0]), 0);
+        ASSERT_EQ(::pipe(go[1]), 0);
+        ASSERT_EQ(::pipe(stand), 0);
+        ASSERT_EQ(::pipe(goOn), 0);
+        pid_t copies[2];
+        for (int copy = 0; copy < 2; ++copy) {
+            copies[copy] = ::fork();
+            ASSERT_GE(copies[copy], 0);
+            if (copies[copy] == 0) {
+                char byte = 0;
+                [[maybe_unused]] const ssize_t got = ::read(go[copy][0], &byte, 1);
+                gStandFd = stand[1];
+                gGoOnFd = goOn[0];
+                SetRewriteStepHook(staggered && copy == 0 ? StandBetweenChunks : nullptr);
+                RecordingHosts hosts;
+                MemoryFileList list;
+                std::vector<std::string> order = names;
+                if (copy == 1)
+                    std::reverse(order.begin(), order.end());
+                AddRows(list, dir / "files", order);
+                RunBatch(hosts.services, InsertRequest(lines[copy]), list, BatchMode::Execute);
+                std::ofstream marks(dir / ("marks" + std::to_string(copy)));
+                for (int row = 0; row < list.RowCount(); ++row)
+                    marks << order[static_cast<std::size_t>(row)] << " "
+                          << (list.CellText(row, kColumnPreview).ToUtf8().starts_with("√") ? 1 : 0) << "\n";
+                marks.close();
+                ::_exit(marks ? 0 : 1);
+            }
+        }
+        const auto release = [&](int copy) {
+            char byte = 1;
+            ASSERT_EQ(::write(go[copy][1], &byte, 1), 1);
+        };
+        const auto waitFor = [&](int copy) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(copies[copy], &status, 0), copies[copy]);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        };
+        if (staggered) {
+            release(0);
+            char byte = 0;
+            ASSERT_EQ(::read(stand[0], &byte, 1), 1);
+            release(1);
+            waitFor(1);
+            ASSERT_EQ(::write(goOn[1], &byte, 1), 1);
+            waitFor(0);
+        } else {
+            release(0);
+            release(1);
+            waitFor(0);
+            waitFor(1);
+        }
+        for (int* pipe : {go[0], go[1], stand, goOn}) {
+            ::close(pipe[0]);
+            ::close(pipe[1]);
+        }
+        for (int copy = 0; copy < 2; ++copy) {
+            std::ifstream marks(dir / ("marks" + std::to_string(copy)));
+            std::string name;
+            int done = 0;
+            int rows = 0;
+            while (marks >> name >> done) {
+                ++rows;
+                if (!done)
+                    continue;
+                ++doneRows;
+                const bool changed = Read(dir / "files" / name).find(lines[copy]) != std::string::npos;
+                EXPECT_TRUE(changed) << name << " is √ for copy " << copy << " without its line";
+                changesMissing += changed ? 0 : 1;
+            }
+            EXPECT_EQ(rows, kFiles);
+        }
+    }
+    std::printf("%d rounds of %d files: %d rows √, %d of them without their change\n", kRounds, kFiles,
+                doneRows, changesMissing);
 }
 
 // The state folder on a full file system (a small tmpfs of the test's own, in a mount namespace

@@ -136,11 +136,12 @@ TEST(StateFolderChain, EveryFolderFromTheStateFolderDownIsChecked)
             const std::string message = hosts.messages[0].ToUtf8();
             EXPECT_TRUE(message.ends_with("\n" + levels[chain.faultyLevel].string())) << message;
             EXPECT_TRUE(fs::exists(files / workFile));
-            // Neither cleaned nor used: no journal of this copy is made there.
+            // Neither cleaned nor used: no journal of this copy is made there, and so no working
+            // file either, which no later start would know of.
             std::string made;
             const int fd = platform::CreateWorkFile(files.string(), platform::WorkFileKind::Rewrite, made);
-            EXPECT_GE(fd, 0);
-            ::close(fd);
+            EXPECT_LT(fd, 0);
+            EXPECT_EQ(SortedNamesIn(files), std::vector<std::string>{workFile});
             EXPECT_EQ(SortedNamesIn(journals), std::vector<std::string>{tag});
         }));
     }

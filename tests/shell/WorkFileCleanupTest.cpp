@@ -20,6 +20,7 @@
 #include <pwd.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 
 using namespace batchtest;
@@ -342,12 +344,12 @@ TEST(HostileJournal, NoSharedFolderWithoutAHome)
         const Started started = StartProgram();
         EXPECT_NE(started.cleanup.folderProblem, platform::JournalFolderProblem::None);
         ASSERT_EQ(started.messages.size(), 1u);
-        // A working file is still made, without a journal anywhere.
+        // No working file is made without a journal: no later start would know of it.
         TempDir files;
         std::string path;
         const int fd = platform::CreateWorkFile(files.path().string(), platform::WorkFileKind::Rewrite, path);
-        EXPECT_GE(fd, 0);
-        ::close(fd);
+        EXPECT_LT(fd, 0);
+        EXPECT_TRUE(SortedNamesIn(files.path()).empty());
         EXPECT_FALSE(fs::exists(fs::path(folder)));
     }));
 }
@@ -482,5 +484,124 @@ TEST(ProgramExit, RemovesTheJournal)
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         EXPECT_EQ(SortedNamesIn(ScopedStateFolder::Journals(dir / "state")).size(), normalExit ? 0u : 1u);
+    }
+}
+
+// The state folder read-only, by its permissions for an ordinary user and, where a mount namespace
+// can be had, as a read-only mount, which stops root too. Made so just before a run's first
+// journal line: every row is × with a reason naming the state folder, and no file is touched. A
+// run killed later leaves a working file; the next start, with the state folder and the files'
+// folder read-only, still reads the journal and names the file it cannot remove; the start after
+// that, with both writable again, removes it.
+TEST(ReadOnlyStateFolder, NoRowRunsWithoutItsJournalAndEveryLaterStartFindsWhatWasLeft)
+{
+    enum class How { Permissions, Mount };
+    for (const How how : {How::Permissions, How::Mount}) {
+        SCOPED_TRACE(how == How::Permissions ? "permissions" : "read-only mount");
+        if (how == How::Mount && ::geteuid() != 0)
+            continue;  // only root may make a mount namespace here
+        TempDir dir;
+        ::chmod(dir.path().c_str(), 0755);
+        const fs::path files = dir / "files";
+        const fs::path state = dir / "state";
+        const std::vector<std::string> names = {"one.txt", "two.txt", "three.txt"};
+        for (const std::string& name : names)
+            Write(files / name, Lines("old", 50));
+        fs::create_hard_link(files / "two.txt", files / "two-b.txt");
+        fs::create_directory(state);
+        ::chmod(state.c_str(), 0700);
+        if (how == How::Permissions)
+            GiveToUnprivilegedUser(dir.path());
+        // Read-only, and back: by the permissions of everything below, or by a read-only bind mount.
+        const auto makeReadOnly = [how](const fs::path& folder, bool readOnly) {
+            if (how == How::Mount) {
+                if (readOnly)
+                    return ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0 &&
+                           ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY,
+                                   nullptr) == 0;
+                return ::umount(folder.c_str()) == 0;
+            }
+            bool ok = ::chmod(folder.c_str(), readOnly ? 0500 : 0700) == 0;
+            for (const auto& entry : fs::recursive_directory_iterator(folder))
+                ok = ::chmod(entry.path().c_str(), entry.is_directory() ? (readOnly ? 0500 : 0700)
+                                                                        : (readOnly ? 0400 : 0600)) == 0 &&
+                     ok;
+            return ok;
+        };
+        const auto steps = [&] {
+            const ScopedStateFolder folder(state);
+            platform::EndWorkFileJournal();  // this process's journal is made at its first line
+            std::map<std::string, struct stat> before;
+            for (const std::string& name : names)
+                ::stat((files / name).c_str(), &before[name]);
+            ASSERT_TRUE(makeReadOnly(state, true));
+            {
+                RecordingHosts hosts;
+                MemoryFileList list;
+                AddRows(list, files, names);
+                RunBatch(hosts.services, OldToNewRequest(), list, BatchMode::Execute);
+                for (int row = 0; row < list.RowCount(); ++row)
+                    EXPECT_TRUE(list.CellText(row, kColumnPreview).ToUtf8().starts_with("×"));
+                // The failed paths, each with its reason.
+                ASSERT_EQ(hosts.summaries.size(), 1u);
+                const std::string failures = hosts.summaries[0].body.ToUtf8();
+                for (const std::string& name : names)
+                    EXPECT_NE(failures.find(name + "（无法写入状态文件夹的工作文件记录"), std::string::npos)
+                        << failures;
+            }
+            for (const std::string& name : names) {
+                struct stat now {};
+                ::stat((files / name).c_str(), &now);
+                EXPECT_EQ(Read(files / name), Lines("old", 50)) << name;
+                EXPECT_EQ(now.st_ino, before[name].st_ino) << name;
+                EXPECT_EQ(now.st_mtim.tv_nsec, before[name].st_mtim.tv_nsec) << name;
+            }
+            EXPECT_TRUE(WorkFilesIn(files).empty());
+            ASSERT_TRUE(makeReadOnly(state, false));
+
+            // A copy killed with its new file written, before it took the name.
+            StoppedCopy copy;
+            ASSERT_TRUE(copy.Start(RewriteStep::NewFileWritten, false,
+                                   [&] { RunOn(files, {"one.txt"}, OldToNewRequest()); }));
+            copy.End('k');
+            const std::vector<std::string> left = WorkFilesIn(files);
+            ASSERT_EQ(left.size(), 1u);
+
+            ASSERT_TRUE(makeReadOnly(state, true));
+            ASSERT_TRUE(makeReadOnly(files, true));
+            const Started readOnly = StartProgram();
+            EXPECT_EQ(readOnly.cleanup.journals, 1);
+            EXPECT_EQ(readOnly.cleanup.notRemoved, std::vector<std::string>{(files / left[0]).string()});
+            ASSERT_EQ(readOnly.messages.size(), 1u);
+            EXPECT_NE(readOnly.messages[0].ToUtf8().find(left[0]), std::string::npos)
+                << readOnly.messages[0].ToUtf8();
+            ASSERT_TRUE(makeReadOnly(files, false));
+            ASSERT_TRUE(makeReadOnly(state, false));
+
+            const Started writable = StartProgram();
+            EXPECT_EQ(writable.cleanup.journals, 1) << "the journal stayed for this start";
+            EXPECT_TRUE(WorkFilesIn(files).empty());
+            EXPECT_TRUE(writable.cleanup.notRemoved.empty());
+            EXPECT_EQ(Read(files / "one.txt"), Lines("old", 50));
+            EXPECT_EQ(StartProgram().cleanup.journals, 0);
+        };
+        if (how == How::Permissions) {
+            EXPECT_TRUE(AsUnprivilegedUser(steps));
+            continue;
+        }
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                ::_exit(77);
+            steps();
+            ::_exit(testing::Test::HasFailure() ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 77)
+            continue;  // no mount namespace can be made here
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "see the failures above";
     }
 }

@@ -1,11 +1,16 @@
 #include "UnprivilegedUser.h"
 
+#include "TempDir.h"
+
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -47,12 +52,24 @@ testing::AssertionResult AsUnprivilegedUser(const std::function<void()>& step)
 {
     constexpr int kStepFailed = 1;
     constexpr int kCannotDrop = 3;
+    // A state folder of the step's own where the test named none of its own (the one below the
+    // test program's home is root's): no file is rewritten without a journal.
+    const char* named = std::getenv("XDG_STATE_HOME");
+    const char* home = std::getenv("HOME");
+    std::optional<TempDir> state;
+    if (!named || (home && std::string(named) == std::string(home) + "/.local/state")) {
+        state.emplace();
+        ::chmod(state->path().c_str(), 0700);
+        GiveToUnprivilegedUser(state->path());
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = ::fork();
     if (child < 0)
         return testing::AssertionFailure() << "fork failed";
     if (child == 0) {
+        if (state)
+            ::setenv("XDG_STATE_HOME", state->path().c_str(), 1);
         if (!DropToOrdinaryUser())
             ::_exit(kCannotDrop);
         step();

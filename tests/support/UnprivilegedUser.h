@@ -10,6 +10,8 @@
 //     EXPECT_TRUE(AsUnprivilegedUser([&] { EXPECT_EQ(Undo(), 0); }));
 //
 // Without root the test already runs as an ordinary user and the step runs in a child all the same.
+// Where the test names no state folder of its own (XDG_STATE_HOME; the test program's private home
+// is root's), the step gets one, as a user has a home of their own.
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
 #include "core/files/SafeRewrite.h"
 #include "platform/LeftoverCleanup.h"
 #include "platform/ProcessIdentity.h"
@@ -88,13 +89,41 @@ BatchRequest TagRequest()
     return request;
 }
 
-void RunOn(const fs::path& folder, const std::string& name, const BatchRequest& request)
+// 文本 replacing each "an old line" (11 bytes) with a shorter or a longer text.
+BatchRequest ReplaceLineRequest(const char* with)
+{
+    BatchRequest request;
+    request.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                           .matchText = Text("an old line"),
+                                           .replaceTemplate = Text::FromUtf8(with)};
+    return request;
+}
+
+BatchRequest ShorterRequest()
+{
+    return ReplaceLineRequest("a line");
+}
+
+BatchRequest LongerRequest()
+{
+    return ReplaceLineRequest("a much longer line");
+}
+
+// The run, and with `undoToo` its undo after it; the hook is set for the undo alone then.
+void RunOn(const fs::path& folder, const std::string& name, const BatchRequest& request, bool undoToo = false,
+           RewriteStepHook hook = nullptr)
 {
     RecordingHosts hosts;
     hosts.services.Tags().LoadGenreNames(1);
     MemoryFileList list;
     AddRows(list, folder, {name});
+    SetRewriteStepHook(undoToo ? nullptr : hook);
     RunBatch(hosts.services, request, list, BatchMode::Execute);
+    if (undoToo) {
+        SetRewriteStepHook(hook);
+        MemoryFileList undone;
+        UndoBatchRun(hosts.services, 0, undone);
+    }
 }
 
 }  // namespace
@@ -109,7 +138,8 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         std::string content;
         bool hardLinked;
         RewriteStep killAt;
-        Expect expect;
+        Expect expect;  // for an undo: Old is what the run found, New what it left
+        bool undo = false;
     };
     std::string text;
     for (int i = 0; i < 20000; ++i)
@@ -123,6 +153,18 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         {"文本 in place, half written", OldToNewRequest, "a.txt", text, true, RewriteStep::InPlaceWritten,
          Expect::Old},
         {"文本 in place, placed", OldToNewRequest, "a.txt", text, true, RewriteStep::Placed, Expect::New},
+        // Killed right after the file was cut: a shorter file holds the whole new bytes then, which
+        // are as much the process's own as a longer file's.
+        {"文本 in place shortening, cut", ShorterRequest, "a.txt", text, true, RewriteStep::InPlaceCut,
+         Expect::Old},
+        {"文本 in place lengthening, cut", LongerRequest, "a.txt", text, true, RewriteStep::InPlaceCut,
+         Expect::Old},
+        {"undo of a lengthening 文本 in place, cut", LongerRequest, "a.txt", text, true,
+         RewriteStep::InPlaceCut, Expect::New, true},
+        {"undo of a shortening 文本 in place, cut", ShorterRequest, "a.txt", text, true,
+         RewriteStep::InPlaceCut, Expect::New, true},
+        {"undo of a lengthening 文本 in place, half written", LongerRequest, "a.txt", text, true,
+         RewriteStep::InPlaceWritten, Expect::New, true},
         {"密钥, new file written", DesRequest, "s.bin", text, false, RewriteStep::NewFileWritten,
          Expect::Old},
         {"密钥 in place, half written", DesRequest, "s.bin", text, true, RewriteStep::InPlaceWritten,
@@ -150,8 +192,7 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             gKillAt = c.killAt;
-            SetRewriteStepHook(KillAtChosenStep);
-            RunOn(dir / "work", c.name, c.request());
+            RunOn(dir / "work", c.name, c.request(), c.undo, KillAtChosenStep);
             ::_exit(3);  // the step was never reached
         }
         int status = 0;
@@ -176,6 +217,7 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         if (c.hardLinked) {
             EXPECT_EQ(Read(dir / "work" / "second-name"), bytes) << "both names see one file";
         }
+        EXPECT_TRUE(cleaned.kept.empty()) << "no other program is blamed: " << cleaned.kept[0].copy;
         const std::vector<std::string> left = HiddenWorkFiles(dir / "work");
         const std::vector<std::string> expectedLeft = {
             ".zb-rewrite-" + ownTag + "-live",

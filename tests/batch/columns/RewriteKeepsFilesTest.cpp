@@ -211,6 +211,10 @@ TEST(RewriteKeepsTheFile, AnOwnerThatCannotBeKeptRefusesTheRow)
     Write(dir / "shared.txt", "old text");
     ASSERT_EQ(::chown((dir / "shared.txt").c_str(), 0, 65534), 0);
     ::chmod((dir / "shared.txt").c_str(), 0664);
+    // The user's own state folder: no file is rewritten without its journal.
+    TempDir state;
+    ::chmod(state.path().c_str(), 0700);
+    ASSERT_EQ(::chown(state.path().c_str(), 65534, 65534), 0);
 
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -220,6 +224,7 @@ TEST(RewriteKeepsTheFile, AnOwnerThatCannotBeKeptRefusesTheRow)
         if (::setgroups(1, groups) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
             ::setresuid(65534, 65534, 65534) != 0)
             ::_exit(77);
+        ::setenv("XDG_STATE_HOME", state.path().c_str(), 1);
         RecordingHosts hosts;
         MemoryFileList list;
         AddRows(list, dir.path(), {"shared.txt"});
