@@ -6,20 +6,21 @@
 #include "batch/run/RowMarks.h"
 #include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimesByName.h"
+#include "platform/UsableCores.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,30 +78,57 @@ private:
 // them again (a second hard link, a link and its target, a file listed twice) must record what the
 // earlier row left, not what its worker read before that row's set. Used by the finishing thread
 // alone, which sets the times in row order.
+//
+// A filter of 16 bits a row (three bits a file): a row costs no allocation and the run touches few
+// pages, where a run sets the times of a hundred thousand files. It may say that a file was set when
+// it was not (about one row in two hundred): that row only reads its times once more.
 class FilesSetSoFar {
 public:
-    explicit FilesSetSoFar(std::size_t rows) { files_.reserve(rows); }
-    bool Contains(const platform::FileNode& node) const { return files_.contains(KeyOf(node)); }
-    void Add(const platform::FileNode& node) { files_.insert(KeyOf(node)); }
-
-private:
-    struct Key {
-        std::uint64_t device;
-        std::uint64_t inode;
-        bool operator==(const Key&) const = default;
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const
-        {
-            return std::hash<std::uint64_t>()(key.inode * 0x9e3779b97f4a7c15ULL ^ key.device);
-        }
-    };
-    static Key KeyOf(const platform::FileNode& node)
+    explicit FilesSetSoFar(std::size_t rows)
+        : bits_(std::bit_ceil(std::max<std::size_t>(16 * rows, 4096)) / 64)
     {
-        return {static_cast<std::uint64_t>(node.device), static_cast<std::uint64_t>(node.inode)};
     }
 
-    std::unordered_set<Key, KeyHash> files_;
+    bool MayContain(const platform::FileNode& node) const
+    {
+        const std::uint64_t hash = HashOf(node);
+        for (int k = 0; k < kBitsAFile; ++k)
+            if (!(bits_[Word(hash, k)] & Bit(hash, k)))
+                return false;
+        return true;
+    }
+
+    void Add(const platform::FileNode& node)
+    {
+        const std::uint64_t hash = HashOf(node);
+        for (int k = 0; k < kBitsAFile; ++k)
+            bits_[Word(hash, k)] |= Bit(hash, k);
+    }
+
+private:
+    static constexpr int kBitsAFile = 3;
+
+    static std::uint64_t HashOf(const platform::FileNode& node)
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(node.inode) * 0x9e3779b97f4a7c15ULL ^
+                          static_cast<std::uint64_t>(node.device) * 0xc2b2ae3d27d4eb4fULL;
+        h ^= h >> 29;
+        return h * 0xbf58476d1ce4e5b9ULL;
+    }
+    // The k-th bit of a hash, by double hashing.
+    std::size_t Position(std::uint64_t hash, int k) const
+    {
+        const std::uint64_t step = (hash >> 32) | 1;
+        return static_cast<std::size_t>((hash + static_cast<std::uint64_t>(k) * step) &
+                                        (bits_.size() * 64 - 1));
+    }
+    std::size_t Word(std::uint64_t hash, int k) const { return Position(hash, k) / 64; }
+    std::uint64_t Bit(std::uint64_t hash, int k) const
+    {
+        return std::uint64_t{1} << (Position(hash, k) % 64);
+    }
+
+    std::vector<std::uint64_t> bits_;
 };
 
 // The file work of one row: the times before (for undo) on a worker, then the ticked times on the
@@ -141,9 +169,9 @@ public:
     {
         if (readError)
             return;
-        // The worker read this row's times before an earlier row of the same file set them: what
-        // that row left is read now.
-        if (filesSet_.Contains(node_)) {
+        // The worker may have read this row's times before an earlier row of the same file set them:
+        // what that row left is read now.
+        if (filesSet_.MayContain(node_)) {
             readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_);
             if (readError)
                 return;
@@ -199,8 +227,10 @@ public:
 
     FileOperationTraits Traits() const override
     {
+        // Two workers read ahead while the finishing thread sets; fewer where the process may use
+        // fewer cores.
         return {.writesOwnMark = true,
-                .workers = 2,
+                .workers = std::min(2, platform::UsableCores()),
                 .finishingThread = true,
                 .stepsReadCells = false,
                 .rowsInBatches = true};
