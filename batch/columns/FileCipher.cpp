@@ -1,5 +1,7 @@
 #include "batch/columns/FileCipher.h"
 
+#include "platform/UsableCores.h"
+
 #include <nettle/des.h>
 #include <sys/random.h>
 
@@ -9,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <future>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -30,7 +31,7 @@ des_ctx DesContext(const Text& key)
 void DesInPlace(const des_ctx& context, std::uint8_t* bytes, std::size_t size, bool encrypt)
 {
     constexpr std::size_t kLeastShare = std::size_t{1} << 20;
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto cores = static_cast<std::size_t>(platform::UsableCores());
     const std::size_t threads = std::clamp<std::size_t>(size / kLeastShare, 1, cores);
     const std::size_t share = (size / kBlock + threads - 1) / threads * kBlock;
     const auto work = [&context, encrypt](std::uint8_t* from, std::size_t length) {

@@ -213,7 +213,11 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
         if (result.outcome == RowOutcome::Failed && !traits.stepsReadCells)
             row.item.path = RowFullPath(run.list, row.item.row);  // the failure line's
         SettleExecutedRow(run, row.item, result, traits);
-        if (!ending && (result.endsRun || !run.AfterRow(row.index))) {
+        if (ending) {
+            run.CountRowDoneAfterEnd();
+            return;
+        }
+        if (result.endsRun || !run.AfterRow(row.index)) {
             ending = true;
             pipeline.Stop();
         }

@@ -6,16 +6,21 @@
 #include "batch/run/RowMarks.h"
 #include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimesByName.h"
+#include "platform/UsableCores.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,17 +74,76 @@ private:
     bool keepsTimesAsSet_ = false;
 };
 
+// The files whose times the run has set so far, by device and inode: a later row that names one of
+// them again (a second hard link, a link and its target, a file listed twice) must record what the
+// earlier row left, not what its worker read before that row's set. Used by the finishing thread
+// alone, which sets the times in row order.
+//
+// A filter of 16 bits a row (three bits a file): a row costs no allocation and the run touches few
+// pages, where a run sets the times of a hundred thousand files. It may say that a file was set when
+// it was not (about one row in two hundred): that row only reads its times once more.
+class FilesSetSoFar {
+public:
+    explicit FilesSetSoFar(std::size_t rows)
+        : bits_(std::bit_ceil(std::max<std::size_t>(16 * rows, 4096)) / 64)
+    {
+    }
+
+    bool MayContain(const platform::FileNode& node) const
+    {
+        const std::uint64_t hash = HashOf(node);
+        for (int k = 0; k < kBitsAFile; ++k)
+            if (!(bits_[Word(hash, k)] & Bit(hash, k)))
+                return false;
+        return true;
+    }
+
+    void Add(const platform::FileNode& node)
+    {
+        const std::uint64_t hash = HashOf(node);
+        for (int k = 0; k < kBitsAFile; ++k)
+            bits_[Word(hash, k)] |= Bit(hash, k);
+    }
+
+private:
+    static constexpr int kBitsAFile = 3;
+
+    static std::uint64_t HashOf(const platform::FileNode& node)
+    {
+        std::uint64_t h = static_cast<std::uint64_t>(node.inode) * 0x9e3779b97f4a7c15ULL ^
+                          static_cast<std::uint64_t>(node.device) * 0xc2b2ae3d27d4eb4fULL;
+        h ^= h >> 29;
+        return h * 0xbf58476d1ce4e5b9ULL;
+    }
+    // The k-th bit of a hash, by double hashing.
+    std::size_t Position(std::uint64_t hash, int k) const
+    {
+        const std::uint64_t step = (hash >> 32) | 1;
+        return static_cast<std::size_t>((hash + static_cast<std::uint64_t>(k) * step) &
+                                        (bits_.size() * 64 - 1));
+    }
+    std::size_t Word(std::uint64_t hash, int k) const { return Position(hash, k) / 64; }
+    std::uint64_t Bit(std::uint64_t hash, int k) const
+    {
+        return std::uint64_t{1} << (Position(hash, k) % 64);
+    }
+
+    std::vector<std::uint64_t> bits_;
+};
+
 // The file work of one row: the times before (for undo) on a worker, then the ticked times on the
-// finishing thread, while the workers read the next rows. The times are set in row order, each row's
-// after its own read: the first row of a file listed twice (hard links) so reads it before any
-// change to it, and undo, newest first, ends with the times the file had before the run. A job
-// serves one row after another: Ready gives it the next.
+// finishing thread, while the workers read the next rows. The times are set in row order; a row
+// whose file an earlier row set reads its times again there, after that set, so that rows naming
+// one file record as if done one after the other and undo, newest first, ends with the times the
+// file had before the run. A job serves one row after another: Ready gives it the next.
 class FileTimeJob : public FileOperationJob {
 public:
-    FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed)
+    FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed,
+                FilesSetSoFar& filesSet)
         : modified_(modified),
           accessed_(accessed),
-          modifiedKeptAsSet_(!modified || platform::IsWholeSecondTimeKeptAsSet(*modified))
+          modifiedKeptAsSet_(!modified || platform::IsWholeSecondTimeKeptAsSet(*modified)),
+          filesSet_(filesSet)
     {
     }
 
@@ -105,11 +169,19 @@ public:
     {
         if (readError)
             return;
+        // The worker may have read this row's times before an earlier row of the same file set them:
+        // what that row left is read now.
+        if (filesSet_.MayContain(node_)) {
+            readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_);
+            if (readError)
+                return;
+        }
         // Both ticked times in one call: they succeed or fail together.
         setError = platform::SetFileTimesAt(At(), Name(), modified_ ? &*modified_ : nullptr,
                                             accessed_ ? &*accessed_ : nullptr);
         if (setError)
             return;
+        filesSet_.Add(node_);
         // What the change left. Where the file system keeps the time as set, that is known: the
         // file read before and the time set (or kept). The finishing thread sets the run's pace,
         // and a second call a row here would make it half as fast. Elsewhere it is read, here
@@ -139,22 +211,26 @@ private:
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
     bool modifiedKeptAsSet_;
+    FilesSetSoFar& filesSet_;
     platform::FileNode node_;  // the file as read before the change
 };
 
 class FileTimeOperation : public FileOperation {
 public:
-    explicit FileTimeOperation(const FileTimeSettings& settings)
+    FileTimeOperation(const FileTimeSettings& settings, int rows)
         : s_(settings),
           modified_(TimeToSet(settings.setModified, settings.modified)),
-          accessed_(TimeToSet(settings.setAccessed, settings.accessed))
+          accessed_(TimeToSet(settings.setAccessed, settings.accessed)),
+          filesSet_(static_cast<std::size_t>(std::max(rows, 0)))
     {
     }
 
     FileOperationTraits Traits() const override
     {
+        // Two workers read ahead while the finishing thread sets; fewer where the process may use
+        // fewer cores.
         return {.writesOwnMark = true,
-                .workers = 2,
+                .workers = std::min(2, platform::UsableCores()),
                 .finishingThread = true,
                 .stepsReadCells = false,
                 .rowsInBatches = true};
@@ -174,7 +250,7 @@ public:
             return;
         }
         if (!work)
-            work = std::make_unique<FileTimeJob>(modified_, accessed_);
+            work = std::make_unique<FileTimeJob>(modified_, accessed_, filesSet_);
         auto* job = static_cast<FileTimeJob*>(work.get());  // this operation's jobs are all FileTimeJobs
         const std::size_t slash = item.fsPath.rfind('/');
         if (slash == std::string::npos || slash + 1 == item.fsPath.size()) {
@@ -248,6 +324,7 @@ private:
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
     std::shared_ptr<const OpenFolder> folder_;  // the folder of the last row
+    FilesSetSoFar filesSet_;
 };
 
 }  // namespace
@@ -257,7 +334,7 @@ bool RunFileTimeColumn(BatchRun& run)
     const auto* settings = std::get_if<FileTimeSettings>(&run.request.settings);
     if (!settings)
         return false;
-    FileTimeOperation operation(*settings);
+    FileTimeOperation operation(*settings, run.itemCount);
     if (!run.preview)
         run.undo.Reserve<TimeUndoEntry>(static_cast<std::size_t>(run.itemCount));
     return RunFileOperation(run, operation);

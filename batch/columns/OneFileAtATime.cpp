@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 bool OneFileAtATime::FileKeys::SameFile(const FileKeys& other) const
 {
@@ -51,9 +52,34 @@ OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
     return keys;
 }
 
+std::string OneFileAtATime::KeyText(const FileKeys& keys)
+{
+    const auto number = [](auto value) { return std::to_string(value); };
+    if (keys.byInode)
+        return number(keys.dev) + ":" + number(keys.ino);
+    return number(keys.folderDev) + ":" + number(keys.folderIno) + "/" + keys.name;
+}
+
 OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath)
 {
+    return ClaimKeys(KeysOf(fsPath));
+}
+
+OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath, int row,
+                                               std::vector<int>& earlierRows)
+{
     const FileKeys keys = KeysOf(fsPath);
+    earlierRows.clear();
+    if (keys.known) {
+        std::vector<int>& rows = rowsOfFile_[KeyText(keys)];
+        earlierRows = rows;
+        rows.push_back(row);
+    }
+    return ClaimKeys(keys);
+}
+
+OneFileAtATime::DoneFlag OneFileAtATime::ClaimKeys(const FileKeys& keys)
+{
     for (auto it = claimed_.begin(); it != claimed_.end();) {
         if (keys.SameFile(it->keys))
             it->done->wait(false, std::memory_order_acquire);

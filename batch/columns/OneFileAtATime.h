@@ -14,7 +14,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -25,6 +27,9 @@ public:
 
     // Waits for the earlier jobs on the file, then returns the new job's flag.
     DoneFlag Claim(const std::string& fsPath);
+    // The same for the job of list row `row`; `earlierRows` gets the rows of the earlier claims of
+    // the same file, whose cells the new job's change makes stale.
+    DoneFlag Claim(const std::string& fsPath, int row, std::vector<int>& earlierRows);
 
     static void MarkDone(const DoneFlag& done);
 
@@ -46,7 +51,10 @@ private:
     };
 
     FileKeys KeysOf(const std::string& fsPath);
+    DoneFlag ClaimKeys(const FileKeys& keys);
+    static std::string KeyText(const FileKeys& keys);
 
     std::deque<Claimed> claimed_;                             // jobs handed on and not yet known to be done
     std::map<std::string, std::pair<dev_t, ino_t>> folders_;  // a run's rows share few folders
+    std::unordered_map<std::string, std::vector<int>> rowsOfFile_;  // by KeyText, for Claim with a row
 };

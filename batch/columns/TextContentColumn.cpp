@@ -223,8 +223,11 @@ public:
     TextContentJob(RewriterPool& rewriters, bool keepUndo) : rewriters_(rewriters), keepUndo_(keepUndo) {}
     ~TextContentJob() override { OneFileAtATime::MarkDone(done_); }
 
-    void Ready(const FileOperationItem& item, Text insertion, OneFileAtATime::DoneFlag done)
+    // `earlierRows`: the rows of earlier claims of the row's file (taken; the job's room goes back).
+    void Ready(const FileOperationItem& item, Text insertion, OneFileAtATime::DoneFlag done,
+               std::vector<int>& earlierRows)
     {
+        earlierRowsOfFile.swap(earlierRows);
         OneFileAtATime::MarkDone(done_);  // the row before, also when it was never performed
         path_ = item.path;
         fsPath_ = item.fsPath;
@@ -242,6 +245,8 @@ public:
     }
 
     TextRewriteOutcome outcome;
+    // The rows before this one that name its file: once it is rewritten they show it as it is.
+    std::vector<int> earlierRowsOfFile;
 
 private:
     RewriterPool& rewriters_;  // the operation's, which outlives its jobs
@@ -283,22 +288,28 @@ public:
             return;
         }
         // Placeholders may read the file: an earlier row's rewrite of it must have ended.
-        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath);
+        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath, item.row, earlierRows_);
         if (!work)
             work = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
         // this operation's jobs are all TextContentJobs; the insertion once a row, as a template's
         // counters count each row once
-        static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done));
+        static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done), earlierRows_);
     }
 
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
     {
         if (item.isFolder)
             return RowResult::Failed("不是文件"_t);
-        TextRewriteOutcome& outcome = static_cast<TextContentJob*>(work)->outcome;
+        auto* job = static_cast<TextContentJob*>(work);
+        TextRewriteOutcome& outcome = job->outcome;
         if (outcome.undo && !item.transferred)
             run.undo.Add(std::move(*outcome.undo));
         outcome.undo.reset();
+        // The walk shows this row's file as the rewrite left it; the earlier rows of the same file
+        // (another name, the file listed again) show it so too.
+        if (outcome.result.outcome == RowOutcome::Done)
+            for (const int row : job->earlierRowsOfFile)
+                run.list.RefreshRowDetails(row);
         return outcome.result;
     }
 
@@ -315,6 +326,7 @@ private:
     RenameEngine& engine_;
     RewriterPool rewriters_;
     OneFileAtATime files_;
+    std::vector<int> earlierRows_;  // room for the next row's, handed to its job
 };
 
 }  // namespace

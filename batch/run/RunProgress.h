@@ -31,7 +31,9 @@ public:
     // Each reason the failures gave (an empty one for a failure without), once, in the order they
     // first came, with how many failures gave it.
     std::vector<std::pair<Text, int>> failureReasons;
-    int rowsDone = 0;  // the furthest position AfterRow was given
+    // The rows done: the furthest position AfterRow was given, and each row a worker finished after
+    // the run was told to end (CountRowDoneAfterEnd).
+    int rowsDone = 0;
     // Item 1 was the list's parent entry "..", passed over: counted in itemCount and rowsDone,
     // but no item the user is told about.
     bool skippedParentEntry = false;
@@ -55,6 +57,9 @@ public:
     // request); otherwise moves the progress bar to i and processes window events.
     bool AfterRow(int i);
     bool KeepGoing() const;
+    // A row that a worker had begun before the run was told to end, and that was finished after:
+    // it was done, so it counts, though AfterRow is no longer called.
+    void CountRowDoneAfterEnd() { ++rowsDone; }
 
 protected:
     // Called first by AfterRow: the row's own changes are done, before events run.

@@ -60,7 +60,10 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
             if (!job.note.empty())
                 notes[job.file] = job.note;
         }
-        if (!ending && !progress.AfterRow(++position)) {
+        ++position;
+        if (ending) {
+            progress.CountRowDoneAfterEnd();
+        } else if (!progress.AfterRow(position)) {
             ending = true;
             pipeline.Stop();
         }

@@ -290,8 +290,10 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     if (const std::size_t number = history.NumberOf(id)) {
         history.Take(number);
         KeepUnrestored(record, restored);
+        // What could not be restored stays where it was. After a failure the undo button goes on to
+        // older entries; what was only left by the stop button is still its next.
         if (!record.Empty())
-            history.Insert(number, std::move(record), id);  // what could not be restored stays where it was
+            history.Insert(number, std::move(record), id, progress.failureCount > 0);
     }
     if (!progress.failureList.empty())
         ShowFailureSummary(services.Ui(), progress.itemCount, progress.failureCount, progress.failureList,
@@ -306,7 +308,8 @@ void UndoNewestRun(BatchServices& services, FileListAccess& list)
         ShowMessage(NewestRunNotUndoableMessage());
         return;
     }
-    if (!UndoBatchRun(services, 0, list))
+    const std::size_t entry = services.History().NewestForUndoButton();
+    if (entry == 0 || !UndoBatchRun(services, entry, list))
         ShowMessage("没有可撤销的记录！"_t);
 }
 

@@ -6,7 +6,9 @@
 // failures.
 //
 // The entry leaves the history; what could not be restored (failed, or not reached after the
-// stop button) stays in it as an entry of its own, so it can be undone later.
+// stop button) stays in it as an entry of its own, so it can be undone later. The undo button
+// passes by an entry that an undo failed on (UndoHistoryList::NewestForUndoButton): the undo viewer
+// undoes it.
 
 #include "batch/run/FileListAccess.h"
 #include "batch/undo/UndoRecord.h"
@@ -19,7 +21,8 @@ class BatchServices;
 // history is empty (or has no such entry); true otherwise, also when the claim was refused.
 bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& list);
 
-// The toolbar's undo button: undoes the newest entry, or says that there is none, or that the
-// newest executed run recorded nothing to undo (it never reaches past that run to an older one).
+// The toolbar's undo button: undoes the newest entry that no failed undo left, or says that there
+// is none, or that the newest executed run recorded nothing to undo (it never reaches past that
+// run to an older one).
 void UndoNewestRun(BatchServices& services, FileListAccess& list);
 Text NewestRunNotUndoableMessage();

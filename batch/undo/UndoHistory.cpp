@@ -8,11 +8,19 @@ std::size_t UndoHistoryList::NumberOf(UndoEntryId id) const
     return 0;
 }
 
-void UndoHistoryList::Insert(std::size_t number, UndoRecord record, UndoEntryId id)
+void UndoHistoryList::Insert(std::size_t number, UndoRecord record, UndoEntryId id, bool leftByFailedUndo)
 {
     entries_.insert(entries_.begin() + static_cast<long>(number - 1),
-                    Item{id ? id : ++lastId_, std::move(record)});
+                    Item{id ? id : ++lastId_, std::move(record), leftByFailedUndo});
     NotifyChanged();
+}
+
+std::size_t UndoHistoryList::NewestForUndoButton() const
+{
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].leftByFailedUndo)
+            return i + 1;
+    return 0;
 }
 
 UndoRecord UndoHistoryList::Take(std::size_t number)
@@ -56,7 +64,7 @@ void UndoHistoryList::NotifyChanged()
     const auto subscribers = subscribers_;
     for (const auto& [subscription, changed] : subscribers)
         changed();
-    const bool available = !entries_.empty();
+    const bool available = NewestForUndoButton() != 0;
     if (available == wasAvailable_)
         return;
     wasAvailable_ = available;

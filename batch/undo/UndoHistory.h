@@ -37,7 +37,9 @@ public:
     bool NewestRunRecordedNothing() const { return newestRunRecordedNothing_; }
     // Inserts the record so that it becomes entry `number`, under `id` when it is not 0 (a record
     // that comes back, such as the part of an entry that an undo could not restore).
-    void Insert(std::size_t number, UndoRecord record, UndoEntryId id = 0);
+    // `leftByFailedUndo`: the record holds changes an undo failed to restore; it stays for the undo
+    // viewer, and the undo button passes it by (see NewestForUndoButton).
+    void Insert(std::size_t number, UndoRecord record, UndoEntryId id = 0, bool leftByFailedUndo = false);
     // Takes entry `number` out to be undone; the later entries move up by one. The items it keeps
     // aside stay on the disk: they belong to the returned record.
     UndoRecord Take(std::size_t number);
@@ -46,10 +48,15 @@ public:
     // Drops every entry (also at exit).
     void Clear();
 
+    // The entry the undo button undoes: the newest one that no failed undo left, so that a change
+    // that cannot be restored never keeps the button on one entry; 0 when there is none. What a
+    // failed undo left is undone, once its cause is gone, from the undo viewer.
+    std::size_t NewestForUndoButton() const;
+
     // Calls `changed` after every change of the entries, until Unsubscribe.
     int Subscribe(std::function<void()> changed);
-    // Calls `changed` each time the history turns from empty to not empty (true: undo becomes
-    // available) or back (false), until Unsubscribe.
+    // Calls `changed` each time the undo button turns from having no entry to undo to having one
+    // (true: undo becomes available) or back (false), until Unsubscribe.
     int SubscribeAvailability(std::function<void(bool available)> changed);
     void Unsubscribe(int subscription);
 
@@ -57,6 +64,7 @@ private:
     struct Item {
         UndoEntryId id;
         UndoRecord record;
+        bool leftByFailedUndo = false;
     };
     void NotifyChanged();
 

@@ -1,7 +1,8 @@
 #include "naming/expand/TagReadAhead.h"
 
+#include "platform/UsableCores.h"
+
 #include <algorithm>
-#include <thread>
 
 TagReadAhead::TagReadAhead(const TagEngine& tags, int lastItem, FileOfItem fileOfItem, int workers,
                            std::size_t window)
@@ -21,8 +22,7 @@ TagReadAhead::~TagReadAhead()
 
 int TagReadAhead::DefaultWorkers()
 {
-    const int hardware = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(hardware - 1, 1, 4);
+    return std::clamp(platform::UsableCores() - 1, 1, 4);
 }
 
 bool TagReadAhead::Answers(const Job& job, int item, const std::string& fsPath, const Text& extension,

@@ -52,7 +52,8 @@ public:
     // How many answers came from the read-ahead, for tests and benchmarks.
     int ReadAheadAnswers() const { return readAheadAnswers_; }
 
-    // One fewer than the hardware threads (the loop's thread has its own work), at most 4, at least 1.
+    // One fewer than the cores the process may use (platform::UsableCores; the loop's thread has its
+    // own work), at most 4, at least 1.
     static int DefaultWorkers();
 
 private:

@@ -165,7 +165,11 @@ void MainWindow::CreateStatusPanes()
         statusPanes_[i] = pane;
     }
     // StopTask also abandons a pending FTP connect, which could otherwise run on for a minute.
+    // The button is hidden through a queued call, so a click can come after the run gave the run
+    // back: there is nothing left to stop, and the run's closing status stays.
     connect(ui->图形按钮停止, &QToolButton::clicked, this, [this] {
+        if (!services_.Run().TaskHoldsRun())
+            return;
         services_.Run().StopTask();
         ShowStatus("手动终止执行，请等待线程退出..."_t);
     });

@@ -333,3 +333,90 @@ INSTANTIATE_TEST_SUITE_P(EveryOrderedPair, RunPairsUndone, testing::ValuesIn(All
                          [](const testing::TestParamInfo<PairRuns>& info) { return PairName(info.param); });
 
 }  // namespace
+
+namespace {
+
+// How two rows of one run name one file.
+enum class TwoRows { HardLinks, LinkAndTarget, ListedTwice };
+
+const std::array<std::pair<TwoRows, const char*>, 3> kTwoRows = {{
+    {TwoRows::HardLinks, "HardLinks"},
+    {TwoRows::LinkAndTarget, "LinkAndTarget"},
+    {TwoRows::ListedTwice, "ListedTwice"},
+}};
+
+// Runs the columns one after the other over rows among which two name one file, undoes the runs
+// newest first with the undo button, and compares. The two rows stand side by side among others,
+// so that the workers of a run read the second before the first is done.
+void RunOverTwoRowsOfOneFileAndUndo(const std::vector<std::size_t>& columns, TwoRows rows)
+{
+    TempDir dir;
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back("f" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), "old " + names.back() + "\r\n");
+        AgeFile(dir / names.back(), 0640);
+    }
+    const fs::path file = dir / "a.txt";
+    Write(file, "alpha old beta\r\nsecond line\r\n");
+    AgeFile(file, 0640);
+    std::vector<std::string> twoRows = {"a.txt", "a.txt"};
+    if (rows == TwoRows::HardLinks) {
+        fs::create_hard_link(file, dir / "twin.txt");
+        twoRows = {"a.txt", "twin.txt"};
+    } else if (rows == TwoRows::LinkAndTarget) {
+        fs::create_symlink("a.txt", dir / "link.txt");
+        twoRows = {"link.txt", "a.txt"};
+    }
+    names.insert(names.begin() + 5, twoRows.begin(), twoRows.end());
+    const auto before = TreeFacts(dir.path());
+
+    OpenInodes held;
+    held.Hold(file);
+    RecordingHosts hosts;
+    MemoryFileList list;
+    AddRows(list, dir.path(), names);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const PairColumn& column = kPairColumns[columns[i]];
+        BatchRequest request;
+        request.settings = column.settings(dir.path(), static_cast<int>(i) + 1);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+        ASSERT_TRUE(hosts.summaries.empty()) << column.label << ": " << hosts.summaries.front().body.ToUtf8();
+        EXPECT_EQ(PreviewColumn(list), std::vector<std::string>(names.size(), "√")) << column.label;
+        held.Hold(file);
+    }
+    ASSERT_EQ(hosts.services.History().Size(), columns.size());
+
+    for (std::size_t undo = 1; undo <= columns.size(); ++undo) {
+        MemoryFileList undone;
+        UndoNewestRun(hosts.services, undone);
+        EXPECT_TRUE(hosts.messages.empty()) << "undo " << undo << ": " << hosts.messages.front().ToUtf8();
+        EXPECT_TRUE(hosts.summaries.empty())
+            << "undo " << undo << ": " << hosts.summaries.front().body.ToUtf8();
+        hosts.summaries.clear();
+        held.Hold(file);
+    }
+    EXPECT_TRUE(hosts.services.History().Empty());
+    EXPECT_FALSE(hosts.undoEnabled) << "撤销 has nothing left to undo";
+    EXPECT_EQ(TreeFacts(dir.path()), before);
+}
+
+// Rows of 时间 and 属性 that name one file record what the row before left, as if done one after
+// the other: undo puts everything back without a word, and the entry leaves the history.
+TEST(RowsOfOneFileUndone, EndAsIfDoneOneAfterTheOther)
+{
+    constexpr std::size_t kTimes = 1, kAttributes = 2;
+    const std::vector<std::vector<std::size_t>> sequences = {
+        {kTimes}, {kAttributes}, {kText, kTimes}, {kTimes, kAttributes}, {kText, kAttributes},
+    };
+    for (const auto& sequence : sequences)
+        for (const auto& [rows, label] : kTwoRows) {
+            std::string trace = label;
+            for (const std::size_t column : sequence)
+                trace += std::string(" ") + kPairColumns[column].label;
+            SCOPED_TRACE(trace);
+            RunOverTwoRowsOfOneFileAndUndo(sequence, rows);
+        }
+}
+
+}  // namespace

@@ -109,6 +109,75 @@ TEST_F(UndoTest, WhatCannotBeRestoredStaysInTheHistory)
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
+// The undo button never sticks on a change it cannot restore: what failed stays in the history
+// for the undo viewer, and the button goes on to the older runs.
+TEST_F(UndoTest, TheUndoButtonGoesOnPastWhatItCouldNotRestore)
+{
+    Write(dir / "a.txt", "A");
+    Write(dir / "b.txt", "B");
+    Write(dir / "c.txt", "C");
+    Execute(NewExtensionRequest(Text("log")), {"c.txt"});
+    Execute(NewExtensionRequest(Text("md")), {"a.txt", "b.txt"});
+    Write(dir / "a.txt", "new");  // takes the old name back: a.md cannot return
+
+    UndoNewestRun(hosts.services, undoList);
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    EXPECT_EQ(hosts.summaries[0].body, P(dir / "a.md") + "（目标已存在）\r\n"_t);
+    EXPECT_EQ(Read(dir / "b.txt"), "B");
+    ASSERT_EQ(hosts.services.History().Size(), 2u);
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size(), 1u);
+    EXPECT_TRUE(hosts.undoEnabled) << "the older run is still to undo";
+
+    UndoNewestRun(hosts.services, undoList);
+    EXPECT_EQ(hosts.summaries.size(), 1u) << "no second failure";
+    EXPECT_EQ(Read(dir / "c.txt"), "C");
+    ASSERT_EQ(hosts.services.History().Size(), 1u) << "what failed stays for the undo viewer";
+    EXPECT_FALSE(hosts.undoEnabled);
+    UndoNewestRun(hosts.services, undoList);
+    ASSERT_EQ(hosts.messages.size(), 1u);
+    EXPECT_EQ(hosts.messages[0], "没有可撤销的记录！"_t);
+    EXPECT_EQ(Read(dir / "a.md"), "A");
+
+    // Once its cause is gone, the undo viewer undoes what stayed.
+    fs::remove(dir / "a.txt");
+    EXPECT_TRUE(UndoBatchRun(hosts.services, 1, undoList));
+    EXPECT_EQ(Read(dir / "a.txt"), "A");
+    EXPECT_TRUE(hosts.services.History().Empty());
+    EXPECT_EQ(hosts.summaries.size(), 1u);
+}
+
+// A stop leaves what was not reached for the undo button, which takes it next.
+TEST_F(UndoTest, TheUndoButtonTakesWhatAStopLeftNext)
+{
+    StoppingHosts stopping;
+    std::vector<std::string> names;
+    for (int i = 0; i < 6; ++i) {
+        names.push_back("f" + std::to_string(i) + ".txt");
+        Write(dir / names.back(), names.back());
+    }
+    Write(dir / "c.txt", "C");
+    MemoryFileList list;
+    AddRows(list, dir.path(), {"c.txt"});
+    RunBatch(stopping.services, NewExtensionRequest(Text("log")), list, BatchMode::Execute);
+    MemoryFileList many;
+    AddRows(many, dir.path(), names);
+    RunBatch(stopping.services, NewExtensionRequest(Text("md")), many, BatchMode::Execute);
+
+    stopping.stopAt = 2;
+    UndoNewestRun(stopping.services, undoList);
+    ASSERT_EQ(stopping.services.History().Size(), 2u);
+    const std::size_t left = stopping.services.History().Entry(1).EntriesOf<RenameUndoEntry>().size();
+    ASSERT_GT(left, 0u);
+    ASSERT_LT(left, names.size());
+    stopping.stopAt = -1;
+    UndoNewestRun(stopping.services, undoList);
+    ASSERT_EQ(stopping.services.History().Size(), 1u);
+    for (const std::string& name : names)
+        EXPECT_EQ(Read(dir / name), name);
+    EXPECT_TRUE(fs::exists(dir / "c.log")) << "the older run is next";
+    EXPECT_TRUE(stopping.summaries.empty());
+}
+
 TEST_F(UndoTest, CopyUndoRemovesOnlyWhatTheRunCreated)
 {
     Write(dir / "a.txt", "A");

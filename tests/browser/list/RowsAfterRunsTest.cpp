@@ -118,3 +118,46 @@ TEST(RowsAfterRuns, RowsInsideARenamedFolderNameTheirItemsWhereTheyAre)
         ExpectRowShowsItem(model, row, "renamed", false);
     }
 }
+
+// Rows that name one file (two hard links, a link and its target, a file listed twice) all show
+// the file as the last of them left it: side by side, and one far after the first, when the rows
+// before it are long done.
+TEST(RowsAfterRuns, EveryRowOfAFileChangedTwiceShowsItAsItIs)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> rows;  // of the file a.txt, its twin and its link
+    };
+    const Case cases[] = {{"hard links", {"a.txt", "twin.txt", "a.txt"}},
+                          {"a link and its target", {"link.txt", "a.txt", "link.txt"}},
+                          {"listed twice", {"a.txt", "a.txt", "a.txt"}}};
+    BatchRequest insert;
+    insert.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
+                                          .insertTemplate = Text("+"),
+                                          .positionType = TextContentSettings::PositionType::FileStart};
+    for (const Case& c : cases) {
+        TempDir dir;
+        RecordingHosts hosts;
+        Write(dir / "a.txt", "text");
+        fs::create_hard_link(dir / "a.txt", dir / "twin.txt");
+        fs::create_symlink("a.txt", dir / "link.txt");
+        MakeOld(dir / "a.txt");
+        FileListModel model;
+        model.AddFileRow(P(dir / c.rows[0]));
+        model.AddFileRow(P(dir / c.rows[1]));
+        for (int i = 0; i < 300; ++i) {
+            const fs::path other = dir / ("f" + std::to_string(i) + ".txt");
+            Write(other, "text");
+            model.AddFileRow(P(other));
+        }
+        model.AddFileRow(P(dir / c.rows[2]));
+
+        RunBatch(hosts.services, insert, model, BatchMode::Execute);
+
+        ASSERT_EQ(Read(dir / "a.txt"), "+++text") << c.what;
+        for (const int row : {0, 1, model.RowCount() - 1}) {
+            ASSERT_EQ(model.CellText(row, kColumnPreview).ToUtf8(), "√") << c.what;
+            ExpectRowShowsItem(model, row, c.what);
+        }
+    }
+}

@@ -146,6 +146,21 @@ TEST_F(RunEndings, TheStopButtonEndsAPreviewAndSaysHowFarItCame)
     EXPECT_NE(status.find(" / " + std::to_string(kRows) + " 项！"), std::string::npos) << status;
 }
 
+// The stop button goes away through a queued call, so it can be clicked once the run has ended:
+// the run's closing status stays.
+TEST_F(RunEndings, TheStopButtonClickedAfterTheLastRowLeavesTheClosingStatus)
+{
+    ASSERT_NO_FATAL_FAILURE(ListFiles(3));
+    ASSERT_NO_FATAL_FAILURE(SetReplace("file", false));
+    ClickPreview();
+    ASSERT_EQ(LastStatus().rfind("批处理(预览)完毕！", 0), 0u) << LastStatus();
+    window().StopButton()->setVisible(true);  // as it is until its queued hide comes
+    QTest::mouseClick(window().StopButton(), Qt::LeftButton);
+    EXPECT_EQ(LastStatus().rfind("批处理(预览)完毕！", 0), 0u) << LastStatus();
+    EXPECT_FALSE(window().Loader().Run().userStopped.load());
+    EXPECT_TRUE(window().Loader().Run().taskIdle.load());
+}
+
 TEST_F(RunEndings, ClosingTheWindowStopsALongPreviewAtOnce)
 {
     constexpr int kRows = 40000;
