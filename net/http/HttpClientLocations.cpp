@@ -25,13 +25,14 @@ void HttpClient::ApplyHeaderLines(const Text& lines)
     }
 }
 
-// No redirects, short time-outs, and the browser-like Accept, language and connection headers.
+// Short time-outs, no redirects for this request only (the next Open follows them again), and
+// the browser-like Accept, language and connection headers.
 void HttpClient::PrepareLocationVisit(const Text& method, const Text& url, const Text& userAgent)
 {
-    request_->SetEnableRedirects(false);
     SetTimeouts(5000, 5000, 10000, 5000);
     Text target = url;
     Open(method, target);
+    request_->SetEnableRedirects(false);
     for (auto [name, value] :
          {std::pair{Text("User-Agent"), userAgent}, std::pair{Text("Accept-Language"), Text("zh-cn")},
           std::pair{Text("Connection"), Text("Keep-Alive")}, std::pair{Text("Accept"), kAccept}})
@@ -40,9 +41,9 @@ void HttpClient::PrepareLocationVisit(const Text& method, const Text& url, const
 
 Text HttpClient::QuickLocation(const Text& url)
 {
-    request_->SetEnableRedirects(false);
     SetTimeouts(5000, 5000, 10000, 5000);
     request_->Open(Text("GET"), url);
+    request_->SetEnableRedirects(false);
     for (auto [name, value] :
          {std::pair{Text("User-Agent"), Text("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1)")},
           std::pair{Text("Accept-Language"), Text("zh-cn")},
@@ -87,10 +88,10 @@ int HttpClient::VisitAsIe9(const Text& url, const Text& referer, const std::opti
 int HttpClient::StatusOnly(const Text& url, const std::optional<Text>& cookies,
                            const std::optional<Text>& proxy)
 {
-    request_->SetEnableRedirects(false);
     SetTimeouts(5000, 5000, 10000, 5000);
     Text target = url;
     Open(Text("GET"), target);
+    request_->SetEnableRedirects(false);
     if (cookies) {
         Text cookie = *cookies;
         SetRequestHeader(Text("Cookie"), cookie);

@@ -15,6 +15,11 @@ void HttpRequestObject::Open(const Text& method, const Text& url)
     method_ = method.empty() ? Text("GET") : method;
     url_ = url;
     headers_.clear();
+    serverUser_.clear();
+    serverPassword_.clear();
+    proxyUser_.clear();
+    proxyPassword_.clear();
+    followRedirects_ = true;
     status_ = 0;
     rawHeaders_.clear();
     body_.clear();

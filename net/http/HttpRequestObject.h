@@ -11,7 +11,9 @@
 
 class HttpRequestObject {
 public:
-    // Starts a new request; the headers of the previous one are forgotten, the settings stay.
+    // Starts a new request. What the previous one set for itself is forgotten: its headers, its
+    // credentials (given again for each request, so none reaches a server they were not given
+    // for) and its redirect switch (back to following). The time-outs and the proxy stay.
     void Open(const Text& method, const Text& url);
     // Adds a header line; an empty value sends the header with nothing after its colon.
     void SetRequestHeader(const Text& name, const Text& value);
@@ -19,8 +21,9 @@ public:
     void SetTimeouts(int resolveMs, int connectMs, int sendMs, int receiveMs);
     // Setting 2 uses the named proxy (host:port), any other setting connects directly.
     void SetProxy(int setting, const Text& server);
-    // Flags 0: the server's Basic credentials; 1: the proxy's.
+    // Flags 0: the server's Basic credentials; 1: the proxy's. They last until the next Open.
     void SetCredentials(const Text& user, const Text& password, int flags);
+    // Lasts until the next Open.
     void SetEnableRedirects(bool enable) { followRedirects_ = enable; }
     // Sends the request with `body` (none when empty) and waits for the response.
     void Send(const std::string& body = std::string());

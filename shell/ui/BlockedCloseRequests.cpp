@@ -1,7 +1,6 @@
 #include "shell/ui/BlockedCloseRequests.h"
 
 #include <qguiapplication_platform.h>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -47,10 +46,9 @@ bool BlockedCloseRequests::nativeEventFilter(const QByteArray& eventType, void* 
     if (request->format != 32 || request->type != protocolsAtom_ || request->data.data32[0] != deleteAtom_ ||
         request->window != window_->winId())
         return false;
-    // Unblocked, Qt delivers the request as usual.
-    if (!QApplication::activeModalWidget())
-        return false;
-    // A close called on the window is no request of the window system: no box blocks it.
+    // Whether a box blocks the window is not asked here: Qt asks it only when it delivers the
+    // request, and a box may have opened by then. A close called on the window is no request of
+    // the window system: no box blocks it.
     QTimer::singleShot(0, window_.data(), [window = window_] {
         if (window)
             window->close();

@@ -1,11 +1,12 @@
 #pragma once
 // A close request from the window system (the window manager's close button, a session ending, a
-// WM_DELETE_WINDOW message sent by a tool) for the main window while a box blocks it: Qt drops
-// such a request, so the window stayed open and the program ran on whenever a box was up, the
-// first start's notice among them (it opens as the window appears, so a close sent then was lost
-// or not, as the two raced). This filter takes the request and closes the window itself; the close
-// ends the program, and the boxes with it (ProgramMain). X11 only: elsewhere the request stays
-// with Qt.
+// WM_DELETE_WINDOW message sent by a tool) for the main window. Qt drops such a request when a box
+// blocks the window at the moment it delivers it, and it delivers it later than it reads it: a
+// request read while no box was up was still dropped when a box opened in between (the first
+// start's notice, opening as the window appears, raced a close sent then). This filter takes every
+// request for the main window as it is read and closes the window itself, which no box blocks; the
+// close ends the program, and the boxes with it (ProgramMain). X11 only: elsewhere the request
+// stays with Qt.
 
 #include <QAbstractNativeEventFilter>
 #include <QPointer>

@@ -2,6 +2,8 @@
 #include "net/http/HttpClient.h"
 #include "net/http/HttpRequestHeaders.h"
 
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -193,5 +195,121 @@ TEST_F(HttpServer, AProxyTextOfThreePartsAlsoGivesTheProxyCredentials)
             c.credentials ? std::vector<std::string>{"Proxy-Authorization: Basic dXNlcjpzZWNyZXQ="}
                           : std::vector<std::string>{};
         EXPECT_EQ(HeadersNamed(LastRequest(), "Proxy-Authorization"), expected);
+    }
+}
+
+// Proxy credentials belong to the request they were given with: a later visit through another
+// proxy (or through the same one without them) sends none, and a visit that gives them again
+// sends them again.
+TEST_F(HttpServer, ProxyCredentialsReachOnlyTheVisitThatGaveThem)
+{
+    TempDir otherDir;
+    const std::string otherLog = (otherDir / "requests.log").string();
+    ServerProcess other("http_server.py", {QStringLiteral("--log"), QString::fromStdString(otherLog)});
+    ASSERT_NE(other.port(), 0) << "the second HTTP server did not start";
+    const std::string first = std::to_string(server_->port()), second = std::to_string(other.port());
+    const std::string basic = "Proxy-Authorization: Basic dXNlcjpwdw==";  // user:pw
+
+    enum class Visit { Page, PageBytes, Status, ForLocation };
+    struct Step {
+        Visit visit;
+        std::optional<std::string> proxy;  // none: the visit gives no proxy text
+        bool reachesSecond;                // else the first server is the proxy
+        bool credentials;
+    };
+    const Step steps[] = {
+        {Visit::Page, "127.0.0.1:" + first + ",user,pw", false, true},
+        {Visit::Page, "localhost:" + second, true, false},
+        {Visit::Page, "127.0.0.1:" + first + ",user,pw", false, true},
+        {Visit::Page, std::nullopt, false, false},
+        {Visit::PageBytes, "127.0.0.1:" + second + ",user,pw", true, true},
+        {Visit::Page, "127.0.0.1:" + second + ",user", true, false},
+        {Visit::Status, "127.0.0.1:" + first + ",user,pw", false, true},
+        {Visit::Status, "127.0.0.1:" + first, false, false},
+        {Visit::ForLocation, "localhost:" + second + ",user,pw", true, true},
+        {Visit::ForLocation, "127.0.0.1:" + first + ",,pw", false, false},
+        {Visit::PageBytes, std::nullopt, false, false},
+    };
+    HttpClient client;
+    int step = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE("step " + std::to_string(++step) + ": " + s.proxy.value_or("(no proxy text)"));
+        const std::size_t firstBefore = Requests().size(), secondBefore = ReadServerLog(otherLog).size();
+        PageVisitArgs args;
+        if (s.proxy)
+            args.proxy = Text::FromBytes(*s.proxy);
+        const Text url("http://proxied.invalid/x");
+        switch (s.visit) {
+            case Visit::Page:
+                EXPECT_EQ(client.VisitPage(url, args), Text("via proxy"));
+                break;
+            case Visit::PageBytes:
+                EXPECT_EQ(client.VisitPageBytes(url, args), "via proxy");
+                break;
+            case Visit::Status:
+                EXPECT_EQ(client.StatusOnly(url, std::nullopt, args.proxy), 200);
+                break;
+            case Visit::ForLocation:
+                client.VisitForLocation(url, args, std::nullopt);
+                EXPECT_EQ(client.Response().ResponseText(), Text("via proxy"));
+                break;
+        }
+        const std::vector<Request> firstRequests = Requests(), secondRequests = ReadServerLog(otherLog);
+        ASSERT_EQ(firstRequests.size(), firstBefore + (s.reachesSecond ? 0 : 1));
+        ASSERT_EQ(secondRequests.size(), secondBefore + (s.reachesSecond ? 1 : 0));
+        const Request& request = s.reachesSecond ? secondRequests.back() : firstRequests.back();
+        EXPECT_EQ(HeadersNamed(request, "Proxy-Authorization"),
+                  s.credentials ? std::vector<std::string>{basic} : std::vector<std::string>{});
+    }
+}
+
+// The short visits switch redirects off for their own request only: a page visit, a raw request
+// and a visit for bytes on the same object afterwards follow a 302 again.
+TEST_F(HttpServer, TheShortVisitsLeaveLaterRequestsFollowingRedirects)
+{
+    struct ShortVisit {
+        const char* name;
+        std::function<void(HttpClient&, const Text&)> run;
+    };
+    const ShortVisit shortVisits[] = {
+        {"QuickLocation",
+         [](HttpClient& c, const Text& url) { EXPECT_EQ(c.QuickLocation(url), Text("/plain")); }},
+        {"VisitForLocation",
+         [](HttpClient& c, const Text& url) {
+             EXPECT_EQ(c.VisitForLocation(url, PageVisitArgs(), std::nullopt), Text("/plain"));
+         }},
+        {"VisitAsIe9",
+         [](HttpClient& c, const Text& url) {
+             c.VisitAsIe9(url, Text(), std::nullopt);
+             EXPECT_EQ(c.Response().Status(), 302);
+         }},
+        {"StatusOnly",
+         [](HttpClient& c, const Text& url) {
+             EXPECT_EQ(c.StatusOnly(url, std::nullopt, std::nullopt), 302);
+         }},
+    };
+    for (const ShortVisit& shortVisit : shortVisits) {
+        SCOPED_TRACE(shortVisit.name);
+        HttpClient client;
+        shortVisit.run(client, Url("/redirect"));
+        EXPECT_EQ(LastRequest().requestLine, "GET /redirect HTTP/1.1");
+
+        PageVisitArgs args;
+        EXPECT_EQ(client.VisitPage(Url("/redirect"), args), Text("hello"));
+        EXPECT_EQ(client.Response().Status(), 200);
+        EXPECT_EQ(LastRequest().requestLine, "GET /plain HTTP/1.1");
+
+        shortVisit.run(client, Url("/redirect"));
+        EXPECT_EQ(client.VisitPageBytes(Url("/redirect"), args), "hello");
+
+        shortVisit.run(client, Url("/redirect"));
+        Text url = Url("/redirect");
+        client.Open(Text("GET"), url);
+        client.Send();
+        EXPECT_EQ(client.Response().ResponseText(), Text("hello"));
+
+        // And a short visit after the page visits still stops at the redirect.
+        shortVisit.run(client, Url("/redirect"));
+        EXPECT_EQ(LastRequest().requestLine, "GET /redirect HTTP/1.1");
     }
 }
