@@ -3,8 +3,8 @@
 //
 // Run it under ThreadSanitizer:
 //     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZB_TSAN=ON -DZB_BUILD_BENCH=OFF
-//     cmake --build build/tsan --target test_naming
-//     build/tsan/tests/test_naming --gtest_filter='ExpandWhileEditing.*'
+//     cmake --build build/tsan --target test_naming_expand
+//     build/tsan/tests/test_naming_expand --gtest_filter='ExpandWhileEditing.*'
 // TSan reports any data race as a failure of the program.
 #include "support/ExpandTestSupport.h"
 

@@ -4,8 +4,8 @@
 //
 // The point of this test is the thread safety, which ThreadSanitizer checks:
 //     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZB_TSAN=ON -DZB_BUILD_BENCH=OFF
-//     cmake --build build/tsan --target test_widgets
-//     QT_QPA_PLATFORM=offscreen build/tsan/tests/test_widgets
+//     cmake --build build/tsan --target test_widgets_panels
+//     QT_QPA_PLATFORM=offscreen build/tsan/tests/test_widgets_panels
 //         --gtest_filter='PreviewWhilePlaceholdersChange.*'   (one command line)
 
 #include "PanelTestSupport.h"

@@ -6,7 +6,7 @@
 // are stored as %DIR%.
 //
 // To write the fixtures again (only when the ini is meant to change):
-//   ZB_REMAKE_INI_FIXTURE=1 test_widgets --gtest_filter='SettingsIni.*'
+//   ZB_REMAKE_INI_FIXTURE=1 test_widgets_shell --gtest_filter='SettingsIni.*'
 
 #include "MainWindowSession.h"
 

@@ -4,7 +4,7 @@
 // later build must write the same bytes for the same state and show the stored state again.
 //
 // To write the fixtures again (only when the ini is meant to change):
-//   ZB_REMAKE_INI_FIXTURE=1 test_widgets --gtest_filter='ToolSettingsIni.*'
+//   ZB_REMAKE_INI_FIXTURE=1 test_widgets_shell --gtest_filter='ToolSettingsIni.*'
 
 #include "MainWindowSession.h"
 

@@ -4,7 +4,7 @@
 // bytes for the same state and read them back into the same menu checks and nodes.
 //
 // To write the fixtures again (only when the ini is meant to change):
-//   ZB_REMAKE_INI_FIXTURE=1 test_widgets --gtest_filter='TreeSettingsIni.*'
+//   ZB_REMAKE_INI_FIXTURE=1 test_widgets_tree --gtest_filter='TreeSettingsIni.*'
 
 #include "TreeWindowKit.h"
 
