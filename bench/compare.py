@@ -5,9 +5,13 @@
 
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
 caller removes it; --tmpfs says it is in memory, which sets the goals meant for memory). Each
-measurement runs N times, ours and the peer's alternating in the same run; the table shows
-medians and, where both sides ran every round, the smallest ratio of a round, the quartiles of
-those ratios and the largest. Our
+measurement runs N times, ours and the peers in the same round, and the sides take turns at going
+first from round to round: neither always meets what the one before left behind (freed memory,
+caches, a warm folder). The table shows medians, the CPU time (user + system) beside the wall time
+where a side reports it, and, where both sides ran every round, the smallest ratio of a round, the
+quartiles of those ratios and the largest. A goal is met when three rounds in four meet it (the
+upper quartile of the round ratios), missed when three in four miss it, and "unsure" in between:
+on a busy machine a verdict then moves to "unsure" rather than from met to missed. Our
 programs time the operation inside the process (the program is already running when a user starts
 it); the peers are timed as the whole command a user would type, except mutagen, whose loop is
 timed inside Python (interpreter start-up left out), and TagLib's, timed inside its program.
@@ -17,6 +21,7 @@ undo, and the keystroke to a painted preview at that size.
 
 import argparse
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -56,15 +61,37 @@ def fail(message):
     sys.exit("bench: " + message)
 
 
-def run(args, cwd=None, stdin_text=None, env=None):
-    """Runs a command to its end and returns (wall seconds, stdout); fails the table on an error."""
+def children_cpu():
+    """User + system seconds of the children this process has waited for."""
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
+def run_with_cpu(args, cwd=None, stdin_text=None, env=None):
+    """Runs a command to its end and returns (wall seconds, CPU seconds of the whole command,
+    stdout); fails the table on an error. The commands run one at a time, so the children's CPU
+    time that grew meanwhile is this command's."""
+    cpu = children_cpu()
     start = time.perf_counter()
     done = subprocess.run(args, cwd=cwd, input=stdin_text, env=env, text=True,
                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     seconds = time.perf_counter() - start
+    cpu = children_cpu() - cpu
     if done.returncode != 0:
         fail(f"{' '.join(args[:3])} ... failed ({done.returncode}): {done.stderr.strip()[:400]}")
-    return seconds, done.stdout
+    return seconds, cpu, done.stdout
+
+
+def run(args, cwd=None, stdin_text=None, env=None):
+    """Runs a command to its end and returns (wall seconds, stdout); fails the table on an error."""
+    seconds, _, out = run_with_cpu(args, cwd, stdin_text, env)
+    return seconds, out
+
+
+def in_turn(sides, r):
+    """The sides of a row in the order they go in round r (from 1): each goes first in turn."""
+    shift = (r - 1) % len(sides)
+    return sides[shift:] + sides[:shift]
 
 
 def fields(line):
@@ -76,18 +103,35 @@ def names_starting(folder, prefix):
     return sorted(n for n in os.listdir(folder) if n.startswith(prefix))
 
 
+def verdict(limit, ratios, ratio):
+    """Whether a ratio goal is met: by the round ratios where there are enough of them (three
+    rounds in four must meet it, or miss it), else by the ratio of the medians."""
+    if ratio is None:
+        return "not measured"
+    if len(ratios) >= 4:
+        q1, _, q3 = statistics.quantiles(ratios, n=4, method="inclusive")
+        if q3 <= limit:
+            return "yes"
+        if q1 > limit:
+            return "NO"
+        return "unsure (goal inside q1–q3)"
+    return "yes" if ratio <= limit else "NO"
+
+
 class Table:
     def __init__(self):
         self.rows = []
 
-    def add(self, what, ours, peer_name, peer, goal=None, unit="s"):
-        """goal: ('ratio', limit) for ours/peer <= limit, ('below', limit) for ours < limit."""
+    def add(self, what, ours, peer_name, peer, goal=None, unit="s", cpu=None):
+        """goal: ('ratio', limit) for ours/peer <= limit, ('below', limit) for ours < limit.
+        cpu: (ours, peer), the CPU seconds (user + system) of the same rounds; either may be empty."""
         if not ours:
             return
         med = statistics.median(ours)
         peer_med = statistics.median(peer) if peer else None
         ratio = med / peer_med if peer_med else None
         spread = "—"
+        ratios = []
         if peer and len(peer) == len(ours) and len(ours) > 1:
             ratios = sorted(o / p for o, p in zip(ours, peer))
             # The quartiles tell a ratio of 1.05 from one of 1.15 where single rounds stray.
@@ -97,22 +141,32 @@ class Table:
         goal_text = "—"
         if goal and goal[0] == "ratio":
             goal_text = f"≤ {goal[1]}"
-            met = "not measured" if ratio is None else "yes" if ratio <= goal[1] else "NO"
+            met = verdict(goal[1], ratios, ratio)
         elif goal and goal[0] == "below":
             goal_text = f"< {goal[1]:g} {unit}"
             met = "yes" if med < goal[1] else "NO"
         fmt = (lambda v: f"{v:.3f} s") if unit == "s" else (lambda v: f"{v:.3f} ms") if unit == "ms" \
             else (lambda v: f"{v:.1f} {unit}")
         self.rows.append([what, fmt(med), f"{peer_name}: {fmt(peer_med)}" if peer else "—",
-                          f"{ratio:.2f}" if ratio is not None else "—", spread, goal_text, met])
+                          f"{ratio:.2f}" if ratio is not None else "—", spread, cpu_text(cpu, fmt), goal_text, met])
 
     def print(self):
         header = ["measurement", "ours (median)", "peer (median, same run)", "ours/peer",
-                  "round ratios min / q1 / median / q3 / max", "goal", "met?"]
+                  "round ratios min / q1 / median / q3 / max", "CPU user+sys, ours / peer (medians)", "goal",
+                  "met?"]
         print("| " + " | ".join(header) + " |")
         print("|" + "|".join("---" for _ in header) + "|")
         for row in self.rows:
             print("| " + " | ".join(row) + " |")
+
+
+def cpu_text(cpu, fmt):
+    """The medians of both sides' CPU times and their ratio; "—" for a side that has none."""
+    if not cpu or not (cpu[0] or cpu[1]):
+        return "—"
+    ours, peer = (statistics.median(side) if side else None for side in cpu)
+    text = " / ".join(fmt(v) if v is not None else "—" for v in (ours, peer))
+    return text + (f" ({ours / peer:.2f})" if ours is not None and peer else "")
 
 
 class Tools:
@@ -140,17 +194,28 @@ def find_command(listing):
     return ["find", listing, "-maxdepth", "1", "-printf", r"%s %T@ %p\n"]
 
 
-def measure_round(tools, t, listing, mp3s):
-    load = fields(run([tools.ours("road_load"), listing])[1])
-    t["load"].append(load["seconds"])
-    t["peak"].append(load["peak_kb"] / 1024)
-    t["before"].append(load["before_kb"] / 1024)
-    t["find"].append(run(find_command(listing))[0])
-    t["load_fresh"].append(fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])["seconds"])
-    t["find_fresh"].append(run(find_command(listing))[0])
-    t["load_attr"].append(
-        fields(run([tools.ours("road_load"), listing, "--columns", "fresh+attributes"])[1])["seconds"])
-    t["find_attr"].append(run(find_command(listing))[0])
+def measure_round(tools, t, listing, mp3s, r):
+    """One round of every row; in each row the sides take turns at going first (in_turn)."""
+    def load(key, *columns):
+        return lambda: t[key].append(fields(run([tools.ours("road_load"), listing, *columns])[1])["seconds"])
+
+    def find(key):
+        def side():
+            seconds, cpu, _ = run_with_cpu(find_command(listing))
+            t[key].append(seconds)
+            t[key + "_cpu"].append(cpu)
+        return side
+
+    def load_every_column():
+        values = fields(run([tools.ours("road_load"), listing])[1])
+        t["load"].append(values["seconds"])
+        t["peak"].append(values["peak_kb"] / 1024)
+        t["before"].append(values["before_kb"] / 1024)
+
+    for sides in ([load_every_column, find("find")], [load("load_fresh", "--columns", "fresh"), find("find_fresh")],
+                  [load("load_attr", "--columns", "fresh+attributes"), find("find_attr")]):
+        for side in in_turn(sides, r):
+            side()
 
     say("keystrokes")
     keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)],
@@ -159,53 +224,82 @@ def measure_round(tools, t, listing, mp3s):
     t["keystroke_cpu"].append(keys["cpu_median_ms"])
 
     say("renames")
-    ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
-    for key in ("preview", "execute", "undo", "execute_cpu", "undo_cpu"):
-        t[key].append(ours[key])
-    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])
-    forward, backward = loop(FORWARD), loop(BACKWARD)
-    t["loop_fwd"].append(forward["seconds"])
-    t["loop_back"].append(backward["seconds"])
-    t["loop_fwd_cpu"].append(forward["cpu_seconds"])
-    t["loop_back_cpu"].append(backward["cpu_seconds"])
-    if tools.perl_rename:
-        perl = lambda way, *flags: run([tools.perl_rename, *flags, f"s/{way[0]}/{way[1]}/"], cwd=listing,
-                                       stdin_text="\n".join(names_starting(listing, way[2])) + "\n")[0]
-        t["rename_n"].append(perl(FORWARD, "-n"))
-        t["perl_fwd"].append(perl(FORWARD))
-        t["perl_back"].append(perl(BACKWARD))
-    if len(names_starting(listing, FORWARD[2])) != LIST_FILES:
-        fail("the rename fixture lost its names")
+    # Each side renames the 100,000 files and back, so the next one finds the names it expects.
+    def ours_side():
+        values = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
+        for key in ("preview", "execute", "undo", "execute_cpu", "undo_cpu"):
+            t[key].append(values[key])
+
+    def loop_side():
+        loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])
+        forward, backward = loop(FORWARD), loop(BACKWARD)
+        t["loop_fwd"].append(forward["seconds"])
+        t["loop_back"].append(backward["seconds"])
+        t["loop_fwd_cpu"].append(forward["cpu_seconds"])
+        t["loop_back_cpu"].append(backward["cpu_seconds"])
+
+    def perl_side():
+        def perl(key, way, *flags):
+            seconds, cpu, _ = run_with_cpu([tools.perl_rename, *flags, f"s/{way[0]}/{way[1]}/"], cwd=listing,
+                                           stdin_text="\n".join(names_starting(listing, way[2])) + "\n")
+            t[key].append(seconds)
+            t[key + "_cpu"].append(cpu)
+        perl("rename_n", FORWARD, "-n")
+        perl("perl_fwd", FORWARD)
+        perl("perl_back", BACKWARD)
+
+    for side in in_turn([ours_side, loop_side] + ([perl_side] if tools.perl_rename else []), r):
+        side()
+        if len(names_starting(listing, FORWARD[2])) != LIST_FILES:
+            fail("the rename fixture lost its names")
 
     say("tags")
-    t["tags"].append(fields(run([tools.ours("tags_read"), mp3s])[1])["seconds"])
-    if tools.taglib:
-        t["taglib"].append(fields(run([tools.ours("taglib_peer"), mp3s])[1])["seconds"])
-    if tools.mutagen:
-        t["mutagen"].append(float(run([tools.python, "-c", MUTAGEN, mp3s])[1].split()[0]))
-    if tools.kid3:
+    def kid3_side():
         args = [tools.kid3, "-c", "select first", "-c", "get"]
         for _ in range(MP3_FILES - 1):
             args += ["-c", "select next", "-c", "get"]
-        seconds, out = run(args + [mp3s])
+        seconds, cpu, out = run_with_cpu(args + [mp3s])
         if out.count("File: MPEG") != MP3_FILES:
             fail("kid3-cli did not read every file")
         t["kid3"].append(seconds)
+        t["kid3_cpu"].append(cpu)
+
+    sides = [lambda: t["tags"].append(fields(run([tools.ours("tags_read"), mp3s])[1])["seconds"])]
+    if tools.taglib:
+        sides.append(lambda: t["taglib"].append(fields(run([tools.ours("taglib_peer"), mp3s])[1])["seconds"]))
+    if tools.mutagen:
+        sides.append(lambda: t["mutagen"].append(float(run([tools.python, "-c", MUTAGEN, mp3s])[1].split()[0])))
+    if tools.kid3:
+        sides.append(kid3_side)
+    for side in in_turn(sides, r):
+        side()
 
 
-def measure_scale_round(tools, t, listing):
+def measure_scale_round(tools, t, listing, r):
     """The 1,000,000-file rows: one load, preview, execute and undo with their peaks, the peers."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    t["s_load"].append(fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])["seconds"])
-    t["s_find"].append(run(find_command(listing))[0])
-    ours = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
-    for key in ("load", "preview", "execute", "undo"):
-        t[f"s_{key}_peak"].append(ours[f"{key}_peak_kb"] / 1024)
-        if key != "load":
-            t["s_" + key].append(ours[key])
-    loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
-    t["s_loop_fwd"].append(loop(FORWARD))
-    t["s_loop_back"].append(loop(BACKWARD))
+
+    def ours_load():
+        t["s_load"].append(fields(run([tools.ours("road_load"), listing, "--columns", "fresh"])[1])["seconds"])
+
+    def find_side():
+        t["s_find"].append(run(find_command(listing))[0])
+
+    def ours_rename():
+        values = fields(run([tools.ours("road_rename"), listing, FORWARD[0], FORWARD[1], FORWARD[3]])[1])
+        for key in ("load", "preview", "execute", "undo"):
+            t[f"s_{key}_peak"].append(values[f"{key}_peak_kb"] / 1024)
+            if key != "load":
+                t["s_" + key].append(values[key])
+
+    def loop_side():
+        loop = lambda way: fields(run([tools.ours("rename_loop"), listing, way[2], way[3]])[1])["seconds"]
+        t["s_loop_fwd"].append(loop(FORWARD))
+        t["s_loop_back"].append(loop(BACKWARD))
+
+    for sides in ([ours_load, find_side], [ours_rename, loop_side]):
+        for side in in_turn(sides, r):
+            side()
     if len(names_starting(listing, FORWARD[2])) != SCALE_FILES:
         fail("the 1,000,000-file fixture lost its names")
     keys = fields(run([tools.ours("keystroke_preview"), listing, str(KEYSTROKES)], env=env)[1])
@@ -218,17 +312,23 @@ def build_table(t, view, tools, tmpfs):
     mp3 = f"{MP3_FILES // 1000},000 MP3"
     table = Table()
     table.add(f"load {n} files, the columns a fresh install shows", t["load_fresh"], "find -printf",
-              t["find_fresh"], ("ratio", 1.0))
-    table.add(f"load {n} files, those and 属性", t["load_attr"], "find -printf", t["find_attr"], ("ratio", 1.3))
+              t["find_fresh"], ("ratio", 1.0), cpu=([], t["find_fresh_cpu"]))
+    table.add(f"load {n} files, those and 属性", t["load_attr"], "find -printf", t["find_attr"], ("ratio", 1.3),
+              cpu=([], t["find_attr_cpu"]))
     table.add(f"load {n} files into the list model, every column (engines, no window)", t["load"], "find -printf",
-              t["find"], ("ratio", 2))
+              t["find"], ("ratio", 2), cpu=([], t["find_cpu"]))
     table.add(f"load {n} files, real model under a shown view (offscreen, once)", [view["seconds"]],
               "find -printf", t["find"], ("ratio", 2))
-    table.add(f"preview {n} renames, 替换 regex", t["preview"], "rename -n", t["rename_n"], ("ratio", 0.5))
-    table.add(f"execute {n} renames", t["execute"], "rename(2) loop", t["loop_fwd"], ("ratio", 1.1 if tmpfs else 1.5))
-    table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"])
-    table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.25 if tmpfs else 1.5))
-    table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"])
+    table.add(f"preview {n} renames, 替换 regex", t["preview"], "rename -n", t["rename_n"], ("ratio", 0.2),
+              cpu=([], t["rename_n_cpu"]))
+    table.add(f"execute {n} renames", t["execute"], "rename(2) loop", t["loop_fwd"], ("ratio", 1.1 if tmpfs else 1.5),
+              cpu=(t["execute_cpu"], t["loop_fwd_cpu"]))
+    table.add(f"execute {n} renames", t["execute"], "perl rename", t["perl_fwd"],
+              cpu=(t["execute_cpu"], t["perl_fwd_cpu"]))
+    table.add(f"undo {n} renames", t["undo"], "rename(2) loop", t["loop_back"], ("ratio", 1.25 if tmpfs else 1.5),
+              cpu=(t["undo_cpu"], t["loop_back_cpu"]))
+    table.add(f"undo {n} renames", t["undo"], "perl rename back", t["perl_back"],
+              cpu=(t["undo_cpu"], t["perl_back_cpu"]))
     table.add("  execute, CPU time of all threads (a loaded machine's waits left out)", t["execute_cpu"], "rename(2) loop",
               t["loop_fwd_cpu"])
     table.add("  undo, CPU time", t["undo_cpu"], "rename(2) loop", t["loop_back_cpu"])
@@ -236,11 +336,11 @@ def build_table(t, view, tools, tmpfs):
     if tools.taglib:
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "TagLib FileRef", t["taglib"], ("ratio", 0.25))
     table.add(f"keystroke to a painted preview, {n} rows (main window, offscreen; median of {KEYSTROKES} keys)",
-              t["keystroke"], "", [], None, "ms")
+              t["keystroke"], "", [], None, "ms", cpu=(t["keystroke_cpu"], []))
     table.add(f"  the same, CPU time of all threads (a loaded machine's waits left out)", t["keystroke_cpu"], "", [],
               None, "ms")
     if tools.kid3:
-        table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"])
+        table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"], cpu=([], t["kid3_cpu"]))
     table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
               t["peak"], "", [], ("below", 150), "MB")
     table.add(f"peak resident, list of {n} rows under a view (once; {view['before_kb'] / 1024:.0f} MB before)",
@@ -264,7 +364,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("bench_dir")
     parser.add_argument("work_dir")
-    parser.add_argument("--rounds", type=int, default=5)
+    # Enough rounds for the quartiles of the round ratios to tell 1.05 from 1.15.
+    parser.add_argument("--rounds", type=int, default=11)
     parser.add_argument("--scale", action="store_true")
     parser.add_argument("--scale-rounds", type=int, default=3)
     parser.add_argument("--tmpfs", action="store_true")
@@ -281,13 +382,15 @@ def main():
 
     t = {k: [] for k in ["load", "find", "peak", "before", "load_fresh", "find_fresh", "load_attr", "find_attr",
                          "keystroke", "preview", "rename_n", "execute", "undo", "loop_fwd", "loop_back", "perl_fwd",
+                         "find_cpu", "find_fresh_cpu", "find_attr_cpu", "rename_n_cpu", "perl_fwd_cpu",
+                         "perl_back_cpu", "kid3_cpu",
                          "execute_cpu", "undo_cpu", "loop_fwd_cpu", "loop_back_cpu",
                          "perl_back", "tags", "mutagen", "kid3", "taglib", "s_load", "s_load_peak", "s_find",
                          "s_preview", "s_execute", "s_undo", "s_preview_peak", "s_execute_peak", "s_undo_peak",
                          "s_loop_fwd", "s_loop_back", "s_keystroke", "keystroke_cpu", "s_keystroke_cpu"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
-        measure_round(tools, t, listing, mp3s)
+        measure_round(tools, t, listing, mp3s, r)
     say("load under a view")
     view = fields(run([tools.ours("road_load"), listing, "--view"],
                       env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
@@ -299,7 +402,7 @@ def main():
         shutil.rmtree(listing)  # the 100,000 files are done with; memory for the big folder
         for r in range(1, a.scale_rounds + 1):
             say(f"scale round {r} of {a.scale_rounds}")
-            measure_scale_round(tools, t, scale)
+            measure_scale_round(tools, t, scale, r)
     for key, values in t.items():
         if values:
             say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))

@@ -34,6 +34,7 @@ command, except the utimensat loop, timed inside its program. The same work on b
 """
 
 import argparse
+import collections
 import os
 import shutil
 import statistics
@@ -42,7 +43,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from compare import Table, fail, fields, run, say  # noqa: E402
+from compare import Table, children_cpu, fail, fields, in_turn, run, run_with_cpu, say  # noqa: E402
 
 TEXT_FILES = 10_000
 # Fewer files take the utimensat loop 10 to 20 ms, and single rounds scatter far too wide.
@@ -67,9 +68,26 @@ def file_paths(folder):
     return sorted(os.path.join(folder, n) for n in os.listdir(folder))
 
 
-def ours(bench_dir, *args):
+def ours(bench_dir, t, key, *args):
+    """One execution of bench_fileop_columns: its seconds go to t[key], its CPU seconds to t[key_cpu]."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-    return fields(run([os.path.join(bench_dir, "bench_fileop_columns"), *args], env=env)[1])["seconds"]
+    values = fields(run([os.path.join(bench_dir, "bench_fileop_columns"), *args], env=env)[1])
+    t[key].append(values["seconds"])
+    t[key + "_cpu"].append(values["cpu"])
+
+
+def peer(t, key, args, cwd=None):
+    """A peer's whole command: its wall and CPU seconds go to t[key] and t[key_cpu]."""
+    seconds, cpu, _ = run_with_cpu(args, cwd=cwd)
+    t[key].append(seconds)
+    t[key + "_cpu"].append(cpu)
+
+
+def loop_program(t, key, program, *args):
+    """One of our loops of plain system calls, timed inside: seconds and cpu of its line."""
+    values = fields(run([program, *args])[1])
+    t[key].append(values["seconds"])
+    t[key + "_cpu"].append(values["cpu"])
 
 
 def clear(folder):
@@ -113,23 +131,16 @@ class Fixtures:
         self.work = work
 
 
-def in_turn(sides, r):
-    """The sides of a row in the order they go in round r: each goes first in turn."""
-    shift = (r - 1) % len(sides)
-    return sides[shift:] + sides[:shift]
-
-
 def text_round(bench_dir, fx, t, r):
     """文本 and sed -i over the same files: the first turns "alpha" into "omega", the second back."""
     names = sorted(os.listdir(fx.text))
     words = ["alpha", "omega"]
 
     def ours_side():
-        t["text"].append(ours(bench_dir, "text", fx.text, *words))
+        ours(bench_dir, t, "text", "text", fx.text, *words)
 
     def sed_side():
-        seconds, _ = run(["sed", "-i", f"s/{words[0]}/{words[1]}/g", *names], cwd=fx.text)
-        t["sed"].append(seconds)
+        peer(t, "sed", ["sed", "-i", f"s/{words[0]}/{words[1]}/g", *names], cwd=fx.text)
 
     for side in in_turn([ours_side, sed_side], r):
         side()
@@ -146,6 +157,9 @@ def text_undo_round(bench_dir, folder, t, key, program=None):
     values = fields(line)
     t[f"{key}_execute"].append(values["execute"])
     t[f"{key}_undo"].append(values["seconds"])
+    t[f"{key}_undo_cpu"].append(values["cpu"])
+    if "execute_cpu" in values:
+        t[f"{key}_execute_cpu"].append(values["execute_cpu"])
     names = sorted(os.listdir(folder))
     with open(os.path.join(folder, names[-1]), encoding="utf-8") as f:
         if "omega" in f.read():
@@ -155,9 +169,8 @@ def text_undo_round(bench_dir, folder, t, key, program=None):
 def text_undo_peers(bench_dir, folder, t, key):
     """The peers of 文本 and its undo: sed -i, then the loop that puts saved copies back."""
     names = sorted(os.listdir(folder))
-    seconds, _ = run(["sed", "-i", "s/alpha/omega/g", *names], cwd=folder)
-    t[f"{key}_sed"].append(seconds)
-    t[f"{key}_restore"].append(fields(run([os.path.join(bench_dir, "bench_restore_loop"), folder])[1])["seconds"])
+    peer(t, f"{key}_sed", ["sed", "-i", "s/alpha/omega/g", *names], cwd=folder)
+    loop_program(t, f"{key}_restore", os.path.join(bench_dir, "bench_restore_loop"), folder)
     run(["sed", "-i", "s/omega/alpha/g", *names], cwd=folder)
 
 
@@ -170,13 +183,15 @@ def time_round(bench_dir, fx, t, r, baseline):
     def column(key, program):
         def side():
             line = run([program, "time", fx.times], env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1]
-            t[key].append(fields(line)["seconds"])
+            values = fields(line)
+            t[key].append(values["seconds"])
+            t[key + "_cpu"].append(values["cpu"])
             if any(os.stat(p).st_mtime != wanted for p in paths):
                 fail("the 时间 column left a file with another modified time")
         return side
 
     def loop_side():
-        t["utimensat"].append(fields(run([os.path.join(bench_dir, "bench_utimensat_loop"), fx.times])[1])["seconds"])
+        loop_program(t, "utimensat", os.path.join(bench_dir, "bench_utimensat_loop"), fx.times)
 
     sides = [column("time", os.path.join(bench_dir, "bench_fileop_columns")), loop_side]
     if baseline:
@@ -199,24 +214,25 @@ def split_merge_round(bench_dir, fx, t, r):
     peer_merged = os.path.join(fx.work, "peer_merged.bin")
 
     def ours_split():
-        t["split"].append(ours(bench_dir, "split", split_dir, "10"))
+        ours(bench_dir, t, "split", "split", split_dir, "10")
         if len(os.listdir(parts)) != 10:
             fail("分割 did not write 10 parts")
 
     def peer_split():
-        seconds, _ = run(["split", "-n", "10", fx.big, os.path.join(peer_dir, "big_")])
-        t["peer_split"].append(seconds)
+        peer(t, "peer_split", ["split", "-n", "10", fx.big, os.path.join(peer_dir, "big_")])
 
     def ours_merge():
-        t["merge"].append(ours(bench_dir, "merge", parts))
+        ours(bench_dir, t, "merge", "merge", parts)
 
     def peer_merge():
         peer_parts = file_paths(peer_dir)
+        cpu = children_cpu()
         start = time.perf_counter()
         with open(peer_merged, "wb") as out:
             if subprocess.run(["cat", *peer_parts], stdout=out).returncode != 0:
                 fail("cat failed")
         t["cat"].append(time.perf_counter() - start)
+        t["cat_cpu"].append(children_cpu() - cpu)
 
     for side in in_turn([ours_split, peer_split], r):
         side()
@@ -237,12 +253,11 @@ def des_round(bench_dir, fx, t, r):
     peer_out = os.path.join(fx.work, "peer_des", "des.bin.enc")
 
     def ours_side():
-        t["des"].append(ours(bench_dir, "des", folder, DES_KEY))
+        ours(bench_dir, t, "des", "des", folder, DES_KEY)
 
     def peer_side():
-        seconds, _ = run(["openssl", "enc", "-e", "-des-ecb", "-provider", "legacy", "-provider", "default",
-                          "-K", DES_KEY_HEX, "-in", fx.des_master, "-out", peer_out])
-        t["openssl"].append(seconds)
+        peer(t, "openssl", ["openssl", "enc", "-e", "-des-ecb", "-provider", "legacy", "-provider", "default",
+                            "-K", DES_KEY_HEX, "-in", fx.des_master, "-out", peer_out])
 
     for side in in_turn([ours_side, peer_side], r):
         side()
@@ -257,14 +272,13 @@ def picture_round(bench_dir, fx, t, r):
 
     def ours_side():
         copy_pictures(fx.picture, folder, fx.pictures)
-        t["image"].append(ours(bench_dir, "image", folder))
+        ours(bench_dir, t, "image", "image", folder)
         if r == 1 and picture_size(os.path.join(folder, "photo000.jpg")) != half:
             fail("图片 did not scale to 50 %")
 
     def peer_side():
         copy_pictures(fx.picture, folder, fx.pictures)
-        seconds, _ = run(["mogrify", "-resize", "50%", *file_paths(folder)])
-        t["mogrify"].append(seconds)
+        peer(t, "mogrify", ["mogrify", "-resize", "50%", *file_paths(folder)])
         if r == 1 and picture_size(os.path.join(folder, "photo000.jpg")) != half:
             fail("mogrify did not scale to 50 %")
 
@@ -280,11 +294,18 @@ def guard_goal(t, ours, peer, fixed):
     return round(1.1 * statistics.median(t["base_" + ours]) / statistics.median(t["base_" + peer]), 2)
 
 
+def cpu(t, ours, peer):
+    """The CPU seconds (user + system) of a row's two sides, where they were recorded."""
+    return t.get(ours + "_cpu", []), t.get(peer + "_cpu", [])
+
+
 def build_table(t, pictures):
     table = Table()
     n = f"{TEXT_FILES // 1000},000"
-    table.add(f"文本: replace in {n} files of 1 KB", t["text"], "sed -i (one process)", t["sed"], ("ratio", 1.0))
+    table.add(f"文本: replace in {n} files of 1 KB", t["text"], "sed -i (one process)", t["sed"], ("ratio", 1.0),
+              cpu=cpu(t, "text", "sed"))
     big = f"{BIG_TEXT_FILES:,} files of {BIG_TEXT_KIB} KiB"
+    # CPU where the program reports it: the undo's always, the execution's where its line has execute_cpu=.
     guarded = [(f"文本: replace in {n} files of 1 KB (then undone)", "small_execute", "sed -i (one process)",
                 "small_sed", SMALL_EXECUTE_GOAL),
                (f"文本 undo: {n} files of 1 KB", "small_undo", "restore loop", "small_restore", SMALL_UNDO_GOAL),
@@ -292,21 +313,26 @@ def build_table(t, pictures):
                 BIG_EXECUTE_GOAL),
                (f"文本 undo: {big}", "big_undo", "restore loop", "big_restore", BIG_UNDO_GOAL)]
     for what, ours, peer_name, peer, fixed in guarded:
-        table.add(what, t[ours], peer_name, t[peer], ("ratio", guard_goal(t, ours, peer, fixed)))
+        table.add(what, t[ours], peer_name, t[peer], ("ratio", guard_goal(t, ours, peer, fixed)),
+                  cpu=cpu(t, ours, peer))
     for what, ours, _, _, _ in guarded:
         if t.get("base_" + ours):
             table.add(f"  {what.strip()}: the same run of the program before the undo guards", t[ours],
-                      "that program", t["base_" + ours], ("ratio", 1.1))
+                      "that program", t["base_" + ours], ("ratio", 1.1), cpu=cpu(t, ours, "base_" + ours))
     m = f"{TIME_FILES // 1000},000"
-    table.add(f"时间: modified time of {m} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5))
+    table.add(f"时间: modified time of {m} files", t["time"], "utimensat loop", t["utimensat"], ("ratio", 1.5),
+              cpu=cpu(t, "time", "utimensat"))
     if t.get("base_time"):
         table.add(f"  时间: modified time of {m} files: the same run of the program before the undo guards",
-                  t["time"], "that program", t["base_time"], ("ratio", 1.0))
-    table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2))
-    table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2))
-    table.add(f"密钥: DES over {DES_MIB} MiB", t["des"], "openssl enc -des-ecb", t["openssl"], ("ratio", 1.5))
+                  t["time"], "that program", t["base_time"], ("ratio", 1.0), cpu=cpu(t, "time", "base_time"))
+    table.add(f"分割: {BIG_MIB // 1024} GiB into 10 parts", t["split"], "split -n 10", t["peer_split"], ("ratio", 1.2),
+              cpu=cpu(t, "split", "peer_split"))
+    table.add(f"合并: 10 parts into {BIG_MIB // 1024} GiB", t["merge"], "cat", t["cat"], ("ratio", 1.2),
+              cpu=cpu(t, "merge", "cat"))
+    table.add(f"密钥: DES over {DES_MIB} MiB", t["des"], "openssl enc -des-ecb", t["openssl"], ("ratio", 1.5),
+              cpu=cpu(t, "des", "openssl"))
     table.add(f"图片: {pictures} JPEGs {PICTURE[0]}×{PICTURE[1]} to 50 %", t["image"], "mogrify -resize 50%",
-              t["mogrify"], ("ratio", 1.0))
+              t["mogrify"], ("ratio", 1.0), cpu=cpu(t, "image", "mogrify"))
     return table
 
 
@@ -327,9 +353,10 @@ def main():
 
     say(f"fixtures under {a.work_dir}")
     fx = Fixtures(a.bench_dir, a.work_dir, a.pictures)
-    t = {k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
+    t = collections.defaultdict(list)
+    t.update({k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
                          "big_undo", "big_sed", "big_restore", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
-                         "openssl", "image", "mogrify", "base_time"]}
+                         "openssl", "image", "mogrify", "base_time"]})
     for key in ("small_execute", "small_undo", "small_sed", "small_restore", "big_execute", "big_undo", "big_sed",
                 "big_restore"):
         t["base_" + key] = []

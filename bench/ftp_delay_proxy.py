@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """A slow link in user space for the FTP benchmark: forwards TCP connections from 127.0.0.1 to an
 FTP server on 127.0.0.1, holding every chunk for DELAY milliseconds in each direction (a round trip
-of twice that), as a link with that latency would. Passive-mode replies (227, 229) are rewritten to
+of twice that), as a link with that latency would. A connection costs its round trip too: each one
+accepted is held for a round trip before it is forwarded, as a client's connect waits for the
+server's answer on such a link (the kernel here answers at once). Passive-mode replies (227, 229) are rewritten to
 ports of this proxy, which forwards each data connection the same way.
 
     ftp_delay_proxy.py SERVER_PORT DELAY_MS
@@ -63,6 +65,8 @@ def no_delay(writer):
 
 
 async def forward(client_reader, client_writer, server_port, delay, control):
+    # The handshake's round trip: nothing passes either way before it is over.
+    await asyncio.sleep(2 * delay)
     try:
         server_reader, server_writer = await asyncio.open_connection('127.0.0.1', server_port)
     except OSError:

@@ -260,6 +260,14 @@ constexpr auto kRecordColumns = []<size_t... I>(std::index_sequence<I...>)
 }
 (std::make_index_sequence<std::variant_size_v<ColumnSettings>>());
 
+// Whether every record has its kColumnOfRecord line (a missing one has stopped the build already).
+constexpr bool kEveryRecordHasItsColumn = [] {
+    for (const ColumnId column : kRecordColumns)
+        if (column == kNoColumnOfRecord)
+            return false;
+    return true;
+}();
+
 // How many settings records belong to `column`, and the variant index of the first.
 struct RecordsOfColumn {
     int count = 0;
@@ -316,7 +324,7 @@ constexpr bool CheckColumn()
     }
 
     constexpr RecordsOfColumn records = FindRecordsOf(column);
-    static_assert(records.count != 0,
+    static_assert(records.count != 0 || !kEveryRecordHasItsColumn,
                   "no settings record belongs to this column: add its record to the ColumnSettings variant "
                   "and its kColumnOfRecord line (batch/run/ColumnSettings.h)");
     static_assert(records.count < 2,

@@ -111,13 +111,18 @@ std::optional<ColumnId> ColumnFromSchemeSlot(int slot);
 
 bool IsNameColumn(ColumnId column);
 
+// What kColumnOfRecord gives a record without its line: no column. The build stops at that
+// record's own message; the checks of the columns' records (batch/run/Columns.cpp) then keep quiet
+// instead of blaming the column the record would otherwise seem to belong to.
+inline constexpr ColumnId kNoColumnOfRecord = ColumnId{-1};
+
 // The column a settings record belongs to: one line per record, in batch/run/ColumnSettings.h for
 // the program's records. A record without its line does not compile.
 template <typename Record>
 inline constexpr ColumnId kColumnOfRecord = [] {
     static_assert(sizeof(Record) == 0,
                   "this settings record has no kColumnOfRecord line in batch/run/ColumnSettings.h");
-    return ColumnId{};
+    return kNoColumnOfRecord;
 }();
 
 // The columns this build adds after the program's own, found on the include path: the program's
