@@ -81,7 +81,7 @@ RowOutcome RemoteRow(FileListModel& list, int row, ItemOperation operation, Item
 RowOutcome TransferRow(FileListModel& list, int row, bool move, ItemOperationServices& services)
 {
     const std::string source = list.RowFsPath(row);
-    const std::string destination = JoinFsPath(LastTargetFolder().ToFsName(), LastElement(source));
+    const std::string destination = JoinFsPath(LastTargetFolder(), LastElement(source));
     const TransferOutcome transfer =
         MoveOrCopyItem(source, destination, move, list.RowIsFolder(row), nullptr, services.prompt);
     // No undo here: an item that the answer 覆盖 replaced is gone for good.
@@ -106,7 +106,7 @@ RowOutcome ShortcutRow(FileListModel& list, int row)
 {
     const std::string target = list.RowFsPath(row);
     const std::string element = LastElement(target);
-    std::string linkPath = JoinFsPath(LastTargetFolder().ToFsName(), element + ".lnk");
+    std::string linkPath = JoinFsPath(LastTargetFolder(), element + ".lnk");
     RowOutcome outcome;
     // A shortcut made from the list never replaces a file that is there already.
     if (platform::ItemExists(linkPath)) {
@@ -171,9 +171,9 @@ Text ChooseFolderTitle(std::size_t count, const Text& name)
 
 }  // namespace
 
-Text& LastTargetFolder()
+std::string& LastTargetFolder()
 {
-    static Text folder;
+    static std::string folder;
     return folder;
 }
 
@@ -211,9 +211,9 @@ void RunListItemOperation(FileListModel& list, ItemOperation operation, const st
     const bool needsFolder = operation == ItemOperation::Move || operation == ItemOperation::Copy ||
                              operation == ItemOperation::Shortcut;
     if (needsFolder) {
-        const Text folder = services.chooseFolder
-                                ? services.chooseFolder(ChooseFolderTitle(count, name), LastTargetFolder())
-                                : Text();
+        const std::string folder =
+            services.chooseFolder ? services.chooseFolder(ChooseFolderTitle(count, name), LastTargetFolder())
+                                  : std::string();
         if (folder.empty())
             return;
         LastTargetFolder() = folder;
