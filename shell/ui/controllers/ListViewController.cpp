@@ -8,6 +8,7 @@
 #include "browser/ui/list/ListRowStatus.h"
 #include "browser/ui/list/ListSortControls.h"
 #include "core/RunState.h"
+#include "core/files/FsPathOfShownText.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "core/ui/KeyState.h"
@@ -90,7 +91,10 @@ void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool loc
         loader_.RebuildFilterState();
     ui_.图形按钮停止->show();
     for (const Text& path : paths) {
-        loader_.AddPathToList(ListSource(path));  // lets window events run: the stop button works
+        // A local path shows its names decoded; the item is found again by its bytes. Adding
+        // lets window events run: the stop button works.
+        loader_.AddPathToList(path.startsWith(Text("/")) ? ListSource(path, FsPathOfShownText(path))
+                                                         : ListSource(path));
         if (!run.taskRunning)
             break;
     }
