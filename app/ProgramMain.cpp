@@ -22,8 +22,8 @@
 #include "shell/ui/MainWindow.h"
 
 #include <QApplication>
-#include <QDir>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -86,7 +86,8 @@ int main(int argc, char** argv)
                                                  std::chrono::seconds(3), ShowKeyringGivenUpNotice));
         // The command line is read before the windows exist, so its paths win over the
         // remembered folder.
-        CommandLineArgs() = CommandLinePaths(ArgumentsOf(argc, argv), QDir::currentPath().toStdString());
+        CommandLineArgs() =
+            CommandLinePaths(ArgumentsOf(argc, argv), std::filesystem::current_path().string());
         auto window = std::make_unique<MainWindow>(ConfigObject(), *services);
         host.SetStatusPane(window->StatusPane(2));
         // Closing the main window ends the program, whatever else is open: a box, whose loop

@@ -109,4 +109,14 @@ std::string FsPathOfQtName(const QString& name)
     return name.toUtf8().toStdString();
 }
 
+std::string FsPathOfFileUrl(const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return {};
+    // The encoded path holds only ASCII; decoding it as bytes keeps what a QString would lose.
+    const QByteArray encoded = url.path(QUrl::FullyEncoded).toLatin1();
+    const std::string bytes = QByteArray::fromPercentEncoding(encoded).toStdString();
+    return bytes.starts_with("/proc/self/fd/") ? FsPathOfQtName(QString::fromUtf8(bytes)) : bytes;
+}
+
 }  // namespace platform

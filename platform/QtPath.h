@@ -49,4 +49,9 @@ std::string FsPathFileUri(const std::string& fsPath);
 // any other name is its UTF-8.
 std::string FsPathOfQtName(const QString& name);
 
+// The bytes of the local path a file: URL names (a dropped item, a file manager's answer), every
+// percent-encoded byte kept as it is, so that a name in GBK bytes arrives whole; "" for a URL that
+// names no local file.
+std::string FsPathOfFileUrl(const QUrl& url);
+
 }  // namespace platform

@@ -1,14 +1,14 @@
 #include "platform/ShellOpen.h"
 
+#include "platform/DesktopEntryOpen.h"
+#include "platform/QtPath.h"
 #include "platform/SignalEndReason.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QStringList>
-#include <QUrl>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -128,20 +128,18 @@ bool StartWatched(const ProgramStart& start)
         errno = error;
         return false;
     }
-    std::thread(WatchProgram, pid, pipeEnds[0], start.failed).detach();
+    const auto failed = start.failed ? start.failed : [](const std::string&, int) {};
+    if (start.wait)
+        WatchProgram(pid, pipeEnds[0], failed);
+    else
+        std::thread(WatchProgram, pid, pipeEnds[0], failed).detach();
     return true;
 }
 
+// Every program gets its arguments' bytes as they are (a name in GBK stays itself).
 bool StartProgramNow(const ProgramStart& start)
 {
-    if (start.failed && !start.wait)
-        return StartWatched(start);
-    QStringList arguments;
-    for (const std::string& argument : start.arguments)
-        arguments << Q(argument);
-    if (start.wait)
-        return QProcess::execute(Q(start.program), arguments) != -2;
-    return QProcess::startDetached(Q(start.program), arguments);
+    return StartWatched(start);
 }
 
 bool ShowItemOverDBus(const std::string& path)
@@ -204,23 +202,53 @@ bool IsUtf8(const std::string& bytes)
     return QString::fromUtf8(bytes).toUtf8().toStdString() == bytes;
 }
 
-// xdg-open, with no desktop it knows, finds the item's type with a tool that dies on a name that
-// is not UTF-8 (a name in GBK); `gio open` finds type and program by the same XDG rules and hands
-// the program the name's bytes as they are.
-bool OpensWithGio(const std::string& item)
+// xdg-open finds a local item's type with a tool that dies on a name that is not UTF-8 (a name in
+// GBK): such an item is opened in the program xdg-open's own tools choose for it
+// (platform/DesktopEntryOpen.h), which gets the name's bytes as they are.
+bool OpensThroughDesktopEntry(const std::string& item)
 {
-    return !IsUtf8(item);
+    return item.starts_with("/") && !IsUtf8(item);
+}
+
+void ReportFailedStart(const std::string& item, const std::string& program)
+{
+    ReportOpenFailure(item, errno == ENOENT || errno == 0
+                                ? "找不到打开程序 " + program
+                                : program + ": " + std::string(std::strerror(errno)));
+}
+
+bool OpenThroughDesktopEntry(const std::string& item, bool wait)
+{
+    const auto open = [item, wait] {
+        const DesktopEntryChoice choice = ChooseDesktopEntryProgram(item);
+        if (choice.command.empty()) {
+            ReportOpenFailure(item, choice.problem);
+            return false;
+        }
+        ProgramStart start{choice.command[0], {choice.command.begin() + 1, choice.command.end()}, wait};
+        start.failed = [item](const std::string& reason, int exitStatus) {
+            ReportOpenFailure(item, OpenFailureReason(item, reason, exitStatus));
+        };
+        errno = 0;
+        const bool started = CurrentLaunchers().startProgram(start);
+        if (!started)
+            ReportFailedStart(item, choice.command[0]);
+        return started;
+    };
+    if (wait)
+        return open();
+    // The type and program are asked of two small programs: not on the caller's thread.
+    std::thread(open).detach();
+    return true;
 }
 
 bool OpenWithDesktop(const std::string& item, bool wait)
 {
-    const bool gio = OpensWithGio(item);
-    ProgramStart start = gio ? ProgramStart{"gio", {"open", AsOpenerArgument(item)}, wait}
-                             : ProgramStart{"xdg-open", {AsOpenerArgument(item)}, wait};
-    start.failed = [item, gio](const std::string& reason, int exitStatus) {
-        // gio ends with 2 whatever went wrong, which in xdg-open's statuses means "gone": its
-        // words tell instead.
-        ReportOpenFailure(item, OpenFailureReason(item, reason, gio && exitStatus == 2 ? 1 : exitStatus));
+    if (OpensThroughDesktopEntry(item))
+        return OpenThroughDesktopEntry(item, wait);
+    ProgramStart start{"xdg-open", {AsOpenerArgument(item)}, wait};
+    start.failed = [item](const std::string& reason, int exitStatus) {
+        ReportOpenFailure(item, OpenFailureReason(item, reason, exitStatus));
     };
     return CurrentLaunchers().startProgram(start);
 }
@@ -282,7 +310,7 @@ std::string OpenFailureReason(const std::string& item, const std::string& opener
 
 std::string FileUriForPath(const std::string& path)
 {
-    return QUrl::fromLocalFile(Q(path)).toString(QUrl::FullyEncoded).toStdString();
+    return FsPathFileUri(path);
 }
 
 bool StartProgram(const ProgramStart& start)
@@ -303,8 +331,10 @@ bool OpenInExplorer(const std::string& path, const ExplorerRequest& request)
 
 void ShellOpen(const std::string& file, const std::string& parameters)
 {
-    const QFileInfo info(Q(file));
-    if (!parameters.empty() && info.isFile() && info.isExecutable()) {
+    struct stat info {};
+    const bool executableFile =
+        ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(file.c_str(), X_OK) == 0;
+    if (!parameters.empty() && executableFile) {
         ProgramStart start{AsProgramPath(file), {}, false};
         for (const QString& argument : QProcess::splitCommand(Q(parameters)))
             start.arguments.push_back(argument.toStdString());
@@ -312,14 +342,13 @@ void ShellOpen(const std::string& file, const std::string& parameters)
         return;
     }
     // The callers have nothing to show a failure in: it is reported here.
-    errno = 0;
-    if (!OpenWithDesktop(file, false)) {
-        const bool gio = OpensWithGio(file);
-        ReportOpenFailure(file, errno == ENOENT || errno == 0
-                                    ? std::string(gio ? "找不到打开程序 gio（软件包 libglib2.0-bin）"
-                                                      : "找不到打开程序 xdg-open（软件包 xdg-utils）")
-                                    : (gio ? "gio: " : "xdg-open: ") + std::string(std::strerror(errno)));
+    if (OpensThroughDesktopEntry(file)) {
+        OpenThroughDesktopEntry(file, false);  // reports its own failures
+        return;
     }
+    errno = 0;
+    if (!OpenWithDesktop(file, false))
+        ReportFailedStart(file, "xdg-open（软件包 xdg-utils）");
 }
 
 }  // namespace platform

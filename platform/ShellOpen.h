@@ -3,7 +3,9 @@
 //
 // Every program is started with an argument list, never through a shell, so a name with quotes,
 // semicolons or blanks reaches the program as one argument and nothing in it runs. Documents open
-// with `xdg-open`, those whose path is not UTF-8 (a name in GBK) with `gio open`; "locate" asks
+// with `xdg-open`; a local item whose path is not UTF-8 (a name in GBK), which xdg-open cannot
+// type, opens in the program xdg-open's own tools choose for its type (platform/DesktopEntryOpen.h),
+// so that both kinds of name open in the same program with the same reasons for a failure; "locate" asks
 // the file manager over D-Bus (org.freedesktop.FileManager1 ShowItems) to show the item selected
 // and, when no file manager answers, opens its folder. The show-mode and new-window choices of the
 // callers have no counterpart here: the desktop decides how the window appears.

@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "core/files/FolderNaming.h"
+
 std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments,
                                    const std::string& currentFolder)
 {
@@ -12,7 +14,7 @@ std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments,
             path = currentFolder + (currentFolder.ends_with('/') ? "" : "/") + path;
         while (path.size() > 1 && path.back() == '/')
             path.pop_back();
-        paths.push_back(Text::FromFsName(path));
+        paths.push_back(FsPathTextInFolders(path));  // a name in GBK shows decoded
     }
     return paths;
 }

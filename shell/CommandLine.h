@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Every argument after the program name is a file or folder path; relative paths are taken from
-// the current folder.
+// Every argument after the program name is a file or folder path (its bytes); relative paths are
+// taken from the current folder. Each path is given as it shows: a name in GBK bytes decoded
+// (core/files/TypedPathBytes.h finds the bytes again).
 std::vector<Text> CommandLinePaths(const std::vector<std::string>& arguments,
                                    const std::string& currentFolder);
 

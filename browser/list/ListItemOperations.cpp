@@ -8,8 +8,6 @@
 #include "browser/list/ListCommandClaim.h"
 #include "browser/list/ListRowRemoval.h"
 #include "core/RunState.h"
-#include "core/files/FolderNaming.h"
-#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/text/PathParts.h"
@@ -83,7 +81,7 @@ RowOutcome RemoteRow(FileListModel& list, int row, ItemOperation operation, Item
 RowOutcome TransferRow(FileListModel& list, int row, bool move, ItemOperationServices& services)
 {
     const std::string source = list.RowFsPath(row);
-    const std::string destination = JoinFsPath(TypedPathBytes(LastTargetFolder()), LastElement(source));
+    const std::string destination = JoinFsPath(LastTargetFolder(), LastElement(source));
     const TransferOutcome transfer =
         MoveOrCopyItem(source, destination, move, list.RowIsFolder(row), nullptr, services.prompt);
     // No undo here: an item that the answer 覆盖 replaced is gone for good.
@@ -108,7 +106,7 @@ RowOutcome ShortcutRow(FileListModel& list, int row)
 {
     const std::string target = list.RowFsPath(row);
     const std::string element = LastElement(target);
-    std::string linkPath = JoinFsPath(TypedPathBytes(LastTargetFolder()), element + ".lnk");
+    std::string linkPath = JoinFsPath(LastTargetFolder(), element + ".lnk");
     RowOutcome outcome;
     // A shortcut made from the list never replaces a file that is there already.
     if (platform::ItemExists(linkPath)) {
@@ -116,12 +114,8 @@ RowOutcome ShortcutRow(FileListModel& list, int row)
         return outcome;
     }
     platform::ShellLinkFields fields;
-    // The shortcut's strings are text: a target named in GBK is written as the list shows it
-    // (the GBK bytes of its ANSI field are the name's own), and its header is read by its bytes.
-    const Text targetText = FsPathTextInFolders(target);
-    fields.target = targetText.ToUtf8();
-    fields.targetFsPath = target;
-    fields.description = (PathNamePart(targetText, true) + "(Brenvik 创建)"_t).ToUtf8();
+    fields.target = target;
+    fields.description = element + "(Brenvik 创建)"_t.ToUtf8();
     outcome.done = platform::WriteShortcutFile(linkPath, fields);
     if (!outcome.done)
         outcome.reason = "无法写入快捷方式"_t;
@@ -142,7 +136,7 @@ RowOutcome LocalRow(FileListModel& list, int row, ItemOperation operation, ItemO
             if (EndsWithLnk(path)) {
                 const Text target = LnkTargetPath(path);
                 if (!target.empty())
-                    shown = TypedPathBytes(target);
+                    shown = target.ToFsName();
             }
             outcome.done = platform::OpenInExplorer(shown);
             if (!outcome.done)
@@ -177,9 +171,9 @@ Text ChooseFolderTitle(std::size_t count, const Text& name)
 
 }  // namespace
 
-Text& LastTargetFolder()
+std::string& LastTargetFolder()
 {
-    static Text folder;
+    static std::string folder;
     return folder;
 }
 
@@ -217,9 +211,9 @@ void RunListItemOperation(FileListModel& list, ItemOperation operation, const st
     const bool needsFolder = operation == ItemOperation::Move || operation == ItemOperation::Copy ||
                              operation == ItemOperation::Shortcut;
     if (needsFolder) {
-        const Text folder = services.chooseFolder
-                                ? services.chooseFolder(ChooseFolderTitle(count, name), LastTargetFolder())
-                                : Text();
+        const std::string folder =
+            services.chooseFolder ? services.chooseFolder(ChooseFolderTitle(count, name), LastTargetFolder())
+                                  : std::string();
         if (folder.empty())
             return;
         LastTargetFolder() = folder;

@@ -32,8 +32,9 @@ struct ItemOperationServices {
     // Deletes a remote item (its path, whether it is a folder); none: remote deletes fail.
     std::function<bool(const Text& ftpPath, bool isFolder)> removeRemote;
     DuplicatePrompt* prompt = nullptr;  // asked before a move or copy replaces an item
-    // Asks for the folder of a move, copy or shortcut (title given); empty when cancelled.
-    std::function<Text(const Text& title, const Text& initialFolder)> chooseFolder;
+    // Asks for the folder of a move, copy or shortcut (title given, the dialog starting at a
+    // folder's bytes); the chosen folder's bytes, empty when cancelled.
+    std::function<std::string(const Text& title, const std::string& initialFsFolder)> chooseFolder;
     // Switches the list's painting off (false) for the walk and on again (true).
     std::function<void(bool)> setPainting;
 };
@@ -42,5 +43,5 @@ struct ItemOperationServices {
 void RunListItemOperation(FileListModel& list, ItemOperation operation, const std::vector<int>& rows,
                           ItemOperationServices& services);
 
-// The folder chosen last for a move, copy or shortcut; it starts the next choice.
-Text& LastTargetFolder();
+// The folder chosen last for a move, copy or shortcut (its bytes); it starts the next choice.
+std::string& LastTargetFolder();

@@ -6,10 +6,15 @@
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextFiles.h"
+#include "platform/FsPath.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,9 +61,13 @@ bool IsSameOrBelow(const Text& path, const Text& folder, Text* rest)
 
 int DirectoryTree::FindChildByCaption(int node, const Text& caption)
 {
-    const std::string name = caption.ToFsName();  // a typed name is its bytes
+    // A name is its bytes; one that is not UTF-8 (a name in GBK) is typed as it shows.
+    const std::string name = caption.ToFsName();
     for (const int child : nodes_.ChildrenOf(node))
         if (nodes_.NameOf(child) == name)
+            return child;
+    for (const int child : nodes_.ChildrenOf(node))
+        if (nodes_.KindOf(child) == TreeNodeKind::Folder && nodes_.CaptionOf(child) == caption)
             return child;
     return -1;
 }
@@ -67,7 +76,9 @@ int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Te
 {
     for (const Text& segment : segments) {
         base = JoinTreePath(base, segment);
-        if (!PathExists(base)) {
+        const std::string fsBase = TypedPathBytes(base);
+        struct stat info {};
+        if (::lstat(fsBase.c_str(), &info) != 0) {
             host_.Beep();
             break;
         }
@@ -78,9 +89,12 @@ int DirectoryTree::DescendToPath(const std::vector<Text>& segments, int node, Te
         int child = FindChildByCaption(node, segment);
         if (child < 0) {
             ShowStatus("此路径被设置不可见，兹临时显示："_t + base);
-            const bool hasSubFolders = HasSubFolders(base.ToFsName());
+            const bool hasSubFolders = HasSubFolders(fsBase);
             child = nodes_.AppendOne(
-                node, NewTreeNode{{TreeNodeKind::Folder, segment.ToFsName(), 0}, hasSubFolders, true});
+                node, NewTreeNode{{TreeNodeKind::Folder, SplitFsPath(fsBase).second, 0,
+                                   NamingForName(SplitFsPath(fsBase).first, SplitFsPath(fsBase).second)},
+                                  hasSubFolders,
+                                  true});
         }
         node = child;
     }

@@ -1,5 +1,8 @@
 #include "core/ui/DropTarget.h"
 
+#include "core/files/FolderNaming.h"
+#include "platform/QtPath.h"
+
 #include <QAbstractScrollArea>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -23,13 +26,11 @@ bool CarriesFiles(const QMimeData* data)
 }
 
 // A dropped folder may come with a closing "/"; the program's paths never end in one.
-QString LocalPathOf(const QUrl& url)
+std::string LocalPathOf(const QUrl& url)
 {
-    if (!url.isLocalFile())
-        return QString();
-    QString path = url.toLocalFile();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
+    std::string path = platform::FsPathOfFileUrl(url);
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     return path;
 }
 
@@ -95,11 +96,11 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* event)
     const QList<QUrl> urls = drop->mimeData()->urls();
     const int count = static_cast<int>(urls.size());
     for (int i = 0; i < count; ++i) {
-        const QString path = LocalPathOf(urls[i]);
-        if (path.isEmpty())
+        const std::string path = LocalPathOf(urls[i]);
+        if (path.empty())
             continue;
-        const Text text = Text::FromQString(path);
-        callback(count, i + 1, text, DroppedPathExtension(text));
+        const Text text = FsPathTextInFolders(path);
+        callback(count, i + 1, path, text, DroppedPathExtension(text));
     }
     return true;
 }

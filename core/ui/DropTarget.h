@@ -8,15 +8,19 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class QWidget;
 
-// (file count, index from 1, path, extension): called once per file; the call whose index equals
-// the count is the last of the drop. The extension is the text after the last "." of the whole
-// path (so a folder under "data.2020" reports the rest of the path after that dot), and the
-// whole path when it has no ".". An item that is not a local file is skipped but still counted.
-using DropCallback = std::function<void(int count, int index, const Text& path, const Text& extension)>;
+// (file count, index from 1, the path's bytes, the path as it shows, extension): called once per
+// file; the call whose index equals the count is the last of the drop. The path shows each name
+// as the list shows it (a name in GBK bytes decoded); the item is its bytes. The extension is the
+// text after the last "." of the whole shown path (so a folder under "data.2020" reports the
+// rest of the path after that dot), and the whole path when it has no ".". An item that is not a
+// local file is skipped but still counted.
+using DropCallback = std::function<void(int count, int index, const std::string& fsPath, const Text& path,
+                                        const Text& extension)>;
 
 class DropTarget : public QObject {
     Q_OBJECT

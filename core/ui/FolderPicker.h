@@ -4,10 +4,11 @@
 #include "core/text/Text.h"
 
 #include <optional>
+#include <string>
 
-// Shows the folder dialog at `initialFolder` and returns the chosen folder's path exactly as
-// chosen (blanks at either end belong to the name), or "" when the user cancels. The title is
-// the given one, also when empty, else "请选择一个文件夹". includeFiles lists files as well.
-// The dialog always has a path field and can be resized.
-Text BrowseForFolder(const Text& initialFolder, const std::optional<Text>& title = std::nullopt,
-                     bool includeFiles = false);
+// Shows the folder dialog (core/ui/FolderDialog.h) at `initialFsFolder` (its bytes) and returns
+// the chosen folder's bytes exactly as chosen (blanks at either end belong to the name), or ""
+// when the user cancels. The title is the given one, also when empty, else "请选择一个文件夹".
+// includeFiles lists files as well. The dialog always has a path field and can be resized.
+std::string BrowseForFolder(const std::string& initialFsFolder,
+                            const std::optional<Text>& title = std::nullopt, bool includeFiles = false);

@@ -26,7 +26,7 @@ FunctionPanel::FunctionPanel(const PanelContext& context, QWidget* parent)
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    dialogs_.pickFolder = [](const Text& initial) {
+    dialogs_.pickFolder = [](const std::string& initial) {
         return BrowseForFolder(initial, "选择一个要转移到的目录："_t);
     };
     dialogs_.askPreviewCount = [this](const Text& proposal) -> std::optional<Text> {

@@ -32,8 +32,8 @@ class FunctionPanel : public QWidget {
 public:
     // The dialogs the panel opens; tests replace them.
     struct Dialogs {
-        // The folder picker of 转移目录: the chosen folder, or "" when cancelled.
-        std::function<Text(const Text& initialFolder)> pickFolder;
+        // The chosen folder's bytes, "" when cancelled; the dialog starts at a folder's bytes.
+        std::function<std::string(const std::string& initialFsFolder)> pickFolder;
         // The input of 指定自动预览数..: the entered text, or nullopt when cancelled.
         std::function<std::optional<Text>(const Text& proposal)> askPreviewCount;
     };

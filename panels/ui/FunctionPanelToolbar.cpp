@@ -1,6 +1,8 @@
 // The execute toolbar and the menus of the function panel: run commands, the name part, the
 // move target, the automatic preview and its limit, the placeholder windows and help.
 
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/ui/InfoInputDialog.h"
 #include "panels/ui/FunctionPanel.h"
@@ -173,9 +175,12 @@ void FunctionPanel::ChooseNameScope(int scope)
 
 void FunctionPanel::ChooseTargetFolder()
 {
-    const Text chosen = dialogs_.pickFolder ? dialogs_.pickFolder(TargetFolderCaption()) : Text();
+    // The folder shows as the list and the tree show it; a run finds its bytes again from that
+    // text (core/files/TypedPathBytes.h).
+    const std::string chosen =
+        dialogs_.pickFolder ? dialogs_.pickFolder(TypedPathBytes(TargetFolderCaption())) : std::string();
     if (!chosen.empty())
-        SetTargetFolder(chosen);
+        SetTargetFolder(FsPathTextInFolders(chosen));
     if (targetFolder_.empty())
         ui->动作转移->setChecked(false);
     TriggerAutoPreview();

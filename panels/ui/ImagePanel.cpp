@@ -3,7 +3,9 @@
 #include "batch/columns/ImageTransform.h"
 #include "batch/run/BatchServices.h"
 #include "core/ProgramPaths.h"
+#include "core/files/FolderNaming.h"
 #include "core/services/Messages.h"
+#include "core/text/PathParts.h"
 #include "naming/rules/RenameEngine.h"
 #include "panels/ui/ComboChoice.h"
 #include "panels/ui/ImagePreviewWindow.h"
@@ -261,7 +263,7 @@ void ImagePanel::ShowImagePreview()
             return;
         }
     }
-    const Text path = Text::FromFsName(fsPath);
+    const Text path = FsPathTextInFolders(fsPath);
     Text watermarkText;
     if (settings.watermark && settings.textWatermark) {
         // The run's engine may be busy with an automatic preview: one of its own, over the
@@ -274,7 +276,7 @@ void ImagePanel::ShowImagePreview()
         watermarkText = engine.ExpandPlaceholders(settings.watermarkText, {path, fsPath});
     }
     WatermarkCache cache;
-    const Text name = Text::FromFsName(SplitFsPath(fsPath).second);
+    const Text name = PathNamePart(path, true);
     ui->按钮预览->setEnabled(false);  // one preview at a time while events run
     const ImageOutcome outcome = DrawPictureOffThread(settings, fsPath, name, watermarkText, cache);
     ui->按钮预览->setEnabled(true);

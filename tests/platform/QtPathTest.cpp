@@ -79,4 +79,20 @@ TEST(QtPath, FileUriKeepsEveryByte)
               QByteArray::fromPercentEncoding(QByteArray::fromStdString(uri.substr(7))));
 }
 
+// A file URL as a file manager hands it over in a drop gives back every name's bytes, in
+// folders of both encodings; a URL of no local file gives nothing.
+TEST(QtPath, FileUrlGivesBackTheBytes)
+{
+    for (const std::string& folder : kFolders)
+        for (const NameCase& name : Names()) {
+            SCOPED_TRACE(name.label);
+            const std::string path = "/srv/" + folder + "/" + name.bytes + " #1?";
+            const QUrl url(QString::fromStdString(platform::FsPathFileUri(path)));
+            ASSERT_TRUE(url.isValid());
+            EXPECT_EQ(platform::FsPathOfFileUrl(url), path);
+        }
+    EXPECT_EQ(platform::FsPathOfFileUrl(QUrl::fromLocalFile(QStringLiteral("/a b/中.txt"))), "/a b/中.txt");
+    EXPECT_EQ(platform::FsPathOfFileUrl(QUrl(QStringLiteral("https://example.org/a"))), "");
+}
+
 }  // namespace

@@ -3,12 +3,16 @@
 
 #include "tools/ui/RegexAssistantWindow.h"
 
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/EditBoxText.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FolderPicker.h"
+#include "platform/FsPath.h"
+#include "platform/QtPath.h"
 #include "platform/ShellOpen.h"
 #include "tools/regex/BatchRun.h"
 #include "tools/regex/FolderPatterns.h"
@@ -48,7 +52,7 @@ Text FailureLines(const std::vector<BatchFailedFile>& failed)
     Text lines = "以下 "_t + Decimal(failed.size()) + " 个文件未能处理，其输出文件保持原样：\r\n"_t;
     for (size_t i = 0; i < failed.size() && i < 20; ++i)
         lines +=
-            Text::FromFsName(failed[i].path) + Text("  ") + FailureReason(failed[i].reason) + Text("\r\n");
+            FsPathTextInFolders(failed[i].path) + Text("  ") + FailureReason(failed[i].reason) + Text("\r\n");
     if (failed.size() > 20)
         lines += "……\r\n"_t;
     return lines + Text("\r\n");
@@ -82,7 +86,7 @@ void RegexAssistantWindow::OnBatchLabel(QLabel* label, bool chooseFiles)
         BatchCallbacks callbacks;
         callbacks.fileStarted = [this](int index, int count, const std::string& path) {
             setWindowTitle(QStringLiteral("总 %1 个文件，正处理第 %2 个文件：").arg(count).arg(index) +
-                           QFileInfo(QFile::decodeName(path.c_str())).fileName());
+                           FsNameText(SplitFsPath(path).second).toQString());
         };
         callbacks.processEvents = [] { ProcessPendingEvents(); };
         callbacks.stopRequested = [this] { return batchStopRequested_; };
@@ -102,7 +106,7 @@ std::vector<std::string> RegexAssistantWindow::ChooseBatchFiles(QLabel* label, b
         "文本文件|*.txt;*.ini|静态网页文件|*.htm;*.html|动态网页文件|*.asp;*.php;*.jsp|全部文件|*.*"_t);
     std::vector<std::string> sources;
     for (const QString& path : chosen)
-        sources.push_back(QFile::encodeName(path).toStdString());
+        sources.push_back(platform::FsPathOfQtName(path));
     if (!chosen.isEmpty())
         SetControlTag(label, Text::FromQString(QFileInfo(chosen.first()).absolutePath()));
     return sources;
@@ -110,17 +114,19 @@ std::vector<std::string> RegexAssistantWindow::ChooseBatchFiles(QLabel* label, b
 
 std::vector<std::string> RegexAssistantWindow::ChooseBatchFolder(QLabel* label, bool extract)
 {
-    const Text folder =
-        BrowseForFolder(ControlTag(label), extract ? "正则批量提取的文件夹："_t : "正则批量替换的文件夹："_t);
+    // The label keeps the folder as it shows; its bytes are found again from that text.
+    const std::string folder =
+        BrowseForFolder(TypedPathBytes(ControlTag(label)),
+                        extract ? "正则批量提取的文件夹："_t : "正则批量替换的文件夹："_t);
     if (folder.empty())
         return {};
-    SetControlTag(label, folder);
-    return ListFilesByPatterns(folder.ToFsName(), FromEditText(ui->编辑框过滤->text()));
+    SetControlTag(label, FsPathTextInFolders(folder));
+    return ListFilesByPatterns(folder, FromEditText(ui->编辑框过滤->text()));
 }
 
 void RegexAssistantWindow::ReportBatch(const BatchOutcome& outcome, bool extract)
 {
-    const Text folder = Text::FromFsName(outcome.outputFolder);
+    const Text folder = FsPathTextInFolders(outcome.outputFolder);
     const Text question = (extract ? "批量提取完毕！文件输出在这个文件夹 >> \r\n"_t
                                    : "批量替换完毕！文件输出在这个文件夹 >> \r\n"_t) +
                           folder + Text("\r\n\r\n") +

@@ -109,8 +109,8 @@ void FileListCommands::RunItemOperation(int operation)
         return ftp && ftp->RemoveItem(ftpPath, isFolder, run);
     };
     services.prompt = host_.prompt;
-    services.chooseFolder = [](const Text& title, const Text& initialFolder) {
-        return BrowseForFolder(initialFolder, title);
+    services.chooseFolder = [](const Text& title, const std::string& initialFsFolder) {
+        return BrowseForFolder(initialFsFolder, title);
     };
     QTableView* view = host_.view;
     services.setPainting = [view](bool on) { view->setUpdatesEnabled(on); };

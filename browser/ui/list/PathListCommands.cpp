@@ -4,6 +4,7 @@
 #include "browser/list/ListCommandClaim.h"
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/text/CharCount.h"
@@ -12,6 +13,7 @@
 #include "core/ui/InfoInputDialog.h"
 #include "core/ui/KeyState.h"
 #include "platform/FileOps.h"
+#include "platform/QtPath.h"
 
 #include <QFileDialog>
 
@@ -157,7 +159,7 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
         }
         ListLoader& loader = *host_.loader;
         notFound = ::SearchFoldersForNames(run, names, folders, range_, [&loader](const std::string& path) {
-            loader.AddPathToList(ListSource(Text::FromFsName(path), path));
+            loader.AddPathToList(ListSource(FsPathTextInFolders(path), path));
         });
         run.ShowStopButton(false);
     }
@@ -173,7 +175,7 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
     if (target.isEmpty())
         return;
     // The dialog asked before an existing file is replaced.
-    const std::string path = Text::FromQString(target).ToFsName();
+    const std::string path = platform::FsPathOfQtName(target);
     if (!platform::ItemExists(path)) {
         platform::WriteNewFile(path, notFound.bytes());
         return;

@@ -14,6 +14,7 @@
 #include "core/ProgramPaths.h"
 #include "core/RunState.h"
 #include "core/config/ConfigStore.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
@@ -40,7 +41,7 @@ Text TypedFolderProblem(const Text& path)
     if (!path.startsWith(Text("/")))
         return {};
     struct stat st {};
-    if (::stat(path.ToFsName().c_str(), &st) != 0) {
+    if (::stat(TypedPathBytes(path).c_str(), &st) != 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
             return "文件夹不存在："_t + path;

@@ -167,7 +167,7 @@ void TreeNodeCommands::AddToVirtualFolders()
     if (root < 0)
         return;
     const int count = static_cast<int>(model.Data().virtualFolders.size());
-    const bool hasSubFolders = HasSubFolders(path.ToFsName());
+    const bool hasSubFolders = HasSubFolders(model.TreeNodeFsPath(node));
     const int entry = window_.Nodes().AppendOne(
         root, NewTreeNode{{TreeNodeKind::VirtualFolder, name.bytes(), count}, hasSubFolders});
     driver.Expand(root);

@@ -13,6 +13,7 @@
 #include "browser/ui/list/SearchRangeWindow.h"
 #include "browser/ui/list/SelectRowsByRule.h"
 #include "core/config/ConfigStore.h"
+#include "core/files/FolderNaming.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/ui/ControlItems.h"
@@ -20,6 +21,7 @@
 #include "core/ui/KeyState.h"
 #include "naming/rules/RenameEngine.h"
 #include "panels/ui/FunctionPanel.h"
+#include "platform/QtPath.h"
 #include "shell/MainTexts.h"
 #include "shell/ui/AboutWindow.h"
 #include "shell/ui/controllers/BatchAreaController.h"
@@ -175,7 +177,7 @@ void ListCommandsController::WirePathLists()
         std::vector<Text> paths;
         for (const QString& chosen :
              ChooseFilesToOpen(window_, "选择多个文件路径以将其导入："_t, "全部文件|*.*"_t))
-            paths.push_back(Text::FromFsName(QFile::encodeName(chosen).toStdString()));
+            paths.push_back(FsPathTextInFolders(platform::FsPathOfQtName(chosen)));
         if (!paths.empty())
             parts_.listView.AddPathsToList(paths, false, false);
     });

@@ -8,7 +8,9 @@
 #include "browser/ui/list/ListRowStatus.h"
 #include "browser/ui/list/ListSortControls.h"
 #include "core/RunState.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
+#include "core/text/PathParts.h"
 #include "core/ui/KeyState.h"
 #include "shell/ui/ListRowDragging.h"
 #include "shell/ui/controllers/TreePaneController.h"
@@ -16,16 +18,18 @@
 
 #include <QApplication>
 #include <QFileIconProvider>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include <sys/stat.h>
+
 namespace {
 
-// The folder part of a local path ("/a/b" -> "/a").
+// The folder part of a local path as it shows ("/a/b" -> "/a", "/a" -> "/").
 Text FolderOfPath(const Text& path)
 {
-    return Text::FromFsName(SplitFsPath(path.ToFsName()).first);
+    const Text folder = PathFolderPart(path, true);
+    return folder.empty() && path.startsWith(Text("/")) ? Text("/") : folder;
 }
 
 }  // namespace
@@ -66,9 +70,9 @@ ListViewController::ListViewController(Ui::MainWindow& form, BatchServices& serv
     sortControls_ = new ListSortControls(services_.Run(), view, &model_, ui_.图片框排序, ui_.选择列表框排序,
                                          ui_.编辑框增强数值, [this] { return sortHeaderColumn_; });
 
-    dropTarget_.Register(view, [this](int count, int index, const Text& path, const Text& extension) {
-        OnFilesDropped(count, index, path, extension);
-    });
+    dropTarget_.Register(view,
+                         [this](int count, int index, const std::string& fsPath, const Text& path,
+                                const Text& /*extension*/) { OnFilesDropped(count, index, fsPath, path); });
 }
 
 void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter)
@@ -87,7 +91,10 @@ void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool loc
         loader_.RebuildFilterState();
     ui_.图形按钮停止->show();
     for (const Text& path : paths) {
-        loader_.AddPathToList(ListSource(path));  // lets window events run: the stop button works
+        // A local path shows its names decoded; the item is found again by its bytes. Adding
+        // lets window events run: the stop button works.
+        loader_.AddPathToList(path.startsWith(Text("/")) ? ListSource(path, TypedPathBytes(path))
+                                                         : ListSource(path));
         if (!run.taskRunning)
             break;
     }
@@ -98,12 +105,12 @@ void ListViewController::AddPathsToList(const std::vector<Text>& paths, bool loc
         treePane_.ExpandToPath(FolderOfPath(paths.front()));
 }
 
-void ListViewController::OnFilesDropped(int count, int index, const Text& path, const Text& /*extension*/)
+void ListViewController::OnFilesDropped(int count, int index, const std::string& fsPath, const Text& path)
 {
-    droppedPaths_.push_back(path);
+    droppedPaths_.emplace_back(fsPath, path);
     if (index != count)
         return;  // more files of this drop follow
-    std::vector<Text> paths = std::move(droppedPaths_);
+    std::vector<std::pair<std::string, Text>> paths = std::move(droppedPaths_);
     droppedPaths_.clear();
     // A running batch or list task walks the rows by index; the list must not change under it.
     if (services_.Run().TaskHoldsRun()) {
@@ -114,17 +121,18 @@ void ListViewController::OnFilesDropped(int count, int index, const Text& path, 
     if (!IsKeyDown(kVirtualKeyControl))
         model_.ClearRows();
     const auto filter = loader_.LastFilterState();
-    for (const Text& dropped : paths) {
-        const std::string fsPath = dropped.ToFsName();
-        const auto [folder, name] = SplitFsPath(fsPath);
-        const bool isFolder = QFileInfo(QString::fromUtf8(fsPath.c_str())).isDir();
-        if (filter->Matches(Text::FromFsName(folder), Text::FromFsName(name)))
-            model_.AddFileRow(dropped, isFolder);
+    std::vector<FileListModel::ItemToAdd> items;
+    for (const auto& [fsPath, shown] : paths) {
+        struct stat info {};
+        const bool isFolder = ::stat(fsPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+        if (filter->Matches(FolderOfPath(shown), PathNamePart(shown, true)))
+            items.push_back({shown, isFolder, std::nullopt, fsPath});
     }
+    model_.AddFileRows(items);
     model_.FitColumns(0);
     if (paths.empty())
         return;
-    const Text folder = FolderOfPath(paths.front());
+    const Text folder = FolderOfPath(paths.front().second);
     loader_.History().Push(folder);
     treePane_.ExpandToPath(folder);
 }

@@ -34,7 +34,7 @@ public:
     // Puts paths into the list on the UI thread (command line, multiple-file choice).
     void AddPathsToList(const std::vector<Text>& paths, bool locateFirst, bool keepFilter);
     // One dropped file; the last of a drop (index == count) fills the list.
-    void OnFilesDropped(int count, int index, const Text& path, const Text& extension);
+    void OnFilesDropped(int count, int index, const std::string& fsPath, const Text& path);
     // The header's right click: the sort popup for that column.
     void ShowSortPopup(int column);
     int SortHeaderColumn() const { return sortHeaderColumn_; }
@@ -53,7 +53,7 @@ private:
     const TreePaneController& treePane_;
     ListRowDragging* rowDragging_ = nullptr;
     ListSortControls* sortControls_ = nullptr;
-    DropTarget dropTarget_;  // files dropped onto the list
-    std::vector<Text> droppedPaths_;
+    DropTarget dropTarget_;                                   // files dropped onto the list
+    std::vector<std::pair<std::string, Text>> droppedPaths_;  // bytes, shown
     int sortHeaderColumn_ = 0;
 };

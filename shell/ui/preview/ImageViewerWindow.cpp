@@ -151,18 +151,20 @@ void ImageViewerWindow::ShowImage(const std::string& fsPath, const Text& path)
         show();
     if (isMinimized())
         setWindowState(lastWindowState_);
-    fsPath_ = fsPath;
-    path_ = path;
-    // Only the header is read here; the picture is decoded at the size it is shown at.
-    QImageReader reader(QString::fromStdString(fsPath));
-    QSize size = reader.size();
-    shown_ = QImage();
+    // The animation of the picture shown before reads by its name: it goes first.
     ui->图片框->clear();
     delete movie_;
     movie_ = nullptr;
+    fsPath_ = fsPath;
+    qtPath_.emplace(fsPath);
+    path_ = path;
+    // Only the header is read here; the picture is decoded at the size it is shown at.
+    QImageReader reader(qtPath_->FileName());
+    QSize size = reader.size();
+    shown_ = QImage();
     if (reader.supportsAnimation() && reader.imageCount() > 1) {
         // An animated picture plays in the box, its frames stretched to the box's size.
-        movie_ = new QMovie(QString::fromStdString(fsPath), QByteArray(), this);
+        movie_ = new QMovie(qtPath_->FileName(), QByteArray(), this);
         ui->图片框->setMovie(movie_);
         movie_->start();
     }
@@ -224,7 +226,7 @@ void ImageViewerWindow::SetBox(const BoxRect& box)
     const bool tooSmall = shown_.isNull() || ((box.width > shown_.width() || box.height > shown_.height()) &&
                                               shown_.width() < own.width());
     if (tooSmall) {
-        QImageReader reader(QString::fromStdString(fsPath_));
+        QImageReader reader(qtPath_->FileName());
         if (box.width < own.width() && box.height < own.height())
             reader.setScaledSize(QSize(box.width, box.height));
         shown_ = reader.read();
@@ -327,7 +329,7 @@ QImage ImageViewerWindow::OwnSizePicture() const
         return {};
     if (shown_.width() == static_cast<int>(imageSize_.width) && !shown_.isNull())
         return shown_;
-    return QImageReader(QString::fromStdString(fsPath_)).read();
+    return QImageReader(qtPath_->FileName()).read();
 }
 
 QImage ImageViewerWindow::PictureAtSize(int width, int height) const
@@ -353,8 +355,8 @@ void ImageViewerWindow::SavePictureCopy(bool shownSize)
         return;
     const QRect box = PictureBox();
     const QImage image = shownSize ? PictureAtSize(box.width(), box.height()) : OwnSizePicture();
-    const std::string target = saveDialog_->fileName.ToFsName();
-    const QString name = QString::fromStdString(target);
+    const platform::QtPath target(saveDialog_->fileName.ToFsName());
+    const QString name = target.FileName();
     const QString extension = name.section(QLatin1Char('/'), -1).contains(QLatin1Char('.'))
                                   ? name.section(QLatin1Char('.'), -1).toLower()
                                   : QString();

@@ -6,6 +6,7 @@
 // live in section 图片浏览器.
 
 #include "core/text/Text.h"
+#include "platform/QtPath.h"
 #include "shell/preview/PictureFitting.h"
 
 #include <QImage>
@@ -14,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CommonFileDialog;
@@ -78,6 +80,7 @@ private:
     CommonFileDialog* saveDialog_ = nullptr;  // 通用对话框保存图片
     QTimer slideTimer_;
     std::string fsPath_;
+    std::optional<platform::QtPath> qtPath_;  // the name Qt reads the picture by, while it is shown
     Text path_;
     SizeF imageSize_;
     SizeF zoomStep_;

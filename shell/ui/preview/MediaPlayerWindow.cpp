@@ -94,7 +94,9 @@ void MediaPlayerWindow::OpenInMediaPlayer(const std::string& fsPath, const Text&
     StopMediaPlayback();
     CloseMediaFile();
     opening_ = true;
-    player_->setSource(QUrl::fromLocalFile(QString::fromStdString(fsPath)));
+    // The player reads the file by this name for as long as it plays: the name lives here.
+    source_.emplace(fsPath);
+    player_->setSource(source_->Url());
 }
 
 void MediaPlayerWindow::OnMediaStatus(int status)
@@ -234,6 +236,7 @@ void MediaPlayerWindow::StopMediaPlayback()
 void MediaPlayerWindow::CloseMediaFile()
 {
     player_->setSource(QUrl());
+    source_.reset();
 }
 
 void MediaPlayerWindow::ShowMediaTime()

@@ -4,12 +4,14 @@
 // control. The window fits itself to the video. Closing hides it and stops the medium.
 
 #include "core/text/Text.h"
+#include "platform/QtPath.h"
 #include "shell/preview/MediaTiming.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class QAudioOutput;
@@ -60,7 +62,8 @@ private:
     QMediaPlayer* player_ = nullptr;  // 媒体
     QAudioOutput* audio_ = nullptr;
     QVideoWidget* video_ = nullptr;
-    QTimer timer_;  // 时钟
+    std::optional<platform::QtPath> source_;  // the name of the file the player reads
+    QTimer timer_;                            // 时钟
     MediaTiming timing_;
     bool hasVideo_ = false;
     bool opening_ = false;  // a file was asked for and has not loaded yet

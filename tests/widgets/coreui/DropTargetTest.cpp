@@ -13,6 +13,7 @@ namespace {
 struct Call {
     int count;
     int index;
+    std::string fsPath;
     Text path;
     Text extension;
     bool operator==(const Call&) const = default;
@@ -37,19 +38,23 @@ TEST(DropTarget, EachFileReachesTheCallbackInOrder)
     QTableView list;  // drops land on a list's viewport
     DropTarget target;
     std::vector<Call> calls;
-    target.Register(&list, [&](int count, int index, const Text& path, const Text& extension) {
-        calls.push_back({count, index, path, extension});
-    });
+    target.Register(
+        &list, [&](int count, int index, const std::string& fsPath, const Text& path, const Text& extension) {
+            calls.push_back({count, index, fsPath, path, extension});
+        });
     EXPECT_TRUE(list.viewport()->acceptDrops());
 
     ASSERT_TRUE(Drop(list.viewport(), {QUrl::fromLocalFile(QStringLiteral("/m/歌曲.mp3")),
                                        QUrl(QStringLiteral("https://example.org/x.html")),
                                        QUrl::fromLocalFile(QStringLiteral("/m/data.2020/folder/")),
-                                       QUrl::fromLocalFile(QStringLiteral("/m/README"))}));
+                                       QUrl::fromLocalFile(QStringLiteral("/m/README")),
+                                       // 歌曲 in GBK bytes, as a file manager sends such a name
+                                       QUrl(QStringLiteral("file:///m/%B8%E8%C7%FA.mp3"))}));
     const std::vector<Call> expected{
-        {4, 1, "/m/歌曲.mp3"_t, Text("mp3")},
-        {4, 3, Text("/m/data.2020/folder"), Text("2020/folder")},
-        {4, 4, Text("/m/README"), Text("/m/README")},
+        {5, 1, "/m/歌曲.mp3", "/m/歌曲.mp3"_t, Text("mp3")},
+        {5, 3, "/m/data.2020/folder", Text("/m/data.2020/folder"), Text("2020/folder")},
+        {5, 4, "/m/README", Text("/m/README"), Text("/m/README")},
+        {5, 5, "/m/\xB8\xE8\xC7\xFA.mp3", "/m/歌曲.mp3"_t, Text("mp3")},
     };
     EXPECT_EQ(calls, expected);
 }
@@ -59,8 +64,8 @@ TEST(DropTarget, RegistrationKeepsTheFirstCallbackAndUndoes)
     QWidget widget;
     DropTarget target;
     int first = 0, second = 0;
-    target.Register(&widget, [&](int, int, const Text&, const Text&) { ++first; });
-    target.Register(&widget, [&](int, int, const Text&, const Text&) { ++second; });
+    target.Register(&widget, [&](int, int, const std::string&, const Text&, const Text&) { ++first; });
+    target.Register(&widget, [&](int, int, const std::string&, const Text&, const Text&) { ++second; });
     EXPECT_EQ(target.Find(&widget), 1);
     Drop(&widget, {QUrl::fromLocalFile(QStringLiteral("/a"))});
     EXPECT_EQ(first, 1);
@@ -78,7 +83,7 @@ TEST(DropTarget, DragsWithoutFilesAreNotTaken)
 {
     QWidget widget;
     DropTarget target;
-    target.Register(&widget, [](int, int, const Text&, const Text&) {});
+    target.Register(&widget, [](int, int, const std::string&, const Text&, const Text&) {});
     QMimeData data;
     data.setText(QStringLiteral("plain"));
     QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);

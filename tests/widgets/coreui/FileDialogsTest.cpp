@@ -1,4 +1,6 @@
+#include "core/files/FolderNaming.h"
 #include "core/ui/FileDialogs.h"
+#include "core/ui/FolderDialog.h"
 #include "core/ui/FolderPicker.h"
 
 #include "support/TempDir.h"
@@ -10,17 +12,23 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <filesystem>
 
 namespace {
 
-QString Q(const std::filesystem::path& path)
+// The tree's item captions below an item, in their order.
+QStringList Captions(const QTreeWidgetItem* item)
 {
-    return QString::fromStdString(path.string());
+    QStringList captions;
+    for (int i = 0; i < item->childCount(); ++i)
+        captions << item->child(i)->text(0);
+    return captions;
 }
 
 TEST(FolderPicker, FolderNameEndingInABlankIsKept)
@@ -29,14 +37,13 @@ TEST(FolderPicker, FolderNameEndingInABlankIsKept)
     std::filesystem::create_directory(dir / "folder ");
     QString title;
     WhenModalOpens([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* dialog = qobject_cast<FolderDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        dialog->selectFile(QStringLiteral("folder "));
+        dialog->SelectFsPath((dir / "folder ").string());
         QMetaObject::invokeMethod(dialog, "accept");
     });
-    EXPECT_EQ(BrowseForFolder(Text::FromFsName(dir.path().string())),
-              Text::FromFsName((dir / "folder ").string()));
+    EXPECT_EQ(BrowseForFolder(dir.path().string()), (dir / "folder ").string());
     EXPECT_EQ(title, QString::fromUtf8("请选择一个文件夹"));
 }
 
@@ -48,37 +55,97 @@ TEST(FolderPicker, CancelGivesEmptyAndAnEmptyTitleStays)
         title = modal->windowTitle();
         static_cast<QDialog*>(modal)->reject();
     });
-    EXPECT_EQ(BrowseForFolder(Text::FromFsName(dir.path().string()), Text()), Text());
+    EXPECT_EQ(BrowseForFolder(dir.path().string(), Text()), std::string());
     EXPECT_EQ(title, QString());
 }
 
 // The dialog belongs to the window it was asked from (the window manager keeps it above), and
-// with Qt's Chinese texts installed it names a folder's kind in Chinese, as the program starts.
-TEST(FolderPicker, OwnedByTheAskingWindowAndNamesKindsInChinese)
+// speaks Chinese.
+TEST(FolderPicker, OwnedByTheAskingWindowAndSpeaksChinese)
 {
-    ASSERT_TRUE(InstallQtChineseTranslations(*qApp)) << "qt6-translations-l10n is not installed";
     TempDir dir;
-    std::filesystem::create_directory(dir / "sub");
     QWidget owner;
     owner.show();
     QApplication::setActiveWindow(&owner);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
     QWidget* parent = nullptr;
     QWindow* transientParent = nullptr;
-    QString kind;
+    QStringList buttons;
     WhenModalOpens([&](QWidget* modal) {
         parent = modal->parentWidget();
         transientParent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
-        auto* model = modal->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        const QModelIndex sub = model->index(Q(dir / "sub"));
-        kind = model->type(sub);
+        for (const QPushButton* button : modal->findChildren<QPushButton*>())
+            buttons << button->text();
         static_cast<QDialog*>(modal)->reject();
     });
-    BrowseForFolder(Text::FromFsName(dir.path().string()));
+    BrowseForFolder(dir.path().string());
     EXPECT_EQ(parent, &owner);
     EXPECT_EQ(transientParent, owner.windowHandle());
-    EXPECT_EQ(kind, QStringLiteral("文件夹"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+}
+
+// Folders whose names are in GBK bytes, or in bytes valid in no encoding, are listed beside
+// UTF-8 ones, each shown as the list shows it, and the one chosen, clicked or typed as it shows,
+// comes back as its real bytes; in a GBK folder too. Strangers named like the lossy texts are
+// never taken for them.
+TEST(FolderPicker, EveryFolderIsListedShownReadablyAndChosenByItsBytes)
+{
+    TempDir dir;
+    const std::string gbkFolder = "\xCE\xC4\xBC\xFE";  // 文件 in GBK
+    const struct {
+        const char* what;
+        std::string name;
+        QString shown;
+    } names[] = {
+        {"UTF-8 Chinese", "\xE6\xB5\x8B\xE8\xAF\x95", QStringLiteral("测试")},
+        {"GBK Chinese", "\xB2\xE2\xCA\xD4", QStringLiteral("测试一")},  // differs from its UTF-8 twin
+        {"UTF-8 accented", "caf\xC3\xA9\xF0\x9F\x98\x80", QString::fromUtf8("caf\xC3\xA9\xF0\x9F\x98\x80")},
+        {"neither", "x\xFF\xFEy", QStringLiteral("x??y")},
+    };
+    for (const std::string& parent : {std::string("utf8"), gbkFolder}) {
+        for (const auto& name : names) {
+            SCOPED_TRACE(std::string(name.what) + " in " +
+                         (parent == "utf8" ? "a UTF-8 folder" : "a GBK folder"));
+            std::string own = name.name;
+            QString shown = name.shown;
+            if (std::string(name.what) == "GBK Chinese")
+                own = "\xB2\xE2\xCA\xD4\xD2\xBB";  // 测试一 in GBK
+            const std::filesystem::path folder = dir / parent / own;
+            std::filesystem::create_directories(folder / "inside");
+            // How a UTF-8 name with an emoji reads beside GBK names is the reading rule's matter:
+            // the dialog shows it as the list does.
+            if (std::string(name.what) == "UTF-8 accented")
+                shown = FsNameText(own, nullptr, ReadFolderNaming((dir / parent).string())).toQString();
+            const std::string fsFolder = folder.string();
+            const std::string shownParent =
+                dir.path().string() + "/" + (parent == "utf8" ? std::string("utf8") : std::string("文件"));
+
+            // Opened on the folder: its parent lists it, readably.
+            QStringList listed;
+            QString box;
+            WhenModalOpens([&](QWidget* modal) {
+                auto* dialog = qobject_cast<FolderDialog*>(modal);
+                auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("文件夹树"));
+                listed = Captions(tree->currentItem()->parent());
+                box = dialog->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"))->text();
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            EXPECT_EQ(BrowseForFolder(fsFolder), fsFolder);
+            EXPECT_TRUE(listed.contains(shown)) << listed.join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(box, QString::fromStdString(shownParent) + QLatin1Char('/') + shown);
+
+            // Typed as it shows, from elsewhere.
+            WhenModalOpens([&](QWidget* modal) {
+                auto* dialog = qobject_cast<FolderDialog*>(modal);
+                dialog->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"))
+                    ->setText(QString::fromStdString(shownParent) + QLatin1Char('/') + shown +
+                              QStringLiteral("/inside"));
+                QMetaObject::invokeMethod(dialog, "accept");
+            });
+            EXPECT_EQ(BrowseForFolder(dir.path().string()), fsFolder + "/inside");
+        }
+    }
 }
 
 TEST(FileDialogs, FilterTexts)
@@ -120,7 +187,7 @@ TEST(FileDialogs, BoundDialogOpensWithTheGivenSettings)
                                   .filter = Text("Text|*.txt"),
                                   .initialFolder = Text::FromFsName(dir.path().string())}));
     EXPECT_EQ(title, QString::fromUtf8("打开"));
-    EXPECT_EQ(directory, Q(dir.path()));
+    EXPECT_EQ(directory, QString::fromStdString(dir.path().string()));
     EXPECT_EQ(wrapper.SelectedPath(), Text::FromFsName((dir / "one.txt").string()));
     EXPECT_EQ(window.findChild<CommonFileDialog*>(QString::fromUtf8("通用对话框1")), common);
 }

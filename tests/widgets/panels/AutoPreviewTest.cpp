@@ -151,9 +151,9 @@ TEST(AutoPreview, NamePartButtonCyclesAndMoveButtonNeedsAFolder)
     TempDir dir;
     PanelSession session(dir / "z.ini");
     int picks = 0;
-    session.panel->SetDialogs({[&](const Text&) {
+    session.panel->SetDialogs({[&](const std::string&) {
                                    ++picks;
-                                   return Text();
+                                   return std::string();
                                },
                                {}});
     for (const char* caption : {"副名", "全名", "主名"}) {
@@ -172,9 +172,9 @@ TEST(AutoPreview, MoveButtonAsksForAFolderOnceAndRunButtonsRun)
     WildcardOverFiles f(5);
     FunctionPanel& panel = *f.session.panel;
     int picks = 0;
-    panel.SetDialogs({[&](const Text&) {
+    panel.SetDialogs({[&](const std::string&) {
                           ++picks;
-                          return Text("/tmp/target");
+                          return std::string("/tmp/target");
                       },
                       {}});
     ClickToolbarButton(panel, "动作转移");

@@ -9,6 +9,7 @@
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/fileops/CreateSettings.h"
+#include "core/ui/FolderDialog.h"
 #include "panels/SettingsText.h"
 #include "panels/ui/AttributePanel.h"
 #include "panels/ui/WidgetControls.h"
@@ -232,20 +233,18 @@ TEST(FileOperationPanels, ClassifyFolderButtonOpensTheDialogOnAFolder)
     ASSERT_TRUE(session.panel->ShowColumn(ColumnId::Classify));
     auto* folderBox = session.Control<QLineEdit>("编辑框目录");
     ASSERT_EQ(folderBox->text(), QStringLiteral("[父目录段]\\[主名]"));
-    QString openedOn, typedName;
+    QString openedOn;
     bool chooseEnabled = false;
     WhenModalOpens([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->resize(960, 640);
-        QApplication::processEvents();
-        const QString saveTo = qEnvironmentVariable("ZB_SCREENSHOT_DIR", QDir::tempPath());
-        dialog->grab().save(saveTo + QStringLiteral("/classify-folder-dialog.png"));
-        openedOn = dialog->directory().absolutePath();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        typedName = name ? name->text() : QStringLiteral("<no name field>");
+        auto* dialog = qobject_cast<FolderDialog*>(modal);
+        if (!dialog) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        // The template is no folder: the dialog offers the folder it opened on, not the template.
+        openedOn = dialog->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"))->text();
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
-        QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+        QPushButton* choose = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
         chooseEnabled = choose && choose->isEnabled();
         if (choose)
             choose->click();
@@ -254,7 +253,6 @@ TEST(FileOperationPanels, ClassifyFolderButtonOpensTheDialogOnAFolder)
     });
     QTest::mouseClick(session.Control<QAbstractButton>("钮目录"), Qt::LeftButton);
     EXPECT_EQ(openedOn, QDir::homePath());
-    EXPECT_EQ(typedName, QString());
-    EXPECT_TRUE(chooseEnabled) << "选择 stays disabled";
+    EXPECT_TRUE(chooseEnabled) << "确定 stays disabled";
     EXPECT_EQ(folderBox->text(), QDir::homePath());
 }

@@ -251,22 +251,32 @@ TEST(PanelForms, FolderButtonReplacesTheEditBoxOnlyWhenAFolderIsChosen)
 {
     TempDir dir;
     std::filesystem::create_directories(dir / "a");
-    const Text a = Text::FromFsName((dir / "a").string());
-    QLineEdit edit(a.toQString());
-    std::vector<Text> asked;
-    Text answer = Text::FromFsName(dir.path().string());
-    const FolderChooser choose = [&](const Text& initial, const Text& title) {
+    const std::string a = (dir / "a").string();
+    QLineEdit edit(QString::fromStdString(a));
+    std::vector<std::string> asked;
+    std::string answer = dir.path().string();
+    const FolderChooser choose = [&](const std::string& initial, const Text& title) {
         asked.push_back(initial);
-        asked.push_back(title);
+        asked.push_back(title.ToUtf8());
         return answer;
     };
     BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
-    EXPECT_EQ(edit.text(), answer.toQString());
-    const Text chosen = answer;
-    answer = Text();
+    EXPECT_EQ(edit.text(), QString::fromStdString(answer));
+    const std::string chosen = answer;
+    answer.clear();
     BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
-    EXPECT_EQ(edit.text(), chosen.toQString());
-    EXPECT_EQ(asked, (std::vector<Text>{a, "选择目录"_t, chosen, "选择目录"_t}));
+    EXPECT_EQ(edit.text(), QString::fromStdString(chosen));
+    EXPECT_EQ(asked, (std::vector<std::string>{a, "选择目录", chosen, "选择目录"}));
+
+    // A folder whose name is in GBK: the box shows it decoded, and it opens the dialog on the
+    // folder's own bytes again.
+    const std::string gbk = (dir / "\xCE\xC4\xBC\xFE").string();  // 文件 in GBK
+    std::filesystem::create_directories(gbk);
+    answer = gbk;
+    BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
+    EXPECT_EQ(edit.text(), QString::fromStdString(dir.path().string()) + QStringLiteral("/文件"));
+    BrowseFolderIntoEditBox(&edit, "选择目录"_t, choose);
+    EXPECT_EQ(asked.at(asked.size() - 2), gbk);
 }
 
 TEST(PanelForms, FolderDialogOpensOnTheFolderPartOfATemplate)
@@ -290,7 +300,7 @@ TEST(PanelForms, FolderDialogOpensOnTheFolderPartOfATemplate)
         {root + "/a/[b]", Text::FromFsName(root + "/a/[b]")},  // an existing folder is taken whole
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FolderPartOfTemplate(Text::FromUtf8(c.boxText)).ToUtf8(), c.opensOn.ToUtf8()) << c.boxText;
+        EXPECT_EQ(FolderPartOfTemplate(Text::FromUtf8(c.boxText)), c.opensOn.ToUtf8()) << c.boxText;
 }
 
 TEST(PanelForms, CheckBoxesRunTheRulesHoweverTheyChange)

@@ -134,7 +134,7 @@ TEST(PanelPersistence, RunOptionsOfTheFunctionPanelSurviveARestart)
         ClickToolbarButton(*session.panel, "动作改名");  // 主名 -> 副名
         ClickToolbarButton(*session.panel, "动作方案");  // scheme bar on
         ClickToolbarButton(*session.panel, "动作元符");  // placeholders off
-        session.panel->SetDialogs({[](const Text&) { return Text("/srv/out"); },
+        session.panel->SetDialogs({[](const std::string&) { return std::string("/srv/out"); },
                                    [](const Text&) { return std::optional<Text>(Text("50")); }});
         ClickToolbarButton(*session.panel, "动作转移");
         session.panel->SetAutoPreviewCount();

@@ -149,7 +149,7 @@ TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)
     const auto folder = FixturePath("shell/folder-a");
     const std::filesystem::path dropped[] = {folder / "b.txt", folder / "c.log", folder / "一月.txt"};
     for (int i = 0; i < 3; ++i)
-        window.ListViewControl().OnFilesDropped(3, i + 1, PathText(dropped[i]), Text("x"));
+        window.ListViewControl().OnFilesDropped(3, i + 1, dropped[i].string(), PathText(dropped[i]));
 
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"b.txt", "一月.txt"}));
     ASSERT_EQ(tree.expanded.size(), 1u);
@@ -157,9 +157,9 @@ TEST(FileListHost, ADropListsTheItemsThatPassTheFilter)
     EXPECT_EQ(window.Loader().History().VisitedPaths().back(), PathText(folder));
 
     // A dropped folder is one row; its contents are not read.
-    window.ListViewControl().OnFilesDropped(1, 1, PathText(folder), PathText(folder));
+    window.ListViewControl().OnFilesDropped(1, 1, folder.string(), PathText(folder));
     Child<QComboBox>(window, "组合框过滤")->setCurrentIndex(0);
-    window.ListViewControl().OnFilesDropped(1, 1, PathText(folder), PathText(folder));
+    window.ListViewControl().OnFilesDropped(1, 1, folder.string(), PathText(folder));
     EXPECT_EQ(Names(window.ListModel()), (std::set<std::string>{"folder-a"}));
     EXPECT_TRUE(window.ListModel().RowIsFolder(0));
 }
@@ -181,7 +181,8 @@ TEST(FileListHost, RowsDroppedDuringABatchDoNotChangeWhatItRenames)
     // The drop arrives while the run processes window events.
     int dropsDuringRun = 0;
     session.services->Executors().Set(ColumnId::Common, [&](BatchRun& run) {
-        window.ListViewControl().OnFilesDropped(1, 1, PathText(other / "歌曲.mp3"), Text("mp3"));
+        window.ListViewControl().OnFilesDropped(1, 1, (other / "歌曲.mp3").string(),
+                                                PathText(other / "歌曲.mp3"));
         ++dropsDuringRun;
         return RunRenameColumns(run);
     });

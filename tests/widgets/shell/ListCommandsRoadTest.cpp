@@ -32,6 +32,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -321,33 +322,56 @@ TEST_F(ListCommandsRoad, OpenAndLocateThatTheDesktopCannotDoSayWhy)
     setenv("PATH", oldPath.c_str(), 1);
 }
 
-// A file whose name is GBK bytes (an archive made on Chinese Windows): 打开 hands the opener the
-// file's real path, and a failure names the file as the list shows it, decoded.
+// A file whose name is GBK bytes (an archive made on Chinese Windows): 打开 hands the program of
+// its type the file's real path, and a failure names the file as the list shows it, decoded.
 TEST_F(ListCommandsRoad, OpenPassesTheRealBytesOfAGbkName)
 {
     const fs::path folder = session.dir / "g";
-    const std::string gbkName = "\xB2\xE2\xCA\xD4.xyz";  // 测试.xyz in GBK: not UTF-8
+    const std::string gbkText = "\xB2\xE2\xCA\xD4.txt";    // 测试.txt in GBK: not UTF-8
+    const std::string gbkOther = "\xB2\xE2\xCA\xD4.zzqq";  // a type no program takes
     fs::create_directories(folder);
-    WriteFileBytes(folder / gbkName, "x");
-    const fs::path bin = session.dir / "bin";
+    WriteFileBytes(folder / gbkText, "plain text\n");
+    WriteFileBytes(folder / gbkOther, std::string("\x89\x01\x00\xFF", 4));
+    // A desktop of the test's own: plain texts go to a viewer that writes what it got.
+    const fs::path desktop = session.dir / "desktop";
     const fs::path got = session.dir / "opened.txt";
-    fs::create_directories(bin);
-    // A name that is not UTF-8 opens with gio ("gio open ITEM"), which ends with 2 on any failure.
-    WriteFileBytes(
-        bin / "gio",
-        "#!/bin/sh\nprintf '%s\\n' \"$2\" > '" + got.string() +
-            "'\necho \"gio: $2: Failed to find default application for content type\" >&2\nexit 2\n");
-    ::chmod((bin / "gio").c_str(), 0755);
-    const std::string oldPath = getenv("PATH");
-    setenv("PATH", (bin.string() + ":" + oldPath).c_str(), 1);
-    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
-    ASSERT_NO_FATAL_FAILURE(SelectRows({"测试.xyz"}));
-    session.host->asked.clear();
-    ClickMenuItem(RowOf("测试.xyz"), "选定_打开");
-    ASSERT_TRUE(WaitUntil([&] { return !session.host->asked.empty(); }, 10000)) << "a message";
-    setenv("PATH", oldPath.c_str(), 1);
+    fs::create_directories(desktop / "data" / "applications");
+    fs::create_directories(desktop / "config");
+    fs::create_directories(desktop / "system");
+    fs::create_directory_symlink("/usr/share/mime", desktop / "system" / "mime");
+    WriteFileBytes(desktop / "viewer", "#!/bin/sh\nprintf '%s\\n' \"$1\" > '" + got.string() + "'\n");
+    ::chmod((desktop / "viewer").c_str(), 0755);
+    WriteFileBytes(desktop / "data" / "applications" / "viewer.desktop",
+                   "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + (desktop / "viewer").string() +
+                       " %f\nMimeType=text/plain;\n");
+    WriteFileBytes(desktop / "config" / "mimeapps.list",
+                   "[Default Applications]\ntext/plain=viewer.desktop\n");
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
+    const auto setEnv = [&](const char* name, const std::optional<std::string>& value) {
+        const char* old = getenv(name);
+        savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    setEnv("XDG_DATA_HOME", (desktop / "data").string());
+    setEnv("XDG_CONFIG_HOME", (desktop / "config").string());
+    setEnv("XDG_DATA_DIRS", (desktop / "system").string());
+    setEnv("XDG_CONFIG_DIRS", (desktop / "system").string());
+    setEnv("XDG_CURRENT_DESKTOP", std::nullopt);
 
-    EXPECT_EQ(ReadFileBytes(got), (folder / gbkName).string() + "\n");
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"测试.txt"}));
+    ClickMenuItem(RowOf("测试.txt"), "选定_打开");
+    const bool opened = WaitUntil([&] { return fs::exists(got); }, 10000);
+    ASSERT_NO_FATAL_FAILURE(SelectRows({"测试.zzqq"}));
+    session.host->asked.clear();
+    ClickMenuItem(RowOf("测试.zzqq"), "选定_打开");
+    const bool told = WaitUntil([&] { return !session.host->asked.empty(); }, 10000);
+    for (auto it = savedEnv.rbegin(); it != savedEnv.rend(); ++it)
+        it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
+
+    ASSERT_TRUE(opened) << "the viewer ran";
+    EXPECT_EQ(ReadFileBytes(got), (folder / gbkText).string() + "\n");
+    ASSERT_TRUE(told) << "a message";
     EXPECT_EQ(session.host->asked.back().text.ToUtf8(),
-              "无法打开：" + (folder / "测试.xyz").string() + "\r\n原因：没有能打开这类文件的程序");
+              "无法打开：" + (folder / "测试.zzqq").string() + "\r\n原因：没有能打开这类文件的程序");
 }

@@ -4,6 +4,7 @@
 // gives items that 覆盖 replaced back as themselves.
 
 #include "MainWindowSession.h"
+#include "core/ui/FolderDialog.h"
 #include "support/widgets/ChooseFunctionItem.h"
 
 #include "browser/list/FileListModel.h"
@@ -175,9 +176,9 @@ TEST_F(RunMarksRoad, OverwriteInATargetFolderAndUndoGiveTheReplacedItemsBack)
     ASSERT_EQ(panel().CurrentPanel()->Column(), ColumnId::Common);
     Control<QCheckBox>("选择框改主名")->setChecked(false);  // each item is copied as it is named
     WhenModalOpens([&](QWidget* dialog) {
-        auto* picker = qobject_cast<QFileDialog*>(dialog);
+        auto* picker = qobject_cast<FolderDialog*>(dialog);
         ASSERT_NE(picker, nullptr);
-        picker->selectFile(QString::fromStdString(out.string()));
+        picker->SelectFsPath(out.string());
         QMetaObject::invokeMethod(picker, "accept");
     });
     ASSERT_NO_FATAL_FAILURE(ClickToolbar("动作转移"));  // the folder picker opens on first use
