@@ -34,13 +34,13 @@ bool InRange(char32_t c, char32_t first, char32_t last)
     return c >= first && c <= last;
 }
 
-// An emoji or a part of one: the characters of four bytes outside the planes of rare Han (the
-// pictographs, their skin tones and tags: their second byte, 90-9F or A0 after F3, is no trail of
-// GB2312), the signs of the three-byte range that emoji come from (arrows, technical and
-// miscellaneous symbols, dingbats, shapes) and the selectors that ask for an emoji's picture.
+// An emoji or a part of one: the characters of plane 1 (the pictographs and their skin tones) and
+// the tags of plane 14, whose second byte (90-9F, or A0 after F3) is no trail of GB2312; the signs
+// of the three-byte range that emoji come from (arrows, technical and miscellaneous symbols,
+// dingbats, shapes), the selectors that ask for an emoji's picture and the keycap.
 bool IsEmojiPart(char32_t c)
 {
-    return (c >= 0x10000 && !InRange(c, 0x20000, 0x3FFFF)) || InRange(c, 0x2190, 0x2BFF) ||
+    return InRange(c, 0x10000, 0x1FFFF) || InRange(c, 0xE0000, 0xE007F) || InRange(c, 0x2190, 0x2BFF) ||
            InRange(c, 0xFE0E, 0xFE0F) || c == 0x20E3;
 }
 
@@ -50,7 +50,7 @@ bool IsNamePunctuation(char32_t c)
     return InRange(c, 0xFE50, 0xFE6B);
 }
 
-// A sign of Latin-1 (¡ to ¿ but for the letters ª µ º, and × ÷): it stands alone in names.
+// A sign of Latin-1: ¡ to ¿ but for the letters ª µ º and the soft hyphen, and × ÷.
 bool IsLatin1Sign(char32_t c)
 {
     return (InRange(c, 0xA1, 0xBF) && c != 0xAA && c != 0xB5 && c != 0xBA && c != 0xAD) || c == 0xD7 ||
@@ -147,7 +147,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
         const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
-        // European names write their accents among ASCII letters; "n°", "help»", "1º".
+        // An ASCII letter in the main name: European names write their accented letters among
+        // ASCII ones (C'è, Gay-ô). A sign of Latin-1 beside an ASCII letter or digit: n°, help», 1º.
         const bool amongAscii = (i < mainEnd && ClassifyChar(c).kind == CharKind::AsciiLetter) ||
                                 (InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i));
         evidence.utf8 = evidence.utf8 || loneSign || amongAscii;

@@ -3,9 +3,12 @@
 //
 // Names are short, and a name in GBK bytes is often valid UTF-8 as well (医药 in GBK reads "ҽҩ",
 // 漏 reads "©"), so a name weighs other evidence than a text does:
-// - A UTF-8 reading that holds an emoji or another character of four bytes is UTF-8. Its GBK
-//   reading would need a character whose lead byte is F0-F4 and whose trail byte lies below C0,
-//   then one whose two bytes both lie in 80-BF; Chinese names are not made of those.
+// - A UTF-8 reading that holds an emoji is UTF-8. An emoji of four bytes (plane 1) begins F0 90-9F:
+//   its GBK reading is a character outside GB2312 (F0 9F, 馃) and then one whose two bytes both lie
+//   in 80-BF (榾); Chinese names are not made of those. A character of four bytes in the planes of
+//   rare Han (F0 A0-BF) can be two GB2312 characters (皓发 reads "𩷢") and is weighed as a letter.
+//   The emoji of three bytes (☹, ✂, with or without the selector FE0F) come from the blocks of
+//   signs; no Chinese phrase of the corpus reads as one.
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
 //   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
 // - An implausible UTF-8 reading (core/text/TextReading.h: scripts mixed in a word, a mark where no
