@@ -1,21 +1,21 @@
 #include "core/text/FsNameText.h"
 
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReading.h"
+#include "core/text/NameReading.h"
 
 bool IsGbkOnlyName(std::string_view fsName)
 {
-    return ReadingOf(fsName, ReadingSubject::Name) == ByteReading::Gbk && !IsWellFormedUtf8(fsName);
+    return NameReadingOf(fsName) == ByteReading::Gbk && !IsWellFormedUtf8(fsName);
 }
 
 bool NameReadingWaitsOnFolder(std::string_view fsName)
 {
-    return ReadingOf(fsName, ReadingSubject::Name) == ByteReading::Open;
+    return NameReadingOf(fsName) == ByteReading::Open;
 }
 
 FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming)
 {
-    switch (ReadingOf(fsName, ReadingSubject::Name)) {
+    switch (NameReadingOf(fsName)) {
         case ByteReading::Utf8:
             return FsNameForm::Utf8;
         case ByteReading::Gbk:

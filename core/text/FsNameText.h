@@ -5,11 +5,11 @@
 // Only what is neither shows "?" for its unreadable bytes. The Text is for showing and for
 // rules; acting on the item still goes by its bytes.
 //
-// Some GBK names are valid UTF-8 as well (未知 in GBK reads as "δ֪", 楼 as "¥"): the reading rule
-// of core/text/TextReading.h decides them, by whether their UTF-8 reading is plausible. What it
-// leaves open, the folder decides: a folder that holds a name that is GBK and not UTF-8 is a GBK
-// folder, and there an open name is read as GBK. A plausible UTF-8 name (café, Москва) stays
-// UTF-8 in any folder.
+// Some GBK names are valid UTF-8 as well (未知 in GBK reads as "δ֪", 医药 as "ҽҩ"): the name rule
+// of core/text/NameReading.h decides them, by whether their UTF-8 reading is plausible and holds
+// evidence of its own. What it leaves open, the folder decides: a folder that holds a name that is
+// GBK and not UTF-8 is a GBK folder, and there an open name is read as GBK. A UTF-8 name with a
+// word of its own (café, Москва), an emoji or a lone sign (½.txt) stays UTF-8 in any folder.
 
 #include "core/text/Text.h"
 

@@ -78,7 +78,21 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     };
     const Case cases[] = {
         {unknownGbk, "未知.mp3"_t, "未知.mp3"_t},
-        {floorGbk, "楼.txt"_t, "楼.txt"_t},
+        // A lone sign of Latin-1 stays UTF-8, though its bytes are one GB2312 character (楼, 陆, 漏).
+        {floorGbk, "¥.txt"_t, "¥.txt"_t},
+        {"½.txt", "½.txt"_t, "½.txt"_t},
+        {"©", "©"_t, "©"_t},
+        {"n°.txt", "n°.txt"_t, "n°.txt"_t},
+        // Emoji and other characters of four bytes in plane 1: their GBK reading is made of
+        // characters no Chinese name holds (馃榾).
+        {"emoji😀é.txt", "emoji😀é.txt"_t, "emoji😀é.txt"_t},
+        {"naïve😀.txt", "naïve😀.txt"_t, "naïve😀.txt"_t},
+        {"☹️.txt", "☹️.txt"_t, "☹️.txt"_t},
+        // A plausible reading without a word of its own ("ҽҩ" is 医药, "è" 猫, "𩷢" of four bytes
+        // 皓发, all GB2312) is left to the folder.
+        {"\xD2\xBD\xD2\xA9.mp3", "ҽҩ.mp3"_t, "医药.mp3"_t},
+        {"\xC3\xA8.txt", "è.txt"_t, "猫.txt"_t},
+        {"\xF0\xA9\xB7\xA2", "𩷢"_t, "皓发"_t},
         {testGbk, "测试.txt"_t, "测试.txt"_t},
         {"\xD2\xBB\xCC\xA8", "一台"_t, "一台"_t},              // "һ̨": a mark on a letter that takes none
         {"\xCE\xAA\xC4\xBF\xC2\xBC", "为目录"_t, "为目录"_t},  // "ΪĿ¼": Greek, Latin and a sign
@@ -90,6 +104,8 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"Москва.txt", "Москва.txt"_t, "Москва.txt"_t},
         {"Beyoncé", "Beyoncé"_t, "Beyoncé"_t},
         {"Motörhead", "Motörhead"_t, "Motörhead"_t},
+        {"Người.txt", "Người.txt"_t, "Người.txt"_t},
+        {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t},
         {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
         {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},

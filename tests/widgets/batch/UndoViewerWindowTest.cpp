@@ -262,7 +262,7 @@ private:
 }  // namespace
 
 // Renames in a folder of GBK names undone from the viewer: the items it lists again and the
-// failure line show the names decoded, a GBK name that reads as UTF-8 too (未知, 楼) decoded as
+// failure line show the names decoded, a GBK name that reads as UTF-8 too (未知, 医药) decoded as
 // GBK, and UTF-8 names (café, Москва) as they are, though their folder holds GBK names.
 TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
 {
@@ -270,9 +270,9 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
     MessageRecorder answers;
     RenamedRuns runs(0);
     SummaryRecorder summaries(runs.services);
-    const std::string unknownGbk = "\xCE\xB4\xD6\xAA";  // 未知, valid UTF-8 too
-    const std::string floorGbk = "\xC2\xA5.txt";        // 楼.txt, valid UTF-8 too
-    const std::string testGbk = "\xB2\xE2\xCA\xD4";     // 测试, not UTF-8
+    const std::string unknownGbk = "\xCE\xB4\xD6\xAA";       // 未知, valid UTF-8 too
+    const std::string medicineGbk = "\xD2\xBD\xD2\xA9.txt";  // 医药.txt, valid UTF-8 too ("ҽҩ.txt")
+    const std::string testGbk = "\xB2\xE2\xCA\xD4";          // 测试, not UTF-8
     fs::create_directories(runs.dir / testGbk);
     const fs::path folder = runs.dir / unknownGbk;
     fs::create_directories(folder);
@@ -282,7 +282,7 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
     std::ofstream(folder / "e.new") << "e";
     UndoRecord record;
     const auto shared = std::make_shared<const std::string>(folder.string());
-    record.Add(RenameUndoEntry::Local(shared, floorGbk, "a.new", false));
+    record.Add(RenameUndoEntry::Local(shared, medicineGbk, "a.new", false));
     record.Add(RenameUndoEntry::Local(shared, testGbk + ".txt", "b.new", false));
     record.Add(RenameUndoEntry::Local(shared, "café.txt", "d.new", false));
     record.Add(RenameUndoEntry::Local(shared, "Москва.txt", "e.new", false));
@@ -292,7 +292,7 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
     Viewer viewer(runs.services, runs.list);
     viewer.Choose(0);
     viewer.Click("按钮撤销");
-    EXPECT_TRUE(fs::exists(folder / floorGbk));
+    EXPECT_TRUE(fs::exists(folder / medicineGbk));
     EXPECT_TRUE(fs::exists(folder / (testGbk + ".txt")));
     const Text shownFolder = runs.Folder() + "/未知"_t;
     std::vector<std::string> listed;
@@ -301,7 +301,7 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
         listed.push_back(runs.list.CellText(row, kColumnName).ToUtf8());
     }
     std::sort(listed.begin(), listed.end());
-    EXPECT_EQ(listed, (std::vector<std::string>{"café.txt", "Москва.txt", "楼.txt", "测试.txt"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{"café.txt", "Москва.txt", "医药.txt", "测试.txt"}));
     EXPECT_TRUE(fs::exists(folder / "café.txt"));
     EXPECT_TRUE(fs::exists(folder / "Москва.txt"));
     ASSERT_EQ(summaries.bodies.size(), 1u);

@@ -154,18 +154,22 @@ TEST(ListNames, GbkNameIsShownDecodedRenamedInUtf8AndUndoneToItsBytes)
     EXPECT_EQ(ReadFileBytes(dir / gbk), "content");
 }
 
-// GBK names that happen to be valid UTF-8 too (未知 reads "δ֪", 楼 "¥") show as GBK, as iconv
-// reads them, with the tip, in any folder; a name the reading rule leaves open (坦蕩 reads "̹ʎ")
+// GBK names that happen to be valid UTF-8 too (未知 reads "δ֪") show as GBK, as iconv reads them,
+// with the tip, in any folder; a name the reading rule leaves open (坦蕩 reads "̹ʎ", 医药 "ҽҩ")
 // shows as GBK only in a folder that holds a GBK name that is not UTF-8; UTF-8 names (café,
-// Москва) stay as they are beside GBK names. A rename executed and undone writes every name right.
+// Москва, names with emoji, a lone sign: ½.txt, whose bytes are 陆.txt in GBK) stay as they are
+// beside GBK names. A rename previewed, executed and undone writes every name right: what is on
+// disk is the previewed name.
 TEST(ListNames, GbkNamesShowDecodedAndUtf8NamesStayBesideThem)
 {
     const std::string unknownGbk = "\xCE\xB4\xD6\xAA.mp3", floorGbk = "\xC2\xA5.txt";
     const std::string chineseGbk = "\xD6\xD0\xCE\xC4.txt", openGbk = "\xCC\xB9\xCA\x8E.mp3";
+    const std::string medicineGbk = "\xD2\xBD\xD2\xA9.mp3";
     if (IconvFromGbk(unknownGbk).empty())
         GTEST_SKIP() << "iconv is not installed";
-    ASSERT_EQ(IconvFromGbk(unknownGbk + "/" + floorGbk + "/" + chineseGbk + "/" + openGbk),
-              "未知.mp3/楼.txt/中文.txt/坦蕩.mp3");
+    ASSERT_EQ(
+        IconvFromGbk(unknownGbk + "/" + floorGbk + "/" + chineseGbk + "/" + openGbk + "/" + medicineGbk),
+        "未知.mp3/楼.txt/中文.txt/坦蕩.mp3/医药.mp3");
     RecordingHost host;
     BatchServices services;
     services.Run().taskIdle = true;  // the loads and the run share the program's run state
@@ -186,15 +190,21 @@ TEST(ListNames, GbkNamesShowDecodedAndUtf8NamesStayBesideThem)
         {"mixed",
          {{"café.txt", "café.txt", false},
           {"Москва.txt", "Москва.txt", false},
+          {"emoji😀é.txt", "emoji😀é.txt", false},
+          {"naïve😀.txt", "naïve😀.txt", false},
+          {"½.txt", "½.txt", false},
+          {floorGbk, "¥.txt", false},  // a lone sign as well
           {chineseGbk, "中文.txt", true},
           {openGbk, "坦蕩.mp3", true},
-          {unknownGbk, "未知.mp3", true},
-          {floorGbk, "楼.txt", true}}},
+          {medicineGbk, "医药.mp3", true},
+          {unknownGbk, "未知.mp3", true}}},
         {"utf8",
          {{"café.txt", "café.txt", false},
+          {"emoji😀é.txt", "emoji😀é.txt", false},
+          {"½.txt", "½.txt", false},
           {openGbk, "̹ʎ.mp3", false},
-          {unknownGbk, "未知.mp3", true},
-          {floorGbk, "楼.txt", true}}},
+          {medicineGbk, "ҽҩ.mp3", false},
+          {unknownGbk, "未知.mp3", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -235,11 +245,16 @@ TEST(ListNames, GbkNamesShowDecodedAndUtf8NamesStayBesideThem)
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
         BatchRequest rename;
         rename.settings = InsertRenameSettings{.forward = true, .position = 1, .text = "1、"_t};
-        RunBatch(services, rename, model, BatchMode::Execute);
-        std::vector<std::string> renamed;
+        RunBatch(services, rename, model, BatchMode::Preview);
+        std::vector<std::string> renamed, previewed;
         for (const Row& row : c.rows)
             renamed.push_back("1、" + row.shown);
+        for (int row = 1; row < model.RowCount(); ++row)
+            previewed.push_back(model.CellText(row, kColumnPreview).ToUtf8());
         std::sort(renamed.begin(), renamed.end());
+        std::sort(previewed.begin(), previewed.end());
+        EXPECT_EQ(previewed, renamed);
+        RunBatch(services, rename, model, BatchMode::Execute);
         EXPECT_EQ(NamesOnDisk(folder), renamed);
         ASSERT_TRUE(UndoBatchRun(services, 0, model));
         EXPECT_EQ(NamesOnDisk(folder), onDisk);

@@ -1,0 +1,188 @@
+#include "core/text/NameReading.h"
+
+#include "core/text/CharCategory.h"
+#include "core/text/CharLength.h"
+#include "core/text/EncodingDetect.h"
+#include "core/text/Gb2312Chars.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The characters of well-formed UTF-8.
+std::vector<char32_t> Utf8Chars(std::string_view bytes)
+{
+    std::vector<char32_t> chars;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1   ? lead
+                        : length == 2 ? lead & 0x1F
+                        : length == 3 ? lead & 0x0F
+                                      : lead & 0x07;
+        for (std::size_t k = 1; k < length && at + k < bytes.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+        chars.push_back(code);
+        at += length;
+    }
+    return chars;
+}
+
+bool InRange(char32_t c, char32_t first, char32_t last)
+{
+    return c >= first && c <= last;
+}
+
+// An emoji or a part of one: the characters of plane 1 (the pictographs and their skin tones) and
+// the tags of plane 14, whose second byte (90-9F, or A0 after F3) is no trail of GB2312; the signs
+// of the three-byte range that emoji come from (arrows, technical and miscellaneous symbols,
+// dingbats, shapes), the selectors that ask for an emoji's picture and the keycap.
+bool IsEmojiPart(char32_t c)
+{
+    return InRange(c, 0x10000, 0x1FFFF) || InRange(c, 0xE0000, 0xE007F) || InRange(c, 0x2190, 0x2BFF) ||
+           InRange(c, 0xFE0E, 0xFE0F) || c == 0x20E3;
+}
+
+// Punctuation that the reading rule takes for letters: the small forms of CJK punctuation (﹔).
+bool IsNamePunctuation(char32_t c)
+{
+    return InRange(c, 0xFE50, 0xFE6B);
+}
+
+// A sign of Latin-1: ¡ to ¿ but for the letters ª µ º and the soft hyphen, and × ÷.
+bool IsLatin1Sign(char32_t c)
+{
+    return (InRange(c, 0xA1, 0xBF) && c != 0xAA && c != 0xB5 && c != 0xBA && c != 0xAD) || c == 0xD7 ||
+           c == 0xF7;
+}
+
+// Letters of the alphabets that names are written in every day: Latin with the letters of the
+// European languages and Vietnamese, modern Greek, Cyrillic, Arabic, kana, Han and Hangul.
+bool IsLivingLetter(char32_t c)
+{
+    return (InRange(c, 0xC0, 0x17F) && c != 0xD7 && c != 0xF7) || c == 0x1A0 || c == 0x1A1 || c == 0x1AF ||
+           c == 0x1B0 || InRange(c, 0x218, 0x21B) || InRange(c, 0x1EA0, 0x1EF9) || InRange(c, 0x386, 0x3CE) ||
+           InRange(c, 0x400, 0x45F) || InRange(c, 0x490, 0x491) || InRange(c, 0x620, 0x64A) ||
+           InRange(c, 0x3040, 0x30FF) || InRange(c, 0x4E00, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
+}
+
+std::uint16_t ScriptOf(char32_t c)
+{
+    return ClassifyChar(c).script;
+}
+
+// Whether the word (letters and marks between separators) is one of a living language: two letters
+// or more, one of them not ASCII (or an ASCII letter with a mark), every one living and of one
+// script (ASCII letters go with Latin only).
+bool IsLivingWord(const std::vector<char32_t>& word)
+{
+    int letters = 0, nonAscii = 0;
+    std::uint16_t script = 0;
+    bool ascii = false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        const char32_t c = word[i];
+        const CharKind kind = ClassifyChar(c).kind;
+        if (kind == CharKind::Mark) {
+            nonAscii += i > 0 && ClassifyChar(word[i - 1]).kind == CharKind::AsciiLetter;
+            continue;
+        }
+        if (kind == CharKind::AsciiLetter) {
+            ascii = true;
+        } else if (kind == CharKind::Letter && IsLivingLetter(c)) {
+            if (script != 0 && script != ScriptOf(c))
+                return false;
+            script = ScriptOf(c);
+            ++nonAscii;
+        } else {
+            return false;
+        }
+        ++letters;
+    }
+    if (ascii && script != 0 && script != script::kLatin)
+        return false;
+    // A diaeresis parts a vowel from the one before it: no Greek word begins with Ϊ or Ϋ.
+    if (!word.empty() && (word.front() == 0x3AA || word.front() == 0x3AB))
+        return false;
+    return letters >= 2 && nonAscii > 0;
+}
+
+struct Utf8Evidence {
+    bool emoji = false;
+    bool utf8 = false;       // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
+    std::string forReading;  // the UTF-8 reading with lone signs of Latin-1 and name punctuation made spaces
+};
+
+bool IsAsciiLetterOrDigit(char32_t c)
+{
+    return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
+}
+
+Utf8Evidence EvidenceOf(std::string_view utf8)
+{
+    Utf8Evidence evidence;
+    const std::vector<char32_t> chars = Utf8Chars(utf8);
+    // The main name: before an extension (a last dot and up to eight ASCII letters and digits).
+    std::size_t mainEnd = chars.size();
+    for (std::size_t i = chars.size(); i-- > 0 && chars.size() - i <= 9;) {
+        if (chars[i] == '.') {
+            mainEnd = i + 1 < chars.size() ? i : mainEnd;
+            break;
+        }
+        if (!IsAsciiLetterOrDigit(chars[i]))
+            break;
+    }
+    const auto separates = [&](std::size_t i) {
+        return i >= chars.size() || ClassifyChar(chars[i]).kind == CharKind::Separator ||
+               IsNamePunctuation(chars[i]);
+    };
+    const auto touchesAsciiLetterOrDigit = [&](std::size_t i) {
+        return (i > 0 && IsAsciiLetterOrDigit(chars[i - 1])) ||
+               (i + 1 < chars.size() && IsAsciiLetterOrDigit(chars[i + 1]));
+    };
+    std::vector<char32_t> word;
+    std::size_t byte = 0;
+    for (std::size_t i = 0; i <= chars.size(); ++i) {
+        const char32_t c = i < chars.size() ? chars[i] : U' ';
+        const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        evidence.emoji = evidence.emoji || IsEmojiPart(c);
+        const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
+        // An ASCII letter in the main name: European names write their accented letters among
+        // ASCII ones (C'è, Gay-ô). A sign of Latin-1 beside an ASCII letter or digit: n°, help», 1º.
+        const bool amongAscii = (i < mainEnd && ClassifyChar(c).kind == CharKind::AsciiLetter) ||
+                                (InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i));
+        evidence.utf8 = evidence.utf8 || loneSign || amongAscii;
+        if (i < chars.size())
+            evidence.forReading +=
+                loneSign || IsNamePunctuation(c) ? std::string_view(" ") : utf8.substr(byte, length);
+        byte += length;
+        if (i < chars.size() && !separates(i)) {
+            word.push_back(c);
+            continue;
+        }
+        evidence.utf8 = evidence.utf8 || IsLivingWord(word);
+        word.clear();
+    }
+    return evidence;
+}
+
+}  // namespace
+
+ByteReading NameReadingOf(std::string_view fsName)
+{
+    if (IsAsciiBytes(fsName))
+        return ByteReading::Utf8;
+    if (!IsWellFormedUtf8(fsName))
+        return IsWellFormedGb18030(fsName) ? ByteReading::Gbk : ByteReading::Neither;
+    if (!IsWellFormedGb18030(fsName))
+        return ByteReading::Utf8;
+    const Utf8Evidence evidence = EvidenceOf(fsName);
+    if (evidence.emoji)
+        return ByteReading::Utf8;
+    const bool gb2312 = IsGb2312Text(fsName);
+    if (Utf8ReadsImplausibly(evidence.forReading))
+        return gb2312 ? ByteReading::Gbk : ByteReading::Open;
+    if (gb2312 && !evidence.utf8)
+        return ByteReading::Open;
+    return ByteReading::Utf8;
+}

@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""The table of how names are read, on the tuning and the held-out corpus of names.
+
+Usage: name_reading_table.py WORKDIR TEST_PROGRAM
+WORKDIR as for name_reading_corpus.py (built there first when missing); TEST_PROGRAM the test
+program of tests/core/text (build/test/tests/test_core_text), whose NameReadingCorpus tests
+measure the whole corpus that ZB_NAME_READING_CORPUS names. Prints a Markdown table: for UTF-8
+names, how many a folder of UTF-8 names ("alone") and a folder beside a GBK-only name misread (names
+of one letter apart); for GBK names, how many read right.
+"""
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def rows(program, folder):
+    run = subprocess.run([program, '--gtest_filter=NameReadingCorpus.*'], capture_output=True, text=True,
+                         env=dict(os.environ, ZB_NAME_READING_CORPUS=folder))
+    found = {}
+    for line in run.stdout.splitlines():
+        if line.startswith('row|'):
+            parts = line.split('|')
+            found[parts[1]] = [int(p) for p in parts[2:]]
+    return found
+
+
+def percent(part, whole):
+    return f'{100.0 * part / whole:.4f}%' if whole else '-'
+
+
+def main():
+    work, program = sys.argv[1], sys.argv[2]
+    if not all(os.path.isdir(os.path.join(work, c, 'names')) for c in ('tune', 'held')):
+        subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True)
+    measured = {c: rows(program, os.path.join(work, c, 'names')) for c in ('tune', 'held')}
+    print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
+          'names of one letter | of them misread beside |')
+    print('|---|---|---|---|---|---|---|')
+    for key in measured['held']:
+        if key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt'):
+            for corpus in ('tune', 'held'):
+                n, alone, beside, one, oneBeside = measured[corpus][key]
+                print(f'| {key[:-4]} | {corpus} | {n} | {alone} | {beside} ({percent(beside, n)}) | {one} | {oneBeside} |')
+    print()
+    print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name |')
+    print('|---|---|---|---|---|')
+    for key in measured['held']:
+        if not (key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt')):
+            for corpus in ('tune', 'held'):
+                if key.startswith('single') and corpus == 'held':
+                    continue  # the same 6763 characters
+                n, alone, beside = measured[corpus][key]
+                print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '
+                      f'{percent(n - alone, n)} | {percent(n - beside, n)} |')
+
+
+if __name__ == '__main__':
+    main()

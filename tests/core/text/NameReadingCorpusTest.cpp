@@ -1,0 +1,163 @@
+// How names are read, measured on real names (tests/fixtures/text/name-corpus: a sample of the
+// held-out corpus of scripts/gen/name_reading_corpus.py, or the whole of a corpus that
+// ZB_NAME_READING_CORPUS names): UTF-8 names of sixteen languages and names with emoji stay UTF-8
+// alone and beside a GBK-only name; Chinese phrases and single characters in GBK bytes read as GBK
+// in a folder of GBK names. Each test prints its figures as "row|..." lines, which
+// scripts/gen/name_reading_table.py gathers into the corpus README's table.
+#include "core/text/FsNameText.h"
+#include "support/SourceTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path CorpusFolder()
+{
+    if (const char* folder = std::getenv("ZB_NAME_READING_CORPUS"); folder && *folder)
+        return folder;
+    return FixturePath("text/name-corpus");
+}
+
+std::vector<std::string> Lines(const std::string& file)
+{
+    const std::string all = ReadFileBytes(CorpusFolder() / file);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = all.find('\n', start);
+        lines.push_back(all.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = end == std::string::npos ? all.size() : end + 1;
+    }
+    return lines;
+}
+
+double Percent(int part, int whole)
+{
+    return whole == 0 ? 0.0 : 100.0 * part / whole;
+}
+
+struct Tally {
+    int names = 0, misreadAlone = 0, misreadBeside = 0;
+    int oneLetterNames = 0, oneLetterMisreadBeside = 0;
+};
+
+// A name whose only letter is one letter of two UTF-8 bytes ("è", "2ο", "3'ü"): it reads as one
+// GB2312 character just as well (猫, 2锌, 3'眉), and a folder of GBK names reads it so.
+bool IsOneLetterName(const std::string& name)
+{
+    int leads = 0, twoByteLeads = 0;
+    for (const char byte : name) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return false;
+        leads += c >= 0xC0;
+        twoByteLeads += c >= 0xC0 && c < 0xE0;
+    }
+    return leads == 1 && twoByteLeads == 1;
+}
+
+// UTF-8 names that must read as UTF-8 in a folder of UTF-8 names and in one beside a GBK-only name;
+// names of one letter are counted apart.
+Tally Utf8Names(const std::string& file)
+{
+    Tally tally;
+    for (const std::string& name : Lines(file)) {
+        if (IsOneLetterName(name)) {
+            ++tally.oneLetterNames;
+            tally.oneLetterMisreadBeside += FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
+            continue;
+        }
+        ++tally.names;
+        const bool alone = FsNameFormOf(name, FolderNaming::Utf8) != FsNameForm::Utf8;
+        const bool beside = FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
+        tally.misreadAlone += alone;
+        tally.misreadBeside += beside;
+        if (beside && std::getenv("ZB_NAME_READING_SHOW"))
+            std::cout << "misread|" << file << "|" << name << "\n";
+    }
+    std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|"
+              << tally.misreadBeside << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside
+              << "\n";
+    return tally;
+}
+
+// GBK names that must read as GBK in a folder beside a GBK-only name (and, reported, alone).
+Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Names)
+{
+    Tally tally;
+    for (const std::string& name : utf8Names) {
+        const Text right = Text::FromUtf8(name);
+        const std::string gbk = right.bytes();
+        ++tally.names;
+        tally.misreadAlone += FsNameText(gbk, nullptr, FolderNaming::Utf8) != right;
+        const bool beside = FsNameText(gbk, nullptr, FolderNaming::Gbk) != right;
+        tally.misreadBeside += beside;
+        if (beside && std::getenv("ZB_NAME_READING_SHOW"))
+            std::cout << "misread|" << label << "|" << name << "\n";
+    }
+    std::cout << "row|" << label << "|" << tally.names << "|" << tally.misreadAlone << "|"
+              << tally.misreadBeside << "\n";
+    return tally;
+}
+
+}  // namespace
+
+TEST(NameReadingCorpus, Utf8NamesOfSixteenLanguagesStayUtf8BesideAGbkOnlyName)
+{
+    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
+                                 "pl", "cs", "tr", "vi"}) {
+        const Tally tally = Utf8Names(std::string("names-") + language + ".txt");
+        SCOPED_TRACE(language);
+        EXPECT_GT(tally.names, 50);
+        EXPECT_LE(Percent(tally.misreadBeside, tally.names), 0.01);
+        EXPECT_LE(tally.misreadAlone, tally.misreadBeside);
+    }
+    const Tally real = Utf8Names("real-names.txt");
+    EXPECT_EQ(real.misreadBeside, 0);
+}
+
+TEST(NameReadingCorpus, NamesWithEmojiAreNeverMisread)
+{
+    const Tally tally = Utf8Names("emoji-names.txt");
+    EXPECT_GT(tally.names, 1000);
+    EXPECT_EQ(tally.misreadAlone, 0);
+    EXPECT_EQ(tally.misreadBeside, 0);
+}
+
+TEST(NameReadingCorpus, GbkPhrasesReadAsGbkBesideAGbkOnlyName)
+{
+    const Tally simplified = GbkNames("phrases-zh_CN.txt", Lines("phrases-zh_CN.txt"));
+    EXPECT_GT(simplified.names, 1000);
+    EXPECT_GE(100.0 - Percent(simplified.misreadBeside, simplified.names), 99.95);
+    EXPECT_GE(100.0 - Percent(simplified.misreadAlone, simplified.names), 99.5);
+    // Traditional characters in GBK bytes: names from a Chinese Windows set to traditional script.
+    const Tally traditional = GbkNames("phrases-zh_TW.txt", Lines("phrases-zh_TW.txt"));
+    EXPECT_GT(traditional.names, 1000);
+    EXPECT_GE(100.0 - Percent(traditional.misreadBeside, traditional.names), 99.5);
+}
+
+// One GB2312 character alone is a name too (漏.txt); its bytes often read as one UTF-8 letter or sign.
+TEST(NameReadingCorpus, SingleGb2312CharactersReadAsGbkBesideAGbkOnlyName)
+{
+    std::vector<std::string> characters;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            if (lead == 0xD7 && trail > 0xF9)
+                continue;
+            characters.push_back(
+                Text::FromBytes(std::string{static_cast<char>(lead), static_cast<char>(trail)})
+                    .TryToUtf8()
+                    .value() +
+                ".txt");
+        }
+    const Tally tally = GbkNames("single GB2312 characters", characters);
+    EXPECT_EQ(tally.names, 6763);
+    EXPECT_GE(100.0 - Percent(tally.misreadBeside, tally.names), 99.0);
+    EXPECT_GE(100.0 - Percent(tally.misreadAlone, tally.names), 89.0);
+}
