@@ -115,9 +115,8 @@ std::vector<std::string> RegexAssistantWindow::ChooseBatchFiles(QLabel* label, b
 std::vector<std::string> RegexAssistantWindow::ChooseBatchFolder(QLabel* label, bool extract)
 {
     // The label keeps the folder as it shows; its bytes are found again from that text.
-    const std::string folder =
-        BrowseForFolder(TypedPathBytes(ControlTag(label)),
-                        extract ? "正则批量提取的文件夹："_t : "正则批量替换的文件夹："_t);
+    const std::string folder = BrowseForFolder(
+        TypedPathBytes(ControlTag(label)), extract ? "正则批量提取的文件夹："_t : "正则批量替换的文件夹："_t);
     if (folder.empty())
         return {};
     SetControlTag(label, FsPathTextInFolders(folder));
