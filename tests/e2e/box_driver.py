@@ -8,27 +8,10 @@ Usage: box_driver.py APP_NAME COMMAND [ARG]
   answer TITLE NAME  presses the button NAME of the box titled TITLE"""
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from atspi_kit import application, find
-
-
-def click(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-
-
-def wait_for(what, lookup):
-    for _ in range(100):
-        found = lookup()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print(what + " not found")
-    sys.exit(1)
+from atspi_kit import application, click, find, wait_for
 
 
 def showing(node):

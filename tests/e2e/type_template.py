@@ -12,23 +12,7 @@ import time
 
 import pyatspi
 
-from atspi_kit import application, find
-
-
-def click(node):
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    x, y = box.x + box.width // 2, box.y + box.height // 2
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-
-
-def wait_for(what, lookup):
-    for _ in range(100):
-        found = lookup()
-        if found is not None:
-            return found
-        time.sleep(0.2)
-    print(what + " not found")
-    sys.exit(1)
+from atspi_kit import application, click, find, wait_for
 
 
 def preview_rows(app):
