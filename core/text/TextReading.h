@@ -1,5 +1,6 @@
 #pragma once
-// The one rule by which bytes without a byte-order mark are read, names and file texts alike.
+// The rule by which a file text's bytes without a byte-order mark are read. File names have a rule
+// of their own (core/text/NameReading.h) that starts from the same plausibility test.
 //
 // Bytes that are valid UTF-8 are UTF-8, unless their reading as UTF-8 is implausible (scripts
 // mixed within a word, a combining mark or a symbol where letters belong: 未知 in GBK reads
@@ -15,8 +16,7 @@
 //   measured on Debian's translation catalogues). н begins many words and 薪 is rare, so "%s: н" is
 //   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in a
 //   line of ASCII strong.
-// A name left open is decided by its folder (a GBK-only name beside it makes it GBK), else read as
-// UTF-8; a text left open is read as UTF-8, and refused by whatever would rewrite it. Every choice
+// A text left open is read as UTF-8, and refused by whatever would rewrite it. Every choice
 // was checked on translations (Debian's locale files) and phrase tables:
 // tests/fixtures/text/reading-corpus (and its held-out tables); the odds of lone characters come
 // from other catalogues, so that the corpus checks them rather than shapes them.
