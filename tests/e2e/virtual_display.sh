@@ -38,6 +38,22 @@ if [ -z "$number" ]; then
   exit 1
 fi
 xauth -q -f "$dir/client" add ":$number" . "$cookie"
+# The command starts once a client has really been served, not only once the number is known.
+probe=()
+if command -v xdotool >/dev/null; then probe=(xdotool getdisplaygeometry); fi
+if [ ${#probe[@]} -eq 0 ] && command -v xprop >/dev/null; then probe=(xprop -root -len 0 _NET_SUPPORTED); fi
+if [ ${#probe[@]} -gt 0 ]; then
+  for _ in $(seq 1 100); do
+    DISPLAY=":$number" XAUTHORITY="$dir/client" "${probe[@]}" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+fi
 status=0
 DISPLAY=":$number" XAUTHORITY="$dir/client" "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  # What the display server saw, for a failure that may be its own.
+  if kill -0 "$server" 2>/dev/null; then echo "the virtual display :$number is still running" >&2
+  else echo "the virtual display :$number had ended" >&2; fi
+  tail -n 20 "$dir/server.log" >&2
+fi
 exit "$status"
