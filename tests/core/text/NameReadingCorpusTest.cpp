@@ -4,6 +4,7 @@
 // alone and beside a GBK-only name; Chinese phrases and single characters in GBK bytes read as GBK
 // in a folder of GBK names. Each test prints its figures as "row|..." lines, which
 // scripts/gen/name_reading_table.py gathers into the corpus README's table.
+#include "ReadingCorpusKit.h"
 #include "core/text/FsNameText.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
@@ -37,30 +38,10 @@ std::vector<std::string> Lines(const std::string& file)
     return lines;
 }
 
-double Percent(int part, int whole)
-{
-    return whole == 0 ? 0.0 : 100.0 * part / whole;
-}
-
 struct Tally {
     int names = 0, misreadAlone = 0, misreadBeside = 0;
     int oneLetterNames = 0, oneLetterMisreadBeside = 0;
 };
-
-// A name whose only letter is one letter of two UTF-8 bytes ("è", "2ο", "3'ü"): it reads as one
-// GB2312 character just as well (猫, 2锌, 3'眉), and a folder of GBK names reads it so.
-bool IsOneLetterName(const std::string& name)
-{
-    int leads = 0, twoByteLeads = 0;
-    for (const char byte : name) {
-        const auto c = static_cast<unsigned char>(byte);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return false;
-        leads += c >= 0xC0;
-        twoByteLeads += c >= 0xC0 && c < 0xE0;
-    }
-    return leads == 1 && twoByteLeads == 1;
-}
 
 // UTF-8 names that must read as UTF-8 in a folder of UTF-8 names and in one beside a GBK-only name;
 // names of one letter are counted apart.

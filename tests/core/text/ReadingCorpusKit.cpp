@@ -74,3 +74,16 @@ double Percent(int part, int whole)
 {
     return whole == 0 ? 0.0 : 100.0 * part / whole;
 }
+
+bool IsOneLetterName(const std::string& name)
+{
+    int leads = 0, twoByteLeads = 0;
+    for (const char byte : name) {
+        const auto c = static_cast<unsigned char>(byte);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
+            return false;
+        leads += c >= 0xC0;
+        twoByteLeads += c >= 0xC0 && c < 0xE0;
+    }
+    return leads == 1 && twoByteLeads == 1;
+}

@@ -23,3 +23,7 @@ std::vector<std::string> LineStarts(const std::string& text);
 bool IsAsciiText(const std::string& bytes);
 
 double Percent(int part, int whole);
+
+// A name or word whose only letter is one letter of two UTF-8 bytes ("è", "2ο", "в"): it reads as
+// one GB2312 character just as well (猫, 2锌), and a folder of GBK names reads it so.
+bool IsOneLetterName(const std::string& name);

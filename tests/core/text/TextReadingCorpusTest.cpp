@@ -37,29 +37,12 @@ std::vector<std::string> Texts(const std::string& file)
 
 }  // namespace
 
-// A word of one letter of two bytes ("в", "η") reads as one GB2312 character just as well, and a
-// folder of GBK names reads it so (tests/core/text/NameReadingCorpusTest.cpp counts those apart).
-namespace {
-bool IsOneLetterWord(const std::string& word)
-{
-    int leads = 0, twoByteLeads = 0;
-    for (const char byte : word) {
-        const auto c = static_cast<unsigned char>(byte);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))
-            return false;
-        leads += c >= 0xC0;
-        twoByteLeads += c >= 0xC0 && c < 0xE0;
-    }
-    return leads == 1 && twoByteLeads == 1;
-}
-}  // namespace
-
 TEST(TextReadingCorpus, WordsOfNineLanguagesStayUtf8AloneAndBesideAGbkOnlyName)
 {
     for (const char* language : {"fr", "de", "es", "pl", "cs", "tr", "ru", "uk", "el"}) {
         int words = 0, misreadAlone = 0, misreadBeside = 0;
         for (const std::string& word : Lines(std::string("words-") + language + ".txt")) {
-            if (IsOneLetterWord(word)) {
+            if (IsOneLetterName(word)) {
                 EXPECT_EQ(FsNameFormOf(word, FolderNaming::Utf8), FsNameForm::Utf8) << word;
                 continue;
             }
