@@ -15,7 +15,7 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
 #include "net/ftp/NetworkFtpBackend.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/CommandLine.h"
 #include "shell/LeftoverNotice.h"
 #include "shell/ui/BlockedCloseRequests.h"

@@ -2,7 +2,7 @@
 
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>

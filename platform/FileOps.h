@@ -5,7 +5,7 @@
 // renamed, moved, copied or removed as the link. Every routine returns 0 on success or the errno
 // value of the failure (EEXIST when the destination exists and replacing was not asked for).
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,7 @@ int RenameNoReplace(const std::string& from, const std::string& to);
 
 // Renames the item to a fresh hidden name in its own folder, never replacing anything, so that
 // it can be renamed back later; keptPath receives the new path. No content is copied. `purpose`
-// tells a start after a kill what to do with it (platform/LeftoverCleanup.h).
+// tells a start after a kill what to do with it (platform/rewrite/journal/LeftoverCleanup.h).
 int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose);
 
 // Moves a file (or link). Across file systems it copies and then deletes the source. With

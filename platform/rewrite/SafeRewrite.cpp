@@ -1,8 +1,8 @@
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 
-#include "core/files/RewritePlacement.h"
 #include "platform/ProcessIdentity.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/RewritePlacement.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

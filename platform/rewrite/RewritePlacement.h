@@ -1,9 +1,9 @@
 #pragma once
-// The last step of a rewrite (core/files/SafeRewrite.h): a complete new file takes the place of the
+// The last step of a rewrite (platform/rewrite/SafeRewrite.h): a complete new file takes the place of the
 // file it rewrites, by a rename for a file with one name, in place for a file with several hard
 // links. Shared by SafeRewrite and RewriteTogether.
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <cstdint>
 #include <string>

@@ -1,5 +1,5 @@
-#include "core/files/RewritePlacement.h"
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/RewritePlacement.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
-#include "core/files/GuardedSwap.h"
+#include "platform/rewrite/GuardedSwap.h"
 
-#include "core/files/RewritePlacement.h"
 #include "platform/FsPath.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/RewritePlacement.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The moment a new file takes a file's name (core/files/RewritePlacement.h), guarded so that
+// The moment a new file takes a file's name (platform/rewrite/RewritePlacement.h), guarded so that
 // nothing another program writes meanwhile is lost without the rewrite failing:
 // - a read lease on the old file, where the file system grants one, tells whether any other
 //   process holds the file open for writing (then it cannot be had) or opened it for writing while
@@ -10,7 +10,7 @@
 // A file system without exchange gets the check and a plain rename; the window between them then
 // stays open.
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <string>
 
@@ -22,7 +22,7 @@
 int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool keepOld, std::string& oldAt,
                   RewriteProblem& problem);
 
-// A read lease on an open file for as long as the object lives (core/files/GuardedSwap.cpp).
+// A read lease on an open file for as long as the object lives (platform/rewrite/GuardedSwap.cpp).
 class ReadLease {
 public:
     enum class State { Held, WriterOpen, Unavailable };

@@ -1,11 +1,11 @@
-#include "core/files/RewritePlacement.h"
+#include "platform/rewrite/RewritePlacement.h"
 
-#include "core/files/GuardedSwap.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
-#include "platform/InPlaceRecovery.h"
 #include "platform/ProcessIdentity.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/GuardedSwap.h"
+#include "platform/rewrite/journal/InPlaceRecovery.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <sys/xattr.h>
