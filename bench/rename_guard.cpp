@@ -11,8 +11,8 @@
 //
 //     bench_rename_guard FOLDER [FILES]
 
+#include "platform/FileLease.h"
 #include "platform/rewrite/GuardedSwap.h"
-#include "platform/rewrite/RewritePlacement.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -112,6 +112,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_rename_guard FOLDER [FILES]\n");
         return 2;
     }
+    platform::IgnoreLeaseBreakSignal();  // as the program does at its start
     const std::string folder = argv[1];
     const int files = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
     ::mkdir(folder.c_str(), 0700);

@@ -24,6 +24,10 @@ inline bool ItemExists(const std::string& path)
 // Renames within one file system; fails with EEXIST instead of replacing an existing item.
 int RenameNoReplace(const std::string& from, const std::string& to);
 
+// Exchanges the names of two items in one step (RENAME_EXCHANGE): both must exist. Returns 0 or the
+// errno; EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot exchange names.
+int ExchangeNames(const std::string& a, const std::string& b);
+
 // Renames the item to a fresh hidden name in its own folder, never replacing anything, so that
 // it can be renamed back later; keptPath receives the new path. No content is copied. `purpose`
 // tells a start after a kill what to do with it (platform/rewrite/journal/LeftoverCleanup.h).
