@@ -11,9 +11,9 @@
 #include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharLength.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReaders.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FsPath.h"
 

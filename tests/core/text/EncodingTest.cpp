@@ -1,7 +1,7 @@
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gzip.h"
-#include "core/text/TextReaders.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include "support/TempDir.h"
 

@@ -5,7 +5,7 @@
 // reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
 // ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
 #include "ReadingCorpusKit.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,8 @@
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
 #include "core/text/ChineseScript.h"
-#include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
 #include "core/text/LoneCharOdds.h"
 
