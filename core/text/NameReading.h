@@ -12,7 +12,9 @@
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
 //   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
 // - An implausible UTF-8 reading (core/text/TextReadingRule.h: scripts mixed in a word, a mark where no
-//   letter takes it) is GBK when its GBK reading is GB2312 alone, else open.
+//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when a word holds a run
+//   of three living letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ,
+//   "2×Blocklänge"), which GBK bytes outside GB2312 seldom make; else open.
 // - A plausible UTF-8 reading whose GBK reading is GB2312 alone is UTF-8 only with evidence of its
 //   own: a word of two letters or more of one living language's alphabet (café, час, Người), an
 //   ASCII letter in the main name (C'è, Gay-ô), or a sign of Latin-1 beside an ASCII letter or digit
