@@ -5,8 +5,8 @@
 #include "core/regex/EngineRegex.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharCount.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextMarkers.h"
-#include "core/text/TextReaders.h"
 #include "core/text/TextSearch.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 #include "batch/columns/TextFileCoding.h"
 
 #include "core/text/CharLength.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReaders.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 #include "core/text/Utf16Text.h"
 #include "platform/CodePage.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // How the column 文本 reads a file into Text and writes it back in the form it had: the
 // byte-order mark (or a web page's declared UTF-8) decides, as ReadTextByBom reports it, and a
-// file without either is UTF-8 without a mark unless the reading rule (core/text/TextReading.h)
+// file without either is UTF-8 without a mark unless the reading rule (core/text/TextReadingRule.h)
 // makes it GBK.
 //
 // Nothing is lost on the way: a file whose bytes do not come back exactly from its own Text (a

@@ -1,7 +1,8 @@
 #include "batch/columns/Utf8FileReplace.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 std::optional<std::int64_t> ReplaceInUtf8File(std::string_view bytes, std::string_view find,
                                               std::string_view replacement, std::int64_t count,

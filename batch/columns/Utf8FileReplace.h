@@ -5,7 +5,7 @@
 //
 // Only files that the column reads as UTF-8 for sure qualify: a mark followed by valid UTF-8, or
 // text without a mark that is not plain ASCII (an ASCII file is written back as GBK) and that the
-// reading rule (core/text/TextReading.h) reads as UTF-8, not as GBK and not left open.
+// reading rule (core/text/TextReadingRule.h) reads as UTF-8, not as GBK and not left open.
 
 #include <cstdint>
 #include <optional>

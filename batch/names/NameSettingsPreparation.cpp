@@ -3,7 +3,7 @@
 #include "batch/run/PathText.h"
 #include "core/files/TypedPathBytes.h"
 #include "core/regex/WildcardPattern.h"
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "naming/rules/ClearCodeSets.h"
 #include "naming/rules/NameColumnSettings.h"
 

@@ -2,7 +2,7 @@
 
 #include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
-#include "core/text/EncodingDetect.h"
+#include "core/text/CharLength.h"
 #include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
 

@@ -1,7 +1,7 @@
 #include "browser/list/LinkTargets.h"
 
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextMarkers.h"
-#include "core/text/TextReaders.h"
 #include "platform/ShellLinkReader.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
-// Where a GB18030 character starts and how many bytes it takes. Every loop that steps through
-// Text character by character goes through here, so that all of them agree:
+// Where a GB18030 character starts and how many bytes it takes, and whether bytes are well-formed
+// GB18030, UTF-8 or ASCII. Every loop that steps through Text character by character goes through
+// here, so that all of them agree:
 //   0x00-0x7F                                   one byte;
 //   0x81-0xFE, 0x30-0x39, 0x81-0xFE, 0x30-0x39  four bytes;
 //   0x81-0xFE, 0x40-0xFE except 0x7F            two bytes;
@@ -33,6 +34,12 @@ bool IsWellFormedCharAt(std::string_view bytes, std::size_t i);
 
 // Whether every byte belongs to a well-formed character.
 bool IsWellFormedGb18030(std::string_view bytes);
+
+// The same tests for the other forms bytes take: whether every byte is below 0x80 (empty data
+// too), and well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF; ASCII
+// and empty data are).
+bool IsAsciiBytes(std::string_view data);
+bool IsWellFormedUtf8(std::string_view data);
 
 // Calls visit(start, length) for each character in order.
 template <typename Visit>

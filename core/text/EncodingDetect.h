@@ -1,6 +1,6 @@
 #pragma once
 // Recognising the encoding of outside bytes: byte-order marks, the charset an HTML page declares
-// in its meta tags, and the test for UTF-8.
+// in its meta tags, and the readers' test for UTF-8.
 
 #include "core/text/Text.h"
 
@@ -27,14 +27,8 @@ inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 inline constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 inline constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
-// Whether every byte is below 0x80 (empty data too).
-bool IsAsciiBytes(std::string_view data);
-// Well-formed UTF-8: no overlong forms, surrogates or code points past U+10FFFF; ASCII and empty
-// data are.
-bool IsWellFormedUtf8(std::string_view data);
-
 // The one test every reader applies to text without a byte-order mark: the reading rule
-// (core/text/TextReading.h) does not make it GBK, and it holds some non-ASCII character. A text
+// (core/text/TextReadingRule.h) does not make it GBK, and it holds some non-ASCII character. A text
 // the rule leaves open reads as UTF-8 here; whoever rewrites a text asks the rule itself. Pure
 // ASCII and empty data give false.
 bool ReadsAsUtf8(std::string_view data);

@@ -1,6 +1,6 @@
 #include "core/text/FsNameText.h"
 
-#include "core/text/EncodingDetect.h"
+#include "core/text/CharLength.h"
 #include "core/text/NameReading.h"
 
 bool IsGbkOnlyName(std::string_view fsName)

@@ -2,9 +2,9 @@
 
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
-#include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -107,9 +107,33 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     return letters >= 2 && nonAscii > 0;
 }
 
+// Whether the word holds a run of three letters or more that is a living word by itself, once its
+// signs and foreign letters are taken as breaks: "Σύστηµα" (a micro sign typed for μ), "2×Blocklänge",
+// "κουτιού΄". Such a run is what GBK bytes outside GB2312 seldom make.
+bool HasLivingRun(const std::vector<char32_t>& word)
+{
+    std::vector<char32_t> run;
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        const CharKind kind = i < word.size() ? ClassifyChar(word[i]).kind : CharKind::Separator;
+        const bool inRun = kind == CharKind::AsciiLetter || kind == CharKind::Mark ||
+                           (kind == CharKind::Letter && IsLivingLetter(word[i]));
+        if (inRun) {
+            run.push_back(word[i]);
+            continue;
+        }
+        const auto letters = std::count_if(run.begin(), run.end(),
+                                           [](char32_t c) { return ClassifyChar(c).kind != CharKind::Mark; });
+        if (letters >= 3 && IsLivingWord(run))
+            return true;
+        run.clear();
+    }
+    return false;
+}
+
 struct Utf8Evidence {
     bool emoji = false;
     bool utf8 = false;       // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
+    bool livingRun = false;  // a living word inside a word that reads implausibly (HasLivingRun)
     std::string forReading;  // the UTF-8 reading with lone signs of Latin-1 and name punctuation made spaces
 };
 
@@ -161,6 +185,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             continue;
         }
         evidence.utf8 = evidence.utf8 || IsLivingWord(word);
+        evidence.livingRun = evidence.livingRun || HasLivingRun(word);
         word.clear();
     }
     return evidence;
@@ -181,7 +206,7 @@ ByteReading NameReadingOf(std::string_view fsName)
         return ByteReading::Utf8;
     const bool gb2312 = IsGb2312Text(fsName);
     if (Utf8ReadsImplausibly(evidence.forReading))
-        return gb2312 ? ByteReading::Gbk : ByteReading::Open;
+        return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
     if (gb2312 && !evidence.utf8)
         return ByteReading::Open;
     return ByteReading::Utf8;

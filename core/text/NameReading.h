@@ -11,8 +11,10 @@
 //   signs; no Chinese phrase of the corpus reads as one.
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
 //   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
-// - An implausible UTF-8 reading (core/text/TextReading.h: scripts mixed in a word, a mark where no
-//   letter takes it) is GBK when its GBK reading is GB2312 alone, else open.
+// - An implausible UTF-8 reading (core/text/TextReadingRule.h: scripts mixed in a word, a mark where no
+//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when a word holds a run
+//   of three living letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ,
+//   "2×Blocklänge"), which GBK bytes outside GB2312 seldom make; else open.
 // - A plausible UTF-8 reading whose GBK reading is GB2312 alone is UTF-8 only with evidence of its
 //   own: a word of two letters or more of one living language's alphabet (café, час, Người), an
 //   ASCII letter in the main name (C'è, Gay-ô), or a sign of Latin-1 beside an ASCII letter or digit
@@ -22,7 +24,7 @@
 // measured on names of sixteen languages and on Chinese phrases (scripts/gen/name_reading_corpus.py,
 // tests/fixtures/text/name-corpus).
 
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "naming/expand/ExpansionCall.h"
 
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 
 bool ExpansionCall::IsFolder()
 {

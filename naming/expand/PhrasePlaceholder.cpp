@@ -4,9 +4,9 @@
 
 #include "core/files/TypedPathBytes.h"
 #include "core/text/CharLength.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/RandomText.h"
 #include "core/text/TextFiles.h"
-#include "core/text/TextReaders.h"
 #include "core/text/TextSplit.h"
 #include "naming/expand/PlaceholderKinds.h"
 #include "naming/rules/RenameEngine.h"

@@ -1,7 +1,7 @@
 // Column 提取: a piece of the item's text content becomes the new main name, optionally inside a
 // recombination template ("?" stands for the piece) with placeholders.
 
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextSearch.h"
 #include "naming/expand/TextExtraction.h"
 #include "naming/rules/ColumnRules.h"

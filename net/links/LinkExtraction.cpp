@@ -4,7 +4,7 @@
 #include "core/regex/ScriptRegex.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextSplit.h"
 #include "net/http/HttpClient.h"
 #include "net/http/UrlParts.h"

@@ -2,7 +2,7 @@
 
 #include "batch/run/FailureReason.h"
 #include "core/text/CharCount.h"
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 
 #include <fcntl.h>
 #include <unistd.h>

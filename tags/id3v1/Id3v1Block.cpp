@@ -1,7 +1,6 @@
 #include "tags/id3v1/Id3v1Block.h"
 
 #include "core/text/CharLength.h"
-#include "core/text/EncodingDetect.h"
 #include "tags/io/TagText.h"
 
 #include <span>

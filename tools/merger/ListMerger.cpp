@@ -1,6 +1,6 @@
 #include "tools/merger/ListMerger.h"
 
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextSearch.h"
 #include "tools/StoredLines.h"
 

@@ -1,8 +1,8 @@
 #include "tools/regex/BatchRun.h"
 
 #include "core/config/AtomicFile.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReaders.h"
 #include "platform/FileOps.h"
 #include "tools/regex/EncodedFileWrite.h"
 #include "tools/regex/RegexTests.h"

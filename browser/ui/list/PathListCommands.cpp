@@ -7,7 +7,7 @@
 #include "core/files/FolderNaming.h"
 #include "core/services/Messages.h"
 #include "core/text/CharCount.h"
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/InfoInputDialog.h"
 #include "core/ui/KeyState.h"

@@ -4,7 +4,7 @@
 #include "browser/list/FilterHistory.h"
 #include "browser/list/ListLoader.h"
 #include "core/config/ConfigStore.h"
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/TextSplit.h"
 #include "core/ui/ControlItems.h"
 #include "core/ui/WindowGeometry.h"

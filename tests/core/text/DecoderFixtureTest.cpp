@@ -1,6 +1,6 @@
 // Every decoder against iconv on small files in each supported encoding.
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReaders.h"
 #include "support/SourceTree.h"
 
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gzip.h"
-#include "core/text/TextReaders.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include "support/TempDir.h"
 
@@ -69,6 +69,7 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xCE\xA4\xCE\xA4", R::Open, true},          // 韦韦 in GBK: "ΤΤ", one capital twice
         {"\xCE\xAA\xCE\xB4", R::Open, true},          // 为未 in GBK: "Ϊδ", a word after a diaeresis
         {"\xCE\xA4\xCE\xB1", R::Utf8, true},          // "Τα", a Greek word
+        {"Ia\xC8\x99i", R::Utf8, true},  // "Iași": Romanian's ș, though GBK reads it as traditional Chinese
         // Texts with no word of their own go by the odds of their lone characters: how often each
         // begins a European word against how often its GBK reading occurs in Chinese text.
         {"%s: \xCE\xB4", R::Open, true},        // "%s: 未" in GBK: 未 is common, δ a rarer start

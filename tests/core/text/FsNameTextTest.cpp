@@ -108,6 +108,11 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t},
         {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
         {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t},
+        // A living word inside a word that a sign breaks (a micro sign typed for μ, × before a
+        // word, a tonos after one): implausible as a whole, but GBK outside GB2312 makes no such run.
+        {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
+        {"3×Größe.png", "3×Größe.png"_t, "3×Größe.png"_t},
+        {"λέξη΄.txt", "λέξη΄.txt"_t, "λέξη΄.txt"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},
         {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };

@@ -4,7 +4,7 @@
 // GBK texts are never taken for UTF-8. Each test prints its figures.
 #include "ReadingCorpusKit.h"
 #include "core/text/FsNameText.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 

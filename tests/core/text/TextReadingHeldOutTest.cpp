@@ -5,7 +5,7 @@
 // reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
 // ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
 #include "ReadingCorpusKit.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
 
@@ -41,7 +41,11 @@ struct Tally {
     }
 };
 
-// How a language's texts fare at each length: (texts, refused, misread) a length.
+// How a language's texts fare at each length: (texts, refused, misread) a length. A text is cut to
+// each length from its start and from the start of each of its lines; in UTF-8, a text that ends
+// before a length is not counted at it (the tail of a text, "©\n", is no text of 256 bytes). GBK
+// texts count at every length they reach, their short tails included: the stricter measure for
+// texts that must not be taken for UTF-8.
 std::vector<Tally> Measure(const std::string& language, bool inGbk)
 {
     std::vector<Tally> tallies(std::size(kSizes));
@@ -52,7 +56,8 @@ std::vector<Tally> Measure(const std::string& language, bool inGbk)
                 continue;
             for (std::size_t i = 0; i < std::size(kSizes); ++i) {
                 const std::string head = TextHead(bytes, kSizes[i], !inGbk);
-                if (!IsAsciiText(head))
+                const bool endsBefore = head.size() == bytes.size() && head.size() < kSizes[i];
+                if (!IsAsciiText(head) && !(endsBefore && !inGbk))
                     tallies[i].Add(ReadingOf(head, ReadingSubject::Text),
                                    inGbk ? ByteReading::Gbk : ByteReading::Utf8);
             }
@@ -136,9 +141,10 @@ TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
 
 // Real ASCII texts (the English messages of the catalogues) with one sign or accented letter alone
 // at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more.
+// ©, è, ¿ and ¡ are never refused; £, ± and ¥, which neither set of catalogues holds, are counted.
 TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
 {
-    int texts = 0, refused = 0;
+    int texts = 0, refused = 0, unseenTexts = 0, unseenRefused = 0;
     for (const std::string& whole : CorpusTexts(HeldOutFolder() / "texts-en.txt")) {
         if (whole.size() < 200)
             continue;
@@ -148,7 +154,7 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
             const std::size_t middle = ascii.find(' ', ascii.size() / 2);
             for (const std::size_t at :
                  {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
-                  middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()})
+                  middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()}) {
                 for (const char* lone : {"©", "è", "¿", "¡"}) {
                     const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
                     ++texts;
@@ -157,9 +163,16 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
                     if (open && refused <= 5)
                         ADD_FAILURE() << text;
                 }
+                for (const char* lone : {"£", "±", "¥"}) {
+                    const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
+                    ++unseenTexts;
+                    unseenRefused += ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
+                }
+            }
         }
     }
-    std::cout << texts << " ASCII texts with one lone character, not read as UTF-8: " << refused << "\n";
+    std::cout << texts << " ASCII texts with one lone ©, è, ¿ or ¡, not read as UTF-8: " << refused << "\n"
+              << unseenTexts << " with one lone £, ± or ¥: " << unseenRefused << "\n";
     EXPECT_GT(texts, 500);
     EXPECT_EQ(refused, 0);
 }

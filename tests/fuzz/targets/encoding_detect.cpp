@@ -2,9 +2,9 @@
 // the UTF-8 tests, and the decoding each reader then applies.
 #include "FuzzKit.h"
 #include "core/text/CharLength.h"
+#include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
-#include "core/text/TextReaders.h"
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,8 @@
-#include "core/text/TextReading.h"
+#include "core/text/TextReadingRule.h"
 
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
 #include "core/text/ChineseScript.h"
-#include "core/text/EncodingDetect.h"
 #include "core/text/Gb2312Chars.h"
 #include "core/text/LoneCharOdds.h"
 
@@ -122,9 +121,9 @@ bool IsNoGreekWord(char32_t first, char32_t last, int letters)
     return first == 0x3AA || first == 0x3AB || doubledCapital;
 }
 
-// The letters Vietnamese adds to Latin (ă â đ ê ô ơ ư and the toned vowels): everyday in a text,
-// though rare in the rest of Latin's extensions.
-bool IsVietnameseLetter(char32_t c)
+// The letters of Latin's extension blocks that a living language writes every day, though the rest
+// of those blocks is rare: Vietnamese's (ă â đ ê ô ơ ư and the toned vowels) and Romanian's ș ț.
+bool IsEverydayLatinExtension(char32_t c)
 {
     switch (c) {
         case 0x102:
@@ -137,7 +136,7 @@ bool IsVietnameseLetter(char32_t c)
         case 0x1B0:
             return true;
         default:
-            return c >= 0x1EA0 && c <= 0x1EF9;
+            return (c >= 0x218 && c <= 0x21B) || (c >= 0x1EA0 && c <= 0x1EF9);
     }
 }
 
@@ -165,9 +164,9 @@ bool HasEverydayWord(std::string_view utf8)
                 ++nonAscii;
                 latin = latin || c.cls.script == script::kLatin;
             }
-            const bool vietnamese = IsVietnameseLetter(c.code);
-            rare = rare || (IsRareLetter(c.code) && !vietnamese);
-            everyday = everyday || IsEverydayLetter(c.code) || vietnamese;
+            const bool extension = IsEverydayLatinExtension(c.code);
+            rare = rare || (IsRareLetter(c.code) && !extension);
+            everyday = everyday || IsEverydayLetter(c.code) || extension;
             continue;
         }
         if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday &&

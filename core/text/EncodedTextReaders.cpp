@@ -1,4 +1,4 @@
-#include "core/text/TextReaders.h"
+#include "core/text/EncodedTextReaders.h"
 
 #include "core/config/AtomicFile.h"
 #include "core/text/CharCount.h"
