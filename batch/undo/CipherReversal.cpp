@@ -1,6 +1,6 @@
 #include "batch/undo/CipherReversal.h"
 
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 #include "batch/run/FailureReason.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "platform/RegularFile.h"

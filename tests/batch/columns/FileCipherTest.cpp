@@ -1,6 +1,6 @@
 // The ciphers of 密钥 against outside references: DES-ECB as the openssl tool computes it, RC4 as
 // RFC 6229 lists its keystream; a wrong DES key is found by the padding.
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 
 #include <gtest/gtest.h>
 

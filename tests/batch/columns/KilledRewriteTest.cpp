@@ -2,7 +2,7 @@
 // its new bytes, and no hidden working file of the killed process remains. What other processes
 // (or other programs) keep is left alone.
 #include "batch/columns/CipherColumn.h"
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 #include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"

@@ -4,7 +4,7 @@
 // rows never holds a run up, and each failure names its real cause.
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherColumn.h"
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"

@@ -5,7 +5,7 @@
 #include "support/widgets/ChooseFunctionItem.h"
 #include "support/widgets/ExecuteToolbarClicks.h"
 
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"

@@ -1,4 +1,4 @@
-#include "batch/columns/FileCipher.h"
+#include "batch/cipher/FileCipher.h"
 
 #include "platform/UsableCores.h"
 
