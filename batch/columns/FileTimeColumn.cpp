@@ -323,7 +323,9 @@ public:
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
-            run.undo.Add(TimeUndoEntry{job->fsPath, job->before, job->left});  // the job keeps its room
+            // The entry takes the path rather than a copy: a row by row run gives each row a new
+            // path anyway, and in the split steps the room the job gives back grows once more.
+            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before, job->left});
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())
