@@ -24,7 +24,7 @@ int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times,
         return EACCES;
     // Only the owner may set a time without a handle where a handle for writing would have been
     // refused: without the owner's write bit.
-    if (st.st_uid == OwnUser() && (st.st_mode & S_IWUSR) == 0 &&
+    if ((st.st_mode & S_IWUSR) == 0 && st.st_uid == OwnUser() &&
         ::faccessat(folder, name, W_OK, AT_EACCESS) != 0)
         return EACCES;
     times.modified = st.st_mtim;

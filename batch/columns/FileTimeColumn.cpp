@@ -135,11 +135,13 @@ private:
 // finishing thread, while the workers read the next rows. The times are set in row order; a row
 // whose file an earlier row set reads its times again there, after that set, so that rows naming
 // one file record as if done one after the other and undo, newest first, ends with the times the
-// file had before the run. A job serves one row after another: Ready gives it the next.
+// file had before the run. Without `filesSet` the rows go one after the other through one thread
+// (read, set, read, set): every read comes after the sets of the rows before, and none is read
+// twice. A job serves one row after another: Ready gives it the next.
 class FileTimeJob : public FileOperationJob {
 public:
     FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed,
-                FilesSetSoFar& filesSet)
+                FilesSetSoFar* filesSet)
         : modified_(modified),
           accessed_(accessed),
           modifiedKeptAsSet_(!modified || platform::IsWholeSecondTimeKeptAsSet(*modified)),
@@ -171,7 +173,7 @@ public:
             return;
         // The worker may have read this row's times before an earlier row of the same file set them:
         // what that row left is read now.
-        if (filesSet_.MayContain(node_)) {
+        if (filesSet_ && filesSet_->MayContain(node_)) {
             readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_);
             if (readError)
                 return;
@@ -181,7 +183,8 @@ public:
                                             accessed_ ? &*accessed_ : nullptr);
         if (setError)
             return;
-        filesSet_.Add(node_);
+        if (filesSet_)
+            filesSet_->Add(node_);
         // What the change left. Where the file system keeps the time as set, that is known: the
         // file read before and the time set (or kept). The finishing thread sets the run's pace,
         // and a second call a row here would make it half as fast. Elsewhere it is read, here
@@ -211,7 +214,7 @@ private:
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
     bool modifiedKeptAsSet_;
-    FilesSetSoFar& filesSet_;
+    FilesSetSoFar* filesSet_;  // none where one thread does the rows one after the other
     platform::FileNode node_;  // the file as read before the change
 };
 
@@ -221,17 +224,20 @@ public:
         : s_(settings),
           modified_(TimeToSet(settings.setModified, settings.modified)),
           accessed_(TimeToSet(settings.setAccessed, settings.accessed)),
-          filesSet_(static_cast<std::size_t>(std::max(rows, 0)))
+          workers_(platform::UsableCores() > 1 ? 2 : 0)
     {
+        if (workers_ > 0)
+            filesSet_.emplace(static_cast<std::size_t>(std::max(rows, 0)));
     }
 
     FileOperationTraits Traits() const override
     {
-        // Two workers read ahead while the finishing thread sets; fewer where the process may use
-        // fewer cores.
+        // Two workers read ahead while the finishing thread sets. On one core, threads that hand
+        // rows to each other only take turns on it and wake each other: there the run's own
+        // thread reads and sets each row (Apply).
         return {.writesOwnMark = true,
-                .workers = std::min(2, platform::UsableCores()),
-                .finishingThread = true,
+                .workers = workers_,
+                .finishingThread = workers_ > 0,
                 .stepsReadCells = false,
                 .rowsInBatches = true};
     }
@@ -240,7 +246,13 @@ public:
     {
         if (run.preview)
             return {};
-        return ApplyBySteps(run, item);
+        // The steps one after the other, with one job for all rows.
+        Prepare(run, item, job_);
+        if (job_) {
+            job_->Perform();
+            job_->Finish();
+        }
+        return Complete(run, item, job_.get());
     }
 
     void Prepare(BatchRun&, FileOperationItem& item, std::unique_ptr<FileOperationJob>& work) override
@@ -250,7 +262,7 @@ public:
             return;
         }
         if (!work)
-            work = std::make_unique<FileTimeJob>(modified_, accessed_, filesSet_);
+            work = std::make_unique<FileTimeJob>(modified_, accessed_, filesSet_ ? &*filesSet_ : nullptr);
         auto* job = static_cast<FileTimeJob*>(work.get());  // this operation's jobs are all FileTimeJobs
         const std::size_t slash = item.fsPath.rfind('/');
         if (slash == std::string::npos || slash + 1 == item.fsPath.size()) {
@@ -311,7 +323,9 @@ public:
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
-            run.undo.Add(TimeUndoEntry{job->fsPath, job->before, job->left});  // the job keeps its room
+            // The entry takes the path rather than a copy: a row by row run gives each row a new
+            // path anyway, and in the split steps the room the job gives back grows once more.
+            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before, job->left});
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())
@@ -323,8 +337,10 @@ private:
     FileTimeSettings s_;
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
+    int workers_;
     std::shared_ptr<const OpenFolder> folder_;  // the folder of the last row
-    FilesSetSoFar filesSet_;
+    std::optional<FilesSetSoFar> filesSet_;     // with workers alone
+    std::unique_ptr<FileOperationJob> job_;     // Apply's
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -262,6 +263,53 @@ TEST_F(FileTimeColumnTest, AFileListedTwiceThroughHardLinksGetsItsOldTimesBack)
     EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
     EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
     EXPECT_EQ(FolderFacts(dir.path()), before);
+}
+
+// A process that may use one core does every row on the run's own thread with one job for all:
+// that job must start each row afresh, after a failed row, a folder and a second row of one file
+// alike, and the run must record what each row found and left as the workers do.
+TEST_F(FileTimeColumnTest, OnOneCoreEveryRowIsDoneAndUndoneAsWithWorkers)
+{
+    cpu_set_t all;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);  // this thread alone, until the end
+    struct Restore {
+        cpu_set_t set;
+        ~Restore() { ::sched_setaffinity(0, sizeof set, &set); }
+    } restore{all};
+
+    const std::vector<std::string> names = AddManyFiles(40);
+    ::chmod((dir / "f7.txt").c_str(), 0444);
+    fs::remove(dir / "f23.txt");
+    ASSERT_EQ(::link((dir / "a.txt").c_str(), (dir / "z.txt").c_str()), 0);
+    AddRows(list, dir.path(), {"z.txt", "sub", "a.txt"});
+    const auto before = FolderFacts(dir.path());
+    const struct stat old = Stat(dir / "a.txt");
+    Execute({.setModified = true, .modified = newYear, .setAccessed = true, .accessed = newYear});
+
+    const int first = 3;  // a.txt, b.txt and sub come first
+    for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+        const bool fails = i == 7 || i == 23;
+        EXPECT_EQ(list.CellText(first + i, kColumnPreview), fails ? "×"_t : "√"_t) << names[i];
+    }
+    const int rows = list.RowCount();
+    EXPECT_EQ(list.CellText(rows - 3, kColumnPreview), "√"_t) << "z.txt";
+    EXPECT_EQ(list.CellText(rows - 2, kColumnPreview), Text()) << "a folder is left alone";
+    EXPECT_EQ(list.CellText(rows - 1, kColumnPreview), "√"_t) << "a.txt listed again";
+    EXPECT_EQ(Stat(dir / "b.txt").st_mtim.tv_sec, newYear.toSecsSinceEpoch());
+    EXPECT_EQ(ItemFacts(dir / "f7.txt"), before.at("f7.txt")) << "a failed file is left as it was";
+    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u + 38u + 2u);
+
+    MemoryFileList undone;
+    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+    const struct stat now = Stat(dir / "a.txt");  // before reading the bytes again
+    EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
+    EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
+    EXPECT_EQ(FolderFacts(dir.path()), before);
+    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 TEST_F(FileTimeColumnTest, AReadOnlyOrMissingFileFailsEveryTickedTime)
