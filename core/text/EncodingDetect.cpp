@@ -1,5 +1,6 @@
 #include "core/text/EncodingDetect.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextMarkers.h"
 #include "core/text/TextReadingRule.h"
 
