@@ -15,7 +15,8 @@
 #include "naming/store/PlaceholderPersistence.h"
 #include "naming/store/PlaceholderStore.h"
 #include "net/ftp/NetworkFtpBackend.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/FileLease.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/CommandLine.h"
 #include "shell/LeftoverNotice.h"
 #include "shell/ui/BlockedCloseRequests.h"
@@ -55,6 +56,9 @@ std::vector<std::string> ArgumentsOf(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Process-wide settings first, before any thread or lease exists: a lease's break is seen by
+    // asking, so its signal must not end the program.
+    platform::IgnoreLeaseBreakSignal();
     QApplication app(argc, argv);
     // The installed desktop entry (desktop/): the desktop shows its name and icon for the windows.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelkbrenvik.ZelkBrenvik"));

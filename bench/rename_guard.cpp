@@ -1,4 +1,4 @@
-// What the guard of a rewrite's last step costs (core/files/GuardedSwap.h): the time from a
+// What the guard of a rewrite's last step costs (platform/rewrite/GuardedSwap.h): the time from a
 // complete, synced new file to its being in the old one's place, per file, for
 //   check+rename      the status compared (ctime too), then rename
 //   lease+rename      a read lease, the check, a link keeping the old file, rename, the lease asked
@@ -11,8 +11,8 @@
 //
 //     bench_rename_guard FOLDER [FILES]
 
-#include "core/files/GuardedSwap.h"
-#include "core/files/RewritePlacement.h"
+#include "platform/FileLease.h"
+#include "platform/rewrite/GuardedSwap.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -112,6 +112,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: bench_rename_guard FOLDER [FILES]\n");
         return 2;
     }
+    platform::IgnoreLeaseBreakSignal();  // as the program does at its start
     const std::string folder = argv[1];
     const int files = argc > 2 ? std::max(1, std::atoi(argv[2])) : 2000;
     ::mkdir(folder.c_str(), 0700);

@@ -1,6 +1,6 @@
 #include "platform/DirectoryEnumerator.h"
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -27,9 +27,9 @@ public:
 
     // Opens the folder; false when it does not exist or cannot be read.
     bool Open(const std::string& folder);
-    // Every entry but the program's own working files (platform/WorkFileJournal.h), in the order
-    // of their names with ASCII letters compared without case, so that a listing comes out the
-    // same on every run.
+    // Every entry but the program's own working files (platform/rewrite/journal/WorkFileJournal.h), in the
+    // order of their names with ASCII letters compared without case, so that a listing comes out the same on
+    // every run.
     std::vector<DirEntry> ReadAll();
     int Handle() const { return fd_; }
     void Close();

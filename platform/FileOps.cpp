@@ -2,7 +2,7 @@
 
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -160,6 +160,11 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     if (ItemExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : ErrnoOr(EIO);
+}
+
+int ExchangeNames(const std::string& a, const std::string& b)
+{
+    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : ErrnoOr(EIO);
 }
 
 int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose)

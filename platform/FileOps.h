@@ -5,7 +5,7 @@
 // renamed, moved, copied or removed as the link. Every routine returns 0 on success or the errno
 // value of the failure (EEXIST when the destination exists and replacing was not asked for).
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <string>
 #include <vector>
@@ -24,9 +24,13 @@ inline bool ItemExists(const std::string& path)
 // Renames within one file system; fails with EEXIST instead of replacing an existing item.
 int RenameNoReplace(const std::string& from, const std::string& to);
 
+// Exchanges the names of two items in one step (RENAME_EXCHANGE): both must exist. Returns 0 or the
+// errno; EINVAL, ENOSYS or EOPNOTSUPP where the file system cannot exchange names.
+int ExchangeNames(const std::string& a, const std::string& b);
+
 // Renames the item to a fresh hidden name in its own folder, never replacing anything, so that
 // it can be renamed back later; keptPath receives the new path. No content is copied. `purpose`
-// tells a start after a kill what to do with it (platform/LeftoverCleanup.h).
+// tells a start after a kill what to do with it (platform/rewrite/journal/LeftoverCleanup.h).
 int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose);
 
 // Moves a file (or link). Across file systems it copies and then deletes the source. With

@@ -2,7 +2,7 @@
 // Who a process is: its effective user and group, and what names it in the names of its working
 // files: its pid and start time (in clock ticks since boot), and the boot it runs in. Whether a process still
 // runs is never judged from these (a process in another pid namespace or on another machine sharing the home
-// is not visible here): its journal's lock tells that (platform/WorkFileJournal.h).
+// is not visible here): its journal's lock tells that (platform/rewrite/journal/WorkFileJournal.h).
 
 #include <sys/types.h>
 

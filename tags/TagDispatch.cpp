@@ -1,6 +1,6 @@
 #include "tags/TagDispatch.h"
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/TagEngine.h"
 #include "tags/undo/FileSplice.h"
 

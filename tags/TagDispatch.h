@@ -4,7 +4,7 @@
 // [ID3v1, ID3v2, APEv2]; every other format has one tag, carried by the first record. The file is
 // named by its path's real bytes (platform/FsPath.h).
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/TagRecord.h"
 
 #include <array>
@@ -39,7 +39,7 @@ bool WriteTagsByExtension(const TagEngine& engine, const std::string& fsPath,
                           const TagVersionFlags& versionFlags, const Text& extension,
                           const TagRecord& record1, const TagRecord& record2, const TagRecord& record3);
 
-// Why a tag write failed, where a rewrite of the file (core/files/SafeRewrite.h) failed: the
+// Why a tag write failed, where a rewrite of the file (platform/rewrite/SafeRewrite.h) failed: the
 // system's error and the rewrite's problem. Both stay unset (0, None) for a failure that no
 // rewrite met (a file whose content the writer cannot take).
 struct TagWriteFailure {

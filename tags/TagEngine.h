@@ -6,7 +6,7 @@
 //
 // Readers take a file's path as the file system knows it (its real bytes, platform/FsPath.h) and a
 // record, fill only the fields they find and return true when the file holds their kind of tag. Writers
-// rewrite the file through a new file renamed over the old one (core/files/SafeRewrite.h) and leave it
+// rewrite the file through a new file renamed over the old one (platform/rewrite/SafeRewrite.h) and leave it
 // untouched when they fail.
 
 #include "tags/GenreTables.h"

@@ -5,8 +5,8 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 #include "batch/undo/CipherReversal.h"
-#include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <cerrno>
 

@@ -5,12 +5,12 @@
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/run/FailureReason.h"
 #include "batch/run/PathText.h"
-#include "core/files/SafeRewrite.h"
 #include "naming/expand/PathTemplate.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/ShellLinkWriter.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <cerrno>
 #include <filesystem>

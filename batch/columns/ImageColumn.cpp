@@ -7,11 +7,11 @@
 #include "batch/run/SizeColumn.h"
 #include "batch/undo/LeftState.h"
 #include "core/files/FolderNaming.h"
-#include "core/files/SafeRewrite.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 namespace {
 

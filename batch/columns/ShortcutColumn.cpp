@@ -3,7 +3,6 @@
 #include "batch/columns/FileOperationRun.h"
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/run/FailureReason.h"
-#include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
@@ -11,6 +10,7 @@
 #include "naming/rules/RenameEngine.h"
 #include "platform/ShellLinkReader.h"
 #include "platform/ShellLinkWriter.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "batch/columns/TagEditColumn.h"
 
 #include "batch/columns/FileOperationRun.h"
-#include "batch/columns/OneFileAtATime.h"
-#include "batch/columns/RewriteWorkers.h"
 #include "batch/columns/TagEditOperation.h"
 #include "core/text/PathParts.h"
 #include "naming/convert/TextConversions.h"
 #include "naming/rules/RenameEngine.h"
+#include "platform/rewrite/OneFileAtATime.h"
+#include "platform/rewrite/RewriteWorkers.h"
 #include "tags/TagEngine.h"
 
 #include <algorithm>

@@ -1,14 +1,11 @@
 #include "batch/columns/TextContentColumn.h"
 
 #include "batch/columns/FileOperationRun.h"
-#include "batch/columns/OneFileAtATime.h"
-#include "batch/columns/RewriteWorkers.h"
 #include "batch/columns/TextContentEdit.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/columns/TextFileCoding.h"
 #include "batch/columns/Utf8FileReplace.h"
 #include "batch/run/FailureReason.h"
-#include "core/files/SafeRewrite.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
@@ -16,6 +13,9 @@
 #include "core/text/TextReading.h"
 #include "naming/rules/RenameEngine.h"
 #include "platform/FsPath.h"
+#include "platform/rewrite/OneFileAtATime.h"
+#include "platform/rewrite/RewriteWorkers.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <algorithm>
 #include <cerrno>

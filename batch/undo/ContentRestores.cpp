@@ -1,9 +1,9 @@
 #include "batch/undo/ContentRestores.h"
 
-#include "batch/columns/OneFileAtATime.h"
-#include "batch/columns/RewriteWorkers.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/threads/JobPipeline.h"
+#include "platform/rewrite/OneFileAtATime.h"
+#include "platform/rewrite/RewriteWorkers.h"
 
 namespace {
 

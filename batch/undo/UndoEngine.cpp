@@ -10,7 +10,6 @@
 #include "batch/undo/RestoredRows.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/files/FolderNaming.h"
-#include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
 #include "net/ftp/FtpBackend.h"
@@ -18,6 +17,7 @@
 #include "platform/FileOps.h"
 #include "platform/FileTimes.h"
 #include "platform/FolderRenames.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/undo/FileSplice.h"
 
 #include <sys/stat.h>

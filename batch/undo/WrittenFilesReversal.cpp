@@ -2,10 +2,10 @@
 
 #include "batch/run/FailureReason.h"
 #include "core/files/FolderNaming.h"
-#include "core/files/SafeRewrite.h"
 #include "core/services/Threads.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <sys/stat.h>
 

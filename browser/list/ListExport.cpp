@@ -1,8 +1,8 @@
 #include "browser/list/ListExport.h"
 
-#include "core/files/SafeRewrite.h"
 #include "core/text/FtpPathText.h"
 #include "platform/FileOps.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <cerrno>
 

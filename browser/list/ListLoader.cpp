@@ -15,7 +15,7 @@
 #include "core/text/Sizes.h"
 #include "naming/expand/RowNameParts.h"
 #include "platform/DirectoryEnumerator.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,9 +1,9 @@
 #include "browser/list/NewListItems.h"
 
 #include "batch/columns/TextFileCoding.h"
-#include "core/files/SafeRewrite.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <fstream>
 #include <sstream>

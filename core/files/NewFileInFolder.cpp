@@ -1,6 +1,6 @@
 #include "core/files/NewFileInFolder.h"
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

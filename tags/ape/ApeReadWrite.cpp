@@ -3,8 +3,8 @@
 // properties from a Monkey's Audio header.
 #include "tags/TagEngine.h"
 
-#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/ape/ApeFields.h"
 #include "tags/ape/ApeTag.h"
 #include "tags/ape/MonkeysAudioHeader.h"

@@ -3,8 +3,8 @@
 // after it moves as a whole.
 #include "tags/TagEngine.h"
 
-#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/asf/AsfAttributes.h"
 #include "tags/asf/AsfContentDescription.h"
 #include "tags/asf/AsfHeaderRewrite.h"

@@ -5,7 +5,7 @@
 // place.
 #include "tags/TagEngine.h"
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/flac/FlacFieldNames.h"
 #include "tags/flac/FlacMetadata.h"
 #include "tags/flac/FlacStreamInfo.h"

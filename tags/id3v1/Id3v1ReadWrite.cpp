@@ -1,7 +1,7 @@
 // The ID3v1 operations of the tag engine.
 #include "tags/TagEngine.h"
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/id3v1/Id3v1Block.h"
 #include "tags/io/BoundedReader.h"
 

@@ -2,7 +2,7 @@
 // versions 2.2 to 2.4 and written as version 2.3.
 #include "tags/TagEngine.h"
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/OpenFileReads.h"
 #include "tags/id3v2/Id3v2Frames.h"
 #include "tags/id3v2/Id3v2Mapping.h"

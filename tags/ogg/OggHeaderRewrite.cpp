@@ -1,6 +1,6 @@
 #include "tags/ogg/OggHeaderRewrite.h"
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/ogg/OggPacketReader.h"
 #include "tags/ogg/VorbisStream.h"
 

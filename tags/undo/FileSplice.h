@@ -4,7 +4,7 @@
 // writer changes one stretch of a file (a tag at its start or at its end), so one splice per
 // writer keeps only the old tag's bytes, not the whole file.
 
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <cstdint>
 #include <string>
@@ -23,7 +23,7 @@ struct FileSplice {
 };
 
 // Keeps what each rewrite of a file replaced while it is alive: the rewrites this thread commits
-// (core/files/SafeRewrite.h) tell it the stretches they copied and the bytes they wrote, so only
+// (platform/rewrite/SafeRewrite.h) tell it the stretches they copied and the bytes they wrote, so only
 // the stretch that changed is read from the old file. A rewrite that changed no byte adds nothing.
 class SpliceWatch : public RewriteWatcher {
 public:

@@ -3,6 +3,7 @@
 # exits with its status. The server picks a free display number itself (-displayfd), so tests that
 # start at the same moment never end up on one display; only holders of the cookie may connect.
 set -euo pipefail
+command -v xdotool >/dev/null || { echo "virtual_display.sh needs xdotool" >&2; exit 1; }
 screen="$1"
 shift
 dir="$(mktemp -d)"
@@ -21,7 +22,10 @@ cookie="$(mcookie)"
 : >"$dir/server"
 : >"$dir/client"
 xauth -q -f "$dir/server" add :0 . "$cookie"
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -auth "$dir/server" 3>"$dir/number" \
+# -noreset: by default the server resets when its last client leaves, and a reset drops every
+# client that has connected but not yet been answered, so a program starting while a short-lived
+# client (a probe, the accessibility bus launcher) leaves would fail to connect.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset -auth "$dir/server" 3>"$dir/number" \
   >"$dir/server.log" 2>&1 &
 server=$!
 number=""
@@ -39,14 +43,18 @@ if [ -z "$number" ]; then
 fi
 xauth -q -f "$dir/client" add ":$number" . "$cookie"
 # The command starts once a client has really been served, not only once the number is known.
-probe=()
-if command -v xdotool >/dev/null; then probe=(xdotool getdisplaygeometry); fi
-if [ ${#probe[@]} -eq 0 ] && command -v xprop >/dev/null; then probe=(xprop -root -len 0 _NET_SUPPORTED); fi
-if [ ${#probe[@]} -gt 0 ]; then
-  for _ in $(seq 1 100); do
-    DISPLAY=":$number" XAUTHORITY="$dir/client" "${probe[@]}" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+served=""
+for _ in $(seq 1 200); do
+  if DISPLAY=":$number" XAUTHORITY="$dir/client" xdotool getdisplaygeometry >/dev/null 2>&1; then
+    served=1
+    break
+  fi
+  sleep 0.1
+done
+if [ -z "$served" ]; then
+  echo "the virtual display :$number serves no client:" >&2
+  cat "$dir/server.log" >&2
+  exit 1
 fi
 status=0
 DISPLAY=":$number" XAUTHORITY="$dir/client" "$@" || status=$?

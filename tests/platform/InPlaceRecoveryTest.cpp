@@ -1,7 +1,7 @@
 // The next start's judge of a file that a killed write in place left: only what the write itself
 // can leave at some moment counts as the process's own (old bytes with a beginning of the new ones
 // over them, or the new ones whole, whatever the two sizes); anything else is another program's.
-#include "platform/InPlaceRecovery.h"
+#include "platform/rewrite/journal/InPlaceRecovery.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // A folder on the way to the journals may be writable by its group only where that group holds the
 // user alone, as each user's own group does on systems whose users work with a umask of 002.
-#include "platform/PrivateFolderChain.h"
+#include "platform/rewrite/journal/PrivateFolderChain.h"
 
 #include <gtest/gtest.h>
 

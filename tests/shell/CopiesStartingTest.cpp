@@ -1,9 +1,9 @@
 // Copies of the program starting together, with real processes: each one's start-up cleanup runs
 // while the others make their journals, and every copy ends its start with a journal of its own;
 // one whose journal cannot be made says so.
-#include "platform/LeftoverCleanup.h"
-#include "platform/LockedJournalFile.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/LeftoverCleanup.h"
+#include "platform/rewrite/journal/LockedJournalFile.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"

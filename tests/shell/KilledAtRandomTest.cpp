@@ -4,8 +4,8 @@
 // no one for a change.
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
-#include "core/files/SafeRewrite.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/SafeRewrite.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ScopedStateFolder.h"

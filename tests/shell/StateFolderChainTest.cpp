@@ -2,8 +2,8 @@
 // folder down to the journal folder belongs to the user or to root and is writable by no one else.
 // Otherwise the start names the folder to mend and neither uses nor cleans the journals, so that
 // another user who could move them away cannot make the program act on what is left.
-#include "platform/LeftoverCleanup.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/LeftoverCleanup.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"

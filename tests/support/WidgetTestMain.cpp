@@ -1,6 +1,7 @@
 // Entry point of the widget tests: a QApplication on the offscreen platform, a home of their own.
 // Any Qt message about threads, and any critical message, fails the test that was running when it
 // came.
+#include "platform/FileLease.h"
 #include "support/PrivateHome.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ public:
 
 int main(int argc, char** argv)
 {
+    platform::IgnoreLeaseBreakSignal();  // as the program does at its start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const PrivateHome home;

@@ -1,6 +1,6 @@
 // What a rewrite of a file replaced, and its reversal byte for byte.
 #include "TagTestSupport.h"
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "tags/TagDispatch.h"
 #include "tags/TagEngine.h"
 #include "tags/undo/FileSplice.h"

@@ -1,7 +1,7 @@
 // The one rewrite path of users' files (a new file beside the old one, renamed over it) and the bounded reads
 // the tag code rests on.
 #include "TagTestSupport.h"
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "support/UnprivilegedUser.h"
 #include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"

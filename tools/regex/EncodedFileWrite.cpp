@@ -1,9 +1,9 @@
 #include "tools/regex/EncodedFileWrite.h"
 
 #include "core/config/AtomicFile.h"
-#include "core/files/SafeRewrite.h"
 #include "core/text/TextDecoders.h"
 #include "platform/FileOps.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 std::string EncodeTextInEncoding(const Text& text, int code, bool withBom)
 {

@@ -5,7 +5,6 @@
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
 #include "core/files/FolderNaming.h"
-#include "core/files/SafeRewrite.h"
 #include "core/services/Messages.h"
 #include "core/text/CharCount.h"
 #include "core/text/TextReaders.h"
@@ -14,6 +13,7 @@
 #include "core/ui/KeyState.h"
 #include "platform/FileOps.h"
 #include "platform/QtPath.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <QFileDialog>
 

@@ -13,7 +13,7 @@
 #include "batch/run/RunBatch.h"
 #include "core/config/ConfigStore.h"
 #include "core/text/TextDecoders.h"
-#include "platform/LeftoverCleanup.h"
+#include "platform/rewrite/journal/LeftoverCleanup.h"
 #include "support/BatchTestKit.h"
 #include "support/Mp3Files.h"
 #include "support/SourceTree.h"

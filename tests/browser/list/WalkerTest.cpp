@@ -1,7 +1,7 @@
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
 #include "platform/FileOps.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -119,7 +119,7 @@ TEST(OwnedWindows, OnX11EachNamesTheMainWindowInWmTransientFor)
 {
     if (qgetenv("QT_QPA_PLATFORM") == "xcb")
         GTEST_SKIP() << "this is the start on the virtual display";
-    for (const char* tool : {"Xvfb", "xauth", "mcookie", "xprop"})
+    for (const char* tool : {"Xvfb", "xauth", "mcookie", "xprop", "xdotool"})
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             GTEST_SKIP() << tool << " is missing";
     QProcess start;

@@ -3,7 +3,7 @@
 // folder, and Commit puts it in the old file's place. Until Commit succeeds the old file is
 // untouched; a rewrite that is abandoned or fails removes its new file. A process killed on the
 // way leaves the file with its old or its new bytes, and its hidden working files are removed at
-// the next start (platform/WorkFileJournal.h, platform/LeftoverCleanup.h).
+// the next start (platform/rewrite/journal/WorkFileJournal.h, platform/rewrite/journal/LeftoverCleanup.h).
 //
 //     SafeRewrite rewrite(fsPath);
 //     ok = rewrite.ok() && rewrite.Append(header) &&
@@ -20,7 +20,7 @@
 // A file that changed after it was opened (another program appended to it, or put another file
 // in its place), or that another program holds open for writing, is not replaced: problem()
 // ChangedMeanwhile (or the error EBUSY), the other program's bytes stay. The check is made right at
-// the change of names (core/files/GuardedSwap.h), and between the steps of a write in place.
+// the change of names (platform/rewrite/GuardedSwap.h), and between the steps of a write in place.
 // Nothing is made beside the file before the state folder's journal has noted it: a journal that
 // takes no line (a full disk) fails the rewrite with problem() JournalNotWritten.
 //

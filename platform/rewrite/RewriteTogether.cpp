@@ -1,7 +1,10 @@
-#include "core/files/RewritePlacement.h"
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/RewritePlacement.h"
+#include "platform/rewrite/SafeRewrite.h"
+#include "platform/rewrite/TargetCheck.h"
 
 #include <unistd.h>
+
+#include <utility>
 
 RewriteTogether::RewriteTogether() : previous_(CurrentRewriteTogether())
 {
@@ -59,11 +62,14 @@ bool RewriteTogether::Finish()
 {
     if (stagedFd_ < 0)
         return error_ == 0;
-    std::string kept;
-    int placedFd = stagedFd_;
-    stagedFd_ = -1;
-    int oldBytesFd = -1;
-    error_ = PlaceRewrite(target_, placedFd, stagedPath_, stagedSize_, false, kept, problem_, &oldBytesFd);
+    const PlacementResult placement = PlaceRewrite({.target = target_,
+                                                    .newFd = std::exchange(stagedFd_, -1),
+                                                    .newPath = std::exchange(stagedPath_, {}),
+                                                    .newSize = stagedSize_,
+                                                    .wantOldBytesFd = true});
+    error_ = placement.error;
+    problem_ = placement.problem;
+    const int oldBytesFd = placement.oldBytesFd;
     if (!error_) {
         // The first rewrite read the file itself, whose old bytes a rewrite in place moved.
         for (std::size_t i = 0; i < stages_.size(); ++i) {

@@ -5,7 +5,7 @@
 // part), and each folder they are made in is noted in a small journal under the user's state
 // folder ($XDG_STATE_HOME/zelkbrenvik/work-files, else ~/.local/state/..., the home taken from the
 // password database when HOME is not set), so that a later start can finish or undo what a killed
-// process left (platform/LeftoverCleanup.h), and nothing else.
+// process left (platform/rewrite/journal/LeftoverCleanup.h), and nothing else.
 //
 // The process holds a lock on its journal (an open file description lock) for its whole life:
 // whoever can take that lock knows the process has ended, on this machine or another one sharing
@@ -75,7 +75,8 @@ int NoteInPlaceState(const std::string& kept, int targetFd);
 int NoteInPlaceDone(const std::string& kept);
 
 // Remembers a copy of a file's old bytes that a failed rewrite left under a visible name beside the
-// file (platform/KeptCopyRecords.h): every later start names it until the user moves or removes it.
+// file (platform/rewrite/journal/KeptCopyRecords.h): every later start names it until the user moves or
+// removes it.
 void RememberVisibleCopy(const std::string& copy, const std::string& file);
 
 // Makes this process's journal now rather than at its first working file (the start does, so that
@@ -93,8 +94,8 @@ enum class JournalFolderProblem { None, NoHome, Unusable, NotOwn, NotPrivate };
 
 // Opens the journal folder (creating it, 0700, when `create`) for reading its entries relative to
 // the descriptor; -1 with `problem` set when it or a folder on the way from the state folder is
-// missing, not a folder, not the user's own or open to others (platform/PrivateFolderChain.h), and
-// `folderAtFault` (when given) naming that folder.
+// missing, not a folder, not the user's own or open to others
+// (platform/rewrite/journal/PrivateFolderChain.h), and `folderAtFault` (when given) naming that folder.
 int OpenJournalFolder(bool create, JournalFolderProblem& problem, std::string* folderAtFault = nullptr);
 
 // The escaped form of a path in a journal line, and back (false for a damaged field).

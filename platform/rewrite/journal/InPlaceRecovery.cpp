@@ -1,4 +1,4 @@
-#include "platform/InPlaceRecovery.h"
+#include "platform/rewrite/journal/InPlaceRecovery.h"
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"

@@ -1,11 +1,12 @@
-#include "core/files/RewritePlacement.h"
+#include "platform/rewrite/RewritePlacement.h"
 
-#include "core/files/GuardedSwap.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
-#include "platform/InPlaceRecovery.h"
 #include "platform/ProcessIdentity.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/GuardedSwap.h"
+#include "platform/rewrite/TargetCheck.h"
+#include "platform/rewrite/journal/InPlaceRecovery.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <sys/xattr.h>
@@ -105,13 +106,15 @@ bool OwnerLikelyKept(const struct stat& old)
 }
 
 // A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
-int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath, bool keepOriginal,
-                  std::string& keptPath, RewriteProblem& problem, bool newFileHasMode, struct stat* placed,
-                  const struct timespec* times, bool& timesSet)
+int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& timesSet)
 {
+    const RewriteTarget& target = request.target;
+    int& newFd = request.newFd;
+    std::string& newPath = request.newPath;
+    RewriteProblem& problem = result.problem;
     const struct stat& old = target.status;
     // Set while the new file is still this process's own: a rename keeps them.
-    timesSet = times && ::futimens(newFd, times) == 0;
+    timesSet = request.times && ::futimens(newFd, request.times) == 0;
     const bool ownerToCheckAfter = OwnerLikelyKept(old);
     if (!ownerToCheckAfter && ::fchown(newFd, old.st_uid, old.st_gid) != 0) {
         // Not allowed to give it away: fine only where the new file has them already.
@@ -122,14 +125,14 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
         }
     }
     CopyUserXattrs(target.fd, newFd);
-    if ((!newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
+    if ((!request.newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
         return ErrnoOr(EIO);
     // The new file stays open until it is in place: its status then costs no walk of the path.
     // Its bytes are on the disk already (fsync), so its closing has nothing left to report.
     ReachRewriteStep(RewriteStep::NewFileWritten);
     // Checked last, right at the change of names: the new file's fsync may take long.
     std::string oldAt;
-    if (const int error = SwapIntoPlace(target, newPath, keepOriginal, oldAt, problem)) {
+    if (const int error = SwapIntoPlace(target, newPath, request.keepOriginal, oldAt, problem)) {
         if (!oldAt.empty())
             newPath.clear();  // what came out is not ours to remove
         return error;
@@ -137,31 +140,31 @@ int PlaceByRename(const RewriteTarget& target, int& newFd, std::string& newPath,
     const bool exchanged = oldAt == newPath;
     if (exchanged)
         newPath.clear();
-    if (keepOriginal && exchanged) {
+    if (request.keepOriginal && exchanged) {
         // The old file under a kept name, which undo and the cleanup know.
-        keptPath = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
-        if (platform::RenameNoReplace(oldAt, keptPath) == 0)
+        result.keptPath = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
+        if (platform::RenameNoReplace(oldAt, result.keptPath) == 0)
             oldAt.clear();
         else
-            keptPath.clear();
-    } else if (keepOriginal) {
-        keptPath = oldAt;
+            result.keptPath.clear();
+    } else if (request.keepOriginal) {
+        result.keptPath = oldAt;
         oldAt.clear();
     }
     if (!oldAt.empty())
         ::unlink(oldAt.c_str());
     struct stat after {};
-    const bool seen = (placed || ownerToCheckAfter) && ::fstat(newFd, &after) == 0;
+    const bool seen = (request.wantPlaced || ownerToCheckAfter) && ::fstat(newFd, &after) == 0;
     if (ownerToCheckAfter && seen && (after.st_uid != old.st_uid || after.st_gid != old.st_gid)) {
         // The folder gave the new file its own group: the file's group is its old one again.
         // Meanwhile that group had no right that everyone else lacks.
         if (::fchown(newFd, old.st_uid, old.st_gid) != 0 || ::fstat(newFd, &after) != 0)
             after.st_ino = 0;
     }
-    if (placed) {
-        *placed = after;
+    if (request.wantPlaced) {
+        result.placed = after;
         if (!seen)
-            placed->st_ino = 0;
+            result.placed.st_ino = 0;
     }
     ::close(newFd);
     newFd = -1;
@@ -225,10 +228,14 @@ void PutOldBytesBack(int copy, int out, const struct stat& old)
 // what that program wrote. Where some new bytes went in already, the file stays as it is and the
 // old bytes move to a visible name beside it (visiblePath), as the next start does after a kill.
 // A write that fails on its own (a full disk) gives the old bytes back.
-int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 const struct timespec* times, bool& timesSet, std::string& visiblePath)
+int PlaceInPlace(const PlacementRequest& request, PlacementResult& result, bool& timesSet)
 {
+    const RewriteTarget& target = request.target;
+    const int newFd = request.newFd;
+    const std::string& newPath = request.newPath;
+    const std::uint64_t newSize = request.newSize;
+    RewriteProblem& problem = result.problem;
+    std::string& visiblePath = result.visibleOldBytes;
     const struct stat& old = target.status;
     const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (out < 0)
@@ -286,7 +293,7 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
         }
         if (cut && !error)
             ReachRewriteStep(RewriteStep::InPlaceCut);
-        timesSet = !error && times && ::futimens(out, times) == 0;
+        timesSet = !error && request.times && ::futimens(out, request.times) == 0;
         if (timesSet)
             guard.Wrote(0);
         if (!error && ::fsync(out) != 0)
@@ -308,26 +315,21 @@ int PlaceInPlace(const RewriteTarget& target, int& newFd, const std::string& new
         if (!visiblePath.empty())
             copyPath.clear();  // the user's to keep now
     }
-    if (!error && copy >= 0 && oldBytesFd)
-        *oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
+    if (!error && copy >= 0 && request.wantOldBytesFd)
+        result.oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
     else if (copy >= 0)
         ::close(copy);
     ::close(out);
     if (!error)
         ReachRewriteStep(RewriteStep::Placed);
-    if (!error && keepOriginal)
-        keptPath = copyPath;
+    if (!error && request.keepOriginal)
+        result.keptPath = copyPath;
     else if (!copyPath.empty())
         ::unlink(copyPath.c_str());
     return error;
 }
 
 }  // namespace
-
-bool SameInode(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 RewriteTogether*& CurrentRewriteTogether()
 {
@@ -346,57 +348,32 @@ void ReachRewriteStep(RewriteStep step)
         hook(step);
 }
 
-bool TargetUnchanged(const RewriteTarget& target)
+PlacementResult PlaceRewrite(PlacementRequest request)
 {
-    // One look at the name: while it still leads to the opened file, what it shows is that
-    // file's size and time now.
-    struct stat named {};
-    const struct stat& then = target.status;
-    return ::lstat(target.path.c_str(), &named) == 0 && SameInode(named, then) &&
-           named.st_size == then.st_size && named.st_mtim.tv_sec == then.st_mtim.tv_sec &&
-           named.st_mtim.tv_nsec == then.st_mtim.tv_nsec && named.st_ctim.tv_sec == then.st_ctim.tv_sec &&
-           named.st_ctim.tv_nsec == then.st_ctim.tv_nsec;
-}
-
-int PlaceRewrite(const RewriteTarget& target, int& newFd, std::string& newPath, std::uint64_t newSize,
-                 bool keepOriginal, std::string& keptPath, RewriteProblem& problem, int* oldBytesFd,
-                 bool newFileHasMode, struct stat* placed, const struct timespec* times, bool* timesSet,
-                 std::string* visibleOldBytesOut)
-{
-    std::string visibleOldBytes;
-    if (oldBytesFd)
-        *oldBytesFd = -1;
+    PlacementResult result;
+    result.problem = RewriteProblem::System;
     bool timesDone = false;
-    if (placed)
-        placed->st_ino = 0;
-    problem = RewriteProblem::System;
     int error = 0;
-    if (target.status.st_nlink > 1) {
-        if (!TargetUnchanged(target)) {
-            problem = RewriteProblem::ChangedMeanwhile;
+    if (request.target.status.st_nlink > 1) {
+        if (!TargetUnchanged(request.target)) {
+            result.problem = RewriteProblem::ChangedMeanwhile;
             error = EBUSY;
         } else {
             ReachRewriteStep(RewriteStep::NewFileWritten);
-            error = PlaceInPlace(target, newFd, newPath, newSize, keepOriginal, keptPath, problem, oldBytesFd,
-                                 times, timesDone, visibleOldBytes);
+            error = PlaceInPlace(request, result, timesDone);
         }
     } else {
         // A file with one name is checked right at the change of names (SwapIntoPlace), after
         // its lease is taken: a look here as well would tell nothing more.
-        error = PlaceByRename(target, newFd, newPath, keepOriginal, keptPath, problem, newFileHasMode, placed,
-                              times, timesDone);
+        error = PlaceByRename(request, result, timesDone);
     }
-    if (timesSet)
-        *timesSet = !error && timesDone;
-    if (visibleOldBytesOut)
-        *visibleOldBytesOut = visibleOldBytes;
-    if (newFd >= 0)
-        ::close(newFd);
-    newFd = -1;
-    if (!newPath.empty())
-        ::unlink(newPath.c_str());
-    newPath.clear();
+    result.timesSet = !error && timesDone;
+    if (request.newFd >= 0)
+        ::close(request.newFd);
+    if (!request.newPath.empty())
+        ::unlink(request.newPath.c_str());
+    result.error = error;
     if (!error)
-        problem = RewriteProblem::None;
-    return error;
+        result.problem = RewriteProblem::None;
+    return result;
 }

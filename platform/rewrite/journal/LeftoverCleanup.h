@@ -1,11 +1,11 @@
 #pragma once
 // At start: what earlier processes of the program left when they were killed
-// (platform/WorkFileJournal.h). A journal is acted on only when its lock can be taken (its process
-// has ended, wherever it ran), when it is the user's own file in the user's own private journal
+// (platform/rewrite/journal/WorkFileJournal.h). A journal is acted on only when its lock can be taken (its
+// process has ended, wherever it ran), when it is the user's own file in the user's own private journal
 // folder and writable by nobody else; then each of its lines is done once, as the process would
 // have done it at a normal exit, or undone when the step was unfinished:
 //  - an in-place rewrite that did not complete gives its target the old bytes back, but only while
-//    what the target holds is provably that process's own doing (platform/InPlaceRecovery.h);
+//    what the target holds is provably that process's own doing (platform/rewrite/journal/InPlaceRecovery.h);
 //    otherwise the copy of the old bytes moves to a visible name beside the file, is named in the
 //    result, and is named again at every start until the user has moved or removed it;
 //  - an item renamed aside for a replacement that never took its name goes back to it;
@@ -18,7 +18,7 @@
 // file it names; files are opened without following a link. Files of a process that still runs,
 // other names and other folders are never touched.
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
-#include "platform/LeftoverCleanup.h"
+#include "platform/rewrite/journal/LeftoverCleanup.h"
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
-#include "platform/InPlaceRecovery.h"
-#include "platform/KeptCopyRecords.h"
+#include "platform/rewrite/journal/InPlaceRecovery.h"
+#include "platform/rewrite/journal/KeptCopyRecords.h"
 
 #include <dirent.h>
 #include <fcntl.h>

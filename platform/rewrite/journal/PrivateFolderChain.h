@@ -1,12 +1,12 @@
 #pragma once
-// Opening the journal folder (platform/WorkFileJournal.h) only through folders no other user can
-// change: another user who can write to a folder on the way can move the journals below it away,
-// or put folders of their own in their place. Checked as a secure shell checks the folders of a
-// key: every folder from the state folder down belongs to the user or to root and is writable by
-// no one else (a group that holds the user alone counts as no one else); the last one, where the
-// journals are, is the user's own and private (0700).
+// Opening the journal folder (platform/rewrite/journal/WorkFileJournal.h) only through folders no other user
+// can change: another user who can write to a folder on the way can move the journals below it away, or put
+// folders of their own in their place. Checked as a secure shell checks the folders of a key: every folder
+// from the state folder down belongs to the user or to root and is writable by no one else (a group that
+// holds the user alone counts as no one else); the last one, where the journals are, is the user's own and
+// private (0700).
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <sys/types.h>
 

@@ -1,10 +1,10 @@
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include "platform/FsPath.h"
-#include "platform/KeptCopyRecords.h"
-#include "platform/LockedJournalFile.h"
-#include "platform/PrivateFolderChain.h"
 #include "platform/ProcessIdentity.h"
+#include "platform/rewrite/journal/KeptCopyRecords.h"
+#include "platform/rewrite/journal/LockedJournalFile.h"
+#include "platform/rewrite/journal/PrivateFolderChain.h"
 
 #include <fcntl.h>
 #include <pwd.h>

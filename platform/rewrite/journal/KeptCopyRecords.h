@@ -1,8 +1,8 @@
 #pragma once
 // The copies of old bytes that a start left under a visible name beside their file
-// (platform/InPlaceRecovery.h), remembered in the journal folder so that every later start names
-// them again until the user has moved or removed them. One small record file per copy, named by
-// the copy's inode, so that two starts at once never lose each other's records.
+// (platform/rewrite/journal/InPlaceRecovery.h), remembered in the journal folder so that every later start
+// names them again until the user has moved or removed them. One small record file per copy, named by the
+// copy's inode, so that two starts at once never lose each other's records.
 
 #include <string>
 #include <vector>

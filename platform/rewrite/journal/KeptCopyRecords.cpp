@@ -1,6 +1,6 @@
-#include "platform/KeptCopyRecords.h"
+#include "platform/rewrite/journal/KeptCopyRecords.h"
 
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>

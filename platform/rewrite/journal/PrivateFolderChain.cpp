@@ -1,4 +1,4 @@
-#include "platform/PrivateFolderChain.h"
+#include "platform/rewrite/journal/PrivateFolderChain.h"
 
 #include <fcntl.h>
 #include <grp.h>

@@ -1,11 +1,11 @@
-#include "core/files/GuardedSwap.h"
+#include "platform/rewrite/GuardedSwap.h"
 
-#include "core/files/RewritePlacement.h"
+#include "platform/FileLease.h"
+#include "platform/FileOps.h"
 #include "platform/FsPath.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/TargetCheck.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,50 +27,22 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
 // lease that is still unbroken tells the latter: it was taken before the last look at the file, and
 // any opening for writing since breaks it. Without one, size and modification time tell (the ctime
 // is the exchange's own now).
-bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, const ReadLease& lease)
+bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, const platform::ReadLease& lease)
 {
     struct stat named {};
     const struct stat& then = target.status;
     if (::lstat(outPath.c_str(), &named) != 0 || !SameInode(named, then))
         return false;
-    if (lease.state() == ReadLease::State::Held)
+    if (lease.state() == platform::ReadLease::State::Held)
         return lease.Unbroken();
     struct stat now {};
     return ::fstat(target.fd, &now) == 0 && now.st_size == then.st_size &&
            SameTime(now.st_mtim, then.st_mtim);
 }
 
-// Whether a lease break's signal goes nowhere. The kernel signals the lease's holder when another
-// process opens the file for writing, with SIGIO unless told another signal, and SIGIO ends a
-// process by default. Where SIGIO is left at its default it is ignored once for the whole process
-// (nothing here uses it); where a handler was installed, each lease is told to use SIGURG instead,
-// which is ignored by default and which nothing here uses either.
-bool LeaseBreakSignalIgnored()
-{
-    static const bool ignored = [] {
-        struct sigaction now {};
-        if (::sigaction(SIGIO, nullptr, &now) != 0)
-            return false;
-        if (now.sa_handler == SIG_IGN)
-            return true;
-        if (now.sa_handler != SIG_DFL || (now.sa_flags & SA_SIGINFO) != 0)
-            return false;
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        return ::sigaction(SIGIO, &ignore, nullptr) == 0;
-    }();
-    return ignored;
-}
-
-bool ExchangeNames(const std::string& a, const std::string& b)
-{
-    return ::renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0;
-}
-
 // No exchange here: a second name keeps the old file through a plain rename.
 int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld,
-                     std::string& oldAt, RewriteProblem& problem, const ReadLease& lease)
+                     std::string& oldAt, RewriteProblem& problem, const platform::ReadLease& lease)
 {
     oldAt = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
     struct stat linked {};
@@ -92,7 +64,7 @@ int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bo
         oldAt.clear();
         return error;
     }
-    if (oldAt.empty() || lease.state() != ReadLease::State::Held || lease.Unbroken())
+    if (oldAt.empty() || lease.state() != platform::ReadLease::State::Held || lease.Unbroken())
         return 0;
     // Another program opened the old file for writing meanwhile: it gets its name back (the new
     // file goes with the name), and that program writes where it will be seen.
@@ -104,35 +76,12 @@ int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bo
 
 }  // namespace
 
-ReadLease::ReadLease(int fd) : fd_(fd)
-{
-    // The break is seen by asking, not by a signal: its signal must not end the process.
-    if (!LeaseBreakSignalIgnored() && ::fcntl(fd_, F_SETSIG, SIGURG) != 0)
-        return;
-    if (::fcntl(fd_, F_SETLEASE, F_RDLCK) == 0)
-        state_ = State::Held;
-    else if (errno == EAGAIN)
-        state_ = State::WriterOpen;
-}
-
-ReadLease::~ReadLease()
-{
-    // The signal set for the descriptor may stay: with the lease gone nothing sends it.
-    if (state_ == State::Held)
-        ::fcntl(fd_, F_SETLEASE, F_UNLCK);
-}
-
-bool ReadLease::Unbroken() const
-{
-    return state_ == State::Held && ::fcntl(fd_, F_GETLEASE) == F_RDLCK;
-}
-
 int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool keepOld, std::string& oldAt,
                   RewriteProblem& problem)
 {
     oldAt.clear();
-    const ReadLease lease(target.fd);
-    if (lease.state() == ReadLease::State::WriterOpen) {
+    const platform::ReadLease lease(target.fd);
+    if (lease.state() == platform::ReadLease::State::WriterOpen) {
         // Another program holds the file open for writing: it may write any time. Where it has
         // written already, that is what the row says.
         if (!TargetUnchanged(target))
@@ -143,10 +92,10 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
         problem = RewriteProblem::ChangedMeanwhile;
         return EBUSY;
     }
-    if (!ExchangeNames(newPath, target.path)) {
-        if (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)
+    if (const int error = platform::ExchangeNames(newPath, target.path)) {
+        if (error == EINVAL || error == ENOSYS || error == EOPNOTSUPP)
             return RenameKeepingOld(target, newPath, keepOld, oldAt, problem, lease);
-        return LastErrno();
+        return error;
     }
     if (OldFileCameOut(target, newPath, lease)) {
         oldAt = newPath;
@@ -154,9 +103,9 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
     }
     // Another file had taken the name, or the old one was written: it goes back to its name.
     problem = RewriteProblem::ChangedMeanwhile;
-    if (!ExchangeNames(newPath, target.path)) {
+    if (const int error = platform::ExchangeNames(newPath, target.path)) {
         oldAt = newPath;  // another program's file may be there: it is not removed
-        return LastErrno();
+        return error;
     }
     return EBUSY;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Making a process's journal file (platform/WorkFileJournal.h) so that no start-up cleanup of
-// another copy (platform/LeftoverCleanup.h) ever takes it: the cleanup removes a journal whose lock
-// it can take, so the journal must hold its lock from the moment its name can be seen.
+// Making a process's journal file (platform/rewrite/journal/WorkFileJournal.h) so that no start-up cleanup of
+// another copy (platform/rewrite/journal/LeftoverCleanup.h) ever takes it: the cleanup removes a journal
+// whose lock it can take, so the journal must hold its lock from the moment its name can be seen.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "batch/columns/OneFileAtATime.h"
+#include "platform/rewrite/OneFileAtATime.h"
 
 #include <sys/stat.h>
 #include <climits>

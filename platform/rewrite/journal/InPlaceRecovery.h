@@ -1,10 +1,10 @@
 #pragma once
 // The next start's answer to an in-place rewrite (a file with several hard links) whose process was
-// killed before the write completed (platform/LeftoverCleanup.h). The file is given its old bytes
-// back when what it holds is provably this process's own doing: its old bytes with a beginning of
-// the new ones written over them, or the whole new bytes, in the inode the journal noted. Anything
-// else is someone else's change, which stays; the old bytes then move to a visible name beside the
-// file, where the user finds them.
+// killed before the write completed (platform/rewrite/journal/LeftoverCleanup.h). The file is given its old
+// bytes back when what it holds is provably this process's own doing: its old bytes with a beginning of the
+// new ones written over them, or the whole new bytes, in the inode the journal noted. Anything else is
+// someone else's change, which stays; the old bytes then move to a visible name beside the file, where the
+// user finds them.
 
 #include <string>
 

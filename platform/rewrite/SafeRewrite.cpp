@@ -1,8 +1,8 @@
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 
-#include "core/files/RewritePlacement.h"
 #include "platform/ProcessIdentity.h"
-#include "platform/WorkFileJournal.h"
+#include "platform/rewrite/RewritePlacement.h"
+#include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -307,13 +308,23 @@ bool SafeRewrite::Commit()
         ReachRewriteStep(RewriteStep::Staged);
         return true;
     }
-    RewriteProblem problem = RewriteProblem::None;
-    int oldBytesFd = -1;
-    if (const int error =
-            PlaceRewrite(target_, newFd_, newPath_, newSize_, keepOriginal_, keptPath_, problem,
-                         watcher_ ? &oldBytesFd : nullptr, newFileHasMode_, askPlaced_ ? &placed_ : nullptr,
-                         withTimes_ ? times_ : nullptr, &timesGiven_, &visibleOldBytes_))
-        return Fail(error, problem);
+    PlacementResult placement = PlaceRewrite({.target = target_,
+                                              .newFd = std::exchange(newFd_, -1),
+                                              .newPath = std::exchange(newPath_, {}),
+                                              .newSize = newSize_,
+                                              .keepOriginal = keepOriginal_,
+                                              .newFileHasMode = newFileHasMode_,
+                                              .wantOldBytesFd = watcher_ != nullptr,
+                                              .wantPlaced = askPlaced_,
+                                              .times = withTimes_ ? times_ : nullptr});
+    if (askPlaced_)
+        placed_ = placement.placed;
+    timesGiven_ = placement.timesSet;
+    visibleOldBytes_ = std::move(placement.visibleOldBytes);
+    const int oldBytesFd = placement.oldBytesFd;
+    if (placement.error)
+        return Fail(placement.error, placement.problem);
+    keptPath_ = std::move(placement.keptPath);
     committed_ = true;
     if (watcher_)
         watcher_->Committed({oldBytesFd >= 0 ? oldBytesFd : originalFd_, originalSize_, newSize_, pieces_});

@@ -1,4 +1,4 @@
-#include "platform/LockedJournalFile.h"
+#include "platform/rewrite/journal/LockedJournalFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

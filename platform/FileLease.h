@@ -1,0 +1,34 @@
+#pragma once
+// A read lease on an open file (fcntl F_SETLEASE): while it is held, the kernel tells whether any
+// other process opens the file for writing. The rewrite takes one on the file it is about to
+// replace (platform/rewrite/GuardedSwap.h).
+//
+// When another process opens a leased file for writing, the kernel signals the lease's holder,
+// with SIGIO unless told another signal, and SIGIO ends a process by default. The program sees a
+// break by asking, never by the signal: IgnoreLeaseBreakSignal, called once at start-up, ignores
+// SIGIO for the whole process where it is left at its default (nothing in the program uses it).
+// Where it was not called, or where SIGIO has a handler, each lease is told to signal SIGURG
+// instead, which is ignored by default and which nothing here uses either.
+
+namespace platform {
+
+// Sets SIGIO to ignored where it is at its default; once, at start-up, before any lease is taken.
+void IgnoreLeaseBreakSignal();
+
+class ReadLease {
+public:
+    enum class State { Held, WriterOpen, Unavailable };
+    explicit ReadLease(int fd);
+    ~ReadLease();
+    ReadLease(const ReadLease&) = delete;
+    ReadLease& operator=(const ReadLease&) = delete;
+    State state() const { return state_; }
+    // Held and not broken: no other process has opened the file for writing since it was taken.
+    bool Unbroken() const;
+
+private:
+    int fd_;
+    State state_ = State::Unavailable;
+};
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// The last step of a rewrite (platform/rewrite/SafeRewrite.h): a complete new file takes the place
+// of the file it rewrites, by a rename for a file with one name, in place for a file with several
+// hard links. Shared by SafeRewrite and RewriteTogether.
+
+#include "platform/rewrite/SafeRewrite.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+// What PlaceRewrite puts where.
+struct PlacementRequest {
+    const RewriteTarget& target;
+    // The complete new file, handed over: it is closed and its name gone afterwards either way.
+    int newFd = -1;
+    std::string newPath;
+    std::uint64_t newSize = 0;
+    bool keepOriginal = false;    // the old bytes stay under a kept name (PlacementResult::keptPath)
+    bool newFileHasMode = false;  // the new file was made with the target's permissions already
+    bool wantOldBytesFd = false;  // PlacementResult::oldBytesFd
+    bool wantPlaced = false;      // PlacementResult::placed
+    // When given (access, then modification): the times the content goes in place with.
+    const struct timespec* times = nullptr;
+};
+
+struct PlacementResult {
+    int error = 0;  // 0, or the errno with `problem` set, the target left as it was
+    RewriteProblem problem = RewriteProblem::None;
+    std::string keptPath;  // with keepOriginal and no error: where the old bytes are
+    // With wantOldBytesFd: a descriptor that still reads the old bytes where the target's own no
+    // longer does (a rewrite in place; -1 otherwise), for the caller to close.
+    int oldBytesFd = -1;
+    // With wantPlaced: the new file's status once it is in place by a rename (st_ino 0 otherwise).
+    struct stat placed {};
+    bool timesSet = false;  // the request's times could be set
+    // Where the old bytes are kept under a visible name after a write in place that another
+    // program's write stopped half way (the file then stays as it is; empty otherwise).
+    std::string visibleOldBytes;
+};
+
+PlacementResult PlaceRewrite(PlacementRequest request);
+
+void ReachRewriteStep(RewriteStep step);
+
+// The RewriteTogether that lives on this thread, if any.
+RewriteTogether*& CurrentRewriteTogether();
