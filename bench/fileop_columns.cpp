@@ -31,6 +31,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
+#include "platform/FileLease.h"
 
 #include <QGuiApplication>
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_fileop_columns: unknown mode or missing arguments\n");
         return 2;
     }
+    platform::IgnoreLeaseBreakSignal();  // as the program does at its start
     // The picture column draws with QPainter (fonts of a text watermark need a GUI application).
     QGuiApplication app(argc, argv);
     bench::QuietHost host;
