@@ -31,6 +31,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
+#include "platform/FileLease.h"
 
 #include <QGuiApplication>
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_fileop_columns: unknown mode or missing arguments\n");
         return 2;
     }
+    platform::IgnoreLeaseBreakSignal();  // as the program does at its start
     // The picture column draws with QPainter (fonts of a text watermark need a GUI application).
     QGuiApplication app(argc, argv);
     bench::QuietHost host;
@@ -117,6 +119,7 @@ int main(int argc, char** argv)
     for (int row = 0; row < model.RowCount(); ++row)
         done += RowDone(mode, model.CellText(row, kColumnPreview));
     const double executeSeconds = seconds;
+    const double executeCpu = cpu;
     if (mode == "text-undo") {
         faultsBefore = bench::MinorFaults();
         cpuBefore = bench::ProcessCpuSeconds();
@@ -130,8 +133,8 @@ int main(int argc, char** argv)
             return 1;
         }
     }
-    std::printf("seconds=%.6f cpu=%.6f faults=%ld items=%d done=%d execute=%.6f\n", seconds, cpu, faults,
-                items, done, executeSeconds);
+    std::printf("seconds=%.6f cpu=%.6f faults=%ld items=%d done=%d execute=%.6f execute_cpu=%.6f\n", seconds,
+                cpu, faults, items, done, executeSeconds, executeCpu);
     InstallUiHost(nullptr);
     if (items < 1 || done != items) {
         std::fprintf(stderr, "bench_fileop_columns: %d of %d rows done\n", done, items);

@@ -25,6 +25,10 @@ public:
     State state() const { return state_; }
     // Held and not broken: no other process has opened the file for writing since it was taken.
     bool Unbroken() const;
+    // The lease is let go with the file's last descriptor rather than when this object goes: one
+    // call less where that descriptor is closed soon after, as when the file has just left its name
+    // (nobody waits on a lease of a file no name leads to).
+    void LeaveToClose() { state_ = State::Unavailable; }
 
 private:
     int fd_;

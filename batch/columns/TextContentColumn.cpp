@@ -260,8 +260,8 @@ private:
 // An execution without a target folder rewrites on workers (RewriteWorkers.h), several files side by side,
 // while the UI thread expands the next rows' templates and records the rows done in row order. A row whose
 // file an earlier row is still rewriting waits for it (OneFileAtATime), so rows naming one file end
-// as if done one after the other. Previews and executions into a target folder work on the UI
-// thread.
+// as if done one after the other. Previews, executions into a target folder and executions on a
+// single core (no workers) work on the UI thread.
 class TextContentOperation : public FileOperation {
 public:
     TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)

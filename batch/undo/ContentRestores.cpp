@@ -31,15 +31,65 @@ struct Restore {
 };
 
 template <typename Entry>
+std::string FileOf(const Entry& change)
+{
+    return change.fsPath.empty() ? PathOf(change).ToFsName() : change.fsPath;
+}
+
+template <typename Entry>
+void Perform(Restore<Entry>& job)
+{
+    const Entry& e = *job.change;
+    job.reason = WriteBackContent(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note);
+}
+
+// A restore's outcome into the progress and the notes.
+template <typename Entry>
+void Record(const Restore<Entry>& job, std::vector<bool>& restored, RunProgress& progress,
+            std::map<std::string, Text>& notes)
+{
+    if (!job.reason.empty()) {
+        progress.RecordFailure(PathOf(*job.change), job.reason);
+    } else {
+        restored[job.index] = true;
+        if (!job.note.empty())
+            notes[job.file] = job.note;
+    }
+}
+
+// Without workers (a single core) the undo's thread restores each change itself, newest first:
+// one after the other, so no change waits for another of the same file.
+template <typename Entry>
+void RestoreInTurn(const std::vector<Entry>& changes, std::vector<bool>& restored, RunProgress& progress,
+                   std::map<std::string, Text>& notes)
+{
+    int position = 0;  // the progress's count of changes looked at
+    for (std::size_t i = changes.size(); i-- > 0;) {
+        Restore<Entry> job;
+        job.change = &changes[i];
+        job.index = i;
+        job.file = FileOf(changes[i]);
+        Perform(job);
+        Record(job, restored, progress, notes);
+        if (!progress.AfterRow(++position))
+            return;
+    }
+}
+
+template <typename Entry>
 void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, RunProgress& progress,
                 std::map<std::string, Text>& notes)
 {
+    const int workers = RewriteWorkerCount();
+    if (workers == 0) {
+        RestoreInTurn(changes, restored, progress, notes);
+        return;
+    }
     using Job = Restore<Entry>;
     JobPipeline<Job> pipeline(
-        RewriteWorkerCount(),
+        workers,
         [](Job& job) {
-            const Entry& e = *job.change;
-            job.reason = WriteBackContent(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note);
+            Perform(job);
             OneFileAtATime::MarkDone(job.done);
         },
         kCapacity);
@@ -53,13 +103,7 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
         OneFileAtATime::MarkDone(job.done);
         if (!performed)
             return;
-        if (!job.reason.empty()) {
-            progress.RecordFailure(PathOf(*job.change), job.reason);
-        } else {
-            restored[job.index] = true;
-            if (!job.note.empty())
-                notes[job.file] = job.note;
-        }
+        Record(job, restored, progress, notes);
         ++position;
         if (ending) {
             progress.CountRowDoneAfterEnd();
@@ -76,7 +120,7 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
         Job job;
         job.change = &changes[i];
         job.index = i;
-        job.file = changes[i].fsPath.empty() ? PathOf(changes[i]).ToFsName() : changes[i].fsPath;
+        job.file = FileOf(changes[i]);
         job.done = files.Claim(job.file);
         pipeline.Push(std::move(job));
     }

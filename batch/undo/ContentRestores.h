@@ -2,9 +2,10 @@
 // The content changes of one run (文本, 快捷) given back side by side: each restore is a file's old
 // bytes written back through a new file, mostly system calls, so a few workers
 // (platform/rewrite/RewriteWorkers.h) keep several files going while the undo's thread records the outcomes,
-// newest change first as ever. A restore of a file that a newer change's restore is still writing waits for
-// it, so the changes of one file (a file listed twice, two hard links) come back one after the other, newest
-// first.
+// newest change first as ever. On a single core there are no workers: the undo's thread restores the
+// changes itself, one after the other. A restore of a file that a newer change's restore is still writing
+// waits for it, so the changes of one file (a file listed twice, two hard links) come back one after the
+// other, newest first.
 
 #include "batch/run/RunProgress.h"
 #include "batch/undo/UndoRecord.h"

@@ -80,7 +80,7 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
                   RewriteProblem& problem)
 {
     oldAt.clear();
-    const platform::ReadLease lease(target.fd);
+    platform::ReadLease lease(target.fd);
     if (lease.state() == platform::ReadLease::State::WriterOpen) {
         // Another program holds the file open for writing: it may write any time. Where it has
         // written already, that is what the row says.
@@ -98,6 +98,8 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
         return error;
     }
     if (OldFileCameOut(target, newPath, lease)) {
+        // The old file has left its name; its descriptor closes when the rewrite ends.
+        lease.LeaveToClose();
         oldAt = newPath;
         return 0;
     }

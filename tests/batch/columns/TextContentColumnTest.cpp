@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
+#include <optional>
+
 using namespace batchtest;
 namespace fs = std::filesystem;
 
@@ -348,51 +352,97 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
     }
 }
 
+namespace {
+
+// While it lives, this thread may run on one processor only (the first it may run on now): a run
+// started here finds a single usable core and starts no workers.
+class OnOneCore {
+public:
+    OnOneCore()
+    {
+        CPU_ZERO(&before_);
+        pinned_ = ::sched_getaffinity(0, sizeof before_, &before_) == 0;
+        if (!pinned_)
+            return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &before_)) {
+                CPU_SET(cpu, &one);
+                break;
+            }
+        pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
+    }
+    ~OnOneCore()
+    {
+        if (pinned_)
+            ::sched_setaffinity(0, sizeof before_, &before_);
+    }
+    OnOneCore(const OnOneCore&) = delete;
+    OnOneCore& operator=(const OnOneCore&) = delete;
+    bool pinned() const { return pinned_; }
+
+private:
+    cpu_set_t before_;
+    bool pinned_ = false;
+};
+
+}  // namespace
+
 // Files are rewritten side by side, yet rows that name one file (listed twice, two hard links, a
 // symbolic link and its target) end as if done one after the other: no change is lost and no row
-// fails, and undo gives every byte and link back.
+// fails, and undo gives every byte and link back. The same on a single core, where the run's own
+// thread rewrites and restores every file in turn.
 TEST(TextContentRowsOfOneFile, EndAsIfDoneOneAfterTheOther)
 {
-    TempDir dir;
-    RecordingHosts hosts;
-    MemoryFileList list;
-    std::vector<std::string> rows;
-    for (int pair = 0; pair < 20; ++pair) {
-        const std::string a = "f" + std::to_string(2 * pair) + ".txt";
-        const std::string b = "f" + std::to_string(2 * pair + 1) + ".txt";
-        Write(dir / a, "x");
-        Write(dir / b, "x");
-        rows.insert(rows.end(), {a, b, a, b});
+    for (const bool oneCore : {false, true}) {
+        SCOPED_TRACE(oneCore ? "on one core" : "on the cores the test may use");
+        std::optional<OnOneCore> pinned;
+        if (oneCore) {
+            pinned.emplace();
+            ASSERT_TRUE(pinned->pinned());
+        }
+        TempDir dir;
+        RecordingHosts hosts;
+        MemoryFileList list;
+        std::vector<std::string> rows;
+        for (int pair = 0; pair < 20; ++pair) {
+            const std::string a = "f" + std::to_string(2 * pair) + ".txt";
+            const std::string b = "f" + std::to_string(2 * pair + 1) + ".txt";
+            Write(dir / a, "x");
+            Write(dir / b, "x");
+            rows.insert(rows.end(), {a, b, a, b});
+        }
+        Write(dir / "h.txt", "x");
+        fs::create_hard_link(dir / "h.txt", dir / "h2.txt");
+        Write(dir / "t.txt", "x");
+        fs::create_symlink("t.txt", dir / "l.txt");
+        rows.insert(rows.end(), {"h.txt", "h2.txt", "h.txt", "l.txt", "t.txt"});
+        AddRows(list, dir.path(), rows);
+        const auto before = TreePicture(dir.path());
+
+        using S = TextContentSettings;
+        BatchRequest request;
+        request.settings = S{.mode = S::Mode::Position,
+                             .insertTemplate = Text("+"),
+                             .positionType = S::PositionType::LineEnd,
+                             .position = 1};
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        for (int row = 0; row < list.RowCount(); ++row)
+            EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << rows[static_cast<std::size_t>(row)];
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(Read(dir / ("f" + std::to_string(i) + ".txt")), "x++") << i;
+        EXPECT_EQ(Read(dir / "h.txt"), "x+++");
+        EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
+        EXPECT_EQ(Read(dir / "t.txt"), "x++");
+        EXPECT_TRUE(fs::is_symlink(dir / "l.txt"));
+
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        EXPECT_EQ(TreePicture(dir.path()), before);
+        EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
     }
-    Write(dir / "h.txt", "x");
-    fs::create_hard_link(dir / "h.txt", dir / "h2.txt");
-    Write(dir / "t.txt", "x");
-    fs::create_symlink("t.txt", dir / "l.txt");
-    rows.insert(rows.end(), {"h.txt", "h2.txt", "h.txt", "l.txt", "t.txt"});
-    AddRows(list, dir.path(), rows);
-    const auto before = TreePicture(dir.path());
-
-    using S = TextContentSettings;
-    BatchRequest request;
-    request.settings = S{.mode = S::Mode::Position,
-                         .insertTemplate = Text("+"),
-                         .positionType = S::PositionType::LineEnd,
-                         .position = 1};
-    RunBatch(hosts.services, request, list, BatchMode::Execute);
-
-    EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
-    for (int row = 0; row < list.RowCount(); ++row)
-        EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << rows[static_cast<std::size_t>(row)];
-    for (int i = 0; i < 40; ++i)
-        EXPECT_EQ(Read(dir / ("f" + std::to_string(i) + ".txt")), "x++") << i;
-    EXPECT_EQ(Read(dir / "h.txt"), "x+++");
-    EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
-    EXPECT_EQ(Read(dir / "t.txt"), "x++");
-    EXPECT_TRUE(fs::is_symlink(dir / "l.txt"));
-
-    MemoryFileList undone;
-    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
-    EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
-    EXPECT_EQ(TreePicture(dir.path()), before);
-    EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
 }
