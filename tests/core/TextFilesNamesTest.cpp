@@ -17,11 +17,11 @@ TEST(TextFiles, ReadAFileByTheNameItShowsInUtf8AndGbkFolders)
     const TempDir dir;
     const std::string folders[] = {"文件夹"s, "\xD6\xD0\xCE\xC4"s};  // 中文 in GBK
     const std::string names[] = {
-        "歌曲.txt"s,                // UTF-8 Chinese
-        "\xB8\xE8\xB4\xCA.txt"s,    // 歌词 in GBK
-        "caf\xC3\xA9.txt"s,         // café, UTF-8 accented
+        "歌曲.txt"s,                   // UTF-8 Chinese
+        "\xB8\xE8\xB4\xCA.txt"s,       // 歌词 in GBK
+        "caf\xC3\xA9.txt"s,            // café, UTF-8 accented
         "emoji\xF0\x9F\x98\x80.txt"s,  // emoji😀
-        "a\xFF\xFE.txt"s,           // valid in neither
+        "a\xFF\xFE.txt"s,              // valid in neither
     };
     for (const std::string& folder : folders) {
         std::filesystem::create_directories(dir / folder);
@@ -33,7 +33,8 @@ TEST(TextFiles, ReadAFileByTheNameItShowsInUtf8AndGbkFolders)
             const std::string fsPath = (dir / folder / name).string();
             const Text shown = FsPathTextInFolders(fsPath);
             EXPECT_TRUE(PathExists(shown)) << shown.ToUtf8();
-            EXPECT_EQ(ReadWholeFile(shown), std::optional<std::string>(folder + "/" + name)) << shown.ToUtf8();
+            EXPECT_EQ(ReadWholeFile(shown), std::optional<std::string>(folder + "/" + name))
+                << shown.ToUtf8();
             const std::unique_ptr<LineFile> lines = LineFile::Open(shown);
             ASSERT_TRUE(lines) << shown.ToUtf8();
             EXPECT_EQ(lines->contents().bytes(), folder + "/" + name);

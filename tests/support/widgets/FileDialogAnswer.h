@@ -29,8 +29,12 @@ inline bool AnswerFileDialog(QWidget* modal, const std::string& fsPath, bool rep
     box->setText(FsPathTextInFolders(fsPath).toQString());
     if (replacing)
         WhenOpen(
-            [] { return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-            [](QWidget* question) { static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click(); });
+            [] {
+                return static_cast<QWidget*>(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+            },
+            [](QWidget* question) {
+                static_cast<QMessageBox*>(question)->button(QMessageBox::Yes)->click();
+            });
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     return true;
 }
