@@ -178,8 +178,10 @@ TEST(ImageViewer, SavedCopiesTakeTheFormatOfTheirExtension)
     std::filesystem::create_directory(gbk);
     WriteFileBytes(gbk / "\xB8\xB1\xB1\xBE.png", "old");  // 副本
     SaveAs(viewer, Qt::Key_L, gbk / "\xB8\xB1\xB1\xBE.png", true);
-    EXPECT_EQ(ToolOutput({"identify", "-format", "%m %wx%h", (gbk / "\xB8\xB1\xB1\xBE.png").string()}),
-              "PNG 800x600");
+    // Read by its bytes (the tool's command line would take the name through a QString).
+    const QByteArray saved = QByteArray::fromStdString(ReadFileBytes(gbk / "\xB8\xB1\xB1\xBE.png"));
+    EXPECT_TRUE(saved.startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(saved).size(), QSize(800, 600));
     ASSERT_EQ(session.host->asked.size(), 3u);
     EXPECT_EQ(session.host->asked[2].text, "保存成功！"_t);
     session.host->asked.pop_back();
