@@ -73,7 +73,7 @@ int main(int argc, char** argv)
         // settings. A missing ini is created empty; a store that cannot write reports that
         // itself when a change cannot be saved. The command-line paths are listed when the
         // window is first shown.
-        ConfigObject().Open(IniFilePath(), 0);
+        ConfigObject().OpenFsPath(IniFsPath(), 0);
         RemoveLeftoversOfEndedRuns();
         // What the runs, the undo and the previews share (the run state, the placeholders, the
         // tag engine); FTP folders in the list and the tree and FTP renames go through the network

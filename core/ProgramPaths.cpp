@@ -85,7 +85,7 @@ Text IniFileName()
     return "Zelk·Brenvik.ini"_t;
 }
 
-Text IniFilePath()
+std::string IniFsPath(const std::string& programFolder)
 {
-    return Text::FromFsName(WritableDataFolder()) + Text("/") + IniFileName();
+    return WritableDataFolder(programFolder) + "/" + IniFileName().ToFsName();
 }

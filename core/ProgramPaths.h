@@ -12,7 +12,7 @@
 
 #include <string>
 
-// The folder that holds the executable, without a trailing separator (UTF-8 path).
+// The folder that holds the executable, without a trailing separator (its bytes).
 std::string ProgramFolder();
 
 // Whether the program in `programFolder` was installed: the marker of the install step stands
@@ -22,12 +22,14 @@ bool IsInstalledCopy(const std::string& programFolder);
 // The marker's path relative to the program folder ("../share/zelkbrenvik/installed").
 std::string InstallMarkerRelativePath();
 
-// The folder for the program's writable files, created when it is missing (UTF-8 path).
+// The folder for the program's writable files, created when it is missing (its bytes).
 // `programFolder` is for tests; empty means the real one.
 std::string WritableDataFolder(const std::string& programFolder = std::string());
 
 // The name of the ini file.
 Text IniFileName();
 
-// The full path of the ini file in the writable data folder.
-Text IniFilePath();
+// The full path of the ini file in the writable data folder, by its bytes (a program folder or
+// home named in GBK stays that folder).
+// `programFolder` is for tests; empty means the real one.
+std::string IniFsPath(const std::string& programFolder = std::string());

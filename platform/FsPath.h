@@ -14,3 +14,7 @@ std::string FsFolderOf(const std::string& fsPath);
 
 // The folder part and the name part of a local path's bytes ("/a/b" -> "/a", "b"; "/a" -> "/", "a").
 std::pair<std::string, std::string> SplitFsPath(const std::string& fsPath);
+
+// The user's home folder by its bytes ($HOME when it is a whole path, else the password
+// database's), which a home named in GBK keeps; "" when neither names one.
+std::string HomeFsPath();

@@ -40,8 +40,9 @@ public:
         const Text folder = WithoutTrailingSlash(ExpandTypedHome(*expanded));
         const std::string fsName = SplitFsPath(item.fsPath).second;
         Text shown = folder;
-        // The row's own folder keeps its real bytes: a folder named in GBK gets the output itself.
-        std::string destination = ExpandedPathBytes(folder, RowPath(item.path, item.fsPath));
+        // The row's own folder keeps its real bytes, and an existing folder the user typed is that
+        // folder: a folder named in GBK gets the output itself, not a UTF-8 look-alike beside it.
+        std::string destination = ResolvedPathBytes(folder, RowPath(item.path, item.fsPath), run.typedPaths);
         if (s_.mode != Mode::FolderOnly) {
             const char* suffix = s_.mode == Mode::LnkShortcut   ? ".lnk"
                                  : s_.mode >= Mode::BatShortcut ? ".bat"

@@ -27,8 +27,19 @@ std::optional<std::string> ExpandedOutputPath(BatchRun& run, const Text& pathTem
         run.services.Engine().ExpandPathTemplate(pathTemplate, {path, fsPath});
     if (!expanded)
         return std::nullopt;
-    // The template's separators are "/" already; "~" is the home folder, as in every column.
-    const std::string out = ExpandedPathBytes(ExpandTypedHome(*expanded), {path, fsPath});
+    // The template's separators are "/" already; "~" is the home folder, as in every column. An
+    // existing folder of the path is that folder (the row's, or one the user typed, named in GBK);
+    // the file made is named in UTF-8.
+    const Text whole = ExpandTypedHome(*expanded);
+    const Text::size_type slash = whole.rfind('/');
+    std::string out;
+    if (slash == Text::npos) {
+        out = ExpandedPathBytes(whole, {path, fsPath});
+    } else {
+        const std::string folder = ResolvedPathBytes(slash == 0 ? Text("/") : whole.substr(0, slash),
+                                                     {path, fsPath}, run.typedPaths);
+        out = JoinFsPath(folder, whole.substr(slash + 1).ToFsName());
+    }
     if (!out.empty() && out.front() == '/')
         return out;
     return JoinFsPath(SplitFsPath(fsPath).first, out);

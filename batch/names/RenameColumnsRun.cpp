@@ -12,6 +12,7 @@
 #include "batch/run/RowResult.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
+#include "naming/expand/PathTemplate.h"
 #include "naming/expand/TagReadAhead.h"
 #include "naming/rules/ColumnRules.h"
 #include "naming/rules/RuleRow.h"
@@ -53,14 +54,13 @@ std::string FsNameOf(const Text& newName, const RowState& r)
 }
 
 // The real bytes of a folder that a rule computed from the row's path: the row's folder, or a
-// folder below it, keeps the bytes of the row's folder.
-std::string FsFolderOf(const Text& newFolder, const RowState& r)
+// folder below it, keeps the bytes of the row's folder; an existing folder elsewhere (one the
+// user typed into the rule, named in GBK) is found as it shows.
+std::string FsFolderOf(BatchRun& run, const Text& newFolder, const RowState& r)
 {
     if (newFolder == r.Folder())
         return r.fsFolder;
-    if (newFolder.startsWith(r.Folder() + Text("/")))
-        return JoinFsPath(r.fsFolder, newFolder.substr(r.Folder().size() + 1).ToFsName());
-    return newFolder.ToFsName();
+    return ResolvedPathBytes(newFolder, r.rule.path, run.typedPaths);
 }
 
 // The copy or move branch: a target folder, or the whole path that 替换路径 computed. A preview
@@ -90,7 +90,7 @@ RowResult TransferRow(BatchRun& run, const RowState& r, Text newName, const std:
         return RowResult::Failed("新名称不合法"_t);
     // A typed target folder is the folder the list shows by that path; a path the rule computed
     // from the row's path keeps the bytes of the row's folder.
-    const std::string fsFolder = movePath ? FsFolderOf(newFolder, r) : run.options.targetFsFolder;
+    const std::string fsFolder = movePath ? FsFolderOf(run, newFolder, r) : run.options.targetFsFolder;
     const std::string destination = JoinFsPath(fsFolder, FsNameOf(newName, r));
     // An item inside a folder that an earlier row moved is taken from the folder's new place.
     const bool moves = !run.undo.copyMode;

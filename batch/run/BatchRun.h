@@ -17,6 +17,7 @@
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RowsLeftRecorder.h"
 #include "batch/undo/UndoRecord.h"
+#include "core/files/TypedPathBytes.h"
 
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     std::vector<int> selectedItems;
     // The folders an execution renamed or moved: later rows inside them are followed there.
     MovedFolders movedFolders;
+    // Existing folders that a path the rules computed names as they show (named in GBK): each
+    // folder's names read once per run (the run makes only UTF-8 names, which it never needs).
+    TypedPathResolver typedPaths;
 
     // The list row of item i (i from 1).
     int RowOfItem(int i) const;

@@ -1,6 +1,7 @@
 #include "batch/run/PathText.h"
 
-#include <QDir>
+#include "core/files/FolderNaming.h"
+#include "platform/FsPath.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ Text WithoutTrailingSlash(const Text& path)
 Text ExpandTypedHome(const Text& typed)
 {
     if (typed == Text("~") || typed.startsWith(Text("~/")))
-        return Text::FromQString(QDir::homePath()) + typed.substr(1);
+        return FsPathTextInFolders(HomeFsPath()) + typed.substr(1);  // as a home named in GBK shows
     return typed;
 }
 

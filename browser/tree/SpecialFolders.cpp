@@ -1,8 +1,13 @@
 #include "browser/tree/SpecialFolders.h"
 
+#include "core/files/FolderNaming.h"
+#include "platform/FsPath.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
+
+#include <cstdlib>
+#include <fstream>
 
 namespace {
 
@@ -49,12 +54,16 @@ const Row kRows[kSpecialFolderCount] = {
 // user-dirs.dirs as the other XDG folders are read.
 QString XdgUserDir(const QString& name, const QString& fallback)
 {
-    const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QFile file(configHome + QStringLiteral("/user-dirs.dirs"));
-    if (file.open(QIODevice::ReadOnly)) {
+    // Read by its bytes: a home or config folder named in GBK is no QString.
+    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string configHome =
+        xdgConfig && xdgConfig[0] == '/' ? std::string(xdgConfig) : HomeFsPath() + "/.config";
+    std::ifstream file(configHome + "/user-dirs.dirs", std::ios::binary);
+    if (file) {
         const QString prefix = QStringLiteral("XDG_") + name + QStringLiteral("_DIR=");
-        while (!file.atEnd()) {
-            QString line = QString::fromUtf8(file.readLine()).trimmed();
+        std::string bytes;
+        while (std::getline(file, bytes)) {
+            QString line = QString::fromUtf8(bytes).trimmed();
             if (!line.startsWith(prefix))
                 continue;
             QString value = line.mid(prefix.size());
@@ -74,10 +83,39 @@ QString RowPath(int index)
         return XdgUserDir(QStringLiteral("TEMPLATES"), QStringLiteral("Templates"));
     if (index == 12)
         return XdgUserDir(QStringLiteral("PUBLICSHARE"), QStringLiteral("Public"));
+    // The user's folders of user-dirs.dirs are read as the two above: Qt reads that file by the
+    // home's decoded name, which misses it under a home named in GBK.
+    switch (row.location) {
+        case Location::DocumentsLocation:
+            return XdgUserDir(QStringLiteral("DOCUMENTS"), QStringLiteral("Documents"));
+        case Location::DownloadLocation:
+            return XdgUserDir(QStringLiteral("DOWNLOAD"), QStringLiteral("Downloads"));
+        case Location::DesktopLocation:
+            return XdgUserDir(QStringLiteral("DESKTOP"), QStringLiteral("Desktop"));
+        case Location::MusicLocation:
+            return XdgUserDir(QStringLiteral("MUSIC"), QStringLiteral("Music"));
+        case Location::PicturesLocation:
+            return XdgUserDir(QStringLiteral("PICTURES"), QStringLiteral("Pictures"));
+        case Location::MoviesLocation:
+            return XdgUserDir(QStringLiteral("VIDEOS"), QStringLiteral("Videos"));
+        default:
+            break;
+    }
     if (row.location != kNoLocation)
         return QStandardPaths::writableLocation(static_cast<Location>(row.location));
     const QString path = QString::fromUtf8(row.path);
     return path.startsWith(QLatin1Char('/')) ? path : QDir::homePath() + QLatin1Char('/') + path;
+}
+
+// The Text of a path Qt gave: Qt reads the home folder's name from $HOME decoded, so a home
+// named in GBK is put back as its bytes show (core/files/TypedPathBytes.h finds them again).
+Text ShownPath(const QString& path)
+{
+    const QString qtHome = QDir::homePath();
+    const std::string home = HomeFsPath();
+    if (home.empty() || !(path == qtHome || path.startsWith(qtHome + QLatin1Char('/'))))
+        return Text::FromQString(path);
+    return FsPathTextInFolders(home) + Text::FromQString(path.mid(qtHome.size()));
 }
 
 }  // namespace
@@ -88,7 +126,7 @@ Text SpecialFolder(int index, bool wantCaption)
         return "超出范围，最小 0，最大 22"_t;
     if (wantCaption)
         return Text::FromUtf8(kRows[index].caption);
-    return Text::FromQString(RowPath(index));
+    return ShownPath(RowPath(index));
 }
 
 Text DesktopFolderPath()
@@ -98,5 +136,5 @@ Text DesktopFolderPath()
 
 Text MyDocumentsPath()
 {
-    return Text::FromQString(QDir::homePath());
+    return ShownPath(QDir::homePath());
 }

@@ -16,13 +16,15 @@ bool IsSafeNamePart(const Text& part)
 
 }  // namespace
 
-std::optional<std::string> ByteValueFsPath(const Text& iniPath, const Text& section, const Text& key)
+std::optional<std::string> ByteValueFsPath(const std::string& iniFsPath, const Text& section, const Text& key)
 {
-    if (iniPath.empty() || !IsSafeNamePart(section) || !IsSafeNamePart(key))
+    if (iniFsPath.empty() || !IsSafeNamePart(section) || !IsSafeNamePart(key))
         return std::nullopt;
-    const Text::size_type slash = iniPath.rfind('/');
-    const Text folder = slash == Text::npos ? Text("inibin/") : iniPath.substr(0, slash) + Text("/inibin/");
-    return (folder + section + Text("-") + key + Text(".ibn")).ToFsName();
+    // The ini's folder keeps its bytes (a folder named in GBK); the file's own name is UTF-8.
+    const std::string::size_type slash = iniFsPath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string("inibin/") : iniFsPath.substr(0, slash) + "/inibin/";
+    return folder + (section + Text("-") + key + Text(".ibn")).ToFsName();
 }
 
 bool WriteByteValue(const std::string& fsPath, const std::string& bytes)

@@ -9,9 +9,10 @@
 
 namespace config {
 
-// The file of a byte value as a file-system path, or nothing when there is no ini path yet or a
-// section or key holds "/" or NUL (the name would leave the inibin folder).
-std::optional<std::string> ByteValueFsPath(const Text& iniPath, const Text& section, const Text& key);
+// The file of a byte value beside the ini (its path's bytes), or nothing when there is no ini path
+// yet or a section or key holds "/" or NUL (the name would leave the inibin folder).
+std::optional<std::string> ByteValueFsPath(const std::string& iniFsPath, const Text& section,
+                                           const Text& key);
 
 // Creates the inibin folder (one level) and replaces the file's content atomically.
 bool WriteByteValue(const std::string& fsPath, const std::string& bytes);

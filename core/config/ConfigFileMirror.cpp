@@ -22,11 +22,11 @@ Text Quoted(const Text& path)
 
 }  // namespace
 
-ConfigFileMirror::State ConfigFileMirror::Attach(const Text& iniPath)
+ConfigFileMirror::State ConfigFileMirror::Attach(const Text& iniPath, const std::string& fsPath)
 {
     Detach();
     iniPath_ = iniPath;
-    fsPath_ = iniPath.ToFsName();
+    fsPath_ = fsPath;
     switch (lock_.TryLock(fsPath_)) {
         case IniFileLock::Result::kHeldByOther:
             state_ = State::kHeldByOther;

@@ -23,7 +23,7 @@ public:
     };
 
     // Takes the lock, creates the ini empty when it is missing and checks that it can be written.
-    State Attach(const Text& iniPath);
+    State Attach(const Text& iniPath, const std::string& fsPath);
     void Detach();
     State state() const { return state_; }
     bool holdsFile() const { return state_ == State::kHeld; }

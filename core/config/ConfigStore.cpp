@@ -4,6 +4,8 @@
 #include "core/config/AtomicFile.h"
 #include "core/config/IniFileLock.h"
 #include "core/config/IniSyntax.h"
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
@@ -20,11 +22,13 @@ std::unique_ptr<ConfigStore> ConfigStore::Clone() const
     auto copy = std::make_unique<ConfigStore>();
     copy->textBuffer = textBuffer;
     copy->filePath = filePath;
+    copy->fsFilePath = fsFilePath;
     copy->pendingOps = pendingOps;
     copy->cachedSection = cachedSection;
     copy->cachedSectionStart = cachedSectionStart;
     copy->cachedSectionEnd = cachedSectionEnd;
     copy->iniPath = iniPath;
+    copy->fsIniPath = fsIniPath;
     copy->currentSection = currentSection;
     copy->mode = mode;
     return copy;
@@ -32,21 +36,38 @@ std::unique_ptr<ConfigStore> ConfigStore::Clone() const
 
 bool ConfigStore::Open(const Text& path, int openMode)
 {
+    return OpenAt(path, TypedPathBytes(path), openMode);
+}
+
+bool ConfigStore::OpenFsPath(const std::string& fsPath, int openMode)
+{
+    return OpenAt(FsPathTextInFolders(fsPath), fsPath, openMode);
+}
+
+bool ConfigStore::OpenAt(const Text& path, const std::string& fsPath, int openMode)
+{
     Lock lock(mutex);
     iniPath = path;
+    fsIniPath = fsPath;
     mode = openMode;
-    return Load(path, openMode == 1);
+    return LoadAt(path, fsPath, openMode == 1);
 }
 
 bool ConfigStore::Load(const Text& path, bool memoryOnly)
 {
+    return LoadAt(path, TypedPathBytes(path), memoryOnly);
+}
+
+bool ConfigStore::LoadAt(const Text& path, const std::string& fsPath, bool memoryOnly)
+{
     Lock lock(mutex);
     Close();
     filePath = path;
+    fsFilePath = fsPath;
     // The lock is taken before reading, so the text read is the one that this store goes on from.
     if (!memoryOnly)
-        fileMirror.Attach(path);
-    textBuffer = config::ReadWholeFile(path.ToFsName()).value_or(std::string());
+        fileMirror.Attach(path, fsPath);
+    textBuffer = config::ReadWholeFile(fsPath).value_or(std::string());
     ForgetSection();
     return memoryOnly || fileMirror.holdsFile();
 }
@@ -54,7 +75,7 @@ bool ConfigStore::Load(const Text& path, bool memoryOnly)
 void ConfigStore::Reload()
 {
     Lock lock(mutex);
-    textBuffer = config::ReadWholeFile(filePath.ToFsName()).value_or(std::string());
+    textBuffer = config::ReadWholeFile(fsFilePath).value_or(std::string());
     ForgetSection();
 }
 
@@ -77,8 +98,8 @@ bool ConfigStore::SaveToFile(const Text& path)
     const Text target = path.empty() ? filePath : path;
     if (target.empty())
         return false;
-    const std::string fsPath = target.ToFsName();
-    const bool ownFile = target == filePath && fileMirror.holdsFile();
+    const std::string fsPath = path.empty() ? fsFilePath : TypedPathBytes(path);
+    const bool ownFile = fsPath == fsFilePath && fileMirror.holdsFile();
     // Never write over an ini that another running instance keeps.
     if (!ownFile && config::IniFileLock::IsHeldByOther(fsPath))
         return false;
@@ -112,6 +133,12 @@ Text ConfigStore::GetPath() const
 {
     Lock lock(mutex);
     return iniPath;
+}
+
+std::string ConfigStore::GetFsPath() const
+{
+    Lock lock(mutex);
+    return fsIniPath;
 }
 
 bool ConfigStore::HoldsFile() const

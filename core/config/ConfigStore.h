@@ -63,7 +63,10 @@ public:
 
     // Mode 0: the ini is read, created empty when missing, locked and written on every change;
     // the result is whether this store can write it. Mode 1: memory only, the result is true.
+    // A path given as text is one typed or shown: a folder named in GBK is found as it shows
+    // (core/files/TypedPathBytes.h); OpenFsPath takes the path's real bytes.
     bool Open(const Text& path, int mode = 0);
+    bool OpenFsPath(const std::string& fsPath, int mode = 0);
     bool Load(const Text& path, bool memoryOnly);
     // Reads the text again from the file last loaded.
     void Reload();
@@ -77,7 +80,8 @@ public:
     Text GetWholeText() const;
     void SetWholeText(const Text& text, bool append = false);
     int GetMode() const;
-    Text GetPath() const;  // the path given to Open
+    Text GetPath() const;           // the path given to Open
+    std::string GetFsPath() const;  // its bytes
     // Whether changes reach the ini file (mode 0 with the file held).
     bool HoldsFile() const;
     // Says at once (and only once) when changes of this run will not reach the ini file.
@@ -156,15 +160,20 @@ private:
     void ForgetSection();
     void TextChanged();
 
+    bool OpenAt(const Text& path, const std::string& fsPath, int openMode);
+    bool LoadAt(const Text& path, const std::string& fsPath, bool memoryOnly);
+
     std::string textBuffer;  // the whole ini text (GB18030 bytes)
     Text filePath;           // the path last given to Load
+    std::string fsFilePath;  // its bytes
     bool queueBusy = false;  // an operation of the queue is running
     std::deque<PendingConfigOperation> pendingOps;
     Text cachedSection;  // the section that a lookup located last, and its header's "[" and "]"
     Text::size_type cachedSectionStart = Text::npos;
     Text::size_type cachedSectionEnd = Text::npos;
     bool cacheHit = false;
-    Text iniPath;  // the path given to Open
+    Text iniPath;           // the path given to Open
+    std::string fsIniPath;  // its bytes
     Text currentSection;
     int mode = 0;  // 0 the file is kept, 1 memory only
 

@@ -72,14 +72,14 @@ double ConfigStore::GetDateTime(const Text& key, double defaultOleDate)
 bool ConfigStore::WriteBytes(const Text& key, const std::string& bytes)
 {
     Lock lock(mutex);
-    const auto path = config::ByteValueFsPath(iniPath, currentSection, key);
+    const auto path = config::ByteValueFsPath(fsIniPath, currentSection, key);
     return path && config::WriteByteValue(*path, bytes);
 }
 
 std::string ConfigStore::ReadBytes(const Text& key, const std::string& defaultBytes)
 {
     Lock lock(mutex);
-    const auto path = config::ByteValueFsPath(iniPath, currentSection, key);
+    const auto path = config::ByteValueFsPath(fsIniPath, currentSection, key);
     if (!path)
         return defaultBytes;
     return config::ReadByteValue(*path).value_or(defaultBytes);

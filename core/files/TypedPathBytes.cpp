@@ -37,12 +37,19 @@ std::string TypedPathResolver::FsPathOf(const Text& path)
     const std::string utf8 = path.ToFsName();
     if (!path.startsWith(Text("/")) || platform::ItemExists(utf8))
         return utf8;
-    // Element by element from the root; the text's "/" are whole characters (no GB18030
+    return FsPathBelow(std::string(), path.substr(1));
+}
+
+std::string TypedPathResolver::FsPathBelow(const std::string& fsBase, const Text& rest)
+{
+    if (rest.empty())
+        return fsBase;
+    // Element by element from the base; the text's "/" are whole characters (no GB18030
     // character holds the byte of "/").
-    std::string fs;
+    std::string fs = fsBase == "/" ? std::string() : fsBase;
     bool existing = true;  // whether `fs` so far names an existing folder
-    const std::string_view text = path.view();
-    std::size_t start = 1;
+    const std::string_view text = rest.view();
+    std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('/', start);
         if (end == std::string_view::npos)

@@ -13,6 +13,9 @@
 class TypedPathResolver {
 public:
     std::string FsPathOf(const Text& path);
+    // The bytes of `rest` (elements separated by "/", no leading one) below a folder whose real
+    // bytes are known (the row's folder), each element resolved as FsPathOf resolves one.
+    std::string FsPathBelow(const std::string& fsBase, const Text& rest);
 
 private:
     // A folder's names that do not read back as their bytes, by the text the list shows for them;

@@ -1,5 +1,7 @@
 #include "core/text/TextFiles.h"
 
+#include "core/files/TypedPathBytes.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,12 +12,12 @@ bool PathExists(const Text& path)
     if (path.empty())
         return false;
     std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(path.ToFsName()), error);
+    return std::filesystem::exists(std::filesystem::path(TypedPathBytes(path)), error);
 }
 
 std::optional<std::string> ReadWholeFile(const Text& path)
 {
-    std::ifstream in(std::filesystem::path(path.ToFsName()), std::ios::binary);
+    std::ifstream in(std::filesystem::path(TypedPathBytes(path)), std::ios::binary);
     if (!in)
         return std::nullopt;
     std::ostringstream bytes;

@@ -1,6 +1,8 @@
 #pragma once
 // Files as the text services read them: whole files, existence, and an in-memory text read line
-// by line (what the readers hand to the file searches and the extraction rules).
+// by line (what the readers hand to the file searches and the extraction rules). A path is one
+// the user typed or one shown for a real name: a folder or file named in GBK is found by how it
+// shows (core/files/TypedPathBytes.h).
 
 #include "core/text/Text.h"
 

@@ -1,15 +1,38 @@
 #include "core/ui/FileDialogs.h"
 
-#include <QFileDialog>
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
+#include "core/ui/FolderDialog.h"
+#include "platform/FsPath.h"
+
 #include <QWidget>
+
+#include <filesystem>
 
 namespace {
 
 OpenFilesChooser gChooser;
+std::string gLastFolder;  // of the last files chosen to open or save
 
-QStringList ChooseWithQtDialog(QWidget* owner, const QString& title, const QString& filter)
+std::string StartFolder()
 {
-    return QFileDialog::getOpenFileNames(owner, title, QString(), filter);
+    if (!gLastFolder.empty())
+        return gLastFolder;
+    std::error_code error;
+    return std::filesystem::current_path(error).string();
+}
+
+std::vector<std::string> Choose(QWidget* owner, const Text& title, const Text& filter,
+                                FolderDialog::Choice choice, const std::string& at)
+{
+    FolderDialog dialog(owner, title, choice);
+    dialog.SetFileTypes(filter);
+    dialog.SelectFsPath(at.empty() ? StartFolder() : at);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    if (!dialog.ChosenFsPaths().empty())
+        gLastFolder = FsFolderOf(dialog.ChosenFsPath());
+    return dialog.ChosenFsPaths();
 }
 
 }  // namespace
@@ -30,10 +53,26 @@ QString QtFileFilter(const Text& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-QStringList ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter)
+std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter)
 {
-    const OpenFilesChooser chooser = gChooser ? gChooser : ChooseWithQtDialog;
-    return chooser(owner, title.toQString(), QtFileFilter(filter));
+    if (gChooser)
+        return gChooser(owner, title.toQString(), QtFileFilter(filter));
+    return Choose(owner, title, filter, FolderDialog::Choice::Files, std::string());
+}
+
+std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filter,
+                             const std::string& initialFsPath)
+{
+    const std::vector<std::string> chosen =
+        Choose(owner, title, filter, FolderDialog::Choice::File, initialFsPath);
+    return chosen.empty() ? std::string() : chosen.front();
+}
+
+std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter)
+{
+    const std::vector<std::string> chosen =
+        Choose(owner, title, filter, FolderDialog::Choice::NewFile, std::string());
+    return chosen.empty() ? std::string() : chosen.front();
 }
 
 OpenFilesChooser SetOpenFilesChooser(OpenFilesChooser chooser)
@@ -49,19 +88,28 @@ CommonFileDialog::CommonFileDialog(QWidget* window, const QString& name) : QObje
 
 bool CommonFileDialog::Open()
 {
-    QFileDialog dialog(qobject_cast<QWidget*>(parent()), title.toQString(), initialFolder.toQString(),
-                       QtFileFilter(filter));
-    dialog.setAcceptMode(kind == Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(kind == Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(defaultSuffix.toQString());
-    const QStringList filters = dialog.nameFilters();
-    if (filterIndex >= 1 && filterIndex <= filters.size())
-        dialog.selectNameFilter(filters[filterIndex - 1]);
-    if (!fileName.empty())
-        dialog.selectFile(fileName.toQString());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    FolderDialog dialog(qobject_cast<QWidget*>(parent()), title,
+                        kind == Kind::Save ? FolderDialog::Choice::NewFile : FolderDialog::Choice::File);
+    dialog.SetFileTypes(filter, filterIndex);
+    dialog.SetDefaultSuffix(defaultSuffix);
+    // The folder and the name are texts as the user typed them or the list showed them; a whole
+    // path names its own folder.
+    const bool wholePath = fileName.startsWith(Text("/"));
+    const std::string proposed = wholePath ? TypedPathBytes(fileName) : std::string();
+    dialog.SelectFsPath(wholePath                ? FsFolderOf(proposed)
+                        : !initialFolder.empty() ? TypedPathBytes(initialFolder)
+                                                 : StartFolder());
+    if (wholePath && kind == Kind::Open)
+        dialog.SelectFsPath(proposed);
+    else if (wholePath)
+        dialog.ProposeName(fileName.substr(fileName.rfind('/') + 1));
+    else
+        dialog.ProposeName(fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFsPath().empty())
         return false;
-    fileName = Text::FromQString(dialog.selectedFiles().first());
+    fsPath = dialog.ChosenFsPath();
+    fileName = FsPathTextInFolders(fsPath);
+    gLastFolder = FsFolderOf(fsPath);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// File dialogs: the filter form the program stores, the multi-selection open dialog, and a
-// window's common file dialog with the binding that remembers which one later dialogs use.
+// File dialogs: the filter form the program stores, the open and save dialogs, and a window's
+// common file dialog with the binding that remembers which one later dialogs use. Each is the
+// program's own dialog (core/ui/FolderDialog.h), which lists a name in GBK bytes and answers
+// with a path's real bytes.
 
 #include "core/text/Text.h"
 
@@ -10,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -17,14 +21,24 @@ class QWidget;
 // form "文本 (*.txt *.ini);;全部文件 (*)". "*.*" means every file, with or without a dot.
 QString QtFileFilter(const Text& filter);
 
-// The user's choice of files to open, in the dialog's order; empty when cancelled.
-QStringList ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter);
+// The user's choice of files to open (their bytes), in the dialog's order; empty when cancelled.
+// The dialog opens in the folder of the last choice, at first in the working folder.
+std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter);
 
 // Replaces the dialog of ChooseFilesToOpen (tests answer it without a user); an empty function
 // restores the real dialog. Returns the chooser that was in place.
 using OpenFilesChooser =
-    std::function<QStringList(QWidget* owner, const QString& title, const QString& filter)>;
+    std::function<std::vector<std::string>(QWidget* owner, const QString& title, const QString& filter)>;
 OpenFilesChooser SetOpenFilesChooser(OpenFilesChooser chooser);
+
+// One file to open, the dialog opened at `initialFsPath` (a file or a folder, its bytes); "" when
+// cancelled.
+std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filter,
+                             const std::string& initialFsPath);
+
+// A file to write (its bytes): a new name in an existing folder, or an existing file the user
+// agreed to replace; "" when cancelled.
+std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter);
 
 // A common file dialog that belongs to a window: a child object named like its control in the
 // form ("通用对话框1"), holding the settings it opens with and the path chosen last.
@@ -37,7 +51,8 @@ public:
 
     Kind kind = Kind::Open;
     Text title;
-    Text fileName;        // in: proposed; out: the path chosen
+    Text fileName;        // in: proposed; out: the path chosen, as it shows
+    std::string fsPath;   // out: the path chosen, its bytes
     Text filter;          // in the stored "|" form
     int filterIndex = 0;  // 1-based; 0 or out of range keeps the first filter
     Text initialFolder;

@@ -10,6 +10,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QPlainTextEdit;
 namespace Ui {
@@ -47,7 +49,8 @@ void EditTextInDialog(QWidget* editBox, const Text& heading, const Text& caption
 // cannot be read adds the empty text.
 void ImportFilesIntoEditBox(bool asContents, QPlainTextEdit* editBox);
 // The appending part of ImportFilesIntoEditBox, for files already chosen.
-void AppendFilesToEditBox(bool asContents, QPlainTextEdit* editBox, const QStringList& files);
+// The files are their paths' bytes; a path is shown as the list shows it.
+void AppendFilesToEditBox(bool asContents, QPlainTextEdit* editBox, const std::vector<std::string>& files);
 
 // What one call of ShowInfoInputDialog asked for.
 struct InfoDialogRequest {

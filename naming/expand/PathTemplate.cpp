@@ -1,5 +1,6 @@
 #include "naming/expand/PathTemplate.h"
 
+#include "core/files/TypedPathBytes.h"
 #include "core/text/CharLength.h"
 #include "naming/expand/PassOrder.h"
 #include "platform/FileOps.h"
@@ -190,6 +191,21 @@ std::string ExpandedPathBytes(const Text& expanded, const RowPath& row)
     return std::string(prefix->bytes) + FsNameOfText(path.substr(prefix->textLength));
 }
 
+std::string ResolvedPathBytes(const Text& expanded, const RowPath& row, TypedPathResolver& resolver)
+{
+    if (row.fs.empty())
+        return resolver.FsPathOf(expanded);
+    const std::string_view path = expanded.view();
+    const std::optional<RowPrefix> prefix = RowPrefixOf(path, row);
+    if (!prefix)
+        return resolver.FsPathOf(expanded);
+    std::size_t restStart = prefix->textLength;
+    if (restStart < path.size() && path[restStart] == '/')
+        ++restStart;
+    return resolver.FsPathBelow(std::string(prefix->bytes),
+                                Text::FromBytes(std::string(path.substr(restStart))));
+}
+
 std::string ExistingPathBytesBesideRow(const Text& expanded, const RowPath& row)
 {
     const std::string plain = ExpandedPathBytes(expanded, row);
@@ -206,5 +222,11 @@ std::string ExistingPathBytesBesideRow(const Text& expanded, const RowPath& row)
                                   WithRowNameBytes(path.substr(restStart), RowNamesOf(row));
     if (withNames != plain && platform::ItemExists(withNames))
         return withNames;
-    return plain;
+    if (platform::ItemExists(plain))
+        return plain;
+    // A file named all in GBK, typed text and the row's name alike ("歌词_" and the song's name):
+    // the one that shows as the path does.
+    TypedPathResolver resolver;
+    const std::string shown = ResolvedPathBytes(expanded, row, resolver);
+    return platform::ItemExists(shown) ? shown : plain;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class TypedPathResolver;
+
 // The text with each "\" character made "/" (whole characters only: in GB18030 the byte of "\"
 // also ends some two-byte characters).
 Text TypedSeparatorsAsSlashes(const Text& text);
@@ -32,9 +34,18 @@ Text DotElementReason();
 // UTF-8 look-alike beside it; the rest (names, typed text) is written as UTF-8.
 std::string ExpandedPathBytes(const Text& expanded, const RowPath& row);
 
+// The real bytes of a path that a rule or template computed for `row` and that may name existing
+// items outside the row's own folders (a folder the user typed into the template, named in GBK):
+// as ExpandedPathBytes, and every further element that names no item by its UTF-8 is the item of
+// its folder that shows as it (core/files/TypedPathBytes.h). A path that names nothing yet is
+// its UTF-8 below the last existing folder.
+std::string ResolvedPathBytes(const Text& expanded, const RowPath& row, TypedPathResolver& resolver);
+
 // The real bytes of a path that names an item already beside the row (曲目x's lyrics and picture
 // files, named after the song): as ExpandedPathBytes, and in the rest of the path every name of
 // the row (its file name, main name or a folder's name) keeps the row's bytes, so that "歌.lrc"
 // beside a song named in GBK is the GBK-named file. That path when such an item exists, else the
-// one ExpandedPathBytes gives (a file named in UTF-8 after a GBK song, or none at all).
+// one ExpandedPathBytes gives when that exists (a file named in UTF-8 after a GBK song), else the
+// one ResolvedPathBytes finds (a file named all in GBK, typed text and the song's name alike),
+// else, for a file that is missing, the one ExpandedPathBytes gives.
 std::string ExistingPathBytesBesideRow(const Text& expanded, const RowPath& row);

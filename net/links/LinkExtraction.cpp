@@ -1,5 +1,6 @@
 #include "net/links/LinkExtraction.h"
 
+#include "core/files/FolderNaming.h"
 #include "core/files/TypedPathBytes.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/services/Messages.h"
@@ -8,6 +9,7 @@
 #include "core/text/TextSplit.h"
 #include "net/http/HttpClient.h"
 #include "net/http/UrlParts.h"
+#include "platform/FsPath.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -28,8 +30,9 @@ Text HomeExpanded(const Text& path)
 {
     if (!path.startsWith(Text("~/")))
         return path;
-    const char* home = std::getenv("HOME");
-    return home ? Text::FromFsName(home) + path.substr(1) : path;
+    // As a home named in GBK shows: TypedPathBytes finds its bytes again.
+    const std::string home = HomeFsPath();
+    return home.empty() ? path : FsPathTextInFolders(home) + path.substr(1);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "platform/FsPath.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <sys/stat.h>
 
@@ -38,7 +37,7 @@ std::string FolderPartOfTemplate(const Text& boxText)
             path.truncate(placeholder);
     }
     if (!path.startsWith(QLatin1Char('/')))
-        return QFile::encodeName(QDir::homePath()).toStdString();
+        return HomeFsPath();
     std::string fsPath = FsPathOf(QDir::cleanPath(path));
     while (!IsFolder(fsPath) && fsPath != "/")
         fsPath = FsFolderOf(fsPath);

@@ -4,8 +4,10 @@
 #include "batch/run/BatchServices.h"
 #include "core/ProgramPaths.h"
 #include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
+#include "core/ui/FileDialogs.h"
 #include "naming/rules/RenameEngine.h"
 #include "panels/ui/ComboChoice.h"
 #include "panels/ui/ImagePreviewWindow.h"
@@ -16,7 +18,6 @@
 #include "ui_ImagePanel.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QIntValidator>
 
@@ -236,12 +237,14 @@ void ImagePanel::PickWatermarkFont()
 
 void ImagePanel::PickWatermarkImage()
 {
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, QStringLiteral("选择一个图像文件作为嵌入式水印"), ui->编辑框水印图像->text(),
-        QStringLiteral("全部支持图像(bmp;jpg;gif;tiff;png;dib;ico;cur) "
-                       "(*.bmp *.jpg *.jpeg *.gif *.tiff *.tif *.png *.dib *.ico *.cur)"));
-    if (!chosen.isEmpty())
-        ui->编辑框水印图像->setText(chosen);
+    // The box holds the picture as it shows; the run finds a name in GBK again from that text.
+    const std::string chosen =
+        ChooseFileToOpen(this, "选择一个图像文件作为嵌入式水印"_t,
+                         "全部支持图像(bmp;jpg;gif;tiff;png;dib;ico;cur)|"
+                         "*.bmp;*.jpg;*.jpeg;*.gif;*.tiff;*.tif;*.png;*.dib;*.ico;*.cur"_t,
+                         TypedPathBytes(Text::FromQString(ui->编辑框水印图像->text())));
+    if (!chosen.empty())
+        ui->编辑框水印图像->setText(FsPathTextInFolders(chosen).toQString());
 }
 
 void ImagePanel::ShowImagePreview()

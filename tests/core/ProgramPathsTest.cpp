@@ -1,6 +1,9 @@
 #include "core/ProgramPaths.h"
 
+#include "core/config/ConfigStore.h"
+
 #include "support/TempDir.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +86,66 @@ TEST(ProgramPaths, IniNameIsGb18030)
     EXPECT_EQ(IniFileName().ToUtf8(),
               "Zelk\xC2\xB7"
               "Brenvik.ini");
+}
+
+// A program copied into a folder named in GBK, and a home below one: the ini, its byte values
+// and the config folder are in that very folder, never in a UTF-8 look-alike of its name.
+TEST(ProgramPaths, AProgramOrHomeFolderNamedInGbkKeepsItsBytes)
+{
+    TempDir dir;
+    const std::string gbk = "\xB3\xCC\xD0\xF2";  // 程序 in GBK
+    const std::string programFolder = (dir / gbk / "bin").string();
+    std::filesystem::create_directories(programFolder);
+    const std::string installedBin = (dir / "prefix" / "bin").string();
+    const std::filesystem::path marker =
+        (std::filesystem::path(installedBin) / InstallMarkerRelativePath()).lexically_normal();
+    std::filesystem::create_directories(marker.parent_path());
+    WriteFileBytes(marker, "installed");
+    const std::string home = (dir / gbk / "home").string();
+    std::filesystem::create_directories(home);
+
+    const char* savedHome = std::getenv("HOME");
+    const std::string savedHomeValue = savedHome ? savedHome : "";
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfigValue = savedConfig ? savedConfig : "";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    struct Case {
+        const char* label;
+        std::string programFolder;
+        std::string dataFolder;
+    };
+    const Case cases[] = {
+        {"a portable copy in a GBK folder", programFolder, programFolder},
+        {"an installed copy with HOME below a GBK folder", installedBin, home + "/.config/zelkbrenvik"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string ini = IniFsPath(c.programFolder);
+        EXPECT_EQ(ini, c.dataFolder + "/" + IniFileName().ToFsName());
+        {
+            ConfigStore store;
+            ASSERT_TRUE(store.OpenFsPath(ini, 0));
+            EXPECT_EQ(store.GetFsPath(), ini);
+            store.SetSection("主程序"_t);
+            ASSERT_TRUE(store.SetText("键"_t, "值"_t));
+            ASSERT_TRUE(store.WriteBytes("字节"_t, "\x01\x02"));
+        }
+        EXPECT_NE(ReadFileBytes(ini).find("值"_t.bytes()), std::string::npos);
+        EXPECT_EQ(ReadFileBytes(c.dataFolder + "/inibin/主程序-字节.ibn"), "\x01\x02");
+        ConfigStore again;
+        ASSERT_TRUE(again.OpenFsPath(ini, 0));
+        again.SetSection("主程序"_t);
+        EXPECT_EQ(again.GetText("键"_t), "值"_t);
+        EXPECT_EQ(again.ReadBytes("字节"_t), "\x01\x02");
+    }
+    // Nothing was made under the decoded names.
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_TRUE(entry.path().filename() == gbk || entry.path().filename() == "prefix") << entry.path();
+    if (savedHome)
+        setenv("HOME", savedHomeValue.c_str(), 1);
+    else
+        unsetenv("HOME");
+    if (savedConfig)
+        setenv("XDG_CONFIG_HOME", savedConfigValue.c_str(), 1);
 }

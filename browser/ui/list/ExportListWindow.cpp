@@ -182,7 +182,7 @@ ExportOptions ExportListWindow::Options() const
     return options;
 }
 
-bool ExportListWindow::ExportList(const Text& path)
+bool ExportListWindow::ExportList(const Text& path, const std::string& fsPath)
 {
     ui->按钮关闭->setEnabled(false);
     exporting_ = true;
@@ -193,10 +193,10 @@ bool ExportListWindow::ExportList(const Text& path)
                 selected[static_cast<size_t>(index.row())] = 1;
     const ExportText out = ExportListText(model_.Rows(), selected, Options());
     int error = 0;
-    if (path.empty())
+    if (fsPath.empty())
         QApplication::clipboard()->setText(out.text.toQString());
     else
-        error = WriteExportFile(path.ToFsName(), out.text);
+        error = WriteExportFile(fsPath, out.text);
     ui->按钮关闭->setEnabled(true);
     exporting_ = false;
     if (error != 0) {
@@ -217,16 +217,16 @@ void ExportListWindow::OnExportToFile()
     if (!dialog_->Open())
         return;
     const Text path = dialog_->fileName;
-    if (!ExportList(path))
+    if (!ExportList(path, dialog_->fsPath))
         return;
     if (ui->选择框打开->isChecked())
-        platform::ShellOpen(path.ToFsName());
+        platform::ShellOpen(dialog_->fsPath);
     ShowMessage("导出完毕："_t + path);
 }
 
 void ExportListWindow::OnExportToClipboard()
 {
-    ExportList(Text());
+    ExportList(Text(), std::string());
     if (ui->选择框打开->isChecked())
         ShowMessage("已复制到剪辑板！"_t + Text("\r\n\r\n") +
                     Text::FromQString(QApplication::clipboard()->text()));

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 class CommonFileDialog;
 class ConfigStore;
@@ -34,7 +35,8 @@ public:
     void OnExportToClipboard();
     // Exports to the file at `path`, or to the clipboard for an empty path; false when a file
     // could not be written (the message has been shown).
-    bool ExportList(const Text& path);
+    // To the file at `fsPath` (its bytes; shown as `path`), or to the clipboard when empty.
+    bool ExportList(const Text& path, const std::string& fsPath);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

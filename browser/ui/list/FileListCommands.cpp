@@ -32,11 +32,11 @@ std::array<bool, kListColumnCount> ShownColumns(const QTableView* view)
     return shown;
 }
 
-void SendRowsToProgram(const FileListModel& model, const std::vector<int>& rows, const QString& program)
+void SendRowsToProgram(const FileListModel& model, const std::vector<int>& rows, const std::string& program)
 {
     // One argument per row: the path reaches the program whole, whatever it holds.
     platform::ProgramStart start;
-    start.program = program.toStdString();
+    start.program = program;
     for (int row : rows)
         start.arguments.push_back(IsFtpPath(model.CellText(row, kColumnFolder))
                                       ? RowFullPath(model, row).ToUtf8()
@@ -65,11 +65,11 @@ void FileListCommands::RunListAction(int action)
         ShowStatus("请先选定再动作"_t);
         return;
     }
-    QString program;
+    std::string program;
     if (action == 15) {
-        const QStringList chosen = ChooseFilesToOpen(host_.view->window(), "选择要将列表发送到的执行程序"_t,
-                                                     "可执行程序|*|全部文件|*.*"_t);
-        if (chosen.isEmpty())
+        const std::vector<std::string> chosen = ChooseFilesToOpen(
+            host_.view->window(), "选择要将列表发送到的执行程序"_t, "可执行程序|*|全部文件|*.*"_t);
+        if (chosen.empty())
             return;
         program = chosen.front();
     }

@@ -15,8 +15,6 @@
 #include "platform/QtPath.h"
 #include "platform/rewrite/SafeRewrite.h"
 
-#include <QFileDialog>
-
 namespace {
 
 std::vector<Text> Lines(const Text& text)
@@ -39,9 +37,10 @@ std::vector<Text> Lines(const Text& text)
 
 Text ChooseTextFile(QWidget* owner, const Text& title)
 {
-    const QStringList chosen =
+    // As the file shows: the readers find a name in GBK again from that text.
+    const std::vector<std::string> chosen =
         ChooseFilesToOpen(owner, title, "Txt 文本|*.txt;*.text|Ini 配置|*.ini;*.inf|全部文件|*.*"_t);
-    return chosen.isEmpty() ? Text() : Text::FromQString(chosen.front());
+    return chosen.empty() ? Text() : FsPathTextInFolders(chosen.front());
 }
 
 Text ReadListFile(const Text& path)
@@ -169,13 +168,11 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
         return;
     if (ShowMessage(NotFoundBoxText(notFound), kButtonsYesNo, "以下列表未找到："_t) != kButtonYes)
         return;
-    const QString target =
-        QFileDialog::getSaveFileName(host_.window, "保存未找到列表"_t.toQString(), QString(),
-                                     QtFileFilter("txt文件|*.txt|全部文件|*.*"_t));
-    if (target.isEmpty())
+    const std::string path =
+        ChooseFileToSave(host_.window, "保存未找到列表"_t, "txt文件|*.txt|全部文件|*.*"_t);
+    if (path.empty())
         return;
     // The dialog asked before an existing file is replaced.
-    const std::string path = platform::FsPathOfQtName(target);
     if (!platform::ItemExists(path)) {
         platform::WriteNewFile(path, notFound.bytes());
         return;

@@ -14,6 +14,7 @@
 #include "core/ProgramPaths.h"
 #include "core/RunState.h"
 #include "core/config/ConfigStore.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/TypedPathBytes.h"
 #include "core/secrets/SecretStore.h"
 #include "core/services/Messages.h"
@@ -78,7 +79,7 @@ DirectoryTreeWindow::DirectoryTreeWindow(const StartOptions& options, QWidget* p
       nodes_(std::make_unique<DirectoryTreeNodes>(*driver_)),
       store_(options.store ? *options.store : ConfigObject()),
       run_(options.run),
-      programFolder_(options.programFolder.empty() ? Text::FromFsName(ProgramFolder())
+      programFolder_(options.programFolder.empty() ? FsPathTextInFolders(ProgramFolder())
                                                    : options.programFolder)
 {
     ui->setupUi(this);

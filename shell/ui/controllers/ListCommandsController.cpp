@@ -175,9 +175,9 @@ void ListCommandsController::WirePathLists()
     connect(ui_.输入文件名列表, &QAction::triggered, pathLists_, &PathListCommands::InputNameListAndSearch);
     connect(ui_.直接选择多个文件, &QAction::triggered, this, [this] {
         std::vector<Text> paths;
-        for (const QString& chosen :
+        for (const std::string& chosen :
              ChooseFilesToOpen(window_, "选择多个文件路径以将其导入："_t, "全部文件|*.*"_t))
-            paths.push_back(FsPathTextInFolders(platform::FsPathOfQtName(chosen)));
+            paths.push_back(FsPathTextInFolders(chosen));
         if (!paths.empty())
             parts_.listView.AddPathsToList(paths, false, false);
     });

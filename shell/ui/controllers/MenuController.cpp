@@ -11,6 +11,7 @@
 #include "net/ui/LinkExtractorWindow.h"
 #include "panels/ui/FunctionPanel.h"
 #include "panels/ui/TagEditPanel.h"
+#include "platform/FsPath.h"
 #include "platform/ShellOpen.h"
 #include "shell/SendToEntry.h"
 #include "shell/settings/MainWindowSections.h"
@@ -87,8 +88,8 @@ MenuController::MenuController(Ui::MainWindow& form, ConfigStore& store, BatchSe
     connect(ui_.退出, &QAction::triggered, window_, &QWidget::close);
     // The assistant's expression library and help pages live beside the ini file.
     const auto dataFolder = [this] {
-        const Text ini = store_.GetPath();
-        return ini.empty() ? WritableDataFolder() : PathFolderPart(ini, true).ToFsName();
+        const std::string ini = store_.GetFsPath();
+        return ini.empty() ? WritableDataFolder() : FsFolderOf(ini);
     };
     connect(ui_.正则调试器, &QAction::triggered, this,
             [this, dataFolder] { OpenRegexAssistant(store_, dataFolder(), window_); });

@@ -2,12 +2,15 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/config/SettingsSection.h"
+#include "core/files/SafeRewrite.h"
 #include "core/image/GifEncoder.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "core/ui/FileDialogs.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/WindowGeometry.h"
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
 #include "platform/Trash.h"
 #include "ui_ImageViewerWindow.h"
 
@@ -22,7 +25,6 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPainter>
-#include <QSaveFile>
 #include <QToolButton>
 #include <QWheelEvent>
 
@@ -355,15 +357,21 @@ void ImageViewerWindow::SavePictureCopy(bool shownSize)
         return;
     const QRect box = PictureBox();
     const QImage image = shownSize ? PictureAtSize(box.width(), box.height()) : OwnSizePicture();
-    const platform::QtPath target(saveDialog_->fileName.ToFsName());
-    const QString name = target.FileName();
-    const QString extension = name.section(QLatin1Char('/'), -1).contains(QLatin1Char('.'))
-                                  ? name.section(QLatin1Char('.'), -1).toLower()
-                                  : QString();
+    // Written by the path's bytes: a folder or name in GBK is that very one.
+    const std::string target = saveDialog_->fsPath;
+    const std::string name = SplitFsPath(target).second;
+    const std::size_t dot = name.rfind('.');
+    const QString extension =
+        dot == std::string::npos ? QString() : QString::fromLatin1(name.substr(dot + 1)).toLower();
     const auto bytes = image.isNull() ? std::nullopt : EncodeForExtension(image, extension);
-    QSaveFile file(name);
-    const bool saved =
-        bytes && file.open(QIODevice::WriteOnly) && file.write(*bytes) == bytes->size() && file.commit();
+    bool saved = false;
+    if (bytes && !platform::ItemExists(target)) {
+        saved = platform::WriteNewFile(target, bytes->toStdString()) == 0;
+    } else if (bytes) {
+        SafeRewrite rewrite(target);  // the dialog asked before an existing file is replaced
+        saved = rewrite.ok() && rewrite.Append(std::string_view(bytes->constData(), bytes->size())) &&
+                rewrite.Commit();
+    }
     ShowMessage(saved ? "保存成功！"_t : "保存失败！"_t);
 }
 

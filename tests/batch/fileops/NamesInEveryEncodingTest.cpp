@@ -13,6 +13,7 @@
 #include "core/config/ConfigStore.h"
 #include "core/files/FolderNaming.h"
 #include "core/text/PathParts.h"
+#include "naming/rules/NameColumnSettings.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "platform/FsPath.h"
 #include "platform/QtPath.h"
@@ -179,6 +180,86 @@ TEST_F(NamesInEveryEncoding, TagWritingReadsTheLyricsAndPictureBesideTheSong)
             EXPECT_EQ(written.lyrics, "la la la"_t);
             EXPECT_EQ(written.picture.toStdString(), picture);
             EXPECT_TRUE(Made().empty());
+        }
+    }
+}
+
+TEST_F(NamesInEveryEncoding, TagWritingMixesTypedTextWithTheSongsName)
+{
+    // Templates that put typed Chinese beside [主名]: the lyrics and picture files are named
+    // "歌词_" and "封面_" before the song's name, the whole name in UTF-8 or, beside a song named
+    // in GBK, in GBK as well (both the way such files come out of Chinese Windows).
+    const std::string picture = "\xFF\xD8\xFF\xE0 a picture's bytes";
+    struct Prefixes {
+        const char* label;
+        std::string lyrics;
+        std::string picture;
+    };
+    const Prefixes utf8{"typed text in UTF-8", "歌词_", "封面_"};
+    const Prefixes gbk{"typed text in GBK", "\xB8\xE8\xB4\xCA_", "\xB7\xE2\xC3\xE6_"};
+    for (const Named& folderCase : kFolders) {
+        for (const Named& nameCase : kNames) {
+            for (const Prefixes* prefixes : {&utf8, &gbk}) {
+                if (prefixes == &gbk && nameCase.bytes != kNames[1].bytes)
+                    continue;
+                SCOPED_TRACE(std::string(folderCase.label) + ", " + nameCase.label + ", " + prefixes->label);
+                const std::string& name = nameCase.bytes;
+                const std::string lyricsName = prefixes->lyrics + name + ".lrc";
+                const std::string pictureName = prefixes->picture + name + ".jpg";
+                const std::string folder = Folder(
+                    folderCase.bytes,
+                    {{name + ".mp3", Mp3WithId3v1("old")}, {lyricsName, "la la la"}, {pictureName, picture}});
+                TagEditSettings settings;
+                settings.versionFlags = {0, 1, 0};
+                settings.lyrics = "[父目录段]\\歌词_[主名].lrc"_t;
+                settings.picturePath = "封面_[主名].jpg"_t;
+
+                const Text preview = PreviewAndRun(settings, folder, name + ".mp3");
+                EXPECT_EQ(preview, "<歌词："_t + Shown(folder) + "/歌词_"_t + ShownMainName() +
+                                       ".lrc><图片："_t + Shown(folder) + "/封面_"_t + ShownMainName() +
+                                       ".jpg>"_t);
+                EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
+                const TagRecord written = Id3v2Of(folder + "/" + name + ".mp3");
+                EXPECT_EQ(written.lyrics, "la la la"_t);
+                EXPECT_EQ(written.picture.toStdString(), picture);
+                EXPECT_TRUE(Made().empty());
+            }
+        }
+    }
+}
+
+TEST_F(NamesInEveryEncoding, PathRuleMovesIntoAnExistingFolderAsItShows)
+{
+    // 替换路径 gives each row a whole path in another existing folder, typed as the list shows
+    // it: the row goes into that very folder, also when its name is GBK, never into a UTF-8
+    // look-alike made beside it.
+    const Named targets[] = {{"UTF-8 target", "目标"}, {"GBK target", "\xC4\xBF\xB1\xEA"}};  // 目标
+    for (const Named& folderCase : kFolders) {
+        for (const Named& nameCase : kNames) {
+            for (const Named& targetCase : targets) {
+                SCOPED_TRACE(std::string(folderCase.label) + ", " + nameCase.label + ", " + targetCase.label);
+                const std::string& name = nameCase.bytes;
+                const std::string folder = Folder(folderCase.bytes, {{name + ".txt", "abc"}});
+                const std::string target = (work / "elsewhere" / targetCase.bytes).string();
+                fs::create_directories(target);
+                BatchRequest request;
+                request.settings = ReplaceRenameSettings{.findText = Text("^.*/"),
+                                                         .replacement = Shown(target) + "/"_t,
+                                                         .replacePath = true,
+                                                         .useRegex = true};
+                list = MemoryFileList();
+                list.AddFsRow(folder, name + ".txt");
+                RunBatch(hosts.services, request, list, BatchMode::Preview);
+                const Text preview = list.CellText(0, kColumnPreview);
+                before = ItemsBelow(work);
+                RunBatch(hosts.services, request, list, BatchMode::Execute);
+                EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
+                const std::string moved = target + "/" + name + ".txt";
+                EXPECT_EQ(Made(), std::vector<std::string>{moved});
+                EXPECT_EQ(Read(moved), "abc");
+                EXPECT_EQ(Shown(moved), preview);
+                EXPECT_FALSE(fs::exists(folder + "/" + name + ".txt"));
+            }
         }
     }
 }

@@ -1,8 +1,11 @@
 // Drive captions, drive lookups and the special-folder table.
+#include "batch/run/PathText.h"
 #include "browser/tree/Drives.h"
 #include "browser/tree/SpecialFolders.h"
+#include "core/files/TypedPathBytes.h"
 
 #include "support/TempDir.h"
+#include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -68,4 +71,30 @@ TEST(SpecialFolders, TableAndXdgFolders)
         setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
     else
         unsetenv("XDG_CONFIG_HOME");
+}
+
+// A home folder named in GBK: the special folders below it show as the list shows it, and the
+// typed-path road finds the very folders again; "~" typed in a path is that home.
+TEST(SpecialFolders, AHomeNamedInGbkIsFoundAgain)
+{
+    TempDir dir;
+    const std::string home = (dir / "\xD6\xF7\xC4\xBF\xC2\xBC").string();  // 主目录 in GBK
+    std::filesystem::create_directories(home + "/.config");
+    std::filesystem::create_directories(home + "/桌面");
+    std::filesystem::create_directories(home + "/模板");
+    WriteFileBytes(home + "/.config/user-dirs.dirs",
+                   "XDG_DESKTOP_DIR=\"$HOME/桌面\"\nXDG_TEMPLATES_DIR=\"$HOME/模板\"\n");
+    const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string savedConfig = oldConfig ? oldConfig : "";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(TypedPathBytes(MyDocumentsPath()), home);
+    EXPECT_EQ(TypedPathBytes(DesktopFolderPath()), home + "/桌面");
+    EXPECT_EQ(TypedPathBytes(SpecialFolder(11)), home + "/模板");
+    EXPECT_EQ(TypedPathBytes(SpecialFolder(20)), home);
+    EXPECT_EQ(TypedPathBytes(ExpandTypedHome("~/模板"_t)), home + "/模板");
+    setenv("HOME", oldHome.c_str(), 1);
+    if (oldConfig)
+        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
 }

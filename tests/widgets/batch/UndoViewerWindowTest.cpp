@@ -8,6 +8,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
+#include "core/files/FolderNaming.h"
 #include "support/MessageRecorder.h"
 #include "support/TempDir.h"
 
@@ -307,4 +308,47 @@ TEST(UndoViewerWindow, GbkNamesAreListedAndReportedDecoded)
     ASSERT_EQ(summaries.bodies.size(), 1u);
     EXPECT_NE(summaries.bodies[0].find(shownFolder + "/gone.new"_t), Text::npos)
         << summaries.bodies[0].ToUtf8();
+}
+
+// Each name of the table (UTF-8 Chinese, GBK Chinese, UTF-8 accented with an emoji, bytes valid
+// in neither) renamed in a UTF-8 and in a GBK folder, undone from the viewer: the item is back
+// under its own bytes, and the list shows it as the list shows that name.
+TEST(UndoViewerWindow, EveryNameIsGivenBackByItsBytes)
+{
+    namespace fs = std::filesystem;
+    const std::string names[] = {"歌曲.txt", "\xB8\xE8\xB4\xCA.txt", "caf\xC3\xA9\xF0\x9F\x98\x80.txt",
+                                 "a\xFF\xFE.txt"};
+    for (const std::string folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
+        SCOPED_TRACE(folderName == "文件夹" ? "a UTF-8 folder" : "a GBK folder");
+        MessageRecorder answers;
+        RenamedRuns runs(0);
+        const fs::path folder = runs.dir / folderName;
+        fs::create_directories(folder);
+        UndoRecord record;
+        const auto shared = std::make_shared<const std::string>(folder.string());
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            const std::string renamed = std::to_string(i) + ".new";
+            std::ofstream(folder / renamed) << names[i];
+            record.Add(RenameUndoEntry::Local(shared, names[i], renamed, false));
+        }
+        runs.services.History().Push(std::move(record));
+
+        Viewer viewer(runs.services, runs.list);
+        viewer.Choose(0);
+        viewer.Click("按钮撤销");
+        std::vector<std::string> listed;
+        for (int row = 0; row < runs.list.RowCount(); ++row)
+            listed.push_back(runs.list.CellText(row, kColumnName).bytes());
+        std::sort(listed.begin(), listed.end());
+        std::vector<std::string> expected;
+        for (const std::string& name : names) {
+            std::ifstream in(folder / name);
+            std::string content;
+            std::getline(in, content);
+            EXPECT_EQ(content, name) << "back under its bytes";
+            expected.push_back(FsNameText(name, nullptr, ReadFolderNaming(folder.string())).bytes());
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(listed, expected);
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/ui/FolderPicker.h"
 
 #include "support/TempDir.h"
+#include "support/widgets/FileDialogAnswer.h"
 #include "support/widgets/ModalHelpers.h"
 
 #include <gtest/gtest.h>
@@ -11,13 +12,13 @@
 #include "core/ui/QtTranslations.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -167,6 +168,7 @@ TEST(FileDialogs, BoundDialogOpensWithTheGivenSettings)
 {
     TempDir dir;
     WriteFileBytes(dir / "one.txt", "1");
+    WriteFileBytes(dir / "two.dat", "2");
     QWidget window;
     auto* common = new CommonFileDialog(&window, QString::fromUtf8("通用对话框1"));
     FileDialogWrapper wrapper;
@@ -174,22 +176,77 @@ TEST(FileDialogs, BoundDialogOpensWithTheGivenSettings)
     wrapper.Bind(common);
 
     QString title;
-    QString directory;
+    QString box;
+    QStringList listed;
     WhenModalOpens([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* dialog = qobject_cast<FolderDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        directory = dialog->directory().absolutePath();
-        dialog->selectFile(QStringLiteral("one.txt"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("文件夹树"));
+        box = dialog->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"))->text();
+        listed = Captions(tree->currentItem());
+        AnswerFileDialog(modal, (dir / "one.txt").string());
     });
     EXPECT_TRUE(wrapper.OpenWith({.title = "打开"_t,
                                   .filter = Text("Text|*.txt"),
                                   .initialFolder = Text::FromFsName(dir.path().string())}));
     EXPECT_EQ(title, QString::fromUtf8("打开"));
-    EXPECT_EQ(directory, QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(box, QString::fromStdString(dir.path().string()));
+    EXPECT_EQ(listed, QStringList{QStringLiteral("one.txt")}) << "only the files of the type";
     EXPECT_EQ(wrapper.SelectedPath(), Text::FromFsName((dir / "one.txt").string()));
+    EXPECT_EQ(common->fsPath, (dir / "one.txt").string());
     EXPECT_EQ(window.findChild<CommonFileDialog*>(QString::fromUtf8("通用对话框1")), common);
+}
+
+// The open and save dialogs list files whose names are in GBK bytes, or in bytes valid in no
+// encoding, in a UTF-8 and in a GBK folder, and hand back their real bytes: several chosen in
+// the tree, one typed as it shows, a new one typed into a GBK folder.
+TEST(FileDialogs, FilesNamedInAnyEncodingAreChosenByTheirBytes)
+{
+    TempDir dir;
+    // 歌词 in GBK beside 歌曲 in UTF-8; the folders 文件夹 in UTF-8 and 中文 in GBK.
+    const std::string names[] = {"歌曲.txt", "\xB8\xE8\xB4\xCA.txt", "caf\xC3\xA9.txt", "a\xFF\xFE.txt"};
+    for (const std::string folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
+        SCOPED_TRACE(folderName == "文件夹" ? "UTF-8 folder" : "GBK folder");
+        const std::string folder = (dir / folderName).string();
+        std::filesystem::create_directories(folder);
+        for (const std::string& name : names)
+            WriteFileBytes(folder + "/" + name, name);
+
+        // All of them chosen in the tree.
+        WhenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<FolderDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            dialog->SelectFsPath(folder);
+            auto* tree = dialog->findChild<QTreeWidget*>(QStringLiteral("文件夹树"));
+            QTreeWidgetItem* folderItem = tree->currentItem();
+            folderItem->setExpanded(true);
+            ASSERT_EQ(folderItem->childCount(), 4);
+            tree->setCurrentItem(folderItem->child(0));
+            for (int i = 0; i < folderItem->childCount(); ++i)
+                folderItem->child(i)->setSelected(true);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+        std::vector<std::string> chosen = ChooseFilesToOpen(nullptr, "打开"_t, "全部文件|*.*"_t);
+        std::sort(chosen.begin(), chosen.end());
+        std::vector<std::string> expected;
+        for (const std::string& name : names)
+            expected.push_back(folder + "/" + name);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(chosen, expected);
+
+        // Each typed as it shows.
+        for (const std::string& name : names) {
+            WhenModalOpens([&](QWidget* modal) { AnswerFileDialog(modal, folder + "/" + name); });
+            EXPECT_EQ(ChooseFileToOpen(nullptr, "打开"_t, "全部文件|*.*"_t, folder), folder + "/" + name);
+        }
+
+        // A new file typed into the folder, and an existing one replaced after the question.
+        WhenModalOpens([&](QWidget* modal) { AnswerFileDialog(modal, folder + "/新.txt"); });
+        EXPECT_EQ(ChooseFileToSave(nullptr, "保存"_t, "txt文件|*.txt"_t), folder + "/新.txt");
+        WhenModalOpens([&](QWidget* modal) { AnswerFileDialog(modal, folder + "/" + names[1], true); });
+        EXPECT_EQ(ChooseFileToSave(nullptr, "保存"_t, "txt文件|*.txt"_t), folder + "/" + names[1]);
+    }
 }
 
 }  // namespace

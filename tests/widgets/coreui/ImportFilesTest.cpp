@@ -10,21 +10,17 @@
 
 namespace {
 
-QString PathText(const std::filesystem::path& path)
-{
-    return QString::fromStdString(path.string());
-}
-
 TEST(ImportFiles, PathsAndContentsAreJoinedByLineBreaks)
 {
     TempDir dir;
     WriteFileBytes(dir / "a.txt", "first\r\nline");
     WriteFileBytes(dir / "b.txt", std::string("zero\0after", 10));
-    const QStringList files{PathText(dir / "a.txt"), PathText(dir / "b.txt"), PathText(dir / "missing.txt")};
+    const std::vector<std::string> files{(dir / "a.txt").string(), (dir / "b.txt").string(),
+                                         (dir / "missing.txt").string()};
 
     QPlainTextEdit edit;
-    AppendFilesToEditBox(false, &edit, files.mid(0, 2));
-    EXPECT_EQ(EditBoxText(&edit), Text::FromQString(files[0] + QStringLiteral("\r\n") + files[1]));
+    AppendFilesToEditBox(false, &edit, {files[0], files[1]});
+    EXPECT_EQ(EditBoxText(&edit), Text::FromUtf8(files[0] + "\r\n" + files[1]));
 
     edit.setPlainText(QStringLiteral("kept"));
     AppendFilesToEditBox(true, &edit, files);
@@ -42,7 +38,8 @@ TEST(ImportFiles, AsksWithTheTitleAndFilterOfItsKind)
         SetOpenFilesChooser([&](QWidget*, const QString& title, const QString& filter) {
             titles << title;
             filterSeen = filter;
-            return titles.size() == 1 ? QStringList{PathText(dir / "c.txt")} : QStringList();
+            return titles.size() == 1 ? std::vector<std::string>{(dir / "c.txt").string()}
+                                      : std::vector<std::string>();
         });
     QPlainTextEdit edit;
     ImportFilesIntoEditBox(true, &edit);

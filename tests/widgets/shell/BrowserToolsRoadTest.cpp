@@ -11,12 +11,12 @@
 #include "shell/ui/controllers/ListFilterController.h"
 #include "shell/ui/controllers/ListViewController.h"
 #include "support/NoPermissionOverride.h"
+#include "support/widgets/FileDialogAnswer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -173,12 +173,7 @@ TEST(BrowserTools, ExportWritesTheExpressionAsGbBytesAndReportsAFolderItCannotWr
     ASSERT_FALSE(In<QCheckBox>(exporter, "选择框打开")->isChecked());
 
     auto exportTo = [&](const fs::path& path) {
-        WhenModalOpens([path](QWidget* dialog) {
-            auto* picker = qobject_cast<QFileDialog*>(dialog);
-            ASSERT_NE(picker, nullptr);
-            picker->selectFile(QString::fromStdString(path.string()));
-            QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
-        });
+        WhenModalOpens([path](QWidget* dialog) { ASSERT_TRUE(AnswerFileDialog(dialog, path.string())); });
         session.host->asked.clear();
         Click(In<QPushButton>(exporter, "按钮导出"));
     };

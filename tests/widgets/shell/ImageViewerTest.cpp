@@ -7,9 +7,9 @@
 #include "shell/ui/preview/ImageViewerWindow.h"
 #include "shell/ui/preview/ItemPreview.h"
 #include "support/NoPermissionOverride.h"
+#include "support/widgets/FileDialogAnswer.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QMovie>
@@ -59,13 +59,11 @@ void ClickTool(ImageViewerWindow* viewer, const char* name)
 }
 
 // Saves through the save dialog, answered with `target`.
-void SaveAs(ImageViewerWindow* viewer, Qt::Key key, const std::filesystem::path& target)
+void SaveAs(ImageViewerWindow* viewer, Qt::Key key, const std::filesystem::path& target,
+            bool replacing = false)
 {
-    WhenModalOpens([target](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectFile(QString::fromStdString(target.string()));
-        QMetaObject::invokeMethod(dialog, "accept");
+    WhenModalOpens([target, replacing](QWidget* modal) {
+        ASSERT_TRUE(AnswerFileDialog(modal, target.string(), replacing));
     });
     QTest::keyClick(viewer, key);
 }
@@ -174,6 +172,19 @@ TEST(ImageViewer, SavedCopiesTakeTheFormatOfTheirExtension)
     EXPECT_EQ(ToolOutput({"identify", "-format", "%m %wx%h", (files / "shown.gif").string()}), "GIF 496x372");
     ASSERT_EQ(session.host->asked.size(), 2u);
     EXPECT_EQ(session.host->asked[0].text, "保存成功！"_t);
+    // Into a folder named in GBK, under a name in GBK that is there already (the dialog asks
+    // first): that very file.
+    const std::filesystem::path gbk = files / "\xCD\xBC\xC6\xAC";  // 图片
+    std::filesystem::create_directory(gbk);
+    WriteFileBytes(gbk / "\xB8\xB1\xB1\xBE.png", "old");  // 副本
+    SaveAs(viewer, Qt::Key_L, gbk / "\xB8\xB1\xB1\xBE.png", true);
+    // Read by its bytes (the tool's command line would take the name through a QString).
+    const QByteArray saved = QByteArray::fromStdString(ReadFileBytes(gbk / "\xB8\xB1\xB1\xBE.png"));
+    EXPECT_TRUE(saved.startsWith("\x89PNG"));
+    EXPECT_EQ(QImage::fromData(saved).size(), QSize(800, 600));
+    ASSERT_EQ(session.host->asked.size(), 3u);
+    EXPECT_EQ(session.host->asked[2].text, "保存成功！"_t);
+    session.host->asked.pop_back();
 
     std::filesystem::create_directory(files / "locked");
     std::filesystem::permissions(files / "locked",

@@ -5,9 +5,9 @@
 #include "ListRoadFixture.h"
 
 #include "browser/list/FileListModel.h"
+#include "core/ui/FolderDialog.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,17 @@ TEST_F(ImportOtherMenuRoad, FilesPickedInTheDialogAreListed)
     ASSERT_NO_FATAL_FAILURE(GoTo(session.dir.path()));
     QString title;
     WhenModalOpens([&](QWidget* dialog) {
-        auto* picker = qobject_cast<QFileDialog*>(dialog);
+        auto* picker = qobject_cast<FolderDialog*>(dialog);
         ASSERT_NE(picker, nullptr);
         title = picker->windowTitle();
-        picker->setDirectory(QString::fromStdString(folder.string()));
-        auto* names = picker->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(names, nullptr);
-        names->setText(QStringLiteral("\"abc.txt\" \"b c.txt\""));
+        // Two files chosen in the tree.
+        picker->SelectFsPath((folder / "abc.txt").string());
+        auto* tree = picker->findChild<QTreeWidget*>(QStringLiteral("文件夹树"));
+        picker->SelectFsPath((folder / "b c.txt").string());
+        ASSERT_EQ(tree->selectedItems().size(), 1);
+        QTreeWidgetItem* second = tree->currentItem();
+        picker->SelectFsPath((folder / "abc.txt").string());
+        second->setSelected(true);
         QMetaObject::invokeMethod(picker, "accept", Qt::QueuedConnection);
     });
     ASSERT_NO_FATAL_FAILURE(ClickImportOtherItem("直接选择多个文件"));

@@ -273,9 +273,8 @@ TEST_F(ListCommandsRoad, SendToHandsEachPathToTheProgramAsOneArgument)
     WriteFileBytes(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + out.string() +
                                 "\"\nprintf '%s\\n' \"$#\" >> \"" + out.string() + "\"\n");
     fs::permissions(program, fs::perms::owner_all);
-    const OpenFilesChooser saved = SetOpenFilesChooser([&](QWidget*, const QString&, const QString&) {
-        return QStringList{QString::fromStdString(program.string())};
-    });
+    const OpenFilesChooser saved = SetOpenFilesChooser(
+        [&](QWidget*, const QString&, const QString&) { return std::vector<std::string>{program.string()}; });
     ASSERT_NO_FATAL_FAILURE(SelectRows({"a\"; touch pwned; \".txt"}));
     ClickMenuItem(0, "更多功能_列表发送到");
     SetOpenFilesChooser(saved);

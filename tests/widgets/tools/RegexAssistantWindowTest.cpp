@@ -191,9 +191,8 @@ TEST(RegexAssistantWindow, BatchOverChosenFilesWritesTheResultFolders)
                    "\xEF\xBB\xBF"
                    "56中");
     WriteFileBytes(kit.dir / "c.txt", Text("78中文"_t).bytes());
-    const QStringList files = {QString::fromStdString((kit.dir / "a.txt").string()),
-                               QString::fromStdString((kit.dir / "b.txt").string()),
-                               QString::fromStdString((kit.dir / "c.txt").string())};
+    const std::vector<std::string> files = {(kit.dir / "a.txt").string(), (kit.dir / "b.txt").string(),
+                                            (kit.dir / "c.txt").string()};
     const OpenFilesChooser saved = SetOpenFilesChooser([&](QWidget*, const QString& title, const QString&) {
         EXPECT_TRUE(title == N("正则批量提取的文件：") || title == N("正则批量替换的文件："));
         return files;
@@ -291,12 +290,12 @@ TEST(RegexAssistantWindow, AChangeDuringTheExtractionStartsItAgain)
 TEST(RegexAssistantWindow, ASecondClickOnTheRunningBatchStopsIt)
 {
     RegexAssistantKit kit;
-    QStringList files;
+    std::vector<std::string> files;
     // More files than one stretch without letting events run gets through.
     for (int i = 0; i < 2000; ++i) {
         const std::filesystem::path path = kit.dir / ("f" + std::to_string(i) + ".txt");
         WriteFileBytes(path, std::string("12"));
-        files << QString::fromStdString(path.string());
+        files.push_back(path.string());
     }
     const OpenFilesChooser saved =
         SetOpenFilesChooser([&](QWidget*, const QString&, const QString&) { return files; });
