@@ -2,7 +2,7 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/config/SettingsSection.h"
-#include "core/files/SafeRewrite.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "core/image/GifEncoder.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
