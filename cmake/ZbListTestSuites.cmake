@@ -1,0 +1,40 @@
+# cmake -D PROGRAM=... -D OUTPUT=... [-D PREFIX=...] [-D ENVIRONMENT=...] [-D WORKING_DIRECTORY=...]
+#       -P ZbListTestSuites.cmake
+# Writes OUTPUT: a ctest test per test suite of the Google Test program PROGRAM (see
+# ZbTestSuites.cmake).
+execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
+                WORKING_DIRECTORY "${WORKING_DIRECTORY}"
+                TIMEOUT 60
+                OUTPUT_VARIABLE listing
+                ERROR_VARIABLE errors
+                RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${result}):\n${listing}\n${errors}")
+endif()
+
+# A suite's line starts in the first column and ends with a dot (then perhaps "  # TypeParam =
+# ..."); its tests follow, indented.
+string(REPLACE ";" "\\;" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(script "")
+set(suites "")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
+    set(suite "${CMAKE_MATCH_1}")
+    if(suite MATCHES "^DISABLED_" OR suite IN_LIST suites)
+      continue()
+    endif()
+    list(APPEND suites "${suite}")
+    string(APPEND script
+      "add_test([==[${PREFIX}${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+      "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
+    if(ENVIRONMENT)
+      string(APPEND script
+        "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+    endif()
+  endif()
+endforeach()
+if(NOT suites)
+  message(FATAL_ERROR "${PROGRAM} lists no test suite:\n${listing}")
+endif()
+file(WRITE "${OUTPUT}" "${script}")
