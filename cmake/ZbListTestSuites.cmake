@@ -2,6 +2,7 @@
 #       -P ZbListTestSuites.cmake
 # Writes OUTPUT: a ctest test per test suite of the Google Test program PROGRAM (see
 # ZbTestSuites.cmake).
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 WORKING_DIRECTORY "${WORKING_DIRECTORY}"
                 TIMEOUT 60
