@@ -14,28 +14,37 @@ if(NOT result EQUAL 0)
 endif()
 
 # A suite's line starts in the first column and ends with a dot (then perhaps "  # TypeParam =
-# ..."); its tests follow, indented.
+# ...") and its tests follow, indented. A suite's cost is its number of tests: ctest starts the
+# costliest first, so that no long suite is left to run alone at the end.
 string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
-set(script "")
 set(suites "")
+set(suite "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
     set(suite "${CMAKE_MATCH_1}")
     if(suite MATCHES "^DISABLED_" OR suite IN_LIST suites)
+      set(suite "")
       continue()
     endif()
     list(APPEND suites "${suite}")
-    string(APPEND script
-      "add_test([==[${PREFIX}${suite}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
-      "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==])\n")
-    if(ENVIRONMENT)
-      string(APPEND script
-        "set_tests_properties([==[${PREFIX}${suite}]==] PROPERTIES ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
-    endif()
+    set(count_${suite} 0)
+  elseif(suite AND line MATCHES "^  [^ ]")
+    math(EXPR count_${suite} "${count_${suite}} + 1")
   endif()
 endforeach()
 if(NOT suites)
   message(FATAL_ERROR "${PROGRAM} lists no test suite:\n${listing}")
 endif()
+set(script "")
+foreach(suite IN LISTS suites)
+  set(name "[==[${PREFIX}${suite}]==]")
+  string(APPEND script
+    "add_test(${name} [==[${PROGRAM}]==] [==[--gtest_filter=${suite}.*]==])\n"
+    "set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]"
+    " COST ${count_${suite}})\n")
+  if(ENVIRONMENT)
+    string(APPEND script "set_tests_properties(${name} PROPERTIES ENVIRONMENT [==[${ENVIRONMENT}]==])\n")
+  endif()
+endforeach()
 file(WRITE "${OUTPUT}" "${script}")
