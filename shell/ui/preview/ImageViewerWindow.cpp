@@ -2,7 +2,6 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/config/SettingsSection.h"
-#include "platform/rewrite/SafeRewrite.h"
 #include "core/image/GifEncoder.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
@@ -12,6 +11,7 @@
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/Trash.h"
+#include "platform/rewrite/SafeRewrite.h"
 #include "ui_ImageViewerWindow.h"
 
 #include <QApplication>

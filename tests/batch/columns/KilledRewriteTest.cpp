@@ -1,8 +1,8 @@
 // A process killed in the middle of a rewrite, then the next start: every file holds its old or
 // its new bytes, and no hidden working file of the killed process remains. What other processes
 // (or other programs) keep is left alone.
-#include "batch/columns/CipherColumn.h"
 #include "batch/cipher/FileCipher.h"
+#include "batch/columns/CipherColumn.h"
 #include "batch/columns/TagEditSettings.h"
 #include "batch/columns/TextContentSettings.h"
 #include "batch/run/RunBatch.h"

@@ -2,9 +2,9 @@
 // symbolic link copied into a target folder is never written through, a file with several hard
 // links changes under every name, its owner and group stay (or the row is refused), a FIFO among the
 // rows never holds a run up, and each failure names its real cause.
+#include "batch/cipher/FileCipher.h"
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherColumn.h"
-#include "batch/cipher/FileCipher.h"
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"
