@@ -36,6 +36,7 @@ std::string HomeFsPath()
 {
     if (const char* home = std::getenv("HOME"); home && home[0] == '/')
         return home;
+    // No HOME: the password database knows the user's home; never a shared folder instead.
     std::vector<char> buffer(16384);
     struct passwd entry {};
     struct passwd* found = nullptr;

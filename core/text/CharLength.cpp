@@ -23,6 +23,17 @@ bool IsAsciiBytes(std::string_view data)
     return true;
 }
 
+char32_t NextUtf8CodePoint(std::string_view bytes, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+    for (std::size_t k = 1; k < length && at + k < bytes.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
+    at += length;
+    return code;
+}
+
 bool IsWellFormedUtf8(std::string_view bytes)
 {
     const std::size_t size = bytes.size();

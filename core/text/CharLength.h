@@ -41,6 +41,10 @@ bool IsWellFormedGb18030(std::string_view bytes);
 bool IsAsciiBytes(std::string_view data);
 bool IsWellFormedUtf8(std::string_view data);
 
+// The code point of the UTF-8 character at `at` in well-formed UTF-8, `at` moved past it (bytes
+// that end inside a character give what they hold).
+char32_t NextUtf8CodePoint(std::string_view bytes, std::size_t& at);
+
 // Calls visit(start, length) for each character in order.
 template <typename Visit>
 void ForEachChar(std::string_view bytes, Visit&& visit)

@@ -14,18 +14,8 @@ namespace {
 std::vector<char32_t> Utf8Chars(std::string_view bytes)
 {
     std::vector<char32_t> chars;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1F
-                        : length == 3 ? lead & 0x0F
-                                      : lead & 0x07;
-        for (std::size_t k = 1; k < length && at + k < bytes.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(bytes[at + k]) & 0x3F);
-        chars.push_back(code);
-        at += length;
-    }
+    for (std::size_t at = 0; at < bytes.size();)
+        chars.push_back(NextUtf8CodePoint(bytes, at));
     return chars;
 }
 

@@ -26,15 +26,7 @@ public:
     {
         if (at_ >= bytes_.size())
             return false;
-        const auto lead = static_cast<unsigned char>(bytes_[at_]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1   ? lead
-                        : length == 2 ? lead & 0x1F
-                        : length == 3 ? lead & 0x0F
-                                      : lead & 0x07;
-        for (std::size_t k = 1; k < length && at_ + k < bytes_.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(bytes_[at_ + k]) & 0x3F);
-        at_ += length;
+        const char32_t code = NextUtf8CodePoint(bytes_, at_);
         out = {code, ClassifyChar(code)};
         return true;
     }

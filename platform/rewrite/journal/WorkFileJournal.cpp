@@ -7,7 +7,6 @@
 #include "platform/rewrite/journal/PrivateFolderChain.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <stdlib.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -181,20 +180,6 @@ int NoteFolder(const std::string& folder)
     return error;
 }
 
-std::string HomeFolder()
-{
-    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
-        return home;
-    // No HOME: the password database knows the user's home; never a shared folder instead.
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_dir && found->pw_dir[0] == '/')
-        return found->pw_dir;
-    return std::string();
-}
-
 constexpr const char* kProgramStateName = "zelkbrenvik";
 constexpr const char* kJournalFolderName = "work-files";
 
@@ -203,7 +188,7 @@ std::string StateFolder()
 {
     if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/')
         return xdg;
-    const std::string home = HomeFolder();
+    const std::string home = HomeFsPath();
     return home.empty() ? home : home + "/.local/state";
 }
 

@@ -64,6 +64,18 @@ protected:
         return st;
     }
 
+    // Undoes the newest run: a.txt's access time is `old`'s again (read before the facts read the
+    // bytes) and every item of the folder is as `before`.
+    void UndoAndExpectAsBefore(const struct stat& old, const std::map<std::string, std::string>& before)
+    {
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        const struct stat now = Stat(dir / "a.txt");
+        EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
+        EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
+        EXPECT_EQ(FolderFacts(dir.path()), before);
+    }
+
     const QDateTime newYear{QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime};
     // Files f0.txt .. f<count-1>.txt, listed after the others.
     std::vector<std::string> AddManyFiles(int count)
@@ -257,12 +269,7 @@ TEST_F(FileTimeColumnTest, AFileListedTwiceThroughHardLinksGetsItsOldTimesBack)
     Execute({.setModified = true, .modified = newYear, .setAccessed = true, .accessed = newYear});
     ASSERT_EQ(list.CellText(list.RowCount() - 1, kColumnPreview), "√"_t);
 
-    MemoryFileList undone;
-    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
-    const struct stat now = Stat(dir / "a.txt");  // before reading the bytes again
-    EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
-    EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
-    EXPECT_EQ(FolderFacts(dir.path()), before);
+    UndoAndExpectAsBefore(old, before);
 }
 
 // A process that may use one core does every row on the run's own thread with one job for all:
@@ -303,12 +310,7 @@ TEST_F(FileTimeColumnTest, OnOneCoreEveryRowIsDoneAndUndoneAsWithWorkers)
     EXPECT_EQ(ItemFacts(dir / "f7.txt"), before.at("f7.txt")) << "a failed file is left as it was";
     EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u + 38u + 2u);
 
-    MemoryFileList undone;
-    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
-    const struct stat now = Stat(dir / "a.txt");  // before reading the bytes again
-    EXPECT_EQ(now.st_atim.tv_sec, old.st_atim.tv_sec);
-    EXPECT_EQ(now.st_atim.tv_nsec, old.st_atim.tv_nsec);
-    EXPECT_EQ(FolderFacts(dir.path()), before);
+    UndoAndExpectAsBefore(old, before);
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 

@@ -148,6 +148,17 @@ protected:
         return r2;
     }
 
+    // The one row is done and its song holds the lyrics "la la la" and `picture`, read from the
+    // files beside it: nothing new was made.
+    void ExpectSongTagged(const std::string& songFsPath, const std::string& picture)
+    {
+        EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
+        const TagRecord written = Id3v2Of(songFsPath);
+        EXPECT_EQ(written.lyrics, "la la la"_t);
+        EXPECT_EQ(written.picture.toStdString(), picture);
+        EXPECT_TRUE(Made().empty());
+    }
+
     TempDir dir;
     const fs::path work = dir / "w";
     RecordingHosts hosts;
@@ -175,11 +186,7 @@ TEST_F(NamesInEveryEncoding, TagWritingReadsTheLyricsAndPictureBesideTheSong)
             const Text preview = PreviewAndRun(settings, folder, name + ".mp3");
             EXPECT_EQ(preview, "<歌词："_t + Shown(folder + "/" + name + ".lrc") + "><图片："_t +
                                    Shown(folder + "/" + name + ".jpg") + ">"_t);
-            EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
-            const TagRecord written = Id3v2Of(folder + "/" + name + ".mp3");
-            EXPECT_EQ(written.lyrics, "la la la"_t);
-            EXPECT_EQ(written.picture.toStdString(), picture);
-            EXPECT_TRUE(Made().empty());
+            ExpectSongTagged(folder + "/" + name + ".mp3", picture);
         }
     }
 }
@@ -218,11 +225,7 @@ TEST_F(NamesInEveryEncoding, TagWritingMixesTypedTextWithTheSongsName)
                 EXPECT_EQ(preview, "<歌词："_t + Shown(folder) + "/歌词_"_t + ShownMainName() +
                                        ".lrc><图片："_t + Shown(folder) + "/封面_"_t + ShownMainName() +
                                        ".jpg>"_t);
-                EXPECT_EQ(list.CellText(0, kColumnPreview), "√"_t);
-                const TagRecord written = Id3v2Of(folder + "/" + name + ".mp3");
-                EXPECT_EQ(written.lyrics, "la la la"_t);
-                EXPECT_EQ(written.picture.toStdString(), picture);
-                EXPECT_TRUE(Made().empty());
+                ExpectSongTagged(folder + "/" + name + ".mp3", picture);
             }
         }
     }
