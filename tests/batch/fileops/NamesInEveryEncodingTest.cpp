@@ -21,6 +21,7 @@
 #include "platform/ShellLinkWriter.h"
 #include "support/BatchTestKit.h"
 #include "support/Mp3Files.h"
+#include "support/PictureBytes.h"
 #include "support/TempDir.h"
 #include "support/TextPrinting.h"
 #include "tags/TagDispatch.h"
@@ -28,7 +29,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -69,17 +69,6 @@ std::set<std::string> ItemsBelow(const fs::path& root)
 Text Shown(const std::string& fsPath)
 {
     return FsPathTextInFolders(fsPath);
-}
-
-std::string PngBytes(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
 }
 
 QSize PictureSize(const std::string& fsPath)
@@ -340,7 +329,7 @@ TEST_F(NamesInEveryEncoding, ColumnsThatMakeFilesPutThemWhereThePreviewSays)
         {"图片",
          [&](const std::string& folder, const std::string& name) {
              // The watermark picture is typed as the list shows it.
-             Folder(folder, {{name + ".png", PngBytes(40, 20)}, {name + "-mark.png", PngBytes(2, 2)}});
+             Folder(folder, {{name + ".png", RedPngBytes(40, 20)}, {name + "-mark.png", RedPngBytes(2, 2)}});
              const std::string in = (work / folder).string();
              ImageColumnSettings settings;
              settings.watermark = true;

@@ -20,9 +20,9 @@
 #include "shell/ui/preview/MediaPlayerWindow.h"
 #include "shell/ui/preview/TextReaderWindow.h"
 
+#include "support/PictureBytes.h"
+
 #include <QAction>
-#include <QBuffer>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMediaPlayer>
@@ -73,17 +73,6 @@ std::string SilentWav()
     return wav;
 }
 
-std::string Png(int width, int height)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toStdString();
-}
-
 // The work folder: in each folder of kFolders, for each name of kNames, a folder holding
 // "inside.txt" and the files <name>.txt, <name>.png and <name>.wav.
 class Items {
@@ -96,7 +85,7 @@ public:
                 fs::create_directories(place / name.bytes);
                 WriteFileBytes(place / name.bytes / "inside.txt", "inside");
                 WriteFileBytes(place / (name.bytes + ".txt"), "正文：" + std::string(name.what));
-                WriteFileBytes(place / (name.bytes + ".png"), Png(8, 6));
+                WriteFileBytes(place / (name.bytes + ".png"), RedPngBytes(8, 6));
                 WriteFileBytes(place / (name.bytes + ".wav"), SilentWav());
             }
     }
