@@ -3,7 +3,7 @@
 one table.
 
     compare_fileops.py BENCH_DIR WORK_DIR [--rounds N] [--pictures N] [--picture-rounds N]
-                       [--baseline DIR]
+                       [--baseline DIR] [--rows ROW,...]
 
 BENCH_DIR holds the bench_* programs of a Release build; the fixtures are made in WORK_DIR (the
 caller removes it). Each measurement runs N times, ours and the peer's in the same round, and the
@@ -31,6 +31,9 @@ command, except the utimensat loop, timed inside its program. The same work on b
 - 密钥: DES (ECB, PKCS#5 padding) over 256 MiB; `openssl enc -des-ecb` (legacy provider).
 - 图片: JPEGs of 4000 × 3000 scaled to 50 % in place; `mogrify -resize 50%`. --pictures sets
   how many (500 by default) and --picture-rounds how many rounds they get (the rest are long).
+
+--rows runs only some of them (every one by default): text, text-undo, time, split-merge, des,
+pictures; only their fixtures are made.
 """
 
 import argparse
@@ -109,8 +112,11 @@ def same_bytes(a, b):
     return subprocess.run(["cmp", "-s", a, b]).returncode == 0
 
 
+ROWS = ("text", "text-undo", "time", "split-merge", "des", "pictures")
+
+
 class Fixtures:
-    def __init__(self, bench_dir, work, pictures):
+    def __init__(self, bench_dir, work, pictures, rows):
         make = lambda *args: run([os.path.join(bench_dir, "bench_fileop_fixtures"), *args],
                                  env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         self.text = os.path.join(work, "text")
@@ -119,13 +125,19 @@ class Fixtures:
         self.des_master = os.path.join(work, "des.bin")
         self.picture = os.path.join(work, "master.jpg")
         self.pictures = pictures
-        make("text", self.text, str(TEXT_FILES))
         self.times = os.path.join(work, "times")
-        make("text", self.times, str(TIME_FILES))
-        make("text", self.big_text, str(BIG_TEXT_FILES), str(BIG_TEXT_KIB))
-        make("bytes", self.big, str(BIG_MIB))
-        make("bytes", self.des_master, str(DES_MIB))
-        make("jpeg", self.picture, str(PICTURE[0]), str(PICTURE[1]))
+        if "text" in rows or "text-undo" in rows:
+            make("text", self.text, str(TEXT_FILES))
+        if "time" in rows:
+            make("text", self.times, str(TIME_FILES))
+        if "text-undo" in rows:
+            make("text", self.big_text, str(BIG_TEXT_FILES), str(BIG_TEXT_KIB))
+        if "split-merge" in rows:
+            make("bytes", self.big, str(BIG_MIB))
+        if "des" in rows:
+            make("bytes", self.des_master, str(DES_MIB))
+        if "pictures" in rows:
+            make("jpeg", self.picture, str(PICTURE[0]), str(PICTURE[1]))
         for name in ("split", "peer_split", "des", "peer_des", "pictures"):
             clear(os.path.join(work, name))
         self.work = work
@@ -345,14 +357,18 @@ def main():
     parser.add_argument("--pictures", type=int, default=500)
     parser.add_argument("--picture-rounds", type=int, default=1)
     parser.add_argument("--baseline", help="a build folder of the program before the undo guards")
+    parser.add_argument("--rows", default=",".join(ROWS), help="the rows to run, of " + ", ".join(ROWS))
     a = parser.parse_args()
+    rows = a.rows.split(",")
+    if any(row not in ROWS for row in rows):
+        fail(f"--rows takes some of {', '.join(ROWS)}")
     baseline = os.path.join(a.baseline, "bench_fileop_columns") if a.baseline else None
     for tool in ("sed", "split", "cat", "openssl", "mogrify", "identify", "cmp"):
         if not shutil.which(tool):
             fail(f"{tool} is not installed")
 
     say(f"fixtures under {a.work_dir}")
-    fx = Fixtures(a.bench_dir, a.work_dir, a.pictures)
+    fx = Fixtures(a.bench_dir, a.work_dir, a.pictures, rows)
     t = collections.defaultdict(list)
     t.update({k: [] for k in ["text", "sed", "small_execute", "small_undo", "small_sed", "small_restore", "big_execute",
                          "big_undo", "big_sed", "big_restore", "time", "utimensat", "split", "peer_split", "merge", "cat", "des",
@@ -362,8 +378,9 @@ def main():
         t["base_" + key] = []
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
-        text_round(a.bench_dir, fx, t, r)
-        for folder, key in ((fx.text, "small"), (fx.big_text, "big")):
+        if "text" in rows:
+            text_round(a.bench_dir, fx, t, r)
+        for folder, key in ((fx.text, "small"), (fx.big_text, "big")) if "text-undo" in rows else ():
             # Each program's goals are its ratios against the peers of the same round.
             sides = [lambda: text_undo_round(a.bench_dir, folder, t, key),
                      lambda: text_undo_peers(a.bench_dir, folder, t, key)]
@@ -372,10 +389,13 @@ def main():
                           lambda: text_undo_peers(a.bench_dir, folder, t, "base_" + key)]
             for side in in_turn(sides, r):
                 side()
-        time_round(a.bench_dir, fx, t, r, baseline)
-        split_merge_round(a.bench_dir, fx, t, r)
-        des_round(a.bench_dir, fx, t, r)
-        if r <= a.picture_rounds:
+        if "time" in rows:
+            time_round(a.bench_dir, fx, t, r, baseline)
+        if "split-merge" in rows:
+            split_merge_round(a.bench_dir, fx, t, r)
+        if "des" in rows:
+            des_round(a.bench_dir, fx, t, r)
+        if "pictures" in rows and r <= a.picture_rounds:
             say(f"pictures ({a.pictures})")
             picture_round(a.bench_dir, fx, t, r)
     for key, values in t.items():
