@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 struct DirEntry {
@@ -52,6 +54,9 @@ struct EntryStatus {
 std::optional<EntryStatus> StatEntry(int folderHandle, const std::string& name);
 // The same for a whole path.
 std::optional<EntryStatus> StatPath(const std::string& path);
+// The same for an open file, with what fstat would give into `status`: one call where a caller
+// needs both (a rewrite that has just put a file in place, and the row that shows it).
+std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status);
 
 // Orders names the way ReadAll does.
 bool NameOrderLess(const std::string& a, const std::string& b);

@@ -81,7 +81,8 @@ void SettleExecutedRow(BatchRun& run, const FileOperationItem& item, const RowRe
 {
     if (result.outcome == RowOutcome::Failed)
         run.RecordFailure(item.path, result.reason);
-    if (traits.rewritesContent && result.outcome == RowOutcome::Done && !item.isFolder)
+    if (traits.rewritesContent && !traits.showsOwnDetails && result.outcome == RowOutcome::Done &&
+        !item.isFolder)
         run.list.RefreshRowDetails(item.row);
     if (traits.writesOwnMark)
         return;

@@ -60,6 +60,9 @@ struct FileOperationTraits {
     // The operation rewrites the contents of files: the size and times of each row it did are
     // read again.
     bool rewritesContent = false;
+    // With rewritesContent: the operation shows the new size and times of each row it did itself
+    // (Complete or Apply), from what its rewrite saw of the file.
+    bool showsOwnDetails = false;
     // The run's undo copy mode, for a column whose transfers are its own (归类: all but moving
     // are copies); by default the record copies with a target folder and moves otherwise.
     std::optional<bool> copyMode;

@@ -45,6 +45,13 @@ Text OldBytesKeptNote(const SafeRewrite& file)
 struct TextRewriteOutcome {
     RowResult result;
     std::optional<ContentUndoEntry> undo;
+    // The file as the rewrite opened it (a link at the path's end resolved), where it could: which
+    // file the row names.
+    bool opened = false;
+    std::string openedPath;
+    struct stat openedStatus {};
+    // What the row shows of the file the rewrite put in place, where it knows (a rename).
+    std::optional<platform::EntryStatus> placed;
 };
 
 // The work on one file's bytes: read, edit, write and put in place. It needs no engine and no
@@ -65,19 +72,28 @@ public:
                                bool keepUndo)
     {
         TextRewriteOutcome outcome;
-        outcome.result = RewriteInto(path, fsPath, insertion, keepUndo, outcome.undo);
+        if (s_.mode == ContentMode::Replace && s_.useRegex && !regexOk_) {
+            outcome.result = RowResult::Failed("正则表达式有误"_t);
+            return outcome;
+        }
+        // One opening serves the read and the rewrite; the new file is made only once the edit
+        // is known to change the file.
+        SafeRewrite file(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+        outcome.result = RewriteInto(path, fsPath, file, insertion, keepUndo, outcome.undo);
+        if (file.targetStatus().st_ino != 0) {
+            outcome.opened = true;
+            outcome.openedPath = file.targetPath();
+            outcome.openedStatus = file.targetStatus();
+        }
+        if (outcome.result.outcome == RowOutcome::Done)
+            outcome.placed = file.placedEntry();
         return outcome;
     }
 
 private:
-    RowResult RewriteInto(const Text& path, const std::string& fsPath, const Text& insertion, bool keepUndo,
-                          std::optional<ContentUndoEntry>& undo)
+    RowResult RewriteInto(const Text& path, const std::string& fsPath, SafeRewrite& file,
+                          const Text& insertion, bool keepUndo, std::optional<ContentUndoEntry>& undo)
     {
-        if (s_.mode == ContentMode::Replace && s_.useRegex && !regexOk_)
-            return RowResult::Failed("正则表达式有误"_t);
-        // One opening serves the read and the rewrite; the new file is made only once the edit
-        // is known to change the file.
-        SafeRewrite file(fsPath, SafeRewrite::NewFileAt::FirstWrite);
         std::string bytes;
         if (!file.ReadOriginal(bytes))
             return RowResult::Failed(RewriteFailureReason(file));
@@ -271,14 +287,28 @@ public:
 
     FileOperationTraits Traits() const override
     {
-        return {.rewritesContent = true, .workers = RewriteWorkerCount()};
+        return {.rewritesContent = true, .showsOwnDetails = true, .workers = RewriteWorkerCount()};
     }
 
+    // One row after the other on the run's thread: no rewrite of an earlier row is still going, so
+    // nothing is claimed before the rewrite, and the rewrite's own opening of the file tells which
+    // file the row names (no look of its own at the path).
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
             return {};
-        return ApplyBySteps(run, item);
+        if (item.isFolder)
+            return Complete(run, item, nullptr);
+        if (!rowJob_)
+            rowJob_ = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
+        earlierRows_.clear();
+        rowJob_->Ready(item, Insertion(item), nullptr, earlierRows_);
+        rowJob_->Perform();
+        const TextRewriteOutcome& outcome = rowJob_->outcome;
+        if (outcome.opened)
+            files_.NoteRowOfOpenedFile(outcome.openedPath, outcome.openedStatus, item.row,
+                                       rowJob_->earlierRowsOfFile);
+        return Complete(run, item, rowJob_.get());
     }
 
     void Prepare(BatchRun&, FileOperationItem& item, std::unique_ptr<FileOperationJob>& work) override
@@ -305,11 +335,17 @@ public:
         if (outcome.undo && !item.transferred)
             run.undo.Add(std::move(*outcome.undo));
         outcome.undo.reset();
-        // The walk shows this row's file as the rewrite left it; the earlier rows of the same file
-        // (another name, the file listed again) show it so too.
-        if (outcome.result.outcome == RowOutcome::Done)
+        // The row shows its file as the rewrite left it, from the rewrite's own look where it
+        // took one; the earlier rows of the same file (another name, the file listed again) show
+        // it so too.
+        if (outcome.result.outcome == RowOutcome::Done) {
+            if (outcome.placed)
+                run.list.ShowRowDetails(item.row, *outcome.placed);
+            else
+                run.list.RefreshRowDetails(item.row);
             for (const int row : job->earlierRowsOfFile)
                 run.list.RefreshRowDetails(row);
+        }
         return outcome.result;
     }
 
@@ -326,7 +362,8 @@ private:
     RenameEngine& engine_;
     RewriterPool rewriters_;
     OneFileAtATime files_;
-    std::vector<int> earlierRows_;  // room for the next row's, handed to its job
+    std::vector<int> earlierRows_;            // room for the next row's, handed to its job
+    std::unique_ptr<TextContentJob> rowJob_;  // Apply's, for one row after the other
 };
 
 }  // namespace

@@ -83,13 +83,16 @@ void FileListAccess::SetRowTimes(int row, const RowTimes& times, const Text& mar
 
 void FileListAccess::RefreshRowDetails(int row)
 {
-    const std::optional<platform::EntryStatus> status = platform::StatPath(RowFsPath(row));
-    if (!status)
-        return;
-    SetCellText(row, kColumnSize, status->size != 0 && !status->isDir ? FormatSize(status->size) : Text());
-    SetCellText(row, kColumnCreated, LocalTimeText(status->created));
-    SetCellText(row, kColumnModified, LocalTimeText(status->modified));
-    SetCellText(row, kColumnAccessed, LocalTimeText(status->accessed));
+    if (const std::optional<platform::EntryStatus> status = platform::StatPath(RowFsPath(row)))
+        ShowRowDetails(row, *status);
+}
+
+void FileListAccess::ShowRowDetails(int row, const platform::EntryStatus& status)
+{
+    SetCellText(row, kColumnSize, status.size != 0 && !status.isDir ? FormatSize(status.size) : Text());
+    SetCellText(row, kColumnCreated, LocalTimeText(status.created));
+    SetCellText(row, kColumnModified, LocalTimeText(status.modified));
+    SetCellText(row, kColumnAccessed, LocalTimeText(status.accessed));
 }
 
 void FileListAccess::AddLocalRow(const std::string& fsPath, std::optional<bool> isFolder)

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+struct EntryStatus;
+}
+
 // The list's columns, counted from 0 everywhere: every call that names a column takes one of these.
 enum ListColumn : int {
     kColumnName = 0,
@@ -84,6 +88,8 @@ public:
     // a row read afresh would (nothing changes when the item cannot be read). By default through
     // SetCellText.
     virtual void RefreshRowDetails(int row);
+    // The same from the item's status as the run has just read it (no second look at the item).
+    virtual void ShowRowDetails(int row, const platform::EntryStatus& status);
 
     // Removes every row.
     virtual void ClearRows() = 0;

@@ -5,6 +5,7 @@
 #include "core/text/CharLength.h"
 #include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
+#include "platform/DirectoryEnumerator.h"
 
 #include <QItemSelectionModel>
 
@@ -336,8 +337,13 @@ void FileListModel::RefreshRowDetails(int row)
 {
     if (row < 0 || row >= RowCount() || Row(row).isRemote)
         return;
-    const std::optional<platform::EntryStatus> status = platform::StatPath(Row(row).FsPath());
-    if (!status)
+    if (const std::optional<platform::EntryStatus> status = platform::StatPath(Row(row).FsPath()))
+        ShowRowDetails(row, *status);
+}
+
+void FileListModel::ShowRowDetails(int row, const platform::EntryStatus& status)
+{
+    if (row < 0 || row >= RowCount() || Row(row).isRemote)
         return;
     // The cells the row has, and those shown now, show the item's present values.
     const FileRow& before = Row(row);
@@ -350,8 +356,8 @@ void FileListModel::RefreshRowDetails(int row)
                               ColumnBit(kColumnModified) | ColumnBit(kColumnAccessed);
     ChangeRow(row, columns, [&](FileRow& r) {
         if (size)
-            r.SetSize(status->isDir ? 0 : status->size);
-        const std::int64_t seconds[] = {status->created, status->modified, status->accessed};
+            r.SetSize(status.isDir ? 0 : status.size);
+        const std::int64_t seconds[] = {status.created, status.modified, status.accessed};
         for (std::size_t i = 0; i < std::size(times); ++i)
             if (times[i].second)
                 r.SetTime(times[i].first, seconds[i]);

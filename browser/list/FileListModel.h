@@ -84,6 +84,7 @@ public:
     void SetRowFsPath(int row, const std::string& fsPath) override;
     void SetRowTimes(int row, const RowTimes& times, const Text& mark) override;
     void RefreshRowDetails(int row) override;
+    void ShowRowDetails(int row, const platform::EntryStatus& status) override;
     void ClearRows() override;
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);

@@ -1,9 +1,13 @@
 #include "platform/rewrite/OneFileAtATime.h"
 
 #include <sys/stat.h>
+
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <string_view>
 
 bool OneFileAtATime::FileKeys::SameFile(const FileKeys& other) const
 {
@@ -23,27 +27,34 @@ OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
     const bool isLink = S_ISLNK(st.st_mode);
     if (isLink && ::stat(fsPath.c_str(), &st) != 0)
         return keys;
+    // A file with several links is its inode, whatever name leads to it.
+    if (!isLink || (!S_ISDIR(st.st_mode) && st.st_nlink > 1))
+        return KeysOf(fsPath, st);
+    char resolved[PATH_MAX];
+    if (!::realpath(fsPath.c_str(), resolved))
+        return keys;
+    return KeysOf(resolved, st);
+}
+
+OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& target, const struct stat& st)
+{
+    FileKeys keys;
     if (!S_ISDIR(st.st_mode) && st.st_nlink > 1) {
         keys.known = keys.byInode = true;
         keys.dev = st.st_dev;
         keys.ino = st.st_ino;
         return keys;
     }
-    std::string target = fsPath;
-    if (isLink) {
-        char resolved[PATH_MAX];
-        if (!::realpath(fsPath.c_str(), resolved))
-            return keys;
-        target = resolved;
-    }
     const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash + 1);
+    const std::string_view folder =
+        slash == std::string::npos ? std::string_view(".") : std::string_view(target).substr(0, slash + 1);
     auto found = folders_.find(folder);
     if (found == folders_.end()) {
+        const std::string folderPath(folder);
         struct stat folderSt {};
-        if (::stat(folder.c_str(), &folderSt) != 0)
+        if (::stat(folderPath.c_str(), &folderSt) != 0)
             return keys;
-        found = folders_.emplace(folder, std::pair(folderSt.st_dev, folderSt.st_ino)).first;
+        found = folders_.emplace(folderPath, std::pair(folderSt.st_dev, folderSt.st_ino)).first;
     }
     keys.known = true;
     keys.folderDev = found->second.first;
@@ -52,12 +63,28 @@ OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& fsPath)
     return keys;
 }
 
-std::string OneFileAtATime::KeyText(const FileKeys& keys)
+std::uint64_t OneFileAtATime::KeyHash(const FileKeys& keys)
 {
-    const auto number = [](auto value) { return std::to_string(value); };
+    const auto mix = [](std::uint64_t h, std::uint64_t value) {
+        h ^= value + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+        return h;
+    };
     if (keys.byInode)
-        return number(keys.dev) + ":" + number(keys.ino);
-    return number(keys.folderDev) + ":" + number(keys.folderIno) + "/" + keys.name;
+        return mix(mix(1, keys.dev), keys.ino);
+    return mix(mix(mix(2, keys.folderDev), keys.folderIno), std::hash<std::string>()(keys.name));
+}
+
+void OneFileAtATime::NoteRow(const FileKeys& keys, int row, std::vector<int>& earlierRows)
+{
+    earlierRows.clear();
+    if (!keys.known)
+        return;
+    const auto last = lastRowOfFile_.try_emplace(KeyHash(keys), -1).first;
+    for (int link = last->second; link >= 0; link = rowLinks_[static_cast<std::size_t>(link)].previous)
+        earlierRows.push_back(rowLinks_[static_cast<std::size_t>(link)].row);
+    std::reverse(earlierRows.begin(), earlierRows.end());
+    rowLinks_.push_back({row, last->second});
+    last->second = static_cast<int>(rowLinks_.size()) - 1;
 }
 
 OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath)
@@ -69,13 +96,14 @@ OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath, int ro
                                                std::vector<int>& earlierRows)
 {
     const FileKeys keys = KeysOf(fsPath);
-    earlierRows.clear();
-    if (keys.known) {
-        std::vector<int>& rows = rowsOfFile_[KeyText(keys)];
-        earlierRows = rows;
-        rows.push_back(row);
-    }
+    NoteRow(keys, row, earlierRows);
     return ClaimKeys(keys);
+}
+
+void OneFileAtATime::NoteRowOfOpenedFile(const std::string& path, const struct stat& status, int row,
+                                         std::vector<int>& earlierRows)
+{
+    NoteRow(KeysOf(path, status), row, earlierRows);
 }
 
 OneFileAtATime::DoneFlag OneFileAtATime::ClaimKeys(const FileKeys& keys)

@@ -10,6 +10,7 @@
 // the inode, and all its names are one file.
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 class OneFileAtATime {
@@ -30,6 +32,13 @@ public:
     // The same for the job of list row `row`; `earlierRows` gets the rows of the earlier claims of
     // the same file, whose cells the new job's change makes stale.
     DoneFlag Claim(const std::string& fsPath, int row, std::vector<int>& earlierRows);
+
+    // For a run that rewrites one row after the other on its own thread, where no claim has
+    // anything to wait for: Claim's `earlierRows` for the file a rewrite of list row `row` opened,
+    // from what the rewrite saw (`path` with a link at its end resolved, `status` from the opened
+    // file), with no look of its own at the path.
+    void NoteRowOfOpenedFile(const std::string& path, const struct stat& status, int row,
+                             std::vector<int>& earlierRows);
 
     static void MarkDone(const DoneFlag& done);
 
@@ -50,11 +59,25 @@ private:
         DoneFlag done;
     };
 
-    FileKeys KeysOf(const std::string& fsPath);
-    DoneFlag ClaimKeys(const FileKeys& keys);
-    static std::string KeyText(const FileKeys& keys);
+    // One of the rows of a file, with the one noted before it.
+    struct RowLink {
+        int row = 0;
+        int previous = -1;  // index into rowLinks_, -1 for the file's first row
+    };
 
-    std::deque<Claimed> claimed_;                             // jobs handed on and not yet known to be done
-    std::map<std::string, std::pair<dev_t, ino_t>> folders_;  // a run's rows share few folders
-    std::unordered_map<std::string, std::vector<int>> rowsOfFile_;  // by KeyText, for Claim with a row
+    FileKeys KeysOf(const std::string& fsPath);
+    // The keys of the file `status` describes, found at `target` (no link at its end).
+    FileKeys KeysOf(const std::string& target, const struct stat& status);
+    DoneFlag ClaimKeys(const FileKeys& keys);
+    // `earlierRows` gets the rows noted for the file before, and `row` is noted.
+    void NoteRow(const FileKeys& keys, int row, std::vector<int>& earlierRows);
+    static std::uint64_t KeyHash(const FileKeys& keys);
+
+    std::deque<Claimed> claimed_;  // jobs handed on and not yet known to be done
+    std::map<std::string, std::pair<dev_t, ino_t>, std::less<>> folders_;  // a run's rows share few folders
+    // The rows of each file, for Claim with a row: the last one noted by the file's KeyHash, the
+    // earlier ones through their links. Two files whose hashes meet only cost a row shown afresh
+    // that needed not be.
+    std::unordered_map<std::uint64_t, int> lastRowOfFile_;
+    std::vector<RowLink> rowLinks_;
 };

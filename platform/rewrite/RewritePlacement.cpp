@@ -154,7 +154,10 @@ int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& time
     if (!oldAt.empty())
         ::unlink(oldAt.c_str());
     struct stat after {};
-    const bool seen = (request.wantPlaced || ownerToCheckAfter) && ::fstat(newFd, &after) == 0;
+    std::optional<platform::EntryStatus> shown;
+    if (request.wantPlaced || ownerToCheckAfter)
+        shown = platform::StatOpenFile(newFd, after);
+    const bool seen = shown.has_value();
     if (ownerToCheckAfter && seen && (after.st_uid != old.st_uid || after.st_gid != old.st_gid)) {
         // The folder gave the new file its own group: the file's group is its old one again.
         // Meanwhile that group had no right that everyone else lacks.
@@ -165,6 +168,8 @@ int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& time
         result.placed = after;
         if (!seen)
             result.placed.st_ino = 0;
+        else
+            result.placedEntry = shown;  // an owner mended since changed none of its fields
     }
     ::close(newFd);
     newFd = -1;

@@ -3,12 +3,14 @@
 // of the file it rewrites, by a rename for a file with one name, in place for a file with several
 // hard links. Shared by SafeRewrite and RewriteTogether.
 
+#include "platform/DirectoryEnumerator.h"
 #include "platform/rewrite/SafeRewrite.h"
 
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 
 // What PlaceRewrite puts where.
@@ -33,8 +35,10 @@ struct PlacementResult {
     // With wantOldBytesFd: a descriptor that still reads the old bytes where the target's own no
     // longer does (a rewrite in place; -1 otherwise), for the caller to close.
     int oldBytesFd = -1;
-    // With wantPlaced: the new file's status once it is in place by a rename (st_ino 0 otherwise).
+    // With wantPlaced: the new file's status once it is in place by a rename (st_ino 0 otherwise),
+    // and what a list row shows of it, from the same look.
     struct stat placed {};
+    std::optional<platform::EntryStatus> placedEntry;
     bool timesSet = false;  // the request's times could be set
     // Where the old bytes are kept under a visible name after a write in place that another
     // program's write stopped half way (the file then stays as it is; empty otherwise).

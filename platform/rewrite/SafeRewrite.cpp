@@ -317,8 +317,10 @@ bool SafeRewrite::Commit()
                                               .wantOldBytesFd = watcher_ != nullptr,
                                               .wantPlaced = askPlaced_,
                                               .times = withTimes_ ? times_ : nullptr});
-    if (askPlaced_)
+    if (askPlaced_) {
         placed_ = placement.placed;
+        placedEntry_ = placement.placedEntry;
+    }
     timesGiven_ = placement.timesSet;
     visibleOldBytes_ = std::move(placement.visibleOldBytes);
     const int oldBytesFd = placement.oldBytesFd;

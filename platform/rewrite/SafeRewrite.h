@@ -34,8 +34,11 @@
 //     SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
 //     ok = rewrite.ReadOriginal(bytes) && (!changed || (rewrite.Append(edited) && rewrite.Commit()));
 
+#include "platform/DirectoryEnumerator.h"
+
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,9 +125,13 @@ public:
     // The file's status when it was opened, or when ReadOriginal last read it.
     const struct stat& targetStatus() const { return target_.status; }
     // Asked before Commit: the new file's status once it is in the file's place by a rename, which
-    // placedStatus() then gives (nothing for a file with several links, rewritten in place).
+    // placedStatus() then gives (nothing for a file with several links, rewritten in place), and
+    // placedEntry() what a list row shows of it, from the same look.
     void AskPlacedStatus() { askPlaced_ = true; }
     const struct stat* placedStatus() const { return placed_.st_ino != 0 ? &placed_ : nullptr; }
+    const std::optional<platform::EntryStatus>& placedEntry() const { return placedEntry_; }
+    // The file as it was opened: its path (a link at its end resolved) and status (targetStatus()).
+    const std::string& targetPath() const { return target_.path; }
 
     // Asked before Commit: the new content goes in place with these times, set through the new
     // file before it takes the name (one step where undo gives back bytes and times together).
@@ -177,6 +184,7 @@ private:
     bool newFileHasMode_ = false;  // made with the target's permissions already
     bool askPlaced_ = false;
     struct stat placed_ {};
+    std::optional<platform::EntryStatus> placedEntry_;
     bool withTimes_ = false;
     timespec times_[2]{};  // access, modification
     bool timesGiven_ = false;

@@ -6,11 +6,10 @@
 #include "core/text/TextDecoders.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
-
-#include <sched.h>
 
 #include <optional>
 
@@ -351,43 +350,6 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
         }
     }
 }
-
-namespace {
-
-// While it lives, this thread may run on one processor only (the first it may run on now): a run
-// started here finds a single usable core and starts no workers.
-class OnOneCore {
-public:
-    OnOneCore()
-    {
-        CPU_ZERO(&before_);
-        pinned_ = ::sched_getaffinity(0, sizeof before_, &before_) == 0;
-        if (!pinned_)
-            return;
-        cpu_set_t one;
-        CPU_ZERO(&one);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (CPU_ISSET(cpu, &before_)) {
-                CPU_SET(cpu, &one);
-                break;
-            }
-        pinned_ = ::sched_setaffinity(0, sizeof one, &one) == 0;
-    }
-    ~OnOneCore()
-    {
-        if (pinned_)
-            ::sched_setaffinity(0, sizeof before_, &before_);
-    }
-    OnOneCore(const OnOneCore&) = delete;
-    OnOneCore& operator=(const OnOneCore&) = delete;
-    bool pinned() const { return pinned_; }
-
-private:
-    cpu_set_t before_;
-    bool pinned_ = false;
-};
-
-}  // namespace
 
 // Files are rewritten side by side, yet rows that name one file (listed twice, two hard links, a
 // symbolic link and its target) end as if done one after the other: no change is lost and no row

@@ -1,11 +1,14 @@
 // After an execution the list's rows show their items as they are: a file whose contents a run
 // rewrote shows its new size and times, and a row inside a folder that the run renamed names
-// the item where it is now. Each row is compared with a row read afresh from the disk.
+// the item where it is now. Each row is compared with a row read afresh from the disk. A rewrite
+// runs on workers where the test may use several cores, and on the run's own thread on one core,
+// where the row shows what the rewrite saw of the file: both are tried.
 
 #include "batch/columns/CipherSettings.h"
 #include "batch/run/RunBatch.h"
 #include "browser/list/FileListModel.h"
 #include "support/BatchTestKit.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +57,7 @@ void ExpectRowShowsItem(const FileListModel& model, int row, const std::string& 
     }
 }
 
-}  // namespace
-
-TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimes)
+void ExpectRewrittenFilesShowTheirNewSizeAndTimes()
 {
     struct Case {
         const char* what;
@@ -95,34 +96,10 @@ TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimes)
     }
 }
 
-TEST(RowsAfterRuns, RowsInsideARenamedFolderNameTheirItemsWhereTheyAre)
-{
-    TempDir dir;
-    RecordingHosts hosts;
-    Write(dir / "甲" / "乙" / "文件.txt", "1");
-    Write(dir / "甲" / "外.txt", "2");
-    Write(dir / "丙" / "内.txt", "3");
-    FileListModel model;
-    // As the recursive load lists them: each folder's row before what it holds.
-    for (const fs::path& item : {dir / "甲", dir / "甲" / "外.txt", dir / "甲" / "乙",
-                                 dir / "甲" / "乙" / "文件.txt", dir / "丙", dir / "丙" / "内.txt"})
-        model.AddFileRow(P(item));
-
-    RunBatch(hosts.services, NewMainNameRequest("新"_t), model, BatchMode::Execute);
-
-    EXPECT_TRUE(fs::exists(dir / "新" / "新.txt"));
-    EXPECT_TRUE(fs::exists(dir / "新" / "新" / "新.txt"));
-    EXPECT_TRUE(fs::exists(dir / "丙" / "新.txt")) << "丙 could not take the name 甲 took";
-    for (int row = 0; row < model.RowCount(); ++row) {
-        ASSERT_TRUE(fs::exists(model.RowFsPath(row))) << model.RowFsPath(row);
-        ExpectRowShowsItem(model, row, "renamed", false);
-    }
-}
-
 // Rows that name one file (two hard links, a link and its target, a file listed twice) all show
 // the file as the last of them left it: side by side, and one far after the first, when the rows
 // before it are long done.
-TEST(RowsAfterRuns, EveryRowOfAFileChangedTwiceShowsItAsItIs)
+void ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs()
 {
     struct Case {
         const char* what;
@@ -160,4 +137,55 @@ TEST(RowsAfterRuns, EveryRowOfAFileChangedTwiceShowsItAsItIs)
             ExpectRowShowsItem(model, row, c.what);
         }
     }
+}
+
+}  // namespace
+
+TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimes)
+{
+    ExpectRewrittenFilesShowTheirNewSizeAndTimes();
+}
+
+TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimesOnOneCore)
+{
+    const OnOneCore pinned;
+    ASSERT_TRUE(pinned.pinned());
+    ExpectRewrittenFilesShowTheirNewSizeAndTimes();
+}
+
+TEST(RowsAfterRuns, RowsInsideARenamedFolderNameTheirItemsWhereTheyAre)
+{
+    TempDir dir;
+    RecordingHosts hosts;
+    Write(dir / "甲" / "乙" / "文件.txt", "1");
+    Write(dir / "甲" / "外.txt", "2");
+    Write(dir / "丙" / "内.txt", "3");
+    FileListModel model;
+    // As the recursive load lists them: each folder's row before what it holds.
+    for (const fs::path& item : {dir / "甲", dir / "甲" / "外.txt", dir / "甲" / "乙",
+                                 dir / "甲" / "乙" / "文件.txt", dir / "丙", dir / "丙" / "内.txt"})
+        model.AddFileRow(P(item));
+
+    RunBatch(hosts.services, NewMainNameRequest("新"_t), model, BatchMode::Execute);
+
+    EXPECT_TRUE(fs::exists(dir / "新" / "新.txt"));
+    EXPECT_TRUE(fs::exists(dir / "新" / "新" / "新.txt"));
+    EXPECT_TRUE(fs::exists(dir / "丙" / "新.txt")) << "丙 could not take the name 甲 took";
+    for (int row = 0; row < model.RowCount(); ++row) {
+        ASSERT_TRUE(fs::exists(model.RowFsPath(row))) << model.RowFsPath(row);
+        ExpectRowShowsItem(model, row, "renamed", false);
+    }
+}
+
+TEST(RowsAfterRuns, EveryRowOfAFileChangedTwiceShowsItAsItIs)
+{
+    ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs();
+}
+
+// One after the other on the run's thread, each row's file known from the rewrite's own opening.
+TEST(RowsAfterRuns, EveryRowOfAFileChangedTwiceShowsItAsItIsOnOneCore)
+{
+    const OnOneCore pinned;
+    ASSERT_TRUE(pinned.pinned());
+    ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs();
 }
