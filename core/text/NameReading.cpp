@@ -3,12 +3,18 @@
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
 #include "core/text/Gb2312Chars.h"
+#include "core/text/OneLetterNameOdds.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A letter alone is UTF-8 when it is at least as likely a word as its GBK reading a Chinese
+// character: even odds, the bar of a choice between two readings that cost alike when wrong.
+constexpr double kLog10OddsForOneLetter = 0.0;
 
 // The characters of well-formed UTF-8.
 std::vector<char32_t> Utf8Chars(std::string_view bytes)
@@ -122,8 +128,12 @@ bool HasLivingRun(const std::vector<char32_t>& word)
 
 struct Utf8Evidence {
     bool emoji = false;
-    bool utf8 = false;       // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
-    bool livingRun = false;  // a living word inside a word that reads implausibly (HasLivingRun)
+    bool utf8 = false;        // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
+    bool livingRun = false;   // a living word inside a word that reads implausibly (HasLivingRun)
+    bool rareLetter = false;  // a letter of the extension blocks (IsRareLetter)
+    // Every character outside ASCII is a letter standing alone that is likelier a word of its own
+    // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è.
+    bool likelyLoneLetters = false;
     std::string forReading;  // the UTF-8 reading with lone signs of Latin-1 and name punctuation made spaces
 };
 
@@ -156,8 +166,17 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     };
     std::vector<char32_t> word;
     std::size_t byte = 0;
+    int nonAscii = 0, likelyLetters = 0;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         const char32_t c = i < chars.size() ? chars[i] : U' ';
+        if (i < chars.size() && c >= 0x80) {
+            ++nonAscii;
+            const bool alone =
+                ClassifyChar(c).kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
+            const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
+            likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
+            evidence.rareLetter = evidence.rareLetter || IsRareLetter(c);
+        }
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
         const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
@@ -178,6 +197,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         evidence.livingRun = evidence.livingRun || HasLivingRun(word);
         word.clear();
     }
+    evidence.likelyLoneLetters = nonAscii > 0 && likelyLetters == nonAscii;
     return evidence;
 }
 
@@ -197,7 +217,11 @@ ByteReading NameReadingOf(std::string_view fsName)
     const bool gb2312 = IsGb2312Text(fsName);
     if (Utf8ReadsImplausibly(evidence.forReading))
         return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
-    if (gb2312 && !evidence.utf8)
+    if (evidence.likelyLoneLetters)
+        return ByteReading::Utf8;
+    // A GBK reading of traditional characters weighs as its simplified form when the UTF-8 reading
+    // is made of letters few words are written in (詳見 reads "ԔҊ").
+    if ((gb2312 || (evidence.rareLetter && GbkReadsAsChinese(fsName))) && !evidence.utf8)
         return ByteReading::Open;
     return ByteReading::Utf8;
 }

@@ -18,8 +18,15 @@
 // - A plausible UTF-8 reading whose GBK reading is GB2312 alone is UTF-8 only with evidence of its
 //   own: a word of two letters or more of one living language's alphabet (café, час, Người), an
 //   ASCII letter in the main name (C'è, Gay-ô), or a sign of Latin-1 beside an ASCII letter or digit
-//   (n°, help»). "ҽҩ" (医药) and "ϵͳ" (系统) have none and are left open; so is a letter alone
-//   (è.txt): it reads as one GB2312 character just as well (猫.txt).
+//   (n°, help»). "ҽҩ" (医药) and "ϵͳ" (系统) have none and are left open.
+// - A letter alone (в.txt, 3-й, è) reads as one GB2312 character just as well (胁.txt, 3-泄, 猫). It
+//   is UTF-8 when the letter is at least as often a word of its own in the translations of sixteen
+//   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
+//   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
+// - A plausible UTF-8 reading made with a letter of the extension blocks (IsRareLetter: "ԔҊ") whose
+//   GBK reading is Chinese once traditional characters are taken as their simplified forms (詳見) is
+//   left open too, as a GB2312 reading is; a reading of everyday letters (»Ж«, whose GBK reading
+//   禄袞芦 is as Chinese) stays UTF-8.
 // Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
 // measured on names of sixteen languages and on Chinese phrases (scripts/gen/name_reading_corpus.py,
 // tests/fixtures/text/name-corpus).

@@ -214,15 +214,13 @@ ByteReading ShortTextReading(std::string_view bytes)
     return log10Odds >= kLog10OddsForUtf8 ? ByteReading::Utf8 : ByteReading::Open;
 }
 
-// Whether every character outside ASCII of the bytes, read as GBK, is Chinese of GB2312 once
-// traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
-bool ReadsAsChineseText(std::string_view bytes)
+}  // namespace
+
+bool GbkReadsAsChinese(std::string_view bytes)
 {
     return IsGb2312Text(bytes) ||
            IsGb2312Text(ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
 }
-
-}  // namespace
 
 bool Utf8ReadsImplausibly(std::string_view utf8)
 {
@@ -240,7 +238,7 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
         return ByteReading::Utf8;
     // A name's reading stays with the characters of GB2312; a text's weighs traditional characters
     // as their simplified forms.
-    const bool chinese = subject == ReadingSubject::Text ? ReadsAsChineseText(bytes) : IsGb2312Text(bytes);
+    const bool chinese = subject == ReadingSubject::Text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
     if (IsImplausible(bytes, subject))
         return chinese ? ByteReading::Gbk : ByteReading::Open;
     if (subject == ReadingSubject::Text && chinese && !HasEverydayWord(bytes))

@@ -36,3 +36,6 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject);
 
 // The test inside the rule: whether valid UTF-8 reads implausibly as UTF-8 (see above).
 bool Utf8ReadsImplausibly(std::string_view utf8);
+// Whether every character outside ASCII of the bytes, read as GBK, is Chinese of GB2312 once
+// traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
+bool GbkReadsAsChinese(std::string_view bytes);

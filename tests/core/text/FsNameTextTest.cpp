@@ -88,10 +88,20 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"emoji😀é.txt", "emoji😀é.txt"_t, "emoji😀é.txt"_t},
         {"naïve😀.txt", "naïve😀.txt"_t, "naïve😀.txt"_t},
         {"☹️.txt", "☹️.txt"_t, "☹️.txt"_t},
-        // A plausible reading without a word of its own ("ҽҩ" is 医药, "è" 猫, "𩷢" of four bytes
+        // A plausible reading without a word of its own ("ҽҩ" is 医药, "д" 写, "𩷢" of four bytes
         // 皓发, all GB2312) is left to the folder.
         {"\xD2\xBD\xD2\xA9.mp3", "ҽҩ.mp3"_t, "医药.mp3"_t},
-        {"\xC3\xA8.txt", "è.txt"_t, "猫.txt"_t},
+        {"\xD0\xB4.txt", "д.txt"_t, "写.txt"_t},
+        // ... but for a letter alone that is a word far more often than its GBK reading is a Chinese
+        // character (猫, 胁, 泄 are rare; 写 is common).
+        {"\xC3\xA8.txt", "è.txt"_t, "è.txt"_t},
+        {"в.txt", "в.txt"_t, "в.txt"_t},
+        {"3-й", "3-й"_t, "3-й"_t},
+        {"н.е", "н.е"_t, "н.е"_t},
+        // Traditional characters weigh as simplified ones where the UTF-8 reading is made of rare
+        // letters: 詳見 reads "ԔҊ"; "»Ж«" (禄袞芦) is a word of living letters and stays.
+        {"\xD4\x94\xD2\x8A", "ԔҊ"_t, "詳見"_t},
+        {"»Ж«", "»Ж«"_t, "»Ж«"_t},
         {"\xF0\xA9\xB7\xA2", "𩷢"_t, "皓发"_t},
         {testGbk, "测试.txt"_t, "测试.txt"_t},
         {"\xD2\xBB\xCC\xA8", "一台"_t, "一台"_t},              // "һ̨": a mark on a letter that takes none

@@ -51,7 +51,10 @@ Tally Utf8Names(const std::string& file)
     for (const std::string& name : Lines(file)) {
         if (IsOneLetterName(name)) {
             ++tally.oneLetterNames;
-            tally.oneLetterMisreadBeside += FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
+            const bool beside = FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
+            tally.oneLetterMisreadBeside += beside;
+            if (beside && std::getenv("ZB_NAME_READING_SHOW"))
+                std::cout << "misread|" << file << "|one letter|" << name << "\n";
             continue;
         }
         ++tally.names;
