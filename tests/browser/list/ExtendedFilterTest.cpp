@@ -37,7 +37,8 @@ void SetModified(const std::string& path, const QDate& day)
 bool Passes(const ExtendedFilterSettings& settings, const std::string& path)
 {
     const Text text = Text::FromFsName(path);
-    return ExtendedFilterTests(settings).Evaluate(text, Text::FromFsName(fs::path(path).filename().string()));
+    return ExtendedFilterTests(settings).Evaluate(text, Text::FromFsName(fs::path(path).filename().string()),
+                                                  path);
 }
 
 }  // namespace
@@ -149,8 +150,9 @@ TEST(ExtendedFilter, AnyModeAndTheOrderOfTests)
     EXPECT_TRUE(Passes(s, small));
 
     ExtendedFilterTests tests(s);
-    EXPECT_FALSE(tests.Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"))) << "no FTP item passes";
+    EXPECT_FALSE(tests.Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"), std::string()))
+        << "no FTP item passes";
     s.size.negate = true;
     s.anyMode = true;
-    EXPECT_FALSE(ExtendedFilterTests(s).Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt")));
+    EXPECT_FALSE(ExtendedFilterTests(s).Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"), std::string()));
 }

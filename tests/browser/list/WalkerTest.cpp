@@ -1,5 +1,7 @@
+#include "browser/list/ExtendedFilterTests.h"
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
+#include "core/files/FolderNaming.h"
 #include "platform/FileOps.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "support/TempDir.h"
@@ -9,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,4 +143,37 @@ TEST_F(WalkerTest, TheProgramsWorkingFilesAreNeverRows)
     options.recurse = true;
     EXPECT_EQ(Walk(options), (std::vector<std::string>{".zb-kept-notes.txt", "1.htm", "a.htm/", "a.htm/y.htm",
                                                        "b/", "b/x.txt", "b/inner/", "b/inner/deep.htm"}));
+}
+
+// The extended filter reads each item on disk (here its size) by its real bytes: a name in any
+// encoding, in a folder named in UTF-8 or in GBK, passes or fails by its own file, whether the
+// filter is given the bytes (loading) or only the shown path (a filtered selection of old rows).
+TEST(WalkerExtendedFilter, ItemsNamedInAnyEncodingAreReadByTheirBytes)
+{
+    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
+                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
+    ExtendedFilterSettings settings;
+    settings.size = {true, 5, 0, 3, false};  // more than 5 bytes
+    ListLoadOptions options;
+    options.filter.engine = kFilterExtended;
+    const auto filter =
+        BuildFilterState(options.filter, std::make_shared<ExtendedFilterTests>(settings), nullptr);
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            const fs::path folder = dir / folderName;
+            fs::create_directory(folder);
+            WriteFileBytes(folder / name, "ten bytes!");
+            WriteFileBytes(folder / "small", "1");
+            CollectingSink sink(folder.string());
+            std::atomic<bool> keepGoing{true};
+            LocalFolderWalker walker(*filter, options, sink, keepGoing);
+            EXPECT_TRUE(walker.LoadLocalFolder(folder.string()));
+            EXPECT_EQ(sink.names, std::vector<std::string>{name}) << name << " in " << folderName;
+            const Text shownFolder = FsPathTextInFolders(folder.string());
+            EXPECT_TRUE(
+                filter->Matches(shownFolder, FsNameText(name, nullptr, ReadFolderNaming(folder.string()))))
+                << "by the shown path: " << name << " in " << folderName;
+        }
 }
