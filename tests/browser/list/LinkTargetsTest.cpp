@@ -1,6 +1,7 @@
 // The readers of what a row's file points to or is titled, on files in GBK and in UTF-8: a GBK
 // text whose bytes merely look like UTF-8 keeps every character.
 
+#include "browser/list/HoverInfo.h"
 #include "browser/list/LinkTargets.h"
 #include "core/files/FolderNaming.h"
 #include "platform/ShellLinkWriter.h"
@@ -49,7 +50,7 @@ TEST(LinkTargets, AShortcutsGbkAddressKeepsItsCharacters)
 }
 
 // A shortcut holds its target as text: a target named in any encoding, in a folder in UTF-8 or in
-// GBK, is written as the list shows it and read back as its real bytes.
+// GBK, is written as the list shows it and read back as its real bytes, and its tip finds it.
 TEST(LinkTargets, AShortcutLeadsToItsTargetsBytes)
 {
     const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
@@ -67,6 +68,12 @@ TEST(LinkTargets, AShortcutLeadsToItsTargetsBytes)
             std::string link = (dir / "link.lnk").string();
             ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
             EXPECT_EQ(LnkTargetFsPath(link), target) << name << " in " << folderName;
+            // The tip tells a shortcut whose target is there from one whose target is gone.
+            EXPECT_EQ(ShortcutInfoText(link).ToUtf8().find("(已失效)"), std::string::npos)
+                << name << " in " << folderName;
+            std::filesystem::remove(target);
+            EXPECT_NE(ShortcutInfoText(link).ToUtf8().find("(已失效)"), std::string::npos)
+                << name << " in " << folderName;
         }
 }
 
