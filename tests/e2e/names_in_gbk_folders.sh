@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program started for real from a folder named in GBK, with a home folder named in GBK, on a
-# virtual display: three starts (a portable copy, an installed copy, a portable copy beside a UTF-8
-# home), each answered, closed and ended. Everything each start made must be under the real bytes
+# virtual display: three starts (a portable copy, an installed copy, another portable copy with a
+# UTF-8 home), each answered, closed and ended. Everything each start made must be under the real bytes
 # of those folders: the ini and the settings under them, the send-to entry only where a desktop
 # entry can name the program (through the program's own link, whose path is UTF-8), and nothing
 # under a UTF-8 look-alike or a name with replacement characters.
@@ -59,8 +59,8 @@ ini="Zelk·Brenvik.ini"  # written in GB18030
 iconv -f gb18030 -t utf-8 "$work/$gbk_program/portable/$ini" | grep -q '^\[布局\]' || fail "the portable copy's ini holds no settings of its close"
 [ -s "$work/$gbk_home/.config/zelkbrenvik/$ini" ] || fail "no ini in the GBK home's config folder"
 iconv -f gb18030 -t utf-8 "$work/$gbk_home/.config/zelkbrenvik/$ini" | grep -q '^\[布局\]' || fail "the installed copy's ini holds no settings of its close"
-# Neither copy can be named by an entry under the GBK home; beside the UTF-8 home the portable copy
-# is named by its link, which leads to its real bytes. (The first copy keeps its choice unchecked,
+# Neither copy can be named by an entry under the GBK home; with the UTF-8 home the other copy is
+# named by its link, which leads to its real bytes. (The first copy keeps its choice unchecked,
 # as a failed write leaves it.)
 [ ! -e "$work/$gbk_home/.local/share/applications/zelkbrenvik-sendto.desktop" ] ||
   fail "an entry that cannot name the program was written"
