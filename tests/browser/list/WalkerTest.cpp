@@ -2,6 +2,7 @@
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
 #include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "platform/FileOps.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "support/TempDir.h"
@@ -124,6 +125,26 @@ TEST(ParentEntry, OnlyForAPathBelowTheRoot)
     EXPECT_FALSE(ParentEntryOf(ListSource(Text("ftp://site"))));
     EXPECT_EQ(ParentEntryOf(ListSource(Text("FTP://site/pub/docs")))->folder, Text("FTP://site/pub"));
     EXPECT_EQ(ParentEntryOf(ListSource(Text("ftp://site/pub")))->folder, Text("ftp://site"));
+}
+
+// The ".." row of a folder whose parent is named in any encoding, in a folder in UTF-8 or in GBK:
+// its 目录 cell shows the parent as the list shows it, and leads back to its bytes.
+TEST(ParentEntry, AParentNamedInAnyEncodingShowsAsTheListShowsIt)
+{
+    const char* names[] = {"报告", "\xB1\xA8\xB8\xE6", "café", "\xFF\xFE"};  // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};          // 文件夹 in GBK 2nd
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            const std::string parent = (dir / folderName / name).string();
+            fs::create_directories(parent + "/inside");
+            const std::optional<ParentEntry> entry =
+                ParentEntryOf(ListSource(FsPathTextInFolders(parent + "/inside"), parent + "/inside"));
+            ASSERT_TRUE(entry) << name << " in " << folderName;
+            EXPECT_EQ(entry->folder, FsPathTextInFolders(parent)) << name << " in " << folderName;
+            EXPECT_EQ(entry->fsFolder, parent);
+            EXPECT_EQ(TypedPathBytes(entry->folder), parent) << name << " in " << folderName;
+        }
 }
 
 // The program's own working files (a source a run removed and keeps for undo, a rewrite on its
