@@ -131,7 +131,7 @@ int main(int argc, char** argv)
         auto start = Clock::now();
         passed = 0;
         for (std::size_t i = 0; i < paths.size(); ++i)
-            passed += filter.Evaluate(paths[i], names[i]) ? 1 : 0;
+            passed += filter.Evaluate(paths[i], names[i], std::string()) ? 1 : 0;
         const double mine = bench::SecondsSince(start);
         start = Clock::now();
         if (std::system(find.c_str()) != 0)

@@ -48,13 +48,18 @@ void MakeFolders(const std::string& path, mode_t mode)
 
 }  // namespace
 
-std::string ProgramFolder()
+std::string ProgramFile()
 {
     char buffer[PATH_MAX];
     const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0)
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+std::string ProgramFolder()
+{
+    const std::string exe = ProgramFile();
+    if (exe.empty())
         return ".";
-    std::string exe(buffer, static_cast<size_t>(n));
     const size_t slash = exe.rfind('/');
     return slash == 0 ? std::string("/") : exe.substr(0, slash);
 }

@@ -12,6 +12,9 @@
 
 #include <string>
 
+// The executable's own path (its bytes).
+std::string ProgramFile();
+
 // The folder that holds the executable, without a trailing separator (its bytes).
 std::string ProgramFolder();
 

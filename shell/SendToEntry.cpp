@@ -1,10 +1,18 @@
 #include "shell/SendToEntry.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
+#include "platform/FileOps.h"
+#include "platform/FsPath.h"
+#include "platform/QtPath.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -55,28 +63,102 @@ QString UnescapedStringValue(const QString& value)
     return plain;
 }
 
-QByteArray ReadEntry(const QString& entryPath)
+std::string ReadEntry(const std::string& entryPath)
 {
-    QFile file(entryPath);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    std::ifstream file(entryPath, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
 
-bool SameProgram(const QString& a, const QString& b)
+std::string RealPath(const std::string& path)
 {
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    return a == b || (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath());
+    char buffer[PATH_MAX];
+    return realpath(path.c_str(), buffer) ? std::string(buffer) : std::string();
+}
+
+bool SameProgram(const std::string& a, const std::string& b)
+{
+    const std::string realA = RealPath(a);
+    return a == b || (!realA.empty() && realA == RealPath(b));
+}
+
+bool IsLink(const std::string& path)
+{
+    struct stat st {};
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+std::string LinkTarget(const std::string& path)
+{
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink(path.c_str(), buffer, sizeof buffer);
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
+void MakeFolders(const std::string& path, mode_t mode)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        mkdir(path.substr(0, slash).c_str(), mode);
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
+// The link at `link` leads to `programPath` afterwards: made when missing, turned when it leads
+// elsewhere; anything there that is not a link is not ours and stays.
+bool PointLink(const std::string& link, const std::string& programPath)
+{
+    if (IsLink(link) && LinkTarget(link) == programPath)
+        return true;
+    struct stat st {};
+    if (lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
+        return false;
+    MakeFolders(FsFolderOf(link), 0700);
+    const std::string fresh = link + ".new-" + std::to_string(getpid());
+    if (IsLink(fresh))
+        unlink(fresh.c_str());
+    if (symlink(programPath.c_str(), fresh.c_str()) != 0)
+        return false;
+    if (rename(fresh.c_str(), link.c_str()) != 0) {
+        unlink(fresh.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The name the entry gives the program: its own path when that is UTF-8, else the link (made to
+// lead to it); empty when neither can stand in a desktop entry.
+std::string ProgramNameForEntry(const std::string& programPath, const std::string& entryPath)
+{
+    if (platform::QtCanHoldPath(programPath))
+        return programPath;
+    const std::string link = SendToLinkPath(entryPath);
+    if (!platform::QtCanHoldPath(link) || !PointLink(link, programPath))
+        return std::string();
+    return link;
+}
+
+std::string DataHome()
+{
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return data;
+    return HomeFsPath() + "/.local/share";
 }
 
 }  // namespace
 
-QString SendToEntryPath()
+std::string SendToEntryPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) +
-           QStringLiteral("/zelkbrenvik-sendto.desktop");
+    return DataHome() + "/applications/zelkbrenvik-sendto.desktop";
 }
 
-QString SendToEntryText(const QString& programPath)
+std::string SendToLinkPath(const std::string& entryPath)
 {
+    return FsFolderOf(FsFolderOf(entryPath)) + "/zelkbrenvik/send-to/zelkbrenvik";
+}
+
+QString SendToEntryText(const QString& programName)
+{
+    const QString& programPath = programName;
     if (programPath.isEmpty() || programPath.contains(QLatin1Char('\n')) ||
         programPath.contains(QLatin1Char('\r')))
         return QString();
@@ -98,39 +180,47 @@ QString SendToEntryText(const QString& programPath)
         .arg(EscapedStringValue(programPath), QuotedExecArgument(programPath));
 }
 
-QString SendToEntryProgram(const QString& entryPath)
+std::string SendToEntryProgram(const std::string& entryPath)
 {
-    const QByteArray text = ReadEntry(entryPath);
+    const QByteArray text = QByteArray::fromStdString(ReadEntry(entryPath));
     for (const QByteArray& line : text.split('\n'))
         if (line.startsWith("TryExec="))
-            return UnescapedStringValue(QString::fromUtf8(line.mid(8)).trimmed());
-    return QString();
+            return UnescapedStringValue(QString::fromUtf8(line.mid(8)).trimmed()).toStdString();
+    return std::string();
 }
 
-bool UpdateSendToEntry(bool wanted, const QString& programPath, const QString& entryPath)
+bool UpdateSendToEntry(bool wanted, const std::string& programPath, const std::string& entryPath)
 {
-    const bool exists = QFileInfo::exists(entryPath);
-    const QString owner = exists ? SendToEntryProgram(entryPath) : QString();
-    const bool ours = !owner.isEmpty() && SameProgram(owner, programPath);
+    struct stat st {};
+    const bool exists = lstat(entryPath.c_str(), &st) == 0;
+    const std::string owner = exists ? SendToEntryProgram(entryPath) : std::string();
+    const bool ours = !owner.empty() && SameProgram(owner, programPath);
     if (!wanted) {
         // Another copy's entry stays while that copy is there; one that names a program that is
-        // gone (or none, as older entries did) goes.
-        const bool ownerGone = owner.isEmpty() || !QFileInfo(owner).isExecutable();
-        if (exists && (ours || ownerGone))
-            QFile::remove(entryPath);
-        return ours && QFileInfo::exists(entryPath);
+        // gone (or none, as older entries did) goes, and with it the link it named.
+        const bool ownerGone = owner.empty() || access(owner.c_str(), X_OK) != 0;
+        if (exists && (ours || ownerGone) && unlink(entryPath.c_str()) == 0 &&
+            owner == SendToLinkPath(entryPath) && IsLink(owner))
+            unlink(owner.c_str());
+        return ours && lstat(entryPath.c_str(), &st) == 0;
     }
-    const QString text = SendToEntryText(programPath);
+    const std::string name = ProgramNameForEntry(programPath, entryPath);
+    const QString text = name.empty() ? QString() : SendToEntryText(QString::fromUtf8(name));
     if (text.isEmpty())
         return false;
+    const std::string bytes = text.toStdString();
     // An entry that is already right is left as it is: menus rescan the folder on every write.
-    if (exists && ReadEntry(entryPath) == text.toUtf8())
+    if (exists && ReadEntry(entryPath) == bytes)
         return true;
-    if (!QDir().mkpath(QFileInfo(entryPath).absolutePath()))
+    MakeFolders(FsFolderOf(entryPath), 0777);
+    // Written beside and renamed over, so that a desktop never reads half an entry.
+    const std::string fresh = entryPath + ".new-" + std::to_string(getpid());
+    unlink(fresh.c_str());
+    if (platform::WriteNewFile(fresh, bytes) != 0)
         return false;
-    QSaveFile file(entryPath);
-    if (!file.open(QIODevice::WriteOnly))
+    if (rename(fresh.c_str(), entryPath.c_str()) != 0) {
+        unlink(fresh.c_str());
         return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    }
+    return true;
 }

@@ -1,17 +1,18 @@
 #include "browser/list/ExtendedFilterTests.h"
 
 #include "browser/list/FileConditions.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 
 #include <functional>
 
-bool ExtendedFilterTests::Evaluate(const Text& path, const Text& name) const
+bool ExtendedFilterTests::Evaluate(const Text& path, const Text& name, const std::string& itemFsPath) const
 {
     if (IsFtpPath(path))
         return false;
     const ExtendedFilterSettings& s = settings_;
-    const std::string fsPath = path.ToFsName();
+    const std::string fsPath = itemFsPath.empty() ? TypedPathBytes(path) : itemFsPath;
     using Test = std::function<bool()>;
     const std::pair<bool, Test> tests[] = {
         {s.words.enabled,

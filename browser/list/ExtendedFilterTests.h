@@ -64,8 +64,10 @@ struct ExtendedFilterSettings {
 class ExtendedFilterTests : public ExtendedFilter {
 public:
     explicit ExtendedFilterTests(ExtendedFilterSettings settings) : settings_(std::move(settings)) {}
-    // EvaluateExtendedFilter: `path` is the item's full path ("/" separated), `name` its name.
-    bool Evaluate(const Text& path, const Text& name) const override;
+    // EvaluateExtendedFilter: `path` is the item's full path ("/" separated) as shown, `name` its
+    // name, `fsPath` its real bytes (empty: found from `path`, where a name in GBK is typed as
+    // it shows).
+    bool Evaluate(const Text& path, const Text& name, const std::string& fsPath) const override;
     const ExtendedFilterSettings& Settings() const { return settings_; }
 
 private:

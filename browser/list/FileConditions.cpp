@@ -1,5 +1,7 @@
 #include "browser/list/FileConditions.h"
 
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/CharCount.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
@@ -41,9 +43,12 @@ ItemFacts FactsOf(const std::string& path)
     return facts;
 }
 
+// The name as the list shows it: a name in GBK reads as GBK (bytes no encoding reads would all
+// show as the same "?").
 Text NameText(const std::string& path)
 {
-    return Text::FromFsName(SplitFsPath(path).second);
+    const auto [folder, name] = SplitFsPath(path);
+    return FsNameText(name, nullptr, NamingForName(folder, name));
 }
 
 }  // namespace
@@ -154,16 +159,27 @@ bool IsBrokenShortcut(const std::string& path, bool negate)
     if (extension != Text("lnk"))
         return negate;
     const std::optional<platform::ShellLinkData> link = platform::ReadShellLinkFile(path);
-    const bool pass = !link || link->target.empty() || !platform::ItemExists(link->target);
+    // The target is text: one named in GBK is written as the list shows it.
+    const bool pass =
+        !link || link->target.empty() || !platform::ItemExists(TypedPathBytes(Text::FromUtf8(link->target)));
     return pass != negate;
 }
 
 bool MainNameIsParentName(const std::string& path, bool negate)
 {
-    const std::string folder = SplitFsPath(path).first;
+    const auto [folder, name] = SplitFsPath(path);
     const std::string parentName = SplitFsPath(folder).second;
-    const bool pass =
-        !parentName.empty() && Text::FromFsName(parentName) == PathMainName(NameText(path), true);
+    bool pass = false;
+    if (parentName.empty()) {
+        pass = false;
+    } else if (FsNameFormOf(parentName) == FsNameForm::Lossy || FsNameFormOf(name) == FsNameForm::Lossy) {
+        // Bytes no encoding reads show as the same "?": only the bytes tell them apart.
+        const size_t dot = name.rfind('.');
+        pass = name.substr(0, dot == std::string::npos ? name.size() : dot) == parentName;
+    } else {
+        // As the list shows both (a folder in UTF-8 and a file in GBK may read alike).
+        pass = NameText(folder) == PathMainName(NameText(path), true);
+    }
     return pass != negate;
 }
 

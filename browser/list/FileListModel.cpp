@@ -2,6 +2,7 @@
 
 #include "browser/list/FtpListSource.h"
 #include "browser/list/RowBuilder.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/CharLength.h"
 #include "core/text/FsNameText.h"
 #include "core/text/FtpPathText.h"
@@ -412,7 +413,8 @@ int FileListModel::AddFileRow(const Text& path, std::optional<bool> isFolder)
     if (IsFtpPath(path))
         return InsertFileRow(FtpItemRow(path, isFolder.value_or(false)));
     RowBuilder builder(flags_);
-    return InsertFileRow(builder.BuildPath(path.ToFsName(), isFolder));
+    // A shown path: a folder or name in GBK is typed as the list shows it.
+    return InsertFileRow(builder.BuildPath(TypedPathBytes(path), isFolder));
 }
 
 void FileListModel::AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt)
@@ -439,7 +441,8 @@ FileRow FileListModel::RowOf(const ItemToAdd& item, RowBuilder& builder)
             return std::move(*row);
     }
     if (!item.fsPath.empty() || !IsFtpPath(item.path))
-        return builder.BuildPath(item.fsPath.empty() ? item.path.ToFsName() : item.fsPath, item.isFolder);
+        return builder.BuildPath(item.fsPath.empty() ? TypedPathBytes(item.path) : item.fsPath,
+                                 item.isFolder);
     FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));
     if (item.remoteSize) {
         row.size = *item.remoteSize;

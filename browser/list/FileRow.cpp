@@ -4,6 +4,7 @@
 #include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
 #include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/Dates.h"
 #include "core/text/FsNameText.h"
 #include "core/text/PathParts.h"
@@ -54,7 +55,7 @@ FolderNaming RowFolder::NamingFor(const std::string& fsName) const
 std::shared_ptr<const RowFolder> RowFolder::Shown(Text text)
 {
     auto folder = std::make_shared<RowFolder>();
-    folder->fs = text.ToFsName();
+    folder->fs = TypedPathBytes(text);  // a folder in GBK is known by the text it shows
     folder->text = std::move(text);
     return folder;
 }

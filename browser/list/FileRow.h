@@ -26,7 +26,7 @@ struct RowFolder {
     static std::shared_ptr<const RowFolder> Local(std::string fsFolder);
     // A folder whose names were read: its text and naming are known.
     static std::shared_ptr<const RowFolder> Read(std::string fsFolder, Text text, FolderNaming naming);
-    static std::shared_ptr<const RowFolder> Shown(Text folder);  // bytes from the text
+    static std::shared_ptr<const RowFolder> Shown(Text folder);  // bytes found from the text
 
     // The naming that `fsName` in this folder reads by.
     FolderNaming NamingFor(const std::string& fsName) const;

@@ -3,7 +3,7 @@
 #include "core/services/Messages.h"
 #include "core/text/TextSearch.h"
 
-bool FilterState::Matches(const Text& folder, const Text& name) const
+bool FilterState::Matches(const Text& folder, const Text& name, const std::string& fsPath) const
 {
     bool pass = true;
     switch (mode) {
@@ -19,7 +19,7 @@ bool FilterState::Matches(const Text& folder, const Text& name) const
             break;
         }
         case kFilterExtended:
-            return !extended || extended->Evaluate(folder + Text("/") + name, name);
+            return !extended || extended->Evaluate(folder + Text("/") + name, name, fsPath);
         default:
             return true;
     }

@@ -8,12 +8,14 @@
 #include "core/text/Text.h"
 
 #include <memory>
+#include <string>
 
 // The tests of the extended filter window (engine 5), built elsewhere; read-only once built.
 class ExtendedFilter {
 public:
     virtual ~ExtendedFilter() = default;
-    virtual bool Evaluate(const Text& path, const Text& name) const = 0;
+    // `fsPath` is the item's real bytes; empty: those of `path` as the list shows it.
+    virtual bool Evaluate(const Text& path, const Text& name, const std::string& fsPath) const = 0;
 };
 
 enum FilterEngine : int {
@@ -35,8 +37,9 @@ struct FilterState {
     ScriptRegex engine;                              // engines 3 and 4
     std::shared_ptr<const ExtendedFilter> extended;  // engine 5; every item passes without one
 
-    // FilterMatchesName: whether an item with this name in this folder passes.
-    bool Matches(const Text& folder, const Text& name) const;
+    // FilterMatchesName: whether an item with this name in this folder passes. The extended filter
+    // reads the item on disk by `fsPath`, its real bytes (empty: found from the shown path).
+    bool Matches(const Text& folder, const Text& name, const std::string& fsPath = std::string()) const;
 };
 
 // BuildFilterState: a new filter from the controls' snapshot. `ok` turns false only when the

@@ -2,6 +2,7 @@
 
 #include "browser/list/FileVersionText.h"
 #include "browser/list/LinkTargets.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/CharCount.h"
 #include "core/text/PathParts.h"
 #include "platform/FileOps.h"
@@ -145,7 +146,8 @@ Text ShortcutInfoText(const std::string& fsPath)
     const platform::ShellLinkData data = link.value_or(platform::ShellLinkData{});
     Text info;
     Text target = Text::FromUtf8(data.target);
-    if (data.target.empty() || !platform::ItemExists(data.target))
+    // The target is text: one named in GBK is written as the list shows it.
+    if (data.target.empty() || !platform::ItemExists(TypedPathBytes(target)))
         target += "(已失效)"_t;
     AppendInfoLine(info, "目标路径"_t, target);
     AppendInfoLine(info, "描述信息"_t, Text::FromUtf8(data.description.value_or(std::string())));

@@ -1,5 +1,6 @@
 #include "browser/list/LinkTargets.h"
 
+#include "core/files/TypedPathBytes.h"
 #include "core/text/EncodedTextReaders.h"
 #include "core/text/TextMarkers.h"
 #include "platform/ShellLinkReader.h"
@@ -72,6 +73,12 @@ Text LnkTargetPath(const std::string& fsPath)
         path += ".lnk";
     const auto link = platform::ReadShellLinkFile(path);
     return link ? Text::FromUtf8(link->target) : Text();
+}
+
+std::string LnkTargetFsPath(const std::string& fsPath)
+{
+    const Text target = LnkTargetPath(fsPath);
+    return target.empty() ? std::string() : TypedPathBytes(target);
 }
 
 Text HtmlFileTitle(const std::string& fsPath)

@@ -17,6 +17,9 @@ Text UrlShortcutAddress(std::string_view bytes);
 // The target of the shell shortcut at the path, with ".lnk" appended when the path does not end
 // in it (any letter case).
 Text LnkTargetPath(const std::string& fsPath);
+// The bytes of that target on disk: a shortcut holds its target as text, in which a target named
+// in GBK is written as the list shows it; empty for none.
+std::string LnkTargetFsPath(const std::string& fsPath);
 
 // The text between the first <title> and the following </title> (any letter case) of the file,
 // decoded with encoding detection.

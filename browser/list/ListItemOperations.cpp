@@ -134,9 +134,9 @@ RowOutcome LocalRow(FileListModel& list, int row, ItemOperation operation, ItemO
         case ItemOperation::Locate: {
             std::string shown = path;
             if (EndsWithLnk(path)) {
-                const Text target = LnkTargetPath(path);
+                const std::string target = LnkTargetFsPath(path);
                 if (!target.empty())
-                    shown = target.ToFsName();
+                    shown = target;
             }
             outcome.done = platform::OpenInExplorer(shown);
             if (!outcome.done)

@@ -367,7 +367,7 @@ void ListLoader::AddPathToList(const ListSource& source)
         if (!platform::IsWorkFileName(fsName) && platform::StatPath(fsPath)) {
             bool exact = true;
             const auto folder = RowFolder::Local(fsFolder);
-            if (LastFilterState()->Matches(folder->text, NameText(*folder, fsName, &exact))) {
+            if (LastFilterState()->Matches(folder->text, NameText(*folder, fsName, &exact), fsPath)) {
                 RowBuilder builder(model_.ColumnFlags());
                 model_.InsertFileRow(builder.BuildPath(fsPath, std::nullopt));
             }

@@ -2,6 +2,7 @@
 
 #include "core/files/FolderNaming.h"
 #include "platform/DirectoryEnumerator.h"
+#include "platform/FsPath.h"
 
 #include <cctype>
 
@@ -50,7 +51,7 @@ bool LocalFolderWalker::NamePasses(const RowFolder& folder, const std::string& f
     if (filter_.mode == kFilterNone || filter_.mode == kFilterRawWildcard)
         return true;
     bool exact = true;
-    return filter_.Matches(folder.text, NameText(folder, fsName, &exact));
+    return filter_.Matches(folder.text, NameText(folder, fsName, &exact), JoinFsPath(folder.fs, fsName));
 }
 
 bool LocalFolderWalker::FilePasses(const std::string& fsName) const

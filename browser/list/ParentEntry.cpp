@@ -1,6 +1,7 @@
 #include "browser/list/ParentEntry.h"
 
 #include "browser/list/RowBuilder.h"
+#include "core/files/FolderNaming.h"
 #include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextSearch.h"
@@ -18,5 +19,5 @@ std::optional<ParentEntry> ParentEntryOf(const ListSource& source)
     const auto [fsFolder, fsName] = SplitFsPath(source.FsPath());
     if (fsFolder.empty() || fsName.empty())
         return std::nullopt;  // the root folder, or a path without a folder
-    return ParentEntry{Text::FromFsName(fsFolder), fsFolder};
+    return ParentEntry{FsPathTextInFolders(fsFolder), fsFolder};  // a folder in GBK shows as GBK
 }

@@ -1,6 +1,7 @@
 #include "browser/list/SelectionRules.h"
 
 #include "core/text/FtpPathText.h"
+#include "platform/FsPath.h"
 
 #include <algorithm>
 
@@ -27,7 +28,9 @@ Text FolderText(const FileRow& row)
 
 bool Passes(const FileRow& row, const FilterState& filter)
 {
-    return filter.Matches(FolderText(row), row.name);
+    const bool local = row.folder && !row.folder->fs.empty();
+    return filter.Matches(FolderText(row), row.name,
+                          local ? JoinFsPath(row.folder->fs, row.FsName()) : std::string());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "browser/list/WideFileFinder.h"
 
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Threads.h"
+#include "core/text/FsNameText.h"
 #include "core/text/PathParts.h"
 #include "platform/FileAttributes.h"
 
@@ -32,15 +34,16 @@ Text WideFileFinder::FindFile(const Text& pattern, int mask)
 {
     if (!pattern.empty()) {
         const Text folder = PathFolderPart(pattern, true);
+        // A typed folder: one named in GBK is typed as the list shows it.
         return FindFileIn(
-            folder.empty() && pattern.startsWith(Text("/")) ? std::string("/") : folder.ToFsName(),
+            folder.empty() && pattern.startsWith(Text("/")) ? std::string("/") : TypedPathBytes(folder),
             PathNamePart(pattern, true), mask);
     }
     while (next_ < entries_.size()) {
         const platform::DirEntry& entry = entries_[next_++];
         ProcessPendingEvents();
         if (Passes(entry, mask))
-            return Text::FromFsName(entry.name);
+            return ShownName(entry.name);
     }
     return Text();
 }
@@ -57,12 +60,25 @@ Text WideFileFinder::FindFileIn(const std::string& fsFolder, const Text& wildcar
     if (!reader.Open(fsFolder))
         return Text();
     entries_ = reader.ReadAll();
+    FolderNamingScan scan;
+    for (const platform::DirEntry& entry : entries_)
+        scan.Add(entry.name);
+    naming_ = scan.Result();
     return FindNext(mask);
+}
+
+Text WideFileFinder::ShownName(const std::string& fsName) const
+{
+    return FsNameText(fsName, nullptr, naming_);
 }
 
 bool WideFileFinder::Passes(const platform::DirEntry& entry, int mask) const
 {
-    if (!wildcard_->Matches(entry.name))
+    // A pattern is typed text: a name in GBK bytes matches it as the list shows the name.
+    const bool matches = FsNameFormOf(entry.name, naming_) == FsNameForm::Gb18030
+                             ? wildcard_->Matches(ShownName(entry.name).ToUtf8())
+                             : wildcard_->Matches(entry.name);
+    if (!matches)
         return false;
     if (mask == 0)
         return !entry.isDir && (!htmOnly_ || EndsWithIgnoringCase(entry.name, ".htm"));

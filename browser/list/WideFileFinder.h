@@ -1,7 +1,8 @@
 #pragma once
 // The folder enumerator of the loader, the extended filter, the search by names and the batch
 // executors: hands out the entries of one local folder one at a time, filtered by a search
-// pattern and an attribute mask. Names come back as Text; the real bytes of the current entry
+// pattern and an attribute mask. Names come back as Text, read as the list reads them (a name in
+// GBK bytes as GBK), and the pattern matches that reading; the real bytes of the current entry
 // stay available, so that an action on a name that does not convert exactly still reaches the
 // right item.
 //
@@ -13,6 +14,7 @@
 // A finder belongs to the thread that uses it.
 
 #include "browser/list/DosWildcard.h"
+#include "core/text/FsNameText.h"
 #include "core/text/Text.h"
 #include "platform/DirectoryEnumerator.h"
 
@@ -40,8 +42,10 @@ public:
 
 private:
     bool Passes(const platform::DirEntry& entry, int mask) const;
+    Text ShownName(const std::string& fsName) const;
 
     std::string folder_;
+    FolderNaming naming_ = FolderNaming::Utf8;
     std::optional<DosWildcard> wildcard_;
     bool htmOnly_ = false;
     std::vector<platform::DirEntry> entries_;

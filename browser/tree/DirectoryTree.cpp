@@ -4,6 +4,7 @@
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
+#include "core/files/TypedPathBytes.h"
 #include "platform/FsPath.h"
 
 Text DesktopCaption()
@@ -106,8 +107,10 @@ Text DirectoryTree::TreeNodePath(int item, bool withCredentials)
 
 std::string DirectoryTree::TreeNodeFsPath(int item)
 {
+    // A root's path (home, a drive, a special or virtual folder) is shown text: one named in GBK
+    // shows as GBK, and its bytes are found again.
     if (item < 0 || !IsFolderKind(nodes_.KindOf(item)))
-        return TreeNodePath(item).ToFsName();
+        return TypedPathBytes(TreeNodePath(item));
     std::string relative = nodes_.NameOf(item);
     int parent = nodes_.ParentOf(item);
     while (parent >= 0 && IsFolderKind(nodes_.KindOf(parent))) {
@@ -116,7 +119,7 @@ std::string DirectoryTree::TreeNodeFsPath(int item)
     }
     if (parent < 0)
         return relative;
-    return JoinFsPath(TreeNodePath(parent).ToFsName(), relative);
+    return JoinFsPath(TypedPathBytes(TreeNodePath(parent)), relative);
 }
 
 void DirectoryTree::AddDriveNodes(int computerItem)
@@ -130,7 +133,7 @@ void DirectoryTree::AddDriveNodes(int computerItem)
         const TreeNodeKind kind = drive.root == Text("/") ? TreeNodeKind::SystemDrive : TreeNodeKind::Drive;
         drives.push_back(
             NewTreeNode{{kind, DriveNodeText(drive).bytes(), static_cast<int>(driveRoots_.size())},
-                        HasSubFolders(drive.root.ToFsName())});
+                        HasSubFolders(drive.fsRoot)});
     }
     nodes_.Append(computerItem, drives);
     View().Expand(computerItem);
@@ -146,9 +149,9 @@ void DirectoryTree::BuildTreeRoots(bool noRestore)
     auto addRoot = [&](const Text& caption, TreeNodeKind kind, bool placeholder) {
         return nodes_.AppendOne(-1, NewTreeNode{{kind, caption.bytes(), 0}, placeholder});
     };
-    addRoot(DesktopCaption(), TreeNodeKind::Desktop, HasSubFolders(DesktopFolderPath().ToFsName()));
+    addRoot(DesktopCaption(), TreeNodeKind::Desktop, HasSubFolders(TypedPathBytes(DesktopFolderPath())));
     if (!options_.hideHome)
-        addRoot(HomeCaption(), TreeNodeKind::Home, HasSubFolders(MyDocumentsPath().ToFsName()));
+        addRoot(HomeCaption(), TreeNodeKind::Home, HasSubFolders(TypedPathBytes(MyDocumentsPath())));
     AddDriveNodes(addRoot(ComputerCaption(), TreeNodeKind::Computer, false));
     if (!options_.hideSystemRoot)
         addRoot(SystemRootCaption(), TreeNodeKind::SystemRoot, true);

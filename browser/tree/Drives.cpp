@@ -1,16 +1,19 @@
 #include "browser/tree/Drives.h"
 
-#include <QFileInfo>
-#include <QStorageInfo>
+#include "core/files/FolderNaming.h"
+#include "platform/MountTable.h"
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 namespace {
 
-bool IsPseudoFileSystem(const QByteArray& type)
+bool IsPseudoFileSystem(const std::string& type)
 {
-    static const std::set<QByteArray> kPseudo = {
+    static const std::set<std::string, std::less<>> kPseudo = {
         "autofs",  "binfmt_misc", "bpf",      "cgroup",      "cgroup2",        "configfs", "debugfs",
         "devpts",  "devtmpfs",    "efivarfs", "fusectl",     "hugetlbfs",      "mqueue",   "nsfs",
         "proc",    "pstore",      "ramfs",    "rpc_pipefs",  "securityfs",     "squashfs", "sysfs",
@@ -18,52 +21,69 @@ bool IsPseudoFileSystem(const QByteArray& type)
     return kPseudo.count(type) > 0;
 }
 
-Text KindWord(const QStorageInfo& volume)
+bool StartsWith(const std::string& text, std::string_view prefix)
 {
-    const QByteArray type = volume.fileSystemType();
-    if (type == "iso9660" || type == "udf")
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+Text KindWord(const platform::MountEntry& volume)
+{
+    if (volume.fileSystemType == "iso9660" || volume.fileSystemType == "udf")
         return "光盘"_t;
-    const QString root = volume.rootPath();
-    if (root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/")))
+    if (StartsWith(volume.mountPoint, "/media/") || StartsWith(volume.mountPoint, "/run/media/"))
         return "移动盘"_t;
-    if (volume.device().startsWith("/dev/"))
+    if (StartsWith(volume.device, "/dev/"))
         return "硬盘"_t;
     return "其他盘"_t;
 }
 
-DriveInfo InfoOf(const QStorageInfo& volume)
+bool IsFolder(const std::string& fsPath)
+{
+    struct stat st {};
+    return stat(fsPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The mount point by its bytes; its Text is how the tree and the list show it (a mount point named
+// in GBK shows as GBK and is found again by core/files/TypedPathBytes.h).
+DriveInfo InfoOf(const platform::MountEntry& volume)
 {
     DriveInfo drive;
-    drive.root = Text::FromQString(volume.rootPath());
-    drive.label = Text::FromQString(volume.name());
+    drive.fsRoot = volume.mountPoint;
+    drive.root = volume.mountPoint == "/" ? Text("/") : FsPathTextInFolders(volume.mountPoint);
+    drive.label = Text::FromUtf8(platform::VolumeLabelOfDevice(volume.device));
     drive.kindWord = KindWord(volume);
-    drive.totalBytes = volume.bytesTotal();
-    drive.freeBytes = volume.bytesAvailable();
+    if (const std::optional<platform::VolumeSpace> space = platform::SpaceOfVolume(volume.mountPoint)) {
+        drive.totalBytes = space->totalBytes;
+        drive.freeBytes = space->availableBytes;
+    }
     return drive;
+}
+
+// System mounts (/boot, /proc/..., /sys/..., /run/...) are no places for user files.
+bool IsSystemMount(const std::string& root)
+{
+    return StartsWith(root, "/boot") || StartsWith(root, "/proc") || StartsWith(root, "/sys") ||
+           StartsWith(root, "/dev") || (StartsWith(root, "/run/") && !StartsWith(root, "/run/media/")) ||
+           StartsWith(root, "/snap/");
 }
 
 }  // namespace
 
 std::vector<DriveInfo> ListLogicalDrives()
 {
+    const std::vector<platform::MountEntry> mounts = platform::MountedVolumes();
     std::vector<DriveInfo> drives;
-    drives.push_back(InfoOf(QStorageInfo::root()));
-    drives.front().root = Text("/");
-    std::set<QString> seen = {QStringLiteral("/")};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-        const QString root = volume.rootPath();
-        if (!volume.isValid() || !volume.isReady() || seen.count(root) ||
-            IsPseudoFileSystem(volume.fileSystemType()))
+    const std::optional<platform::MountEntry> root = platform::MountAt("/", mounts);
+    drives.push_back(InfoOf(root.value_or(platform::MountEntry{"/", "", ""})));
+    std::set<std::string> seen = {"/"};
+    for (const platform::MountEntry& listed : mounts) {
+        if (!seen.insert(listed.mountPoint).second)
             continue;
-        if (!QFileInfo(root).isDir())
+        // The last mount on a point is the one in view; a mount of a single file is no drive.
+        const platform::MountEntry volume = *platform::MountAt(listed.mountPoint, mounts);
+        if (IsPseudoFileSystem(volume.fileSystemType) || IsSystemMount(volume.mountPoint) ||
+            !IsFolder(volume.mountPoint) || !platform::SpaceOfVolume(volume.mountPoint))
             continue;
-        // System mounts (/boot, /proc/..., /sys/..., /run/...) are no places for user files.
-        if (root.startsWith(QStringLiteral("/boot")) || root.startsWith(QStringLiteral("/proc")) ||
-            root.startsWith(QStringLiteral("/sys")) || root.startsWith(QStringLiteral("/dev")) ||
-            (root.startsWith(QStringLiteral("/run/")) && !root.startsWith(QStringLiteral("/run/media/"))) ||
-            root.startsWith(QStringLiteral("/snap/")))
-            continue;
-        seen.insert(root);
         drives.push_back(InfoOf(volume));
     }
     return drives;

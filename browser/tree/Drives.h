@@ -6,14 +6,16 @@
 #include "core/text/Text.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct DriveInfo {
-    Text root;      // the mount point
+    Text root;      // the mount point as shown
     Text label;     // the volume label; may be empty
     Text kindWord;  // "移动盘", "硬盘", "光盘" or "其他盘"
     int64_t totalBytes = 0;
     int64_t freeBytes = 0;
+    std::string fsRoot;  // the mount point's bytes
 };
 
 // "/" first, then the other volumes in the order the system lists them. Pseudo file systems,

@@ -50,72 +50,95 @@ const Row kRows[kSpecialFolderCount] = {
     {"应用程序数据(Config)", Location::GenericConfigLocation, nullptr},
 };
 
-// XDG_TEMPLATES_DIR and XDG_PUBLICSHARE_DIR have no standard location in Qt; read them from
-// user-dirs.dirs as the other XDG folders are read.
-QString XdgUserDir(const QString& name, const QString& fallback)
+std::string Home()
 {
-    // Read by its bytes: a home or config folder named in GBK is no QString.
-    const char* xdgConfig = std::getenv("XDG_CONFIG_HOME");
-    const std::string configHome =
-        xdgConfig && xdgConfig[0] == '/' ? std::string(xdgConfig) : HomeFsPath() + "/.config";
-    std::ifstream file(configHome + "/user-dirs.dirs", std::ios::binary);
-    if (file) {
-        const QString prefix = QStringLiteral("XDG_") + name + QStringLiteral("_DIR=");
-        std::string bytes;
-        while (std::getline(file, bytes)) {
-            QString line = QString::fromUtf8(bytes).trimmed();
-            if (!line.startsWith(prefix))
-                continue;
-            QString value = line.mid(prefix.size());
-            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
-                value = value.mid(1, value.size() - 2);
-            value.replace(QStringLiteral("$HOME"), QDir::homePath());
-            return value;
-        }
-    }
-    return QDir::homePath() + QLatin1Char('/') + fallback;
+    const std::string home = HomeFsPath();
+    return home.empty() ? QDir::homePath().toStdString() : home;
 }
 
-QString RowPath(int index)
+// An XDG base folder by its bytes: the variable when it holds an absolute path, else the default
+// below home. Qt reads these variables decoded, which loses a folder named in GBK.
+std::string XdgBaseFolder(const char* variable, const char* belowHome)
+{
+    if (const char* value = std::getenv(variable); value && value[0] == '/')
+        return value;
+    return Home() + "/" + belowHome;
+}
+
+// $TMPDIR as the system's temporary folder, else /tmp, as Qt finds it but by its bytes.
+std::string TempFolder()
+{
+    std::string temp = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    while (temp.size() > 1 && temp.back() == '/')
+        temp.pop_back();
+    return temp.empty() ? std::string("/tmp") : temp;
+}
+
+// The user's folder `name` of user-dirs.dirs (XDG_<name>_DIR), read by its bytes: a home, a
+// config folder or a value named in GBK is no QString.
+std::string XdgUserDir(const std::string& name, const char* fallback)
+{
+    std::ifstream file(XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs", std::ios::binary);
+    const std::string prefix = "XDG_" + name + "_DIR=";
+    for (std::string line; file && std::getline(file, line);) {
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line.compare(first, prefix.size(), prefix) != 0)
+            continue;
+        std::string value = line.substr(first + prefix.size());
+        while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r'))
+            value.pop_back();
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+            value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0)
+            value = Home() + value.substr(5);
+        return value;
+    }
+    return Home() + "/" + fallback;
+}
+
+// A row's path by its bytes.
+std::string RowPath(int index)
 {
     const Row& row = kRows[index];
     if (index == 11)
-        return XdgUserDir(QStringLiteral("TEMPLATES"), QStringLiteral("Templates"));
+        return XdgUserDir("TEMPLATES", "Templates");
     if (index == 12)
-        return XdgUserDir(QStringLiteral("PUBLICSHARE"), QStringLiteral("Public"));
-    // The user's folders of user-dirs.dirs are read as the two above: Qt reads that file by the
-    // home's decoded name, which misses it under a home named in GBK.
+        return XdgUserDir("PUBLICSHARE", "Public");
     switch (row.location) {
         case Location::DocumentsLocation:
-            return XdgUserDir(QStringLiteral("DOCUMENTS"), QStringLiteral("Documents"));
+            return XdgUserDir("DOCUMENTS", "Documents");
         case Location::DownloadLocation:
-            return XdgUserDir(QStringLiteral("DOWNLOAD"), QStringLiteral("Downloads"));
+            return XdgUserDir("DOWNLOAD", "Downloads");
         case Location::DesktopLocation:
-            return XdgUserDir(QStringLiteral("DESKTOP"), QStringLiteral("Desktop"));
+            return XdgUserDir("DESKTOP", "Desktop");
         case Location::MusicLocation:
-            return XdgUserDir(QStringLiteral("MUSIC"), QStringLiteral("Music"));
+            return XdgUserDir("MUSIC", "Music");
         case Location::PicturesLocation:
-            return XdgUserDir(QStringLiteral("PICTURES"), QStringLiteral("Pictures"));
+            return XdgUserDir("PICTURES", "Pictures");
         case Location::MoviesLocation:
-            return XdgUserDir(QStringLiteral("VIDEOS"), QStringLiteral("Videos"));
+            return XdgUserDir("VIDEOS", "Videos");
+        case Location::ApplicationsLocation:
+            return XdgBaseFolder("XDG_DATA_HOME", ".local/share") + "/applications";
+        case Location::GenericCacheLocation:
+            return XdgBaseFolder("XDG_CACHE_HOME", ".cache");
+        case Location::GenericConfigLocation:
+            return XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+        case Location::TempLocation:
+            return TempFolder();
+        case Location::HomeLocation:
+            return Home();
         default:
             break;
     }
-    if (row.location != kNoLocation)
-        return QStandardPaths::writableLocation(static_cast<Location>(row.location));
-    const QString path = QString::fromUtf8(row.path);
-    return path.startsWith(QLatin1Char('/')) ? path : QDir::homePath() + QLatin1Char('/') + path;
+    const std::string path = row.path;
+    return path.front() == '/' ? path : Home() + "/" + path;
 }
 
-// The Text of a path Qt gave: Qt reads the home folder's name from $HOME decoded, so a home
-// named in GBK is put back as its bytes show (core/files/TypedPathBytes.h finds them again).
-Text ShownPath(const QString& path)
+// How the tree and the list show a path: a folder named in GBK reads as GBK, and the typed-path
+// road (core/files/TypedPathBytes.h) finds its bytes again.
+Text ShownPath(const std::string& fsPath)
 {
-    const QString qtHome = QDir::homePath();
-    const std::string home = HomeFsPath();
-    if (home.empty() || !(path == qtHome || path.startsWith(qtHome + QLatin1Char('/'))))
-        return Text::FromQString(path);
-    return FsPathTextInFolders(home) + Text::FromQString(path.mid(qtHome.size()));
+    return fsPath == "/" ? Text("/") : FsPathTextInFolders(fsPath);
 }
 
 }  // namespace
@@ -136,5 +159,5 @@ Text DesktopFolderPath()
 
 Text MyDocumentsPath()
 {
-    return ShownPath(QDir::homePath());
+    return ShownPath(Home());
 }

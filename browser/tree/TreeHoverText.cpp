@@ -2,10 +2,11 @@
 #include "browser/tree/DirectoryTree.h"
 
 #include "browser/tree/TreeNodeKind.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/text/Sizes.h"
+#include "platform/MountTable.h"
 
-#include <QStorageInfo>
-
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,8 +54,9 @@ Text DirectoryTree::HoverText(int item)
         }
         case TreeNodeKind::Drive:
         case TreeNodeKind::SystemDrive: {
-            const QStorageInfo volume(DriveRootOfNode(item).toQString());
-            return SpaceLines(volume.bytesTotal(), volume.bytesAvailable());
+            const std::optional<platform::VolumeSpace> space =
+                platform::SpaceOfVolume(TypedPathBytes(DriveRootOfNode(item)));
+            return space ? SpaceLines(space->totalBytes, space->availableBytes) : SpaceLines(0, 0);
         }
         case TreeNodeKind::SystemRoot:
             return "系统文件夹(System Folder)，"_t +

@@ -5,6 +5,7 @@
 #include "browser/tree/SpecialFolders.h"
 #include "browser/tree/SubFolders.h"
 #include "browser/tree/TreeNodeKind.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextFiles.h"
@@ -102,7 +103,7 @@ void DirectoryTree::RefreshSystemFolders(int node)
         Text path = SpecialFolder(i);
         if (!PathExists(path))
             continue;
-        const bool placeholder = HasSubFolders(path.ToFsName());
+        const bool placeholder = HasSubFolders(TypedPathBytes(path));
         data_.specialFolderPaths.push_back(std::move(path));
         const int value = static_cast<int>(data_.specialFolderPaths.size());
         entries.push_back(
@@ -121,7 +122,7 @@ void DirectoryTree::RefreshVirtualFolders(int node)
         if (!PathExists(folder.path))
             continue;
         const Text caption = folder.name.empty() ? PathNamePart(folder.path, true) : folder.name;
-        const bool hasSubFolders = HasSubFolders(folder.path.ToFsName());
+        const bool hasSubFolders = HasSubFolders(TypedPathBytes(folder.path));
         entries.push_back(NewTreeNode{{TreeNodeKind::VirtualFolder, caption.bytes(), static_cast<int>(i + 1)},
                                       hasSubFolders});
     }

@@ -6,12 +6,13 @@
 #include "browser/tree/TreeNodeKind.h"
 #include "browser/ui/tree/DirectoryTreeWindow.h"
 #include "browser/ui/tree/TreeViewDriver.h"
+#include "core/files/TypedPathBytes.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "platform/MountTable.h"
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QStorageInfo>
 
 namespace {
 
@@ -52,8 +53,12 @@ void DirectoryTreeWindow::WriteDriveLabel(int item, const Text& edited)
     const Text label = edited.empty() ? model_->DriveKindWordOfNode(item) : edited;
     if (root.empty() || label.empty())
         return;
-    const std::string mountPoint = root.ToFsName();
-    const std::string device = QStorageInfo(QString::fromStdString(mountPoint)).device().toStdString();
+    // The mount point shows as the tree reads its bytes (one named in GBK as GBK); the mount is
+    // found by those bytes.
+    const std::string mountPoint = TypedPathBytes(root);
+    const std::optional<platform::MountEntry> mount =
+        platform::MountAt(mountPoint, platform::MountedVolumes());
+    const std::string device = mount ? mount->device : std::string();
     QPointer<DirectoryTreeWindow> window(this);
     StartThread([window, root, label, mountPoint, device](std::intptr_t) {
         const platform::VolumeLabelResult result =

@@ -125,7 +125,7 @@ void ListViewController::OnFilesDropped(int count, int index, const std::string&
     for (const auto& [fsPath, shown] : paths) {
         struct stat info {};
         const bool isFolder = ::stat(fsPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-        if (filter->Matches(FolderOfPath(shown), PathNamePart(shown, true)))
+        if (filter->Matches(FolderOfPath(shown), PathNamePart(shown, true), fsPath))
             items.push_back({shown, isFolder, std::nullopt, fsPath});
     }
     model_.AddFileRows(items);

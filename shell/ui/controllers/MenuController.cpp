@@ -212,8 +212,8 @@ void MenuController::SelectMp3Order(QAction* chosen)
 
 void MenuController::UpdateSendToShortcut()
 {
-    const QString program = QCoreApplication::applicationFilePath();
-    const bool present = UpdateSendToEntry(ui_.右键发送到->isChecked(), program);
+    // The program's path by its bytes: a copy in a folder named in GBK is named by them.
+    const bool present = UpdateSendToEntry(ui_.右键发送到->isChecked(), ProgramFile());
     ui_.右键发送到->setChecked(present);
 }
 

@@ -2,6 +2,8 @@
 
 #include "browser/list/ExtendedFilterTests.h"
 #include "browser/list/FileConditions.h"
+#include "core/files/FolderNaming.h"
+#include "platform/ShellLinkWriter.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -37,7 +39,8 @@ void SetModified(const std::string& path, const QDate& day)
 bool Passes(const ExtendedFilterSettings& settings, const std::string& path)
 {
     const Text text = Text::FromFsName(path);
-    return ExtendedFilterTests(settings).Evaluate(text, Text::FromFsName(fs::path(path).filename().string()));
+    return ExtendedFilterTests(settings).Evaluate(text, Text::FromFsName(fs::path(path).filename().string()),
+                                                  path);
 }
 
 }  // namespace
@@ -149,8 +152,57 @@ TEST(ExtendedFilter, AnyModeAndTheOrderOfTests)
     EXPECT_TRUE(Passes(s, small));
 
     ExtendedFilterTests tests(s);
-    EXPECT_FALSE(tests.Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"))) << "no FTP item passes";
+    EXPECT_FALSE(tests.Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"), std::string()))
+        << "no FTP item passes";
     s.size.negate = true;
     s.anyMode = true;
-    EXPECT_FALSE(ExtendedFilterTests(s).Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt")));
+    EXPECT_FALSE(ExtendedFilterTests(s).Evaluate(Text("ftp://host/abc.txt"), Text("abc.txt"), std::string()));
+}
+
+// The tests that read names on disk read them as the list shows them: a folder and a file named in
+// GBK, in UTF-8 or in bytes no encoding reads, and a shortcut whose target is named in GBK.
+TEST(ExtendedFilter, NamesInEveryEncodingAreReadAsTheListShowsThem)
+{
+    struct Case {
+        const char* folder;
+        const char* file;
+        bool mainNameIsFolderName;
+    };
+    const Case cases[] = {
+        {"报告", "报告.txt", true},
+        {"\xB1\xA8\xB8\xE6", "\xB1\xA8\xB8\xE6.txt", true},   // 报告 in GBK, both
+        {"\xB1\xA8\xB8\xE6", "\xCA\xFD\xBE\xDD.txt", false},  // 报告 and 数据 in GBK
+        {"\xB1\xA8\xB8\xE6", "报告.mp3", true},               // read alike, whatever the encoding
+        {"café", "café.mp3", true},
+        {"café", "cafe.mp3", false},
+        {"\xFF\xFE", "\xFF\xFE.txt", true},
+        {"\xFF\xFE", "\xFF\xFD.txt", false},  // both would show as "??"
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        fs::create_directory(dir / c.folder);
+        const std::string file = (dir / c.folder / c.file).string();
+        WriteFileBytes(file, "x");
+        EXPECT_EQ(conditions::MainNameIsParentName(file, false), c.mainNameIsFolderName)
+            << c.file << " in " << c.folder;
+    }
+
+    const char* targets[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt", "\xFF\xFE.txt"};
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in UTF-8 and in GBK
+    for (const char* folderName : folders)
+        for (const char* name : targets) {
+            TempDir dir;
+            fs::create_directory(dir / folderName);
+            const std::string target = (dir / folderName / name).string();
+            WriteFileBytes(target, "x");
+            platform::ShellLinkFields fields;
+            fields.target = FsPathTextInFolders(target).ToUtf8();
+            fields.targetFsPath = target;
+            std::string link = (dir / "to target.lnk").string();
+            ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
+            EXPECT_FALSE(conditions::IsBrokenShortcut(link, false)) << name << " in " << folderName;
+            fs::remove(target);
+            EXPECT_TRUE(conditions::IsBrokenShortcut(link, false))
+                << "gone: " << name << " in " << folderName;
+        }
 }

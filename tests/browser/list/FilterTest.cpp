@@ -32,7 +32,7 @@ bool Passes(int engine, const char* filterText, Options options, const char* nam
 
 class NameIs : public ExtendedFilter {
 public:
-    bool Evaluate(const Text& path, const Text& name) const override
+    bool Evaluate(const Text& path, const Text& name, const std::string&) const override
     {
         lastPath = path;
         return name == Text("keep");

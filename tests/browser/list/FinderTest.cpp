@@ -136,3 +136,38 @@ TEST(FileAttributes, ParsesBothStoredForms)
     EXPECT_EQ(ParseDosAttrib("junk"), std::nullopt);
     EXPECT_EQ(ParseDosAttrib(""), std::nullopt);
 }
+
+// A pattern is typed as the list shows a name; a name in GBK bytes matches it by that reading, in
+// a folder named in UTF-8 or in GBK (itself typed as shown), and the real bytes stay.
+TEST(WideFileFinder, TypedPatternsFindNamesInEveryEncodingByTheirBytes)
+{
+    struct Case {
+        const char* bytes;
+        const char* pattern;  // as typed
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"报告.txt", "报告*", "报告.txt"},
+        {"\xB1\xA8\xB8\xE6.txt", "报告*", "报告.txt"},  // 报告 in GBK
+        {"café.txt", "CAFÉ*", "café.txt"},
+        {"\xFF\xFE"
+         "x.bin",
+         "*x.bin", "??x.bin"},
+    };
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in UTF-8 and in GBK
+    for (const char* folderName : folders)
+        for (const Case& c : cases) {
+            TempDir dir;
+            const fs::path folder = dir / folderName;
+            fs::create_directory(folder);
+            WriteFileBytes(folder / c.bytes, "x");
+            WriteFileBytes(folder / "other.doc", "o");
+            WideFileFinder finder;
+            const Text shownFolder = Text::FromFsName(dir.path().string()) + "/文件夹"_t;
+            const Text found = finder.FindFile(shownFolder + Text("/") + Text::FromUtf8(c.pattern), 0);
+            EXPECT_EQ(found.ToUtf8(), c.shown) << c.pattern << " in " << folderName;
+            EXPECT_EQ(found.empty() ? std::string() : finder.CurrentEntry().name, std::string(c.bytes));
+            EXPECT_EQ(finder.CurrentFolder(), folder.string());
+            EXPECT_TRUE(finder.FindNext(0).empty());
+        }
+}

@@ -1,10 +1,16 @@
 // The readers of what a row's file points to or is titled, on files in GBK and in UTF-8: a GBK
 // text whose bytes merely look like UTF-8 keeps every character.
 
+#include "browser/list/HoverInfo.h"
 #include "browser/list/LinkTargets.h"
+#include "core/files/FolderNaming.h"
+#include "platform/ShellLinkWriter.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -41,6 +47,34 @@ TEST(LinkTargets, AShortcutsGbkAddressKeepsItsCharacters)
     TempDir dir;
     WriteFileBytes(dir / "a.url", "[InternetShortcut]\r\nURL=http://example.org/" + kGbkUtf8Like + "\r\n");
     EXPECT_EQ(UrlShortcutTarget((dir / "a.url").string()).ToUtf8(), "http://example.org/拉来立");
+}
+
+// A shortcut holds its target as text: a target named in any encoding, in a folder in UTF-8 or in
+// GBK, is written as the list shows it and read back as its real bytes, and its tip finds it.
+TEST(LinkTargets, AShortcutLeadsToItsTargetsBytes)
+{
+    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
+                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            std::filesystem::create_directory(dir / folderName);
+            const std::string target = (dir / folderName / name).string();
+            WriteFileBytes(target, "x");
+            platform::ShellLinkFields fields;
+            fields.target = FsPathTextInFolders(target).ToUtf8();
+            fields.targetFsPath = target;
+            std::string link = (dir / "link.lnk").string();
+            ASSERT_TRUE(platform::WriteShortcutFile(link, fields));
+            EXPECT_EQ(LnkTargetFsPath(link), target) << name << " in " << folderName;
+            // The tip tells a shortcut whose target is there from one whose target is gone.
+            EXPECT_EQ(ShortcutInfoText(link).ToUtf8().find("(已失效)"), std::string::npos)
+                << name << " in " << folderName;
+            std::filesystem::remove(target);
+            EXPECT_NE(ShortcutInfoText(link).ToUtf8().find("(已失效)"), std::string::npos)
+                << name << " in " << folderName;
+        }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "browser/list/RowStore.h"
 #include "core/files/AttributeText.h"
 #include "core/files/FileTypeNames.h"
+#include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
 #include "core/text/FtpPathText.h"
 #include "support/TempDir.h"
@@ -301,6 +302,30 @@ TEST(FileListModel, RowsAddedOneByOneShareTheirFolderRecord)
     EXPECT_EQ(model.CellText(1, kColumnFolder), top);
     EXPECT_EQ(model.RowFsPath(1), (dir / "b.txt").string());
     EXPECT_EQ(model.RowFsPath(0), (dir / "x/a.txt").string());
+}
+
+// A row added by the path it shows, or moved by the folder text it shows (an import, a made
+// folder): a name in any encoding in a folder in UTF-8 or in GBK keeps its real bytes.
+TEST(FileListModel, RowsAddedOrMovedByTheirShownPathKeepTheirBytes)
+{
+    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
+                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            const fs::path folder = dir / folderName;
+            fs::create_directories(folder / folderName);
+            WriteFileBytes(folder / name, "1");
+            const std::string file = (folder / name).string();
+            FileListModel model;
+            const int row = model.AddFileRow(FsPathTextInFolders(file));
+            EXPECT_EQ(model.RowFsPath(row), file) << name << " in " << folderName;
+            EXPECT_EQ(model.Row(row).size, 1) << "read from disk: " << name << " in " << folderName;
+            // Moved into the folder of the same name below, known by its text.
+            model.SetCellText(row, kColumnFolder, FsPathTextInFolders((folder / folderName).string()));
+            EXPECT_EQ(model.RowFsFolder(row), (folder / folderName).string()) << name << " in " << folderName;
+        }
 }
 
 // A run over many rows reads each row's path into a string it keeps, and asks whether a row is an

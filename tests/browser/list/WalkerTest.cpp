@@ -1,5 +1,8 @@
+#include "browser/list/ExtendedFilterTests.h"
 #include "browser/list/LocalFolderWalker.h"
 #include "browser/list/ParentEntry.h"
+#include "core/files/FolderNaming.h"
+#include "core/files/TypedPathBytes.h"
 #include "platform/FileOps.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "support/TempDir.h"
@@ -9,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +127,26 @@ TEST(ParentEntry, OnlyForAPathBelowTheRoot)
     EXPECT_EQ(ParentEntryOf(ListSource(Text("ftp://site/pub")))->folder, Text("ftp://site"));
 }
 
+// The ".." row of a folder whose parent is named in any encoding, in a folder in UTF-8 or in GBK:
+// its 目录 cell shows the parent as the list shows it, and leads back to its bytes.
+TEST(ParentEntry, AParentNamedInAnyEncodingShowsAsTheListShowsIt)
+{
+    const char* names[] = {"报告", "\xB1\xA8\xB8\xE6", "café", "\xFF\xFE"};  // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};          // 文件夹 in GBK 2nd
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            const std::string parent = (dir / folderName / name).string();
+            fs::create_directories(parent + "/inside");
+            const std::optional<ParentEntry> entry =
+                ParentEntryOf(ListSource(FsPathTextInFolders(parent + "/inside"), parent + "/inside"));
+            ASSERT_TRUE(entry) << name << " in " << folderName;
+            EXPECT_EQ(entry->folder, FsPathTextInFolders(parent)) << name << " in " << folderName;
+            EXPECT_EQ(entry->fsFolder, parent);
+            EXPECT_EQ(TypedPathBytes(entry->folder), parent) << name << " in " << folderName;
+        }
+}
+
 // The program's own working files (a source a run removed and keeps for undo, a rewrite on its
 // way) never become rows, also while they exist and in a recursive walk; a user's file whose name
 // merely looks alike does.
@@ -140,4 +164,37 @@ TEST_F(WalkerTest, TheProgramsWorkingFilesAreNeverRows)
     options.recurse = true;
     EXPECT_EQ(Walk(options), (std::vector<std::string>{".zb-kept-notes.txt", "1.htm", "a.htm/", "a.htm/y.htm",
                                                        "b/", "b/x.txt", "b/inner/", "b/inner/deep.htm"}));
+}
+
+// The extended filter reads each item on disk (here its size) by its real bytes: a name in any
+// encoding, in a folder named in UTF-8 or in GBK, passes or fails by its own file, whether the
+// filter is given the bytes (loading) or only the shown path (a filtered selection of old rows).
+TEST(WalkerExtendedFilter, ItemsNamedInAnyEncodingAreReadByTheirBytes)
+{
+    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
+                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
+    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
+    ExtendedFilterSettings settings;
+    settings.size = {true, 5, 0, 3, false};  // more than 5 bytes
+    ListLoadOptions options;
+    options.filter.engine = kFilterExtended;
+    const auto filter =
+        BuildFilterState(options.filter, std::make_shared<ExtendedFilterTests>(settings), nullptr);
+    for (const char* folderName : folders)
+        for (const char* name : names) {
+            TempDir dir;
+            const fs::path folder = dir / folderName;
+            fs::create_directory(folder);
+            WriteFileBytes(folder / name, "ten bytes!");
+            WriteFileBytes(folder / "small", "1");
+            CollectingSink sink(folder.string());
+            std::atomic<bool> keepGoing{true};
+            LocalFolderWalker walker(*filter, options, sink, keepGoing);
+            EXPECT_TRUE(walker.LoadLocalFolder(folder.string()));
+            EXPECT_EQ(sink.names, std::vector<std::string>{name}) << name << " in " << folderName;
+            const Text shownFolder = FsPathTextInFolders(folder.string());
+            EXPECT_TRUE(
+                filter->Matches(shownFolder, FsNameText(name, nullptr, ReadFolderNaming(folder.string()))))
+                << "by the shown path: " << name << " in " << folderName;
+        }
 }

@@ -2,14 +2,25 @@
 #include "batch/run/PathText.h"
 #include "browser/tree/Drives.h"
 #include "browser/tree/SpecialFolders.h"
+#include "core/files/FolderNaming.h"
 #include "core/files/TypedPathBytes.h"
+#include "platform/MountTable.h"
 
 #include "support/TempDir.h"
 #include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 TEST(Drives, CaptionsAndMountPoints)
 {
@@ -43,6 +54,68 @@ TEST(Drives, RootComesFirst)
     EXPECT_EQ(drives[0].root, Text("/"));
     for (size_t i = 1; i < drives.size(); ++i)
         EXPECT_NE(drives[i].root, Text("/"));
+}
+
+TEST(MountTable, MountPointsKeepTheirBytes)
+{
+    // 挂载 in GBK, with a space the kernel writes as \040.
+    const std::string text =
+        "21 27 0:20 / /proc rw,relatime - proc proc rw\n"
+        "36 35 98:0 / /mnt/\xB9\xD2\xD4\xD8\\040disk rw,noatime master:1 shared:2 - ext4 /dev/sdb1 rw\n"
+        "37 35 98:1 / /mnt/\xB9\xD2\xD4\xD8\\040disk rw - vfat /dev/sdc1 rw\n"
+        "broken line\n";
+    const std::vector<platform::MountEntry> mounts = platform::ParseMountInfo(text);
+    ASSERT_EQ(mounts.size(), 3u);
+    EXPECT_EQ(mounts[1].mountPoint, "/mnt/\xB9\xD2\xD4\xD8 disk");
+    EXPECT_EQ(mounts[1].device, "/dev/sdb1");
+    EXPECT_EQ(mounts[1].fileSystemType, "ext4");
+    const std::optional<platform::MountEntry> inView =
+        platform::MountAt("/mnt/\xB9\xD2\xD4\xD8 disk", mounts);
+    ASSERT_TRUE(inView);
+    EXPECT_EQ(inView->device, "/dev/sdc1") << "the later mount hides the earlier one";
+    EXPECT_FALSE(platform::MountAt("/mnt/挂载 disk", mounts)) << "no UTF-8 look-alike";
+}
+
+// A volume mounted on a folder named in any encoding, below a folder in UTF-8 or in GBK: the tree
+// lists the drive by the shown path that leads back to its bytes, and the label editor finds its
+// mount by them. Runs in a child with mounts of its own (skipped where that is not allowed).
+TEST(Drives, AMountPointNamedInAnyEncodingIsFoundByItsBytes)
+{
+    const char* names[] = {"挂载", "\xB9\xD2\xD4\xD8", "Clé", "\xFF\xFEdisk"};
+    const char* parents[] = {"盘", "\xC5\xCC"};  // 盘 in UTF-8 and in GBK
+    for (const char* parentName : parents)
+        for (const char* name : names) {
+            TempDir dir;
+            const std::string point = (dir / parentName / name).string();
+            std::filesystem::create_directories(point);
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                if (unshare(CLONE_NEWNS) != 0 ||
+                    mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                    mount(point.c_str(), point.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                    _exit(77);
+                const std::vector<platform::MountEntry> mounts = platform::MountedVolumes();
+                const std::optional<platform::MountEntry> mount = platform::MountAt(point, mounts);
+                if (!mount)
+                    _exit(1);
+                // What the tree shows leads back to the mount.
+                if (!platform::MountAt(TypedPathBytes(FsPathTextInFolders(point)), mounts))
+                    _exit(2);
+                if (mount->fileSystemType == "tmpfs")
+                    _exit(0);  // a temporary folder in memory is no drive of the tree
+                for (const DriveInfo& drive : ListLogicalDrives())
+                    if (drive.fsRoot == point)
+                        _exit(TypedPathBytes(drive.root) == point && drive.totalBytes > 0 ? 0 : 4);
+                _exit(3);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            if (WEXITSTATUS(status) == 77)
+                GTEST_SKIP() << "no mounts of our own here";
+            EXPECT_EQ(WEXITSTATUS(status), 0) << name << " in " << parentName;
+        }
 }
 
 TEST(SpecialFolders, TableAndXdgFolders)
@@ -97,4 +170,54 @@ TEST(SpecialFolders, AHomeNamedInGbkIsFoundAgain)
     setenv("HOME", oldHome.c_str(), 1);
     if (oldConfig)
         setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
+}
+
+// The cache, temporary, applications and config folders and a user folder set outside home, each
+// named in any encoding below a folder in UTF-8 or in GBK: each row shows a path whose bytes are
+// found again.
+TEST(SpecialFolders, FoldersSetOutsideHomeKeepTheirBytes)
+{
+    const char* names[] = {"缓存", "\xBB\xBA\xB4\xE6", "Cachée",
+                           "\xFF\xFE"
+                           "c"};                 // 缓存 in UTF-8, in GBK
+    const char* parents[] = {"外", "\xCD\xE2"};  // 外 in UTF-8, in GBK
+    const char* variables[] = {"HOME", "XDG_CACHE_HOME", "TMPDIR", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    std::vector<std::pair<std::string, bool>> saved;
+    for (const char* variable : variables)
+        saved.emplace_back(std::getenv(variable) ? std::getenv(variable) : "",
+                           std::getenv(variable) != nullptr);
+    for (const char* parentName : parents)
+        for (const char* name : names) {
+            TempDir dir;
+            const std::string outside = (dir / parentName / name).string();
+            for (const char* sub : {"cache", "temp", "data/applications", "config", "music", "home"})
+                std::filesystem::create_directories(outside + "/" + sub);
+            WriteFileBytes(outside + "/config/user-dirs.dirs", "XDG_MUSIC_DIR=\"" + outside + "/music\"\n");
+            setenv("HOME", (outside + "/home").c_str(), 1);
+            setenv("XDG_CACHE_HOME", (outside + "/cache").c_str(), 1);
+            setenv("TMPDIR", (outside + "/temp/").c_str(), 1);
+            setenv("XDG_DATA_HOME", (outside + "/data").c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (outside + "/config").c_str(), 1);
+            const std::pair<int, std::string> rows[] = {{10, "/cache"},
+                                                        {15, "/temp"},
+                                                        {4, "/data/applications"},
+                                                        {22, "/config"},
+                                                        {7, "/music"},
+                                                        {20, "/home"},
+                                                        {13, "/home/.local/share/Trash/files"}};
+            for (const auto& [row, below] : rows)
+                EXPECT_EQ(TypedPathBytes(SpecialFolder(row)), outside + below)
+                    << "row " << row << ": " << name << " in " << parentName;
+            EXPECT_EQ(TypedPathBytes(MyDocumentsPath()), outside + "/home");
+            // The next TempDir is made where the tests' own temporary folder is.
+            if (saved[2].second)
+                setenv("TMPDIR", saved[2].first.c_str(), 1);
+            else
+                unsetenv("TMPDIR");
+        }
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (saved[i].second)
+            setenv(variables[i], saved[i].first.c_str(), 1);
+        else
+            unsetenv(variables[i]);
 }
