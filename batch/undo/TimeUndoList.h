@@ -30,7 +30,9 @@ public:
 
     // Room in the index for `count` changes; the names take blocks as they come.
     void reserve(std::size_t count) { index_.reserve(count); }
-    void push_back(const TimeUndoEntry& entry);
+    void push_back(const TimeUndoEntry& entry) { push_back(entry.fsPath, entry.exact, entry.left); }
+    // The same change from its parts: the path is copied, so its room can serve the next row.
+    void push_back(std::string_view fsPath, const platform::ExactFileTimes& exact, const TimeLeft& left);
     std::size_t size() const { return index_.size(); }
     // What change `i` left of its file, recorded once its row is done.
     void SetLeft(std::size_t i, const TimeLeft& left);
