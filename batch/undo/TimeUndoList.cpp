@@ -1,9 +1,6 @@
 #include "batch/undo/TimeUndoList.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -38,21 +35,6 @@ timespec TimeOf(std::int64_t nanoseconds)
     return {static_cast<time_t>(seconds), static_cast<long>(rest)};
 }
 
-// Asks for huge pages under the part of a large reserved index that they can cover: a run of a
-// hundred thousand files then takes a few page faults for its records instead of a thousand, and
-// on a virtual machine a first touch of a page costs more than the row's own work. A hint only.
-template <typename Record>
-void AdviseHugePages(const std::vector<Record>& records)
-{
-    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
-    const auto start = reinterpret_cast<std::uintptr_t>(records.data());
-    const std::uintptr_t end = start + records.capacity() * sizeof(Record);
-    const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
-    const std::uintptr_t last = end & ~(kHugePage - 1);
-    if (last > first)
-        ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-}
-
 }  // namespace
 
 static_assert(sizeof(TimeUndoList::Packed) == 40, "a record per file of 40 bytes");
@@ -80,8 +62,6 @@ void TimeUndoList::push_back(std::string_view path, const platform::ExactFileTim
     // The folder part keeps its "/", so that a path without one (a bare name) has the folder "".
     const std::size_t slash = path.rfind('/');
     const std::string_view folder = path.substr(0, slash == std::string_view::npos ? 0 : slash + 1);
-    if (index_.empty())
-        AdviseHugePages(index_);
     if (folders_.empty() || folders_.back().second != folder)
         folders_.emplace_back(index_.size(), folder);
 

@@ -7,6 +7,7 @@
 // of 40 bytes per file. A change that does not fit a record (a time before 1678 or after 2261, a
 // name longer than a block) is kept whole beside the records.
 
+#include "batch/undo/HugePageAllocator.h"
 #include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimes.h"
 
@@ -53,7 +54,7 @@ public:
 private:
     bool StoreName(std::string_view name, Packed& packed);
 
-    std::vector<Packed> index_;
+    std::vector<Packed, HugePageAllocator<Packed>> index_;  // a large run's on huge pages
     // Each folder with its final "/" and the first change in it.
     std::vector<std::pair<std::size_t, std::string>> folders_;
     std::vector<std::unique_ptr<char[]>> blocks_;
