@@ -89,20 +89,49 @@ void SettleExecutedRow(BatchRun& run, const FileOperationItem& item, const RowRe
     run.list.SetCellText(item.row, kColumnPreview, ExecutionMark(result));
 }
 
+// The item of the run's i-th row by its path alone, in the room of the row before (see
+// FileOperationTraits::stepsReadCells); false for the parent entry.
+bool PathItemOfRow(BatchRun& run, int i, FileOperationItem& item, bool& ftp)
+{
+    item.row = run.RowOfItem(i);
+    if (run.IsParentEntry(i, item.row))
+        return false;
+    item.path.clear();  // a failure line's, read when needed
+    ftp = run.list.RowIsFtp(item.row);
+    if (ftp)
+        return true;
+    run.list.RowFsPathInto(item.row, item.fsPath);
+    item.fsPath = run.movedFolders.Follow(std::move(item.fsPath));
+    item.isFolder = run.list.RowIsFolder(item.row);
+    return true;
+}
+
 void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
 {
     const bool hasTarget = !run.options.targetFolder.empty();
+    // An execution without a target folder whose operation reads no cells: a row costs no copy of
+    // its texts and no new path.
+    const bool byPathAlone = !run.preview && !hasTarget && !traits.stepsReadCells;
+    FileOperationItem item;
     for (int i = 1; i <= run.itemCount; ++i) {
-        FileOperationItem item;
-        if (!ItemOfRow(run, i, item))
-            continue;
-        if (IsFtpPath(item.folder)) {
+        bool ftp = false;
+        if (byPathAlone) {
+            if (!PathItemOfRow(run, i, item, ftp))
+                continue;
+        } else {
+            item = FileOperationItem();
+            if (!ItemOfRow(run, i, item))
+                continue;
+            ftp = IsFtpPath(item.folder);
+        }
+        if (ftp) {
             run.list.SetCellText(item.row, kColumnPreview, run.preview ? NoFtpMark() : Text());
             if (!run.AfterRow(i))
                 break;
             continue;
         }
-        FillLocalItem(run, item);
+        if (!byPathAlone)
+            FillLocalItem(run, item);
         if (hasTarget)
             item.targetPath = run.options.targetFolder + Text("/") + item.name;
 
@@ -116,7 +145,9 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
                 continue;
             }
         }
-        if (!run.preview)
+        // A row by its path alone is done before events run again: its working mark would never
+        // be shown.
+        if (!run.preview && !byPathAlone)
             run.list.SetCellText(item.row, kColumnPreview, WorkingMark());
 
         const RowResult result = operation.Apply(run, item);
@@ -126,6 +157,8 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
             if (run.CountPreviewedRow())
                 break;
         } else {
+            if (byPathAlone && result.outcome == RowOutcome::Failed)
+                item.path = RowFullPath(run.list, item.row);  // the failure line's
             SettleExecutedRow(run, item, result, traits);
         }
         if (result.endsRun || !run.AfterRow(i))

@@ -71,8 +71,10 @@ struct FileOperationTraits {
     int workers = 0;
     // Each job's Finish runs on a thread of its own, in row order, after its Perform.
     bool finishingThread = false;
-    // The split steps get the row's cell texts (folder, name, path). Without, they get the item's
-    // path by its real bytes alone, and a failure line names the row by its cells.
+    // The split steps, and Apply in an execution without a target folder, get the row's cell
+    // texts (folder, name, path). Without, they get the item's path by its real bytes alone, and
+    // a failure line names the row by its cells; such an Apply runs no events (the walk shows no
+    // working mark for a row that is done before the list is painted again).
     bool stepsReadCells = true;
     // The rows go to the workers in batches rather than one by one. Not for an operation whose
     // Prepare waits for an earlier row's job (曲目x, for a file an earlier row writes): that job

@@ -323,9 +323,8 @@ public:
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
         if ((shown.modified || shown.accessed) && !item.transferred)
-            // The entry takes the path rather than a copy: a row by row run gives each row a new
-            // path anyway, and in the split steps the room the job gives back grows once more.
-            run.undo.Add(TimeUndoEntry{std::move(job->fsPath), job->before, job->left});
+            // The list copies the path: the job's room for it serves a later row.
+            run.undo.ListFor<TimeUndoEntry>().push_back(job->fsPath, job->before, job->left);
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())

@@ -56,25 +56,25 @@ bool TimeUndoList::StoreName(std::string_view name, Packed& packed)
     return true;
 }
 
-void TimeUndoList::push_back(const TimeUndoEntry& entry)
+void TimeUndoList::push_back(std::string_view path, const platform::ExactFileTimes& exact,
+                             const TimeLeft& left)
 {
     // The folder part keeps its "/", so that a path without one (a bare name) has the folder "".
-    const std::string_view path = entry.fsPath;
     const std::size_t slash = path.rfind('/');
     const std::string_view folder = path.substr(0, slash == std::string_view::npos ? 0 : slash + 1);
     if (folders_.empty() || folders_.back().second != folder)
         folders_.emplace_back(index_.size(), folder);
 
     Packed packed;
-    packed.left = entry.left;
-    const std::optional<std::int64_t> modified = NanosecondsOf(entry.exact.modified);
-    const std::optional<std::int64_t> accessed = NanosecondsOf(entry.exact.accessed);
+    packed.left = left;
+    const std::optional<std::int64_t> modified = NanosecondsOf(exact.modified);
+    const std::optional<std::int64_t> accessed = NanosecondsOf(exact.accessed);
     if (modified && accessed && StoreName(path.substr(folder.size()), packed)) {
         packed.modified = *modified;
         packed.accessed = *accessed;
     } else {
         packed.whole = true;
-        whole_.emplace_back(index_.size(), entry);
+        whole_.emplace_back(index_.size(), TimeUndoEntry{std::string(path), exact, left});
     }
     index_.push_back(packed);
 }

@@ -7,6 +7,7 @@
 // of 40 bytes per file. A change that does not fit a record (a time before 1678 or after 2261, a
 // name longer than a block) is kept whole beside the records.
 
+#include "batch/undo/HugePageAllocator.h"
 #include "batch/undo/MetadataLeft.h"
 #include "platform/FileTimes.h"
 
@@ -30,7 +31,9 @@ public:
 
     // Room in the index for `count` changes; the names take blocks as they come.
     void reserve(std::size_t count) { index_.reserve(count); }
-    void push_back(const TimeUndoEntry& entry);
+    void push_back(const TimeUndoEntry& entry) { push_back(entry.fsPath, entry.exact, entry.left); }
+    // The same change from its parts: the path is copied, so its room can serve the next row.
+    void push_back(std::string_view fsPath, const platform::ExactFileTimes& exact, const TimeLeft& left);
     std::size_t size() const { return index_.size(); }
     // What change `i` left of its file, recorded once its row is done.
     void SetLeft(std::size_t i, const TimeLeft& left);
@@ -51,7 +54,7 @@ public:
 private:
     bool StoreName(std::string_view name, Packed& packed);
 
-    std::vector<Packed> index_;
+    std::vector<Packed, HugePageAllocator<Packed>> index_;  // a large run's on huge pages
     // Each folder with its final "/" and the first change in it.
     std::vector<std::pair<std::size_t, std::string>> folders_;
     std::vector<std::unique_ptr<char[]>> blocks_;

@@ -159,12 +159,19 @@ public:
     template <typename Entry>
     void Add(Entry entry)
     {
+        ListFor<Entry>().push_back(std::move(entry));
+    }
+    // The list of kind Entry to append to, as Add does: a packed list can take a change from
+    // what the caller holds, without an entry built for it.
+    template <typename Entry>
+    UndoListOf<Entry>& ListFor()
+    {
         auto* list = std::get_if<UndoListOf<Entry>>(&changes_);
         if (!list) {
             assert(Empty() && "a run makes one kind of change");
             list = &changes_.template emplace<UndoListOf<Entry>>();
         }
-        list->push_back(std::move(entry));
+        return *list;
     }
 
     // Room for `count` changes of kind Entry in a record without changes: a run that knows how

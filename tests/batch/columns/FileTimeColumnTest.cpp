@@ -309,6 +309,11 @@ TEST_F(FileTimeColumnTest, OnOneCoreEveryRowIsDoneAndUndoneAsWithWorkers)
     EXPECT_EQ(Stat(dir / "b.txt").st_mtim.tv_sec, newYear.toSecsSinceEpoch());
     EXPECT_EQ(ItemFacts(dir / "f7.txt"), before.at("f7.txt")) << "a failed file is left as it was";
     EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(), 2u + 38u + 2u);
+    // The rows were walked by their paths alone: a failure line still names the file by its path.
+    ASSERT_EQ(hosts.summaries.size(), 1u);
+    const std::string body = hosts.summaries[0].body.ToUtf8();
+    for (const char* failed : {"f7.txt", "f23.txt"})
+        EXPECT_NE(body.find((dir / failed).string() + "（"), std::string::npos) << body;
 
     UndoAndExpectAsBefore(old, before);
     EXPECT_TRUE(hosts.services.History().Empty());

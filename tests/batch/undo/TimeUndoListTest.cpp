@@ -61,3 +61,28 @@ TEST(TimeUndoList, EveryChangeComesBackAsItWasAdded)
     ExpectSame(moved.EntriesOf<TimeUndoEntry>()[4005], added[4005], 4005);
     ExpectSame(moved.EntriesOf<TimeUndoEntry>()[added.size() - 1], added.back(), added.size() - 1);
 }
+
+// A large run's records leave the heap for memory of their own (2 MiB and more): the list must
+// keep every change when it grows there from the heap and again within it, and after a move.
+TEST(TimeUndoList, ALargeRunKeepsEveryChangeWhileTheListGrows)
+{
+    constexpr int kChanges = 120'000;  // 4.8 MB of records; reserved for 30,000 (1.2 MB)
+    UndoRecord record;
+    record.Reserve<TimeUndoEntry>(30'000);
+    std::string path;
+    for (int i = 0; i < kChanges; ++i) {
+        path = "/data/run/f" + std::to_string(i);
+        record.ListFor<TimeUndoEntry>().push_back(path, {.modified = {i, i}, .accessed = {2 * i, 7}}, {});
+    }
+    const UndoRecord moved = std::move(record);
+    const TimeUndoList& list = moved.EntriesOf<TimeUndoEntry>();
+    ASSERT_EQ(list.size(), static_cast<std::size_t>(kChanges));
+    for (int i = 0; i < kChanges; i += 997) {
+        const TimeUndoEntry entry = list[static_cast<std::size_t>(i)];
+        EXPECT_EQ(entry.fsPath, "/data/run/f" + std::to_string(i)) << i;
+        EXPECT_EQ(entry.exact.modified.tv_sec, i) << i;
+        EXPECT_EQ(entry.exact.modified.tv_nsec, i) << i;
+        EXPECT_EQ(entry.exact.accessed.tv_sec, 2 * i) << i;
+    }
+    EXPECT_EQ(list[kChanges - 1].fsPath, "/data/run/f" + std::to_string(kChanges - 1));
+}

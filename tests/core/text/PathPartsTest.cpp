@@ -1,3 +1,4 @@
+#include "core/text/FtpPathText.h"
 #include "core/text/PathParts.h"
 
 #include "support/TextPrinting.h"
@@ -44,4 +45,29 @@ TEST(PathParts, CommaListsAndDirectoryBit)
     EXPECT_TRUE(IsDirectoryAttribute(16));
     EXPECT_TRUE(IsDirectoryAttribute(48));
     EXPECT_FALSE(IsDirectoryAttribute(32));
+}
+
+TEST(PathParts, APathIsFtpWhenItStartsWithFtpColonInAnyLetterCase)
+{
+    struct Case {
+        Text path;
+        bool ftp;
+    };
+    const Case cases[] = {
+        {Text("ftp://host/dir"), true},
+        {Text("FTP://host"), true},
+        {Text("Ftp:"), true},
+        {Text("fTp:x"), true},
+        {Text("ftp"), false},
+        {Text(""), false},
+        {Text("ftp/x"), false},
+        {Text("sftp://host"), false},
+        {Text("/home/ftp:/x"), false},
+        {Text("ftq:"), false},
+        {Text("FTP\x1a"), false},                 // folds to ":" only if every byte were folded
+        {"ｆｔｐ:"_t, false},                     // full-width letters are other characters
+        {Text::FromBytes("\x81\x46tp:"), false},  // "F" as the second byte of a GB18030 character
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFtpPath(c.path), c.ftp) << ::testing::PrintToString(c.path);
 }
