@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using tagtest::Hex;
+using tagtest::kZero;
 
 namespace {
 
