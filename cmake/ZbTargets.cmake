@@ -25,6 +25,7 @@ function(zb_engine_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   zb_warnings(${name})
+  zb_precompiled_headers(${name} engine)
 endfunction()
 
 function(zb_ui_library name dir)
@@ -38,4 +39,5 @@ function(zb_ui_library name dir)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON
                         AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/forms)
   zb_warnings(${name})
+  zb_precompiled_headers(${name} ui)
 endfunction()
