@@ -50,6 +50,13 @@ function(zb_precompiled_headers target family)
   if(NOT ZB_PRECOMPILED_HEADERS)
     return()
   endif()
+  # Loading a precompiled header costs about two seconds of a compiler's time: more than the
+  # moc output of an engine library or a test program takes to compile without it (a tenth of a
+  # second, they hold few classes); the window libraries' moc output is large and keeps it.
+  if(NOT family STREQUAL "ui")
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
   get_property(producer GLOBAL PROPERTY zb_pch_producer_${family})
   if(producer)
     target_precompile_headers(${target} REUSE_FROM ${producer})
