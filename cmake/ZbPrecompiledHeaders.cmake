@@ -8,8 +8,10 @@
 #
 #   engine        the engine libraries (QtCore, the standard library)
 #   ui            the window libraries and the program (QtWidgets)
-#   tests         the engine test programs and their kits (Google Test)
-#   widget_tests  the widget test programs (Google Test, QtWidgets, QtTest)
+#   tests         the engine test programs (Google Test)
+#
+# The widget test programs go without: their header (Google Test, QtWidgets and QtTest) took more
+# time to load than it saved (a quarter more for their batches, measured on two cores).
 #
 # GCC uses a precompiled header only where every macro defined on the command line when it was
 # made is defined alike (-Winvalid-pch names the one that is not): the first target of a family
@@ -43,11 +45,9 @@ set(zb_pch_qtwidgets <QAction> <QApplication> <QComboBox> <QHeaderView> <QLineEd
 set(zb_pch_headers_engine ${zb_pch_std} ${zb_pch_qtcore})
 set(zb_pch_headers_ui ${zb_pch_std} ${zb_pch_qtcore} ${zb_pch_qtwidgets})
 set(zb_pch_headers_tests ${zb_pch_std} ${zb_pch_qtcore} <gtest/gtest.h>)
-set(zb_pch_headers_widget_tests ${zb_pch_std} ${zb_pch_qtcore} ${zb_pch_qtwidgets} <gtest/gtest.h>
-                                <QTest>)
 
 function(zb_precompiled_headers target family)
-  if(NOT ZB_PRECOMPILED_HEADERS)
+  if(NOT ZB_PRECOMPILED_HEADERS OR NOT DEFINED zb_pch_headers_${family})
     return()
   endif()
   # Loading a precompiled header costs about two seconds of a compiler's time: more than the
