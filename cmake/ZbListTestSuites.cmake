@@ -1,7 +1,8 @@
 # cmake -D PROGRAM=... -D OUTPUT=... [-D PREFIX=...] [-D ENVIRONMENT=...] [-D WORKING_DIRECTORY=...]
-#       -P ZbListTestSuites.cmake
+#       [-D LISTED_AFTER_LINK=ON] -P ZbListTestSuites.cmake
 # Writes OUTPUT: a ctest test per test suite of the Google Test program PROGRAM (see
-# ZbTestSuites.cmake).
+# ZbTestSuites.cmake). With LISTED_AFTER_LINK a failed listing only warns and leaves no OUTPUT:
+# the build goes on, and ctest lists the program again when it starts and reports the failure.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 WORKING_DIRECTORY "${WORKING_DIRECTORY}"
@@ -9,6 +10,11 @@ execute_process(COMMAND "${PROGRAM}" --gtest_list_tests
                 OUTPUT_VARIABLE listing
                 ERROR_VARIABLE errors
                 RESULT_VARIABLE result)
+if(NOT result EQUAL 0 AND LISTED_AFTER_LINK)
+  file(REMOVE "${OUTPUT}")
+  message(WARNING "${PROGRAM} --gtest_list_tests failed (${result}); ctest lists it again")
+  return()
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${result}):\n${listing}\n${errors}")
 endif()

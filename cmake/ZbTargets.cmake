@@ -19,18 +19,25 @@ function(zb_engine_library name dir)
   list(FILTER sources EXCLUDE REGEX "${dir}/ui/")
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    # Nothing to compile: no precompiled header to load for it.
+    set_source_files_properties(${sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                                                      SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   zb_warnings(${name})
+  zb_precompiled_headers(${name} engine)
 endfunction()
 
 function(zb_ui_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/ui/*.cpp ${dir}/ui/*.h)
   if(NOT sources)
     set(sources ${CMAKE_SOURCE_DIR}/cmake/empty.cpp)
+    # Nothing to compile: no precompiled header to load for it.
+    set_source_files_properties(${sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON
+                                                      SKIP_UNITY_BUILD_INCLUSION ON)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
@@ -38,4 +45,5 @@ function(zb_ui_library name dir)
   set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON
                         AUTOUIC_SEARCH_PATHS ${CMAKE_SOURCE_DIR}/forms)
   zb_warnings(${name})
+  zb_precompiled_headers(${name} ui)
 endfunction()

@@ -6,8 +6,10 @@
 # test spent most of a ctest run starting programs. A failing test is still named in the output
 # ("[  FAILED  ] Suite.Test"); `PROGRAM --gtest_filter=Suite.Test` runs it alone.
 #
-# The suites are listed when ctest starts (the program's --gtest_list_tests), again only after the
-# program was rebuilt, as gtest_discover_tests(... DISCOVERY_MODE PRE_TEST) does for single tests.
+# The suites are listed (the program's --gtest_list_tests) right after the program is linked, so
+# that the listings run during the build beside other compilers instead of one after the other when
+# ctest starts. A listing that failed there, or is older than the program, is taken again when
+# ctest starts, where a program that cannot list its tests fails as <TARGET>_NOT_LISTED.
 set(ZB_LIST_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZbListTestSuites.cmake)
 
 function(zb_add_test_suites target)
@@ -36,4 +38,12 @@ else()
 endif()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
+  add_custom_command(TARGET ${target} POST_BUILD
+                     COMMAND ${CMAKE_COMMAND} -E env
+                             "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/scripts/lsan-suppressions.txt:print_suppressions=0"
+                             ${CMAKE_COMMAND} -D "PROGRAM=$<TARGET_FILE:${target}>" -D "OUTPUT=${base}.cmake"
+                             -D "PREFIX=${arg_PREFIX}" -D "ENVIRONMENT=${arg_ENVIRONMENT}"
+                             -D "WORKING_DIRECTORY=${CMAKE_CURRENT_BINARY_DIR}" -D LISTED_AFTER_LINK=ON
+                             -P ${ZB_LIST_TEST_SUITES_SCRIPT}
+                     VERBATIM)
 endfunction()

@@ -24,9 +24,11 @@ configure_and_build() {
   if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   fi
+  # Line tables only: a finding's stack still names files and lines, at a fraction of the time
+  # full debug information costs the compiler.
   if [ ! -f "$build/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DZB_FUZZ=ON -DZB_BUILD_TESTS=OFF \
-      -DZB_BUILD_BENCH=OFF -DCMAKE_C_FLAGS="-O1 -g" -DCMAKE_CXX_FLAGS="-O1 -g" "${launcher[@]}" >/dev/null
+      -DZB_BUILD_BENCH=OFF -DCMAKE_C_FLAGS="-O1 -gline-tables-only" -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" "${launcher[@]}" >/dev/null
   fi
   cmake --build "$build" --parallel "$jobs" --target fuzz_targets
 }
