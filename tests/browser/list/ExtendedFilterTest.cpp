@@ -4,6 +4,7 @@
 #include "browser/list/FileConditions.h"
 #include "core/files/FolderNaming.h"
 #include "platform/ShellLinkWriter.h"
+#include "support/NamesInEveryEncoding.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -187,10 +188,8 @@ TEST(ExtendedFilter, NamesInEveryEncodingAreReadAsTheListShowsThem)
             << c.file << " in " << c.folder;
     }
 
-    const char* targets[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt", "\xFF\xFE.txt"};
-    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in UTF-8 and in GBK
-    for (const char* folderName : folders)
-        for (const char* name : targets) {
+    for (const char* folderName : kFoldersInEveryEncoding)
+        for (const char* name : kFileNamesInEveryEncoding) {
             TempDir dir;
             fs::create_directory(dir / folderName);
             const std::string target = (dir / folderName / name).string();

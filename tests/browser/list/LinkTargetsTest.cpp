@@ -5,6 +5,7 @@
 #include "browser/list/LinkTargets.h"
 #include "core/files/FolderNaming.h"
 #include "platform/ShellLinkWriter.h"
+#include "support/NamesInEveryEncoding.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -53,11 +54,8 @@ TEST(LinkTargets, AShortcutsGbkAddressKeepsItsCharacters)
 // GBK, is written as the list shows it and read back as its real bytes, and its tip finds it.
 TEST(LinkTargets, AShortcutLeadsToItsTargetsBytes)
 {
-    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
-                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
-    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
-    for (const char* folderName : folders)
-        for (const char* name : names) {
+    for (const char* folderName : kFoldersInEveryEncoding)
+        for (const char* name : kFileNamesInEveryEncoding) {
             TempDir dir;
             std::filesystem::create_directory(dir / folderName);
             const std::string target = (dir / folderName / name).string();

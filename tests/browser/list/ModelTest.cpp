@@ -6,6 +6,7 @@
 #include "core/files/FolderNaming.h"
 #include "core/text/Dates.h"
 #include "core/text/FtpPathText.h"
+#include "support/NamesInEveryEncoding.h"
 #include "support/TempDir.h"
 
 #include <QDateTime>
@@ -308,11 +309,8 @@ TEST(FileListModel, RowsAddedOneByOneShareTheirFolderRecord)
 // folder): a name in any encoding in a folder in UTF-8 or in GBK keeps its real bytes.
 TEST(FileListModel, RowsAddedOrMovedByTheirShownPathKeepTheirBytes)
 {
-    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
-                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
-    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
-    for (const char* folderName : folders)
-        for (const char* name : names) {
+    for (const char* folderName : kFoldersInEveryEncoding)
+        for (const char* name : kFileNamesInEveryEncoding) {
             TempDir dir;
             const fs::path folder = dir / folderName;
             fs::create_directories(folder / folderName);

@@ -5,6 +5,7 @@
 #include "core/files/TypedPathBytes.h"
 #include "platform/FileOps.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
+#include "support/NamesInEveryEncoding.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -131,10 +132,8 @@ TEST(ParentEntry, OnlyForAPathBelowTheRoot)
 // its 目录 cell shows the parent as the list shows it, and leads back to its bytes.
 TEST(ParentEntry, AParentNamedInAnyEncodingShowsAsTheListShowsIt)
 {
-    const char* names[] = {"报告", "\xB1\xA8\xB8\xE6", "café", "\xFF\xFE"};  // 报告 in GBK 2nd
-    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};          // 文件夹 in GBK 2nd
-    for (const char* folderName : folders)
-        for (const char* name : names) {
+    for (const char* folderName : kFoldersInEveryEncoding)
+        for (const char* name : kStemsInEveryEncoding) {
             TempDir dir;
             const std::string parent = (dir / folderName / name).string();
             fs::create_directories(parent + "/inside");
@@ -171,17 +170,14 @@ TEST_F(WalkerTest, TheProgramsWorkingFilesAreNeverRows)
 // filter is given the bytes (loading) or only the shown path (a filtered selection of old rows).
 TEST(WalkerExtendedFilter, ItemsNamedInAnyEncodingAreReadByTheirBytes)
 {
-    const char* names[] = {"报告.txt", "\xB1\xA8\xB8\xE6.txt", "café.txt",
-                           "\xFF\xFE.txt"};                          // 报告 in GBK 2nd
-    const char* folders[] = {"文件夹", "\xCE\xC4\xBC\xFE\xBC\xD0"};  // 文件夹 in GBK 2nd
     ExtendedFilterSettings settings;
     settings.size = {true, 5, 0, 3, false};  // more than 5 bytes
     ListLoadOptions options;
     options.filter.engine = kFilterExtended;
     const auto filter =
         BuildFilterState(options.filter, std::make_shared<ExtendedFilterTests>(settings), nullptr);
-    for (const char* folderName : folders)
-        for (const char* name : names) {
+    for (const char* folderName : kFoldersInEveryEncoding)
+        for (const char* name : kFileNamesInEveryEncoding) {
             TempDir dir;
             const fs::path folder = dir / folderName;
             fs::create_directory(folder);
