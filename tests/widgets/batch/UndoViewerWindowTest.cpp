@@ -318,7 +318,7 @@ TEST(UndoViewerWindow, EveryNameIsGivenBackByItsBytes)
     namespace fs = std::filesystem;
     const std::string names[] = {"歌曲.txt", "\xB8\xE8\xB4\xCA.txt", "caf\xC3\xA9\xF0\x9F\x98\x80.txt",
                                  "a\xFF\xFE.txt"};
-    for (const std::string folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
+    for (const std::string& folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
         SCOPED_TRACE(folderName == "文件夹" ? "a UTF-8 folder" : "a GBK folder");
         MessageRecorder answers;
         RenamedRuns runs(0);

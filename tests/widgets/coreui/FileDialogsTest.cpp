@@ -206,7 +206,7 @@ TEST(FileDialogs, FilesNamedInAnyEncodingAreChosenByTheirBytes)
     TempDir dir;
     // 歌词 in GBK beside 歌曲 in UTF-8; the folders 文件夹 in UTF-8 and 中文 in GBK.
     const std::string names[] = {"歌曲.txt", "\xB8\xE8\xB4\xCA.txt", "caf\xC3\xA9.txt", "a\xFF\xFE.txt"};
-    for (const std::string folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
+    for (const std::string& folderName : {std::string("文件夹"), std::string("\xD6\xD0\xCE\xC4")}) {
         SCOPED_TRACE(folderName == "文件夹" ? "UTF-8 folder" : "GBK folder");
         const std::string folder = (dir / folderName).string();
         std::filesystem::create_directories(folder);
