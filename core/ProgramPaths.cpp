@@ -1,5 +1,7 @@
 #include "core/ProgramPaths.h"
 
+#include "platform/FileOps.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -33,17 +35,6 @@ std::string UserConfigHome()
         return xdg;
     const char* home = std::getenv("HOME");
     return std::string(home && home[0] ? home : "/tmp") + "/.config";
-}
-
-void MakeFolders(const std::string& path, mode_t mode)
-{
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (mkdir(part.c_str(), mode) != 0 && errno != EEXIST)
-            return;
-        if (slash == std::string::npos)
-            return;
-    }
 }
 
 }  // namespace
@@ -80,7 +71,7 @@ std::string WritableDataFolder(const std::string& programFolder)
     if (!IsInstalledCopy(own) && IsWritableFolder(own))
         return own;
     const std::string folder = UserConfigHome() + "/" + kProgramDirName;
-    MakeFolders(folder, 0700);
+    platform::MakeFolders(folder, 0700);
     chmod(folder.c_str(), 0700);
     return folder;
 }

@@ -242,6 +242,16 @@ int MakeFolder(const std::string& path)
     return ::mkdir(path.c_str(), 0777) == 0 ? 0 : ErrnoOr(EIO);
 }
 
+void MakeFolders(const std::string& path, mode_t mode)
+{
+    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        if (::mkdir(path.substr(0, slash).c_str(), mode) != 0 && errno != EEXIST)
+            return;
+        if (slash == std::string::npos)
+            return;
+    }
+}
+
 int RemoveEmptyFolder(const std::string& path)
 {
     return ::rmdir(path.c_str()) == 0 ? 0 : ErrnoOr(EIO);

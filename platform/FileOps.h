@@ -7,6 +7,8 @@
 
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +55,10 @@ int WriteNewFile(const std::string& path, const std::string& bytes);
 
 // Creates one folder (its parent must exist); EEXIST when something is there already.
 int MakeFolder(const std::string& path);
+
+// Creates the folder and every missing folder above it with `mode` (less the umask); stops at the
+// first that can be neither made nor found.
+void MakeFolders(const std::string& path, mode_t mode);
 
 // Removes a folder only when it is empty.
 int RemoveEmptyFolder(const std::string& path);

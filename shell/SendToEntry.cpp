@@ -94,15 +94,6 @@ std::string LinkTarget(const std::string& path)
     return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
 }
 
-void MakeFolders(const std::string& path, mode_t mode)
-{
-    for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        mkdir(path.substr(0, slash).c_str(), mode);
-        if (slash == std::string::npos)
-            return;
-    }
-}
-
 // The link at `link` leads to `programPath` afterwards: made when missing, turned when it leads
 // elsewhere; anything there that is not a link is not ours and stays.
 bool PointLink(const std::string& link, const std::string& programPath)
@@ -112,7 +103,7 @@ bool PointLink(const std::string& link, const std::string& programPath)
     struct stat st {};
     if (lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
         return false;
-    MakeFolders(FsFolderOf(link), 0700);
+    platform::MakeFolders(FsFolderOf(link), 0700);
     const std::string fresh = link + ".new-" + std::to_string(getpid());
     if (IsLink(fresh))
         unlink(fresh.c_str());
@@ -212,7 +203,7 @@ bool UpdateSendToEntry(bool wanted, const std::string& programPath, const std::s
     // An entry that is already right is left as it is: menus rescan the folder on every write.
     if (exists && ReadEntry(entryPath) == bytes)
         return true;
-    MakeFolders(FsFolderOf(entryPath), 0777);
+    platform::MakeFolders(FsFolderOf(entryPath), 0777);
     // Written beside and renamed over, so that a desktop never reads half an entry.
     const std::string fresh = entryPath + ".new-" + std::to_string(getpid());
     unlink(fresh.c_str());
