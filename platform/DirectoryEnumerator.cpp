@@ -1,11 +1,11 @@
 #include "platform/DirectoryEnumerator.h"
 
+#include "platform/StatxStatus.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,11 +35,6 @@ std::optional<EntryStatus> FromStatx(const struct statx& sx)
 constexpr unsigned int kEntryMask =
     STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_ATIME | STATX_MTIME | STATX_CTIME | STATX_BTIME;
 
-timespec TimeOf(const struct statx_timestamp& t)
-{
-    return {.tv_sec = t.tv_sec, .tv_nsec = t.tv_nsec};
-}
-
 std::optional<EntryStatus> StatAt(int folderHandle, const char* name)
 {
     struct statx sx {};
@@ -59,26 +54,8 @@ std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status)
     if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return std::nullopt;
     // A file system that leaves out some of the basic fields: fstat gives them as it can.
-    if ((sx.stx_mask & STATX_BASIC_STATS) != STATX_BASIC_STATS) {
-        if (::fstat(fd, &status) != 0)
-            return std::nullopt;
-        return FromStatx(sx);
-    }
-    // The fields as fstat fills them: the device number is encoded the same way.
-    status = {};
-    status.st_dev = makedev(sx.stx_dev_major, sx.stx_dev_minor);
-    status.st_ino = sx.stx_ino;
-    status.st_mode = sx.stx_mode;
-    status.st_nlink = sx.stx_nlink;
-    status.st_uid = sx.stx_uid;
-    status.st_gid = sx.stx_gid;
-    status.st_rdev = makedev(sx.stx_rdev_major, sx.stx_rdev_minor);
-    status.st_size = static_cast<off_t>(sx.stx_size);
-    status.st_blksize = static_cast<blksize_t>(sx.stx_blksize);
-    status.st_blocks = static_cast<blkcnt_t>(sx.stx_blocks);
-    status.st_atim = TimeOf(sx.stx_atime);
-    status.st_mtim = TimeOf(sx.stx_mtime);
-    status.st_ctim = TimeOf(sx.stx_ctime);
+    if (!StatusFromStatx(sx, status) && ::fstat(fd, &status) != 0)
+        return std::nullopt;
     return FromStatx(sx);
 }
 

@@ -18,6 +18,12 @@ int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times,
     struct stat st {};
     if (::fstatat(folder, name, &st, 0) != 0)
         return errno ? errno : ENOENT;
+    return TimesOfWritableFile(folder, name, st, times, node);
+}
+
+int TimesOfWritableFile(int folder, const char* name, const struct stat& st, ExactFileTimes& times,
+                        FileNode* node)
+{
     if (!S_ISREG(st.st_mode))
         return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)

@@ -6,6 +6,7 @@
 
 #include "platform/FileTimes.h"
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <ctime>
@@ -21,6 +22,10 @@ struct FileNode {
     ino_t inode = 0;
 };
 int ReadTimesOfWritableFile(int folder, const char* name, ExactFileTimes& times, FileNode* node = nullptr);
+// The same from the file's `status` as fstatat gave it (see FileStatusBatch); may still ask the
+// file system whether the owner could write to the file.
+int TimesOfWritableFile(int folder, const char* name, const struct stat& status, ExactFileTimes& times,
+                        FileNode* node = nullptr);
 
 // Sets the modification and/or access time (null: left as it is); 0 or an errno value.
 int SetFileTimesAt(int folder, const char* name, const timespec* modification, const timespec* access);

@@ -203,6 +203,27 @@ bool FillSplitRow(BatchRun& run, const FileOperationTraits& traits, SplitRow& ro
     return true;
 }
 
+// Completes a split row whose steps are over. After the run was told to end (`ending`), a job
+// that was performed is still completed (its file changed: undo must know), the others are
+// cleared. True when the run is to end after this row.
+bool SettleSplitRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits, SplitRow& row,
+                    bool performed, bool ending)
+{
+    if (row.ftp || (row.job ? !performed : ending)) {
+        run.list.SetCellText(row.item.row, kColumnPreview, Text());
+        return row.ftp && !ending && !run.AfterRow(row.index);
+    }
+    const RowResult result = operation.Complete(run, row.item, row.job.get());
+    if (result.outcome == RowOutcome::Failed && !traits.stepsReadCells)
+        row.item.path = RowFullPath(run.list, row.item.row);  // the failure line's
+    SettleExecutedRow(run, row.item, result, traits);
+    if (ending) {
+        run.CountRowDoneAfterEnd();
+        return false;
+    }
+    return result.endsRun || !run.AfterRow(row.index);
+}
+
 void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
 {
     JobPipeline<SplitRow>::Work finish;
@@ -232,26 +253,8 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
         return row;
     };
     bool ending = false;
-    // Completes the oldest row in the pipeline. After the run was told to end, a job that was
-    // performed is still completed (its file changed: undo must know), the others are cleared.
     const auto settleOldest = [&](SplitRow& row, bool performed) {
-        if (row.ftp || (row.job ? !performed : ending)) {
-            run.list.SetCellText(row.item.row, kColumnPreview, Text());
-            if (row.ftp && !ending && !run.AfterRow(row.index)) {
-                ending = true;
-                pipeline.Stop();
-            }
-            return;
-        }
-        const RowResult result = operation.Complete(run, row.item, row.job.get());
-        if (result.outcome == RowOutcome::Failed && !traits.stepsReadCells)
-            row.item.path = RowFullPath(run.list, row.item.row);  // the failure line's
-        SettleExecutedRow(run, row.item, result, traits);
-        if (ending) {
-            run.CountRowDoneAfterEnd();
-            return;
-        }
-        if (result.endsRun || !run.AfterRow(row.index)) {
+        if (SettleSplitRow(run, operation, traits, row, performed, ending)) {
             ending = true;
             pipeline.Stop();
         }
@@ -291,6 +294,48 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
         completeOldest();
 }
 
+// The split steps on the run's own thread, kSplitBatch rows at a time: the rows prepared, their
+// jobs performed together, then each finished and completed in row order. A row's working mark is
+// set only where the steps read cells: a batch is done before the list is painted again.
+void RunInBatches(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+{
+    std::vector<SplitRow> batch(kSplitBatch);
+    std::vector<FileOperationJob*> jobs;
+    jobs.reserve(kSplitBatch);
+    bool ending = false;
+    for (int i = 1; i <= run.itemCount && !ending;) {
+        std::size_t count = 0;
+        jobs.clear();
+        for (; i <= run.itemCount && count < batch.size(); ++i) {
+            SplitRow& row = batch[count];
+            row.index = i;
+            row.item.row = run.RowOfItem(i);
+            if (run.IsParentEntry(i, row.item.row))
+                continue;
+            if (FillSplitRow(run, traits, row)) {
+                if (traits.stepsReadCells)
+                    run.list.SetCellText(row.item.row, kColumnPreview, WorkingMark());
+                operation.Prepare(run, row.item, row.job);
+                if (row.job)
+                    jobs.push_back(row.job.get());
+            } else {
+                row.job.reset();
+            }
+            ++count;
+        }
+        operation.PerformBatch(jobs);
+        // Every job of the batch was performed: each is finished and completed, also after the
+        // run was told to end.
+        for (std::size_t k = 0; k < count; ++k) {
+            SplitRow& row = batch[k];
+            if (row.job)
+                row.job->Finish();
+            ending = SettleSplitRow(run, operation, traits, row, true, ending) || ending;
+            if (!traits.stepsReadCells)
+                row.item.path.clear();  // the steps of a later row get none
+        }
+    }
+}
 }  // namespace
 
 void FileOperation::Prepare(BatchRun&, FileOperationItem&, std::unique_ptr<FileOperationJob>& job)
@@ -301,6 +346,12 @@ void FileOperation::Prepare(BatchRun&, FileOperationItem&, std::unique_ptr<FileO
 RowResult FileOperation::Complete(BatchRun&, FileOperationItem&, FileOperationJob*)
 {
     return {};
+}
+
+void FileOperation::PerformBatch(std::span<FileOperationJob* const> jobs)
+{
+    for (FileOperationJob* job : jobs)
+        job->Perform();
 }
 
 RowResult FileOperation::ApplyBySteps(BatchRun& run, FileOperationItem& item)
@@ -319,8 +370,11 @@ bool RunFileOperation(BatchRun& run, FileOperation& operation)
     const FileOperationTraits traits = operation.Traits();
     if (traits.copyMode)
         run.undo.copyMode = *traits.copyMode;
-    if (!run.preview && traits.workers > 0 && run.options.targetFolder.empty())
+    const bool split = !run.preview && run.options.targetFolder.empty();
+    if (split && traits.workers > 0)
         RunSplit(run, operation, traits);
+    else if (split && traits.performsInBatches)
+        RunInBatches(run, operation, traits);
     else
         RunRowByRow(run, operation, traits);
     if (!run.preview && traits.rewritesContent)

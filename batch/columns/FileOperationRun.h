@@ -26,7 +26,9 @@
 // three steps per row, so that the file system work of later rows goes on while the UI thread
 // does the bookkeeping of earlier ones: Prepare on the UI thread in row order, the job's Perform
 // on one of the workers, Complete on the UI thread in row order. Previews and executions with a
-// target folder call Apply; such an operation may implement Apply as ApplyBySteps. A row may
+// target folder call Apply; such an operation may implement Apply as ApplyBySteps. Without
+// workers, an operation whose jobs read before they change may have the steps on the UI thread a
+// batch of rows at a time, the batch's reads done together. A row may
 // cost a system call or two, so the walk keeps its own share small: the rows go to the workers in
 // batches where the operation allows (a thread wakes once a batch rather than once a row), a
 // row's room (its texts, its job) serves a later row, and an operation can do without copies of
@@ -37,6 +39,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 // One local row as the operation sees it.
@@ -80,6 +83,11 @@ struct FileOperationTraits {
     // Prepare waits for an earlier row's job (曲目x, for a file an earlier row writes): that job
     // may wait in a batch not yet handed on.
     bool rowsInBatches = false;
+    // With no workers: executions without a target folder run the split steps on the run's own
+    // thread a batch of rows at a time: each row prepared, the batch's jobs performed together
+    // (FileOperation::PerformBatch), then each finished and completed in row order. For an
+    // operation whose Perform only reads, where one system call can read for many rows.
+    bool performsInBatches = false;
 };
 
 // The part of one row's execution that runs on a worker thread.
@@ -118,6 +126,9 @@ public:
     // Complete is not called.
     virtual void Prepare(BatchRun& run, FileOperationItem& item, std::unique_ptr<FileOperationJob>& job);
     virtual RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* job);
+    // Performs the jobs of a batch of rows (see FileOperationTraits::performsInBatches), in any
+    // order: by default each job's Perform.
+    virtual void PerformBatch(std::span<FileOperationJob* const> jobs);
 
 protected:
     // Apply as the three split steps one after the other on the calling thread.

@@ -5,6 +5,7 @@
 #include "batch/run/FailureReason.h"
 #include "batch/run/RowMarks.h"
 #include "batch/undo/MetadataLeft.h"
+#include "platform/FileStatusBatch.h"
 #include "platform/FileTimesByName.h"
 #include "platform/UsableCores.h"
 
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -137,7 +139,9 @@ private:
 // one file record as if done one after the other and undo, newest first, ends with the times the
 // file had before the run. Without `filesSet` the rows go one after the other through one thread
 // (read, set, read, set): every read comes after the sets of the rows before, and none is read
-// twice. A job serves one row after another: Ready gives it the next.
+// twice. On one core the rows come in batches whose times are all read first (in one system
+// call): there too a row whose file an earlier row set reads again. A job serves one row after
+// another: Ready gives it the next.
 class FileTimeJob : public FileOperationJob {
 public:
     FileTimeJob(const std::optional<timespec>& modified, const std::optional<timespec>& accessed,
@@ -166,6 +170,18 @@ public:
     }
 
     void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_); }
+
+    // Perform in a batch: where the row's status is read, for the status read (see PerformBatch).
+    void AskStatus(platform::FileStatusRequest& request) const
+    {
+        request.folder = At();
+        request.name = Name();
+    }
+    void PerformWith(const platform::FileStatusRequest& answer)
+    {
+        readError = answer.error ? answer.error
+                                 : platform::TimesOfWritableFile(At(), Name(), answer.status, before, &node_);
+    }
 
     void Finish() override
     {
@@ -226,27 +242,42 @@ public:
           accessed_(TimeToSet(settings.setAccessed, settings.accessed)),
           workers_(platform::UsableCores() > 1 ? 2 : 0)
     {
-        if (workers_ > 0)
-            filesSet_.emplace(static_cast<std::size_t>(std::max(rows, 0)));
+        filesSet_.emplace(static_cast<std::size_t>(std::max(rows, 0)));
+        if (workers_ == 0)
+            statuses_.emplace();
     }
 
     FileOperationTraits Traits() const override
     {
         // Two workers read ahead while the finishing thread sets. On one core, threads that hand
         // rows to each other only take turns on it and wake each other: there the run's own
-        // thread reads and sets each row (Apply).
+        // thread reads the times of a batch of rows in one call, then sets each.
         return {.writesOwnMark = true,
                 .workers = workers_,
                 .finishingThread = workers_ > 0,
                 .stepsReadCells = false,
-                .rowsInBatches = true};
+                .rowsInBatches = true,
+                .performsInBatches = workers_ == 0};
+    }
+
+    void PerformBatch(std::span<FileOperationJob* const> jobs) override
+    {
+        requests_.resize(jobs.size());
+        for (std::size_t k = 0; k < jobs.size(); ++k)
+            static_cast<const FileTimeJob*>(jobs[k])->AskStatus(requests_[k]);  // all FileTimeJobs
+        statuses_->Read(requests_);
+        for (std::size_t k = 0; k < jobs.size(); ++k)
+            static_cast<FileTimeJob*>(jobs[k])->PerformWith(requests_[k]);
     }
 
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
             return {};
-        // The steps one after the other, with one job for all rows.
+        // The steps one after the other, with one job for all rows: each row is read right
+        // before its set.
+        if (!job_)
+            job_ = std::make_unique<FileTimeJob>(modified_, accessed_, nullptr);
         Prepare(run, item, job_);
         if (job_) {
             job_->Perform();
@@ -337,9 +368,11 @@ private:
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
     int workers_;
-    std::shared_ptr<const OpenFolder> folder_;  // the folder of the last row
-    std::optional<FilesSetSoFar> filesSet_;     // with workers alone
-    std::unique_ptr<FileOperationJob> job_;     // Apply's
+    std::shared_ptr<const OpenFolder> folder_;           // the folder of the last row
+    std::optional<FilesSetSoFar> filesSet_;              // for rows read ahead of their sets
+    std::unique_ptr<FileOperationJob> job_;              // Apply's
+    std::optional<platform::FileStatusBatch> statuses_;  // on one core
+    std::vector<platform::FileStatusRequest> requests_;  // a batch's
 };
 
 }  // namespace

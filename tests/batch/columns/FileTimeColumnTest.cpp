@@ -8,6 +8,7 @@
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
 #include "support/NoPermissionOverride.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,42 @@ TEST_F(FileTimeColumnTest, AFileListedTwiceThroughHardLinksGetsItsOldTimesBack)
     ASSERT_EQ(list.CellText(list.RowCount() - 1, kColumnPreview), "√"_t);
 
     UndoAndExpectAsBefore(old, before);
+}
+
+// Rows read ahead of their sets (a batch on one core, workers on more): the second row of one
+// file, next to the first, must record as its times before what the first row's set left, so
+// that undo, newest first, finds each row's file as that row left it and ends with the old times.
+TEST_F(FileTimeColumnTest, TheSecondRowOfAFileRecordsWhatTheFirstLeftOnEveryNumberOfCores)
+{
+    for (const bool oneCore : {true, false}) {
+        SCOPED_TRACE(oneCore ? "one core" : "the cores the test may use");
+        std::optional<OnOneCore> pinned;
+        if (oneCore)
+            pinned.emplace();
+        const TempDir files;
+        MemoryFileList rows;
+        Write(files / "p.txt", "p");
+        AgeFile(files / "p.txt", 0644);
+        ASSERT_EQ(::link((files / "p.txt").c_str(), (files / "q.txt").c_str()), 0);
+        AddRows(rows, files.path(), {"p.txt", "q.txt"});
+        const struct stat old = Stat(files / "p.txt");
+        BatchRequest request;
+        request.settings = FileTimeSettings{.setModified = true, .modified = newYear};
+        RunBatch(hosts.services, request, rows, BatchMode::Execute);
+        ASSERT_EQ(rows.CellText(1, kColumnPreview), "√"_t);
+
+        const auto& changes = hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>();
+        ASSERT_EQ(changes.size(), 2u);
+        EXPECT_EQ(changes[0].exact.modified.tv_sec, old.st_mtim.tv_sec) << "p.txt, as it was";
+        EXPECT_EQ(changes[1].exact.modified.tv_sec, newYear.toSecsSinceEpoch())
+            << "q.txt, as p.txt's row left it";
+
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        EXPECT_EQ(Stat(files / "p.txt").st_mtim.tv_sec, old.st_mtim.tv_sec);
+        EXPECT_EQ(Stat(files / "p.txt").st_mtim.tv_nsec, old.st_mtim.tv_nsec);
+        EXPECT_TRUE(hosts.services.History().Empty());
+    }
 }
 
 // A process that may use one core does every row on the run's own thread with one job for all:
