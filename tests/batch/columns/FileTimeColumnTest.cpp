@@ -230,34 +230,42 @@ TEST_F(FileTimeColumnTest, FailuresAmongGoodRowsMarkTheirOwnRowsInRowOrder)
     EXPECT_TRUE(hosts.services.History().Empty());
 }
 
-// The stop button while the file work is ahead of the list: every file whose time changed is
-// marked √ and is in the undo record, every other file is untouched and its row unmarked, and
-// undo gives the whole folder back.
+// The stop button while the file work is ahead of the list (workers, or a batch read ahead on one
+// core): every file whose time changed is marked √ and is in the undo record, every other file is
+// untouched and its row unmarked, and undo gives the whole folder back.
 TEST_F(FileTimeColumnTest, AStopLeavesEveryChangedFileMarkedAndUndoable)
 {
     const std::vector<std::string> names = AddManyFiles(400);
     const auto before = FolderFacts(dir.path());
-    hosts.stopAtRow = 5;
-    Execute({.setModified = true, .modified = newYear});
+    for (const bool oneCore : {false, true}) {
+        SCOPED_TRACE(oneCore ? "one core" : "the cores the test may use");
+        std::optional<OnOneCore> pinned;
+        if (oneCore)
+            pinned.emplace();
+        for (int row = 0; row < list.RowCount(); ++row)
+            list.SetCellText(row, kColumnPreview, Text());
+        hosts.stopAtRow = 5;
+        Execute({.setModified = true, .modified = newYear});
 
-    int changed = 0;
-    for (int row = 0; row < list.RowCount(); ++row) {
-        const std::string name = RowName(list, row).ToUtf8();
-        if (name == "sub")
-            continue;
-        const bool isChanged = Stat(dir / name).st_mtim.tv_sec == newYear.toSecsSinceEpoch();
-        changed += isChanged;
-        EXPECT_EQ(list.CellText(row, kColumnPreview), isChanged ? "√"_t : Text()) << name;
+        int changed = 0;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const std::string name = RowName(list, row).ToUtf8();
+            if (name == "sub")
+                continue;
+            const bool isChanged = Stat(dir / name).st_mtim.tv_sec == newYear.toSecsSinceEpoch();
+            changed += isChanged;
+            EXPECT_EQ(list.CellText(row, kColumnPreview), isChanged ? "√"_t : Text()) << name;
+        }
+        EXPECT_GE(changed, 4);
+        EXPECT_LT(changed, 402) << "the run ended early";
+        EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(),
+                  static_cast<std::size_t>(changed));
+
+        hosts.stopAtRow = -1;
+        MemoryFileList undone;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
+        EXPECT_EQ(FolderFacts(dir.path()), before);
     }
-    EXPECT_GE(changed, 4);
-    EXPECT_LT(changed, 402) << "the run ended early";
-    EXPECT_EQ(hosts.services.History().Entry(1).EntriesOf<TimeUndoEntry>().size(),
-              static_cast<std::size_t>(changed));
-
-    hosts.stopAtRow = -1;
-    MemoryFileList undone;
-    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undone));
-    EXPECT_EQ(FolderFacts(dir.path()), before);
 }
 
 // Two rows of one file (hard links): undo, newest first, ends with the times from before the run.
