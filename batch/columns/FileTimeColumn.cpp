@@ -140,7 +140,7 @@ private:
 // file had before the run. Without `filesSet` the rows go one after the other through one thread
 // (read, set, read, set): every read comes after the sets of the rows before, and none is read
 // twice. On one core the rows come in batches whose times are all read first (in one system
-// call): there too a row whose file an earlier row set reads again. A job serves one row after
+// call): there a row whose file an earlier row of its batch sets reads again. A job serves one row after
 // another: Ready gives it the next.
 class FileTimeJob : public FileOperationJob {
 public:
@@ -167,6 +167,7 @@ public:
         node_ = {};
         readError = 0;
         setError = 0;
+        readAgain_ = false;
     }
 
     void Perform() override { readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_); }
@@ -182,6 +183,10 @@ public:
         readError = answer.error ? answer.error
                                  : platform::TimesOfWritableFile(At(), Name(), answer.status, before, &node_);
     }
+    // The file as read, where it was read.
+    const platform::FileNode* ReadNode() const { return readError ? nullptr : &node_; }
+    // An earlier row of the batch names the same file: its times are read again after that set.
+    void ReadAgainAfterEarlierRows() { readAgain_ = true; }
 
     void Finish() override
     {
@@ -189,7 +194,7 @@ public:
             return;
         // The worker may have read this row's times before an earlier row of the same file set them:
         // what that row left is read now.
-        if (filesSet_ && filesSet_->MayContain(node_)) {
+        if (readAgain_ || (filesSet_ && filesSet_->MayContain(node_))) {
             readError = platform::ReadTimesOfWritableFile(At(), Name(), before, &node_);
             if (readError)
                 return;
@@ -230,7 +235,8 @@ private:
     std::optional<timespec> modified_;
     std::optional<timespec> accessed_;
     bool modifiedKeptAsSet_;
-    FilesSetSoFar* filesSet_;  // none where one thread does the rows one after the other
+    FilesSetSoFar* filesSet_;  // with workers alone
+    bool readAgain_ = false;   // see ReadAgainAfterEarlierRows
     platform::FileNode node_;  // the file as read before the change
 };
 
@@ -242,8 +248,9 @@ public:
           accessed_(TimeToSet(settings.setAccessed, settings.accessed)),
           workers_(platform::UsableCores() > 1 ? 2 : 0)
     {
-        filesSet_.emplace(static_cast<std::size_t>(std::max(rows, 0)));
-        if (workers_ == 0)
+        if (workers_ > 0)
+            filesSet_.emplace(static_cast<std::size_t>(std::max(rows, 0)));
+        else
             statuses_.emplace();
     }
 
@@ -268,6 +275,22 @@ public:
         statuses_->Read(requests_);
         for (std::size_t k = 0; k < jobs.size(); ++k)
             static_cast<FileTimeJob*>(jobs[k])->PerformWith(requests_[k]);
+        // The batches before were set before this one was read: only a file that an earlier row
+        // of this batch sets too is read again (a few dozen comparisons, where a set of all the
+        // run's files would cost a cache miss a row).
+        for (std::size_t k = 1; k < jobs.size(); ++k) {
+            auto* job = static_cast<FileTimeJob*>(jobs[k]);
+            const platform::FileNode* node = job->ReadNode();
+            if (!node)
+                continue;
+            for (std::size_t j = 0; j < k; ++j) {
+                const platform::FileNode* earlier = static_cast<const FileTimeJob*>(jobs[j])->ReadNode();
+                if (earlier && earlier->inode == node->inode && earlier->device == node->device) {
+                    job->ReadAgainAfterEarlierRows();
+                    break;
+                }
+            }
+        }
     }
 
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
@@ -369,7 +392,7 @@ private:
     std::optional<timespec> accessed_;
     int workers_;
     std::shared_ptr<const OpenFolder> folder_;           // the folder of the last row
-    std::optional<FilesSetSoFar> filesSet_;              // for rows read ahead of their sets
+    std::optional<FilesSetSoFar> filesSet_;              // with workers alone
     std::unique_ptr<FileOperationJob> job_;              // Apply's
     std::optional<platform::FileStatusBatch> statuses_;  // on one core
     std::vector<platform::FileStatusRequest> requests_;  // a batch's
