@@ -1,12 +1,12 @@
 #include "core/ProgramPaths.h"
 
 #include "platform/FileOps.h"
+#include "platform/XdgFolders.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
 
 #ifndef ZB_INSTALL_MARKER
 #error "ZB_INSTALL_MARKER names the install step's marker relative to the program folder"
@@ -27,14 +27,6 @@ bool IsWritableFolder(const std::string& folder)
     struct stat st {};
     return !folder.empty() && stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
            access(folder.c_str(), W_OK | X_OK) == 0;
-}
-
-std::string UserConfigHome()
-{
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home && home[0] ? home : "/tmp") + "/.config";
 }
 
 }  // namespace
@@ -70,7 +62,11 @@ std::string WritableDataFolder(const std::string& programFolder)
     const std::string own = programFolder.empty() ? ProgramFolder() : programFolder;
     if (!IsInstalledCopy(own) && IsWritableFolder(own))
         return own;
-    const std::string folder = UserConfigHome() + "/" + kProgramDirName;
+    // Without a home there is no config folder: no settings file is written anywhere else.
+    const std::string configHome = platform::XdgBaseFolder(platform::XdgKind::kConfig);
+    if (configHome.empty())
+        return std::string();
+    const std::string folder = configHome + "/" + kProgramDirName;
     platform::MakeFolders(folder, 0700);
     chmod(folder.c_str(), 0700);
     return folder;
@@ -83,5 +79,8 @@ Text IniFileName()
 
 std::string IniFsPath(const std::string& programFolder)
 {
-    return WritableDataFolder(programFolder) + "/" + IniFileName().ToFsName();
+    const std::string folder = WritableDataFolder(programFolder);
+    if (folder.empty())
+        return std::string();
+    return folder + "/" + IniFileName().ToFsName();
 }

@@ -25,7 +25,8 @@ bool IsInstalledCopy(const std::string& programFolder);
 // The marker's path relative to the program folder ("../share/zelkbrenvik/installed").
 std::string InstallMarkerRelativePath();
 
-// The folder for the program's writable files, created when it is missing (its bytes).
+// The folder for the program's writable files, created when it is missing (its bytes); empty when
+// it would be the config folder and the user has no home: the files are then written nowhere.
 // `programFolder` is for tests; empty means the real one.
 std::string WritableDataFolder(const std::string& programFolder = std::string());
 
@@ -33,6 +34,7 @@ std::string WritableDataFolder(const std::string& programFolder = std::string())
 Text IniFileName();
 
 // The full path of the ini file in the writable data folder, by its bytes (a program folder or
-// home named in GBK stays that folder).
+// home named in GBK stays that folder); empty without a data folder, which the settings take as
+// an ini that cannot be written.
 // `programFolder` is for tests; empty means the real one.
 std::string IniFsPath(const std::string& programFolder = std::string());

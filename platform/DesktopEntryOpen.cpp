@@ -1,5 +1,7 @@
 #include "platform/DesktopEntryOpen.h"
 
+#include "platform/XdgFolders.h"
+
 #include <fcntl.h>
 #include <spawn.h>
 #include <stdlib.h>
@@ -103,10 +105,13 @@ public:
 
     explicit StandIn(const std::string& item)
     {
-        std::string base = EnvOr("XDG_RUNTIME_DIR", "");
-        struct stat info {};
-        if (base.empty() || ::stat(base.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
-            base = EnvOr("XDG_CACHE_HOME", EnvOr("HOME", "") + "/.cache");
+        std::string base = UserRuntimeFolder();
+        if (base.empty())
+            base = XdgBaseFolder(XdgKind::kCache);
+        if (base.empty()) {
+            errno = ENOENT;  // no home: no folder of the user's to hold a stand-in
+            return;
+        }
         std::error_code error;
         std::filesystem::create_directories(base, error);
         std::string folder = base + "/zelkbrenvik-open-XXXXXX";
@@ -115,6 +120,7 @@ public:
         folder_ = folder;
         const std::string name = item.substr(item.rfind('/') + 1);
         const std::string path = folder_ + "/item" + AsciiExtension(name);
+        struct stat info {};
         if (::stat(item.c_str(), &info) != 0)
             return;
         if (S_ISDIR(info.st_mode)) {
@@ -224,7 +230,9 @@ std::string FindDesktopEntry(const std::string& id)
 {
     if (id.empty() || id.find('/') != std::string::npos)
         return {};
-    std::vector<std::string> dirs{EnvOr("XDG_DATA_HOME", EnvOr("HOME", "") + "/.local/share")};
+    std::vector<std::string> dirs;
+    if (const std::string dataHome = XdgBaseFolder(XdgKind::kData); !dataHome.empty())
+        dirs.push_back(dataHome);
     for (const std::string& dir : SplitAt(EnvOr("XDG_DATA_DIRS", "/usr/local/share/:/usr/share/"), ':'))
         dirs.push_back(dir);
     std::string vendorForm = id;

@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/XdgFolders.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -10,18 +11,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
-#include <cstdlib>
 #include <string>
 
 namespace {
 
-// The trash of the user's home: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash.
+// The trash of the user's home: $XDG_DATA_HOME/Trash, else ~/.local/share/Trash; empty without a
+// home, when only the volumes' own trash folders are left.
 std::string HomeTrash()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/')
-        return std::string(data) + "/Trash";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.local/share/Trash";
+    const std::string data = platform::XdgBaseFolder(platform::XdgKind::kData);
+    return data.empty() ? data : JoinFsPath(data, "Trash");
 }
 
 // The device of the path, or of the nearest folder above it that exists.
@@ -57,7 +56,7 @@ bool MakePrivateFolder(const std::string& path)
 std::string TrashFor(const std::string& path)
 {
     const std::string home = HomeTrash();
-    if (DeviceOf(path) == DeviceOf(home))
+    if (!home.empty() && DeviceOf(path) == DeviceOf(home))
         return home;
     const std::string top = VolumeTop(path);
     const std::string uid = std::to_string(::getuid());

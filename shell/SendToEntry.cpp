@@ -3,6 +3,7 @@
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/QtPath.h"
+#include "platform/XdgFolders.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,18 +129,12 @@ std::string ProgramNameForEntry(const std::string& programPath, const std::strin
     return link;
 }
 
-std::string DataHome()
-{
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return data;
-    return HomeFsPath() + "/.local/share";
-}
-
 }  // namespace
 
 std::string SendToEntryPath()
 {
-    return DataHome() + "/applications/zelkbrenvik-sendto.desktop";
+    const std::string dataHome = platform::XdgBaseFolder(platform::XdgKind::kData);
+    return dataHome.empty() ? dataHome : dataHome + "/applications/zelkbrenvik-sendto.desktop";
 }
 
 std::string SendToLinkPath(const std::string& entryPath)
@@ -182,6 +177,8 @@ std::string SendToEntryProgram(const std::string& entryPath)
 
 bool UpdateSendToEntry(bool wanted, const std::string& programPath, const std::string& entryPath)
 {
+    if (entryPath.empty())
+        return false;  // no data folder (no home): there is no entry, and none can be written
     struct stat st {};
     const bool exists = lstat(entryPath.c_str(), &st) == 0;
     const std::string owner = exists ? SendToEntryProgram(entryPath) : std::string();

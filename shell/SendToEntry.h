@@ -12,7 +12,8 @@
 
 #include <string>
 
-// The entry's file in the user's applications folder ($XDG_DATA_HOME/applications), by its bytes.
+// The entry's file in the user's applications folder ($XDG_DATA_HOME/applications), by its bytes;
+// empty without a data folder (no home), where no entry is written.
 std::string SendToEntryPath();
 
 // The link that names a program whose path cannot stand in the entry whose file is `entryPath`:

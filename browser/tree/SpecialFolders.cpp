@@ -2,6 +2,7 @@
 
 #include "core/files/FolderNaming.h"
 #include "platform/FsPath.h"
+#include "platform/XdgFolders.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -56,13 +57,12 @@ std::string Home()
     return home.empty() ? QDir::homePath().toStdString() : home;
 }
 
-// An XDG base folder by its bytes: the variable when it holds an absolute path, else the default
-// below home. Qt reads these variables decoded, which loses a folder named in GBK.
-std::string XdgBaseFolder(const char* variable, const char* belowHome)
+// A folder in an XDG base folder by its bytes (Qt reads the variables decoded, which loses a
+// folder named in GBK); empty without a home.
+std::string InBaseFolder(platform::XdgKind kind, const char* name = nullptr)
 {
-    if (const char* value = std::getenv(variable); value && value[0] == '/')
-        return value;
-    return Home() + "/" + belowHome;
+    const std::string base = platform::XdgBaseFolder(kind);
+    return base.empty() || !name ? base : JoinFsPath(base, name);
 }
 
 // $TMPDIR as the system's temporary folder, else /tmp, as Qt finds it but by its bytes.
@@ -78,7 +78,8 @@ std::string TempFolder()
 // config folder or a value named in GBK is no QString.
 std::string XdgUserDir(const std::string& name, const char* fallback)
 {
-    std::ifstream file(XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs", std::ios::binary);
+    // Without a config folder nothing is read: every folder is its default below home.
+    std::ifstream file(InBaseFolder(platform::XdgKind::kConfig, "user-dirs.dirs"), std::ios::binary);
     const std::string prefix = "XDG_" + name + "_DIR=";
     for (std::string line; file && std::getline(file, line);) {
         const size_t first = line.find_first_not_of(" \t");
@@ -118,11 +119,11 @@ std::string RowPath(int index)
         case Location::MoviesLocation:
             return XdgUserDir("VIDEOS", "Videos");
         case Location::ApplicationsLocation:
-            return XdgBaseFolder("XDG_DATA_HOME", ".local/share") + "/applications";
+            return InBaseFolder(platform::XdgKind::kData, "applications");
         case Location::GenericCacheLocation:
-            return XdgBaseFolder("XDG_CACHE_HOME", ".cache");
+            return InBaseFolder(platform::XdgKind::kCache);
         case Location::GenericConfigLocation:
-            return XdgBaseFolder("XDG_CONFIG_HOME", ".config");
+            return InBaseFolder(platform::XdgKind::kConfig);
         case Location::TempLocation:
             return TempFolder();
         case Location::HomeLocation:

@@ -1,5 +1,8 @@
 #include "core/config/IniFileLock.h"
 
+#include "platform/FsPath.h"
+#include "platform/XdgFolders.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,18 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// $XDG_RUNTIME_DIR/zelkbrenvik, or the cache folder when there is no runtime folder.
-fs::path LockFolder()
+constexpr const char* kLockFolderName = "zelkbrenvik";
+
+// $XDG_RUNTIME_DIR/zelkbrenvik, or the cache folder when there is no runtime folder of the user's;
+// empty without either (no home): then no lock file is made anywhere.
+std::string LockFolder()
 {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    std::error_code error;
-    if (runtime && runtime[0] == '/' && fs::is_directory(runtime, error))
-        return fs::path(runtime) / "zelkbrenvik";
-    const char* cache = std::getenv("XDG_CACHE_HOME");
-    if (cache && cache[0] == '/')
-        return fs::path(cache) / "zelkbrenvik";
-    const char* home = std::getenv("HOME");
-    return fs::path(home && home[0] ? home : "/tmp") / ".cache" / "zelkbrenvik";
+    if (const std::string runtime = platform::UserRuntimeFolder(); !runtime.empty())
+        return JoinFsPath(runtime, kLockFolderName);
+    const std::string cache = platform::XdgBaseFolder(platform::XdgKind::kCache);
+    return cache.empty() ? cache : JoinFsPath(cache, kLockFolderName);
 }
 
 // The ini's path with links resolved; for a missing ini, its folder's real path and its name.
@@ -75,14 +76,20 @@ std::string IniFileLock::LockPathOf(const std::string& iniFsPath)
     const std::string real = RealIniPath(iniFsPath);
     char hash[17];
     std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Fnv1a(real)));
+    const std::string folder = LockFolder();
+    if (folder.empty())
+        return std::string();
     const std::string name = fs::path(real).filename().string().substr(0, 100);
-    return (LockFolder() / (name + "-" + hash + ".lock")).string();
+    return JoinFsPath(folder, name + "-" + hash + ".lock");
 }
 
 IniFileLock::Result IniFileLock::TryLock(const std::string& iniFsPath)
 {
     Unlock();
-    const std::string lockPath = LockPathOf(iniFsPath);
+    // An ini without a path, or no folder for the lock: nothing can be held.
+    const std::string lockPath = iniFsPath.empty() ? std::string() : LockPathOf(iniFsPath);
+    if (lockPath.empty())
+        return Result::kFailed;
     std::error_code error;
     fs::create_directories(fs::path(lockPath).parent_path(), error);
     fs::permissions(fs::path(lockPath).parent_path(), fs::perms::owner_all, error);
@@ -113,7 +120,8 @@ IniFileLock::Result IniFileLock::TryLock(const std::string& iniFsPath)
 
 bool IniFileLock::IsHeldByOther(const std::string& iniFsPath)
 {
-    const int fd = open(LockPathOf(iniFsPath).c_str(), O_RDWR | O_CLOEXEC);
+    const std::string lockPath = LockPathOf(iniFsPath);
+    const int fd = lockPath.empty() ? -1 : open(lockPath.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;  // no lock file: nobody has locked this ini
     const bool held = flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;

@@ -1,12 +1,15 @@
 #include "core/ProgramPaths.h"
 
 #include "core/config/ConfigStore.h"
+#include "core/config/IniFileLock.h"
 
 #include "support/TempDir.h"
 #include "support/TextPrinting.h"
+#include "support/UnprivilegedUser.h"
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdlib>
@@ -26,6 +29,18 @@ std::string DataFolderWithConfigHome(const std::string& programFolder, const std
     else
         unsetenv("XDG_CONFIG_HOME");
     return folder;
+}
+
+// As a user starts the program from a bare session: no HOME, no XDG variable.
+void ForgetTheHomeVariables()
+{
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        ::unsetenv(name);
+}
+
+bool InSharedTemporaryFolder(const std::string& path)
+{
+    return path == "/tmp" || path.starts_with("/tmp/") || path.starts_with("/var/tmp/");
 }
 
 }  // namespace
@@ -148,4 +163,46 @@ TEST(ProgramPaths, AProgramOrHomeFolderNamedInGbkKeepsItsBytes)
         unsetenv("HOME");
     if (savedConfig)
         setenv("XDG_CONFIG_HOME", savedConfigValue.c_str(), 1);
+}
+
+// Without HOME the settings folder and the ini's lock are below the home the password database
+// names, never in a shared folder such as /tmp, where another user could have made the folder (or
+// a link in its place) beforehand and so receive the settings. A user without a home there keeps
+// no settings file and no lock: the settings stay in memory, as with an ini that cannot be written.
+TEST(ProgramPaths, WithoutAHomeVariableNoSettingsGoToASharedFolder)
+{
+    TempDir dir;  // a program folder the user cannot write in: the settings go to the config folder
+    const std::string programFolder = (dir / "bin").string();
+    std::filesystem::create_directories(programFolder);
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        ForgetTheHomeVariables();
+        const struct passwd* user = ::getpwuid(::geteuid());
+        ASSERT_NE(user, nullptr);
+        const std::string home = user->pw_dir;
+        if (std::filesystem::exists(home))
+            return;  // a user with a real home: the settings folder would be made in it
+        const std::string ini = IniFsPath(programFolder);
+        EXPECT_EQ(ini, home + "/.config/zelkbrenvik/" + IniFileName().ToFsName());
+        const std::string lock = config::IniFileLock::LockPathOf(ini);
+        EXPECT_TRUE(lock.starts_with(home + "/.cache/zelkbrenvik/")) << lock;
+        EXPECT_FALSE(InSharedTemporaryFolder(ini)) << ini;
+        EXPECT_FALSE(InSharedTemporaryFolder(lock)) << lock;
+        ConfigStore store;
+        EXPECT_FALSE(store.OpenFsPath(ini, 0)) << "the home does not exist: nothing can be written";
+    }));
+    if (!CanRunAsUserWithoutAccount())
+        GTEST_SKIP() << "only root can become a user without an account";
+    EXPECT_TRUE(AsUserWithoutAccount([&] {
+        ForgetTheHomeVariables();
+        EXPECT_EQ(WritableDataFolder(programFolder), "");
+        EXPECT_EQ(IniFsPath(programFolder), "");
+        EXPECT_EQ(config::IniFileLock::LockPathOf((dir / "a.ini").string()), "");
+        config::IniFileLock lock;
+        EXPECT_EQ(lock.TryLock((dir / "a.ini").string()), config::IniFileLock::Result::kFailed);
+        EXPECT_EQ(lock.TryLock(""), config::IniFileLock::Result::kFailed);
+        ConfigStore store;
+        EXPECT_FALSE(store.OpenFsPath(IniFsPath(programFolder), 0));
+        store.SetSection("主程序"_t);
+        EXPECT_FALSE(store.WriteBytes("字节"_t, "\x01")) << "no byte value without an ini";
+    }));
 }

@@ -1,6 +1,7 @@
 #include "shell/SendToEntry.h"
 
 #include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
@@ -120,6 +122,25 @@ TEST(SendToEntry, AnEntryThatCannotBeWrittenIsReportedAbsent)
     WriteFileBytes(dir / "blocker", "a file where the folder should be");
     const std::string entry = (dir / "blocker/applications/zb.desktop").string();
     EXPECT_FALSE(UpdateSendToEntry(true, "/usr/bin/zb", entry));
+}
+
+// A user without a home (no HOME, none in the password database) has no applications folder: no
+// entry is written anywhere, not below the root nor in the current folder, and none is reported.
+TEST(SendToEntry, WithoutAHomeNoEntryIsWritten)
+{
+    if (!CanRunAsUserWithoutAccount())
+        GTEST_SKIP() << "only root can become a user without an account";
+    TempDir dir;
+    ::chmod(dir.path().c_str(), 0777);
+    EXPECT_TRUE(AsUserWithoutAccount([&] {
+        ::unsetenv("HOME");
+        ::unsetenv("XDG_DATA_HOME");
+        ASSERT_EQ(::chdir(dir.path().c_str()), 0);
+        EXPECT_EQ(SendToEntryPath(), "");
+        EXPECT_FALSE(UpdateSendToEntry(true, "/usr/bin/zb"));
+        EXPECT_FALSE(UpdateSendToEntry(false, "/usr/bin/zb"));
+        EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    }));
 }
 
 // A program in a folder named in any encoding, beside a data folder named in UTF-8 or in GBK: the

@@ -33,3 +33,10 @@ void GiveToUnprivilegedUser(const std::filesystem::path& path);
 // Runs `step` as an ordinary user and waits for it: success when it ended without a failed
 // expectation, else a failure that says how it ended.
 testing::AssertionResult AsUnprivilegedUser(const std::function<void()>& step);
+
+// Whether AsUserWithoutAccount can run (only root can take on a uid of its choice).
+bool CanRunAsUserWithoutAccount();
+
+// Runs `step` as above, as a uid that has no entry in the password database (so no home of its
+// own there either), as a container started with a bare uid runs.
+testing::AssertionResult AsUserWithoutAccount(const std::function<void()>& step);

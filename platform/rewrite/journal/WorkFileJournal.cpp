@@ -2,6 +2,7 @@
 
 #include "platform/FsPath.h"
 #include "platform/ProcessIdentity.h"
+#include "platform/XdgFolders.h"
 #include "platform/rewrite/journal/KeptCopyRecords.h"
 #include "platform/rewrite/journal/LockedJournalFile.h"
 #include "platform/rewrite/journal/PrivateFolderChain.h"
@@ -186,10 +187,7 @@ constexpr const char* kJournalFolderName = "work-files";
 // $XDG_STATE_HOME, else ~/.local/state; empty without a usable home.
 std::string StateFolder()
 {
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/')
-        return xdg;
-    const std::string home = HomeFsPath();
-    return home.empty() ? home : home + "/.local/state";
+    return XdgBaseFolder(XdgKind::kState);
 }
 
 // "<digits>.<digits>[.<hex>]-" at the start of `rest`.

@@ -106,8 +106,9 @@ TEST_F(IniFile, SecondInstanceKeepsChangesInMemoryAndSaysSoOnce)
     EXPECT_TRUE(store.WriteWhole());
 }
 
-// The lock is program state: it lives in the runtime folder (the cache folder without one), never
-// beside the ini, and is gone when the store lets go of the ini.
+// The lock is program state: it lives in the runtime folder (the cache folder without one of the
+// user's own that is closed to others), never beside the ini, and is gone when the store lets go
+// of the ini.
 TEST_F(IniFile, TheLockLivesInTheRuntimeFolderAndGoesAtClose)
 {
     const std::string savedRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR").toStdString();
@@ -115,17 +116,21 @@ TEST_F(IniFile, TheLockLivesInTheRuntimeFolderAndGoesAtClose)
     struct Case {
         const char* label;
         const char* runtime;  // "" unsets it
-        bool runtimeExists;
+        fs::perms mode;       // none: not made
         fs::path lockFolder;
     } cases[] = {
-        {"runtime folder", "run", true, dir / "run/zelkbrenvik"},
-        {"no runtime folder", "", false, dir / "cache/zelkbrenvik"},
-        {"a runtime folder that is missing", "gone", false, dir / "cache/zelkbrenvik"},
+        {"runtime folder", "run", fs::perms(0700), dir / "run/zelkbrenvik"},
+        {"no runtime folder", "", fs::perms::none, dir / "cache/zelkbrenvik"},
+        {"a runtime folder that is missing", "gone", fs::perms::none, dir / "cache/zelkbrenvik"},
+        // Anyone could have made the lock folder there, or a link in its place.
+        {"a runtime folder anyone can write in", "open", fs::perms(0777), dir / "cache/zelkbrenvik"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        if (c.runtimeExists)
+        if (c.mode != fs::perms::none) {
             fs::create_directories(dir / c.runtime);
+            fs::permissions(dir / c.runtime, c.mode);
+        }
         if (*c.runtime)
             setenv("XDG_RUNTIME_DIR", (dir / c.runtime).c_str(), 1);
         else
