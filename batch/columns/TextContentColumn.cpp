@@ -280,9 +280,10 @@ private:
 // single core (no workers) work on the UI thread.
 class TextContentOperation : public FileOperation {
 public:
-    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
+    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine, std::size_t rows)
         : s_(settings), engine_(engine), rewriters_(s_)
     {
+        files_.Reserve(rows);
     }
 
     FileOperationTraits Traits() const override
@@ -375,6 +376,7 @@ bool RunTextContentColumn(BatchRun& run)
         return false;
     if (settings->keepUndo)
         run.undo.Reserve<ContentUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
-    TextContentOperation operation(*settings, run.services.Engine());
+    TextContentOperation operation(*settings, run.services.Engine(),
+                                   static_cast<std::size_t>(std::max(run.itemCount, 0)));
     return RunFileOperation(run, operation);
 }
