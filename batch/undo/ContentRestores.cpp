@@ -71,10 +71,14 @@ private:
     std::unordered_map<std::uint64_t, std::size_t> placedAt_;  // a placed file's key: its change's index
 };
 
+// The change's file into `file`, in the room it has (the undo's thread reuses one job).
 template <typename Entry>
-std::string FileOf(const Entry& change)
+void SetFileOf(const Entry& change, std::string& file)
 {
-    return change.fsPath.empty() ? PathOf(change).ToFsName() : change.fsPath;
+    if (change.fsPath.empty())
+        file = PathOf(change).ToFsName();
+    else
+        file.assign(change.fsPath);
 }
 
 template <typename Entry>
@@ -118,7 +122,7 @@ void RestoreInTurn(const std::vector<Entry>& changes, Outcomes& out)
     for (std::size_t i = changes.size(); i-- > 0;) {
         job.change = &changes[i];
         job.index = i;
-        job.file = FileOf(changes[i]);
+        SetFileOf(changes[i], job.file);
         job.reason = Text();
         job.note = Text();
         job.look = RestoreLook();
@@ -173,7 +177,7 @@ void RestoreWithOutcomes(const std::vector<Entry>& changes, Outcomes& out)
         Job job;
         job.change = &changes[i];
         job.index = i;
-        job.file = FileOf(changes[i]);
+        SetFileOf(changes[i], job.file);
         job.done = files.Claim(job.file);
         pipeline.Push(std::move(job));
     }
