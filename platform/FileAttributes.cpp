@@ -60,7 +60,7 @@ std::optional<uint32_t> ParseDosAttrib(std::string_view value)
     return std::nullopt;
 }
 
-int ReadFileAttributes(const std::string& path, uint32_t mode, std::string_view name)
+int FileAttributesWithoutStoredWord(uint32_t mode, std::string_view name)
 {
     int bits = 0;
     if ((mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
@@ -69,6 +69,12 @@ int ReadFileAttributes(const std::string& path, uint32_t mode, std::string_view 
         bits |= kAttributeDirectory;
     if (!name.empty() && name[0] == '.')
         bits |= kAttributeHidden;
+    return bits;
+}
+
+int ReadFileAttributes(const std::string& path, uint32_t mode, std::string_view name)
+{
+    int bits = FileAttributesWithoutStoredWord(mode, name);
     char buffer[256];
     const ssize_t length = ::getxattr(path.c_str(), kDosAttribName, buffer, sizeof buffer);
     if (length > 0) {

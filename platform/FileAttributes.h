@@ -21,6 +21,9 @@ enum FileAttributeBits : int {
 
 // The attributes of the item at `path` whose st_mode is `mode` and whose name is `name`.
 int ReadFileAttributes(const std::string& path, uint32_t mode, std::string_view name);
+// The same for an item known to have no user extended attribute (so no user.DOSATTRIB): its mode
+// and name tell them all.
+int FileAttributesWithoutStoredWord(uint32_t mode, std::string_view name);
 
 // What SetFileAttributes may change of an item, as it was before: its permission bits and its
 // user.DOSATTRIB value (none when it had none).

@@ -6,6 +6,7 @@
 #include "batch/columns/TextFileCoding.h"
 #include "batch/columns/Utf8FileReplace.h"
 #include "batch/run/FailureReason.h"
+#include "batch/undo/LeftState.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharLength.h"
 #include "core/text/EncodedTextReaders.h"
@@ -280,9 +281,10 @@ private:
 // single core (no workers) work on the UI thread.
 class TextContentOperation : public FileOperation {
 public:
-    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
+    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine, std::size_t rows)
         : s_(settings), engine_(engine), rewriters_(s_)
     {
+        files_.Reserve(rows);
     }
 
     FileOperationTraits Traits() const override
@@ -373,8 +375,12 @@ bool RunTextContentColumn(BatchRun& run)
     const auto* settings = std::get_if<TextContentSettings>(&run.request.settings);
     if (!settings)
         return false;
-    if (settings->keepUndo)
+    if (settings->keepUndo) {
         run.undo.Reserve<ContentUndoEntry>(static_cast<std::size_t>(std::max(run.itemCount, 0)));
-    TextContentOperation operation(*settings, run.services.Engine());
+        if (!run.preview)
+            ExpectRecordedStates(static_cast<std::size_t>(std::max(run.itemCount, 0)));
+    }
+    TextContentOperation operation(*settings, run.services.Engine(),
+                                   static_cast<std::size_t>(std::max(run.itemCount, 0)));
     return RunFileOperation(run, operation);
 }

@@ -107,6 +107,11 @@ public:
         // in the same folder. A list that keeps its rows aside takes that row back, renamed, and
         // does not read the item again.
         std::string renamedFrom = {};
+        // A local item's status as the caller has just seen it (an undo that put the file back):
+        // the row shows it without a look at the item, and with noUserAttributes also without a
+        // look for a stored attribute word. It lives while AddFileRows runs.
+        const platform::EntryStatus* status = nullptr;
+        bool noUserAttributes = false;
     };
     // `count` items that `itemAt(i)` gives one at a time, so that a million need not wait in memory.
     virtual void AddFileRows(std::size_t count, const std::function<ItemToAdd(std::size_t)>& itemAt);

@@ -5,6 +5,10 @@
 #include "platform/rewrite/OneFileAtATime.h"
 #include "platform/rewrite/RewriteWorkers.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+
 namespace {
 
 constexpr std::size_t kCapacity = 64;
@@ -28,61 +32,114 @@ struct Restore {
     OneFileAtATime::DoneFlag done;
     Text reason;  // empty: restored
     Text note;
+    RestoreLook look;
 };
 
+// The statuses the restores saw of the files they placed, kept only while they are the files as
+// they stay: a later restore of the same file (listed twice, or by a link and its target) opens
+// what an earlier one placed and replaces it. Restores are noted in the order they were made (those
+// of one file never overlap).
+class PlacedFiles {
+public:
+    explicit PlacedFiles(std::size_t changes) { placedAt_.reserve(changes); }
+
+    void Note(RestoreLook& look, std::size_t index, bool restored, RestoredStatuses& statuses)
+    {
+        if (look.openedInode != 0)
+            if (const auto replaced = placedAt_.find(Key(look.openedDevice, look.openedInode));
+                replaced != placedAt_.end()) {
+                statuses[replaced->second].reset();
+                placedAt_.erase(replaced);
+            }
+        if (!restored || !look.placed)
+            return;
+        statuses[index] = std::move(look.placed);
+        // A key met again (two files whose keys meet) sends the earlier row to read its item.
+        const auto [at, isNew] = placedAt_.try_emplace(Key(look.placedDevice, look.placedInode), index);
+        if (!isNew) {
+            statuses[at->second].reset();
+            at->second = index;
+        }
+    }
+
+private:
+    static std::uint64_t Key(dev_t device, ino_t inode)
+    {
+        return static_cast<std::uint64_t>(inode) ^
+               (static_cast<std::uint64_t>(device) * 0x9E3779B97F4A7C15ULL);
+    }
+    std::unordered_map<std::uint64_t, std::size_t> placedAt_;  // a placed file's key: its change's index
+};
+
+// The change's file into `file`, in the room it has (the undo's thread reuses one job).
 template <typename Entry>
-std::string FileOf(const Entry& change)
+void SetFileOf(const Entry& change, std::string& file)
 {
-    return change.fsPath.empty() ? PathOf(change).ToFsName() : change.fsPath;
+    if (change.fsPath.empty())
+        file = PathOf(change).ToFsName();
+    else
+        file.assign(change.fsPath);
 }
 
 template <typename Entry>
 void Perform(Restore<Entry>& job)
 {
     const Entry& e = *job.change;
-    job.reason = WriteBackContent(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note);
+    job.reason = WriteBackContent(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note, &job.look);
 }
 
-// A restore's outcome into the progress and the notes.
+// What the undo keeps of the restores as they end.
+struct Outcomes {
+    std::vector<bool>& restored;
+    RestoredStatuses& statuses;
+    PlacedFiles& placed;
+    RunProgress& progress;
+    std::map<std::string, Text>& notes;
+};
+
+// A restore's outcome into the progress, the notes and the statuses.
 template <typename Entry>
-void Record(const Restore<Entry>& job, std::vector<bool>& restored, RunProgress& progress,
-            std::map<std::string, Text>& notes)
+void Record(Restore<Entry>& job, Outcomes& out)
 {
-    if (!job.reason.empty()) {
-        progress.RecordFailure(PathOf(*job.change), job.reason);
+    const bool ok = job.reason.empty();
+    out.placed.Note(job.look, job.index, ok, out.statuses);
+    if (!ok) {
+        out.progress.RecordFailure(PathOf(*job.change), job.reason);
     } else {
-        restored[job.index] = true;
+        out.restored[job.index] = true;
         if (!job.note.empty())
-            notes[job.file] = job.note;
+            out.notes[job.file] = job.note;
     }
 }
 
 // Without workers (a single core) the undo's thread restores each change itself, newest first:
 // one after the other, so no change waits for another of the same file.
 template <typename Entry>
-void RestoreInTurn(const std::vector<Entry>& changes, std::vector<bool>& restored, RunProgress& progress,
-                   std::map<std::string, Text>& notes)
+void RestoreInTurn(const std::vector<Entry>& changes, Outcomes& out)
 {
     int position = 0;  // the progress's count of changes looked at
+    Restore<Entry> job;
     for (std::size_t i = changes.size(); i-- > 0;) {
-        Restore<Entry> job;
         job.change = &changes[i];
         job.index = i;
-        job.file = FileOf(changes[i]);
+        SetFileOf(changes[i], job.file);
+        job.reason = Text();
+        job.note = Text();
+        job.look = RestoreLook();
         Perform(job);
-        Record(job, restored, progress, notes);
-        if (!progress.AfterRow(++position))
+        Record(job, out);
+        if (!out.progress.AfterRow(++position))
             return;
     }
 }
 
 template <typename Entry>
-void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, RunProgress& progress,
-                std::map<std::string, Text>& notes)
+void RestoreWithOutcomes(const std::vector<Entry>& changes, Outcomes& out)
 {
+    RunProgress& progress = out.progress;
     const int workers = RewriteWorkerCount();
     if (workers == 0) {
-        RestoreInTurn(changes, restored, progress, notes);
+        RestoreInTurn(changes, out);
         return;
     }
     using Job = Restore<Entry>;
@@ -103,7 +160,7 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
         OneFileAtATime::MarkDone(job.done);
         if (!performed)
             return;
-        Record(job, restored, progress, notes);
+        Record(job, out);
         ++position;
         if (ending) {
             progress.CountRowDoneAfterEnd();
@@ -120,7 +177,7 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
         Job job;
         job.change = &changes[i];
         job.index = i;
-        job.file = FileOf(changes[i]);
+        SetFileOf(changes[i], job.file);
         job.done = files.Claim(job.file);
         pipeline.Push(std::move(job));
     }
@@ -128,16 +185,28 @@ void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, 
         settleOldest();
 }
 
+template <typename Entry>
+void RestoreAll(const std::vector<Entry>& changes, std::vector<bool>& restored, RestoredStatuses& statuses,
+                RunProgress& progress, std::map<std::string, Text>& notes)
+{
+    statuses.assign(changes.size(), std::nullopt);
+    PlacedFiles placed(changes.size());
+    Outcomes out{restored, statuses, placed, progress, notes};
+    RestoreWithOutcomes(changes, out);
+}
+
 }  // namespace
 
 void RestoreContentsSideBySide(const std::vector<ContentUndoEntry>& changes, std::vector<bool>& restored,
-                               RunProgress& progress, std::map<std::string, Text>& notes)
+                               RestoredStatuses& statuses, RunProgress& progress,
+                               std::map<std::string, Text>& notes)
 {
-    RestoreAll(changes, restored, progress, notes);
+    RestoreAll(changes, restored, statuses, progress, notes);
 }
 
 void RestoreContentsSideBySide(const std::vector<ShortcutUndoEntry>& changes, std::vector<bool>& restored,
-                               RunProgress& progress, std::map<std::string, Text>& notes)
+                               RestoredStatuses& statuses, RunProgress& progress,
+                               std::map<std::string, Text>& notes)
 {
-    RestoreAll(changes, restored, progress, notes);
+    RestoreAll(changes, restored, statuses, progress, notes);
 }

@@ -8,16 +8,20 @@
 // other, newest first.
 
 #include "batch/run/RunProgress.h"
+#include "batch/undo/RestoredStatus.h"
 #include "batch/undo/UndoRecord.h"
 
 #include <map>
 #include <string>
 #include <vector>
 
-// Gives back changes[i] for each i, newest (the last) first; restored[i] tells whether it was.
-// A failure goes to the progress's list under the change's path, a restored row's note (its
-// times were set back) into `notes` under its file. A stop leaves the changes not yet begun.
+// Gives back changes[i] for each i, newest (the last) first; restored[i] tells whether it was,
+// statuses[i] what the restore saw of the file it left, where that is the file as it stays. A
+// failure goes to the progress's list under the change's path, a restored row's note (its times
+// were set back) into `notes` under its file. A stop leaves the changes not yet begun.
 void RestoreContentsSideBySide(const std::vector<ContentUndoEntry>& changes, std::vector<bool>& restored,
-                               RunProgress& progress, std::map<std::string, Text>& notes);
+                               RestoredStatuses& statuses, RunProgress& progress,
+                               std::map<std::string, Text>& notes);
 void RestoreContentsSideBySide(const std::vector<ShortcutUndoEntry>& changes, std::vector<bool>& restored,
-                               RunProgress& progress, std::map<std::string, Text>& notes);
+                               RestoredStatuses& statuses, RunProgress& progress,
+                               std::map<std::string, Text>& notes);

@@ -3,6 +3,9 @@
 // file it writes back and a run adds to it once for every file it leaves: a table of nodes cost a
 // cache miss at every step of a lookup there, this one costs about one.
 
+#include "batch/undo/HugePageAllocator.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +20,17 @@ public:
             slot = {device, inode, changed, true};
             ++count_;
         }
+    }
+
+    // Room for `more` states beyond those held, made at once: a run that knows its count of rows
+    // does not grow the table step by step (each step a new table to touch page by page).
+    void Reserve(std::size_t more)
+    {
+        std::size_t size = slots_.empty() ? 64 : slots_.size();
+        while ((count_ + more) * 2 > size)
+            size *= 2;
+        if (size > slots_.size())
+            Rehash(size);
     }
 
     bool Contains(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
@@ -54,15 +68,24 @@ private:
         }
     }
 
-    void Grow()
+    void Grow() { Rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+
+    void Rehash(std::size_t size)
     {
-        std::vector<Slot> old(slots_.empty() ? 64 : slots_.size() * 2);
+        // A table of half a huge page or more takes a whole one: its lookups, each at a random
+        // place, then seldom miss the TLB, and its first writes take one page fault.
+        constexpr std::size_t kSlotsOnHugePage = huge_pages::kHugePage / sizeof(Slot);
+        if (size * 2 >= kSlotsOnHugePage && size < kSlotsOnHugePage)
+            size = kSlotsOnHugePage;
+        Slots old(size);
         old.swap(slots_);
         for (const Slot& slot : old)
             if (slot.used)
                 slots_[IndexOf(slot.device, slot.inode, slot.changed)] = slot;
     }
 
-    std::vector<Slot> slots_;  // a power of two in size
+    // A power of two in size; a large table on huge pages (a lookup is then rarely a TLB miss).
+    using Slots = std::vector<Slot, HugePageAllocator<Slot>>;
+    Slots slots_;
     std::size_t count_ = 0;
 };

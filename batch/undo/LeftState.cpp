@@ -38,6 +38,12 @@ public:
         recorded_.Insert(state.device, state.inode, state.changed);
     }
 
+    void ExpectRecorded(std::size_t more)
+    {
+        const std::lock_guard lock(mutex_);
+        recorded_.Reserve(more);
+    }
+
     bool WasRecorded(std::uint64_t device, std::uint64_t inode, std::int64_t changed) const
     {
         const std::lock_guard lock(mutex_);
@@ -205,6 +211,11 @@ void NoteOwnRename(const struct stat& before, const struct stat& after)
 {
     if (before.st_dev == after.st_dev && before.st_ino == after.st_ino)
         OwnChangesMade().Note(before.st_dev, before.st_ino, Nanoseconds(before.st_ctim), after);
+}
+
+void ExpectRecordedStates(std::size_t count)
+{
+    OwnChangesMade().ExpectRecorded(count);
 }
 
 bool OwnRestoreMatters(const ItemIdentity& before)

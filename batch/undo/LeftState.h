@@ -53,6 +53,9 @@ LeftState RecordLeftFile(const std::string& fsPath);
 // `placed`, when given, is the file's status as the rewrite just put it in place.
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written = std::nullopt,
                             const struct stat* placed = nullptr);
+// A run that is about to record the states of `count` items says so first: the record of what
+// runs left is then made room for at once.
+void ExpectRecordedStates(std::size_t count);
 
 struct LeftStateCheck {
     // Empty when undo may act; otherwise why it must leave the item: 文件不存在 (gone) or

@@ -92,7 +92,8 @@ constexpr bool kWritesFiles = std::is_same_v<Entry, SplitUndoEntry> ||
 
 }  // namespace
 
-void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored, FileListAccess& list)
+void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored,
+                       const RestoredStatuses& statuses, FileListAccess& list)
 {
     record.Visit([&](const auto& changes) {
         using Entry = typename std::decay_t<decltype(changes)>::value_type;
@@ -112,6 +113,14 @@ void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restor
         for (std::size_t i = 0; i < changes.size(); ++i)
             if (restored[i] && ListsItem(changes, i))
                 listed.push_back(static_cast<std::uint32_t>(i));
-        list.AddFileRows(listed.size(), [&](std::size_t i) { return *ItemOfChange()(changes[listed[i]]); });
+        list.AddFileRows(listed.size(), [&](std::size_t i) {
+            FileListAccess::ItemToAdd item = *ItemOfChange()(changes[listed[i]]);
+            if (listed[i] < statuses.size())
+                if (const std::optional<RestoredStatus>& seen = statuses[listed[i]]) {
+                    item.status = &seen->status;
+                    item.noUserAttributes = seen->noUserAttributes;
+                }
+            return item;
+        });
     });
 }

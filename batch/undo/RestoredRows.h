@@ -5,10 +5,13 @@
 // restored renames wait as an index each, not as a copy of their paths.
 
 #include "batch/run/FileListAccess.h"
+#include "batch/undo/RestoredStatus.h"
 #include "batch/undo/UndoRecord.h"
 
 #include <vector>
 
 // Lists the items of the record's changes that were restored (restored[i] for change i): an item
-// renamed back under its old name, an item moved back at its old path.
-void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored, FileListAccess& list);
+// renamed back under its old name, an item moved back at its old path. A change with statuses[i]
+// (when statuses has an entry for it) shows its file as the undo saw it, without reading it.
+void ListRestoredItems(const UndoRecord& record, const std::vector<bool>& restored,
+                       const RestoredStatuses& statuses, FileListAccess& list);

@@ -192,7 +192,9 @@ struct ChangeReverser {
 
 // Reverses the record's changes newest first (a later change may have taken the name or path an
 // earlier one left); returns, for each change, whether it was restored.
-std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgress& progress, RowNotes& notes)
+// `statuses` learns what content restores saw of the files they left (RestoredStatus.h).
+std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgress& progress, RowNotes& notes,
+                                 RestoredStatuses& statuses)
 {
     std::vector<bool> restored(record.EntryCount(), false);
     platform::FolderRenames renames;
@@ -202,7 +204,7 @@ std::vector<bool> ReverseChanges(UndoRecord& record, FtpBackend& ftp, RunProgres
         using List = std::remove_cvref_t<decltype(changes)>;
         if constexpr (std::is_same_v<List, std::vector<ContentUndoEntry>> ||
                       std::is_same_v<List, std::vector<ShortcutUndoEntry>>) {
-            RestoreContentsSideBySide(changes, restored, progress, notes);
+            RestoreContentsSideBySide(changes, restored, statuses, progress, notes);
         } else {
             for (std::size_t i = 1; i <= changes.size(); ++i) {
                 const std::size_t index = changes.size() - i;
@@ -275,8 +277,9 @@ bool UndoBatchRun(BatchServices& services, std::size_t entry, FileListAccess& li
     progress.Start(true);
 
     RowNotes notes;
-    const std::vector<bool> restored = ReverseChanges(record, services.Ftp(), progress, notes);
-    ListRestoredItems(record, restored, list);
+    RestoredStatuses statuses;
+    const std::vector<bool> restored = ReverseChanges(record, services.Ftp(), progress, notes, statuses);
+    ListRestoredItems(record, restored, statuses, list);
     ShowRowNotes(notes, list);
     list.DropRowsAside();
     record.createdFolders = RemoveCreatedFolders(record.createdFolders);

@@ -43,10 +43,14 @@ Text RemoveWrittenFile(const WrittenFile& file)
 
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
                       const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
-                      Text* timesNote)
+                      Text* timesNote, RestoreLook* look)
 {
     // Opened first: the status the opening reads is the one the check needs.
     SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+    if (look && rewrite.ok()) {
+        look->openedDevice = rewrite.targetStatus().st_dev;
+        look->openedInode = rewrite.targetStatus().st_ino;
+    }
     const LeftStateCheck check =
         CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
     if (!check.reason.empty())
@@ -55,7 +59,7 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
     if (timesBefore)
         rewrite.PlaceWithTimes(timesBefore->accessed, timesBefore->modified);
     const bool restoreMatters = timesBefore && OwnRestoreMatters(before);
-    if (restoreMatters)
+    if (restoreMatters || look)
         rewrite.AskPlacedStatus();
     errno = 0;
     if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit())) {
@@ -72,6 +76,12 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
         timesBefore && (placedWithTimes || platform::SetExactFileTimes(fsPath, *timesBefore) == 0);
     if (timesBack && check.onlyTimesChanged && timesNote)
         *timesNote = TimesSetBackNote();
+    // What the placing saw is the file as it stays, unless its times were set after it.
+    if (look && rewrite.placedStatus() && rewrite.placedEntry() && (!timesBefore || placedWithTimes)) {
+        look->placedDevice = rewrite.placedStatus()->st_dev;
+        look->placedInode = rewrite.placedStatus()->st_ino;
+        look->placed = RestoredStatus{*rewrite.placedEntry(), rewrite.placedWithoutUserAttributes()};
+    }
     // The file is again the one the run found, bytes and times: what an earlier run recorded of
     // that one still holds (an earlier run's undo may remove or rewrite it).
     if (timesBack && restoreMatters) {

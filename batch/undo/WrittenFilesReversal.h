@@ -6,7 +6,10 @@
 // failed step loses nothing; what was reversed leaves the entry, the rest stays in it.
 
 #include "batch/run/RunProgress.h"
+#include "batch/undo/RestoredStatus.h"
 #include "batch/undo/UndoRecord.h"
+
+#include <sys/types.h>
 
 bool ReverseSplit(SplitUndoEntry& e, RunProgress& progress);
 bool ReverseMerge(MergeUndoEntry& e, RunProgress& progress);
@@ -20,13 +23,23 @@ Text RemoveWrittenFile(const WrittenFile& file);
 // 0 or an errno (EEXIST when something has taken the place).
 int PutBackKeptItem(const std::string& keptPath, const std::string& path);
 
+// What a content restore saw of its file: the file it opened (device and inode; 0 when none) and,
+// where it put the old content in place by a rename with the times it sets, that file as placed.
+struct RestoreLook {
+    dev_t openedDevice = 0;
+    ino_t openedInode = 0;
+    dev_t placedDevice = 0;
+    ino_t placedInode = 0;
+    std::optional<RestoredStatus> placed;
+};
+
 // Gives a file back the content a change replaced and the times it had before; empty or the
 // reason it stays as it is (changed since the run, or the errno's reason). A file whose content
 // is still the run's but whose times changed since is written back too; `timesNote` then tells
-// the row that its times were set back.
+// the row that its times were set back. `look`, when given, learns what the restore saw.
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
                       const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
-                      Text* timesNote = nullptr);
+                      Text* timesNote = nullptr, RestoreLook* look = nullptr);
 
 // What a restored row says when undo set back times that had changed after the run.
 Text TimesSetBackNote();

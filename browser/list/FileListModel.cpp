@@ -441,8 +441,8 @@ FileRow FileListModel::RowOf(const ItemToAdd& item, RowBuilder& builder)
             return std::move(*row);
     }
     if (!item.fsPath.empty() || !IsFtpPath(item.path))
-        return builder.BuildPath(item.fsPath.empty() ? TypedPathBytes(item.path) : item.fsPath,
-                                 item.isFolder);
+        return builder.BuildPath(item.fsPath.empty() ? TypedPathBytes(item.path) : item.fsPath, item.isFolder,
+                                 item.status, item.noUserAttributes);
     FileRow row = FtpItemRow(item.path, item.isFolder.value_or(false));
     if (item.remoteSize) {
         row.size = *item.remoteSize;

@@ -20,7 +20,8 @@ FileRow RowBuilder::BuildEntry(const std::shared_ptr<const RowFolder>& folder, i
     return Build(folder, entry.name, status, entry.isDir);
 }
 
-FileRow RowBuilder::BuildPath(const std::string& fsPath, std::optional<bool> isFolder)
+FileRow RowBuilder::BuildPath(const std::string& fsPath, std::optional<bool> isFolder,
+                              const platform::EntryStatus* known, bool noUserAttributes)
 {
     auto [fsFolder, fsName] = SplitFsPath(fsPath);
     // Rows added one at a time (undo, the path adders) come through a new builder each and
@@ -31,12 +32,15 @@ FileRow RowBuilder::BuildPath(const std::string& fsPath, std::optional<bool> isF
             recentFolder = RowFolder::Local(fsFolder);
         lastFolder_ = recentFolder;
     }
-    const std::optional<platform::EntryStatus> status = platform::StatPath(fsPath);
-    return Build(lastFolder_, fsName, status, isFolder.value_or(status && status->isDir));
+    const std::optional<platform::EntryStatus> status =
+        known ? std::optional(*known) : platform::StatPath(fsPath);
+    return Build(lastFolder_, fsName, status, isFolder.value_or(status && status->isDir),
+                 known && noUserAttributes);
 }
 
 FileRow RowBuilder::Build(const std::shared_ptr<const RowFolder>& folder, const std::string& fsName,
-                          const std::optional<platform::EntryStatus>& status, bool isFolder)
+                          const std::optional<platform::EntryStatus>& status, bool isFolder,
+                          bool noUserAttributes)
 {
     FileRow row;
     bool exact = true;
@@ -55,8 +59,9 @@ FileRow RowBuilder::Build(const std::shared_ptr<const RowFolder>& folder, const 
     }
     if (columns_.attributes && status) {
         row.details |= kDetailAttributes;
-        row.attributes =
-            static_cast<std::uint8_t>(platform::ReadFileAttributes(row.FsPath(), status->mode, fsName));
+        row.attributes = static_cast<std::uint8_t>(
+            noUserAttributes ? platform::FileAttributesWithoutStoredWord(status->mode, fsName)
+                             : platform::ReadFileAttributes(row.FsPath(), status->mode, fsName));
         if (isFolder)
             row.attributes |= platform::kAttributeDirectory;
     }

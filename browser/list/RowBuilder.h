@@ -18,12 +18,16 @@ public:
     // The row of an entry of an open folder.
     FileRow BuildEntry(const std::shared_ptr<const RowFolder>& folder, int folderHandle,
                        const platform::DirEntry& entry);
-    // The row of a local path (its real bytes); folder or file from the item when not given.
-    FileRow BuildPath(const std::string& fsPath, std::optional<bool> isFolder);
+    // The row of a local path (its real bytes); folder or file from the item when not given. With
+    // `known`, the item's status as the caller has just seen it, which is not read again; with
+    // `noUserAttributes` too, the item is known to have no stored attribute word.
+    FileRow BuildPath(const std::string& fsPath, std::optional<bool> isFolder,
+                      const platform::EntryStatus* known = nullptr, bool noUserAttributes = false);
 
 private:
     FileRow Build(const std::shared_ptr<const RowFolder>& folder, const std::string& fsName,
-                  const std::optional<platform::EntryStatus>& status, bool isFolder);
+                  const std::optional<platform::EntryStatus>& status, bool isFolder,
+                  bool noUserAttributes = false);
 
     ListColumnFlags columns_;
     std::shared_ptr<const RowFolder> lastFolder_;  // rows added one by one often share a folder

@@ -14,8 +14,9 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,9 @@ public:
                              std::vector<int>& earlierRows);
 
     static void MarkDone(const DoneFlag& done);
+
+    // Room for the rows of a run of `rows` rows, so that nothing grows while it goes.
+    void Reserve(std::size_t rows);
 
 private:
     struct FileKeys {
@@ -71,13 +75,27 @@ private:
     DoneFlag ClaimKeys(const FileKeys& keys);
     // `earlierRows` gets the rows noted for the file before, and `row` is noted.
     void NoteRow(const FileKeys& keys, int row, std::vector<int>& earlierRows);
+    void NoteRow(std::uint64_t fileHash, int row, std::vector<int>& earlierRows);
     static std::uint64_t KeyHash(const FileKeys& keys);
+    // KeyHash(KeysOf(target, status)) without building the keys; nothing when the folder cannot be
+    // read.
+    std::optional<std::uint64_t> KeyHashOf(const std::string& target, const struct stat& status);
+    // The folder part of `target` ("." for a bare name), its device and inode from folders_.
+    const std::pair<dev_t, ino_t>* FolderOf(std::string_view folder);
+    // The slot of lastRowOfFile_ that holds `fileHash`, or the free one where it goes.
+    std::size_t SlotOf(std::uint64_t fileHash) const;
 
     std::deque<Claimed> claimed_;  // jobs handed on and not yet known to be done
     std::map<std::string, std::pair<dev_t, ino_t>, std::less<>> folders_;  // a run's rows share few folders
     // The rows of each file, for Claim with a row: the last one noted by the file's KeyHash, the
     // earlier ones through their links. Two files whose hashes meet only cost a row shown afresh
-    // that needed not be.
-    std::unordered_map<std::uint64_t, int> lastRowOfFile_;
+    // that needed not be. One flat table (linear probing, at most half full): a row costs no
+    // allocation and about one cache miss.
+    struct LastRow {
+        std::uint64_t fileHash = 0;
+        int link = -1;  // index into rowLinks_; -1: a free slot
+    };
+    std::vector<LastRow> lastRowOfFile_;  // a power of two in size
+    std::size_t filesNoted_ = 0;
     std::vector<RowLink> rowLinks_;
 };

@@ -23,21 +23,24 @@ namespace {
 std::atomic<RewriteStepHook> gStepHook{nullptr};
 
 // The user namespace holds what the program keeps beside a file (the DOS attributes among them).
-void CopyUserXattrs(int from, int to)
+// Returns whether the old file had any user attribute (false: the new file has none either).
+bool CopyUserXattrs(int from, int to)
 {
     ssize_t listSize = ::flistxattr(from, nullptr, 0);
     if (listSize <= 0)
-        return;
+        return false;
     std::vector<char> names(static_cast<std::size_t>(listSize));
     listSize = ::flistxattr(from, names.data(), names.size());
     if (listSize <= 0)
-        return;
+        return true;  // the list changed meanwhile: it may hold some
+    bool any = false;
     for (ssize_t i = 0; i < listSize;) {
         const char* name = names.data() + i;
         const std::string_view view(name);
         i += static_cast<ssize_t>(view.size()) + 1;
         if (!view.starts_with("user."))
             continue;
+        any = true;
         ssize_t valueSize = ::fgetxattr(from, name, nullptr, 0);
         if (valueSize < 0)
             continue;
@@ -46,6 +49,7 @@ void CopyUserXattrs(int from, int to)
         if (valueSize >= 0)
             ::fsetxattr(to, name, value.data(), static_cast<std::size_t>(valueSize), 0);
     }
+    return any;
 }
 
 int ErrnoOr(int fallback)
@@ -124,7 +128,7 @@ int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& time
             return EPERM;
         }
     }
-    CopyUserXattrs(target.fd, newFd);
+    result.userXattrsCopied = CopyUserXattrs(target.fd, newFd);
     if ((!request.newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
         return ErrnoOr(EIO);
     // The new file stays open until it is in place: its status then costs no walk of the path.

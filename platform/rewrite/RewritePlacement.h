@@ -39,6 +39,9 @@ struct PlacementResult {
     // and what a list row shows of it, from the same look.
     struct stat placed {};
     std::optional<platform::EntryStatus> placedEntry;
+    // The old file had user extended attributes, which the new one was given (false: the new file
+    // placed by a rename has none).
+    bool userXattrsCopied = false;
     bool timesSet = false;  // the request's times could be set
     // Where the old bytes are kept under a visible name after a write in place that another
     // program's write stopped half way (the file then stays as it is; empty otherwise).

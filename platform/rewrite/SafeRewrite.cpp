@@ -320,6 +320,7 @@ bool SafeRewrite::Commit()
     if (askPlaced_) {
         placed_ = placement.placed;
         placedEntry_ = placement.placedEntry;
+        placedUserXattrs_ = placement.userXattrsCopied;
     }
     timesGiven_ = placement.timesSet;
     visibleOldBytes_ = std::move(placement.visibleOldBytes);

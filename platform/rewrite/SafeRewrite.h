@@ -130,6 +130,9 @@ public:
     void AskPlacedStatus() { askPlaced_ = true; }
     const struct stat* placedStatus() const { return placed_.st_ino != 0 ? &placed_ : nullptr; }
     const std::optional<platform::EntryStatus>& placedEntry() const { return placedEntry_; }
+    // With placedEntry(): whether the placed file has no user extended attribute (the old one had
+    // none to give it), so that its row needs no look for a stored attribute word.
+    bool placedWithoutUserAttributes() const { return placedEntry_ && !placedUserXattrs_; }
     // The file as it was opened: its path (a link at its end resolved) and status (targetStatus()).
     const std::string& targetPath() const { return target_.path; }
 
@@ -185,6 +188,7 @@ private:
     bool askPlaced_ = false;
     struct stat placed_ {};
     std::optional<platform::EntryStatus> placedEntry_;
+    bool placedUserXattrs_ = true;
     bool withTimes_ = false;
     timespec times_[2]{};  // access, modification
     bool timesGiven_ = false;

@@ -19,6 +19,7 @@
 #include <mutex>
 #include <random>
 #include <set>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -224,9 +225,18 @@ std::string ProcessTag()
     return journal.tag;
 }
 
+namespace {
+
+std::string_view KindPrefix(WorkFileKind kind)
+{
+    return kind == WorkFileKind::Rewrite ? ".zb-rewrite-" : ".zb-kept-";
+}
+
+}  // namespace
+
 std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag)
 {
-    return (kind == WorkFileKind::Rewrite ? ".zb-rewrite-" : ".zb-kept-") + tag + "-";
+    return std::string(KindPrefix(kind)) + tag + "-";
 }
 
 bool IsWorkFileName(const std::string& name)
@@ -248,11 +258,27 @@ int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& pa
         errno = error;
         return -1;
     }
-    const std::string prefix = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()));
+    // The name is built in `path` itself, six random letters at its end: a rewrite of many files
+    // then makes no strings of its own for each.
+    const std::string_view kindPrefix = KindPrefix(kind);
+    path.clear();
+    path.reserve(folder.size() + kindPrefix.size() + 48);
+    path += folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += kindPrefix;
+    {
+        Journal& journal = TheJournal();
+        std::lock_guard lock(journal.mutex);
+        TakeOver(journal);
+        path += journal.tag;
+    }
+    path += '-';
+    const std::size_t prefixSize = path.size();
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 random(std::random_device{}());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = prefix;
+        path.resize(prefixSize);
         std::uint64_t bits = random();
         for (int i = 0; i < 6; ++i, bits /= 62)
             path += kLetters[bits % 62];

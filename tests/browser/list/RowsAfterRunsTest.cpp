@@ -2,10 +2,13 @@
 // rewrote shows its new size and times, and a row inside a folder that the run renamed names
 // the item where it is now. Each row is compared with a row read afresh from the disk. A rewrite
 // runs on workers where the test may use several cores, and on the run's own thread on one core,
-// where the row shows what the rewrite saw of the file: both are tried.
+// where the row shows what the rewrite saw of the file: both are tried. The rows an undo lists
+// again show their files as the undo left them, also where the undo's own look at a file it put
+// back serves the row.
 
 #include "batch/columns/CipherSettings.h"
 #include "batch/run/RunBatch.h"
+#include "batch/undo/UndoEngine.h"
 #include "browser/list/FileListModel.h"
 #include "support/BatchTestKit.h"
 #include "support/OnOneCore.h"
@@ -15,6 +18,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <ctime>
 #include <string>
@@ -139,7 +143,63 @@ void ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs()
     }
 }
 
+// After 文本 and 时间 are undone, every restored row shows its file as it is: a file listed twice
+// or by a link and its target (restored twice, the row of the newer change too), a file with a
+// stored hidden attribute, and a hidden name.
+void ExpectRestoredRowsShowTheirFilesAsTheyAre()
+{
+    BatchRequest insert;
+    insert.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
+                                          .insertTemplate = Text("+"),
+                                          .positionType = TextContentSettings::PositionType::FileStart};
+    BatchRequest times;
+    times.settings =
+        FileTimeSettings{.setModified = true, .modified = QDateTime(QDate(2020, 1, 1), QTime(0, 0))};
+    struct Case {
+        const char* what;
+        const BatchRequest& request;
+    };
+    const std::vector<std::string> rows = {"a.txt", "存.txt", "link.txt", ".隐.txt", "a.txt", "b.txt"};
+    for (const Case& c : {Case{"文本", insert}, Case{"时间", times}}) {
+        TempDir dir;
+        RecordingHosts hosts;
+        for (const char* name : {"a.txt", "b.txt", "存.txt", ".隐.txt"})
+            Write(dir / name, "text");
+        fs::create_symlink("b.txt", dir / "link.txt");
+        const char hidden[] = "0x2";  // where the file system keeps user attributes
+        ::setxattr((dir / "存.txt").c_str(), "user.DOSATTRIB", hidden, sizeof hidden, 0);
+        for (const char* name : {"a.txt", "b.txt", "存.txt", ".隐.txt"})
+            MakeOld(dir / name);
+        FileListModel model;
+        for (const std::string& name : rows)
+            model.AddFileRow(P(dir / name));
+
+        RunBatch(hosts.services, c.request, model, BatchMode::Execute);
+        ASSERT_EQ(model.CellText(0, kColumnPreview).ToUtf8(), "√") << c.what;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, model)) << c.what;
+
+        ASSERT_EQ(Read(dir / "a.txt"), "text") << c.what;
+        ASSERT_EQ(Read(dir / "b.txt"), "text") << c.what;
+        ASSERT_EQ(model.RowCount(), static_cast<int>(rows.size())) << c.what;
+        for (int row = 0; row < model.RowCount(); ++row)
+            ExpectRowShowsItem(model, row, std::string(c.what) + " undone");
+    }
+}
+
 }  // namespace
+
+TEST(RowsAfterRuns, RestoredRowsShowTheirFilesAsTheyAre)
+{
+    ExpectRestoredRowsShowTheirFilesAsTheyAre();
+}
+
+// The undo's thread restores the files one after the other and lists what it saw of each.
+TEST(RowsAfterRuns, RestoredRowsShowTheirFilesAsTheyAreOnOneCore)
+{
+    const OnOneCore pinned;
+    ASSERT_TRUE(pinned.pinned());
+    ExpectRestoredRowsShowTheirFilesAsTheyAre();
+}
 
 TEST(RowsAfterRuns, RewrittenFilesShowTheirNewSizeAndTimes)
 {
