@@ -35,11 +35,7 @@ namespace otherwriters {
 // 文本 inserting a line at the file's start: every run rewrites the file.
 BatchRequest InsertLineRequest()
 {
-    BatchRequest request;
-    request.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
-                                           .insertTemplate = Text("inserted\r\n"),
-                                           .positionType = TextContentSettings::PositionType::FileStart};
-    return request;
+    return InsertAtFileStartRequest(Text("inserted\r\n"));
 }
 
 struct RowOutcome {

@@ -150,6 +150,16 @@ inline BatchRequest OldToNewRequest()
 }
 
 // The 常用 panel changing only the extension.
+// 文本 inserting `text` at each file's start: every run rewrites every file.
+inline BatchRequest InsertAtFileStartRequest(const Text& text)
+{
+    BatchRequest request;
+    request.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
+                                           .insertTemplate = text,
+                                           .positionType = TextContentSettings::PositionType::FileStart};
+    return request;
+}
+
 inline BatchRequest NewExtensionRequest(const Text& extension)
 {
     BatchRequest request;

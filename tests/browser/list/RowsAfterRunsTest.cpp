@@ -112,10 +112,7 @@ void ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs()
     const Case cases[] = {{"hard links", {"a.txt", "twin.txt", "a.txt"}},
                           {"a link and its target", {"link.txt", "a.txt", "link.txt"}},
                           {"listed twice", {"a.txt", "a.txt", "a.txt"}}};
-    BatchRequest insert;
-    insert.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
-                                          .insertTemplate = Text("+"),
-                                          .positionType = TextContentSettings::PositionType::FileStart};
+    const BatchRequest insert = InsertAtFileStartRequest(Text("+"));
     for (const Case& c : cases) {
         TempDir dir;
         RecordingHosts hosts;
@@ -148,10 +145,7 @@ void ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs()
 // stored hidden attribute, and a hidden name.
 void ExpectRestoredRowsShowTheirFilesAsTheyAre()
 {
-    BatchRequest insert;
-    insert.settings = TextContentSettings{.mode = TextContentSettings::Mode::Position,
-                                          .insertTemplate = Text("+"),
-                                          .positionType = TextContentSettings::PositionType::FileStart};
+    const BatchRequest insert = InsertAtFileStartRequest(Text("+"));
     BatchRequest times;
     times.settings =
         FileTimeSettings{.setModified = true, .modified = QDateTime(QDate(2020, 1, 1), QTime(0, 0))};
