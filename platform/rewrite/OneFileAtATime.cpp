@@ -108,17 +108,6 @@ std::uint64_t OneFileAtATime::KeyHash(const FileKeys& keys)
     return keys.byInode ? InodeHash(keys.dev, keys.ino) : NameHash(keys.folderDev, keys.folderIno, keys.name);
 }
 
-std::optional<std::uint64_t> OneFileAtATime::KeyHashOf(const std::string& target, const struct stat& st)
-{
-    if (KnownByInode(st))
-        return InodeHash(st.st_dev, st.st_ino);
-    const auto [folder, name] = FolderAndName(target);
-    const std::pair<dev_t, ino_t>* folderId = FolderOf(folder);
-    if (!folderId)
-        return std::nullopt;
-    return NameHash(folderId->first, folderId->second, name);
-}
-
 void OneFileAtATime::Reserve(std::size_t rows)
 {
     rowLinks_.reserve(rows);
@@ -186,9 +175,7 @@ OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath, int ro
 void OneFileAtATime::NoteRowOfOpenedFile(const std::string& path, const struct stat& status, int row,
                                          std::vector<int>& earlierRows)
 {
-    earlierRows.clear();
-    if (const std::optional<std::uint64_t> fileHash = KeyHashOf(path, status))
-        NoteRow(*fileHash, row, earlierRows);
+    NoteRow(KeysOf(path, status), row, earlierRows);
 }
 
 OneFileAtATime::DoneFlag OneFileAtATime::ClaimKeys(const FileKeys& keys)

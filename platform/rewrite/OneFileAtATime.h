@@ -14,7 +14,6 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -77,9 +76,6 @@ private:
     void NoteRow(const FileKeys& keys, int row, std::vector<int>& earlierRows);
     void NoteRow(std::uint64_t fileHash, int row, std::vector<int>& earlierRows);
     static std::uint64_t KeyHash(const FileKeys& keys);
-    // KeyHash(KeysOf(target, status)) without building the keys; nothing when the folder cannot be
-    // read.
-    std::optional<std::uint64_t> KeyHashOf(const std::string& target, const struct stat& status);
     // The folder part of `target` ("." for a bare name), its device and inode from folders_.
     const std::pair<dev_t, ino_t>* FolderOf(std::string_view folder);
     // The slot of lastRowOfFile_ that holds `fileHash`, or the free one where it goes.

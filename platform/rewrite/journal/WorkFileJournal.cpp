@@ -225,18 +225,9 @@ std::string ProcessTag()
     return journal.tag;
 }
 
-namespace {
-
-std::string_view KindPrefix(WorkFileKind kind)
-{
-    return kind == WorkFileKind::Rewrite ? ".zb-rewrite-" : ".zb-kept-";
-}
-
-}  // namespace
-
 std::string WorkFilePrefix(WorkFileKind kind, const std::string& tag)
 {
-    return std::string(KindPrefix(kind)) + tag + "-";
+    return (kind == WorkFileKind::Rewrite ? ".zb-rewrite-" : ".zb-kept-") + tag + "-";
 }
 
 bool IsWorkFileName(const std::string& name)
@@ -258,22 +249,8 @@ int CreateWorkFile(const std::string& folder, WorkFileKind kind, std::string& pa
         errno = error;
         return -1;
     }
-    // The name is built in `path` itself, six random letters at its end: a rewrite of many files
-    // then makes no strings of its own for each.
-    const std::string_view kindPrefix = KindPrefix(kind);
-    path.clear();
-    path.reserve(folder.size() + kindPrefix.size() + 48);
-    path += folder;
-    if (path.empty() || path.back() != '/')
-        path += '/';
-    path += kindPrefix;
-    {
-        Journal& journal = TheJournal();
-        std::lock_guard lock(journal.mutex);
-        TakeOver(journal);
-        path += journal.tag;
-    }
-    path += '-';
+    // Six random letters after the prefix; `path` keeps its room from one attempt to the next.
+    path = JoinFsPath(folder, WorkFilePrefix(kind, ProcessTag()));
     const std::size_t prefixSize = path.size();
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     thread_local std::mt19937_64 random(std::random_device{}());

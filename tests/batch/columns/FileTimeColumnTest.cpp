@@ -388,20 +388,27 @@ TEST_F(FileTimeColumnTest, AFileTheUserCouldNotWriteOrDoesNotOwnFails)
     ASSERT_EQ(::chown((dir / "b.txt").c_str(), 65534, 65534), 0);
     ::chmod((dir / "b.txt").c_str(), 0666);
     const auto before = FolderFacts(dir.path());
-    {
-        NoPermissionOverride ordinaryUser;
-        Execute({.setModified = true, .modified = newYear});
+    for (const bool oneCore : {false, true}) {  // statuses read one by one, or a batch at once
+        SCOPED_TRACE(oneCore ? "one core" : "the cores the test may use");
+        std::optional<OnOneCore> pinned;
+        if (oneCore)
+            pinned.emplace();
+        {
+            NoPermissionOverride ordinaryUser;
+            Execute({.setModified = true, .modified = newYear});
+        }
+        EXPECT_EQ(FolderFacts(dir.path()), before);
+        EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
+        EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
+        ASSERT_EQ(hosts.summaries.size(), oneCore ? 2u : 1u);
+        const std::string body = hosts.summaries.back().body.ToUtf8();
+        // The reasons a handle opened for writing would have given: refused, then not permitted.
+        EXPECT_NE(body.find(("a.txt（"_t + FailureReasonOf(EACCES) + "）"_t).ToUtf8()), std::string::npos)
+            << body;
+        EXPECT_NE(body.find(("b.txt（"_t + FailureReasonOf(EPERM) + "）"_t).ToUtf8()), std::string::npos)
+            << body;
+        EXPECT_TRUE(hosts.services.History().Empty());
     }
-    EXPECT_EQ(FolderFacts(dir.path()), before);
-    EXPECT_EQ(list.CellText(0, kColumnPreview), "×"_t);
-    EXPECT_EQ(list.CellText(1, kColumnPreview), "×"_t);
-    ASSERT_EQ(hosts.summaries.size(), 1u);
-    const std::string body = hosts.summaries[0].body.ToUtf8();
-    // The reasons a handle opened for writing would have given: refused, then not permitted.
-    EXPECT_NE(body.find(("a.txt（"_t + FailureReasonOf(EACCES) + "）"_t).ToUtf8()), std::string::npos)
-        << body;
-    EXPECT_NE(body.find(("b.txt（"_t + FailureReasonOf(EPERM) + "）"_t).ToUtf8()), std::string::npos) << body;
-    EXPECT_TRUE(hosts.services.History().Empty());
 }
 
 TEST_F(FileTimeColumnTest, NothingTickedChangesNothingAndAPreviewNeither)
