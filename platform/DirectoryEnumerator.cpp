@@ -53,10 +53,15 @@ std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status)
     struct statx sx {};
     if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return std::nullopt;
+    return OpenFileStatusFrom(sx, fd, status);
+}
+
+std::optional<EntryStatus> OpenFileStatusFrom(const struct statx& answer, int fd, struct stat& status)
+{
     // A file system that leaves out some of the basic fields: fstat gives them as it can.
-    if (!StatusFromStatx(sx, status) && ::fstat(fd, &status) != 0)
+    if (!StatusFromStatx(answer, status) && ::fstat(fd, &status) != 0)
         return std::nullopt;
-    return FromStatx(sx);
+    return FromStatx(answer);
 }
 
 bool NameOrderLess(const std::string& a, const std::string& b)

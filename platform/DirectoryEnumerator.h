@@ -57,6 +57,8 @@ std::optional<EntryStatus> StatPath(const std::string& path);
 // The same for an open file, with what fstat would give into `status`: one call where a caller
 // needs both (a rewrite that has just put a file in place, and the row that shows it).
 std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status);
+// The same from the statx answer (basic fields and birth time) of the open file `fd` read already.
+std::optional<EntryStatus> OpenFileStatusFrom(const struct statx& answer, int fd, struct stat& status);
 
 // Orders names the way ReadAll does.
 bool NameOrderLess(const std::string& a, const std::string& b);

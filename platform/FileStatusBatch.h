@@ -1,6 +1,7 @@
 #pragma once
 // Reads the status of many files, each named in an open folder, with few system calls: one
-// io_uring submission for a whole batch where the kernel offers one, else one fstatat a file.
+// io_uring submission for a whole batch where the kernel offers one (platform/CallBatch.h), else
+// one fstatat a file.
 // Where every call costs a switch into the kernel, a batch of statuses then costs about half of
 // what the calls one by one cost. The answers are those of fstatat (links followed): an entry
 // the ring could not read is read again by fstatat, so errors come as that call gives them.
@@ -38,8 +39,8 @@ public:
     void Read(std::span<FileStatusRequest> requests);
 
 private:
-    struct Ring;
-    std::unique_ptr<Ring> ring_;
+    struct Calls;
+    std::unique_ptr<Calls> calls_;
 };
 
 }  // namespace platform

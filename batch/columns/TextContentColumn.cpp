@@ -15,6 +15,7 @@
 #include "naming/rules/RenameEngine.h"
 #include "platform/FsPath.h"
 #include "platform/rewrite/OneFileAtATime.h"
+#include "platform/rewrite/RewriteBatch.h"
 #include "platform/rewrite/RewriteWorkers.h"
 #include "platform/rewrite/SafeRewrite.h"
 
@@ -53,6 +54,21 @@ struct TextRewriteOutcome {
     struct stat openedStatus {};
     // What the row shows of the file the rewrite put in place, where it knows (a rename).
     std::optional<platform::EntryStatus> placed;
+    // The rewrite waits in the thread's RewriteBatch (SafeRewrite::queued): SettleQueued gives the
+    // result, the undo entry's left state and `placed` once the batch has placed it.
+    bool queued = false;
+    std::string written;  // then: the new bytes, for the undo entry's digest
+
+    // Ready for the next file; the room of `written` stays.
+    void Clear()
+    {
+        result = {};
+        undo.reset();
+        opened = false;
+        openedPath.clear();
+        placed.reset();
+        queued = false;
+    }
 };
 
 // The work on one file's bytes: read, edit, write and put in place. It needs no engine and no
@@ -68,32 +84,53 @@ public:
             matchUtf8_ = s_.matchText.TryToUtf8();
     }
 
-    // The file at `fsPath` (its cells' text `path`) with the row's expanded `insertion`.
-    TextRewriteOutcome Rewrite(const Text& path, const std::string& fsPath, const Text& insertion,
-                               bool keepUndo)
+    // The file at `fsPath` (its cells' text `path`) with the row's expanded `insertion`, through
+    // `file` (made here). A rewrite that a RewriteBatch queued stays in `file` for SettleQueued.
+    void Rewrite(const Text& path, const std::string& fsPath, const Text& insertion, bool keepUndo,
+                 std::optional<SafeRewrite>& file, TextRewriteOutcome& outcome)
     {
-        TextRewriteOutcome outcome;
+        outcome.Clear();
         if (s_.mode == ContentMode::Replace && s_.useRegex && !regexOk_) {
             outcome.result = RowResult::Failed("正则表达式有误"_t);
-            return outcome;
+            return;
         }
         // One opening serves the read and the rewrite; the new file is made only once the edit
         // is known to change the file.
-        SafeRewrite file(fsPath, SafeRewrite::NewFileAt::FirstWrite);
-        outcome.result = RewriteInto(path, fsPath, file, insertion, keepUndo, outcome.undo);
-        if (file.targetStatus().st_ino != 0) {
+        file.emplace(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+        outcome.result = RewriteInto(path, fsPath, *file, insertion, keepUndo, outcome);
+        if (file->targetStatus().st_ino != 0) {
             outcome.opened = true;
-            outcome.openedPath = file.targetPath();
-            outcome.openedStatus = file.targetStatus();
+            outcome.openedPath = file->targetPath();
+            outcome.openedStatus = file->targetStatus();
         }
+        if (outcome.queued)
+            return;
         if (outcome.result.outcome == RowOutcome::Done)
-            outcome.placed = file.placedEntry();
-        return outcome;
+            outcome.placed = file->placedEntry();
+        file.reset();
+    }
+
+    // The outcome of a rewrite its batch has placed (or failed).
+    static void SettleQueued(std::optional<SafeRewrite>& file, TextRewriteOutcome& outcome)
+    {
+        if (!outcome.queued)
+            return;
+        outcome.queued = false;
+        if (!file->committed()) {
+            outcome.result = RowResult::Failed(RewriteFailureReason(*file) + OldBytesKeptNote(*file));
+            outcome.undo.reset();
+        } else {
+            if (outcome.undo)
+                outcome.undo->left =
+                    RecordLeftContent(outcome.undo->fsPath, outcome.written, file->placedStatus());
+            outcome.placed = file->placedEntry();
+        }
+        file.reset();
     }
 
 private:
     RowResult RewriteInto(const Text& path, const std::string& fsPath, SafeRewrite& file,
-                          const Text& insertion, bool keepUndo, std::optional<ContentUndoEntry>& undo)
+                          const Text& insertion, bool keepUndo, TextRewriteOutcome& outcome)
     {
         std::string bytes;
         if (!file.ReadOriginal(bytes))
@@ -107,7 +144,7 @@ private:
                     : ReplaceInUtf8(insertion, bytes, reading == ByteReading::Utf8)) {
             if (!*changed)
                 return RowResult::LeftAlone();  // no match
-            return Write(path, fsPath, file, std::move(bytes), keepUndo, undo);
+            return Write(path, fsPath, file, std::move(bytes), keepUndo, outcome);
         }
         const std::optional<DecodedTextFile> decoded = DecodeTextFile(path, bytes);
         if (!decoded)
@@ -122,7 +159,7 @@ private:
             if (!gbk || EditInto(*gbk, insertion, bytes, asGbk) || asGbk != written_)
                 return RowResult::Failed("分不清文件是 UTF-8 还是 GBK 编码"_t);
         }
-        return Write(path, fsPath, file, std::move(bytes), keepUndo, undo);
+        return Write(path, fsPath, file, std::move(bytes), keepUndo, outcome);
     }
 
     // The edited file's bytes into `out`; the row's result instead when nothing is to be written.
@@ -163,21 +200,23 @@ private:
 
     // Puts written_ in the file's place; the old bytes go to the undo entry.
     RowResult Write(const Text& path, const std::string& fsPath, SafeRewrite& file, std::string oldBytes,
-                    bool keepUndo, std::optional<ContentUndoEntry>& undo)
+                    bool keepUndo, TextRewriteOutcome& outcome)
     {
         ItemIdentity before;
         const auto timesBefore = TimesBefore(file.targetStatus(), &before);
         file.AskPlacedStatus();
         if (!file.Append(written_) || !file.Commit())
             return RowResult::Failed(RewriteFailureReason(file) + OldBytesKeptNote(file));
+        if (keepUndo)
+            outcome.undo = ContentUndoEntry{path, std::move(oldBytes), fsPath, timesBefore, {}, before};
+        if (file.queued()) {
+            outcome.queued = true;
+            outcome.written.swap(written_);  // the buffers change hands: neither is copied
+            return {};
+        }
         // What the file holds now is known here: its digest needs no second read.
         if (keepUndo)
-            undo = ContentUndoEntry{path,
-                                    std::move(oldBytes),
-                                    fsPath,
-                                    timesBefore,
-                                    RecordLeftContent(fsPath, written_, file.placedStatus()),
-                                    before};
+            outcome.undo->left = RecordLeftContent(fsPath, written_, file.placedStatus());
         return {};
     }
 
@@ -250,16 +289,20 @@ public:
         fsPath_ = item.fsPath;
         insertion_ = std::move(insertion);
         done_ = std::move(done);
-        outcome = {};
+        outcome.Clear();
     }
 
     void Perform() override
     {
         std::unique_ptr<TextContentRewriter> rewriter = rewriters_.Take();
-        outcome = rewriter->Rewrite(path_, fsPath_, insertion_, keepUndo_);
+        rewriter->Rewrite(path_, fsPath_, insertion_, keepUndo_, file_, outcome);
         rewriters_.Give(std::move(rewriter));
         OneFileAtATime::MarkDone(done_);
     }
+
+    // After the batch the rewrite may wait in has placed it.
+    void SettleQueued() { TextContentRewriter::SettleQueued(file_, outcome); }
+    const std::string& FsPath() const { return fsPath_; }
 
     TextRewriteOutcome outcome;
     // The rows before this one that name its file: once it is rewritten they show it as it is.
@@ -272,24 +315,51 @@ private:
     std::string fsPath_;
     Text insertion_;
     OneFileAtATime::DoneFlag done_;
+    std::optional<SafeRewrite> file_;  // while the rewrite is open
 };
 
 // An execution without a target folder rewrites on workers (RewriteWorkers.h), several files side by side,
 // while the UI thread expands the next rows' templates and records the rows done in row order. A row whose
 // file an earlier row is still rewriting waits for it (OneFileAtATime), so rows naming one file end
 // as if done one after the other. Previews, executions into a target folder and executions on a
-// single core (no workers) work on the UI thread.
+// single core (no workers) work on the UI thread; on a single core, where the rows' insertions read
+// nothing of the files, a batch of rows at a time, their files put in place together (RewriteBatch).
 class TextContentOperation : public FileOperation {
 public:
     TextContentOperation(const TextContentSettings& settings, RenameEngine& engine, std::size_t rows)
         : s_(settings), engine_(engine), rewriters_(s_)
     {
         files_.Reserve(rows);
+        // A row's insertion is expanded before the earlier rows of its batch are rewritten: only
+        // where it reads nothing of the file can that not tell.
+        const int workers = RewriteWorkerCount();
+        inBatches_ = workers == 0 && !engine_.ExpansionMayReadItem(InsertionTemplate());
     }
 
     FileOperationTraits Traits() const override
     {
-        return {.rewritesContent = true, .showsOwnDetails = true, .workers = RewriteWorkerCount()};
+        return {.rewritesContent = true,
+                .showsOwnDetails = true,
+                .workers = RewriteWorkerCount(),
+                .performsInBatches = inBatches_};
+    }
+
+    void PerformBatch(std::span<FileOperationJob* const> jobs) override
+    {
+        if (!batch_)
+            batch_.emplace();
+        paths_.clear();
+        for (FileOperationJob* job : jobs)
+            paths_.push_back(&static_cast<TextContentJob*>(job)->FsPath());
+        {
+            ScopedRewriteBatch use(*batch_);
+            batch_->OpenAhead(paths_, kReadAhead);
+            for (FileOperationJob* job : jobs)
+                job->Perform();
+            batch_->Place();
+        }
+        for (FileOperationJob* job : jobs)
+            static_cast<TextContentJob*>(job)->SettleQueued();
     }
 
     // One row after the other on the run's thread: no rewrite of an earlier row is still going, so
@@ -319,10 +389,17 @@ public:
             work.reset();
             return;
         }
-        // Placeholders may read the file: an earlier row's rewrite of it must have ended.
-        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath, item.row, earlierRows_);
         if (!work)
             work = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
+        if (inBatches_) {
+            // The batch's jobs run one after the other on this thread: the rows of one file are
+            // told after each rewrite (Complete), as Apply tells them.
+            earlierRows_.clear();
+            static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), nullptr, earlierRows_);
+            return;
+        }
+        // Placeholders may read the file: an earlier row's rewrite of it must have ended.
+        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath, item.row, earlierRows_);
         // this operation's jobs are all TextContentJobs; the insertion once a row, as a template's
         // counters count each row once
         static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done), earlierRows_);
@@ -334,6 +411,9 @@ public:
             return RowResult::Failed("不是文件"_t);
         auto* job = static_cast<TextContentJob*>(work);
         TextRewriteOutcome& outcome = job->outcome;
+        if (inBatches_ && outcome.opened)
+            files_.NoteRowOfOpenedFile(outcome.openedPath, outcome.openedStatus, item.row,
+                                       job->earlierRowsOfFile);
         if (outcome.undo && !item.transferred)
             run.undo.Add(std::move(*outcome.undo));
         outcome.undo.reset();
@@ -352,10 +432,19 @@ public:
     }
 
 private:
+    // The template of the rows' insertion; empty where there is none.
+    const Text& InsertionTemplate() const
+    {
+        static const Text none;
+        if (s_.mode == ContentMode::Convert)
+            return none;
+        return s_.mode == ContentMode::Replace ? s_.replaceTemplate : s_.insertTemplate;
+    }
+
     Text Insertion(const FileOperationItem& item)
     {
-        const Text& templateText = s_.mode == ContentMode::Replace ? s_.replaceTemplate : s_.insertTemplate;
-        if (s_.mode == ContentMode::Convert || templateText.empty())
+        const Text& templateText = InsertionTemplate();
+        if (templateText.empty())
             return templateText;
         return engine_.ExpandPlaceholders(templateText, RowPath(item.path, item.fsPath));
     }
@@ -366,6 +455,11 @@ private:
     OneFileAtATime files_;
     std::vector<int> earlierRows_;            // room for the next row's, handed to its job
     std::unique_ptr<TextContentJob> rowJob_;  // Apply's, for one row after the other
+    bool inBatches_ = false;
+    std::optional<RewriteBatch> batch_;      // kept from batch to batch: it holds a ring
+    std::vector<const std::string*> paths_;  // the files of a batch's rows
+    // Files smaller than this are read with their openings, a batch at a time.
+    static constexpr std::size_t kReadAhead = 64 * 1024;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "batch/undo/WrittenFilesReversal.h"
 #include "core/threads/JobPipeline.h"
 #include "platform/rewrite/OneFileAtATime.h"
+#include "platform/rewrite/RewriteBatch.h"
 #include "platform/rewrite/RewriteWorkers.h"
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kCapacity = 64;
+// Changes restored together on a single core.
+constexpr std::size_t kTurnBatch = 32;
 
 const Text& PathOf(const ContentUndoEntry& e)
 {
@@ -112,24 +115,56 @@ void Record(Restore<Entry>& job, Outcomes& out)
     }
 }
 
-// Without workers (a single core) the undo's thread restores each change itself, newest first:
-// one after the other, so no change waits for another of the same file.
+// Without workers (a single core) the undo's thread restores the changes itself, newest first, a
+// batch at a time whose files go in place together (RewriteBatch). A change of a file that an
+// earlier change of the batch restores finds that one in place first (the batch places it when
+// the file is opened again). Every change of a batch is recorded, also after a stop.
 template <typename Entry>
 void RestoreInTurn(const std::vector<Entry>& changes, Outcomes& out)
 {
+    struct Batched {
+        Restore<Entry> job;
+        ContentWriteBack writeBack;
+    };
+    std::vector<Batched> batched(kTurnBatch);
+    std::vector<const std::string*> paths;
+    RewriteBatch batch;
     int position = 0;  // the progress's count of changes looked at
-    Restore<Entry> job;
-    for (std::size_t i = changes.size(); i-- > 0;) {
-        job.change = &changes[i];
-        job.index = i;
-        SetFileOf(changes[i], job.file);
-        job.reason = Text();
-        job.note = Text();
-        job.look = RestoreLook();
-        Perform(job);
-        Record(job, out);
-        if (!out.progress.AfterRow(++position))
-            return;
+    bool ending = false;
+    for (std::size_t i = changes.size(); i > 0 && !ending;) {
+        std::size_t count = 0;
+        paths.clear();
+        for (; i > 0 && count < batched.size(); ++count) {
+            --i;
+            Restore<Entry>& job = batched[count].job;
+            job.change = &changes[i];
+            job.index = i;
+            SetFileOf(changes[i], job.file);
+            job.note = Text();
+            job.look = RestoreLook();
+            paths.push_back(&job.file);
+        }
+        {
+            const ScopedRewriteBatch use(batch);
+            batch.OpenAhead(paths, 0);  // the old bytes come from the record, not from the file
+            for (std::size_t k = 0; k < count; ++k) {
+                Restore<Entry>& job = batched[k].job;
+                const Entry& e = *job.change;
+                batched[k].writeBack.Start(job.file, e.bytes, e.left, e.timesBefore, e.before, &job.note,
+                                           &job.look);
+            }
+            batch.Place();
+        }
+        for (std::size_t k = 0; k < count; ++k) {
+            Restore<Entry>& job = batched[k].job;
+            job.reason = batched[k].writeBack.Finish();
+            Record(job, out);
+            ++position;
+            if (ending)
+                out.progress.CountRowDoneAfterEnd();
+            else if (!out.progress.AfterRow(position))
+                ending = true;
+        }
     }
 }
 

@@ -45,52 +45,85 @@ Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const
                       const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
                       Text* timesNote, RestoreLook* look)
 {
+    ContentWriteBack writeBack;
+    writeBack.Start(fsPath, bytes, left, timesBefore, before, timesNote, look);
+    return writeBack.Finish();
+}
+
+void ContentWriteBack::Start(const std::string& fsPath, const std::string& bytes, const LeftState& left,
+                             const std::optional<platform::ExactFileTimes>& timesBefore,
+                             const ItemIdentity& before, Text* timesNote, RestoreLook* look)
+{
+    fsPath_ = &fsPath;
+    timesBefore_ = &timesBefore;
+    before_ = &before;
+    timesNote_ = timesNote;
+    look_ = look;
+    reason_ = Text();
     // Opened first: the status the opening reads is the one the check needs.
-    SafeRewrite rewrite(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+    rewrite_.emplace(fsPath, SafeRewrite::NewFileAt::FirstWrite);
+    SafeRewrite& rewrite = *rewrite_;
     if (look && rewrite.ok()) {
         look->openedDevice = rewrite.targetStatus().st_dev;
         look->openedInode = rewrite.targetStatus().st_ino;
     }
     const LeftStateCheck check =
         CheckLeftState(fsPath, left, rewrite.ok() ? &rewrite.targetStatus() : nullptr);
-    if (!check.reason.empty())
-        return check.reason;
+    if (!check.reason.empty()) {
+        reason_ = check.reason;
+        rewrite_.reset();
+        return;
+    }
+    onlyTimesChanged_ = check.onlyTimesChanged;
     // The bytes come back with their times in one step.
     if (timesBefore)
         rewrite.PlaceWithTimes(timesBefore->accessed, timesBefore->modified);
-    const bool restoreMatters = timesBefore && OwnRestoreMatters(before);
-    if (restoreMatters || look)
+    restoreMatters_ = timesBefore && OwnRestoreMatters(before);
+    if (restoreMatters_ || look)
         rewrite.AskPlacedStatus();
     errno = 0;
-    if (!(rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit())) {
+    committing_ = rewrite.ok() && rewrite.Append(bytes) && rewrite.Commit();
+}
+
+Text ContentWriteBack::Finish()
+{
+    if (!rewrite_)
+        return reason_;
+    SafeRewrite& rewrite = *rewrite_;
+    if (!committing_ || !rewrite.committed()) {
         // Another program's write that stopped a write in place half way: the file holds what both
         // wrote, and what the undo found there is kept beside it.
         const std::string& kept = rewrite.oldBytesKeptVisibly();
-        return RewriteFailureReason(rewrite) +
-               (kept.empty() ? Text()
-                             : "，撤销前的内容保存在 "_t + Text::FromFsName(SplitFsPath(kept).second));
+        reason_ =
+            RewriteFailureReason(rewrite) +
+            (kept.empty() ? Text() : "，撤销前的内容保存在 "_t + Text::FromFsName(SplitFsPath(kept).second));
+        rewrite_.reset();
+        return reason_;
     }
+    const std::string& fsPath = *fsPath_;
+    const std::optional<platform::ExactFileTimes>& timesBefore = *timesBefore_;
     // Times that cannot be set leave only a newer modification time.
     const bool placedWithTimes = rewrite.timesGiven();
     const bool timesBack =
         timesBefore && (placedWithTimes || platform::SetExactFileTimes(fsPath, *timesBefore) == 0);
-    if (timesBack && check.onlyTimesChanged && timesNote)
-        *timesNote = TimesSetBackNote();
+    if (timesBack && onlyTimesChanged_ && timesNote_)
+        *timesNote_ = TimesSetBackNote();
     // What the placing saw is the file as it stays, unless its times were set after it.
-    if (look && rewrite.placedStatus() && rewrite.placedEntry() && (!timesBefore || placedWithTimes)) {
-        look->placedDevice = rewrite.placedStatus()->st_dev;
-        look->placedInode = rewrite.placedStatus()->st_ino;
-        look->placed = RestoredStatus{*rewrite.placedEntry(), rewrite.placedWithoutUserAttributes()};
+    if (look_ && rewrite.placedStatus() && rewrite.placedEntry() && (!timesBefore || placedWithTimes)) {
+        look_->placedDevice = rewrite.placedStatus()->st_dev;
+        look_->placedInode = rewrite.placedStatus()->st_ino;
+        look_->placed = RestoredStatus{*rewrite.placedEntry(), rewrite.placedWithoutUserAttributes()};
     }
     // The file is again the one the run found, bytes and times: what an earlier run recorded of
     // that one still holds (an earlier run's undo may remove or rewrite it).
-    if (timesBack && restoreMatters) {
+    if (timesBack && restoreMatters_) {
         struct stat now {};
         if (placedWithTimes && rewrite.placedStatus())
-            NoteOwnRestore(before, *rewrite.placedStatus());
+            NoteOwnRestore(*before_, *rewrite.placedStatus());
         else if (::stat(fsPath.c_str(), &now) == 0)
-            NoteOwnRestore(before, now);
+            NoteOwnRestore(*before_, now);
     }
+    rewrite_.reset();
     return {};
 }
 

@@ -8,8 +8,12 @@
 #include "batch/run/RunProgress.h"
 #include "batch/undo/RestoredStatus.h"
 #include "batch/undo/UndoRecord.h"
+#include "platform/rewrite/SafeRewrite.h"
 
 #include <sys/types.h>
+
+#include <optional>
+#include <string>
 
 bool ReverseSplit(SplitUndoEntry& e, RunProgress& progress);
 bool ReverseMerge(MergeUndoEntry& e, RunProgress& progress);
@@ -40,6 +44,30 @@ struct RestoreLook {
 Text WriteBackContent(const std::string& fsPath, const std::string& bytes, const LeftState& left,
                       const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
                       Text* timesNote = nullptr, RestoreLook* look = nullptr);
+
+// WriteBackContent in two steps, for an undo that puts many files in place together
+// (platform/rewrite/RewriteBatch.h): Start does all up to the commit, which the thread's batch may
+// queue; Finish, once the batch has placed it, the rest, and gives WriteBackContent's answer. What
+// Start is given lives until Finish.
+class ContentWriteBack {
+public:
+    void Start(const std::string& fsPath, const std::string& bytes, const LeftState& left,
+               const std::optional<platform::ExactFileTimes>& timesBefore, const ItemIdentity& before,
+               Text* timesNote = nullptr, RestoreLook* look = nullptr);
+    Text Finish();
+
+private:
+    std::optional<SafeRewrite> rewrite_;
+    Text reason_;
+    bool committing_ = false;  // Commit said yes (maybe queued)
+    bool onlyTimesChanged_ = false;
+    bool restoreMatters_ = false;
+    const std::string* fsPath_ = nullptr;
+    const std::optional<platform::ExactFileTimes>* timesBefore_ = nullptr;
+    const ItemIdentity* before_ = nullptr;
+    Text* timesNote_ = nullptr;
+    RestoreLook* look_ = nullptr;
+};
 
 // What a restored row says when undo set back times that had changed after the run.
 Text TimesSetBackNote();

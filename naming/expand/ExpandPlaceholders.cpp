@@ -24,6 +24,14 @@ Text RenameEngine::ExpandPlaceholders(const Text& templateText, const RowPath& p
     return Expand(templateText, path, known, false);
 }
 
+bool RenameEngine::ExpansionMayReadItem(const Text& templateText) const
+{
+    if (!options_.placeholdersOn)
+        return false;
+    const ReferenceDelimiters delimiters = CurrentDelimiters();
+    return delimiters.left.empty() || ContainsReference(templateText.view(), delimiters.left.view());
+}
+
 std::optional<Text> RenameEngine::ExpandPathTemplate(const Text& templateText, const RowPath& path)
 {
     const Text typed = TypedSeparatorsAsSlashes(templateText);

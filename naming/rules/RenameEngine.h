@@ -68,6 +68,9 @@ public:
     // the item at `path` (a local path, or an "ftp:" path). With placeholders switched off, the
     // template itself.
     Text ExpandPlaceholders(const Text& templateText, const RowPath& path, const KnownNameParts& known = {});
+    // Whether expanding the template may read anything of the item (its status, bytes or tags): not
+    // where placeholders are off or it holds no reference, and its expansion is the template itself.
+    bool ExpansionMayReadItem(const Text& templateText) const;
 
     // A template that names a path (归类's folder, the output of 分割 and 合并) expanded for the
     // item: "/" separated, the template's own "\" read as "/", and each value that names

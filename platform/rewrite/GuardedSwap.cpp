@@ -23,15 +23,12 @@ bool SameTime(const struct timespec& a, const struct timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// What came out of the exchange is the old file, and nothing wrote it since it was opened. A held
-// lease that is still unbroken tells the latter: it was taken before the last look at the file, and
-// any opening for writing since breaks it. Without one, size and modification time tell (the ctime
-// is the exchange's own now).
-bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, const platform::ReadLease& lease)
+}  // namespace
+
+bool OldFileCameOut(const RewriteTarget& target, const struct stat* cameOut, const platform::ReadLease& lease)
 {
-    struct stat named {};
     const struct stat& then = target.status;
-    if (::lstat(outPath.c_str(), &named) != 0 || !SameInode(named, then))
+    if (!cameOut || !SameInode(*cameOut, then))
         return false;
     if (lease.state() == platform::ReadLease::State::Held)
         return lease.Unbroken();
@@ -40,7 +37,6 @@ bool OldFileCameOut(const RewriteTarget& target, const std::string& outPath, con
            SameTime(now.st_mtim, then.st_mtim);
 }
 
-// No exchange here: a second name keeps the old file through a plain rename.
 int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bool keepOld,
                      std::string& oldAt, RewriteProblem& problem, const platform::ReadLease& lease)
 {
@@ -74,20 +70,33 @@ int RenameKeepingOld(const RewriteTarget& target, const std::string& newPath, bo
     return EBUSY;
 }
 
-}  // namespace
+int RefuseWhileWriterOpen(const RewriteTarget& target, RewriteProblem& problem)
+{
+    // Another program holds the file open for writing: it may write any time. Where it has
+    // written already, that is what the row says.
+    if (!TargetUnchanged(target))
+        problem = RewriteProblem::ChangedMeanwhile;
+    return EBUSY;
+}
+
+int SwapBack(const RewriteTarget& target, const std::string& newPath, std::string& oldAt,
+             RewriteProblem& problem)
+{
+    problem = RewriteProblem::ChangedMeanwhile;
+    if (const int error = platform::ExchangeNames(newPath, target.path)) {
+        oldAt = newPath;  // another program's file may be there: it is not removed
+        return error;
+    }
+    return EBUSY;
+}
 
 int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool keepOld, std::string& oldAt,
                   RewriteProblem& problem)
 {
     oldAt.clear();
     platform::ReadLease lease(target.fd);
-    if (lease.state() == platform::ReadLease::State::WriterOpen) {
-        // Another program holds the file open for writing: it may write any time. Where it has
-        // written already, that is what the row says.
-        if (!TargetUnchanged(target))
-            problem = RewriteProblem::ChangedMeanwhile;
-        return EBUSY;
-    }
+    if (lease.state() == platform::ReadLease::State::WriterOpen)
+        return RefuseWhileWriterOpen(target, problem);
     if (!TargetUnchanged(target)) {
         problem = RewriteProblem::ChangedMeanwhile;
         return EBUSY;
@@ -97,17 +106,13 @@ int SwapIntoPlace(const RewriteTarget& target, const std::string& newPath, bool 
             return RenameKeepingOld(target, newPath, keepOld, oldAt, problem, lease);
         return error;
     }
-    if (OldFileCameOut(target, newPath, lease)) {
+    struct stat cameOut {};
+    if (OldFileCameOut(target, ::lstat(newPath.c_str(), &cameOut) == 0 ? &cameOut : nullptr, lease)) {
         // The old file has left its name; its descriptor closes when the rewrite ends.
         lease.LeaveToClose();
         oldAt = newPath;
         return 0;
     }
     // Another file had taken the name, or the old one was written: it goes back to its name.
-    problem = RewriteProblem::ChangedMeanwhile;
-    if (const int error = platform::ExchangeNames(newPath, target.path)) {
-        oldAt = newPath;  // another program's file may be there: it is not removed
-        return error;
-    }
-    return EBUSY;
+    return SwapBack(target, newPath, oldAt, problem);
 }

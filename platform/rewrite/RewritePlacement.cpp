@@ -1,5 +1,6 @@
 #include "platform/rewrite/RewritePlacement.h"
 
+#include "platform/DirectoryEnumerator.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/ProcessIdentity.h"
@@ -109,63 +110,69 @@ bool OwnerLikelyKept(const struct stat& old)
            (old.st_mode & 07000) == 0 && (groupRights & ~everyonesRights) == 0;
 }
 
-// A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
-int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& timesSet)
+}  // namespace
+
+int ReadyForRename(PlacementRequest& request, PlacementResult& result, bool& timesSet,
+                   bool& ownerToCheckAfter)
 {
     const RewriteTarget& target = request.target;
-    int& newFd = request.newFd;
-    std::string& newPath = request.newPath;
-    RewriteProblem& problem = result.problem;
+    const int newFd = request.newFd;
     const struct stat& old = target.status;
     // Set while the new file is still this process's own: a rename keeps them.
     timesSet = request.times && ::futimens(newFd, request.times) == 0;
-    const bool ownerToCheckAfter = OwnerLikelyKept(old);
+    ownerToCheckAfter = OwnerLikelyKept(old);
     if (!ownerToCheckAfter && ::fchown(newFd, old.st_uid, old.st_gid) != 0) {
         // Not allowed to give it away: fine only where the new file has them already.
         struct stat made {};
         if (::fstat(newFd, &made) != 0 || made.st_uid != old.st_uid || made.st_gid != old.st_gid) {
-            problem = RewriteProblem::OwnerNotKept;
+            result.problem = RewriteProblem::OwnerNotKept;
             return EPERM;
         }
     }
     result.userXattrsCopied = CopyUserXattrs(target.fd, newFd);
-    if ((!request.newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0) || ::fsync(newFd) != 0)
+    if (!request.newFileHasMode && ::fchmod(newFd, old.st_mode & 07777) != 0)
         return ErrnoOr(EIO);
-    // The new file stays open until it is in place: its status then costs no walk of the path.
-    // Its bytes are on the disk already (fsync), so its closing has nothing left to report.
-    ReachRewriteStep(RewriteStep::NewFileWritten);
-    // Checked last, right at the change of names: the new file's fsync may take long.
-    std::string oldAt;
-    if (const int error = SwapIntoPlace(target, newPath, request.keepOriginal, oldAt, problem)) {
-        if (!oldAt.empty())
-            newPath.clear();  // what came out is not ours to remove
-        return error;
-    }
-    const bool exchanged = oldAt == newPath;
+    return 0;
+}
+
+std::string KeepOldAfterSwap(PlacementRequest& request, PlacementResult& result, std::string oldAt)
+{
+    const bool exchanged = oldAt == request.newPath;
     if (exchanged)
-        newPath.clear();
+        request.newPath.clear();
     if (request.keepOriginal && exchanged) {
         // The old file under a kept name, which undo and the cleanup know.
-        result.keptPath = platform::NewWorkFileName(FsFolderOf(target.path), platform::WorkFileKind::Kept);
+        result.keptPath =
+            platform::NewWorkFileName(FsFolderOf(request.target.path), platform::WorkFileKind::Kept);
         if (platform::RenameNoReplace(oldAt, result.keptPath) == 0)
             oldAt.clear();
         else
             result.keptPath.clear();
     } else if (request.keepOriginal) {
-        result.keptPath = oldAt;
+        result.keptPath = std::move(oldAt);
         oldAt.clear();
     }
-    if (!oldAt.empty())
-        ::unlink(oldAt.c_str());
+    return oldAt;
+}
+
+bool PlacedStatusWanted(const PlacementRequest& request, bool ownerToCheckAfter)
+{
+    return request.wantPlaced || ownerToCheckAfter;
+}
+
+void SettlePlacedFile(PlacementRequest& request, PlacementResult& result, bool ownerToCheckAfter,
+                      const struct statx* answer)
+{
+    const struct stat& old = request.target.status;
     struct stat after {};
     std::optional<platform::EntryStatus> shown;
-    if (request.wantPlaced || ownerToCheckAfter)
-        shown = platform::StatOpenFile(newFd, after);
+    if (answer)
+        shown = platform::OpenFileStatusFrom(*answer, request.newFd, after);
     const bool seen = shown.has_value();
     if (ownerToCheckAfter && seen && (after.st_uid != old.st_uid || after.st_gid != old.st_gid)) {
         // The folder gave the new file its own group: the file's group is its old one again.
         // Meanwhile that group had no right that everyone else lacks.
-        if (::fchown(newFd, old.st_uid, old.st_gid) != 0 || ::fstat(newFd, &after) != 0)
+        if (::fchown(request.newFd, old.st_uid, old.st_gid) != 0 || ::fstat(request.newFd, &after) != 0)
             after.st_ino = 0;
     }
     if (request.wantPlaced) {
@@ -175,8 +182,38 @@ int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& time
         else
             result.placedEntry = shown;  // an owner mended since changed none of its fields
     }
-    ::close(newFd);
-    newFd = -1;
+}
+
+namespace {
+
+// A new file with one name: it takes the old one's owner, group, mode and attributes, and its name.
+int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& timesSet)
+{
+    bool ownerToCheckAfter = false;
+    if (const int error = ReadyForRename(request, result, timesSet, ownerToCheckAfter))
+        return error;
+    if (::fsync(request.newFd) != 0)
+        return ErrnoOr(EIO);
+    // The new file stays open until it is in place: its status then costs no walk of the path.
+    // Its bytes are on the disk already (fsync), so its closing has nothing left to report.
+    ReachRewriteStep(RewriteStep::NewFileWritten);
+    // Checked last, right at the change of names: the new file's fsync may take long.
+    std::string oldAt;
+    if (const int error =
+            SwapIntoPlace(request.target, request.newPath, request.keepOriginal, oldAt, result.problem)) {
+        if (!oldAt.empty())
+            request.newPath.clear();  // what came out is not ours to remove
+        return error;
+    }
+    if (const std::string left = KeepOldAfterSwap(request, result, std::move(oldAt)); !left.empty())
+        ::unlink(left.c_str());
+    struct statx answer {};
+    const bool looked = PlacedStatusWanted(request, ownerToCheckAfter) &&
+                        ::statx(request.newFd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT,
+                                STATX_BASIC_STATS | STATX_BTIME, &answer) == 0;
+    SettlePlacedFile(request, result, ownerToCheckAfter, looked ? &answer : nullptr);
+    ::close(request.newFd);
+    request.newFd = -1;
     ReachRewriteStep(RewriteStep::Placed);
     return 0;
 }
@@ -376,13 +413,20 @@ PlacementResult PlaceRewrite(PlacementRequest request)
         // its lease is taken: a look here as well would tell nothing more.
         error = PlaceByRename(request, result, timesDone);
     }
+    EndPlacement(request, result, error, timesDone);
+    return result;
+}
+
+void EndPlacement(PlacementRequest& request, PlacementResult& result, int error, bool timesDone)
+{
     result.timesSet = !error && timesDone;
     if (request.newFd >= 0)
         ::close(request.newFd);
+    request.newFd = -1;
     if (!request.newPath.empty())
         ::unlink(request.newPath.c_str());
+    request.newPath.clear();
     result.error = error;
     if (!error)
         result.problem = RewriteProblem::None;
-    return result;
 }

@@ -50,6 +50,30 @@ struct PlacementResult {
 
 PlacementResult PlaceRewrite(PlacementRequest request);
 
+// The steps of a placement by rename (a file with one name), for a caller that makes the calls of
+// many placements together (platform/rewrite/RewriteBatch.h). In order: ReadyForRename; the new
+// file's fsync; SwapIntoPlace's steps (GuardedSwap.h); KeepOldAfterSwap, then the removal of the
+// path it gives back (when not empty); a look at the open new file (statx, basic fields and birth
+// time) where PlacedStatusWanted, given to SettlePlacedFile; the new file closed (newFd then -1).
+// A placement that fails on the way goes to EndPlacement at once, one that succeeds after.
+//
+// The new file takes the old one's times (where the request gives them), owner and group, user
+// extended attributes and mode. 0 or the errno (`result.problem` told). `ownerToCheckAfter`: the
+// group a folder hands down is seen only once the file is in place, by the look.
+int ReadyForRename(PlacementRequest& request, PlacementResult& result, bool& timesSet,
+                   bool& ownerToCheckAfter);
+// After the swap (`oldAt` naming what came out): keeps the old file under a kept name where the
+// request asks; returns the path to remove (empty when none).
+std::string KeepOldAfterSwap(PlacementRequest& request, PlacementResult& result, std::string oldAt);
+bool PlacedStatusWanted(const PlacementRequest& request, bool ownerToCheckAfter);
+// Mends the group where the folder gave another, and fills result.placed from the look (null where
+// there was none, or it failed).
+void SettlePlacedFile(PlacementRequest& request, PlacementResult& result, bool ownerToCheckAfter,
+                      const struct statx* answer);
+// The end of every placement: what is left of the new file closed and removed, the error and
+// whether the times were set into the result.
+void EndPlacement(PlacementRequest& request, PlacementResult& result, int error, bool timesDone);
+
 void ReachRewriteStep(RewriteStep step);
 
 // The RewriteTogether that lives on this thread, if any.

@@ -1,6 +1,7 @@
 #include "platform/rewrite/SafeRewrite.h"
 
 #include "platform/ProcessIdentity.h"
+#include "platform/rewrite/RewriteBatch.h"
 #include "platform/rewrite/RewritePlacement.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
@@ -71,38 +72,24 @@ ScopedRewriteWatch::~ScopedRewriteWatch()
 }
 
 SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
-    : watcher_(tWatcher), together_(CurrentRewriteTogether())
+    : watcher_(tWatcher),
+      together_(CurrentRewriteTogether()),
+      batch_(together_ ? nullptr : CurrentRewriteBatch())
 {
-    // Only a link as the last part needs resolving: the new file must go beside its target. A
-    // linked folder on the way leads the new file to the same place as the old one. O_NONBLOCK:
-    // a FIFO must not hold the open up; only a regular file goes on.
-    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
-    target_.fd = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
-    if (target_.fd >= 0) {
-        target_.path = AbsoluteFsPath(fsPath);
-    } else if (errno == ELOOP) {
-        char resolved[PATH_MAX];
-        if (!::realpath(fsPath.c_str(), resolved)) {
-            Fail(errno);
+    if (!Open(fsPath))
+        return;
+    // A file a queued rewrite of this thread's batch is to replace: that one goes in place first,
+    // and this one starts from what it left.
+    if (batch_ && batch_->Holds(target_.status)) {
+        batch_->Place();
+        ::close(target_.fd);
+        target_ = {};
+        aheadRead_ = false;
+        if (!Open(fsPath))
             return;
-        }
-        target_.path = resolved;
-        target_.fd = ::open(target_.path.c_str(), kFlags);
-    }
-    if (target_.fd < 0) {
-        Fail(errno);
-        return;
-    }
-    struct stat& st = target_.status;
-    if (::fstat(target_.fd, &st) != 0) {
-        Fail(errno);
-        return;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
-        return;
     }
     // Inside a RewriteTogether that has staged this file already, the rewrite goes on from there.
+    const struct stat& st = target_.status;
     originalFd_ = target_.fd;
     originalSize_ = static_cast<std::uint64_t>(st.st_size);
     if (together_) {
@@ -117,6 +104,36 @@ SafeRewrite::SafeRewrite(const std::string& fsPath, NewFileAt newFileAt)
         }
     }
     ok_ = newFileAt == NewFileAt::FirstWrite || MakeNewFile();
+}
+
+bool SafeRewrite::Open(const std::string& fsPath)
+{
+    // Only a link as the last part needs resolving: the new file must go beside its target. A
+    // linked folder on the way leads the new file to the same place as the old one. O_NONBLOCK:
+    // a FIFO must not hold the open up; only a regular file goes on.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+    if (batch_ && batch_->TakeOpening(fsPath, target_, aheadBytes_, aheadRead_)) {
+        target_.path = AbsoluteFsPath(fsPath);
+        return true;
+    }
+    target_.fd = ::open(fsPath.c_str(), kFlags | O_NOFOLLOW);
+    if (target_.fd >= 0) {
+        target_.path = AbsoluteFsPath(fsPath);
+    } else if (errno == ELOOP) {
+        char resolved[PATH_MAX];
+        if (!::realpath(fsPath.c_str(), resolved))
+            return Fail(errno);
+        target_.path = resolved;
+        target_.fd = ::open(target_.path.c_str(), kFlags);
+    }
+    if (target_.fd < 0)
+        return Fail(errno);
+    struct stat& st = target_.status;
+    if (::fstat(target_.fd, &st) != 0)
+        return Fail(errno);
+    if (!S_ISREG(st.st_mode))
+        return Fail(S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+    return true;
 }
 
 bool SafeRewrite::MakeNewFile()
@@ -170,6 +187,8 @@ bool SafeRewrite::NewFileReady()
 
 SafeRewrite::~SafeRewrite()
 {
+    if (queued_)
+        batch_->Withdraw(*this);
     if (!committed_)
         Abandon();
     if (originalFd_ >= 0 && originalFd_ != target_.fd)
@@ -203,6 +222,13 @@ bool SafeRewrite::ReadOriginal(std::string& into)
     if (!ok_) {
         errno = error_ ? error_ : EIO;
         return false;
+    }
+    // Read ahead with the opening, where exactly the size seen then came: the whole file.
+    if (std::exchange(aheadRead_, false) && originalFd_ == target_.fd &&
+        aheadBytes_.size() == static_cast<std::size_t>(target_.status.st_size)) {
+        into.swap(aheadBytes_);
+        originalSize_ = into.size();
+        return true;
     }
     // One read asks one byte more than the size seen at opening: a short read ends a regular file,
     // and a file that grew since is read on to its end.
@@ -308,15 +334,30 @@ bool SafeRewrite::Commit()
         ReachRewriteStep(RewriteStep::Staged);
         return true;
     }
-    PlacementResult placement = PlaceRewrite({.target = target_,
-                                              .newFd = std::exchange(newFd_, -1),
-                                              .newPath = std::exchange(newPath_, {}),
-                                              .newSize = newSize_,
-                                              .keepOriginal = keepOriginal_,
-                                              .newFileHasMode = newFileHasMode_,
-                                              .wantOldBytesFd = watcher_ != nullptr,
-                                              .wantPlaced = askPlaced_,
-                                              .times = withTimes_ ? times_ : nullptr});
+    PlacementRequest request{.target = target_,
+                             .newFd = std::exchange(newFd_, -1),
+                             .newPath = std::exchange(newPath_, {}),
+                             .newSize = newSize_,
+                             .keepOriginal = keepOriginal_,
+                             .newFileHasMode = newFileHasMode_,
+                             .wantOldBytesFd = watcher_ != nullptr,
+                             .wantPlaced = askPlaced_,
+                             .times = withTimes_ ? times_ : nullptr};
+    // A file with one name, in a batch: it goes in place with the batch's others (a watcher is told
+    // at once, so a rewrite it watches never waits).
+    if (batch_ && !watcher_ && target_.status.st_nlink == 1) {
+        queued_ = batch_->Queue(*this, std::move(request));
+        return queued_ || committed_;
+    }
+    PlacementResult placement = PlaceRewrite(std::move(request));
+    if (batch_)
+        batch_->DropOpeningsOf(target_.status);
+    return Settle(placement);
+}
+
+bool SafeRewrite::Settle(PlacementResult& placement)
+{
+    queued_ = false;
     if (askPlaced_) {
         placed_ = placement.placed;
         placedEntry_ = placement.placedEntry;

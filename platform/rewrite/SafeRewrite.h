@@ -103,6 +103,8 @@ struct RewriteTarget {
 };
 
 class RewriteTogether;
+class RewriteBatch;
+struct PlacementResult;
 
 class SafeRewrite {
 public:
@@ -119,8 +121,8 @@ public:
     int error() const { return error_; }
     RewriteProblem problem() const { return problem_; }
     std::uint64_t originalSize() const { return originalSize_; }
-    // The old file, open for reading until the rewrite ends: a writer that reads what it keeps
-    // through it needs not open the file a second time.
+    // The old file, open for reading until the rewrite ends (one a RewriteBatch placed: until then,
+    // -1 after): a writer that reads what it keeps through it needs not open the file a second time.
     int originalFd() const { return originalFd_; }
     // The file's status when it was opened, or when ReadOriginal last read it.
     const struct stat& targetStatus() const { return target_.status; }
@@ -157,8 +159,13 @@ public:
     void KeepOriginalAside() { keepOriginal_ = true; }
     const std::string& keptOriginal() const { return keptPath_; }
 
-    // Flushes the new file and puts it in the old one's place.
+    // Flushes the new file and puts it in the old one's place. Where a RewriteBatch is in use on this
+    // thread (platform/rewrite/RewriteBatch.h), a file with one name may be queued instead: Commit
+    // then returns true with queued() true, and once the batch has placed it, committed() or
+    // error() tell how that went, as Commit would have.
     bool Commit();
+    bool queued() const { return queued_; }
+    bool committed() const { return committed_; }
     // After a failed Commit of a file with several links (problem() ChangedMeanwhile) whose write in
     // place another program interrupted: where the old bytes are kept under a visible name beside
     // the file, which holds what both wrote (empty when no byte of this rewrite went in).
@@ -166,10 +173,14 @@ public:
 
 private:
     friend class RewriteTogether;
+    friend class RewriteBatch;
+    bool Open(const std::string& fsPath);  // the target, with its status
     bool MakeNewFile();
     bool NewFileReady();  // makes the new file when it is due
     void Abandon();
     bool Fail(int error, RewriteProblem problem = RewriteProblem::System);
+    // Takes in what the placement came to; Commit's answer.
+    bool Settle(PlacementResult& placement);
     // Bytes copied from `offset` on (at most `length`); 0 where the old file ends, -1 on an error.
     ssize_t CopyFromOriginal(std::uint64_t offset, std::uint64_t length);
 
@@ -199,6 +210,10 @@ private:
     std::string buffer_;                 // for copies the kernel cannot make
     RewriteWatcher* watcher_ = nullptr;  // the thread's watcher when the rewrite began
     RewriteTogether* together_ = nullptr;
+    RewriteBatch* batch_ = nullptr;  // the thread's batch when the rewrite began
+    bool queued_ = false;
+    std::string aheadBytes_;  // the file as the batch's opening read it ahead
+    bool aheadRead_ = false;
     std::vector<RewritePiece> pieces_;  // kept only for a watcher
     std::uint64_t newSize_ = 0;
 };

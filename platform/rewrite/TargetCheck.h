@@ -9,5 +9,7 @@
 // Whether the target is still the file that was opened, with the size, modification and change
 // times it had when it was opened (updates nothing).
 bool TargetUnchanged(const RewriteTarget& target);
+// The same, told by a look at the target's name (lstat) taken already.
+bool NameShowsTargetUnchanged(const struct stat& named, const RewriteTarget& target);
 
 bool SameInode(const struct stat& a, const struct stat& b);

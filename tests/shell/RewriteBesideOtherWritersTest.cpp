@@ -9,6 +9,7 @@
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
+#include "support/OnOneCore.h"
 #include "support/ScopedStateFolder.h"
 #include "support/TempDir.h"
 
@@ -136,113 +137,126 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
         {"append before the truncate, two names", Other::Appends, true, RewriteStep::InPlaceWritten},
     };
     const std::string oldText = std::string(300000, 'o') + "\r\nlast line\r\n";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TempDir dir;
-        const ScopedStateFolder state(dir / "state");
-        const fs::path file = dir / "a.txt";
-        Write(file, oldText);
-        if (c.twoNames)
-            fs::create_hard_link(file, dir / "b.txt");
-        pid_t holder = -1;
-        switch (c.other) {
-            case Other::SavesByRename:
-                gCommand = "printf saved > " + Quoted(dir / "tmp") + " && mv " + Quoted(dir / "tmp") + " " +
-                           Quoted(file);
-                break;
-            case Other::Appends:
-                gCommand = "printf 'appended\\r\\n' >> " + Quoted(file);
-                break;
-            case Other::HoldsOpenForWriting:
-                gCommand.clear();
-                holder = ::fork();
-                ASSERT_GE(holder, 0);
-                if (holder == 0) {
-                    ::execl("/bin/sh", "sh", "-c", ("exec 3>>" + Quoted(file) + "; sleep 30").c_str(),
-                            static_cast<char*>(nullptr));
-                    ::_exit(127);
-                }
-                for (int i = 0; i < 500 && !Shell("ls -l /proc/" + std::to_string(holder) +
-                                                  "/fd 2>/dev/null | grep -q " + Quoted(file));
-                     ++i)
-                    ::usleep(10000);
-                break;
-        }
-        gAt = c.at;
-        gDone = false;
-        SetRewriteStepHook(gCommand.empty() ? nullptr : OtherProgramAtStep);
-        const RowOutcome outcome = RunOn(file, InsertLineRequest());
-        SetRewriteStepHook(nullptr);
-        if (holder > 0) {
-            ::kill(holder, SIGKILL);
-            ::waitpid(holder, nullptr, 0);
-        }
-        EXPECT_TRUE(outcome.failed) << "the row is ×";
-        const std::string now = Read(file);
-        switch (c.other) {
-            case Other::SavesByRename:
-                EXPECT_EQ(now, "saved");
-                break;
-            case Other::Appends: {
-                // Where the new bytes were in the file already, nothing more of the rewrite's goes
-                // in: the file stays as both left it, the old bytes beside it, named by the row.
-                const bool newBytesIn = c.at == RewriteStep::InPlaceWritten;
-                const std::string before = newBytesIn ? "inserted\r\n" + oldText : oldText;
-                EXPECT_TRUE(now == before + "appended\r\n")
-                    << "the bytes before the append with the append after them: " << now.size()
-                    << " bytes, starting " << now.substr(0, 12) << ", ending " << now.substr(now.size() - 24);
-                const fs::path kept = dir / "a（改写前）.txt";
-                EXPECT_EQ(fs::exists(kept), newBytesIn);
-                if (newBytesIn) {
-                    EXPECT_EQ(Read(kept), oldText);
-                    EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
-                }
-                break;
+    // On one core the run's own thread puts its files in place a batch at a time.
+    for (const bool oneCore : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(oneCore ? "on one core" : "on the cores the test may use");
+            std::optional<OnOneCore> pinned;
+            if (oneCore)
+                pinned.emplace();
+            TempDir dir;
+            const ScopedStateFolder state(dir / "state");
+            const fs::path file = dir / "a.txt";
+            Write(file, oldText);
+            if (c.twoNames)
+                fs::create_hard_link(file, dir / "b.txt");
+            pid_t holder = -1;
+            switch (c.other) {
+                case Other::SavesByRename:
+                    gCommand = "printf saved > " + Quoted(dir / "tmp") + " && mv " + Quoted(dir / "tmp") +
+                               " " + Quoted(file);
+                    break;
+                case Other::Appends:
+                    gCommand = "printf 'appended\\r\\n' >> " + Quoted(file);
+                    break;
+                case Other::HoldsOpenForWriting:
+                    gCommand.clear();
+                    holder = ::fork();
+                    ASSERT_GE(holder, 0);
+                    if (holder == 0) {
+                        ::execl("/bin/sh", "sh", "-c", ("exec 3>>" + Quoted(file) + "; sleep 30").c_str(),
+                                static_cast<char*>(nullptr));
+                        ::_exit(127);
+                    }
+                    for (int i = 0; i < 500 && !Shell("ls -l /proc/" + std::to_string(holder) +
+                                                      "/fd 2>/dev/null | grep -q " + Quoted(file));
+                         ++i)
+                        ::usleep(10000);
+                    break;
             }
-            case Other::HoldsOpenForWriting:
-                EXPECT_EQ(now, oldText);
-                EXPECT_NE(outcome.summary.find(FailureReasonOf(EBUSY).ToUtf8()), std::string::npos)
-                    << outcome.summary;
-                break;
+            gAt = c.at;
+            gDone = false;
+            SetRewriteStepHook(gCommand.empty() ? nullptr : OtherProgramAtStep);
+            const RowOutcome outcome = RunOn(file, InsertLineRequest());
+            SetRewriteStepHook(nullptr);
+            if (holder > 0) {
+                ::kill(holder, SIGKILL);
+                ::waitpid(holder, nullptr, 0);
+            }
+            EXPECT_TRUE(outcome.failed) << "the row is ×";
+            const std::string now = Read(file);
+            switch (c.other) {
+                case Other::SavesByRename:
+                    EXPECT_EQ(now, "saved");
+                    break;
+                case Other::Appends: {
+                    // Where the new bytes were in the file already, nothing more of the rewrite's goes
+                    // in: the file stays as both left it, the old bytes beside it, named by the row.
+                    const bool newBytesIn = c.at == RewriteStep::InPlaceWritten;
+                    const std::string before = newBytesIn ? "inserted\r\n" + oldText : oldText;
+                    EXPECT_TRUE(now == before + "appended\r\n")
+                        << "the bytes before the append with the append after them: " << now.size()
+                        << " bytes, starting " << now.substr(0, 12) << ", ending "
+                        << now.substr(now.size() - 24);
+                    const fs::path kept = dir / "a（改写前）.txt";
+                    EXPECT_EQ(fs::exists(kept), newBytesIn);
+                    if (newBytesIn) {
+                        EXPECT_EQ(Read(kept), oldText);
+                        EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos)
+                            << outcome.summary;
+                    }
+                    break;
+                }
+                case Other::HoldsOpenForWriting:
+                    EXPECT_EQ(now, oldText);
+                    EXPECT_NE(outcome.summary.find(FailureReasonOf(EBUSY).ToUtf8()), std::string::npos)
+                        << outcome.summary;
+                    break;
+            }
+            if (c.twoNames) {
+                EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
+            }
         }
-        if (c.twoNames) {
-            EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
-        }
-    }
 }
 
 // A second process appends a line every millisecond, opening and closing the file each time,
 // while the file is rewritten over and over: every line it wrote is in the file at the end.
 TEST(OtherWriter, AppendingThroughoutLosesNoLine)
 {
-    for (const bool twoNames : {false, true}) {
-        SCOPED_TRACE(twoNames ? "two names" : "one name");
-        TempDir dir;
-        const ScopedStateFolder state(dir / "state");
-        const fs::path file = dir / "log.txt";
-        Write(file, std::string(200000, 'x') + "\r\n");
-        if (twoNames)
-            fs::create_hard_link(file, dir / "other-name.txt");
-        const pid_t appender = ::fork();
-        ASSERT_GE(appender, 0);
-        if (appender == 0) {
-            for (int line = 1; line <= 400; ++line) {
-                std::ofstream(file, std::ios::app) << "appended " << line << "\r\n";
-                ::usleep(1000);
+    for (const bool oneCore : {false, true})
+        for (const bool twoNames : {false, true}) {
+            SCOPED_TRACE(twoNames ? "two names" : "one name");
+            SCOPED_TRACE(oneCore ? "on one core" : "on the cores the test may use");
+            std::optional<OnOneCore> pinned;
+            if (oneCore)
+                pinned.emplace();
+            TempDir dir;
+            const ScopedStateFolder state(dir / "state");
+            const fs::path file = dir / "log.txt";
+            Write(file, std::string(200000, 'x') + "\r\n");
+            if (twoNames)
+                fs::create_hard_link(file, dir / "other-name.txt");
+            const pid_t appender = ::fork();
+            ASSERT_GE(appender, 0);
+            if (appender == 0) {
+                for (int line = 1; line <= 400; ++line) {
+                    std::ofstream(file, std::ios::app) << "appended " << line << "\r\n";
+                    ::usleep(1000);
+                }
+                ::_exit(0);
             }
-            ::_exit(0);
+            int rewritten = 0;
+            for (int run = 0; run < 40; ++run)
+                rewritten += RunOn(file, InsertLineRequest()).failed ? 0 : 1;
+            int status = 0;
+            ASSERT_EQ(::waitpid(appender, &status, 0), appender);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            const std::string text = Read(file);
+            for (int line = 1; line <= 400; ++line)
+                ASSERT_NE(text.find("appended " + std::to_string(line) + "\r\n"), std::string::npos)
+                    << "line " << line << " is lost (" << rewritten << " of 40 runs rewrote the file)";
         }
-        int rewritten = 0;
-        for (int run = 0; run < 40; ++run)
-            rewritten += RunOn(file, InsertLineRequest()).failed ? 0 : 1;
-        int status = 0;
-        ASSERT_EQ(::waitpid(appender, &status, 0), appender);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        const std::string text = Read(file);
-        for (int line = 1; line <= 400; ++line)
-            ASSERT_NE(text.find("appended " + std::to_string(line) + "\r\n"), std::string::npos)
-                << "line " << line << " is lost (" << rewritten << " of 40 runs rewrote the file)";
-    }
 }
 
 // A second program writes 25 bytes inside a large file with two names while it is rewritten in

@@ -13,6 +13,7 @@
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "support/BatchTestKit.h"
 #include "support/Mp3Files.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 #include "tags/TagEngine.h"
 
@@ -140,6 +141,7 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         RewriteStep killAt;
         Expect expect;  // for an undo: Old is what the run found, New what it left
         bool undo = false;
+        bool oneCore = false;  // the run's own thread puts files in place a batch at a time
     };
     std::string text;
     for (int i = 0; i < 20000; ++i)
@@ -148,6 +150,12 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         {"文本, new file written", OldToNewRequest, "a.txt", text, false, RewriteStep::NewFileWritten,
          Expect::Old},
         {"文本, placed", OldToNewRequest, "a.txt", text, false, RewriteStep::Placed, Expect::New},
+        {"文本 on one core, new file written", OldToNewRequest, "a.txt", text, false,
+         RewriteStep::NewFileWritten, Expect::Old, false, true},
+        {"文本 on one core, placed", OldToNewRequest, "a.txt", text, false, RewriteStep::Placed, Expect::New,
+         false, true},
+        {"undo of 文本 on one core, new file written", OldToNewRequest, "a.txt", text, false,
+         RewriteStep::NewFileWritten, Expect::New, true, true},
         {"文本 in place, old bytes kept", OldToNewRequest, "a.txt", text, true, RewriteStep::OriginalKept,
          Expect::Old},
         {"文本 in place, half written", OldToNewRequest, "a.txt", text, true, RewriteStep::InPlaceWritten,
@@ -192,6 +200,9 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             gKillAt = c.killAt;
+            std::optional<OnOneCore> pinned;
+            if (c.oneCore)
+                pinned.emplace();
             RunOn(dir / "work", c.name, c.request(), c.undo, KillAtChosenStep);
             ::_exit(3);  // the step was never reached
         }

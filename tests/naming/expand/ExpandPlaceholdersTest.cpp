@@ -99,6 +99,36 @@ TEST_F(ExpandTest, ReferencesUseTheCurrentDelimiters)
     EXPECT_EQ(Expand("主名_副名"_t, Text("/d/a.txt")), Text("a_txt"));
 }
 
+// A caller may expand a template ahead of other work on the item only where the expansion can
+// read nothing of it: where it is the template itself.
+TEST_F(ExpandTest, OnlyTemplatesWithoutReferencesReadNothingOfTheItem)
+{
+    struct Case {
+        const char* what;
+        Text templateText;
+        ReferenceDelimiters delimiters;
+        bool placeholdersOn;
+        bool mayRead;
+    };
+    const Case cases[] = {
+        {"plain text", "omega 文字"_t, {}, true, false},
+        {"a reference", "x[大小]"_t, {}, true, true},
+        {"an unknown name in the marks", "[not a name]"_t, {}, true, true},
+        {"the marks changed", "[大小]"_t, {Text("<<"), Text(">")}, true, false},
+        {"no left mark at all", "大小"_t, {Text(""), Text("")}, true, true},
+        {"placeholders off", "[大小]"_t, {}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetDelimiters(c.delimiters);
+        engine.SetRunOptions({.placeholdersOn = c.placeholdersOn});
+        EXPECT_EQ(engine.ExpansionMayReadItem(c.templateText), c.mayRead);
+        if (!c.mayRead) {
+            EXPECT_EQ(Expand(c.templateText, Text("/d/a.txt")), c.templateText);
+        }
+    }
+}
+
 TEST_F(ExpandTest, SwitchedOffTemplatesAreLiteralAndCountersStay)
 {
     engine.SetRunOptions({.placeholdersOn = false});
