@@ -6,6 +6,7 @@
 #include "batch/columns/TextFileCoding.h"
 #include "batch/columns/Utf8FileReplace.h"
 #include "batch/run/FailureReason.h"
+#include "batch/undo/ContentDigest.h"
 #include "batch/undo/LeftState.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharLength.h"
@@ -57,9 +58,8 @@ struct TextRewriteOutcome {
     // The rewrite waits in the thread's RewriteBatch (SafeRewrite::queued): SettleQueued gives the
     // result, the undo entry's left state and `placed` once the batch has placed it.
     bool queued = false;
-    std::string written;  // then: the new bytes, for the undo entry's digest
+    std::optional<WrittenDigest> written;  // then: the new bytes' digest, for the undo entry
 
-    // Ready for the next file; the room of `written` stays.
     void Clear()
     {
         result = {};
@@ -68,6 +68,7 @@ struct TextRewriteOutcome {
         openedPath.clear();
         placed.reset();
         queued = false;
+        written.reset();
     }
 };
 
@@ -211,7 +212,9 @@ private:
             outcome.undo = ContentUndoEntry{path, std::move(oldBytes), fsPath, timesBefore, {}, before};
         if (file.queued()) {
             outcome.queued = true;
-            outcome.written.swap(written_);  // the buffers change hands: neither is copied
+            // Taken while the bytes are at hand: a batch of large files leaves them in no cache.
+            if (keepUndo)
+                outcome.written = WrittenDigest{DigestOfBytes(written_), written_.size()};
             return {};
         }
         // What the file holds now is known here: its digest needs no second read.

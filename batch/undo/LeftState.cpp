@@ -168,12 +168,21 @@ LeftState RecordLeftFile(const std::string& fsPath)
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written,
                             const struct stat* placed)
 {
+    std::optional<WrittenDigest> digest;
+    if (written)
+        digest = WrittenDigest{DigestOfBytes(*written), written->size()};
+    return RecordLeftContent(fsPath, digest, placed);
+}
+
+LeftState RecordLeftContent(const std::string& fsPath, const std::optional<WrittenDigest>& written,
+                            const struct stat* placed)
+{
     LeftState state = placed ? FollowedStateOf(*placed) : StateAt(fsPath, true);
     OwnChangesMade().Recorded(state);
     if (!state.exists || !S_ISREG(state.mode))
         return state;
-    if (written && written->size() == state.size)
-        state.digest = DigestOfBytes(*written);
+    if (written && written->size == state.size)
+        state.digest = written->digest;
     else
         state.digest = DigestOfFile(fsPath, state.size, true);
     return state;

@@ -53,6 +53,14 @@ LeftState RecordLeftFile(const std::string& fsPath);
 // `placed`, when given, is the file's status as the rewrite just put it in place.
 LeftState RecordLeftContent(const std::string& fsPath, std::optional<std::string_view> written = std::nullopt,
                             const struct stat* placed = nullptr);
+// The same where the caller took the digest of the bytes it wrote (ContentDigest) while they were
+// at hand: a rewrite that goes in place later with others (RewriteBatch).
+struct WrittenDigest {
+    std::uint64_t digest = 0;
+    std::uint64_t size = 0;
+};
+LeftState RecordLeftContent(const std::string& fsPath, const std::optional<WrittenDigest>& written,
+                            const struct stat* placed);
 // A run that is about to record the states of `count` items says so first: the record of what
 // runs left is then made room for at once.
 void ExpectRecordedStates(std::size_t count);
