@@ -141,10 +141,8 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
     for (const bool oneCore : {false, true})
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            SCOPED_TRACE(oneCore ? "on one core" : "on the cores the test may use");
-            std::optional<OnOneCore> pinned;
-            if (oneCore)
-                pinned.emplace();
+            SCOPED_TRACE(CoresOf(oneCore));
+            const OnOneCore pinned(oneCore);
             TempDir dir;
             const ScopedStateFolder state(dir / "state");
             const fs::path file = dir / "a.txt";
@@ -227,10 +225,8 @@ TEST(OtherWriter, AppendingThroughoutLosesNoLine)
     for (const bool oneCore : {false, true})
         for (const bool twoNames : {false, true}) {
             SCOPED_TRACE(twoNames ? "two names" : "one name");
-            SCOPED_TRACE(oneCore ? "on one core" : "on the cores the test may use");
-            std::optional<OnOneCore> pinned;
-            if (oneCore)
-                pinned.emplace();
+            SCOPED_TRACE(CoresOf(oneCore));
+            const OnOneCore pinned(oneCore);
             TempDir dir;
             const ScopedStateFolder state(dir / "state");
             const fs::path file = dir / "log.txt";

@@ -7,9 +7,12 @@
 // started here finds a single usable core and starts no workers.
 class OnOneCore {
 public:
-    OnOneCore()
+    // `pin` false: nothing (for a test whose cases run on the cores it may use, then on one).
+    explicit OnOneCore(bool pin = true)
     {
         CPU_ZERO(&before_);
+        if (!pin)
+            return;
         pinned_ = ::sched_getaffinity(0, sizeof before_, &before_) == 0;
         if (!pinned_)
             return;
@@ -35,3 +38,9 @@ private:
     cpu_set_t before_;
     bool pinned_ = false;
 };
+
+// The trace of a case run on one core or on the cores the test may use.
+inline const char* CoresOf(bool oneCore)
+{
+    return oneCore ? "on one core" : "on the cores the test may use";
+}

@@ -200,9 +200,7 @@ TEST(KilledRewrite, TheNextStartLeavesOldOrNewBytesAndNoWorkingFile)
         ASSERT_GE(child, 0);
         if (child == 0) {
             gKillAt = c.killAt;
-            std::optional<OnOneCore> pinned;
-            if (c.oneCore)
-                pinned.emplace();
+            const OnOneCore pinned(c.oneCore);
             RunOn(dir / "work", c.name, c.request(), c.undo, KillAtChosenStep);
             ::_exit(3);  // the step was never reached
         }
