@@ -48,14 +48,6 @@ std::optional<EntryStatus> StatAt(int folderHandle, const char* name)
 
 }  // namespace
 
-std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status)
-{
-    struct statx sx {};
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
-        return std::nullopt;
-    return OpenFileStatusFrom(sx, fd, status);
-}
-
 std::optional<EntryStatus> OpenFileStatusFrom(const struct statx& answer, int fd, struct stat& status)
 {
     // A file system that leaves out some of the basic fields: fstat gives them as it can.

@@ -54,10 +54,9 @@ struct EntryStatus {
 std::optional<EntryStatus> StatEntry(int folderHandle, const std::string& name);
 // The same for a whole path.
 std::optional<EntryStatus> StatPath(const std::string& path);
-// The same for an open file, with what fstat would give into `status`: one call where a caller
-// needs both (a rewrite that has just put a file in place, and the row that shows it).
-std::optional<EntryStatus> StatOpenFile(int fd, struct stat& status);
-// The same from the statx answer (basic fields and birth time) of the open file `fd` read already.
+// The same for an open file `fd` from its statx answer (basic fields and birth time) read already,
+// with what fstat would give into `status`: one look where a caller needs both (a rewrite that has
+// just put a file in place, and the row that shows it).
 std::optional<EntryStatus> OpenFileStatusFrom(const struct statx& answer, int fd, struct stat& status);
 
 // Orders names the way ReadAll does.
