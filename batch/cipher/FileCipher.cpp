@@ -1,5 +1,6 @@
 #include "batch/cipher/FileCipher.h"
 
+#include "platform/HugePages.h"
 #include "platform/UsableCores.h"
 
 #include <nettle/des.h>
@@ -78,6 +79,7 @@ std::string DesEncrypt(std::string_view data, const Text& key)
     const std::size_t pad = kBlock - data.size() % kBlock;
     std::string out;
     out.reserve(data.size() + pad);
+    platform::AdviseHugePages(out.data(), out.capacity());
     out.append(data);
     out.append(pad, static_cast<char>(pad));
     DesInPlace(context, reinterpret_cast<std::uint8_t*>(out.data()), out.size(), true);
@@ -89,7 +91,10 @@ std::optional<std::string> DesDecrypt(std::string_view data, const Text& key)
     if (data.empty() || data.size() % kBlock != 0)
         return std::nullopt;
     const des_ctx context = DesContext(key);
-    std::string out(data);
+    std::string out;
+    out.reserve(data.size());
+    platform::AdviseHugePages(out.data(), out.capacity());
+    out.append(data);
     DesInPlace(context, reinterpret_cast<std::uint8_t*>(out.data()), out.size(), false);
     const auto pad = static_cast<unsigned char>(out.back());
     if (pad < 1 || pad > kBlock)

@@ -5,12 +5,14 @@
 // virtual machine a page's first touch costs more than a row's own work). Smaller arrays come
 // from the heap as with std::allocator.
 
+#include "platform/HugePages.h"
+
 #include <cstddef>
 #include <memory>
 
 namespace huge_pages {
 
-inline constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+using platform::kHugePage;
 
 // Memory for `bytes` (at least kHugePage) on whole huge pages; throws std::bad_alloc.
 void* Allocate(std::size_t bytes);

@@ -1,5 +1,6 @@
 #include "platform/rewrite/SafeRewrite.h"
 
+#include "platform/HugePages.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/rewrite/RewriteBatch.h"
 #include "platform/rewrite/RewritePlacement.h"
@@ -231,7 +232,12 @@ bool SafeRewrite::ReadOriginal(std::string& into)
         return true;
     }
     // One read asks one byte more than the size seen at opening: a short read ends a regular file,
-    // and a file that grew since is read on to its end.
+    // and a file that grew since is read on to its end. A large file's room on huge pages.
+    if (originalSize_ >= 2 * platform::kHugePage && into.capacity() <= originalSize_) {
+        into.clear();
+        into.reserve(static_cast<std::size_t>(originalSize_) + 1);
+        platform::AdviseHugePages(into.data(), into.capacity());
+    }
     into.resize(static_cast<std::size_t>(originalSize_) + 1);
     std::size_t got = 0;
     for (;;) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fstream>
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -210,6 +211,31 @@ TEST(SafeRewrite, ANewFileAtFirstWriteReadsWithoutMakingOne)
     EXPECT_FALSE(readOnly.Commit());
     EXPECT_EQ(ReadFileBytes(dir / "a.txt"), "new");
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// Large files are read into room of their own (on huge pages): whatever the buffer held before,
+// and also where the file grew after it was opened, the read gives the whole file.
+TEST(SafeRewrite, ReadsLargeFilesWholeIntoAnyBuffer)
+{
+    TempDir dir;
+    std::string content(5 * 1024 * 1024 + 3, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = static_cast<char>(i * 131 + i / 4096);
+    WriteFileBytes(dir / "big.bin", content);
+    std::string small = "short";
+    std::string large(8 * 1024 * 1024, 'x');
+    for (std::string* buffer : {&small, &large}) {
+        SafeRewrite rewrite(FsPathOf(dir / "big.bin"), SafeRewrite::NewFileAt::FirstWrite);
+        ASSERT_TRUE(rewrite.ReadOriginal(*buffer));
+        EXPECT_TRUE(*buffer == content) << buffer->size() << " bytes read";
+    }
+    SafeRewrite grown(FsPathOf(dir / "big.bin"), SafeRewrite::NewFileAt::FirstWrite);
+    {
+        std::ofstream(dir / "big.bin", std::ios::app | std::ios::binary) << "tail";
+    }
+    std::string bytes;
+    ASSERT_TRUE(grown.ReadOriginal(bytes));
+    EXPECT_TRUE(bytes == content + "tail") << bytes.size() << " bytes read";
 }
 
 TEST(SafeRewrite, FollowsSymbolicLinks)
