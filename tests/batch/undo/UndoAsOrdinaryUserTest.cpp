@@ -9,6 +9,7 @@
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedUser.h"
 
@@ -129,20 +130,24 @@ TEST_F(UndoAsOrdinaryUser, ContentAndTimeChangesComeBackWithTheirTimes)
                                       .accessed = QDateTime(QDate(2002, 3, 4), QTime(5, 6, 7))};
     const auto before = FolderFacts(dir.path());
     EXPECT_TRUE(AsUnprivilegedUser([&] {
-        for (const BatchRequest* request : {&replace, &times}) {
-            Execute(*request);
-            EXPECT_NE(FolderFacts(dir.path()), before);
-            ASSERT_EQ(hosts.services.History().Size(), 1u);
-            EXPECT_TRUE(UndoNewest());
-            // Bytes, mode, owner and the modification time to the nanosecond (the inode of a
-            // rewritten file is new).
-            for (const char* name : {"a.txt", "b.txt"}) {
-                const std::string facts = ItemFacts(dir / name);
-                const std::string old = before.at(name);
-                EXPECT_EQ(facts.substr(facts.find(" mode")), old.substr(old.find(" mode"))) << name;
+        // On one core the run and the undo put their files in place a batch at a time.
+        for (const bool oneCore : {false, true})
+            for (const BatchRequest* request : {&replace, &times}) {
+                SCOPED_TRACE(CoresOf(oneCore));
+                const OnOneCore pinned(oneCore);
+                Execute(*request);
+                EXPECT_NE(FolderFacts(dir.path()), before);
+                ASSERT_EQ(hosts.services.History().Size(), 1u);
+                EXPECT_TRUE(UndoNewest());
+                // Bytes, mode, owner and the modification time to the nanosecond (the inode of a
+                // rewritten file is new).
+                for (const char* name : {"a.txt", "b.txt"}) {
+                    const std::string facts = ItemFacts(dir / name);
+                    const std::string old = before.at(name);
+                    EXPECT_EQ(facts.substr(facts.find(" mode")), old.substr(old.find(" mode"))) << name;
+                }
+                EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
             }
-            EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
-        }
     }));
 }
 
@@ -160,17 +165,21 @@ TEST_F(UndoAsOrdinaryUser, LinkedAndHardLinkedRowsComeBackWithTheirTimes)
     GiveToUnprivilegedUser(dir.path());
     const auto before = FolderFacts(dir.path());
     EXPECT_TRUE(AsUnprivilegedUser([&] {
-        BatchRequest replace;
-        replace.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
-                                               .matchText = Text("beta"),
-                                               .replaceTemplate = Text("BETA")};
-        MemoryFileList list;
-        AddRows(list, dir.path(), {"linked.txt", "two.txt"});
-        RunBatch(hosts.services, replace, list, BatchMode::Execute);
-        ASSERT_EQ(Read(dir / "target.txt"), "BETA one");
-        ASSERT_EQ(Read(dir / "two-other.txt"), "BETA two");
-        EXPECT_TRUE(UndoNewest());
-        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        for (const bool oneCore : {false, true}) {
+            SCOPED_TRACE(CoresOf(oneCore));
+            const OnOneCore pinned(oneCore);
+            BatchRequest replace;
+            replace.settings = TextContentSettings{.mode = TextContentSettings::Mode::Replace,
+                                                   .matchText = Text("beta"),
+                                                   .replaceTemplate = Text("BETA")};
+            MemoryFileList list;
+            AddRows(list, dir.path(), {"linked.txt", "two.txt"});
+            RunBatch(hosts.services, replace, list, BatchMode::Execute);
+            ASSERT_EQ(Read(dir / "target.txt"), "BETA one");
+            ASSERT_EQ(Read(dir / "two-other.txt"), "BETA two");
+            EXPECT_TRUE(UndoNewest());
+            EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        }
     }));
     const auto after = FolderFacts(dir.path());
     for (const auto& [name, facts] : before) {
