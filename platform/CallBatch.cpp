@@ -35,6 +35,10 @@ void CallOne(BatchedCall& call)
         case BatchedCall::Kind::Exchange:
             call.error = ErrnoOf(::renameat2(AT_FDCWD, call.path, AT_FDCWD, call.otherPath, RENAME_EXCHANGE));
             return;
+        case BatchedCall::Kind::Rename:
+            call.error = ErrnoOf(
+                ::renameat2(call.fd, call.path, call.fd, call.otherPath, static_cast<unsigned>(call.flags)));
+            return;
         case BatchedCall::Kind::Unlink:
             call.error = ErrnoOf(::unlinkat(AT_FDCWD, call.path, 0));
             return;
@@ -71,6 +75,10 @@ void Prepare(io_uring_sqe* entry, BatchedCall& call)
             return;
         case BatchedCall::Kind::Exchange:
             io_uring_prep_renameat(entry, AT_FDCWD, call.path, AT_FDCWD, call.otherPath, RENAME_EXCHANGE);
+            return;
+        case BatchedCall::Kind::Rename:
+            io_uring_prep_renameat(entry, call.fd, call.path, call.fd, call.otherPath,
+                                   static_cast<unsigned>(call.flags));
             return;
         case BatchedCall::Kind::Unlink:
             io_uring_prep_unlinkat(entry, AT_FDCWD, call.path, 0);
@@ -134,7 +142,7 @@ CallBatch::Way CallBatch::WayTaken() const
     return ring_ ? Way::Ring : Way::SystemCalls;
 }
 
-void CallBatch::Run(std::span<BatchedCall> calls)
+void CallBatch::Run(std::span<BatchedCall> calls, Order order)
 {
     std::size_t done = 0;
     while (ring_ && done < calls.size()) {
@@ -145,11 +153,19 @@ void CallBatch::Run(std::span<BatchedCall> calls)
             io_uring_sqe* entry = io_uring_get_sqe(&ring);  // the ring is empty here: never null
             Prepare(entry, chunk[k]);
             io_uring_sqe_set_data64(entry, k);
+            // A hard link holds the next entry back until this one ended, also when it failed;
+            // the chunks themselves go one after the other.
+            if (order == Order::InTurn && k + 1 < chunk.size())
+                io_uring_sqe_set_flags(entry, IOSQE_IO_HARDLINK);
         }
         // The kernel takes each path as it takes the entry; the answers arrive later.
         std::size_t submitted = 0;
         while (submitted < chunk.size()) {
-            const int taken = io_uring_submit(&ring);
+            // The first submission also waits for every answer: one switch into the kernel for the
+            // whole chunk where it is taken at once, as it is in practice.
+            const int taken = submitted == 0
+                                  ? io_uring_submit_and_wait(&ring, static_cast<unsigned>(chunk.size()))
+                                  : io_uring_submit(&ring);
             if (taken > 0)
                 submitted += static_cast<std::size_t>(taken);
             else if (taken != -EINTR)

@@ -31,12 +31,12 @@ bool RenamesInOrder::Add(Row row, std::optional<LocalRenameJob> rename)
     row.renames = rename.has_value();
     if (rename) {
         if (!renames_)
-            renames_.emplace(mostWaiting_);
+            renames_.emplace(mostWaiting_, ownThread_);
         renames_->Push(std::move(*rename));
     }
     PushRow(std::move(row));
     if (waiting_ >= mostWaiting_) {
-        if (rows_[first_].renames && !renames_->OldestDone())
+        if (rows_[first_].renames && renames_->MadeElsewhere() && !renames_->OldestDone())
             std::this_thread::sleep_for(kCatchUpTime);
         if (!FinishOldest())
             return false;
@@ -49,7 +49,8 @@ bool RenamesInOrder::FinishAll()
     while (waiting_ > 0) {
         // Waiting for each of many renames left would wake this thread once per rename, and the
         // renaming thread would make a system call for each wake.
-        if (waiting_ >= kManyLeft && rows_[first_].renames && !renames_->OldestDone())
+        if (waiting_ >= kManyLeft && rows_[first_].renames && renames_->MadeElsewhere() &&
+            !renames_->OldestDone())
             std::this_thread::sleep_for(kCatchUpTime);
         if (!FinishOldest() || !FinishReady())
             return false;

@@ -1,8 +1,8 @@
 #pragma once
 // The outcomes of an execution's rows, shown in the rows' order while their local renames are
-// made on a thread of their own (LocalRenameQueue): a row's name cell, mark, failure line, undo
-// entry and the progress that follows it wait until the renames before it are done. The list
-// and the run are only ever touched here, on the run's own thread.
+// made, on a thread of their own where that pays (LocalRenameQueue): a row's name cell, mark,
+// failure line, undo entry and the progress that follows it wait until the renames before it are
+// done. The list and the run are only ever touched here, on the run's own thread.
 
 #include "batch/names/LocalRenameQueue.h"
 #include "batch/run/BatchRun.h"
@@ -35,10 +35,13 @@ public:
 
     // At most `mostWaiting` rows wait at once (kMostWaiting unless a test wants the ring small),
     // and no more than the run has: a short run takes no room it does not use.
+    // Where this thread makes the renames itself, rows wait only for the renames made together.
     explicit RenamesInOrder(BatchRun& run, std::size_t mostWaiting = kMostWaiting)
         : run_(run),
-          mostWaiting_(
-              std::clamp<std::size_t>(mostWaiting, 1, static_cast<std::size_t>(std::max(run.itemCount, 1))))
+          ownThread_(LocalRenameQueue::ThreadPays()),
+          mostWaiting_(std::clamp<std::size_t>(
+              ownThread_ ? mostWaiting : std::min(mostWaiting, LocalRenameQueue::kMadeTogether), 1,
+              static_cast<std::size_t>(std::max(run.itemCount, 1))))
     {
     }
     // Stops the renames not begun and records those that were made.
@@ -66,6 +69,7 @@ private:
     Row PopRow();
 
     BatchRun& run_;
+    const bool ownThread_;  // whether the renames are made on a thread of their own
     const std::size_t mostWaiting_;
     // A ring of the rows waiting, the oldest at first_; it grows to mostWaiting_ places as rows
     // come and then reuses them, so that a row waiting costs no allocation.

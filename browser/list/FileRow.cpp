@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -101,12 +102,14 @@ const Text* FileTypeNameOf(const Text& extension)
 
 }  // namespace
 
-void FileRow::NameChanged(bool wasDotName)
+void FileRow::NameChanged(const Text& oldName)
 {
     key = NewRowKey();  // another item now
-    if ((details & kDetailType) && !isFolder)
+    // Most renames keep the extension, and with it the type.
+    if ((details & kDetailType) && !isFolder && (!typeName || ExtensionView(name) != ExtensionView(oldName)))
         typeName = FileTypeNameOf(ExtensionOf(name, true));
     // A name beginning with "." is what makes an item hidden here.
+    const bool wasDotName = IsDotName(oldName);
     const bool dotName = IsDotName(name);
     if ((details & kDetailAttributes) && dotName != wasDotName) {
         if (dotName)
@@ -118,11 +121,11 @@ void FileRow::NameChanged(bool wasDotName)
 
 void FileRow::Renamed(const std::string& fsName)
 {
-    const bool wasDotName = IsDotName(name);
+    Text oldName = std::move(name);
     bool exact = true;
     name = folder ? NameText(*folder, fsName, &exact) : FsNameText(fsName, &exact);
     SetKeptFsName(exact ? std::string() : fsName);
-    NameChanged(wasDotName);
+    NameChanged(oldName);
 }
 
 std::string FileRow::FsFolder() const
@@ -207,10 +210,9 @@ void FileRow::SetCell(ListColumn column, const Text& text)
 {
     switch (column) {
         case kColumnName: {
-            const bool wasDotName = IsDotName(name);
-            name = text;
+            const Text oldName = std::exchange(name, text);
             SetKeptFsName(std::string());
-            NameChanged(wasDotName);
+            NameChanged(oldName);
             return;
         }
         case kColumnPreview:

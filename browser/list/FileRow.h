@@ -110,5 +110,5 @@ struct FileRow {
 private:
     const std::optional<Text>* WrittenDetail(ListColumn column) const;
     // After a new name: a new key, the type and the hidden attribute that follow the name.
-    void NameChanged(bool wasDotName);
+    void NameChanged(const Text& oldName);
 };

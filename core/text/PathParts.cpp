@@ -1,63 +1,81 @@
 #include "core/text/PathParts.h"
 
-#include "core/text/TextSearch.h"
 #include "core/text/TextSplit.h"
+
+#include <string.h>
 
 namespace {
 
-// The 0-based offset of the last separator, or -1.
-int64_t LastSeparator(const Text& path, bool /*slashSeparator*/)
+// '/' and '.' never stand inside a multi-byte character (every byte after a lead byte is 0x30 or
+// above), so the last of each is found by its byte alone.
+std::size_t LastByte(std::string_view bytes, std::size_t from, char byte)
 {
-    const int64_t at = FindTextBackward(path, Text("/"));
-    return at < 0 ? -1 : at - 1;
+    if (from >= bytes.size())
+        return std::string_view::npos;
+    const void* at = ::memrchr(bytes.data() + from, byte, bytes.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data())
+              : std::string_view::npos;
 }
 
-int64_t LastDot(const Text& name)
+// Where the name part of a path starts, and its last dot (npos without one).
+struct NameParts {
+    std::size_t name = 0;
+    std::size_t dot = std::string_view::npos;
+};
+
+NameParts PartsOf(std::string_view path)
 {
-    const int64_t at = FindTextBackward(name, Text("."));
-    return at < 0 ? -1 : at - 1;
+    const std::size_t separator = LastByte(path, 0, '/');
+    NameParts parts;
+    parts.name = separator == std::string_view::npos ? 0 : separator + 1;
+    parts.dot = LastByte(path, parts.name, '.');
+    return parts;
 }
 
 }  // namespace
 
-Text PathFolderPart(const Text& path, bool slashSeparator)
+Text PathFolderPart(const Text& path, bool /*slashSeparator*/)
 {
-    const int64_t at = LastSeparator(path, slashSeparator);
-    return at < 0 ? Text() : path.substr(0, static_cast<size_t>(at));
+    const std::size_t at = LastByte(path.view(), 0, '/');
+    return at == std::string_view::npos ? Text() : path.substr(0, at);
 }
 
-Text PathNamePart(const Text& path, bool slashSeparator)
+Text PathNamePart(const Text& path, bool /*slashSeparator*/)
 {
-    const int64_t at = LastSeparator(path, slashSeparator);
-    return at < 0 ? path : path.substr(static_cast<size_t>(at) + 1);
+    const NameParts parts = PartsOf(path.view());
+    return parts.name == 0 ? path : path.substr(parts.name);
 }
 
-Text PathMainName(const Text& path, bool slashSeparator)
+Text PathMainName(const Text& path, bool /*slashSeparator*/)
 {
-    const Text name = PathNamePart(path, slashSeparator);
-    const int64_t dot = LastDot(name);
-    return dot < 0 ? name : name.substr(0, static_cast<size_t>(dot));
+    const NameParts parts = PartsOf(path.view());
+    const std::size_t end = parts.dot == std::string_view::npos ? path.size() : parts.dot;
+    return path.substr(parts.name, end - parts.name);
 }
 
-Text ExtensionOf(const Text& path, bool slashSeparator)
+std::string_view ExtensionView(const Text& path)
 {
-    const Text name = PathNamePart(path, slashSeparator);
-    const int64_t dot = LastDot(name);
-    return dot < 0 ? Text() : name.substr(static_cast<size_t>(dot) + 1);
+    const NameParts parts = PartsOf(path.view());
+    return parts.dot == std::string_view::npos ? std::string_view() : path.view().substr(parts.dot + 1);
 }
 
-void SplitNameAndExtension(const Text& path, Text& mainName, Text& extension, bool slashSeparator)
+Text ExtensionOf(const Text& path, bool /*slashSeparator*/)
+{
+    const std::string_view extension = ExtensionView(path);
+    return Text::FromBytes(extension.data(), extension.size());
+}
+
+void SplitNameAndExtension(const Text& path, Text& mainName, Text& extension, bool /*slashSeparator*/)
 {
     // One search for the name and one for its dot: every rule splits every row's name.
-    const Text name = PathNamePart(path, slashSeparator);
-    const int64_t dot = LastDot(name);
-    if (dot < 0) {
-        mainName = name;
+    const NameParts parts = PartsOf(path.view());
+    if (parts.dot == std::string_view::npos) {
+        mainName = parts.name == 0 ? path : path.substr(parts.name);
         extension = Text();
         return;
     }
-    mainName = name.substr(0, static_cast<size_t>(dot));
-    extension = name.substr(static_cast<size_t>(dot) + 1);
+    mainName = path.substr(parts.name, parts.dot - parts.name);
+    extension = path.substr(parts.dot + 1);
 }
 
 bool CommaListContains(const Text& list, const Text& item)

@@ -10,6 +10,7 @@
 #include "core/text/Text.h"
 
 #include <cstdint>
+#include <string_view>
 
 // The text before the last separator; empty when there is none.
 Text PathFolderPart(const Text& path, bool slashSeparator = false);
@@ -22,6 +23,8 @@ Text PathMainName(const Text& path, bool slashSeparator = false);
 
 // The name part after its last ".", in its own letter case; empty when it has no ".".
 Text ExtensionOf(const Text& path, bool slashSeparator = false);
+// The same bytes, as a view into `path`.
+std::string_view ExtensionView(const Text& path);
 
 // Sets mainName and extension as PathMainName and ExtensionOf do.
 void SplitNameAndExtension(const Text& path, Text& mainName, Text& extension, bool slashSeparator = false);

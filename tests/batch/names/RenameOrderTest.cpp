@@ -1,7 +1,8 @@
 // The renames of an execution happen in the rows' order and every row shows what happened to its
 // item, also when the renames are still being made while the next names are computed: a rename
 // may take a name that an earlier one freed, a failure among good renames fails only its row,
-// and a stop in the middle leaves the list, the disk and the undo record agreeing.
+// and a stop in the middle leaves the list, the disk and the undo record agreeing; on one core too,
+// where the run makes the renames itself.
 #include "batch/names/RenamesInOrder.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/RunBatch.h"
@@ -9,6 +10,7 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
 #include "support/BatchTestKit.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -67,100 +69,107 @@ TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
          {"1.txt=2", "3.txt=3", "taken.txt=taken", "x.txt=1", "y.txt=4"},
          "3.txt（目标已存在）"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        TempDir root;
-        RecordingHosts hosts;
-        const fs::path folder = root / "files";
-        for (const std::string& name : c.rows)
-            Write(folder / name, name.substr(0, name.find('.')));
-        const auto before = TreePicture(root.path());
-        MemoryFileList list;
-        AddRows(list, folder, c.rows);
+    for (const bool oneCore : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CoresOf(oneCore));
+            OnOneCore pin(oneCore);
+            SCOPED_TRACE(c.label);
+            TempDir root;
+            RecordingHosts hosts;
+            const fs::path folder = root / "files";
+            for (const std::string& name : c.rows)
+                Write(folder / name, name.substr(0, name.find('.')));
+            const auto before = TreePicture(root.path());
+            MemoryFileList list;
+            AddRows(list, folder, c.rows);
 
-        RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, BatchMode::Execute);
+            RunBatch(hosts.services, ListRequest(root / "list.txt", c.mainNames), list, BatchMode::Execute);
 
-        EXPECT_EQ(PreviewColumn(list), c.marks);
-        std::vector<std::string> namesAfter;
-        for (const auto& entry : fs::directory_iterator(folder))
-            namesAfter.push_back(entry.path().filename().string() + "=" + Read(entry.path()));
-        std::sort(namesAfter.begin(), namesAfter.end());
-        EXPECT_EQ(namesAfter, c.namesAfter);
-        for (int row = 0; row < list.RowCount(); ++row)
-            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row)))
-                << "row " << row << " shows its item's name";
-        std::string failures;
-        for (const auto& summary : hosts.summaries)
-            failures += summary.body.ToUtf8();
-        std::string expected;
-        if (!c.failures.empty())
-            expected = (folder / c.failures).string() + "\r\n";
-        EXPECT_EQ(failures, expected);
+            EXPECT_EQ(PreviewColumn(list), c.marks);
+            std::vector<std::string> namesAfter;
+            for (const auto& entry : fs::directory_iterator(folder))
+                namesAfter.push_back(entry.path().filename().string() + "=" + Read(entry.path()));
+            std::sort(namesAfter.begin(), namesAfter.end());
+            EXPECT_EQ(namesAfter, c.namesAfter);
+            for (int row = 0; row < list.RowCount(); ++row)
+                EXPECT_TRUE(fs::exists(folder / list.RowFsName(row)))
+                    << "row " << row << " shows its item's name";
+            std::string failures;
+            for (const auto& summary : hosts.summaries)
+                failures += summary.body.ToUtf8();
+            std::string expected;
+            if (!c.failures.empty())
+                expected = (folder / c.failures).string() + "\r\n";
+            EXPECT_EQ(failures, expected);
 
-        MemoryFileList undoList;
-        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
-        auto afterUndo = TreePicture(root.path());
-        afterUndo.erase("list.txt");
-        EXPECT_EQ(afterUndo, before);
-    }
+            MemoryFileList undoList;
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+            auto afterUndo = TreePicture(root.path());
+            afterUndo.erase("list.txt");
+            EXPECT_EQ(afterUndo, before);
+        }
 }
 
 TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
 {
     constexpr int kFiles = 400;
     constexpr int kStopAt = 150;
-    TempDir root;
-    StoppingHosts hosts;
-    hosts.stopAt = kStopAt;
-    const fs::path folder = root / "files";
-    // Names that are not valid UTF-8 and Chinese names among plain ones: undo gives back bytes.
-    std::vector<std::string> names;
-    for (int i = 0; i < kFiles; ++i) {
-        std::string name = "n" + std::to_string(i);
-        if (i % 50 == 7)
-            name += "\xff\xfe";
-        if (i % 50 == 9)
-            name += "中文";
-        names.push_back(name + ".txt");
-        Write(folder / names.back(), std::to_string(i));
-    }
-    const auto before = TreePicture(root.path());
-    MemoryFileList list;
-    for (const std::string& name : names)
-        list.AddFsRow(S(folder), name);
-
-    RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, BatchMode::Execute);
-
-    ASSERT_EQ(hosts.services.History().Size(), 1u);
-    const auto& entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
-    std::vector<std::string> renamedRows;  // the old names of the rows renamed, in row order
-    for (int row = 0; row < kFiles; ++row) {
-        SCOPED_TRACE(row);
-        const bool renamed = !fs::exists(folder / names[row]);
-        if (row < kStopAt) {
-            EXPECT_TRUE(renamed) << "rows up to the stop are all renamed";
+    for (const bool oneCore : {false, true}) {
+        SCOPED_TRACE(CoresOf(oneCore));
+        OnOneCore pin(oneCore);
+        TempDir root;
+        StoppingHosts hosts;
+        hosts.stopAt = kStopAt;
+        const fs::path folder = root / "files";
+        // Names that are not valid UTF-8 and Chinese names among plain ones: undo gives back bytes.
+        std::vector<std::string> names;
+        for (int i = 0; i < kFiles; ++i) {
+            std::string name = "n" + std::to_string(i);
+            if (i % 50 == 7)
+                name += "\xff\xfe";
+            if (i % 50 == 9)
+                name += "中文";
+            names.push_back(name + ".txt");
+            Write(folder / names.back(), std::to_string(i));
         }
-        EXPECT_EQ(list.CellText(row, kColumnPreview).ToUtf8(), renamed ? "√" : "");
-        if (renamed) {
-            renamedRows.push_back(names[row]);
-            EXPECT_TRUE(fs::exists(folder / list.RowFsName(row))) << "the row shows the new name";
-        } else {
-            EXPECT_EQ(list.RowFsName(row), names[row]);
-        }
-    }
-    std::vector<std::string> recorded;
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        recorded.push_back(entries[i].oldName);
-    EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
-    EXPECT_EQ(std::count_if(fs::directory_iterator(folder), fs::directory_iterator(),
-                            [](const auto& entry) { return entry.path().extension() == ".dat"; }),
-              static_cast<long>(renamedRows.size()));
+        const auto before = TreePicture(root.path());
+        MemoryFileList list;
+        for (const std::string& name : names)
+            list.AddFsRow(S(folder), name);
 
-    hosts.stopAt = -1;  // the undo runs to its end
-    MemoryFileList undoList;
-    ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
-    EXPECT_EQ(TreePicture(root.path()), before);
-    EXPECT_TRUE(hosts.services.History().Empty());
+        RunBatch(hosts.services, NewExtensionRequest(Text("dat")), list, BatchMode::Execute);
+
+        ASSERT_EQ(hosts.services.History().Size(), 1u);
+        const auto& entries = hosts.services.History().Entry(1).EntriesOf<RenameUndoEntry>();
+        std::vector<std::string> renamedRows;  // the old names of the rows renamed, in row order
+        for (int row = 0; row < kFiles; ++row) {
+            SCOPED_TRACE(row);
+            const bool renamed = !fs::exists(folder / names[row]);
+            if (row < kStopAt) {
+                EXPECT_TRUE(renamed) << "rows up to the stop are all renamed";
+            }
+            EXPECT_EQ(list.CellText(row, kColumnPreview).ToUtf8(), renamed ? "√" : "");
+            if (renamed) {
+                renamedRows.push_back(names[row]);
+                EXPECT_TRUE(fs::exists(folder / list.RowFsName(row))) << "the row shows the new name";
+            } else {
+                EXPECT_EQ(list.RowFsName(row), names[row]);
+            }
+        }
+        std::vector<std::string> recorded;
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            recorded.push_back(entries[i].oldName);
+        EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
+        EXPECT_EQ(std::count_if(fs::directory_iterator(folder), fs::directory_iterator(),
+                                [](const auto& entry) { return entry.path().extension() == ".dat"; }),
+                  static_cast<long>(renamedRows.size()));
+
+        hosts.stopAt = -1;  // the undo runs to its end
+        MemoryFileList undoList;
+        ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+        EXPECT_EQ(TreePicture(root.path()), before);
+        EXPECT_TRUE(hosts.services.History().Empty());
+    }
 }
 
 // Rows wait in a ring of a few places here, so that they go round it several times: a chain in
@@ -173,72 +182,77 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
         names.push_back("c" + std::to_string(i));
     names.insert(names.begin() + 4, "stay");  // given no new name
     names.insert(names.begin() + 9, "bad");   // failed before any rename
-    for (const int stopAt : {-1, 7}) {
-        SCOPED_TRACE(stopAt);
-        TempDir root;
-        StoppingHosts hosts;
-        hosts.stopAt = stopAt;
-        const fs::path folder = root / "files";
-        MemoryFileList list;
-        for (const std::string& name : names) {
-            Write(folder / name, name);
-            list.AddFsRow(S(folder), name);
-        }
-        const auto sharedFolder = std::make_shared<const std::string>(S(folder));
-        const auto newNameOf = [](const std::string& name) {
-            return "c" + std::to_string(std::stoi(name.substr(1)) + 1);
-        };
-        const BatchRequest request = NewExtensionRequest(Text("x"));
-        UndoRecord undo;
-        BatchRun run(hosts.services, request, list, BatchMode::Execute, undo);
-        run.itemCount = list.RowCount();
-        run.shown = true;  // the progress, and with it the stop, follows each row
-        hosts.services.Run().taskRunning = true;
-        {
-            RenamesInOrder rows(run, 3);
-            bool going = true;
-            for (int row = 0; row < list.RowCount() && going; ++row) {
-                const std::string& name = names[static_cast<std::size_t>(row)];
-                RenamesInOrder::Row shown{.item = row + 1, .row = row, .path = P(folder / name)};
-                if (name == "stay") {
-                    going = rows.Add(std::move(shown));
-                } else if (name == "bad") {
-                    shown.mark = FailedMark();
-                    shown.failure = Text("reason");
-                    going = rows.Add(std::move(shown));
-                } else {
-                    shown.newName = Text::FromFsName(newNameOf(name));
-                    going = rows.Add(std::move(shown), LocalRenameJob{sharedFolder, name, newNameOf(name)});
+    for (const bool oneCore : {false, true})
+        for (const int stopAt : {-1, 7}) {
+            SCOPED_TRACE(CoresOf(oneCore));
+            OnOneCore pin(oneCore);
+            SCOPED_TRACE(stopAt);
+            TempDir root;
+            StoppingHosts hosts;
+            hosts.stopAt = stopAt;
+            const fs::path folder = root / "files";
+            MemoryFileList list;
+            for (const std::string& name : names) {
+                Write(folder / name, name);
+                list.AddFsRow(S(folder), name);
+            }
+            const auto sharedFolder = std::make_shared<const std::string>(S(folder));
+            const auto newNameOf = [](const std::string& name) {
+                return "c" + std::to_string(std::stoi(name.substr(1)) + 1);
+            };
+            const BatchRequest request = NewExtensionRequest(Text("x"));
+            UndoRecord undo;
+            BatchRun run(hosts.services, request, list, BatchMode::Execute, undo);
+            run.itemCount = list.RowCount();
+            run.shown = true;  // the progress, and with it the stop, follows each row
+            hosts.services.Run().taskRunning = true;
+            {
+                RenamesInOrder rows(run, 3);
+                bool going = true;
+                for (int row = 0; row < list.RowCount() && going; ++row) {
+                    const std::string& name = names[static_cast<std::size_t>(row)];
+                    RenamesInOrder::Row shown{.item = row + 1, .row = row, .path = P(folder / name)};
+                    if (name == "stay") {
+                        going = rows.Add(std::move(shown));
+                    } else if (name == "bad") {
+                        shown.mark = FailedMark();
+                        shown.failure = Text("reason");
+                        going = rows.Add(std::move(shown));
+                    } else {
+                        shown.newName = Text::FromFsName(newNameOf(name));
+                        going =
+                            rows.Add(std::move(shown), LocalRenameJob{sharedFolder, name, newNameOf(name)});
+                    }
                 }
+                if (going)
+                    rows.FinishAll();
             }
-            if (going)
-                rows.FinishAll();
-        }
-        hosts.services.Run().taskRunning = false;
+            hosts.services.Run().taskRunning = false;
 
-        std::vector<std::string> renamedRows;
-        for (int row = 0; row < list.RowCount(); ++row) {
-            const std::string& name = names[static_cast<std::size_t>(row)];
-            SCOPED_TRACE(name);
-            const std::string mark = list.CellText(row, kColumnPreview).ToUtf8();
-            const bool chain = name != "stay" && name != "bad";
-            const bool renamed = chain && Read(folder / newNameOf(name)) == name;
-            if (stopAt < 0 || row < stopAt) {
-                EXPECT_EQ(mark, name == "stay" ? "" : name == "bad" ? "×" : "√");
-                EXPECT_EQ(renamed, chain);
+            std::vector<std::string> renamedRows;
+            for (int row = 0; row < list.RowCount(); ++row) {
+                const std::string& name = names[static_cast<std::size_t>(row)];
+                SCOPED_TRACE(name);
+                const std::string mark = list.CellText(row, kColumnPreview).ToUtf8();
+                const bool chain = name != "stay" && name != "bad";
+                const bool renamed = chain && Read(folder / newNameOf(name)) == name;
+                if (stopAt < 0 || row < stopAt) {
+                    EXPECT_EQ(mark, name == "stay" ? "" : name == "bad" ? "×" : "√");
+                    EXPECT_EQ(renamed, chain);
+                }
+                if (!chain)
+                    continue;
+                EXPECT_EQ(mark == "√", renamed);
+                EXPECT_EQ(list.RowFsName(row), renamed ? newNameOf(name) : name);
+                if (renamed)
+                    renamedRows.push_back(name);
             }
-            if (!chain)
-                continue;
-            EXPECT_EQ(mark == "√", renamed);
-            EXPECT_EQ(list.RowFsName(row), renamed ? newNameOf(name) : name);
-            if (renamed)
-                renamedRows.push_back(name);
+            const auto& entries = undo.EntriesOf<RenameUndoEntry>();
+            std::vector<std::string> recorded;
+            for (std::size_t i = 0; i < entries.size(); ++i)
+                recorded.push_back(entries[i].oldName);
+            EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
+            EXPECT_EQ(run.failureList.ToUtf8(),
+                      stopAt < 0 ? (folder / "bad").string() + "（reason）\r\n" : "");
         }
-        const auto& entries = undo.EntriesOf<RenameUndoEntry>();
-        std::vector<std::string> recorded;
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            recorded.push_back(entries[i].oldName);
-        EXPECT_EQ(recorded, renamedRows) << "every rename made is recorded, in the order made";
-        EXPECT_EQ(run.failureList.ToUtf8(), stopAt < 0 ? (folder / "bad").string() + "（reason）\r\n" : "");
-    }
 }

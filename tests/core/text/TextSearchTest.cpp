@@ -1,3 +1,4 @@
+#include "core/text/CharLength.h"
 #include "core/text/TextFileSearch.h"
 #include "core/text/TextMarkers.h"
 #include "core/text/TextSearch.h"
@@ -6,6 +7,11 @@
 #include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
 
 TEST(FindTextFrom, MatchesOnlyAtCharacterBoundaries)
 {
@@ -62,6 +68,39 @@ TEST(FindTextBackward, ReturnsTheLastBoundaryMatch)
     EXPECT_EQ(FindTextBackward(Text("a.b.c"), Text(".")), 4);
     EXPECT_EQ(FindTextBackward("x/說f/"_t, Text("/")), 6);
     EXPECT_EQ(FindTextBackward(Text("abc"), Text("/")), -1);
+}
+
+// Searches for texts that begin with '.', '/' or a space skip the walk from character to character;
+// on random bytes of every kind they find what the walk finds.
+TEST(FindTextBackward, TextsThatBeginBelowDigitsMatchWhereTheWalkDoes)
+{
+    const auto walked = [](std::string_view text, std::string_view what, bool backward) -> int64_t {
+        int64_t found = -1;
+        for (std::size_t at = 0; at + what.size() <= text.size(); at += CharLengthAt(text, at))
+            if (text.substr(at, what.size()) == what) {
+                found = static_cast<int64_t>(at) + 1;
+                if (!backward)
+                    break;
+            }
+        return found;
+    };
+    // Lead bytes, both kinds of trail, stray bytes and the searched bytes themselves.
+    const unsigned char alphabet[] = {0x81, 0xFE, 0x30, 0x39, 0x40, 0x7F, 0x80, 0xFF, '.', '/', ' ', 'a'};
+    // "0" and "9." begin with bytes that can be trails: those must still be walked to.
+    const char* const searched[] = {".", "/", " ", "./", ". a", "0", "9."};
+    std::mt19937 random(7);
+    for (int round = 0; round < 4000; ++round) {
+        std::string bytes(random() % 12, '\0');
+        for (char& byte : bytes)
+            byte = static_cast<char>(alphabet[random() % std::size(alphabet)]);
+        for (const char* what : searched) {
+            SCOPED_TRACE(::testing::PrintToString(bytes) + " / " + what);
+            EXPECT_EQ(FindTextBackward(Text::FromBytes(bytes), Text::FromBytes(what)),
+                      walked(bytes, what, true));
+            EXPECT_EQ(FindTextFrom(Text::FromBytes(bytes), Text::FromBytes(what)),
+                      walked(bytes, what, false));
+        }
+    }
 }
 
 TEST(ReplaceText, ReplacesNonOverlappingOccurrences)
