@@ -212,8 +212,17 @@ def measure_round(tools, t, listing, mp3s, r):
         t["peak"].append(values["peak_kb"] / 1024)
         t["before"].append(values["before_kb"] / 1024)
 
+    def load_under_view():
+        values = fields(run([tools.ours("road_load"), listing, "--view"],
+                            env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
+        t["view"].append(values["seconds"])
+        t["view_cpu"].append(values["cpu_seconds"])
+        t["view_peak"].append(values["peak_kb"] / 1024)
+        t["view_before"].append(values["before_kb"] / 1024)
+
     for sides in ([load_every_column, find("find")], [load("load_fresh", "--columns", "fresh"), find("find_fresh")],
-                  [load("load_attr", "--columns", "fresh+attributes"), find("find_attr")]):
+                  [load("load_attr", "--columns", "fresh+attributes"), find("find_attr")],
+                  [load_under_view, find("find_view")]):
         for side in in_turn(sides, r):
             side()
 
@@ -307,7 +316,7 @@ def measure_scale_round(tools, t, listing, r):
     t["s_keystroke_cpu"].append(keys["cpu_median_ms"])
 
 
-def build_table(t, view, tools, tmpfs):
+def build_table(t, tools, tmpfs):
     n = f"{LIST_FILES // 1000},000"
     mp3 = f"{MP3_FILES // 1000},000 MP3"
     table = Table()
@@ -317,8 +326,8 @@ def build_table(t, view, tools, tmpfs):
               cpu=([], t["find_attr_cpu"]))
     table.add(f"load {n} files into the list model, every column (engines, no window)", t["load"], "find -printf",
               t["find"], ("ratio", 2), cpu=([], t["find_cpu"]))
-    table.add(f"load {n} files, real model under a shown view (offscreen, once)", [view["seconds"]],
-              "find -printf", t["find"], ("ratio", 2))
+    table.add(f"load {n} files, real model under a shown view (offscreen)", t["view"], "find -printf",
+              t["find_view"], ("ratio", 2), cpu=(t["view_cpu"], t["find_view_cpu"]))
     table.add(f"preview {n} renames, 替换 regex", t["preview"], "rename -n", t["rename_n"], ("ratio", 0.2),
               cpu=([], t["rename_n_cpu"]))
     table.add(f"execute {n} renames", t["execute"], "rename(2) loop", t["loop_fwd"], ("ratio", 1.1 if tmpfs else 1.5),
@@ -343,8 +352,8 @@ def build_table(t, view, tools, tmpfs):
         table.add(f"read tags + MPEG info of {mp3}", t["tags"], "kid3-cli", t["kid3"], cpu=([], t["kid3_cpu"]))
     table.add(f"peak resident, list of {n} rows (engines; {statistics.median(t['before']):.0f} MB before the load)",
               t["peak"], "", [], ("below", 150), "MB")
-    table.add(f"peak resident, list of {n} rows under a view (once; {view['before_kb'] / 1024:.0f} MB before)",
-              [view["peak_kb"] / 1024], "", [], ("below", 150), "MB")
+    table.add(f"peak resident, list of {n} rows under a view ({statistics.median(t['view_before']):.0f} MB before)",
+              t["view_peak"], "", [], ("below", 150), "MB")
     if t["s_load"]:
         m = f"{SCALE_FILES // 1_000_000},000,000"
         table.add(f"load {m} files, fresh-install columns", t["s_load"], "find -printf", t["s_find"])
@@ -387,13 +396,11 @@ def main():
                          "execute_cpu", "undo_cpu", "loop_fwd_cpu", "loop_back_cpu",
                          "perl_back", "tags", "mutagen", "kid3", "taglib", "s_load", "s_load_peak", "s_find",
                          "s_preview", "s_execute", "s_undo", "s_preview_peak", "s_execute_peak", "s_undo_peak",
-                         "s_loop_fwd", "s_loop_back", "s_keystroke", "keystroke_cpu", "s_keystroke_cpu"]}
+                         "s_loop_fwd", "s_loop_back", "s_keystroke", "keystroke_cpu", "s_keystroke_cpu", "view",
+                         "view_cpu", "view_peak", "view_before", "find_view", "find_view_cpu"]}
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         measure_round(tools, t, listing, mp3s, r)
-    say("load under a view")
-    view = fields(run([tools.ours("road_load"), listing, "--view"],
-                      env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))[1])
     if a.scale:
         scale = os.path.join(a.work_dir, "scale")
         say(f"scale fixture: {SCALE_FILES:,} files")
@@ -408,7 +415,7 @@ def main():
             say(f"{key}: " + " ".join(f"{v:.3f}" for v in values))
 
     print()
-    build_table(t, view, tools, a.tmpfs).print()
+    build_table(t, tools, a.tmpfs).print()
     missing = tools.missing()
     print(f"\n{a.rounds} rounds, {os.cpu_count()} cores, fixtures {'in memory (tmpfs)' if a.tmpfs else 'on disk'}, "
           f"load average {os.getloadavg()[0]:.1f} at the end. "

@@ -3,6 +3,7 @@
 // table view (run it with QT_QPA_PLATFORM=offscreen). Prints one line:
 //
 //     seconds=<load> rows=<rows> peak_kb=<VmHWM> before_kb=<VmHWM before the load>
+//         cpu_seconds=<CPU time of the load, all threads>
 //         [worst_round_ms=<longest event round on the UI thread> scroll_mean_ms=<> scroll_max_ms=<>]
 //
 //     bench_road_load FOLDER [--view] [--scroll] [--columns all|fresh|fresh+attributes]
@@ -105,9 +106,11 @@ int main(int argc, char** argv)
     ListLoader loader(model, run);
     loader.SetOptionsSource([&] { return options; });
     const long beforeKb = bench::PeakResidentKb();
+    const double cpuStart = bench::ProcessCpuSeconds();
     const bench::LoadFigures figures = bench::LoadFolder(argv[1], loader, scroll);
-    std::printf("seconds=%.6f rows=%d peak_kb=%ld before_kb=%ld", figures.seconds, model.RowCount(),
-                bench::PeakResidentKb(), beforeKb);
+    const double cpu = bench::ProcessCpuSeconds() - cpuStart;
+    std::printf("seconds=%.6f rows=%d peak_kb=%ld before_kb=%ld cpu_seconds=%.6f", figures.seconds, model.RowCount(),
+                bench::PeakResidentKb(), beforeKb, cpu);
     if (scroll) {
         const ScrollFigures scrolled = Scroll(*view);
         std::printf(" worst_round_ms=%.3f scroll_mean_ms=%.3f scroll_max_ms=%.3f", figures.worstEventRoundMs,

@@ -149,7 +149,10 @@ public:
     }
 
 private:
-    static constexpr size_t kMaxRows = 1024;
+    // Each batch costs the UI thread a repaint of the shown view: on a single core, where the
+    // repaints take turns with the reading, a batch of a thousand rows made a load with a view
+    // shown take half again as long. Rows still arrive within kMaxDelay of being read.
+    static constexpr size_t kMaxRows = 8192;
     static constexpr Clock::duration kMaxDelay = std::chrono::milliseconds(40);
 
     std::shared_ptr<LoaderLink> link_;
