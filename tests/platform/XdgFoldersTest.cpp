@@ -183,8 +183,9 @@ TEST(XdgFolders, RuntimeFolderOnlyWhenTheUsersOwnAndClosed)
         if (c.mode) {
             ASSERT_EQ(::mkdir(c.path.c_str(), 0700), 0);
             ASSERT_EQ(::chmod(c.path.c_str(), c.mode), 0);
-            if (c.others)
+            if (c.others) {
                 ASSERT_EQ(::chown(c.path.c_str(), kUnprivilegedUid, kUnprivilegedGid), 0);
+            }
         }
         ::setenv("XDG_RUNTIME_DIR", c.path.c_str(), 1);
         EXPECT_EQ(platform::UserRuntimeFolder(), c.counts ? c.path : std::string());
