@@ -109,8 +109,8 @@ int main(int argc, char** argv)
     const double cpuStart = bench::ProcessCpuSeconds();
     const bench::LoadFigures figures = bench::LoadFolder(argv[1], loader, scroll);
     const double cpu = bench::ProcessCpuSeconds() - cpuStart;
-    std::printf("seconds=%.6f rows=%d peak_kb=%ld before_kb=%ld cpu_seconds=%.6f", figures.seconds, model.RowCount(),
-                bench::PeakResidentKb(), beforeKb, cpu);
+    std::printf("seconds=%.6f rows=%d peak_kb=%ld before_kb=%ld cpu_seconds=%.6f", figures.seconds,
+                model.RowCount(), bench::PeakResidentKb(), beforeKb, cpu);
     if (scroll) {
         const ScrollFigures scrolled = Scroll(*view);
         std::printf(" worst_round_ms=%.3f scroll_mean_ms=%.3f scroll_max_ms=%.3f", figures.worstEventRoundMs,
