@@ -48,7 +48,9 @@ public:
     static constexpr std::size_t kMadeTogether = 256;
 
 private:
-    platform::FolderRenames renames_;  // the renaming thread's alone
+    void MakeAll();
+
+    platform::FolderRenames renames_;  // the renaming thread's alone, or the run's where it has none
     std::optional<JobPipeline<LocalRenameJob>> pipeline_;
     // Without a thread of their own: the renames pushed and not taken back, the first made_ of
     // them made.
@@ -56,5 +58,4 @@ private:
     std::size_t made_ = 0;
     bool stopped_ = false;
     std::vector<platform::FolderRename> together_;  // the renames MakeAll makes
-    void MakeAll();
 };

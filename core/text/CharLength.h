@@ -10,6 +10,8 @@
 // CharLengthAt is defined here, header-only, because the code-page converter in platform/, which
 // core links against, steps over bad GB18030 input with it too.
 
+#include <string.h>
+
 #include <cstddef>
 #include <string_view>
 
@@ -27,6 +29,24 @@ inline std::size_t CharLengthAt(std::string_view bytes, std::size_t i)
     if (at(i + 1) >= 0x40 && at(i + 1) <= 0xFE && at(i + 1) != 0x7F)
         return 2;
     return 1;
+}
+
+// Bytes below '0' are never inside a multi-byte character (every byte after a lead byte is 0x30
+// or above): wherever one stands, a character starts. '.', '/' and a space are such bytes, so a
+// search for them needs no walk from character to character.
+constexpr bool AlwaysStartsCharacter(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x30;
+}
+
+// The offset of the last `byte` (one that AlwaysStartsCharacter) at or after `from`, or npos.
+inline std::size_t LastCharacterByte(std::string_view bytes, std::size_t from, char byte)
+{
+    if (from >= bytes.size())
+        return std::string_view::npos;
+    const void* at = ::memrchr(bytes.data() + from, byte, bytes.size() - from);
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data())
+              : std::string_view::npos;
 }
 
 // Whether the bytes at `i` form a character of GB18030 rather than a stray byte.

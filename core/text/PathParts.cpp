@@ -1,21 +1,12 @@
 #include "core/text/PathParts.h"
 
+#include "core/text/CharLength.h"
 #include "core/text/TextSplit.h"
-
-#include <string.h>
 
 namespace {
 
-// '/' and '.' never stand inside a multi-byte character (every byte after a lead byte is 0x30 or
-// above), so the last of each is found by its byte alone.
-std::size_t LastByte(std::string_view bytes, std::size_t from, char byte)
-{
-    if (from >= bytes.size())
-        return std::string_view::npos;
-    const void* at = ::memrchr(bytes.data() + from, byte, bytes.size() - from);
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data())
-              : std::string_view::npos;
-}
+// '/' and '.' are found by their bytes alone.
+static_assert(AlwaysStartsCharacter('/') && AlwaysStartsCharacter('.'));
 
 // Where the name part of a path starts, and its last dot (npos without one).
 struct NameParts {
@@ -25,10 +16,10 @@ struct NameParts {
 
 NameParts PartsOf(std::string_view path)
 {
-    const std::size_t separator = LastByte(path, 0, '/');
+    const std::size_t separator = LastCharacterByte(path, 0, '/');
     NameParts parts;
     parts.name = separator == std::string_view::npos ? 0 : separator + 1;
-    parts.dot = LastByte(path, parts.name, '.');
+    parts.dot = LastCharacterByte(path, parts.name, '.');
     return parts;
 }
 
@@ -36,7 +27,7 @@ NameParts PartsOf(std::string_view path)
 
 Text PathFolderPart(const Text& path, bool /*slashSeparator*/)
 {
-    const std::size_t at = LastByte(path.view(), 0, '/');
+    const std::size_t at = LastCharacterByte(path.view(), 0, '/');
     return at == std::string_view::npos ? Text() : path.substr(0, at);
 }
 

@@ -2,8 +2,6 @@
 
 #include "core/text/CharLength.h"
 
-#include <string.h>
-
 #include <vector>
 
 namespace text_search {
@@ -37,14 +35,6 @@ bool MatchesFoldedAt(std::string_view text, size_t pos, std::string_view what, c
     return true;
 }
 
-// Bytes below '0' are never inside a multi-byte character (every byte after a lead is 0x30 or
-// above): wherever one stands, a character starts. A search for a text that begins with one
-// ('.', '/', a space) so needs no walk from boundary to boundary.
-bool AlwaysStartsCharacter(char byte)
-{
-    return static_cast<unsigned char>(byte) < 0x30;
-}
-
 size_t NextBoundary(std::string_view text, size_t pos)
 {
     return pos + CharLengthAt(text, pos);
@@ -56,7 +46,7 @@ size_t FindAtBoundary(std::string_view text, std::string_view what, size_t from,
 {
     if (from > text.size() || what.size() > text.size() - from)
         return std::string_view::npos;
-    if (!ignoreCase && !what.empty() && AlwaysStartsCharacter(what.front()))
+    if (!ignoreCase && !what.empty() && AlwaysStartsCharacter(what.front()))  // no walk needed
         return text.find(what, from);
     if (!ignoreCase) {
         // Let the library find candidates fast, then keep only those on a boundary.
@@ -98,14 +88,9 @@ int64_t FindTextBackward(const Text& text, const Text& what, bool ignoreCase)
 {
     if (what.empty())
         return text.empty() ? -1 : 1;
-    if (!ignoreCase && text_search::AlwaysStartsCharacter(what.view().front())) {
-        if (what.size() == 1) {
-            // '.' and '/' in names and paths: the C library's backward scan is many times a loop's.
-            const void* found =
-                text.empty() ? nullptr : ::memrchr(text.view().data(), what.view().front(), text.size());
-            return found ? static_cast<const char*>(found) - text.view().data() + 1 : -1;
-        }
-        const size_t found = text.view().rfind(what.view());
+    if (!ignoreCase && AlwaysStartsCharacter(what.view().front())) {
+        const size_t found = what.size() == 1 ? LastCharacterByte(text.view(), 0, what.view().front())
+                                              : text.view().rfind(what.view());
         return found == std::string_view::npos ? -1 : static_cast<int64_t>(found) + 1;
     }
     int64_t last = -1;
