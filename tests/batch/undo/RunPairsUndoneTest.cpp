@@ -18,6 +18,7 @@
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
 #include "support/Mp3Files.h"
+#include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -287,9 +288,15 @@ void RunAndUndoNewestFirst(const std::vector<std::size_t>& columns, Reach reach)
 
 class RunPairsUndone : public testing::TestWithParam<PairRuns> {};
 
+// On one core the columns take their single-core ways (renames made by the run's thread in a ring
+// batch, rewrites and times placed a batch at a time): each pair goes both ways.
 TEST_P(RunPairsUndone, TheFileComesBackExactly)
 {
-    RunAndUndoNewestFirst({GetParam().first, GetParam().second}, kReaches[GetParam().reach].first);
+    for (const bool oneCore : {false, true}) {
+        SCOPED_TRACE(CoresOf(oneCore));
+        const OnOneCore pinned(oneCore);
+        RunAndUndoNewestFirst({GetParam().first, GetParam().second}, kReaches[GetParam().reach].first);
+    }
 }
 
 // A run between the one whose undo comes last and the content run undone first: the older undo

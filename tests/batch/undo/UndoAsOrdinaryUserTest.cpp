@@ -193,3 +193,46 @@ TEST_F(UndoAsOrdinaryUser, LinkedAndHardLinkedRowsComeBackWithTheirTimes)
     }
     EXPECT_EQ(after.size(), before.size());
 }
+
+// Renames as the ordinary user, on the machine's cores and on one core (where the run makes its
+// renames in a batch of its own): a symbolic link among the rows is renamed as a link, a file with
+// two names keeps both naming one file, and a result the user renamed again before undo stays
+// under the user's name, named in the failure list, while the other rows come back.
+TEST_F(UndoAsOrdinaryUser, RenamedLinksComeBackAndARenameByTheUserStays)
+{
+    Write(dir / "target.txt", "target");
+    fs::create_symlink("target.txt", dir / "linked.txt");
+    Write(dir / "two.txt", "two");
+    fs::create_hard_link(dir / "two.txt", dir / "two-other.txt");
+    GiveToUnprivilegedUser(dir.path());
+    const auto before = FolderFacts(dir.path());
+    EXPECT_TRUE(AsUnprivilegedUser([&] {
+        for (const bool oneCore : {false, true}) {
+            SCOPED_TRACE(CoresOf(oneCore));
+            const OnOneCore pinned(oneCore);
+            MemoryFileList list;
+            AddRows(list, dir.path(), {"linked.txt", "two.txt", "a.txt", "b.txt"});
+            RunBatch(hosts.services, NewExtensionRequest(Text("md")), list, BatchMode::Execute);
+            ASSERT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+            ASSERT_TRUE(fs::is_symlink(dir / "linked.md"));
+            EXPECT_EQ(fs::read_symlink(dir / "linked.md"), "target.txt");
+            EXPECT_TRUE(fs::equivalent(dir / "two.md", dir / "two-other.txt"));
+
+            fs::rename(dir / "b.md", dir / "b-mine.md");  // the user's own rename of a result
+            EXPECT_TRUE(UndoNewest());
+            ASSERT_EQ(hosts.summaries.size(), 1u);
+            EXPECT_EQ(hosts.summaries[0].body, P(dir / "b.md") + "（文件或文件夹不存在）\r\n"_t);
+            EXPECT_EQ(Read(dir / "b-mine.md"), "beta gamma") << "the user's name stays";
+            EXPECT_TRUE(fs::is_symlink(dir / "linked.txt"));
+            EXPECT_TRUE(fs::equivalent(dir / "two.txt", dir / "two-other.txt"));
+
+            // The user puts the name back; the entry that stayed is undone now.
+            fs::rename(dir / "b-mine.md", dir / "b.md");
+            hosts.summaries.clear();
+            EXPECT_TRUE(UndoNewest());
+            EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+            EXPECT_TRUE(hosts.services.History().Empty());
+            EXPECT_EQ(FolderFacts(dir.path()), before);
+        }
+    }));
+}
