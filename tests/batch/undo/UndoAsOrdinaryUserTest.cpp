@@ -62,6 +62,18 @@ protected:
         return UndoBatchRun(hosts.services, 0, undone);
     }
 
+    // A symbolic link linked.txt to target.txt, and two.txt with a second name, two-other.txt.
+    void AddLinks(const char* targetBytes, const char* twoBytes)
+    {
+        Write(dir / "target.txt", targetBytes);
+        AgeFile(dir / "target.txt", 0644);
+        fs::create_symlink("target.txt", dir / "linked.txt");
+        Write(dir / "two.txt", twoBytes);
+        AgeFile(dir / "two.txt", 0640);
+        fs::create_hard_link(dir / "two.txt", dir / "two-other.txt");
+        GiveToUnprivilegedUser(dir.path());
+    }
+
     static BatchRequest Attributes(int attributes)
     {
         BatchRequest request;
@@ -156,13 +168,7 @@ TEST_F(UndoAsOrdinaryUser, ContentAndTimeChangesComeBackWithTheirTimes)
 // link and the two names stay one file.
 TEST_F(UndoAsOrdinaryUser, LinkedAndHardLinkedRowsComeBackWithTheirTimes)
 {
-    Write(dir / "target.txt", "beta one");
-    AgeFile(dir / "target.txt", 0644);
-    fs::create_symlink("target.txt", dir / "linked.txt");
-    Write(dir / "two.txt", "beta two");
-    AgeFile(dir / "two.txt", 0640);
-    fs::create_hard_link(dir / "two.txt", dir / "two-other.txt");
-    GiveToUnprivilegedUser(dir.path());
+    AddLinks("beta one", "beta two");
     const auto before = FolderFacts(dir.path());
     EXPECT_TRUE(AsUnprivilegedUser([&] {
         for (const bool oneCore : {false, true}) {
@@ -200,11 +206,7 @@ TEST_F(UndoAsOrdinaryUser, LinkedAndHardLinkedRowsComeBackWithTheirTimes)
 // under the user's name, named in the failure list, while the other rows come back.
 TEST_F(UndoAsOrdinaryUser, RenamedLinksComeBackAndARenameByTheUserStays)
 {
-    Write(dir / "target.txt", "target");
-    fs::create_symlink("target.txt", dir / "linked.txt");
-    Write(dir / "two.txt", "two");
-    fs::create_hard_link(dir / "two.txt", dir / "two-other.txt");
-    GiveToUnprivilegedUser(dir.path());
+    AddLinks("target", "two");
     const auto before = FolderFacts(dir.path());
     EXPECT_TRUE(AsUnprivilegedUser([&] {
         for (const bool oneCore : {false, true}) {
