@@ -1,8 +1,9 @@
 #pragma once
-// renameat2, the one way the platform's renames reach the kernel, with a stand-in for tests of a
-// file system that does not know RENAME_NOREPLACE (FUSE file systems such as bindfs, network file
-// systems). On such a file system the kernel itself answers ENOENT for a missing item and EEXIST
-// for a taken name, before it asks the file system, which answers EINVAL and renames nothing.
+// renameat2, the way the platform's renames that never replace reach the kernel, with a stand-in
+// for tests of a file system that does not know RENAME_NOREPLACE (FUSE file systems such as
+// bindfs, network file systems). On such a file system the kernel itself answers ENOENT for a
+// missing item and EEXIST for a taken name, before it asks the file system, which answers EINVAL
+// and renames nothing.
 
 namespace platform {
 
