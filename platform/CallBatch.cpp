@@ -1,5 +1,7 @@
 #include "platform/CallBatch.h"
 
+#include "platform/RenameAt.h"
+
 #include <liburing.h>
 #include <stdio.h>
 #include <unistd.h>
@@ -36,8 +38,8 @@ void CallOne(BatchedCall& call)
             call.error = ErrnoOf(::renameat2(AT_FDCWD, call.path, AT_FDCWD, call.otherPath, RENAME_EXCHANGE));
             return;
         case BatchedCall::Kind::Rename:
-            call.error = ErrnoOf(
-                ::renameat2(call.fd, call.path, call.fd, call.otherPath, static_cast<unsigned>(call.flags)));
+            call.error =
+                RenameAt(call.fd, call.path, call.fd, call.otherPath, static_cast<unsigned>(call.flags));
             return;
         case BatchedCall::Kind::Unlink:
             call.error = ErrnoOf(::unlinkat(AT_FDCWD, call.path, 0));
@@ -145,7 +147,10 @@ CallBatch::Way CallBatch::WayTaken() const
 void CallBatch::Run(std::span<BatchedCall> calls, Order order)
 {
     std::size_t done = 0;
-    while (ring_ && done < calls.size()) {
+    // The tests' stand-in for a file system without RENAME_NOREPLACE answers outside the ring,
+    // in turn, as the ring would.
+    const bool standIn = NoReplaceStandIn();
+    while (ring_ && !standIn && done < calls.size()) {
         const std::span<BatchedCall> chunk =
             calls.subspan(done, std::min<std::size_t>(kRingEntries, calls.size() - done));
         io_uring& ring = ring_->ring;

@@ -2,6 +2,7 @@
 
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
+#include "platform/RenameAt.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
@@ -147,16 +148,17 @@ ItemKind KindOfItem(const std::string& path)
 
 int RenameNoReplace(const std::string& from, const std::string& to)
 {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
+    const int error = RenameAt(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+    if (error != EINVAL && error != ENOSYS)
+        return error;
     // The file system does not know RENAME_NOREPLACE: a hard link fails atomically on an
     // existing name; folders (and file systems without links) get a checked rename.
-    if (KindOfItem(from) == ItemKind::File && ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0)
-        return ::unlink(from.c_str()) == 0 ? 0 : ErrnoOr(EIO);
-    if (errno == EEXIST)
-        return EEXIST;
+    if (KindOfItem(from) == ItemKind::File) {
+        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0)
+            return ::unlink(from.c_str()) == 0 ? 0 : ErrnoOr(EIO);
+        if (errno == EEXIST)
+            return EEXIST;
+    }
     if (ItemExists(to))
         return EEXIST;
     return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : ErrnoOr(EIO);

@@ -5,6 +5,7 @@
 
 #include "platform/CallBatch.h"
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
@@ -35,12 +36,19 @@ public:
 
     // Makes the renames one after the other, in their order, each as Rename makes it: a rename
     // may take a name that one before it freed. Where the kernel offers io_uring, the renames of
-    // one folder go in one submission, and cost one switch into the kernel, not one each.
+    // one folder go in one submission, and cost one switch into the kernel, not one each; on a
+    // file system without RENAME_NOREPLACE they are made again one by one from the first refused.
     void RenameInTurn(std::span<FolderRename> renames);
 
 private:
     // The handle on `folder`, opened unless it is the one held; -1 where it cannot be opened.
     int HandleOn(const std::string& folder);
+    // Whether renameat2 answered as a file system that does not know RENAME_NOREPLACE.
+    static bool RefusedAsUnknown(int error);
+    // The first of the calls refused so; the count where none was.
+    static std::size_t FirstRefusedAsUnknown(std::span<const BatchedCall> calls);
+    // Whether none of the calls was made, nor may have been.
+    static bool NoneMade(std::span<const BatchedCall> calls);
     // After renameat2 answered `error`: a file system without RENAME_NOREPLACE is given the
     // checked rename by whole paths.
     static int FallBackWhereUnsupported(int error, const std::string& folder, const std::string& name,

@@ -1,10 +1,13 @@
 #include "platform/FolderRenames.h"
 
+#include "support/FuseBindMount.h"
 #include "support/NamesInEveryEncoding.h"
+#include "support/NoReplaceStandIn.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -21,9 +24,67 @@ std::vector<std::string> Picture(const std::filesystem::path& folder)
 {
     std::vector<std::string> items;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        items.push_back(entry.path().filename().string() + "=" + ReadFileBytes(entry.path()));
+        items.push_back(entry.path().filename().string() + "=" +
+                        (entry.is_directory() ? "(folder)" : ReadFileBytes(entry.path())));
     std::sort(items.begin(), items.end());
     return items;
+}
+
+// A chain of renames in one folder of a file system without RENAME_NOREPLACE, made together, in
+// both ways: item k gets the name of item k + 1, the last one first, so that each link takes the
+// name the one before it freed and fails where it is made before that. Among the links, names
+// that are really taken fail and keep what they hold, a folder is renamed, an item is missing.
+void CheckChainWithoutNoReplace(const std::filesystem::path& where)
+{
+    constexpr int kChain = 100;  // more than one ring submission holds
+    const auto chainName = [](int k) { return "c" + std::to_string(k); };
+    for (const CallBatch::Way way : {CallBatch::Way::Ring, CallBatch::Way::SystemCalls}) {
+        SCOPED_TRACE(way == CallBatch::Way::Ring ? "ring" : "calls");
+        const std::filesystem::path folderPath = where / (way == CallBatch::Way::Ring ? "ring" : "calls");
+        std::filesystem::create_directory(folderPath);
+        const std::string folder = folderPath.string();
+        for (int k = 0; k < kChain; ++k)
+            WriteFileBytes(folderPath / chainName(k), std::to_string(k));
+        for (const char* name : {"taken", "late"})
+            WriteFileBytes(folderPath / name, name);
+        for (const char* name : {"box", "crate"})
+            std::filesystem::create_directory(folderPath / name);
+
+        struct Step {
+            std::string name, newName;
+            int error;
+        };
+        std::vector<Step> steps = {
+            {"box", "box2", 0},
+            {"crate", "taken", EEXIST},
+            {"missing", "found", ENOENT},
+        };
+        for (int k = kChain - 1; k >= 0; --k) {
+            if (k == 70) {
+                // Link 70 finds its new name taken and stays, so its own name stays taken too.
+                steps.push_back({chainName(k), "taken", EEXIST});
+                steps.push_back({"late", chainName(k), EEXIST});
+            } else {
+                // Link 69 goes aside, freeing its name for link 68.
+                steps.push_back({chainName(k), k == 69 ? "aside" : chainName(k + 1), 0});
+            }
+        }
+        std::vector<FolderRename> renames;
+        for (const Step& step : steps)
+            renames.push_back({&folder, &step.name, &step.newName});
+        FolderRenames made(way);
+        made.RenameInTurn(renames);
+
+        for (std::size_t k = 0; k < steps.size(); ++k)
+            EXPECT_EQ(renames[k].error, steps[k].error) << steps[k].name << " -> " << steps[k].newName;
+        std::vector<std::string> expected = {"box2=(folder)", "crate=(folder)", "taken=taken", "late=late",
+                                             "aside=69"};
+        for (int k = 0; k < kChain; ++k)
+            if (k != 69)
+                expected.push_back(chainName(k == 70 ? k : k + 1) + "=" + std::to_string(k));
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(Picture(folderPath), expected);
+    }
 }
 
 }  // namespace
@@ -102,4 +163,24 @@ TEST(FolderRenames, RenamesMadeTogetherEndAsRenamesOneByOne)
         std::sort(secondFolder.begin(), secondFolder.end());
         EXPECT_EQ(Picture(folders[1]), secondFolder);
     }
+}
+
+// Renames made together on a file system that does not know RENAME_NOREPLACE (FUSE file systems,
+// network file systems): the kernel answers EEXIST for the name a link before has not freed yet
+// without asking the file system, so the renames are not made again after the one refused alone.
+TEST(FolderRenames, WithoutNoReplaceRenamesMadeTogetherEndAsRenamesOneByOne)
+{
+    TempDir dir;
+    const NoReplaceStandIn standIn;
+    CheckChainWithoutNoReplace(dir.path());
+}
+
+TEST(FolderRenames, OnAFuseMountRenamesMadeTogetherEndAsRenamesOneByOne)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "disk");
+    const FuseBindMount fuse(dir / "disk", dir / "fuse");
+    if (!fuse.ready())
+        GTEST_SKIP() << "no FUSE file system without RENAME_NOREPLACE here: " << fuse.WhyNot();
+    CheckChainWithoutNoReplace(dir / "fuse");
 }

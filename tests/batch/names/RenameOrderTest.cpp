@@ -10,6 +10,8 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
 #include "support/BatchTestKit.h"
+#include "support/FuseBindMount.h"
+#include "support/NoReplaceStandIn.h"
 #include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
@@ -37,7 +39,94 @@ BatchRequest ListRequest(const fs::path& listFile, const std::vector<std::string
     return request;
 }
 
+// Rows renamed in a folder of a file system without RENAME_NOREPLACE (FUSE file systems, network
+// file systems), where the kernel answers EEXIST for a name a row before has not freed yet without
+// asking the file system: each row as if the rows were renamed one after the other, on the cores
+// the test may use and on one, where the run makes the renames together; nothing replaced, and
+// undo gives every name back. `where`: a folder of such a file system, `lists`: one elsewhere.
+void CheckRowsWithoutNoReplace(const fs::path& where, const fs::path& lists)
+{
+    struct Case {
+        const char* label;
+        std::vector<std::string> files;      // besides the rows'
+        std::vector<std::string> rows;       // the files, listed in this order
+        std::vector<std::string> mainNames;  // their new main names, row by row
+        std::vector<std::string> marks;
+        std::vector<std::string> namesAfter;  // "name=content", sorted
+        std::vector<std::string> failures;    // the failed rows' names, in row order
+    };
+    const Case cases[] = {
+        {"each row takes the name the row before freed",
+         {},
+         {"c3.txt", "c2.txt", "c1.txt", "c0.txt"},
+         {"c4", "c3", "c2", "c1"},
+         {"√", "√", "√", "√"},
+         {"c1.txt=c0", "c2.txt=c1", "c3.txt=c2", "c4.txt=c3"},
+         {}},
+        {"a name really taken fails its row and the row that wanted its name",
+         {"c9.txt"},
+         {"c3.txt", "c2.txt", "c1.txt", "c0.txt", "a.txt"},
+         {"c4", "c3", "c9", "c1", "c2"},
+         {"√", "√", "×", "×", "√"},
+         {"c0.txt=c0", "c1.txt=c1", "c2.txt=a", "c3.txt=c2", "c4.txt=c3", "c9.txt=c9"},
+         {"c1.txt", "c0.txt"}},
+    };
+    int round = 0;
+    for (const bool oneCore : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(CoresOf(oneCore));
+            OnOneCore pin(oneCore);
+            SCOPED_TRACE(c.label);
+            RecordingHosts hosts;
+            const fs::path folder = where / ("files" + std::to_string(round++));
+            fs::create_directory(folder);
+            for (const std::string& name : c.files)
+                Write(folder / name, name.substr(0, name.find('.')));
+            for (const std::string& name : c.rows)
+                Write(folder / name, name.substr(0, name.find('.')));
+            const auto before = TreePicture(folder);
+            MemoryFileList list;
+            AddRows(list, folder, c.rows);
+
+            RunBatch(hosts.services, ListRequest(lists / "list.txt", c.mainNames), list, BatchMode::Execute);
+
+            EXPECT_EQ(PreviewColumn(list), c.marks);
+            std::vector<std::string> namesAfter;
+            for (const auto& [name, content] : TreePicture(folder))
+                namesAfter.push_back(name + "=" + content);
+            EXPECT_EQ(namesAfter, c.namesAfter);
+            std::string failures;
+            for (const auto& summary : hosts.summaries)
+                failures += summary.body.ToUtf8();
+            std::string expected;
+            for (const std::string& name : c.failures)
+                expected += (folder / name).string() + "（目标已存在）\r\n";
+            EXPECT_EQ(failures, expected);
+
+            MemoryFileList undoList;
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, undoList));
+            EXPECT_EQ(TreePicture(folder), before);
+        }
+}
+
 }  // namespace
+
+TEST(RenameOrder, WithoutNoReplaceEachRowSeesTheNamesTheRowsBeforeItLeft)
+{
+    TempDir root;
+    const NoReplaceStandIn standIn;
+    CheckRowsWithoutNoReplace(root.path(), root.path());
+}
+
+TEST(RenameOrder, OnAFuseMountEachRowSeesTheNamesTheRowsBeforeItLeft)
+{
+    TempDir root;
+    fs::create_directory(root / "disk");
+    const FuseBindMount fuse(root / "disk", root / "fuse");
+    if (!fuse.ready())
+        GTEST_SKIP() << "no FUSE file system without RENAME_NOREPLACE here: " << fuse.WhyNot();
+    CheckRowsWithoutNoReplace(root / "fuse", root.path());
+}
 
 TEST(RenameOrder, EachRenameSeesTheNamesTheRenamesBeforeItLeft)
 {
