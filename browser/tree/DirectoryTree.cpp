@@ -130,10 +130,12 @@ void DirectoryTree::AddDriveNodes(int computerItem)
     for (const DriveInfo& drive : ListLogicalDrives()) {
         driveRoots_.push_back(drive.root);
         driveKindWords_.push_back(drive.kindWord);
-        const TreeNodeKind kind = drive.root == Text("/") ? TreeNodeKind::SystemDrive : TreeNodeKind::Drive;
-        drives.push_back(
-            NewTreeNode{{kind, DriveNodeText(drive).bytes(), static_cast<int>(driveRoots_.size())},
-                        HasSubFolders(drive.fsRoot)});
+        NewTreeNode node;
+        node.record.kind = drive.root == Text("/") ? TreeNodeKind::SystemDrive : TreeNodeKind::Drive;
+        node.record.name = DriveNodeText(drive).bytes();
+        node.record.entry = static_cast<int>(driveRoots_.size());
+        node.placeholder = HasSubFolders(drive.fsRoot);
+        drives.push_back(std::move(node));
     }
     nodes_.Append(computerItem, drives);
     View().Expand(computerItem);

@@ -39,12 +39,14 @@ bool IsGzipEncoded(const Text& rawHeaders)
     return false;
 }
 
-// One request and its response, without following a redirect.
-TransportResponse PerformHop(const HttpExchange& x, const Text& url, bool post, const Text& cookies)
+// One request and its response, without following a redirect. Off the first origin the caller's
+// Authorization and Cookie lines stay behind; `cookies` are those for this hop's own address.
+TransportResponse PerformHop(const HttpExchange& x, const Text& url, bool post, bool sameOrigin,
+                             const Text& cookies)
 {
     // The caller's Referer default names the address the caller asked for, on every hop.
     const std::size_t postSize = post ? x.postData.size() : 0;
-    const Text headerText = CompleteRequestHeaders(x.headerLines, x.url, post, postSize, cookies);
+    const Text headerText = CompleteRequestHeaders(x.headerLines, x.url, post, postSize, Text());
     TransportRequest request;
     request.url = url;
     request.method = post ? Text("POST") : Text("GET");
@@ -52,18 +54,16 @@ TransportResponse PerformHop(const HttpExchange& x, const Text& url, bool post, 
         request.headers.push_back(Text("User-Agent: ") + DefaultUserAgent());
     for (const Text& line : HeaderLinesOf(headerText))
         request.headers.push_back(line);
+    if (!sameOrigin)
+        DropOriginSecrets(request);
+    if (!cookies.empty())
+        request.headers.push_back(Text("Cookie: ") + cookies);
     if (post)
         request.body = x.postData;
     request.proxy = x.proxy;
     request.connectTimeoutMs = x.timeoutMs;
     request.idleTimeoutMs = x.timeoutMs;
     return PerformTransport(request);
-}
-
-// Whether two URLs share scheme, host and port: the caller's own cookies go to that origin only.
-bool SameOrigin(const Text& a, const Text& b)
-{
-    return IsHttpsUrl(a) == IsHttpsUrl(b) && UrlDomain(a, true) == UrlDomain(b, true);
 }
 
 // Redirects are followed here rather than by curl, so that the cookies each response sets are
@@ -73,10 +73,11 @@ void PerformExchange(HttpExchange& x)
     const bool callerCookies = !TrimSpaces(x.cookies).empty();
     const Text method = x.post ? Text("POST") : Text("GET");
     TransportResponse response = FollowRedirects(
-        x.url, method, x.followRedirects, [&x, callerCookies](const Text& url, const Text& hopMethod) {
-            const Text cookies =
-                callerCookies ? (SameOrigin(url, x.url) ? x.cookies : Text()) : StoredCookiesFor(url);
-            TransportResponse hop = PerformHop(x, url, hopMethod == Text("POST"), cookies);
+        x.url, method, x.followRedirects,
+        [&x, callerCookies](const Text& url, const Text& hopMethod, bool sameOrigin) {
+            // The caller's own cookies are for its address's origin; the jar's follow their rules.
+            const Text cookies = callerCookies ? (sameOrigin ? x.cookies : Text()) : StoredCookiesFor(url);
+            TransportResponse hop = PerformHop(x, url, hopMethod == Text("POST"), sameOrigin, cookies);
             if (hop.error == TransportError::None)
                 x.setCookies += CollectSetCookies(hop.rawHeaders, url);
             return hop;

@@ -29,14 +29,14 @@ enum class HttpFetchFailure {
 // https:// in any case; a URL of spaces only returns an empty body at once. `proxy`: host:port
 // or empty for a direct connection. `headerLines`: extra request headers, CR LF separated.
 // `cookies`: the Cookie header to send instead of the filed ones (to the URL's own scheme, host
-// and port only, also along redirects). `timeoutSeconds`: for
-// connecting and for each wait for data; 0 or less means 60. `responseHeaders` receives the raw
-// headers of the final response (status line first, CR LF separated, however long);
-// `responseCookies` the cookies the responses set, redirects included, as "a=1;b=2;". With
-// `noRedirect` a redirect is returned as it came instead of being followed; otherwise up to 20
-// are followed (a 303, and a 301 or 302 after a POST, continue with a GET; an https request is
-// never sent on to plain http). `failure` receives why nothing came (None when the response came
-// whole; its body may still be empty).
+// and port only, also along redirects; so are Authorization and Cookie lines among the header
+// lines). `timeoutSeconds`: for connecting and for each wait for data; 0 or less means 60.
+// `responseHeaders` receives the raw headers of the final response (status line first, CR LF
+// separated, however long); `responseCookies` the cookies the responses set, redirects included,
+// as "a=1;b=2;". With `noRedirect` a redirect is returned as it came instead of being followed;
+// otherwise up to 20 are followed (a 303, and a 301 or 302 after a POST, continue with a GET; an
+// https request is never sent on to plain http). `failure` receives why nothing came (None when
+// the response came whole; its body may still be empty).
 std::string HttpFetch(Text& url, bool post = false, const Text& proxy = Text(),
                       const Text& headerLines = Text(), const std::string& postData = std::string(),
                       const Text& cookies = Text(), int timeoutSeconds = 0, Text* responseHeaders = nullptr,

@@ -2,7 +2,8 @@
 // A reusable HTTP request in the manner of a script host's request object: open a method and a
 // URL, set headers, time-outs, a proxy and credentials, send, then read the status, the headers
 // and the body. Sending blocks the caller's thread while processing window events. Redirects are
-// followed unless switched off; certificates are always verified.
+// followed unless switched off, to another scheme, host or port without the server's credentials
+// and the Authorization and Cookie headers; certificates are always verified.
 
 #include "core/text/Text.h"
 

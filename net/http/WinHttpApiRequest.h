@@ -2,7 +2,8 @@
 // The client's request engine that reports each step's failure as a numbered status text
 // ("711 发送请求失败!") and otherwise the response's status code and reason phrase. It runs on the
 // caller's thread and processes window events while it waits. Certificates are always verified;
-// credentials and cookies are never shown or logged.
+// credentials and cookies are never shown or logged, and a redirect to another scheme, host or
+// port goes on without the server's credentials, the cookies and the Authorization lines.
 
 #include "core/text/Text.h"
 

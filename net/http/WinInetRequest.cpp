@@ -52,13 +52,15 @@ std::string WinInetRequest(const Text& url, WinInetArgs& args)
     request.onProgress = ProcessEventsAndGoOn;
     const Text method = args.post ? Text("POST") : Text("GET");
     const bool ownCookies = !args.cookies.empty();
-    TransportResponse response =
-        FollowRedirects(url, method, !args.noRedirect, [&](const Text& hopUrl, const Text& hopMethod) {
+    TransportResponse response = FollowRedirects(
+        url, method, !args.noRedirect, [&](const Text& hopUrl, const Text& hopMethod, bool sameOrigin) {
             TransportRequest hop = request;
             hop.url = hopUrl;
             hop.method = hopMethod;
             if (hopMethod == Text("POST"))
                 hop.body = args.postBytes;
+            if (!sameOrigin)
+                DropOriginSecrets(hop);
             if (!ownCookies)
                 if (const Text stored = StoredCookiesFor(hopUrl); !stored.empty())
                     hop.headers.push_back(Text("Cookie: ") + stored);

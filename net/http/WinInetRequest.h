@@ -2,6 +2,8 @@
 // The client's request engine that runs the request on the caller's thread, processing window
 // events while it reads. Every failure gives an empty body. Without cookies of the caller's own,
 // the program's cookie jar supplies them; the cookies the response sets are filed in the jar.
+// A redirect to another scheme, host or port leaves the caller's cookies and its Authorization and
+// Cookie lines behind; the jar's cookies go where its rules send them.
 
 #include "core/text/Text.h"
 

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The redirects the head asks for, each hop answering with the same head.
     int hops = 0;
-    (void)FollowRedirects(url, Text("POST"), true, [&](const Text& hopUrl, const Text&) {
+    (void)FollowRedirects(url, Text("POST"), true, [&](const Text& hopUrl, const Text&, bool) {
         TransportResponse response;
         response.rawHeaders = head;
         response.status = 300 + (++hops % 10);

@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""A throw-away HTTP server for the network tests, on 127.0.0.1 and a free port.
+"""A throw-away HTTP server for the network tests, on 127.0.0.1 (or --host) and a free port.
 
 Prints "PORT <n>" once it listens. Every request is appended to the --log file as one JSON line
 (request line, time of arrival, headers in the order and spelling received, body as hex) before it
 is answered. /files/<name> serves the file of that name in --root (404 when missing), and
-/slowfiles/<name> the same after 0.3 s; /ungated/<name> sends bodies that end only by a
-closed connection, whole or broken (see close_delimited).
+/slowfiles/<name> the same after 0.3 s; /goto?<url> redirects to <url>; /ungated/<name> sends
+bodies that end only by a closed connection, whole or broken (see close_delimited).
 With --cert and --key it speaks TLS and only logs whether the client's handshake succeeded.
 """
 import argparse
@@ -73,6 +73,10 @@ class Handler(BaseHTTPRequestHandler):
             return
         if path == '/redirect':
             return self.reply(302, b'moved', [('Location', '/plain')])
+        if path.startswith('/goto?'):
+            # A redirect to the address after "?", from a response that also sets a cookie.
+            target = path.split('?', 1)[1]
+            return self.reply(302, b'moved', [('Set-Cookie', 'r=7; Path=/'), ('Location', target)])
         if path == '/cookie/redirect':
             return self.reply(302, b'moved', [('Set-Cookie', 'r=7; Path=/'), ('Location', '/plain')])
         if path == '/slow':
@@ -187,12 +191,13 @@ def main():
     parser.add_argument('--cert')
     parser.add_argument('--key')
     parser.add_argument('--root', default='.')
+    parser.add_argument('--host', default='127.0.0.1')  # another loopback address is another host
     args = parser.parse_args()
     if args.cert:
         return serve_tls(args)
     Handler.log_path = args.log
     Handler.root = args.root
-    server = ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+    server = ThreadingHTTPServer((args.host, 0), Handler)
     server.daemon_threads = True
     print('PORT %d' % server.server_address[1], flush=True)
     server.serve_forever()
