@@ -186,6 +186,22 @@ std::vector<Text> SplitIntoCharacters(const Text& text, int lineBreakMode)
     return characters;
 }
 
+std::vector<Text> SplitIntoWholeCharacters(const Text& text, int lineBreakMode)
+{
+    std::vector<Text> characters;
+    const int64_t total = CountTextCharacters(text, lineBreakMode);
+    CutFinder cut(text.view(), lineBreakMode);
+    for (int64_t k = 1; k <= total; ++k) {
+        const size_t start = cut.StartOf(k);
+        if (start == std::string_view::npos)
+            break;
+        const size_t end = cut.EndAfter(k);
+        if (end > start)
+            characters.push_back(text.substr(start, end - start));
+    }
+    return characters;
+}
+
 int64_t ClampToLimit(int64_t value, int64_t limit)
 {
     return limit != 0 && limit < value ? limit : value;

@@ -41,5 +41,9 @@ Text TextRightBytes(const Text& text, int64_t count);
 // leaves out, is left out here too.
 std::vector<Text> SplitIntoCharacters(const Text& text, int lineBreakMode = 1);
 
+// Every character of the text in order, each as MidTextByCharacters gives it, so a four-byte
+// character comes whole, once (its second half alone gives nothing).
+std::vector<Text> SplitIntoWholeCharacters(const Text& text, int lineBreakMode = 1);
+
 // The limit when it is non-zero and smaller than the value, else the value.
 int64_t ClampToLimit(int64_t value, int64_t limit);

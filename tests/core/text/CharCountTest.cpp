@@ -102,6 +102,12 @@ TEST(SplitIntoCharacters, GivesEachCountedCharacter)
     EXPECT_EQ(SplitIntoCharacters("說\r\nx這"_t), expected);
 }
 
+TEST(SplitIntoWholeCharacters, GivesAFourByteCharacterOnce)
+{
+    const std::vector<Text> expected = {"說"_t, "🌸"_t, Text("\r\n"), "𠀀"_t, Text("x")};
+    EXPECT_EQ(SplitIntoWholeCharacters("說🌸\r\n𠀀x"_t), expected);
+}
+
 TEST(ClampToLimit, UsesANonZeroSmallerLimit)
 {
     EXPECT_EQ(ClampToLimit(100, 0), 100);
@@ -185,8 +191,14 @@ TEST(CharacterCuts, NoCutEverSplitsACharacterAndBothSidesMakeUpTheText)
                 if (n >= 1)
                     tiled += MidTextByCharacters(text, n, 1, mode);
             }
+            Text joined;
+            for (const Text& character : SplitIntoWholeCharacters(text, mode)) {
+                EXPECT_TRUE(HoldsWholeCharacters(character)) << label << " " << character.ToUtf8();
+                joined += character;
+            }
             if (mode != 0) {
                 EXPECT_EQ(tiled, text) << label;
+                EXPECT_EQ(joined, text) << label;
             }
         }
     }

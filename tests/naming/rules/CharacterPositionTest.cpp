@@ -1,6 +1,7 @@
 // Every rule and placeholder that cuts or inserts at a character position or count, over names
 // with four-byte characters (🌸, and 𠀀 from CJK Extension B), two-byte GBK and ASCII: a
 // four-byte character counts as two, and a position between its halves moves to its end.
+#include "core/text/CharCount.h"
 #include "core/text/CharLength.h"
 #include "core/text/TextFiles.h"
 #include "naming/convert/CutAndConvert.h"
@@ -202,6 +203,19 @@ TEST_F(CharacterPositionTest, TheRegexWindowEndsAfterTheCharacterItFallsIn)
     WriteFileBytes(dir / "big.txt", text);
     SetRoot(39, {FromUtf8("a🌸"), "假"_t, "真"_t, "真"_t});
     EXPECT_EQ(Expand("[正则匹配]"_t, P(dir / "big.txt")), FromUtf8("a🌸"));
+}
+
+TEST_F(CharacterPositionTest, RandomTextFromACharacterSetDrawsWholeCharacters)
+{
+    SetRoot(28, {Text("200"), Text("6"), Text(""), Text(""), FromUtf8("🌸𠀀甲")});
+    const Text drawn = Expand("[随机汉字]"_t, Text("/d/a.txt"));
+    ASSERT_TRUE(WritableName(drawn));
+    int64_t characters = 0;
+    for (const Text& character : SplitIntoWholeCharacters(drawn)) {
+        EXPECT_NE(FromUtf8("🌸𠀀甲").find(character), Text::npos) << character.ToUtf8();
+        ++characters;
+    }
+    EXPECT_EQ(characters, 200);
 }
 
 // Every position and count, from the start and from the end, on names that mix the three kinds
