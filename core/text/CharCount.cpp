@@ -1,5 +1,9 @@
 #include "core/text/CharCount.h"
 
+#include "core/text/CharLength.h"
+
+#include <algorithm>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -52,18 +56,50 @@ private:
     bool halfPending_ = false;
 };
 
-// The byte where character `first` (>= 1) starts, or npos when the text has fewer characters.
-size_t StartOfCharacter(std::string_view bytes, int64_t first, int mode)
-{
-    CharWalker walker(bytes, mode);
-    int64_t counted = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        if (!walker.Skipped(i) && counted + 1 == first)
-            return i;
-        counted += walker.Step(i);
+// Turns character positions into byte offsets: the one place where a cut by the count is placed.
+// The count makes a four-byte character two characters, so a position may fall between its
+// halves; such a cut moves to the character's end (CharStarts), for a start as for an end. Both
+// sides of a cut then agree on where it is: the text to its left and the text to its right still
+// make up the whole text, and neither holds half a character.
+class CutFinder {
+public:
+    CutFinder(std::string_view bytes, int mode) : bytes_(bytes), walker_(bytes, mode), starts_(bytes) {}
+
+    // The offset where character `first` (>= 1) starts, or npos when the text ends first. A CR or
+    // LF skipped in mode 0 is never a start.
+    size_t StartOf(int64_t first)
+    {
+        for (; at_ < bytes_.size(); Step()) {
+            if (!walker_.Skipped(at_) && counted_ + 1 >= first && starts_.At(at_))
+                return at_;
+        }
+        return std::string_view::npos;
     }
-    return std::string_view::npos;
-}
+
+    // The offset just after character `last`, or the size when the text ends first; where the
+    // walk stands when it is already past that character (a start moved past it).
+    size_t EndAfter(int64_t last)
+    {
+        if (counted_ >= last)
+            return at_;
+        while (at_ < bytes_.size()) {
+            const bool skipped = walker_.Skipped(at_);
+            Step();
+            if (!skipped && counted_ >= last && starts_.At(at_))
+                return at_;
+        }
+        return bytes_.size();
+    }
+
+private:
+    void Step() { counted_ += walker_.Step(at_++); }
+
+    std::string_view bytes_;
+    CharWalker walker_;
+    CharStarts starts_;
+    size_t at_ = 0;
+    int64_t counted_ = 0;
+};
 
 }  // namespace
 
@@ -80,24 +116,15 @@ Text MidTextByCharacters(const Text& text, int64_t first, int64_t count, int lin
 {
     if (count <= 0)
         return {};
-    if (first < 1)
-        first = 1;
-    const std::string_view bytes = text.view();
-    const size_t start = StartOfCharacter(bytes, first, lineBreakMode);
+    first = std::max<int64_t>(first, 1);
+    CutFinder cut(text.view(), lineBreakMode);
+    const size_t start = cut.StartOf(first);
     if (start == std::string_view::npos)
         return {};
-    // Replay the walk up to the start so that the counting state there is exact.
-    CharWalker walker(bytes, lineBreakMode);
-    for (size_t i = 0; i < start; ++i)
-        walker.Step(i);
-    int64_t since = 0;
-    for (size_t i = start; i < bytes.size(); ++i) {
-        const bool skipped = walker.Skipped(i);
-        since += walker.Step(i);
-        if (!skipped && since >= count)
-            return text.substr(start, i + 1 - start);
-    }
-    return text.substr(start);
+    const int64_t last = count > std::numeric_limits<int64_t>::max() - first
+                             ? std::numeric_limits<int64_t>::max()
+                             : first - 1 + count;
+    return text.substr(start, cut.EndAfter(last) - start);
 }
 
 Text TextLeftChars(const Text& text, int64_t count, int lineBreakMode)
@@ -106,15 +133,7 @@ Text TextLeftChars(const Text& text, int64_t count, int lineBreakMode)
         count += CountTextCharacters(text, lineBreakMode);
     if (count <= 0)
         return {};
-    CharWalker walker(text.view(), lineBreakMode);
-    int64_t counted = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool skipped = walker.Skipped(i);
-        counted += walker.Step(i);
-        if (!skipped && counted == count)
-            return text.substr(0, i + 1);
-    }
-    return text;
+    return text.substr(0, CutFinder(text.view(), lineBreakMode).EndAfter(count));
 }
 
 // Character boundaries can only be found walking forward: a GBK trail byte may be below 0x80
@@ -128,8 +147,26 @@ Text TextRightChars(const Text& text, int64_t count, int lineBreakMode)
         return {};
     if (count >= total)
         return text;
-    const size_t start = StartOfCharacter(text.view(), total - count + 1, lineBreakMode);
+    const size_t start = CutFinder(text.view(), lineBreakMode).StartOf(total - count + 1);
     return start == std::string_view::npos ? Text() : text.substr(start);
+}
+
+Text TextLeftBytes(const Text& text, int64_t count)
+{
+    if (count <= 0)
+        return {};
+    if (static_cast<uint64_t>(count) >= text.size())
+        return text;
+    return text.substr(0, CharBoundaryAtOrAfter(text.view(), static_cast<size_t>(count)));
+}
+
+Text TextRightBytes(const Text& text, int64_t count)
+{
+    if (count <= 0)
+        return {};
+    if (static_cast<uint64_t>(count) >= text.size())
+        return text;
+    return text.substr(CharBoundaryAtOrAfter(text.view(), text.size() - static_cast<size_t>(count)));
 }
 
 std::vector<Text> SplitIntoCharacters(const Text& text, int lineBreakMode)
@@ -145,6 +182,22 @@ std::vector<Text> SplitIntoCharacters(const Text& text, int lineBreakMode)
             characters.push_back(text.substr(start, i + 1 - start));
             start = std::string_view::npos;
         }
+    }
+    return characters;
+}
+
+std::vector<Text> SplitIntoWholeCharacters(const Text& text, int lineBreakMode)
+{
+    std::vector<Text> characters;
+    const int64_t total = CountTextCharacters(text, lineBreakMode);
+    CutFinder cut(text.view(), lineBreakMode);
+    for (int64_t k = 1; k <= total; ++k) {
+        const size_t start = cut.StartOf(k);
+        if (start == std::string_view::npos)
+            break;
+        const size_t end = cut.EndAfter(k);
+        if (end > start)
+            characters.push_back(text.substr(start, end - start));
     }
     return characters;
 }

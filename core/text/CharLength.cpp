@@ -7,6 +7,18 @@ bool IsWellFormedCharAt(std::string_view bytes, std::size_t i)
     return static_cast<unsigned char>(bytes[i]) < 0x80 || CharLengthAt(bytes, i) > 1;
 }
 
+std::size_t CharBoundaryAtOrAfter(std::string_view bytes, std::size_t offset)
+{
+    if (offset >= bytes.size())
+        return bytes.size();
+    // Walk from the nearest byte before the offset that is a character of its own, so that a cut
+    // near the end of a long text does not walk it all.
+    std::size_t from = offset;
+    while (from > 0 && !AlwaysStartsCharacter(bytes[from - 1]))
+        --from;
+    return CharStarts(bytes, from).AtOrAfter(offset);
+}
+
 bool IsWellFormedGb18030(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); i += CharLengthAt(bytes, i))

@@ -49,6 +49,33 @@ inline std::size_t LastCharacterByte(std::string_view bytes, std::size_t from, c
               : std::string_view::npos;
 }
 
+// Where a cut in Text may fall: only where a character starts (or at the end). Every cut made by
+// a character count or a byte count goes through one of the two below, so that no cut ever
+// splits a character; a cut that would fall inside one moves to that character's end.
+
+// Tells, for offsets asked in increasing order, whether a character starts there, walking the
+// characters once from `from` (which must be a character start).
+class CharStarts {
+public:
+    explicit CharStarts(std::string_view bytes, std::size_t from = 0) : bytes_(bytes), next_(from) {}
+    bool At(std::size_t offset) { return AtOrAfter(offset) == offset; }
+    // The first character start at or after `offset`, or the size when none is.
+    std::size_t AtOrAfter(std::size_t offset)
+    {
+        while (next_ < offset && next_ < bytes_.size())
+            next_ += CharLengthAt(bytes_, next_);
+        return next_;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t next_;
+};
+
+// `offset` when a character starts there (or it is at or past the end: then the size), else the
+// end of the character it falls inside.
+std::size_t CharBoundaryAtOrAfter(std::string_view bytes, std::size_t offset);
+
 // Whether the bytes at `i` form a character of GB18030 rather than a stray byte.
 bool IsWellFormedCharAt(std::string_view bytes, std::size_t i);
 

@@ -20,12 +20,12 @@ Text CutText(const Text& text, const TextCut& cut)
             if (at < 0 || cut.locateText.empty())
                 return text;
             const size_t offset = static_cast<size_t>(at - 1);
-            const size_t count = cut.count > 0 ? static_cast<size_t>(cut.count) : Text::npos;
-            if (cut.type == CutType::BeforeText) {
-                const Text before = text.substr(0, offset);
-                return count >= before.size() ? before : before.substr(before.size() - count);
-            }
-            return text.substr(offset + cut.locateText.size()).substr(0, count);
+            const Text part = cut.type == CutType::BeforeText ? text.substr(0, offset)
+                                                              : text.substr(offset + cut.locateText.size());
+            if (cut.count <= 0)
+                return part;
+            return cut.type == CutType::BeforeText ? TextRightBytes(part, cut.count)
+                                                   : TextLeftBytes(part, cut.count);
         }
     }
     return text;  // a number past the list

@@ -1,5 +1,6 @@
 #include "naming/expand/ExpansionCall.h"
 
+#include "core/text/CharCount.h"
 #include "core/text/EncodedTextReaders.h"
 
 bool ExpansionCall::IsFolder()
@@ -15,7 +16,5 @@ Text ExpansionCall::OpenOrReadFile(bool wantText, int64_t limit)
         fileText_ = parts.isFtp ? Text() : ReadFileTextByBom(parts.path, parts.fsPath);
     if (!wantText)
         return Text();
-    if (limit > 0 && static_cast<uint64_t>(limit) < fileText_->size())
-        return fileText_->substr(0, static_cast<size_t>(limit));
-    return *fileText_;
+    return limit > 0 ? TextLeftBytes(*fileText_, limit) : *fileText_;
 }

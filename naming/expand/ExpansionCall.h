@@ -45,8 +45,9 @@ public:
     bool IsFolder();
 
     // The decoded text of the row's file (byte-order mark decoding, else GBK), read on the first
-    // use and kept for the rest of the call. Empty when wantText is false; at most `limit` bytes
-    // when limit is non-zero. An unreadable file or an FTP row is an empty text.
+    // use and kept for the rest of the call. Empty when wantText is false; the first `limit` bytes
+    // when limit is non-zero, the character the limit falls in kept whole. An unreadable file or
+    // an FTP row is an empty text.
     Text OpenOrReadFile(bool wantText, int64_t limit = 0);
 
 private:

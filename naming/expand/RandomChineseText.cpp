@@ -104,7 +104,8 @@ Text RandomChineseText(int64_t count, int64_t type, int64_t range1, int64_t rang
         }
         out = Text::FromBytes(std::move(bytes));
     } else {
-        out = DrawFrom(SplitIntoCharacters(charset), count);
+        // Whole characters: half of a four-byte one is no character.
+        out = DrawFrom(SplitIntoWholeCharacters(charset), count);
     }
     return traditional ? ToTraditionalChinese(out) : out;
 }

@@ -26,12 +26,12 @@ RuleResult ApplyRule(RenameEngine& engine, const RuleItem& item, InsertRenameSet
     s = engine.ExpandPlaceholders(s, path, row.Known(folder));
     if (settings.forceLength) {
         const int64_t length = std::max<int64_t>(settings.length, 0);
+        // A cut through a character keeps it whole on the left and drops it on the right, so
+        // the result may miss the length by part of one character but never holds half of one.
         if (settings.byCharacters) {
             s = settings.cutLeft ? TextRightChars(s, length) : TextLeftChars(s, length);
-        } else if (static_cast<int64_t>(s.size()) > length) {
-            // Bytes, so a cut may leave half of a double-byte character.
-            s = settings.cutLeft ? s.substr(s.size() - static_cast<size_t>(length))
-                                 : s.substr(0, static_cast<size_t>(length));
+        } else {
+            s = settings.cutLeft ? TextRightBytes(s, length) : TextLeftBytes(s, length);
         }
     }
     return ReassembleByScope(row.split, s, scope);

@@ -67,3 +67,19 @@ TEST(CharLengthAt, StepsByTheGb18030SequenceLengths)
         }
     }
 }
+
+TEST(CharBoundaryAtOrAfter, MovesAnOffsetInsideACharacterToItsEnd)
+{
+    // a, 說 (D5 66, a trail byte that looks like "f"), 🌸 (94 39 B5 34, digits inside), a space,
+    // 中 (D6 D0), b.
+    const std::string bytes =
+        "a\xD5\x66\x94\x39\xB5\x34 \xD6\xD0"
+        "b";
+    const size_t expected[] = {0, 1, 3, 3, 7, 7, 7, 7, 8, 10, 10, 11, 11, 11};
+    for (size_t offset = 0; offset < std::size(expected); ++offset)
+        EXPECT_EQ(CharBoundaryAtOrAfter(bytes, offset), expected[offset]) << offset;
+    // Walked from inside the second 🌸, its trail bytes would read as characters and offset 6 as a
+    // start; the walk must begin where a character surely starts.
+    EXPECT_EQ(CharBoundaryAtOrAfter("\x94\x39\xB5\x34\x94\x39\xB5\x34", 6), 8u);
+    EXPECT_EQ(CharBoundaryAtOrAfter("", 0), 0u);
+}

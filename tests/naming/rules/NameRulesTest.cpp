@@ -186,19 +186,16 @@ TEST_F(RuleTest, Insert)
           .byCharacters = true,
           .length = 5},
          "XYabc.t"},
+        // A byte length that ends inside a character keeps it whole.
         {"中文.t",
          {.forward = true, .position = 1, .text = Text("a"), .forceLength = true, .length = 2},
-         "a\xE4.t"},
+         "a中.t"},
         {"a.t", {.forward = true, .position = 1, .text = U("[编号]")}, "0001a.t"},
     };
     Scope(1);
     for (const Case& c : cases) {
         InsertRenameSettings s = c.s;
-        const Text got = Run(c.name, s);
-        if (std::string(c.name) == "中文.t")
-            EXPECT_EQ(got.bytes(), std::string("a\xD6.t")) << "a cut in bytes leaves half a character";
-        else
-            EXPECT_EQ(got.ToUtf8(), c.expected) << c.name << " " << c.s.position;
+        EXPECT_EQ(Run(c.name, s).ToUtf8(), c.expected) << c.name << " " << c.s.position;
     }
     // Under scope 副名 a file without extension keeps its name when out of range.
     Scope(2);
