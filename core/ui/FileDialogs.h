@@ -40,7 +40,8 @@ std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filt
 
 // A file to write (its bytes): a new name in an existing folder, or an existing file the user
 // agreed to replace; "" when cancelled. The 文件名 box proposes `name`.
-std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter, const Text& name = Text());
+std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter,
+                             const Text& name = Text());
 
 // A common file dialog that belongs to a window: a child object named like its control in the
 // form ("通用对话框1"), holding the settings it opens with and the path chosen last.

@@ -42,9 +42,10 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
     ui->setupUi(this);
     setObjectName(QStringLiteral("BrowseForFolderDialog"));
     setWindowTitle(title.toQString());
-    ui->按钮框->button(QDialogButtonBox::Ok)->setText(choice_ == Choice::NewFile ? QStringLiteral("保存")
-                                                      : ChoosesFiles()           ? QStringLiteral("打开")
-                                                                                 : QStringLiteral("确定"));
+    ui->按钮框->button(QDialogButtonBox::Ok)
+        ->setText(choice_ == Choice::NewFile ? QStringLiteral("保存")
+                  : ChoosesFiles()           ? QStringLiteral("打开")
+                                             : QStringLiteral("确定"));
     ui->按钮框->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
     if (ChoosesFiles())
         ui->标签文件夹->setText(QStringLiteral("文件名："));
@@ -143,7 +144,8 @@ FolderTreeItem* FolderDialog::CurrentFolder() const
 void FolderDialog::AddPlaces()
 {
     for (const FolderPlace& place : FolderDialogPlaces()) {
-        auto* item = new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath), true);
+        auto* item =
+            new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath), true);
         item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
         if (!place.icon.isNull())
             item->setIcon(0, place.icon);
@@ -159,14 +161,16 @@ void FolderDialog::SetListFolder(const std::string& fsFolder)
         return;
     const QString shown = ShownPathOf(fsFolder);
     const QString name = fsFolder == "/" ? shown : shown.section(QLatin1Char('/'), -1);
-    auto* item = new FolderTreeItem(QStringLiteral("列表文件夹 (") + name + QLatin1Char(')'), fsFolder, shown, true);
+    auto* item =
+        new FolderTreeItem(QStringLiteral("列表文件夹 (") + name + QLatin1Char(')'), fsFolder, shown, true);
     item->setData(0, Qt::UserRole, static_cast<int>(FolderPlace::Kind::ListFolder));
     item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
     item->setToolTip(0, shown);
     // After the home folder, before 我的电脑.
     int at = Tree()->topLevelItemCount();
     for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
-        if (Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() == static_cast<int>(FolderPlace::Kind::Computer))
+        if (Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() ==
+            static_cast<int>(FolderPlace::Kind::Computer))
             at = std::min(at, i);
     Tree()->insertTopLevelItem(at, item);
 }

@@ -104,8 +104,8 @@ private:
     QString defaultSuffix_;
     QString proposedName_;
     std::vector<std::string> chosen_;
-    bool selecting_ = false;                // opening folders on the way to a path: read once
-    std::string namingPath_;   // the new folder being named in place (its bytes)
-    QString namingCaption_;    // its name before the edit
+    bool selecting_ = false;    // opening folders on the way to a path: read once
+    std::string namingPath_;    // the new folder being named in place (its bytes)
+    QString namingCaption_;     // its name before the edit
     bool namingAgain_ = false;  // a refused name: the edit opens again
 };

@@ -31,7 +31,8 @@ void FolderDialog::MakeNewFolder()
     selecting_ = false;
     FolderTreeItem* made = ChildNamed(folder, name);
     if (!made)
-        return;  // a hidden switch that hides it cannot: its name has no leading "."
+        return;          // a hidden switch that hides it cannot: its name has no leading "."
+    reader_.Fill(made);  // empty: no sign to unfold it
     Tree()->setCurrentItem(made);
     Tree()->scrollToItem(made);
     namingPath_ = made->FsPath();

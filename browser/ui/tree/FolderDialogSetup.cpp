@@ -19,7 +19,8 @@ std::vector<FolderPlace> DirectoryTreePlaces()
     return {
         {FolderPlace::Kind::Desktop, DesktopCaption(), TypedPathBytes(DesktopFolderPath()),
          images[tree_image::kDesktop]},
-        {FolderPlace::Kind::Home, HomeCaption(), TypedPathBytes(MyDocumentsPath()), images[tree_image::kHome]},
+        {FolderPlace::Kind::Home, HomeCaption(), TypedPathBytes(MyDocumentsPath()),
+         images[tree_image::kHome]},
         {FolderPlace::Kind::Computer, ComputerCaption(), "/", images[tree_image::kComputer]},
     };
 }
