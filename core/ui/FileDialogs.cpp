@@ -53,11 +53,11 @@ QString QtFileFilter(const Text& filter)
 }
 
 std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter,
-                                           const std::string& listFsFolder)
+                                           const FileDialogStart& start)
 {
     if (gChooser)
         return gChooser(owner, title.toQString(), QtFileFilter(filter));
-    return Choose(owner, title, filter, FolderDialog::Choice::Files, std::string(), listFsFolder);
+    return Choose(owner, title, filter, FolderDialog::Choice::Files, start.folder, start.listFolder);
 }
 
 std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filter,

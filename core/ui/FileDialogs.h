@@ -21,11 +21,17 @@ class QWidget;
 // form "文本 (*.txt *.ini);;全部文件 (*)". "*.*" means every file, with or without a dot.
 QString QtFileFilter(const Text& filter);
 
+// Where an open dialog starts: `folder` (its bytes) when given, else the folder of the last
+// choice, else the list's folder (`listFolder`, given by the list's actions, is a place of the
+// dialog's tree), else the home folder.
+struct FileDialogStart {
+    std::string folder;
+    std::string listFolder;
+};
+
 // The user's choice of files to open (their bytes), in the dialog's order; empty when cancelled.
-// The dialog opens in the folder of the last choice, at first in the list's folder (given by the
-// list's actions; a place of the dialog's tree) or else the home folder.
 std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter,
-                                           const std::string& listFsFolder = std::string());
+                                           const FileDialogStart& start = {});
 
 // Replaces the dialog of ChooseFilesToOpen (tests answer it without a user); an empty function
 // restores the real dialog. Returns the chooser that was in place.
