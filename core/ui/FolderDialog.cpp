@@ -72,7 +72,7 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
     // Unfolding a folder reads it again: what was made or removed meanwhile shows.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         if (!selecting_)
-            reader_.Reread(AsFolderTreeItem(item));
+            KeepSelectionWhile([&] { reader_.Reread(AsFolderTreeItem(item)); });
     });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
         ClearProblem();
@@ -222,12 +222,21 @@ void FolderDialog::SetShowHidden(bool shown)
 
 void FolderDialog::RereadAll()
 {
-    FolderTreeItem* current = Current();
+    KeepSelectionWhile([this] {
+        for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+            reader_.RereadFilled(AsFolderTreeItem(Tree()->topLevelItem(i)));
+    });
+}
+
+void FolderDialog::KeepSelectionWhile(const std::function<void()>& reread)
+{
+    const FolderTreeItem* current = Current();
     const std::string at = current ? current->FsPath() : std::string();
-    for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
-        reader_.RereadFilled(AsFolderTreeItem(Tree()->topLevelItem(i)));
-    // The item selected is gone (removed, hidden, another type): the nearest folder above it.
-    if (!Tree()->currentItem() && !at.empty())
+    reread();
+    // The item selected is gone (removed, hidden, another type): not a neighbour, but the
+    // nearest folder above it.
+    const FolderTreeItem* now = Current();
+    if (!at.empty() && (!now || now->FsPath() != at))
         SelectFsPath(at);
 }
 

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ private:
     FolderTreeItem* ChildNamed(FolderTreeItem* folder, const std::string& name);
     void SetShowHidden(bool shown);
     void RereadAll();
+    void KeepSelectionWhile(const std::function<void()>& reread);
     void ShowSelectedPath();
     void ShowProblem(const Text& problem);
     void ClearProblem();

@@ -350,6 +350,7 @@ TEST_F(FolderDialogTest, FoldersMadeOrRemovedMeanwhileShowOnF5AndOnUnfolding)
             folder->setExpanded(false);
             folder->setExpanded(true);
             EXPECT_EQ(folder->childCount(), 1) << "unfolding again drops the removed folder";
+            EXPECT_EQ(CurrentFsPath(&dialog), parent) << "the selection goes to the removed folder's folder";
             fs::create_directory(parent + "/later");
             folder->setExpanded(false);
             folder->setExpanded(true);
@@ -379,7 +380,8 @@ TEST_F(FolderDialogTest, HiddenFoldersShowAtTheSwitchAndTheSwitchIsRemembered)
         FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
         ShowActive(&dialog);
         EXPECT_EQ(listed(dialog), QStringList{QStringLiteral("plain")});
-        QTest::keyClick(&dialog, Qt::Key_H, Qt::ControlModifier);
+        Box(&dialog)->setFocus();  // also while a path is typed
+        QTest::keyClick(Box(&dialog), Qt::Key_H, Qt::ControlModifier);
         EXPECT_EQ(listed(dialog), (QStringList{QStringLiteral(".secret"), QStringLiteral("plain")}));
         EXPECT_TRUE(dialog.findChild<QCheckBox*>(QStringLiteral("选择框显示隐藏项"))->isChecked());
     }
