@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 
 #include <sys/stat.h>
@@ -97,7 +96,16 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         RereadAll();
     });
 
+    WireFolderCommands();
+    AddPlaces();
+}
+
+FolderDialog::~FolderDialog() = default;
+
+void FolderDialog::WireFolderCommands()
+{
     // The new folder, the hidden switch and reading again, also from the tree's menu.
+    QTreeWidget* tree = Tree();
     connect(ui->按钮新建文件夹, &QPushButton::clicked, this, &FolderDialog::MakeNewFolder);
     ui->选择框显示隐藏项->setChecked(reader_.showHidden);
     connect(ui->选择框显示隐藏项, &QCheckBox::toggled, this, &FolderDialog::SetShowHidden);
@@ -118,11 +126,7 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         RereadAll();
     });
     tree->addActions({newFolder, showHidden, refresh});
-
-    AddPlaces();
 }
-
-FolderDialog::~FolderDialog() = default;
 
 QTreeWidget* FolderDialog::Tree() const
 {

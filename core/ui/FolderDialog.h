@@ -77,6 +77,7 @@ private:
     FolderTreeItem* Current() const;
     // The selected item's folder: itself, or the folder of a file.
     FolderTreeItem* CurrentFolder() const;
+    void WireFolderCommands();
     void AddPlaces();
     FolderTreeItem* DefaultPlace() const;
     FolderTreeItem* ChildNamed(FolderTreeItem* folder, const std::string& name);
