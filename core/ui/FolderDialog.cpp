@@ -70,8 +70,12 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Unfolding a folder reads it again: what was made or removed meanwhile shows.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
-        if (!selecting_)
-            KeepSelectionWhile([&] { reader_.Reread(AsFolderTreeItem(item)); });
+        if (selecting_)
+            return;
+        int error = 0;
+        KeepSelectionWhile([&] { error = reader_.Reread(AsFolderTreeItem(item)); });
+        if (error != 0)
+            ShowProblem("不能读取此文件夹："_t + FolderDialogFailureReason(error));
     });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
         ClearProblem();

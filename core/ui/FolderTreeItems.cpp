@@ -7,6 +7,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <map>
 #include <vector>
 
@@ -25,10 +26,11 @@ bool FollowsToFolder(const std::string& fsPath)
 
 // The folder's items (hidden ones only when shown), and the folder's naming from all of its names.
 std::vector<Entry> ReadEntries(const std::string& fsFolder, bool includeFiles, bool showHidden,
-                               FolderNaming& naming)
+                               FolderNaming& naming, int& error)
 {
     std::vector<Entry> entries;
     DIR* folder = ::opendir(fsFolder.c_str());
+    error = folder ? 0 : errno;
     if (!folder)
         return entries;
     FolderNamingScan scan;
@@ -94,11 +96,12 @@ void FolderTreeReader::Fill(FolderTreeItem* folder) const
         Reread(folder);
 }
 
-void FolderTreeReader::Reread(FolderTreeItem* folder) const
+int FolderTreeReader::Reread(FolderTreeItem* folder) const
 {
     folder->filled_ = true;
     FolderNaming naming = FolderNaming::Utf8;
-    const std::vector<Entry> entries = ReadEntries(folder->fsPath_, includeFiles, showHidden, naming);
+    int error = 0;
+    const std::vector<Entry> entries = ReadEntries(folder->fsPath_, includeFiles, showHidden, naming, error);
 
     std::map<std::string, FolderTreeItem*> present;
     for (int i = 0; i < folder->childCount(); ++i) {
@@ -127,6 +130,7 @@ void FolderTreeReader::Reread(FolderTreeItem* folder) const
     folder->addChildren(added);
     folder->sortChildren(0, Qt::AscendingOrder);
     folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    return error;
 }
 
 void FolderTreeReader::RereadFilled(FolderTreeItem* top) const

@@ -51,8 +51,9 @@ public:
 
     // Reads the folder once (nothing when it was read before).
     void Fill(FolderTreeItem* folder) const;
-    // Reads it again and makes its items what is there now.
-    void Reread(FolderTreeItem* folder) const;
+    // Reads it again and makes its items what is there now; the errno when it cannot be read
+    // (it then shows no items), else 0.
+    int Reread(FolderTreeItem* folder) const;
     // Reads again every folder below `top` (itself too) that was read before.
     void RereadFilled(FolderTreeItem* top) const;
 };

@@ -365,6 +365,24 @@ TEST_F(FolderDialogTest, FoldersMadeOrRemovedMeanwhileShowOnF5AndOnUnfolding)
     }
 }
 
+// A folder that cannot be read says why when it is unfolded.
+TEST_F(FolderDialogTest, AFolderThatCannotBeReadSaysWhyWhenUnfolded)
+{
+    const fs::path sealed = dir_ / "sealed";
+    fs::create_directories(sealed / "inside");
+    fs::permissions(sealed, fs::perms::none);
+    {
+        NoPermissionOverride asUser;
+        FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
+        dialog.SelectFsPath(sealed.string());
+        ShowActive(&dialog);
+        Tree(&dialog)->currentItem()->setExpanded(true);
+        EXPECT_EQ(ShownProblem(&dialog), QStringLiteral("不能读取此文件夹：没有权限"));
+        EXPECT_EQ(CurrentFsPath(&dialog), sealed.string());
+    }
+    fs::permissions(sealed, fs::perms::owner_all);
+}
+
 // Hidden folders are left out until the switch (Ctrl+H or its check box) shows them; the switch
 // is kept in the ini for the next dialog.
 TEST_F(FolderDialogTest, HiddenFoldersShowAtTheSwitchAndTheSwitchIsRemembered)
