@@ -1,5 +1,6 @@
 #include "core/ui/DialogFolderNames.h"
 
+#include "core/files/TypedPathBytes.h"
 #include "platform/FsPath.h"
 
 #include <sys/stat.h>
@@ -35,7 +36,9 @@ Text TypedFolderNameProblem(const std::string& fsFolder, const Text& typed)
         return "名称不能是 . 或 .."_t;
     if (name.find('/') != std::string::npos || name.find('\0') != std::string::npos)
         return "名称中不能有 /"_t;
-    if (Taken(fsFolder, name))
+    // Taken in UTF-8, or by an item whose name shows as typed (a name in GBK).
+    if (Taken(fsFolder, name) ||
+        Taken(fsFolder, SplitFsPath(TypedPathResolver().FsPathBelow(fsFolder, typed)).second))
         return "已有同名的项目："_t + typed;
     return {};
 }

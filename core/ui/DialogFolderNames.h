@@ -11,5 +11,5 @@
 std::string FreeDialogFolderName(const std::string& fsFolder);
 
 // Why `typed` cannot name an item in `fsFolder` (empty when it can): empty, "." or "..", a "/"
-// or a NUL in it, or an item of that name (in UTF-8) that is already there.
+// or a NUL in it, or an item already there of that name in UTF-8 or showing as it (a GBK name).
 Text TypedFolderNameProblem(const std::string& fsFolder, const Text& typed);

@@ -189,6 +189,7 @@ TEST_F(FolderDialogTest, NewFolderIsMadeSelectedAndNamedInPlace)
         SCOPED_TRACE(parentName == kGbkFolder ? "GBK folder" : "UTF-8 folder");
         const std::string parent = (dir_ / parentName).string();
         fs::create_directories(parent + "/已有");
+        fs::create_directories(parent + "/\xB2\xE2\xCA\xD4");  // 测试 in GBK
         FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
         dialog.SelectFsPath(parent);
         ShowActive(&dialog);
@@ -221,10 +222,12 @@ TEST_F(FolderDialogTest, NewFolderIsMadeSelectedAndNamedInPlace)
             << ShownProblem(&dialog).toStdString();
         EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹"));
         EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("新建文件夹"));
-        typeName(QStringLiteral("已有"));
-        EXPECT_TRUE(ShownProblem(&dialog).contains(QStringLiteral("已有同名")))
-            << ShownProblem(&dialog).toStdString();
-        EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹"));
+        for (const QString& taken : {QStringLiteral("已有"), QStringLiteral("测试")}) {
+            typeName(taken);
+            EXPECT_EQ(ShownProblem(&dialog), QStringLiteral("已有同名的项目：") + taken);
+            EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹"));
+        }
+        EXPECT_FALSE(fs::exists(parent + "/测试")) << "no UTF-8 twin of the GBK name";
         typeName(QStringLiteral("照片 2026"));
         EXPECT_EQ(ShownProblem(&dialog), QString());
         EXPECT_TRUE(fs::is_directory(parent + "/照片 2026")) << "renamed in UTF-8";
