@@ -2,6 +2,7 @@
 
 #include "batch/run/BatchServices.h"
 #include "browser/tree/TreeFtpSites.h"
+#include "browser/ui/tree/FolderDialogSetup.h"
 #include "core/ExitRoutine.h"
 #include "core/Globals.h"
 #include "core/ProgramPaths.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv)
         // itself when a change cannot be saved. The command-line paths are listed when the
         // window is first shown.
         ConfigObject().OpenFsPath(IniFsPath(), 0);
+        // The folder and file dialogs start where the directory tree does, and keep their
+        // hidden switch in the ini.
+        InstallProgramFolderDialogs(ConfigObject());
         RemoveLeftoversOfEndedRuns();
         // What the runs, the undo and the previews share (the run state, the placeholders, the
         // tag engine); FTP folders in the list and the tree and FTP renames go through the network
@@ -109,6 +113,7 @@ int main(int argc, char** argv)
         // Exit routine: stop the tasks, then let no worker reach the message host or the globals
         // after they are gone.
         InstallUiHost(nullptr);
+        UninstallProgramFolderDialogs();
         services->Run().SetClaimHooks({});
         const bool workersEnded = StopTasksAndJoinWorkers(services->Run(), std::chrono::seconds(2));
         window.reset();

@@ -7,27 +7,26 @@
 
 #include <QWidget>
 
-#include <filesystem>
-
 namespace {
 
 OpenFilesChooser gChooser;
 std::string gLastFolder;  // of the last files chosen to open or save
 
+// The folder of the last choice; none at first (the dialog starts in the list's folder or home).
 std::string StartFolder()
 {
-    if (!gLastFolder.empty())
-        return gLastFolder;
-    std::error_code error;
-    return std::filesystem::current_path(error).string();
+    return gLastFolder;
 }
 
 std::vector<std::string> Choose(QWidget* owner, const Text& title, const Text& filter,
-                                FolderDialog::Choice choice, const std::string& at)
+                                FolderDialog::Choice choice, const std::string& at,
+                                const std::string& listFsFolder = std::string(), const Text& name = Text())
 {
     FolderDialog dialog(owner, title, choice);
     dialog.SetFileTypes(filter);
+    dialog.SetListFolder(listFsFolder);
     dialog.SelectFsPath(at.empty() ? StartFolder() : at);
+    dialog.ProposeName(name);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     if (!dialog.ChosenFsPaths().empty())
@@ -53,11 +52,12 @@ QString QtFileFilter(const Text& filter)
     return entries.join(QStringLiteral(";;"));
 }
 
-std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter)
+std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter,
+                                           const FileDialogStart& start)
 {
     if (gChooser)
         return gChooser(owner, title.toQString(), QtFileFilter(filter));
-    return Choose(owner, title, filter, FolderDialog::Choice::Files, std::string());
+    return Choose(owner, title, filter, FolderDialog::Choice::Files, start.folder, start.listFolder);
 }
 
 std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filter,
@@ -68,10 +68,10 @@ std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filt
     return chosen.empty() ? std::string() : chosen.front();
 }
 
-std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter)
+std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter, const Text& name)
 {
     const std::vector<std::string> chosen =
-        Choose(owner, title, filter, FolderDialog::Choice::NewFile, std::string());
+        Choose(owner, title, filter, FolderDialog::Choice::NewFile, std::string(), std::string(), name);
     return chosen.empty() ? std::string() : chosen.front();
 }
 
@@ -92,6 +92,7 @@ bool CommonFileDialog::Open()
                         kind == Kind::Save ? FolderDialog::Choice::NewFile : FolderDialog::Choice::File);
     dialog.SetFileTypes(filter, filterIndex);
     dialog.SetDefaultSuffix(defaultSuffix);
+    dialog.SetListFolder(listFsFolder);
     // The folder and the name are texts as the user typed them or the list showed them; a whole
     // path names its own folder.
     const bool wholePath = fileName.startsWith(Text("/"));

@@ -21,9 +21,17 @@ class QWidget;
 // form "文本 (*.txt *.ini);;全部文件 (*)". "*.*" means every file, with or without a dot.
 QString QtFileFilter(const Text& filter);
 
+// Where an open dialog starts: `folder` (its bytes) when given, else the folder of the last
+// choice, else the list's folder (`listFolder`, given by the list's actions, is a place of the
+// dialog's tree), else the home folder.
+struct FileDialogStart {
+    std::string folder;
+    std::string listFolder;
+};
+
 // The user's choice of files to open (their bytes), in the dialog's order; empty when cancelled.
-// The dialog opens in the folder of the last choice, at first in the working folder.
-std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter);
+std::vector<std::string> ChooseFilesToOpen(QWidget* owner, const Text& title, const Text& filter,
+                                           const FileDialogStart& start = {});
 
 // Replaces the dialog of ChooseFilesToOpen (tests answer it without a user); an empty function
 // restores the real dialog. Returns the chooser that was in place.
@@ -37,8 +45,9 @@ std::string ChooseFileToOpen(QWidget* owner, const Text& title, const Text& filt
                              const std::string& initialFsPath);
 
 // A file to write (its bytes): a new name in an existing folder, or an existing file the user
-// agreed to replace; "" when cancelled.
-std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter);
+// agreed to replace; "" when cancelled. The 文件名 box proposes `name`.
+std::string ChooseFileToSave(QWidget* owner, const Text& title, const Text& filter,
+                             const Text& name = Text());
 
 // A common file dialog that belongs to a window: a child object named like its control in the
 // form ("通用对话框1"), holding the settings it opens with and the path chosen last.
@@ -51,12 +60,15 @@ public:
 
     Kind kind = Kind::Open;
     Text title;
-    Text fileName;        // in: proposed; out: the path chosen, as it shows
+    Text fileName;        // in: proposed (a name, or a whole path); out: the path chosen, as it shows
     std::string fsPath;   // out: the path chosen, its bytes
     Text filter;          // in the stored "|" form
     int filterIndex = 0;  // 1-based; 0 or out of range keeps the first filter
     Text initialFolder;
     Text defaultSuffix;  // without the dot
+    // The list's folder for the list's actions: a place of the tree, and where the dialog opens
+    // when neither fileName nor initialFolder says.
+    std::string listFsFolder;
 
     // Shows the dialog; on confirmation fileName holds the chosen path. Returns whether the user
     // confirmed.

@@ -1,75 +1,31 @@
 #include "core/ui/FolderDialog.h"
 
 #include "core/files/FolderNaming.h"
-#include "core/files/TypedPathBytes.h"
+#include "core/ui/FolderDialogEnvironment.h"
 #include "platform/FsPath.h"
 #include "ui_FolderDialog.h"
 
-#include <QApplication>
-#include <QFileIconProvider>
-#include <QMessageBox>
+#include <QAction>
 #include <QPushButton>
+#include <QStyle>
 
-#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
 
-// What an item of the tree keeps: its path's bytes, its path as it shows, whether it was read.
-constexpr int kFsPathRole = Qt::UserRole;
-constexpr int kShownPathRole = Qt::UserRole + 1;
-constexpr int kFilledRole = Qt::UserRole + 2;
-constexpr int kIsFolderRole = Qt::UserRole + 3;
-
-std::string FsPathOf(const QTreeWidgetItem* item)
+QString ShownPathOf(const std::string& fsPath)
 {
-    return item->data(0, kFsPathRole).toByteArray().toStdString();
+    return fsPath == "/" ? QStringLiteral("/") : FsPathTextInFolders(fsPath).toQString();
 }
 
-bool IsFolder(const std::string& fsPath)
+// Whether `fsPath` is `folder` or lies below it.
+bool IsAtOrBelow(const std::string& fsPath, const std::string& folder)
 {
-    struct stat info {};
-    return ::stat(fsPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-struct Entry {
-    std::string name;
-    bool isFolder = false;
-};
-
-// The item's folder: itself, or the folder of a file.
-QTreeWidgetItem* FolderItemOf(QTreeWidgetItem* item)
-{
-    return item && !item->data(0, kIsFolderRole).toBool() && item->parent() ? item->parent() : item;
-}
-
-// The items of a folder that the dialog lists, and the folder's naming from all of its names.
-std::vector<Entry> ReadEntries(const std::string& fsFolder, bool includeFiles, FolderNaming& naming)
-{
-    std::vector<Entry> entries;
-    DIR* folder = ::opendir(fsFolder.c_str());
-    if (!folder)
-        return entries;
-    FolderNamingScan scan;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        scan.Add(name);
-        if (name.starts_with("."))
-            continue;
-        const bool isFolder =
-            entry->d_type == DT_DIR || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-                                        IsFolder(JoinFsPath(fsFolder, name)));
-        if (isFolder || includeFiles)
-            entries.push_back({name, isFolder});
-    }
-    ::closedir(folder);
-    naming = scan.Result();
-    return entries;
+    if (folder == "/")
+        return fsPath.starts_with("/");
+    return fsPath == folder || (fsPath.starts_with(folder) && fsPath[folder.size()] == '/');
 }
 
 }  // namespace
@@ -85,23 +41,53 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
     ui->setupUi(this);
     setObjectName(QStringLiteral("BrowseForFolderDialog"));
     setWindowTitle(title.toQString());
-    ui->按钮框->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    ui->按钮框->button(QDialogButtonBox::Ok)
+        ->setText(choice_ == Choice::NewFile ? QStringLiteral("保存")
+                  : ChoosesFiles()           ? QStringLiteral("打开")
+                                             : QStringLiteral("确定"));
     ui->按钮框->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-    if (choice_ == Choice::File || choice_ == Choice::Files || choice_ == Choice::NewFile)
+    if (ChoosesFiles())
         ui->标签文件夹->setText(QStringLiteral("文件名："));
     ui->标签文件类型->hide();
     ui->组合框文件类型->hide();
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    ui->标签提示图标->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize));
+    ClearProblem();
     connect(ui->按钮框, &QDialogButtonBox::accepted, this, &FolderDialog::accept);
     connect(ui->按钮框, &QDialogButtonBox::rejected, this, &FolderDialog::reject);
-    QTreeWidget* tree = ui->文件夹树;
+
+    reader_.includeFiles = ListsFiles();
+    reader_.showHidden = FolderDialogShowsHidden();
+    reader_.listsFile = [this](const QString& caption) {
+        return patterns_.empty() ||
+               std::any_of(patterns_.begin(), patterns_.end(), [&](const QRegularExpression& pattern) {
+                   return pattern.match(caption).hasMatch();
+               });
+    };
+
+    QTreeWidget* tree = Tree();
     if (choice_ == Choice::Files)
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { FillFolder(item); });
-    connect(tree, &QTreeWidget::currentItemChanged, this, [this] { ShowSelectedPath(); });
+    // Unfolding a folder reads it again: what was made or removed meanwhile shows.
+    connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (selecting_)
+            return;
+        int error = 0;
+        KeepSelectionWhile([&] { error = reader_.Reread(AsFolderTreeItem(item)); });
+        if (error != 0)
+            ShowProblem("不能读取此文件夹："_t + FolderDialogFailureReason(error));
+    });
+    connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
+        ClearProblem();
+        ShowSelectedPath();
+    });
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        if (!item->data(0, kIsFolderRole).toBool())
+        if (!AsFolderTreeItem(item)->IsFolder())
             accept();
     });
+    connect(tree, &QTreeWidget::itemChanged, this, &FolderDialog::NameEdited);
+    connect(tree->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, &FolderDialog::NamingEnded);
+    connect(ui->编辑框文件夹, &QLineEdit::textEdited, this, &FolderDialog::ClearProblem);
     connect(ui->组合框文件类型, &QComboBox::currentIndexChanged, this, [this](int index) {
         patterns_.clear();
         const QStringList patterns = ui->组合框文件类型->itemData(index).toStringList();
@@ -111,18 +97,105 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
                                        QRegularExpression::CaseInsensitiveOption);
         if (patterns_.size() != static_cast<std::size_t>(patterns.size()))
             patterns_.clear();  // one of them takes every file
-        Refill();
+        RereadAll();
     });
 
-    auto* root = new QTreeWidgetItem(tree, QStringList{QStringLiteral("/")});
-    root->setData(0, kFsPathRole, QByteArray("/"));
-    root->setData(0, kShownPathRole, QStringLiteral("/"));
-    root->setData(0, kIsFolderRole, true);
-    root->setIcon(0, QFileIconProvider().icon(QAbstractFileIconProvider::Folder));
-    root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    WireFolderCommands();
+    AddPlaces();
 }
 
 FolderDialog::~FolderDialog() = default;
+
+void FolderDialog::WireFolderCommands()
+{
+    // The new folder, the hidden switch and reading again, also from the tree's menu.
+    QTreeWidget* tree = Tree();
+    connect(ui->按钮新建文件夹, &QPushButton::clicked, this, &FolderDialog::MakeNewFolder);
+    ui->选择框显示隐藏项->setChecked(reader_.showHidden);
+    connect(ui->选择框显示隐藏项, &QCheckBox::toggled, this, &FolderDialog::SetShowHidden);
+    auto* newFolder = new QAction(QStringLiteral("新建文件夹"), tree);
+    connect(newFolder, &QAction::triggered, this, &FolderDialog::MakeNewFolder);
+    auto* showHidden = new QAction(QStringLiteral("显示隐藏项"), tree);
+    showHidden->setCheckable(true);
+    showHidden->setChecked(reader_.showHidden);
+    showHidden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    showHidden->setShortcutContext(Qt::WindowShortcut);
+    connect(showHidden, &QAction::toggled, ui->选择框显示隐藏项, &QCheckBox::setChecked);
+    connect(ui->选择框显示隐藏项, &QCheckBox::toggled, showHidden, &QAction::setChecked);
+    auto* refresh = new QAction(QStringLiteral("刷新"), tree);
+    refresh->setShortcut(QKeySequence(Qt::Key_F5));
+    refresh->setShortcutContext(Qt::WindowShortcut);
+    connect(refresh, &QAction::triggered, this, [this] {
+        ClearProblem();
+        RereadAll();
+    });
+    tree->addActions({newFolder, showHidden, refresh});
+}
+
+QTreeWidget* FolderDialog::Tree() const
+{
+    return ui->文件夹树;
+}
+
+FolderTreeItem* FolderDialog::Current() const
+{
+    QTreeWidgetItem* item = Tree()->currentItem();
+    return item ? AsFolderTreeItem(item) : nullptr;
+}
+
+FolderTreeItem* FolderDialog::CurrentFolder() const
+{
+    FolderTreeItem* item = Current();
+    return item && !item->IsFolder() && item->parent() ? AsFolderTreeItem(item->parent()) : item;
+}
+
+void FolderDialog::AddPlaces()
+{
+    for (const FolderPlace& place : FolderDialogPlaces()) {
+        auto* item =
+            new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath), true);
+        item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
+        if (!place.icon.isNull())
+            item->setIcon(0, place.icon);
+        item->setToolTip(0, item->ShownPath());
+        Tree()->addTopLevelItem(item);
+    }
+}
+
+void FolderDialog::SetListFolder(const std::string& fsFolder)
+{
+    struct stat info {};
+    if (fsFolder.empty() || ::stat(fsFolder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return;
+    const QString shown = ShownPathOf(fsFolder);
+    const QString name = fsFolder == "/" ? shown : shown.section(QLatin1Char('/'), -1);
+    auto* item =
+        new FolderTreeItem(QStringLiteral("列表文件夹 (") + name + QLatin1Char(')'), fsFolder, shown, true);
+    item->setData(0, Qt::UserRole, static_cast<int>(FolderPlace::Kind::ListFolder));
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    item->setToolTip(0, shown);
+    // After the home folder, before 我的电脑.
+    int at = Tree()->topLevelItemCount();
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+        if (Tree()->topLevelItem(i)->data(0, Qt::UserRole).toInt() ==
+            static_cast<int>(FolderPlace::Kind::Computer))
+            at = std::min(at, i);
+    Tree()->insertTopLevelItem(at, item);
+}
+
+FolderTreeItem* FolderDialog::DefaultPlace() const
+{
+    FolderTreeItem* home = nullptr;
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
+        auto* place = AsFolderTreeItem(Tree()->topLevelItem(i));
+        const auto kind = static_cast<FolderPlace::Kind>(place->data(0, Qt::UserRole).toInt());
+        if (kind == FolderPlace::Kind::ListFolder)
+            return place;
+        if (kind == FolderPlace::Kind::Home && !home)
+            home = place;
+    }
+    return home ? home : AsFolderTreeItem(Tree()->topLevelItem(0));
+}
 
 void FolderDialog::SetFileTypes(const Text& filter, int index)
 {
@@ -145,235 +218,147 @@ void FolderDialog::SetFileTypes(const Text& filter, int index)
     ui->组合框文件类型->setCurrentIndex(index >= 1 && index <= ui->组合框文件类型->count() ? index - 1 : 0);
 }
 
-bool FolderDialog::Lists(const QString& caption) const
+void FolderDialog::SetShowHidden(bool shown)
 {
-    if (patterns_.empty())
-        return true;
-    return std::any_of(patterns_.begin(), patterns_.end(),
-                       [&](const QRegularExpression& pattern) { return pattern.match(caption).hasMatch(); });
-}
-
-void FolderDialog::FillFolder(QTreeWidgetItem* folder)
-{
-    if (folder->data(0, kFilledRole).toBool())
+    if (shown == reader_.showHidden)
         return;
-    folder->setData(0, kFilledRole, true);
-    const std::string fsFolder = FsPathOf(folder);
-    FolderNaming naming = FolderNaming::Utf8;
-    std::vector<Entry> entries = ReadEntries(fsFolder, ListsFiles(), naming);
-    struct Shown {
-        Entry entry;
-        QString caption;
-    };
-    std::vector<Shown> shown;
-    shown.reserve(entries.size());
-    for (Entry& entry : entries) {
-        const QString caption = FsNameText(entry.name, nullptr, naming).toQString();
-        if (entry.isFolder || Lists(caption))
-            shown.push_back({std::move(entry), caption});
-    }
-    // Folders first, then files, each by their names as they show.
-    std::sort(shown.begin(), shown.end(), [](const Shown& a, const Shown& b) {
-        if (a.entry.isFolder != b.entry.isFolder)
-            return a.entry.isFolder;
-        return QString::compare(a.caption, b.caption, Qt::CaseInsensitive) < 0;
+    reader_.showHidden = shown;
+    RememberFolderDialogShowsHidden(shown);
+    ClearProblem();
+    RereadAll();
+}
+
+void FolderDialog::RereadAll()
+{
+    KeepSelectionWhile([this] {
+        for (int i = 0; i < Tree()->topLevelItemCount(); ++i)
+            reader_.RereadFilled(AsFolderTreeItem(Tree()->topLevelItem(i)));
     });
-    const QString parentShown = folder->data(0, kShownPathRole).toString();
-    const QIcon folderIcon = QFileIconProvider().icon(QAbstractFileIconProvider::Folder);
-    const QIcon fileIcon = QFileIconProvider().icon(QAbstractFileIconProvider::File);
-    for (const Shown& item : shown) {
-        auto* child = new QTreeWidgetItem(folder, QStringList{item.caption});
-        const std::string fsPath = JoinFsPath(fsFolder, item.entry.name);
-        child->setData(0, kFsPathRole, QByteArray::fromStdString(fsPath));
-        child->setData(0, kShownPathRole,
-                       parentShown.endsWith(QLatin1Char('/'))
-                           ? parentShown + item.caption
-                           : parentShown + QLatin1Char('/') + item.caption);
-        child->setData(0, kIsFolderRole, item.entry.isFolder);
-        child->setIcon(0, item.entry.isFolder ? folderIcon : fileIcon);
-        if (item.entry.isFolder)
-            child->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    }
-    if (folder->childCount() == 0)
-        folder->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
 }
 
-void FolderDialog::Refill()
+void FolderDialog::KeepSelectionWhile(const std::function<void()>& reread)
 {
-    // Read again with the new file type, and back to the folder that was selected.
-    const QTreeWidgetItem* current = FolderItemOf(ui->文件夹树->currentItem());
-    const std::string at = current ? FsPathOf(current) : std::string("/");
-    QTreeWidgetItem* root = ui->文件夹树->topLevelItem(0);
-    qDeleteAll(root->takeChildren());
-    root->setData(0, kFilledRole, false);
-    root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    SelectFsPath(at);
+    const FolderTreeItem* current = Current();
+    const std::string at = current ? current->FsPath() : std::string();
+    reread();
+    // The item selected is gone (removed, hidden, another type): not a neighbour, but the
+    // nearest folder above it.
+    const FolderTreeItem* now = Current();
+    if (!at.empty() && (!now || now->FsPath() != at))
+        SelectFsPath(at);
 }
 
-QTreeWidgetItem* FolderDialog::ChildNamed(QTreeWidgetItem* folder, const std::string& name)
+FolderTreeItem* FolderDialog::ChildNamed(FolderTreeItem* folder, const std::string& name)
 {
-    FillFolder(folder);
-    const std::string fsPath = JoinFsPath(FsPathOf(folder), name);
+    reader_.Fill(folder);
+    const std::string fsPath = JoinFsPath(folder->FsPath(), name);
     for (int i = 0; i < folder->childCount(); ++i)
-        if (FsPathOf(folder->child(i)) == fsPath)
-            return folder->child(i);
+        if (AsFolderTreeItem(folder->child(i))->FsPath() == fsPath)
+            return AsFolderTreeItem(folder->child(i));
     return nullptr;
 }
 
 void FolderDialog::SelectFsPath(const std::string& fsPath)
 {
-    QTreeWidgetItem* item = ui->文件夹树->topLevelItem(0);
-    std::size_t from = 0;
-    while (from < fsPath.size()) {
-        std::size_t slash = fsPath.find('/', from);
-        if (slash == std::string::npos)
-            slash = fsPath.size();
-        if (slash > from) {
-            QTreeWidgetItem* child = ChildNamed(item, fsPath.substr(from, slash - from));
-            if (!child)
-                break;
-            item->setExpanded(true);
-            item = child;
+    // The place nearest to the path: the one that covers most of it ("/" covers nothing).
+    FolderTreeItem* item = nullptr;
+    std::size_t covered = 0;
+    for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
+        auto* place = AsFolderTreeItem(Tree()->topLevelItem(i));
+        const std::size_t length = place->FsPath() == "/" ? 0 : place->FsPath().size();
+        if (IsAtOrBelow(fsPath, place->FsPath()) && (!item || length > covered)) {
+            item = place;
+            covered = length;
         }
-        from = slash + 1;
+    }
+    if (!item)
+        item = DefaultPlace();
+    if (!item)
+        return;
+    selecting_ = true;
+    if (IsAtOrBelow(fsPath, item->FsPath())) {
+        std::size_t from = item->FsPath() == "/" ? 1 : item->FsPath().size() + 1;
+        while (from < fsPath.size()) {
+            std::size_t slash = fsPath.find('/', from);
+            if (slash == std::string::npos)
+                slash = fsPath.size();
+            if (slash > from) {
+                FolderTreeItem* child = ChildNamed(item, fsPath.substr(from, slash - from));
+                if (!child)
+                    break;
+                item->setExpanded(true);
+                item = child;
+            }
+            from = slash + 1;
+        }
     }
     // A file dialog opened on a folder shows its files.
-    const bool choosesFiles =
-        choice_ == Choice::File || choice_ == Choice::Files || choice_ == Choice::NewFile;
-    if (choosesFiles && item->data(0, kIsFolderRole).toBool())
+    if (ChoosesFiles() && item->IsFolder()) {
+        reader_.Fill(item);
         item->setExpanded(true);
-    ui->文件夹树->setCurrentItem(item);
-    ui->文件夹树->scrollToItem(item);
+    }
+    selecting_ = false;
+    Tree()->setCurrentItem(item);
+    Tree()->scrollToItem(item);
+}
+
+void FolderDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Laid out only now: the selected item is brought into view where the user can see it.
+    if (QTreeWidgetItem* item = Tree()->currentItem())
+        Tree()->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+    if (choice_ == Choice::NewFile) {
+        ui->编辑框文件夹->setFocus();
+        // The name without its extension is selected, to be typed over.
+        const int dot = ui->编辑框文件夹->text().lastIndexOf(QLatin1Char('.'));
+        ui->编辑框文件夹->setSelection(0, dot > 0 ? dot : ui->编辑框文件夹->text().size());
+    }
 }
 
 void FolderDialog::ProposeName(const Text& name)
 {
     if (name.empty())
         return;
-    const QTreeWidgetItem* folder = FolderItemOf(ui->文件夹树->currentItem());
-    const QString shown = folder ? folder->data(0, kShownPathRole).toString() : QStringLiteral("/");
-    ui->编辑框文件夹->setText(shown.endsWith(QLatin1Char('/')) ? shown + name.toQString()
-                                                               : shown + QLatin1Char('/') + name.toQString());
+    proposedName_ = name.toQString();
+    if (choice_ == Choice::NewFile) {
+        ui->编辑框文件夹->setText(proposedName_);
+        return;
+    }
+    const FolderTreeItem* folder = CurrentFolder();
+    const QString shown = folder ? folder->ShownPath() : QStringLiteral("/");
+    ui->编辑框文件夹->setText(shown.endsWith(QLatin1Char('/')) ? shown + proposedName_
+                                                               : shown + QLatin1Char('/') + proposedName_);
 }
 
 void FolderDialog::ShowSelectedPath()
 {
-    const QTreeWidgetItem* item = ui->文件夹树->currentItem();
-    ui->编辑框文件夹->setText(item ? item->data(0, kShownPathRole).toString() : QString());
+    const FolderTreeItem* item = Current();
+    if (choice_ == Choice::NewFile) {
+        // The name stays while folders are chosen; a file clicked is the one to write.
+        if (item && !item->IsFolder())
+            ui->编辑框文件夹->setText(item->text(0));
+        return;
+    }
+    ui->编辑框文件夹->setText(item ? item->ShownPath() : QString());
+}
+
+void FolderDialog::ShowProblem(const Text& problem)
+{
+    ui->标签提示->setText(problem.toQString());
+    ui->标签提示->show();
+    ui->标签提示图标->show();
+}
+
+void FolderDialog::ClearProblem()
+{
+    ui->标签提示->clear();
+    ui->标签提示->hide();
+    ui->标签提示图标->hide();
 }
 
 const std::string& FolderDialog::ChosenFsPath() const
 {
     static const std::string none;
     return chosen_.empty() ? none : chosen_.front();
-}
-
-bool FolderDialog::MayReplace(const std::string& fsPath)
-{
-    struct stat info {};
-    if (choice_ != Choice::NewFile || ::stat(fsPath.c_str(), &info) != 0)
-        return true;
-    const QString shown = FsPathTextInFolders(fsPath).toQString();
-    return QMessageBox::question(this, windowTitle(), shown + QStringLiteral(" 已存在。\n要替换它吗？"),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-}
-
-bool FolderDialog::AcceptItems(const std::vector<QTreeWidgetItem*>& items)
-{
-    std::vector<std::string> chosen;
-    for (const QTreeWidgetItem* item : items) {
-        const bool isFolder = item->data(0, kIsFolderRole).toBool();
-        const bool wanted = choice_ == Choice::Folder         ? isFolder
-                            : choice_ == Choice::FolderOrFile ? true
-                                                              : !isFolder;
-        if (wanted)
-            chosen.push_back(FsPathOf(item));
-    }
-    if (chosen.empty()) {
-        // A folder where a file is wanted: opened, for a file of it to be chosen.
-        if (items.size() == 1 && items.front()->data(0, kIsFolderRole).toBool()) {
-            items.front()->setExpanded(true);
-            return false;
-        }
-        QApplication::beep();
-        return false;
-    }
-    if (chosen.size() == 1 && !MayReplace(chosen.front()))
-        return false;
-    chosen_ = std::move(chosen);
-    return true;
-}
-
-bool FolderDialog::AcceptTyped(const QString& typed)
-{
-    // A path that shows decoded is found by how it shows; a name without a folder is in the
-    // selected one.
-    QString whole = typed;
-    if (!whole.startsWith(QLatin1Char('/'))) {
-        const QTreeWidgetItem* folder = FolderItemOf(ui->文件夹树->currentItem());
-        if (ListsFiles() && folder) {
-            const QString shown = folder->data(0, kShownPathRole).toString();
-            whole = shown.endsWith(QLatin1Char('/')) ? shown + typed : shown + QLatin1Char('/') + typed;
-        }
-    }
-    std::string fsPath = TypedPathBytes(Text::FromQString(whole));
-    struct stat info {};
-    const bool exists = ::stat(fsPath.c_str(), &info) == 0;
-    if (!whole.startsWith(QLatin1Char('/'))) {
-        QApplication::beep();
-        return false;
-    }
-    if (exists && S_ISDIR(info.st_mode) && choice_ != Choice::Folder && choice_ != Choice::FolderOrFile) {
-        SelectFsPath(fsPath);  // a folder typed where a file is wanted: opened
-        return false;
-    }
-    if (choice_ == Choice::NewFile && !exists) {
-        // A new file: its folder must exist; a name without an extension gets the default one.
-        const std::string folder = FsFolderOf(fsPath);
-        struct stat folderInfo {};
-        if (::stat(folder.c_str(), &folderInfo) != 0 || !S_ISDIR(folderInfo.st_mode)) {
-            QApplication::beep();
-            return false;
-        }
-        const std::string name = fsPath.substr(folder.size() == 1 ? 1 : folder.size() + 1);
-        if (name.empty()) {
-            QApplication::beep();
-            return false;
-        }
-        if (!defaultSuffix_.isEmpty() && name.find('.') == std::string::npos) {
-            fsPath += "." + Text::FromQString(defaultSuffix_).ToFsName();
-            if (!MayReplace(fsPath))
-                return false;
-        }
-        chosen_ = {fsPath};
-        return true;
-    }
-    if (!exists || (choice_ == Choice::Folder && !S_ISDIR(info.st_mode))) {
-        QApplication::beep();
-        return false;
-    }
-    if (!MayReplace(fsPath))
-        return false;
-    chosen_ = {fsPath};
-    return true;
-}
-
-void FolderDialog::accept()
-{
-    QTreeWidgetItem* item = ui->文件夹树->currentItem();
-    const QString typed = ui->编辑框文件夹->text();
-    bool done = false;
-    if (item && typed == item->data(0, kShownPathRole).toString()) {
-        std::vector<QTreeWidgetItem*> items;
-        if (choice_ == Choice::Files)
-            for (QTreeWidgetItem* selected : ui->文件夹树->selectedItems())
-                items.push_back(selected);
-        if (items.empty())
-            items.push_back(item);
-        done = AcceptItems(items);
-    } else {
-        done = AcceptTyped(typed);
-    }
-    if (done)
-        QDialog::accept();
 }

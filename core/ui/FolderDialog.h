@@ -1,15 +1,20 @@
 #pragma once
-// The folder and file dialog: a tree of the local folders from the root, read by their bytes, so
-// that an item whose name is not UTF-8 (a name in GBK) is listed too and shows decoded as the
-// list and the tree show it (core/text/FsNameText.h); a box for typing a path; the file types of
-// a file dialog; 确定 and 取消. The answer is the chosen items' real bytes (a dialog that knows
-// only QStrings loses a GBK name's bytes). Hidden items (a name starting with ".") are left out.
+// The folder and file dialog: a tree that starts with the places of the program's directory tree
+// (桌面, the home folder, the list's folder, 我的电脑; core/ui/FolderDialogEnvironment.h), each
+// folder read by its bytes, so that an item whose name is not UTF-8 (a name in GBK) is listed too
+// and shows decoded as the list and the tree show it (core/text/FsNameText.h); a box for typing a
+// path ("~" is the home folder); the file types of a file dialog; 新建文件夹, named at once in
+// place; a switch for hidden items (Ctrl+H, remembered); F5 reads the folders again; a problem
+// shows in a line of the dialog. The answer is the chosen items' real bytes (a dialog that knows
+// only QStrings loses a GBK name's bytes).
 
 #include "core/text/Text.h"
+#include "core/ui/FolderTreeItems.h"
 
 #include <QDialog>
 #include <QRegularExpression>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,11 +47,16 @@ public:
     void SetFileTypes(const Text& filter, int index = 1);
     // Added to a new file's name typed without an extension (without the dot).
     void SetDefaultSuffix(const Text& suffix) { defaultSuffix_ = suffix.toQString(); }
+    // The folder of the list (its bytes) as a place of its own, selected when nothing else is.
+    // Call before SelectFsPath.
+    void SetListFolder(const std::string& fsFolder);
 
-    // Opens the folders on the way to the item (its bytes) and selects it; the nearest folder
-    // above it that exists when it does not.
+    // Opens the folders on the way to the item (its bytes) below the place nearest to it, and
+    // selects it; the nearest folder above it that exists when it does not. An empty path selects
+    // the list's folder, else the home folder.
     void SelectFsPath(const std::string& fsPath);
-    // Puts a name for a new file in the box, below the selected folder (or the selected file's).
+    // A new file's name: the 文件名 box of a save dialog holds it, below the selected folder
+    // (another dialog shows it with the folder's path).
     void ProposeName(const Text& name);
     // The bytes of the item chosen, once the dialog is accepted (the first of several).
     const std::string& ChosenFsPath() const;
@@ -54,20 +64,51 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool ListsFiles() const { return choice_ != Choice::Folder; }
-    bool Lists(const QString& caption) const;
-    QTreeWidgetItem* ChildNamed(QTreeWidgetItem* folder, const std::string& name);
-    void FillFolder(QTreeWidgetItem* folder);
-    void Refill();
+    bool ChoosesFiles() const
+    {
+        return choice_ == Choice::File || choice_ == Choice::Files || choice_ == Choice::NewFile;
+    }
+    QTreeWidget* Tree() const;
+    FolderTreeItem* Current() const;
+    // The selected item's folder: itself, or the folder of a file.
+    FolderTreeItem* CurrentFolder() const;
+    void WireFolderCommands();
+    void AddPlaces();
+    FolderTreeItem* DefaultPlace() const;
+    FolderTreeItem* ChildNamed(FolderTreeItem* folder, const std::string& name);
+    void SetShowHidden(bool shown);
+    void RereadAll();
+    void KeepSelectionWhile(const std::function<void()>& reread);
     void ShowSelectedPath();
-    bool AcceptItems(const std::vector<QTreeWidgetItem*>& items);
+    void ShowProblem(const Text& problem);
+    void ClearProblem();
+
+    // Answering (FolderDialogAnswer.cpp).
+    bool AcceptItems(const std::vector<FolderTreeItem*>& items);
     bool AcceptTyped(const QString& typed);
+    bool AcceptNewFile(std::string fsPath);
     bool MayReplace(const std::string& fsPath);
+    std::string TypedFsPath(const QString& typed);
+
+    // 新建文件夹 and naming it in place (FolderDialogNewFolder.cpp).
+    void MakeNewFolder();
+    void NameEdited(QTreeWidgetItem* item);
+    void NamingEnded();
 
     std::unique_ptr<Ui::FolderDialog> ui;
     Choice choice_ = Choice::Folder;
+    FolderTreeReader reader_;
     std::vector<QRegularExpression> patterns_;  // of the chosen file type; none: every file
     QString defaultSuffix_;
+    QString proposedName_;
     std::vector<std::string> chosen_;
+    bool selecting_ = false;    // opening folders on the way to a path: read once
+    std::string namingPath_;    // the new folder being named in place (its bytes)
+    QString namingCaption_;     // its name before the edit
+    bool namingAgain_ = false;  // a refused name: the edit opens again
 };

@@ -101,9 +101,11 @@ void RegexAssistantWindow::OnBatchLabel(QLabel* label, bool chooseFiles)
 
 std::vector<std::string> RegexAssistantWindow::ChooseBatchFiles(QLabel* label, bool extract)
 {
+    // Starting in the folder the label keeps, found by its bytes from the text it shows.
     std::vector<std::string> sources = ChooseFilesToOpen(
         this, extract ? "正则批量提取的文件："_t : "正则批量替换的文件："_t,
-        "文本文件|*.txt;*.ini|静态网页文件|*.htm;*.html|动态网页文件|*.asp;*.php;*.jsp|全部文件|*.*"_t);
+        "文本文件|*.txt;*.ini|静态网页文件|*.htm;*.html|动态网页文件|*.asp;*.php;*.jsp|全部文件|*.*"_t,
+        {.folder = TypedPathBytes(ControlTag(label))});
     // The label keeps the folder as it shows.
     if (!sources.empty())
         SetControlTag(label, FsPathTextInFolders(FsFolderOf(sources.front())));

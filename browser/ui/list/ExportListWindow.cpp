@@ -96,11 +96,17 @@ ExportListWindow::ExportListWindow(ConfigStore& store, QTableView* list, FileLis
     dialog_->title = "导出到文件"_t;
     dialog_->filter = "Win文本|*.txt|Ini配置|*.ini|Bat执行|*.bat|所有文件|*.*"_t;
     dialog_->defaultSuffix = Text("txt");
+    dialog_->fileName = "导出列表.txt"_t;  // later the path chosen last
 }
 
 ExportListWindow::~ExportListWindow()
 {
     SaveLoadExportSettings(true);
+}
+
+void ExportListWindow::SetListFolder(const std::string& fsFolder)
+{
+    dialog_->listFsFolder = fsFolder;
 }
 
 void ExportListWindow::SetTooltips()

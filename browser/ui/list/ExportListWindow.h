@@ -27,6 +27,8 @@ public:
     ExportListWindow(ConfigStore& store, QTableView* list, FileListModel& model, QWidget* owner = nullptr);
     ~ExportListWindow() override;  // saves the settings
 
+    // The folder of the list (its bytes): a place of the file dialog, where it starts at first.
+    void SetListFolder(const std::string& fsFolder);
     // Loads (false) or saves (true) the options.
     void SaveLoadExportSettings(bool save);
     void UpdateExportOptionStates();

@@ -68,7 +68,8 @@ void FileListCommands::RunListAction(int action)
     std::string program;
     if (action == 15) {
         const std::vector<std::string> chosen = ChooseFilesToOpen(
-            host_.view->window(), "选择要将列表发送到的执行程序"_t, "可执行程序|*|全部文件|*.*"_t);
+            host_.view->window(), "选择要将列表发送到的执行程序"_t, "可执行程序|*|全部文件|*.*"_t,
+            {.listFolder = host_.treeFolder ? host_.treeFolder().fsPath : std::string()});
         if (chosen.empty())
             return;
         program = chosen.front();
@@ -109,8 +110,10 @@ void FileListCommands::RunItemOperation(int operation)
         return ftp && ftp->RemoveItem(ftpPath, isFolder, run);
     };
     services.prompt = host_.prompt;
-    services.chooseFolder = [](const Text& title, const std::string& initialFsFolder) {
-        return BrowseForFolder(initialFsFolder, title);
+    // The list's folder is a place of the dialog, where it starts before a folder was chosen.
+    const std::string listFolder = host_.treeFolder ? host_.treeFolder().fsPath : std::string();
+    services.chooseFolder = [listFolder](const Text& title, const std::string& initialFsFolder) {
+        return BrowseForFolder(initialFsFolder, title, false, listFolder);
     };
     QTableView* view = host_.view;
     services.setPainting = [view](bool on) { view->setUpdatesEnabled(on); };

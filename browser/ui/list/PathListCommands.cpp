@@ -35,11 +35,23 @@ std::vector<Text> Lines(const Text& text)
     return lines;
 }
 
-Text ChooseTextFile(QWidget* owner, const Text& title)
+// The first local folder ticked in the tree (its bytes): the list's folder for the dialogs.
+std::string ListFolderOf(const PathListHost& host)
+{
+    if (!host.tickedFolders)
+        return {};
+    for (const ListSource& source : host.tickedFolders())
+        if (source.path.startsWith(Text("/")))
+            return source.fsPath.empty() ? source.path.ToFsName() : source.fsPath;
+    return {};
+}
+
+Text ChooseTextFile(const PathListHost& host, const Text& title)
 {
     // As the file shows: the readers find a name in GBK again from that text.
     const std::vector<std::string> chosen =
-        ChooseFilesToOpen(owner, title, "Txt 文本|*.txt;*.text|Ini 配置|*.ini;*.inf|全部文件|*.*"_t);
+        ChooseFilesToOpen(host.window, title, "Txt 文本|*.txt;*.text|Ini 配置|*.ini;*.inf|全部文件|*.*"_t,
+                          {.listFolder = ListFolderOf(host)});
     return chosen.empty() ? Text() : FsPathTextInFolders(chosen.front());
 }
 
@@ -76,7 +88,7 @@ void PathListCommands::InputPathList()
 
 void PathListCommands::ImportPathListFile()
 {
-    const Text file = ChooseTextFile(host_.window, "导入文本文件中路径列表："_t);
+    const Text file = ChooseTextFile(host_, "导入文本文件中路径列表："_t);
     if (!file.empty())
         AddPathListText(ReadListFile(file));
 }
@@ -114,8 +126,7 @@ void PathListCommands::InputNameListAndSearch()
 
 void PathListCommands::ImportNameListAndSearch()
 {
-    const Text file =
-        ChooseTextFile(host_.window, "导入文本文件中的文件名列表（搜索目录树中打勾的文件夹）："_t);
+    const Text file = ChooseTextFile(host_, "导入文本文件中的文件名列表（搜索目录树中打勾的文件夹）："_t);
     if (!file.empty())
         SearchFoldersForNames(Lines(ReadListFile(file)));
 }
@@ -168,8 +179,8 @@ void PathListCommands::SearchFoldersForNames(const std::vector<Text>& names)
         return;
     if (ShowMessage(NotFoundBoxText(notFound), kButtonsYesNo, "以下列表未找到："_t) != kButtonYes)
         return;
-    const std::string path =
-        ChooseFileToSave(host_.window, "保存未找到列表"_t, "txt文件|*.txt|全部文件|*.*"_t);
+    const std::string path = ChooseFileToSave(host_.window, "保存未找到列表"_t,
+                                              "txt文件|*.txt|全部文件|*.*"_t, "未找到列表.txt"_t);
     if (path.empty())
         return;
     // The dialog asked before an existing file is replaced.

@@ -176,7 +176,8 @@ void ListCommandsController::WirePathLists()
     connect(ui_.直接选择多个文件, &QAction::triggered, this, [this] {
         std::vector<Text> paths;
         for (const std::string& chosen :
-             ChooseFilesToOpen(window_, "选择多个文件路径以将其导入："_t, "全部文件|*.*"_t))
+             ChooseFilesToOpen(window_, "选择多个文件路径以将其导入："_t, "全部文件|*.*"_t,
+                               {.listFolder = parts_.treePane.SelectedFolder().fsPath}))
             paths.push_back(FsPathTextInFolders(chosen));
         if (!paths.empty())
             parts_.listView.AddPathsToList(paths, false, false);
@@ -285,5 +286,7 @@ void ListCommandsController::GoUpOneLevel()
 
 ExportListWindow* ListCommandsController::OpenExportWindow()
 {
-    return ::OpenExportWindow(store_, ui_.列表框, model_, window_);
+    ExportListWindow* window = ::OpenExportWindow(store_, ui_.列表框, model_, window_);
+    window->SetListFolder(parts_.treePane.SelectedFolder().fsPath);
+    return window;
 }

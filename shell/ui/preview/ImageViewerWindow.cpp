@@ -2,6 +2,7 @@
 
 #include "core/config/ConfigStore.h"
 #include "core/config/SettingsSection.h"
+#include "core/files/FolderNaming.h"
 #include "core/image/GifEncoder.h"
 #include "core/services/Messages.h"
 #include "core/text/PathParts.h"
@@ -353,6 +354,12 @@ void ImageViewerWindow::CopyPicture(bool shownSize)
 void ImageViewerWindow::SavePictureCopy(bool shownSize)
 {
     saveDialog_->title = shownSize ? "以当前尺寸保存图片副本："_t : "以原始尺寸保存图片副本："_t;
+    // A copy of the picture shown is proposed, in the folder chosen last (at first the picture's).
+    const Text folder = saveDialog_->fsPath.empty() ? PathFolderPart(path_, true)
+                                                    : FsPathTextInFolders(FsFolderOf(saveDialog_->fsPath));
+    const Text ownExtension = ExtensionOf(path_, true);
+    saveDialog_->fileName = folder + Text("/") + PathMainName(path_, true) + " - 副本"_t +
+                            (ownExtension.empty() ? Text() : Text(".") + ownExtension);
     if (!saveDialog_->Open())
         return;
     const QRect box = PictureBox();

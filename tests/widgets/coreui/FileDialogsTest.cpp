@@ -83,7 +83,8 @@ TEST(FolderPicker, OwnedByTheAskingWindowAndSpeaksChinese)
     EXPECT_EQ(parent, &owner);
     EXPECT_EQ(transientParent, owner.windowHandle());
     buttons.sort();
-    EXPECT_EQ(buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("确定")}));
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("取消"), QStringLiteral("新建文件夹(&N)"),
+                                    QStringLiteral("确定")}));
 }
 
 // Folders whose names are in GBK bytes, or in bytes valid in no encoding, are listed beside

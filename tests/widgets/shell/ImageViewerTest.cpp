@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMovie>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,35 @@ TEST(ImageViewer, WalksThePictureRowsAroundTheListsEnds)
     EXPECT_EQ(session.IniValue("图片浏览器"_t, "适合"_t), "真"_t);
     EXPECT_EQ(session.IniValue("图片浏览器"_t, "切换间隔"_t), Text("3000"));
     EXPECT_EQ(session.IniValue("图片浏览器"_t, "向上切换"_t), "真"_t);
+}
+
+// The save dialog proposes a copy of the picture beside it; once a copy was saved elsewhere, a
+// copy in that folder.
+TEST(ImageViewer, SavingProposesACopyOfThePictureInTheFolderChosenLast)
+{
+    TempDir files;
+    WritePicture(files / "p.png", 80, 60, "PNG");
+    std::filesystem::create_directory(files / "copies");
+    PreviewSession session({files / "p.png"});
+    ImageViewerWindow* viewer = OpenViewer(session, 0);
+    ASSERT_NE(viewer, nullptr);
+    auto proposal = [&](bool saving) {
+        QString name;
+        std::string folder;
+        WhenModalOpens([&, saving](QWidget* modal) {
+            name = modal->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"))->text();
+            auto* tree = modal->findChild<QTreeWidget*>(QStringLiteral("文件夹树"));
+            folder = AsFolderTreeItem(tree->currentItem())->FsPath();
+            if (saving)
+                AnswerFileDialog(modal, (files / "copies" / "q.png").string());
+            else
+                static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::keyClick(viewer, Qt::Key_L);
+        return std::make_pair(name, folder);
+    };
+    EXPECT_EQ(proposal(true), std::make_pair(QStringLiteral("p - 副本.png"), files.path().string()));
+    EXPECT_EQ(proposal(false), std::make_pair(QStringLiteral("p - 副本.png"), (files / "copies").string()));
 }
 
 TEST(ImageViewer, SavedCopiesTakeTheFormatOfTheirExtension)
