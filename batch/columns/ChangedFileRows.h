@@ -1,0 +1,41 @@
+#pragma once
+// The rows of the files a run changed (contents, times or attributes), so that at the run's end
+// every row of the list that names one of those files shows it as it is: a row the run left out,
+// a row it left alone or that failed, and a row whose file a later row changed again (the file
+// listed twice, two hard links, a link and its target). A column shows the row it changes the
+// file through itself; only the other rows are read here.
+//
+// A row is taken for its file by the file's device and inode at the run's end. The rows the run
+// did not change are read once each, at the end; a row it changed is read there too unless its
+// column knew the file (times and attributes leave the inode as it was; a rewrite by rename
+// does not).
+
+#include "batch/run/FileListAccess.h"
+#include "platform/FileTimesByName.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+class ChangedFileRows {
+public:
+    // Room for the notes of a run of `rows` rows.
+    void Reserve(std::size_t rows) { changed_.reserve(rows); }
+
+    // The run changed the file of list row `row`; `file`, where the column knows it, is the file's
+    // device and inode as the change left them. Rows come in the order the run changed them.
+    void Note(int row, std::optional<platform::FileNode> file = std::nullopt);
+
+    // At the run's end: every row of `list` that names a file the run changed, apart from the row
+    // of the file's last change, shows the file's size, times and attributes as they are now.
+    // `changesAlike`: every change gives a file the same times or attributes, so the rows of a
+    // file's earlier changes show what its last change left.
+    void ShowOtherRows(FileListAccess& list, bool changesAlike);
+
+private:
+    struct Changed {
+        int row = 0;
+        std::optional<platform::FileNode> file;
+    };
+    std::vector<Changed> changed_;
+};
