@@ -38,7 +38,7 @@ public:
         platform::FileNode file;
         run.list.SetCellText(item.row, kColumnAttributes, AttributeText(ReadAttributes(item, file)));
         if (file.inode != 0)
-            item.changedFile = file;
+            item.changedFile = FileChange{file, file};
         if (!item.transferred)
             run.undo.Add(
                 AttributeUndoEntry{item.path, static_cast<std::uint8_t>(before & 0xff), item.fsPath, old});

@@ -71,9 +71,9 @@ void ShowRowAfresh(FileListAccess& list, int row)
 
 }  // namespace
 
-void ChangedFileRows::Note(int row, std::optional<platform::FileNode> file)
+void ChangedFileRows::Note(int row, std::optional<FileChange> change)
 {
-    changed_.push_back({row, file});
+    changed_.push_back({row, change});
 }
 
 void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
@@ -96,40 +96,63 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
         others.push_back(row);
     }
     if (others.empty() && changesAlike)
-        return;                        // the usual run of a whole list: nothing to read
-    std::vector<std::size_t> unknown;  // the changes whose file the column did not know
-    for (std::size_t i = 0; i < changed_.size(); ++i)
-        if (!changed_[i].file)
+        return;  // the usual run of a whole list: nothing to read
+
+    // Each change's files: before (where known) and after, with the change's place in the run. A
+    // file the column did not know is read now: its last state stands for it after every change.
+    struct Sighting {
+        platform::FileNode file;
+        std::size_t change = 0;
+        bool after = false;
+    };
+    std::vector<Sighting> sightings;
+    sightings.reserve(2 * changed_.size());
+    std::vector<std::size_t> unknown;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (const std::optional<FileChange>& change = changed_[i].file) {
+            sightings.push_back({change->before, i, false});
+            sightings.push_back({change->after, i, true});
+        } else {
             unknown.push_back(i);
+        }
+    }
     ReadNodes(
-        list, unknown.size(), [&](std::size_t i) { return changed_[unknown[i]].row; },
-        [&](std::size_t i, const platform::FileNode& node) { changed_[unknown[i]].file = node; });
-
-    // The changes by file, each file's in the order they were made: the last one's row shows the
-    // file as that change left it, the rows of the earlier ones are stale.
-    std::vector<int> stale;
-    std::vector<std::pair<platform::FileNode, int>> files;  // (file, row)
-    files.reserve(changed_.size());
-    for (const Changed& change : changed_)
-        if (change.file)
-            files.emplace_back(*change.file, change.row);
-    if (files.empty())
+        list, unknown.size(), [&](std::size_t k) { return changed_[unknown[k]].row; },
+        [&](std::size_t k, const platform::FileNode& node) {
+            sightings.push_back({node, unknown[k], true});
+        });
+    if (sightings.empty())
         return;
-    std::stable_sort(files.begin(), files.end(),
-                     [](const auto& a, const auto& b) { return NodeLess(a.first, b.first); });
-    if (!changesAlike)
-        for (std::size_t i = 0; i + 1 < files.size(); ++i)
-            if (SameNode(files[i].first, files[i + 1].first))
-                stale.push_back(files[i].second);
+    std::sort(sightings.begin(), sightings.end(), [](const Sighting& a, const Sighting& b) {
+        return SameNode(a.file, b.file) ? a.change < b.change : NodeLess(a.file, b.file);
+    });
+
+    // A change's row is stale where a later change met the file it left.
+    std::vector<int> stale;
+    std::vector<platform::FileNode> leftFiles;  // the files the changes left, in order
+    for (std::size_t first = 0; first < sightings.size();) {
+        std::size_t end = first + 1;
+        while (end < sightings.size() && SameNode(sightings[end].file, sightings[first].file))
+            ++end;
+        const std::size_t lastChange = sightings[end - 1].change;
+        bool left = false;
+        for (std::size_t k = first; k < end; ++k) {
+            if (!sightings[k].after)
+                continue;
+            left = true;
+            if (!changesAlike && sightings[k].change < lastChange)
+                stale.push_back(changed_[sightings[k].change].row);
+        }
+        if (left)
+            leftFiles.push_back(sightings[first].file);
+        first = end;
+    }
 
     ReadNodes(
-        list, others.size(), [&](std::size_t i) { return others[i]; },
-        [&](std::size_t i, const platform::FileNode& node) {
-            const auto found =
-                std::lower_bound(files.begin(), files.end(), node,
-                                 [](const auto& a, const auto& b) { return NodeLess(a.first, b); });
-            if (found != files.end() && SameNode(found->first, node))
-                stale.push_back(others[i]);
+        list, others.size(), [&](std::size_t k) { return others[k]; },
+        [&](std::size_t k, const platform::FileNode& node) {
+            if (std::binary_search(leftFiles.begin(), leftFiles.end(), node, NodeLess))
+                stale.push_back(others[k]);
         });
 
     std::sort(stale.begin(), stale.end());

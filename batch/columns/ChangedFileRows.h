@@ -5,10 +5,10 @@
 // listed twice, two hard links, a link and its target). A column shows the row it changes the
 // file through itself; only the other rows are read here.
 //
-// A row is taken for its file by the file's device and inode at the run's end. The rows the run
-// did not change are read once each, at the end; a row it changed is read there too unless its
-// column knew the file (times and attributes leave the inode as it was; a rewrite by rename
-// does not).
+// A row is taken for its file by the file's device and inode. The rows the run did not change are
+// read once each, at the end. A row it changed is read there too, unless its column knew the file
+// before and after its change (a rewrite by rename puts a new inode in the old one's place): a
+// change whose file was an earlier change's result makes that earlier row stale.
 
 #include "batch/run/FileListAccess.h"
 #include "platform/FileTimesByName.h"
@@ -17,14 +17,20 @@
 #include <optional>
 #include <vector>
 
+// The device and inode of a file before and after one change of it.
+struct FileChange {
+    platform::FileNode before;
+    platform::FileNode after;
+};
+
 class ChangedFileRows {
 public:
     // Room for the notes of a run of `rows` rows.
     void Reserve(std::size_t rows) { changed_.reserve(rows); }
 
-    // The run changed the file of list row `row`; `file`, where the column knows it, is the file's
-    // device and inode as the change left them. Rows come in the order the run changed them.
-    void Note(int row, std::optional<platform::FileNode> file = std::nullopt);
+    // The run changed the file of list row `row`; `change`, where the column knows it, is the
+    // file's device and inode before and after. Rows come in the order the run changed them.
+    void Note(int row, std::optional<FileChange> change = std::nullopt);
 
     // At the run's end: every row of `list` that names a file the run changed, apart from the row
     // of the file's last change, shows the file's size, times and attributes as they are now.
@@ -35,7 +41,7 @@ public:
 private:
     struct Changed {
         int row = 0;
-        std::optional<platform::FileNode> file;
+        std::optional<FileChange> file;
     };
     std::vector<Changed> changed_;
 };

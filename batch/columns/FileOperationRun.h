@@ -38,9 +38,9 @@
 // row's room (its texts, its job) serves a later row, and an operation can do without copies of
 // the cells' texts.
 
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/run/BatchRun.h"
 #include "batch/run/RowResult.h"
-#include "platform/FileTimesByName.h"
 
 #include <memory>
 #include <optional>
@@ -59,9 +59,9 @@ struct FileOperationItem {
     // A preview with a target folder: the path the item's copy would get, which the row shows
     // unless the operation's result has a text of its own. Empty without a target folder.
     Text targetPath;
-    // Set by an operation that changed the item and knows its file's device and inode as the change
-    // left them (ChangedFileRows then need not read them); cleared by the walk after each row.
-    std::optional<platform::FileNode> changedFile;
+    // Set by an operation that changed the item and knows its file's device and inode before and
+    // after (ChangedFileRows then need not read them); cleared by the walk after each row.
+    std::optional<FileChange> changedFile;
 };
 
 // How a column's operation takes part in the walk.

@@ -379,7 +379,7 @@ public:
         run.list.SetRowTimes(item.row, shown, marks);
         if (shown.modified || shown.accessed) {
             // Setting times leaves the file the one that was read.
-            item.changedFile = *job->ReadNode();
+            item.changedFile = FileChange{*job->ReadNode(), *job->ReadNode()};
             if (!item.transferred)
                 // The list copies the path: the job's room for it serves a later row.
                 run.undo.ListFor<TimeUndoEntry>().push_back(job->fsPath, job->before, job->left);
