@@ -55,10 +55,12 @@ void ReadNodes(const FileListAccess& list, std::size_t count, const RowAt& rowAt
     }
 }
 
-// The row shows its item's size, times and attributes as they are now.
-void ShowRowAfresh(FileListAccess& list, int row)
+// The row shows its item's size and times as they are now, and with `attributesToo` its attributes.
+void ShowRowAfresh(FileListAccess& list, int row, bool attributesToo)
 {
     list.RefreshRowDetails(row);
+    if (!attributesToo)
+        return;
     const std::string fsPath = list.RowFsPath(row);
     struct stat status {};
     if (::stat(fsPath.c_str(), &status) != 0)
@@ -76,8 +78,9 @@ void ChangedFileRows::Note(int row, std::optional<FileChange> change)
     changed_.push_back({row, change});
 }
 
-void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
+void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
 {
+    const bool sameForEveryFile = kind == FileChangeKind::SameTimesOrAttributes;
     const int rowCount = list.RowCount();
     std::erase_if(changed_,
                   [rowCount](const Changed& change) { return change.row < 0 || change.row >= rowCount; });
@@ -95,11 +98,13 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
             continue;
         others.push_back(row);
     }
-    if (others.empty() && changesAlike)
+    if (others.empty() && sameForEveryFile)
         return;  // the usual run of a whole list: nothing to read
 
     // Each change's files: before (where known) and after, with the change's place in the run. A
-    // file the column did not know is read now: its last state stands for it after every change.
+    // file the column did not know is read now: its last state stands for it after every change,
+    // and its row is shown afresh (the undo record's look at what the run left may have moved the
+    // file's access time since the row was shown).
     struct Sighting {
         platform::FileNode file;
         std::size_t change = 0;
@@ -121,14 +126,14 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
         [&](std::size_t k, const platform::FileNode& node) {
             sightings.push_back({node, unknown[k], true});
         });
-    if (sightings.empty())
-        return;
+    std::vector<int> stale;
+    for (const std::size_t change : unknown)
+        stale.push_back(changed_[change].row);
     std::sort(sightings.begin(), sightings.end(), [](const Sighting& a, const Sighting& b) {
         return SameNode(a.file, b.file) ? a.change < b.change : NodeLess(a.file, b.file);
     });
 
     // A change's row is stale where a later change met the file it left.
-    std::vector<int> stale;
     std::vector<platform::FileNode> leftFiles;  // the files the changes left, in order
     for (std::size_t first = 0; first < sightings.size();) {
         std::size_t end = first + 1;
@@ -140,7 +145,7 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
             if (!sightings[k].after)
                 continue;
             left = true;
-            if (!changesAlike && sightings[k].change < lastChange)
+            if (!sameForEveryFile && sightings[k].change < lastChange)
                 stale.push_back(changed_[sightings[k].change].row);
         }
         if (left)
@@ -148,6 +153,8 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
         first = end;
     }
 
+    if (leftFiles.empty())
+        others.clear();
     ReadNodes(
         list, others.size(), [&](std::size_t k) { return others[k]; },
         [&](std::size_t k, const platform::FileNode& node) {
@@ -158,5 +165,5 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, bool changesAlike)
     std::sort(stale.begin(), stale.end());
     stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
     for (const int row : stale)
-        ShowRowAfresh(list, row);
+        ShowRowAfresh(list, row, sameForEveryFile);
 }

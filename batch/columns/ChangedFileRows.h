@@ -3,12 +3,12 @@
 // every row of the list that names one of those files shows it as it is: a row the run left out,
 // a row it left alone or that failed, and a row whose file a later row changed again (the file
 // listed twice, two hard links, a link and its target). A column shows the row it changes the
-// file through itself; only the other rows are read here.
+// file through itself; here the other rows are read, and that row again where its look may be old.
 //
 // A row is taken for its file by the file's device and inode. The rows the run did not change are
-// read once each, at the end. A row it changed is read there too, unless its column knew the file
-// before and after its change (a rewrite by rename puts a new inode in the old one's place): a
-// change whose file was an earlier change's result makes that earlier row stale.
+// read once each, at the end. A row it changed is read there too, and shown afresh, unless its
+// column knew the file before and after its change (a rewrite by rename puts a new inode in the
+// old one's place): a change whose file was an earlier change's result makes that earlier row stale.
 
 #include "batch/run/FileListAccess.h"
 #include "platform/FileTimesByName.h"
@@ -23,6 +23,15 @@ struct FileChange {
     platform::FileNode after;
 };
 
+// What the changes of a run change.
+enum class FileChangeKind {
+    // Contents, rewritten (attributes stay): a later change of a file leaves its earlier rows old.
+    Contents,
+    // The same times or attributes given to every file: a file's earlier rows show what its
+    // later change left.
+    SameTimesOrAttributes,
+};
+
 class ChangedFileRows {
 public:
     // Room for the notes of a run of `rows` rows.
@@ -33,10 +42,9 @@ public:
     void Note(int row, std::optional<FileChange> change = std::nullopt);
 
     // At the run's end: every row of `list` that names a file the run changed, apart from the row
-    // of the file's last change, shows the file's size, times and attributes as they are now.
-    // `changesAlike`: every change gives a file the same times or attributes, so the rows of a
-    // file's earlier changes show what its last change left.
-    void ShowOtherRows(FileListAccess& list, bool changesAlike);
+    // of the file's last change, shows the file's size and times (and attributes, where the run set
+    // them) as they are now.
+    void ShowOtherRows(FileListAccess& list, FileChangeKind kind);
 
 private:
     struct Changed {

@@ -389,7 +389,8 @@ bool RunFileOperation(BatchRun& run, FileOperation& operation)
         RunInBatches(run, operation, traits, changed);
     else
         RunRowByRow(run, operation, traits, changed);
-    changed.ShowOtherRows(run.list, !traits.rewritesContent);
+    changed.ShowOtherRows(
+        run.list, traits.rewritesContent ? FileChangeKind::Contents : FileChangeKind::SameTimesOrAttributes);
     if (!run.preview && traits.rewritesContent)
         FitDetailColumns(run.list);
     return true;

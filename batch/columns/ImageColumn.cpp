@@ -119,7 +119,7 @@ bool RunImageColumn(BatchRun& run)
             break;
     }
     if (!run.preview) {
-        changed.ShowOtherRows(run.list, false);
+        changed.ShowOtherRows(run.list, FileChangeKind::Contents);
         FitDetailColumns(run.list);
     }
     return true;
