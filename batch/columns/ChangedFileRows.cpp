@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -107,7 +105,7 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     // file's access time since the row was shown).
     struct Sighting {
         platform::FileNode file;
-        std::size_t change = 0;
+        std::uint32_t change = 0;  // into changed_
         bool after = false;
     };
     std::vector<Sighting> sightings;
@@ -115,8 +113,8 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     std::vector<std::size_t> unknown;
     for (std::size_t i = 0; i < changed_.size(); ++i) {
         if (const std::optional<FileChange>& change = changed_[i].file) {
-            sightings.push_back({change->before, i, false});
-            sightings.push_back({change->after, i, true});
+            sightings.push_back({change->before, static_cast<std::uint32_t>(i), false});
+            sightings.push_back({change->after, static_cast<std::uint32_t>(i), true});
         } else {
             unknown.push_back(i);
         }
@@ -124,7 +122,7 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     ReadNodes(
         list, unknown.size(), [&](std::size_t k) { return changed_[unknown[k]].row; },
         [&](std::size_t k, const platform::FileNode& node) {
-            sightings.push_back({node, unknown[k], true});
+            sightings.push_back({node, static_cast<std::uint32_t>(unknown[k]), true});
         });
     std::vector<int> stale;
     for (const std::size_t change : unknown)
