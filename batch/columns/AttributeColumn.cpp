@@ -18,13 +18,16 @@ class AttributeOperation : public FileOperation {
 public:
     explicit AttributeOperation(int attributes) : attributes_(attributes & kSettableBits) {}
 
+    FileOperationTraits Traits() const override { return {.changesMetadata = true}; }
+
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
             return {};
         platform::AttributeState old;
         int error = platform::ReadAttributeState(item.fsPath, old);
-        const int before = error ? 0 : ReadAttributes(item);
+        platform::FileNode unused;
+        const int before = error ? 0 : ReadAttributes(item, unused);
         if (!error)
             error = platform::SetFileAttributes(item.fsPath, attributes_);
         if (error) {
@@ -32,7 +35,10 @@ public:
             return RowResult::Failed(FailureReasonOf(error));
         }
         // What the item reads as now: a name starting with "." stays hidden, a folder a folder.
-        run.list.SetCellText(item.row, kColumnAttributes, AttributeText(ReadAttributes(item)));
+        platform::FileNode file;
+        run.list.SetCellText(item.row, kColumnAttributes, AttributeText(ReadAttributes(item, file)));
+        if (file.inode != 0)
+            item.changedFile = FileChange{file, file};
         if (!item.transferred)
             run.undo.Add(
                 AttributeUndoEntry{item.path, static_cast<std::uint8_t>(before & 0xff), item.fsPath, old});
@@ -40,11 +46,14 @@ public:
     }
 
 private:
-    static int ReadAttributes(const FileOperationItem& item)
+    // The item's attributes, and into `file` its device and inode (left as they are when it cannot
+    // be read).
+    static int ReadAttributes(const FileOperationItem& item, platform::FileNode& file)
     {
         struct stat st {};
         if (::stat(item.fsPath.c_str(), &st) != 0)
             return 0;
+        file = {st.st_dev, st.st_ino};
         return platform::ReadFileAttributes(item.fsPath, st.st_mode, SplitFsPath(item.fsPath).second);
     }
 

@@ -1,11 +1,14 @@
 #include "batch/columns/FileOperationRun.h"
 
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/fileops/MoveOrCopy.h"
 #include "batch/run/RowMarks.h"
 #include "batch/run/SizeColumn.h"
 #include "core/text/FtpPathText.h"
 #include "core/threads/JobPipeline.h"
 #include "platform/FsPath.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -76,14 +79,17 @@ void FillLocalItem(BatchRun& run, FileOperationItem& item)
 
 // An execution's row as its result says: the failure line, the file's new size and times after
 // a rewrite, and the mark unless the operation writes its own.
-void SettleExecutedRow(BatchRun& run, const FileOperationItem& item, const RowResult& result,
-                       const FileOperationTraits& traits)
+void SettleExecutedRow(BatchRun& run, FileOperationItem& item, const RowResult& result,
+                       const FileOperationTraits& traits, ChangedFileRows& changed)
 {
     if (result.outcome == RowOutcome::Failed)
         run.RecordFailure(item.path, result.reason);
     if (traits.rewritesContent && !traits.showsOwnDetails && result.outcome == RowOutcome::Done &&
         !item.isFolder)
         run.list.RefreshRowDetails(item.row);
+    if ((traits.rewritesContent || traits.changesMetadata) && result.outcome == RowOutcome::Done)
+        changed.Note(item.row, item.changedFile);
+    item.changedFile.reset();
     if (traits.writesOwnMark)
         return;
     run.list.SetCellText(item.row, kColumnPreview, ExecutionMark(result));
@@ -106,7 +112,8 @@ bool PathItemOfRow(BatchRun& run, int i, FileOperationItem& item, bool& ftp)
     return true;
 }
 
-void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits,
+                 ChangedFileRows& changed)
 {
     const bool hasTarget = !run.options.targetFolder.empty();
     // An execution without a target folder whose operation reads no cells: a row costs no copy of
@@ -159,7 +166,7 @@ void RunRowByRow(BatchRun& run, FileOperation& operation, const FileOperationTra
         } else {
             if (byPathAlone && result.outcome == RowOutcome::Failed)
                 item.path = RowFullPath(run.list, item.row);  // the failure line's
-            SettleExecutedRow(run, item, result, traits);
+            SettleExecutedRow(run, item, result, traits, changed);
         }
         if (result.endsRun || !run.AfterRow(i))
             break;
@@ -206,8 +213,8 @@ bool FillSplitRow(BatchRun& run, const FileOperationTraits& traits, SplitRow& ro
 // Completes a split row whose steps are over. After the run was told to end (`ending`), a job
 // that was performed is still completed (its file changed: undo must know), the others are
 // cleared. True when the run is to end after this row.
-bool SettleSplitRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits, SplitRow& row,
-                    bool performed, bool ending)
+bool SettleSplitRow(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits,
+                    ChangedFileRows& changed, SplitRow& row, bool performed, bool ending)
 {
     if (row.ftp || (row.job ? !performed : ending)) {
         run.list.SetCellText(row.item.row, kColumnPreview, Text());
@@ -216,7 +223,7 @@ bool SettleSplitRow(BatchRun& run, FileOperation& operation, const FileOperation
     const RowResult result = operation.Complete(run, row.item, row.job.get());
     if (result.outcome == RowOutcome::Failed && !traits.stepsReadCells)
         row.item.path = RowFullPath(run.list, row.item.row);  // the failure line's
-    SettleExecutedRow(run, row.item, result, traits);
+    SettleExecutedRow(run, row.item, result, traits, changed);
     if (ending) {
         run.CountRowDoneAfterEnd();
         return false;
@@ -224,7 +231,8 @@ bool SettleSplitRow(BatchRun& run, FileOperation& operation, const FileOperation
     return result.endsRun || !run.AfterRow(row.index);
 }
 
-void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits,
+              ChangedFileRows& changed)
 {
     JobPipeline<SplitRow>::Work finish;
     if (traits.finishingThread) {
@@ -254,7 +262,7 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
     };
     bool ending = false;
     const auto settleOldest = [&](SplitRow& row, bool performed) {
-        if (SettleSplitRow(run, operation, traits, row, performed, ending)) {
+        if (SettleSplitRow(run, operation, traits, changed, row, performed, ending)) {
             ending = true;
             pipeline.Stop();
         }
@@ -297,7 +305,8 @@ void RunSplit(BatchRun& run, FileOperation& operation, const FileOperationTraits
 // The split steps on the run's own thread, kSplitBatch rows at a time: the rows prepared, their
 // jobs performed together, then each finished and completed in row order. A row's working mark is
 // set only where the steps read cells: a batch is done before the list is painted again.
-void RunInBatches(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits)
+void RunInBatches(BatchRun& run, FileOperation& operation, const FileOperationTraits& traits,
+                  ChangedFileRows& changed)
 {
     std::vector<SplitRow> batch(kSplitBatch);
     std::vector<FileOperationJob*> jobs;
@@ -330,7 +339,7 @@ void RunInBatches(BatchRun& run, FileOperation& operation, const FileOperationTr
             SplitRow& row = batch[k];
             if (row.job)
                 row.job->Finish();
-            ending = SettleSplitRow(run, operation, traits, row, true, ending) || ending;
+            ending = SettleSplitRow(run, operation, traits, changed, row, true, ending) || ending;
             if (!traits.stepsReadCells)
                 row.item.path.clear();  // the steps of a later row get none
         }
@@ -371,12 +380,17 @@ bool RunFileOperation(BatchRun& run, FileOperation& operation)
     if (traits.copyMode)
         run.undo.copyMode = *traits.copyMode;
     const bool split = !run.preview && run.options.targetFolder.empty();
+    ChangedFileRows changed;
+    if (!run.preview && (traits.rewritesContent || traits.changesMetadata))
+        changed.Reserve(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     if (split && traits.workers > 0)
-        RunSplit(run, operation, traits);
+        RunSplit(run, operation, traits, changed);
     else if (split && traits.performsInBatches)
-        RunInBatches(run, operation, traits);
+        RunInBatches(run, operation, traits, changed);
     else
-        RunRowByRow(run, operation, traits);
+        RunRowByRow(run, operation, traits, changed);
+    changed.ShowOtherRows(
+        run.list, traits.rewritesContent ? FileChangeKind::Contents : FileChangeKind::SameTimesOrAttributes);
     if (!run.preview && traits.rewritesContent)
         FitDetailColumns(run.list);
     return true;

@@ -17,7 +17,11 @@
 // - the stop button, the progress bar and the automatic preview's limit between rows;
 // - in an execution of an operation that rewrites contents, a row that is done shows its file's
 //   new size and times, as a renamed row shows its new name. Row icons follow the row's path by
-//   themselves.
+//   themselves;
+// - in an execution of an operation that changes its items (contents, times or attributes), the
+//   other rows that name an item it changed (the item listed twice, another hard link, a link and
+//   its target, also rows the run left out) show it as the run left it at the run's end
+//   (ChangedFileRows).
 //
 // An operation that records undo entries records them only for items that were not transferred:
 // a transferred item's change is the copy, which undo removes.
@@ -34,6 +38,7 @@
 // row's room (its texts, its job) serves a later row, and an operation can do without copies of
 // the cells' texts.
 
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/run/BatchRun.h"
 #include "batch/run/RowResult.h"
 
@@ -54,6 +59,9 @@ struct FileOperationItem {
     // A preview with a target folder: the path the item's copy would get, which the row shows
     // unless the operation's result has a text of its own. Empty without a target folder.
     Text targetPath;
+    // Set by an operation that changed the item and knows its file's device and inode before and
+    // after (ChangedFileRows then need not read them); cleared by the walk after each row.
+    std::optional<FileChange> changedFile;
 };
 
 // How a column's operation takes part in the walk.
@@ -63,6 +71,10 @@ struct FileOperationTraits {
     // The operation rewrites the contents of files: the size and times of each row it did are
     // read again.
     bool rewritesContent = false;
+    // The operation changes the times or attributes of the items it is done with (an operation that
+    // rewrites contents changes them too): at the run's end, the other rows that name one of them
+    // show it afresh.
+    bool changesMetadata = false;
     // With rewritesContent: the operation shows the new size and times of each row it did itself
     // (Complete or Apply), from what its rewrite saw of the file.
     bool showsOwnDetails = false;

@@ -260,6 +260,7 @@ public:
         // rows to each other only take turns on it and wake each other: there the run's own
         // thread reads the times of a batch of rows in one call, then sets each.
         return {.writesOwnMark = true,
+                .changesMetadata = true,
                 .workers = workers_,
                 .finishingThread = workers_ > 0,
                 .stepsReadCells = false,
@@ -376,9 +377,13 @@ public:
                            : anySet          ? DoneMark()
                                              : Text();
         run.list.SetRowTimes(item.row, shown, marks);
-        if ((shown.modified || shown.accessed) && !item.transferred)
-            // The list copies the path: the job's room for it serves a later row.
-            run.undo.ListFor<TimeUndoEntry>().push_back(job->fsPath, job->before, job->left);
+        if (shown.modified || shown.accessed) {
+            // Setting times leaves the file the one that was read.
+            item.changedFile = FileChange{*job->ReadNode(), *job->ReadNode()};
+            if (!item.transferred)
+                // The list copies the path: the job's room for it serves a later row.
+                run.undo.ListFor<TimeUndoEntry>().push_back(job->fsPath, job->before, job->left);
+        }
         if (!reasons.empty())
             return RowResult::Failed(reasons);
         if (marks.empty())

@@ -1,5 +1,6 @@
 #include "batch/columns/ImageColumn.h"
 
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/columns/ImageTransform.h"
 #include "batch/fileops/PlaceNewFile.h"
 #include "batch/run/FailureReason.h"
@@ -22,7 +23,8 @@ void Fail(BatchRun& run, int row, const Text& path, const Text& reason)
 }
 
 // Saves one converted picture and records it for undo.
-void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, const ImageOutcome& outcome)
+void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, const ImageOutcome& outcome,
+                 ChangedFileRows& changed)
 {
     const Text path = RowFullPath(run.list, row);
     const std::string fsPath = run.list.RowFsPath(row);
@@ -42,6 +44,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         if (entry.keptOriginal)
             run.undo.Add(std::move(entry));
         run.list.RefreshRowDetails(row);
+        changed.Note(row);
     } else {
         const std::string destination = JoinFsPath(SplitFsPath(fsPath).first, outcome.newName.ToFsName());
         NewFilePlacement placement(destination, &run.undo.createdFolders);
@@ -66,6 +69,7 @@ void SavePicture(BatchRun& run, const ImageColumnSettings& settings, int row, co
         run.undo.Add(std::move(entry));
         run.list.SetRowFsPath(row, placed.finalPath);
         run.list.RefreshRowDetails(row);
+        changed.Note(row);  // a picture the duplicate prompt let it replace may be listed too
         // The new picture stays (and can be undone); the row says the source could not go.
         if (deleteError)
             return Fail(run, row, path, FailureReasonOf(deleteError));
@@ -83,6 +87,7 @@ bool RunImageColumn(BatchRun& run)
     const ImageColumnSettings& settings = *given;
     const bool textWatermark = settings.watermark && settings.textWatermark;
     WatermarkCache cache;
+    ChangedFileRows changed;
     for (int i = 1; i <= run.itemCount; ++i) {
         const int row = run.RowOfItem(i);
         const Text path = RowFullPath(run.list, row);
@@ -106,14 +111,16 @@ bool RunImageColumn(BatchRun& run)
             const ImageOutcome outcome =
                 DrawPictureOffThread(settings, fsPath, RowName(run.list, row), text, cache);
             if (outcome.ok)
-                SavePicture(run, settings, row, outcome);
+                SavePicture(run, settings, row, outcome, changed);
             else
                 Fail(run, row, path, outcome.reason);
         }
         if (!run.AfterRow(i))
             break;
     }
-    if (!run.preview)
+    if (!run.preview) {
+        changed.ShowOtherRows(run.list, FileChangeKind::Contents);
         FitDetailColumns(run.list);
+    }
     return true;
 }

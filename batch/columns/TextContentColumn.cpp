@@ -48,11 +48,11 @@ Text OldBytesKeptNote(const SafeRewrite& file)
 struct TextRewriteOutcome {
     RowResult result;
     std::optional<ContentUndoEntry> undo;
-    // The file as the rewrite opened it (a link at the path's end resolved), where it could: which
-    // file the row names.
+    // The file's device and inode as the rewrite opened it and as it left it, once it is placed.
     bool opened = false;
-    std::string openedPath;
-    struct stat openedStatus {};
+    bool openedWithOtherLinks = false;  // then rewritten in place
+    platform::FileNode openedFile;
+    std::optional<FileChange> change;
     // What the row shows of the file the rewrite put in place, where it knows (a rename).
     std::optional<platform::EntryStatus> placed;
     // The rewrite waits in the thread's RewriteBatch (SafeRewrite::queued): SettleQueued gives the
@@ -65,7 +65,8 @@ struct TextRewriteOutcome {
         result = {};
         undo.reset();
         opened = false;
-        openedPath.clear();
+        openedWithOtherLinks = false;
+        change.reset();
         placed.reset();
         queued = false;
         written.reset();
@@ -101,13 +102,13 @@ public:
         outcome.result = RewriteInto(path, fsPath, *file, insertion, keepUndo, outcome);
         if (file->targetStatus().st_ino != 0) {
             outcome.opened = true;
-            outcome.openedPath = file->targetPath();
-            outcome.openedStatus = file->targetStatus();
+            outcome.openedFile = {file->targetStatus().st_dev, file->targetStatus().st_ino};
+            outcome.openedWithOtherLinks = file->targetStatus().st_nlink > 1;
         }
         if (outcome.queued)
             return;
         if (outcome.result.outcome == RowOutcome::Done)
-            outcome.placed = file->placedEntry();
+            NotePlaced(*file, outcome);
         file.reset();
     }
 
@@ -124,12 +125,25 @@ public:
             if (outcome.undo)
                 outcome.undo->left =
                     RecordLeftContent(outcome.undo->fsPath, outcome.written, file->placedStatus());
-            outcome.placed = file->placedEntry();
+            NotePlaced(*file, outcome);
         }
         file.reset();
     }
 
 private:
+    // What the row shows of the placed file, and which file it is: a new one after a rename, the
+    // opened one where it was rewritten in place.
+    static void NotePlaced(const SafeRewrite& file, TextRewriteOutcome& outcome)
+    {
+        outcome.placed = file.placedEntry();
+        if (!outcome.opened)
+            return;
+        if (const struct stat* placed = file.placedStatus())
+            outcome.change = FileChange{outcome.openedFile, {placed->st_dev, placed->st_ino}};
+        else if (outcome.openedWithOtherLinks)
+            outcome.change = FileChange{outcome.openedFile, outcome.openedFile};
+    }
+
     RowResult RewriteInto(const Text& path, const std::string& fsPath, SafeRewrite& file,
                           const Text& insertion, bool keepUndo, TextRewriteOutcome& outcome)
     {
@@ -282,11 +296,8 @@ public:
     TextContentJob(RewriterPool& rewriters, bool keepUndo) : rewriters_(rewriters), keepUndo_(keepUndo) {}
     ~TextContentJob() override { OneFileAtATime::MarkDone(done_); }
 
-    // `earlierRows`: the rows of earlier claims of the row's file (taken; the job's room goes back).
-    void Ready(const FileOperationItem& item, Text insertion, OneFileAtATime::DoneFlag done,
-               std::vector<int>& earlierRows)
+    void Ready(const FileOperationItem& item, Text insertion, OneFileAtATime::DoneFlag done)
     {
-        earlierRowsOfFile.swap(earlierRows);
         OneFileAtATime::MarkDone(done_);  // the row before, also when it was never performed
         path_ = item.path;
         fsPath_ = item.fsPath;
@@ -308,8 +319,6 @@ public:
     const std::string& FsPath() const { return fsPath_; }
 
     TextRewriteOutcome outcome;
-    // The rows before this one that name its file: once it is rewritten they show it as it is.
-    std::vector<int> earlierRowsOfFile;
 
 private:
     RewriterPool& rewriters_;  // the operation's, which outlives its jobs
@@ -329,10 +338,9 @@ private:
 // nothing of the files, a batch of rows at a time, their files put in place together (RewriteBatch).
 class TextContentOperation : public FileOperation {
 public:
-    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine, std::size_t rows)
+    TextContentOperation(const TextContentSettings& settings, RenameEngine& engine)
         : s_(settings), engine_(engine), rewriters_(s_)
     {
-        files_.Reserve(rows);
         // A row's insertion is expanded before the earlier rows of its batch are rewritten: only
         // where it reads nothing of the file can that not tell.
         const int workers = RewriteWorkerCount();
@@ -366,8 +374,7 @@ public:
     }
 
     // One row after the other on the run's thread: no rewrite of an earlier row is still going, so
-    // nothing is claimed before the rewrite, and the rewrite's own opening of the file tells which
-    // file the row names (no look of its own at the path).
+    // nothing is claimed before the rewrite.
     RowResult Apply(BatchRun& run, FileOperationItem& item) override
     {
         if (run.preview)
@@ -376,13 +383,8 @@ public:
             return Complete(run, item, nullptr);
         if (!rowJob_)
             rowJob_ = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
-        earlierRows_.clear();
-        rowJob_->Ready(item, Insertion(item), nullptr, earlierRows_);
+        rowJob_->Ready(item, Insertion(item), nullptr);
         rowJob_->Perform();
-        const TextRewriteOutcome& outcome = rowJob_->outcome;
-        if (outcome.opened)
-            files_.NoteRowOfOpenedFile(outcome.openedPath, outcome.openedStatus, item.row,
-                                       rowJob_->earlierRowsOfFile);
         return Complete(run, item, rowJob_.get());
     }
 
@@ -395,17 +397,15 @@ public:
         if (!work)
             work = std::make_unique<TextContentJob>(rewriters_, s_.keepUndo);
         if (inBatches_) {
-            // The batch's jobs run one after the other on this thread: the rows of one file are
-            // told after each rewrite (Complete), as Apply tells them.
-            earlierRows_.clear();
-            static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), nullptr, earlierRows_);
+            // The batch's jobs run one after the other on this thread.
+            static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), nullptr);
             return;
         }
         // Placeholders may read the file: an earlier row's rewrite of it must have ended.
-        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath, item.row, earlierRows_);
+        OneFileAtATime::DoneFlag done = files_.Claim(item.fsPath);
         // this operation's jobs are all TextContentJobs; the insertion once a row, as a template's
         // counters count each row once
-        static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done), earlierRows_);
+        static_cast<TextContentJob*>(work.get())->Ready(item, Insertion(item), std::move(done));
     }
 
     RowResult Complete(BatchRun& run, FileOperationItem& item, FileOperationJob* work) override
@@ -414,22 +414,17 @@ public:
             return RowResult::Failed("不是文件"_t);
         auto* job = static_cast<TextContentJob*>(work);
         TextRewriteOutcome& outcome = job->outcome;
-        if (inBatches_ && outcome.opened)
-            files_.NoteRowOfOpenedFile(outcome.openedPath, outcome.openedStatus, item.row,
-                                       job->earlierRowsOfFile);
         if (outcome.undo && !item.transferred)
             run.undo.Add(std::move(*outcome.undo));
         outcome.undo.reset();
         // The row shows its file as the rewrite left it, from the rewrite's own look where it
-        // took one; the earlier rows of the same file (another name, the file listed again) show
-        // it so too.
+        // took one; the other rows of the same file are shown at the run's end (ChangedFileRows).
         if (outcome.result.outcome == RowOutcome::Done) {
             if (outcome.placed)
                 run.list.ShowRowDetails(item.row, *outcome.placed);
             else
                 run.list.RefreshRowDetails(item.row);
-            for (const int row : job->earlierRowsOfFile)
-                run.list.RefreshRowDetails(row);
+            item.changedFile = outcome.change;
         }
         return outcome.result;
     }
@@ -456,7 +451,6 @@ private:
     RenameEngine& engine_;
     RewriterPool rewriters_;
     OneFileAtATime files_;
-    std::vector<int> earlierRows_;            // room for the next row's, handed to its job
     std::unique_ptr<TextContentJob> rowJob_;  // Apply's, for one row after the other
     bool inBatches_ = false;
     std::optional<RewriteBatch> batch_;      // kept from batch to batch: it holds a ring
@@ -477,7 +471,6 @@ bool RunTextContentColumn(BatchRun& run)
         if (!run.preview)
             ExpectRecordedStates(static_cast<std::size_t>(std::max(run.itemCount, 0)));
     }
-    TextContentOperation operation(*settings, run.services.Engine(),
-                                   static_cast<std::size_t>(std::max(run.itemCount, 0)));
+    TextContentOperation operation(*settings, run.services.Engine());
     return RunFileOperation(run, operation);
 }

@@ -2,10 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -65,22 +63,6 @@ bool KnownByInode(const struct stat& st)
     return !S_ISDIR(st.st_mode) && st.st_nlink > 1;
 }
 
-std::uint64_t Mix(std::uint64_t h, std::uint64_t value)
-{
-    h ^= value + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-    return h;
-}
-
-std::uint64_t InodeHash(dev_t dev, ino_t ino)
-{
-    return Mix(Mix(1, dev), ino);
-}
-
-std::uint64_t NameHash(dev_t folderDev, ino_t folderIno, std::string_view name)
-{
-    return Mix(Mix(Mix(2, folderDev), folderIno), std::hash<std::string_view>()(name));
-}
-
 }  // namespace
 
 OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& target, const struct stat& st)
@@ -103,79 +85,9 @@ OneFileAtATime::FileKeys OneFileAtATime::KeysOf(const std::string& target, const
     return keys;
 }
 
-std::uint64_t OneFileAtATime::KeyHash(const FileKeys& keys)
-{
-    return keys.byInode ? InodeHash(keys.dev, keys.ino) : NameHash(keys.folderDev, keys.folderIno, keys.name);
-}
-
-void OneFileAtATime::Reserve(std::size_t rows)
-{
-    rowLinks_.reserve(rows);
-    std::size_t size = 64;
-    while (size < rows * 2)
-        size *= 2;
-    if (size > lastRowOfFile_.size()) {
-        std::vector<LastRow> old(size);
-        old.swap(lastRowOfFile_);
-        for (const LastRow& slot : old)
-            if (slot.link >= 0)
-                lastRowOfFile_[SlotOf(slot.fileHash)] = slot;
-    }
-}
-
-std::size_t OneFileAtATime::SlotOf(std::uint64_t fileHash) const
-{
-    // The finaliser of splitmix64: the mixed keys' low bits alone pick the slot.
-    std::uint64_t h = (fileHash ^ (fileHash >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
-    h ^= h >> 31;
-    const std::size_t mask = lastRowOfFile_.size() - 1;
-    for (std::size_t i = h & mask;; i = (i + 1) & mask)
-        if (lastRowOfFile_[i].link < 0 || lastRowOfFile_[i].fileHash == fileHash)
-            return i;
-}
-
-void OneFileAtATime::NoteRow(const FileKeys& keys, int row, std::vector<int>& earlierRows)
-{
-    earlierRows.clear();
-    if (keys.known)
-        NoteRow(KeyHash(keys), row, earlierRows);
-}
-
-void OneFileAtATime::NoteRow(std::uint64_t fileHash, int row, std::vector<int>& earlierRows)
-{
-    earlierRows.clear();
-    if ((filesNoted_ + 1) * 2 > lastRowOfFile_.size())
-        Reserve(std::max<std::size_t>(lastRowOfFile_.size(), rowLinks_.size() + 1));
-    LastRow& last = lastRowOfFile_[SlotOf(fileHash)];
-    if (last.link < 0) {
-        last.fileHash = fileHash;
-        ++filesNoted_;
-    }
-    for (int link = last.link; link >= 0; link = rowLinks_[static_cast<std::size_t>(link)].previous)
-        earlierRows.push_back(rowLinks_[static_cast<std::size_t>(link)].row);
-    std::reverse(earlierRows.begin(), earlierRows.end());
-    rowLinks_.push_back({row, last.link});
-    last.link = static_cast<int>(rowLinks_.size()) - 1;
-}
-
 OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath)
 {
     return ClaimKeys(KeysOf(fsPath));
-}
-
-OneFileAtATime::DoneFlag OneFileAtATime::Claim(const std::string& fsPath, int row,
-                                               std::vector<int>& earlierRows)
-{
-    const FileKeys keys = KeysOf(fsPath);
-    NoteRow(keys, row, earlierRows);
-    return ClaimKeys(keys);
-}
-
-void OneFileAtATime::NoteRowOfOpenedFile(const std::string& path, const struct stat& status, int row,
-                                         std::vector<int>& earlierRows)
-{
-    NoteRow(KeysOf(path, status), row, earlierRows);
 }
 
 OneFileAtATime::DoneFlag OneFileAtATime::ClaimKeys(const FileKeys& keys)

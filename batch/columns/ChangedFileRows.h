@@ -1,0 +1,55 @@
+#pragma once
+// The rows of the files a run changed (contents, times or attributes), so that at the run's end
+// every row of the list that names one of those files shows it as it is: a row the run left out,
+// a row it left alone or that failed, and a row whose file a later row changed again (the file
+// listed twice, two hard links, a link and its target). A column shows the row it changes the
+// file through itself; here the other rows are read, and that row again where its look may be old.
+//
+// A row is taken for its file by the file's device and inode. The rows the run did not change are
+// read once each, at the end. A row it changed is read there too, and shown afresh, unless its
+// column knew the file before and after its change (a rewrite by rename puts a new inode in the
+// old one's place): a change whose file was an earlier change's result makes that earlier row stale.
+
+#include "batch/run/FileListAccess.h"
+#include "platform/FileTimesByName.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+// The device and inode of a file before and after one change of it.
+struct FileChange {
+    platform::FileNode before;
+    platform::FileNode after;
+};
+
+// What the changes of a run change.
+enum class FileChangeKind {
+    // Contents, rewritten (attributes stay): a later change of a file leaves its earlier rows old.
+    Contents,
+    // The same times or attributes given to every file: a file's earlier rows show what its
+    // later change left.
+    SameTimesOrAttributes,
+};
+
+class ChangedFileRows {
+public:
+    // Room for the notes of a run of `rows` rows.
+    void Reserve(std::size_t rows) { changed_.reserve(rows); }
+
+    // The run changed the file of list row `row`; `change`, where the column knows it, is the
+    // file's device and inode before and after. Rows come in the order the run changed them.
+    void Note(int row, std::optional<FileChange> change = std::nullopt);
+
+    // At the run's end: every row of `list` that names a file the run changed, apart from the row
+    // of the file's last change, shows the file's size and times (and attributes, where the run set
+    // them) as they are now.
+    void ShowOtherRows(FileListAccess& list, FileChangeKind kind);
+
+private:
+    struct Changed {
+        int row = 0;
+        std::optional<FileChange> file;
+    };
+    std::vector<Changed> changed_;
+};
