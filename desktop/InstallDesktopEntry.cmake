@@ -51,4 +51,6 @@ set(entry "$ENV{DESTDIR}${entry_dir}/${zb_entry_name}")
 message(STATUS "Installing: ${entry}")
 file(READ "${zb_entry_template}" template)
 file(CONFIGURE OUTPUT "${entry}" CONTENT "${template}" @ONLY)
+# Readable by every user, as the files installed beside it, whatever the installer's umask.
+file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
