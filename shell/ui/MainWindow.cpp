@@ -10,11 +10,11 @@
 #include "core/files/FolderNaming.h"
 #include "core/services/Messages.h"
 #include "core/ui/Tooltips.h"
-#include "core/ui/WindowGeometry.h"
 #include "net/ftp/FtpSession.h"
 #include "platform/ShellOpen.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
+#include "shell/ui/FramedScreenFit.h"
 #include "shell/ui/MainTrayIcon.h"
 #include "shell/ui/controllers/BatchAreaController.h"
 #include "shell/ui/controllers/LayoutController.h"
@@ -212,19 +212,14 @@ void MainWindow::SetMainWindowTooltips()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // A window manager frames the window after it is shown: where the window was fitted to the
-    // screen, the frame must fit too (unless the window was resized meanwhile).
-    const SettingsController::ScreenFit& screenFit = settings_->ScreenFitAtLoad();
-    if (!firstActivationDone_ && screenFit.size.isValid())
-        QTimer::singleShot(200, this, [this] {
-            const SettingsController::ScreenFit& fit = settings_->ScreenFitAtLoad();
-            if (size() == fit.size)
-                FitWindowToScreen(this, fit.fill);
-        });
+    if (firstActivationDone_)
+        return;
+    // A window manager frames the window after it is shown: the frame must fit the screen too.
+    const SettingsController::ScreenFit& fit = settings_->ScreenFitAtLoad();
+    FitToScreenOnceFramed(this, fit.size, fit.fill);
     // The first showing stands for the first activation: a window on a display without a window
     // manager may never be activated.
-    if (!firstActivationDone_)
-        QTimer::singleShot(0, this, [this] { OnMainWindowFirstActivated(); });
+    QTimer::singleShot(0, this, [this] { OnMainWindowFirstActivated(); });
 }
 
 void MainWindow::OnMainWindowFirstActivated()

@@ -58,7 +58,9 @@ public:
             header->setSectionHidden(column, width == 0);
             if (width == 0)
                 continue;
-            const int exact = std::min(width, cap);
+            // Never narrower than the column's title: a mark (√) or a column asked for whose
+            // cells are empty (创建 after a time change that left it out) would cut the header.
+            const int exact = std::max(std::min(width, cap), header->sectionSizeHint(column));
             const int now = header->sectionSize(column);
             if (!burst)
                 header->resizeSection(column, exact);

@@ -154,14 +154,12 @@ void SettingsController::Load()
     LoadLayoutSection();
     // A first start (no stored size) fills the screen's free area, so the status bar shows on a
     // small screen; a stored place from a larger screen is brought inside this one. Either is
-    // done again once the window is framed (the window's showing).
+    // done again once the window is framed (the window's showing): a place that fitted without a
+    // frame may not fit with one.
     const bool placeStored = WindowPlacementStored(store_, MainWindowPlacementName());
     LoadWindowGeometry(store_, window_, MainWindowPlacementName());
-    const QRect stored = window_->geometry();
     FitWindowToScreen(window_, !placeStored);
-    screenFit_ = {};
-    if (!placeStored || window_->geometry() != stored)
-        screenFit_ = {window_->size(), !placeStored};
+    screenFit_ = {window_->size(), !placeStored};
     parts_.filter.ApplyFilterEngineChoice(false);
 }
 

@@ -41,9 +41,8 @@ public:
     void Load();
     void Save();
 
-    // The size the load's fit to the screen gave the window (none when it was left alone), and
-    // whether it filled the screen (a first start): the fit is done again once the window is
-    // framed.
+    // The size the load's fit to the screen gave the window, and whether it filled the screen (a
+    // first start): the fit is done again once the window is framed, unless it was resized since.
     struct ScreenFit {
         QSize size;
         bool fill = false;
