@@ -4,7 +4,6 @@
 #include "core/config/SettingsSection.h"
 
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -113,14 +112,4 @@ void FitWindowToScreen(QWidget* window, bool fill)
     at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
     if (at != window->frameGeometry().topLeft())
         window->move(at);
-}
-
-void FitWindowToScreenOnceFramed(QWidget* window)
-{
-    // The frame comes with the window manager's answer to the showing; a fifth of a second is
-    // what the main window allows it too.
-    QTimer::singleShot(200, window, [window] {
-        if (window->isVisible())
-            FitWindowToScreen(window, false);
-    });
 }

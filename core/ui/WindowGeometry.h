@@ -18,9 +18,6 @@ bool WindowPlacementStored(ConfigStore& store, const Text& name = Text());
 // Keeps a window, frame included, inside the available area of its screen (the desktop without
 // its panels). With `fill` the window takes that whole area (a first start, no stored place);
 // otherwise a window larger than the area is shrunk and one reaching past it moved in. The frame
-// is known only once a window manager framed the shown window; call it again then.
+// is known only once a window manager framed the shown window; call it again then
+// (core/ui/FramedScreenFit.h waits for that).
 void FitWindowToScreen(QWidget* window, bool fill);
-// Fits the window into the available area (as above, without fill) once more a moment after it
-// was shown, when a window manager has framed it: a fit before the showing knew no frame, so the
-// frame could reach past the screen's edge. Call it from the window's showEvent.
-void FitWindowToScreenOnceFramed(QWidget* window);

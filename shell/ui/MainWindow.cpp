@@ -14,7 +14,7 @@
 #include "platform/ShellOpen.h"
 #include "shell/CommandLine.h"
 #include "shell/FirstStartNotice.h"
-#include "shell/ui/FramedScreenFit.h"
+#include "core/ui/FramedScreenFit.h"
 #include "shell/ui/MainTrayIcon.h"
 #include "shell/ui/controllers/BatchAreaController.h"
 #include "shell/ui/controllers/LayoutController.h"

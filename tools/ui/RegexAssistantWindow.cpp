@@ -7,6 +7,7 @@
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/WindowControls.h"
+#include "core/ui/FramedScreenFit.h"
 #include "core/ui/WindowGeometry.h"
 #include "platform/ShellOpen.h"
 #include "tools/regex/HelpPages.h"
@@ -223,7 +224,7 @@ void RegexAssistantWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The fit at the start knew no frame: the framed window, title bar and all, must fit the
     // screen too (its form is taller than a small screen).
-    FitWindowToScreenOnceFramed(this);
+    FitToScreenOnceFramed(this);
 }
 
 void RegexAssistantWindow::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 #include "core/ui/EditBoxText.h"
 #include "core/ui/OwnedWindow.h"
 #include "core/ui/Tooltips.h"
+#include "core/ui/FramedScreenFit.h"
 #include "core/ui/WindowGeometry.h"
 #include "platform/DesktopCjkFont.h"
 #include "shell/preview/TextHead.h"
@@ -426,7 +427,7 @@ void TextReaderWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The typing panel sits at the window's bottom edge: the framed window must fit the screen.
-    FitWindowToScreenOnceFramed(this);
+    FitToScreenOnceFramed(this);
 }
 
 void TextReaderWindow::PlaceTypingPanel()

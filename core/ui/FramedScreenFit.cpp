@@ -1,4 +1,4 @@
-#include "shell/ui/FramedScreenFit.h"
+#include "core/ui/FramedScreenFit.h"
 
 #include "core/ui/WindowGeometry.h"
 
@@ -49,4 +49,9 @@ private:
 void FitToScreenOnceFramed(QWidget* window, QSize loadedSize, bool fill)
 {
     new FramedScreenFit(window, loadedSize, fill);
+}
+
+void FitToScreenOnceFramed(QWidget* window)
+{
+    FitToScreenOnceFramed(window, window->size(), false);
 }
