@@ -1,9 +1,9 @@
 #pragma once
-// A window's fit to the screen, done again once a window manager has framed the shown window: the fit at load knew no frame, so a window that filled the screen would put its status
-// bar under the screen's edge by the height of the title bar. The frame comes when the window
-// manager gets to it, which is later than usual while it starts itself, while the machine is busy
-// or while the start's notices open beside the window; so the fit waits for the frame itself
-// rather than for a fixed time.
+// A window's fit to the screen, done again once a window manager has framed the shown window: the fit at load
+// knew no frame, so a window that filled the screen would put its status bar under the screen's edge by the
+// height of the title bar. The frame comes when the window manager gets to it, which is later than usual
+// while it starts itself, while the machine is busy or while the start's notices open beside the window; so
+// the fit waits for the frame itself rather than for a fixed time.
 
 #include <QSize>
 

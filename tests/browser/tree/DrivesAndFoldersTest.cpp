@@ -81,7 +81,9 @@ TEST(MountTable, MountPointsKeepTheirBytes)
 // mount by them. Runs in a child with mounts of its own (skipped where that is not allowed).
 TEST(Drives, AMountPointNamedInAnyEncodingIsFoundByItsBytes)
 {
-    const char* names[] = {"挂载", "\xB9\xD2\xD4\xD8", "Clé", "\xFF\xFE" "disk"};
+    const char* names[] = {"挂载", "\xB9\xD2\xD4\xD8", "Clé",
+                           "\xFF\xFE"
+                           "disk"};
     const char* parents[] = {"盘", "\xC5\xCC"};  // 盘 in UTF-8 and in GBK
     for (const char* parentName : parents)
         for (const char* name : names) {
