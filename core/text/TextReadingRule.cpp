@@ -177,41 +177,52 @@ bool InWord(const CharCategory& c)
     return IsWordLetter(c) || c.kind == CharKind::Mark;
 }
 
-// How much likelier as European text than as Chinese a text with no word of its own must be to be
-// read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left open
-// is only refused by what would rewrite it; the odds of the lone letters of real cut-off European
-// texts mostly lie far above this (н, в, «: 10^3.6 and more), those of letters whose GBK reading
-// Chinese text uses every day far below (д, 写: 10^1.1).
+// How much likelier as European text than as Chinese a text that reads plausibly both ways must be
+// to be read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left
+// open is only refused by what would rewrite it; the odds of real European texts mostly lie far
+// above this (a lone н, в, «: 10^3.6 and more), those of Chinese text far below (a lone д, 写:
+// 10^1.1).
 constexpr double kLog10OddsForUtf8 = 3.0;
+// A text holding a word of its own ("Höhe", "при") is European at lower odds, yet not against
+// them: "ëë" (毛毛) and "%qDû" (%qD没) are words too, but ë and û seldom follow a letter while 毛
+// and 没 are everyday Chinese.
+constexpr double kLog10OddsForAWord = 0.0;
 
-// A text with no word of its own: each character outside ASCII stands alone (a sign, a word of one
-// letter, the first letter of a cut-off word). The odds (LoneCharOdds.h) of its characters and of
-// the runs of ASCII around them are multiplied, as for independent events: a lone © is weak
-// evidence, a lone © in a line of ASCII strong. A letter inside a word of rarer letters gives no
-// odds: open.
-ByteReading ShortTextReading(std::string_view bytes)
+// The odds (LoneCharOdds.h) that a text whose UTF-8 reading is plausible and whose GBK reading is
+// Chinese is European: those of its characters, each where it stands (alone, or inside a word, and
+// whether between two ASCII letters), and of the runs of ASCII around them, multiplied as for
+// independent events: a lone © is weak evidence, a lone © in a line of ASCII strong. A character
+// the tables do not hold weighs nothing either way.
+double EuropeanLog10Odds(std::string_view bytes)
 {
     double log10Odds = 0;
     std::size_t asciiRun = 0;
     Utf8Walk walk(bytes);
+    const auto isAsciiLetter = [](const DecodedChar& c) { return c.cls.kind == CharKind::AsciiLetter; };
     DecodedChar before{' ', ClassifyChar(' ')}, at{}, after{};
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
+        if (!more)
+            after = {' ', ClassifyChar(' ')};
         if (at.code < 0x80) {
             ++asciiRun;
             continue;
         }
         log10Odds += AsciiRunLog10Odds(asciiRun);
         asciiRun = 0;
-        // A sign stands alone wherever it is ("»%s«"); a letter where no letter touches it.
-        const bool alone = !InWord(at.cls) || (!InWord(before.cls) && (!more || !InWord(after.cls)));
-        const std::optional<double> odds = alone ? LoneCharLog10Odds(at.code) : std::nullopt;
-        if (!odds)
-            return ByteReading::Open;
-        log10Odds += *odds;
+        const bool inside = InWord(at.cls) && InWord(before.cls);
+        if (const std::optional<double> odds = inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code))
+            log10Odds += *odds + BetweenAsciiLettersLog10Odds(isAsciiLetter(before) && isAsciiLetter(after));
     }
-    log10Odds += AsciiRunLog10Odds(asciiRun);
-    return log10Odds >= kLog10OddsForUtf8 ? ByteReading::Utf8 : ByteReading::Open;
+    return log10Odds + AsciiRunLog10Odds(asciiRun);
+}
+
+ByteReading WeighedTextReading(std::string_view bytes)
+{
+    const double odds = EuropeanLog10Odds(bytes);
+    if (odds >= kLog10OddsForUtf8 || (odds >= kLog10OddsForAWord && HasEverydayWord(bytes)))
+        return ByteReading::Utf8;
+    return ByteReading::Open;
 }
 
 }  // namespace
@@ -241,7 +252,7 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
     const bool chinese = subject == ReadingSubject::Text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
     if (IsImplausible(bytes, subject))
         return chinese ? ByteReading::Gbk : ByteReading::Open;
-    if (subject == ReadingSubject::Text && chinese && !HasEverydayWord(bytes))
-        return ShortTextReading(bytes);
+    if (subject == ReadingSubject::Text && chinese)
+        return WeighedTextReading(bytes);
     return ByteReading::Utf8;
 }

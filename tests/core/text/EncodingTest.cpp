@@ -118,6 +118,58 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
     EXPECT_EQ(chosen, "ΪĿ¼"_t);
 }
 
+// A word of ASCII letters and one letter more is no proof of UTF-8: GBK text where a Chinese
+// character follows ASCII letters, or two Chinese characters whose bytes read as accented letters,
+// makes such words too ("%qDû", "Hocģ", "ëë"). They count only where their letters are as likely
+// European as Chinese (ë and û seldom follow a letter, while 毛, 没 and 模 are everyday Chinese);
+// European words keep their reading.
+TEST(TextReadingRule, AWordOfOneChineseCharacterBesideAsciiIsNotTakenForUtf8)
+{
+    struct Case {
+        Text text;  // the GBK text, or the UTF-8 text's characters
+        bool inGbk;
+        ByteReading reading;
+    };
+    const Case cases[] = {
+        {"毛毛"_t, true, ByteReading::Open},
+        {"%qD没"_t, true, ByteReading::Open},
+        {"Ad-Hoc模"_t, true, ByteReading::Open},
+        {"ENUMERATOR %L没"_t, true, ByteReading::Open},
+        {"按 Shift 选择"_t, true, ByteReading::Gbk},
+        {"Größe"_t, false, ByteReading::Utf8},
+        {"Höhe der Zeile"_t, false, ByteReading::Utf8},
+        {"Contrôle"_t, false, ByteReading::Utf8},
+        {"Noël"_t, false, ByteReading::Utf8},
+        {"neplatný argument"_t, false, ByteReading::Utf8},
+        {"Wyjdź z programu"_t, false, ByteReading::Utf8},
+        {"при"_t, false, ByteReading::Utf8},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.inGbk ? c.text.bytes() : c.text.ToUtf8();
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(ReadingOf(bytes, ReadingSubject::Text), c.reading);
+    }
+}
+
+// A sign that neither European nor Chinese catalogues hold (£ ± ¥ ½, whose GBK readings 拢 卤 楼 陆
+// they hardly hold either) weighs nothing either way: amid long ASCII it is UTF-8 like ©, while
+// with few ASCII bytes it stays open, for 楼 beside a number is everyday Chinese.
+TEST(TextReadingRule, ASignTheCataloguesNeverHoldIsNoEvidenceForGbk)
+{
+    const std::string line =
+        "The package installs the program, its manual pages and the translations of its "
+        "messages into the folders the system reads them from.";
+    for (const char* sign : {"£", "±", "¥", "½", "©", "°"}) {
+        SCOPED_TRACE(sign);
+        EXPECT_EQ(ReadingOf(line + " " + sign + " " + line, ReadingSubject::Text), ByteReading::Utf8);
+        EXPECT_EQ(ReadingOf(std::string("Price list, 2024: ") + sign + " " + line + "\n" + line,
+                            ReadingSubject::Text),
+                  ByteReading::Utf8);
+    }
+    EXPECT_EQ(ReadingOf("3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
+    EXPECT_EQ(ReadingOf("Room 3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
+}
+
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
 {
     struct Case {
