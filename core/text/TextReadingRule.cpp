@@ -211,7 +211,8 @@ double EuropeanLog10Odds(std::string_view bytes)
         log10Odds += AsciiRunLog10Odds(asciiRun);
         asciiRun = 0;
         const bool inside = InWord(at.cls) && InWord(before.cls);
-        if (const std::optional<double> odds = inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code))
+        if (const std::optional<double> odds =
+                inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code))
             log10Odds += *odds + BetweenAsciiLettersLog10Odds(isAsciiLetter(before) && isAsciiLetter(after));
     }
     return log10Odds + AsciiRunLog10Odds(asciiRun);
