@@ -251,8 +251,15 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
     // A name's reading stays with the characters of GB2312; a text's weighs traditional characters
     // as their simplified forms.
     const bool chinese = subject == ReadingSubject::Text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
-    if (IsImplausible(bytes, subject))
-        return chinese ? ByteReading::Gbk : ByteReading::Open;
+    if (IsImplausible(bytes, subject)) {
+        if (chinese)
+            return ByteReading::Gbk;
+        // Neither reading is plausible (a licence's "Â§", a § once misread as Latin-1, amid lines of
+        // English): a text goes by the measured odds, at the bar of a text without a word.
+        if (subject == ReadingSubject::Text && EuropeanLog10Odds(bytes) >= kLog10OddsForUtf8)
+            return ByteReading::Utf8;
+        return ByteReading::Open;
+    }
     if (subject == ReadingSubject::Text && chinese)
         return WeighedTextReading(bytes);
     return ByteReading::Utf8;

@@ -151,6 +151,18 @@ TEST(TextReadingRule, AWordOfOneChineseCharacterBesideAsciiIsNotTakenForUtf8)
     }
 }
 
+// Where neither reading is plausible (a licence's "Â§", a § once misread as Latin-1; GBK's Â is
+// 脗, outside GB2312), the measured odds decide: amid lines of English it is UTF-8, alone it stays
+// open.
+TEST(TextReadingRule, WhereNeitherReadingIsPlausibleTheOddsDecide)
+{
+    const std::string line =
+        "Permission is hereby granted, free of charge, to any person obtaining a copy.\n";
+    EXPECT_EQ(ReadingOf(line + line + "Â§ 2. Redistribution.\n" + line + line, ReadingSubject::Text),
+              ByteReading::Utf8);
+    EXPECT_EQ(ReadingOf("Â§ 2", ReadingSubject::Text), ByteReading::Open);
+}
+
 // A sign that neither European nor Chinese catalogues hold (£ ± ¥ ½, whose GBK readings 拢 卤 楼 陆
 // they hardly hold either) weighs nothing either way: amid long ASCII it is UTF-8 like ©, while
 // with few ASCII bytes it stays open, for 楼 beside a number is everyday Chinese.

@@ -41,11 +41,13 @@ thread_local std::filesystem::path measuredFolder;
 
 struct Tally {
     int texts = 0, refused = 0, misread = 0;
-    void Add(ByteReading reading, ByteReading right)
+    std::vector<std::string> misreadTexts;  // the first few, to be shown
+    void Add(const std::string& text, ByteReading reading, ByteReading right)
     {
         ++texts;
         refused += reading == ByteReading::Open;
-        misread += reading != ByteReading::Open && reading != right;
+        if (reading != ByteReading::Open && reading != right && ++misread <= 5)
+            misreadTexts.push_back(text);
     }
 };
 
@@ -66,7 +68,7 @@ std::vector<Tally> Measure(const std::string& language, bool inGbk)
                 const std::string head = TextHead(bytes, kSizes[i], !inGbk);
                 const bool endsBefore = head.size() == bytes.size() && head.size() < kSizes[i];
                 if (!IsAsciiText(head) && !(endsBefore && !inGbk))
-                    tallies[i].Add(ReadingOf(head, ReadingSubject::Text),
+                    tallies[i].Add(head, ReadingOf(head, ReadingSubject::Text),
                                    inGbk ? ByteReading::Gbk : ByteReading::Utf8);
             }
         }
@@ -151,8 +153,8 @@ TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
         for (std::size_t i = 0; i < std::size(kSizes); ++i) {
             SCOPED_TRACE(kSizes[i]);
             EXPECT_GT(traditional[i].texts, 100);
-            EXPECT_EQ(simplified[i].misread, 0);
-            EXPECT_LE(traditional[i].misread, std::max(1, traditional[i].texts / 1000));
+            EXPECT_EQ(simplified[i].misread, 0) << testing::PrintToString(simplified[i].misreadTexts);
+            EXPECT_EQ(traditional[i].misread, 0) << testing::PrintToString(traditional[i].misreadTexts);
         }
     }
 }
@@ -208,6 +210,8 @@ TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
         const ByteReading reading = ReadingOf(bytes, ReadingSubject::Text);
         ++files;
         refused += reading == ByteReading::Open;
+        if (reading == ByteReading::Open)
+            std::cout << "refused: " << path << "\n";
         misread += reading == ByteReading::Gbk || reading == ByteReading::Neither;
     }
     std::cout << "\n"
