@@ -7,7 +7,8 @@
 // "δ֪", 一台 "һ̨", 目录 "Ŀ¼", 楼 a lone "¥") while their reading as GBK is plausible (GB2312
 // characters only): then they are GBK. Bytes that are not UTF-8 are GBK when they are valid
 // GB18030. What the rule leaves open:
-// - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone;
+// - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone, unless, for a
+//   text, the odds below say European a thousand to one (a licence's "Â§" amid English);
 // - for a text whose GBK reading is plausible too (traditional characters taken as their simplified
 //   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on Debian's
 //   translation catalogues) of its characters, each where it stands (alone, inside a word, between
