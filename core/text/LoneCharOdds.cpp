@@ -38,14 +38,16 @@ const LoneCharShares* SharesOf(char32_t c)
     return found == std::end(kShares) || found->code != c ? nullptr : found;
 }
 
-struct BetweenShares {
-    double european;  // share of the characters outside ASCII of European text between two ASCII letters
+struct NeighbourShares {
+    double european;  // share of the characters outside ASCII of European text in the place
     double chinese;   // the same in Chinese text in GBK
 };
 
-constexpr BetweenShares kBetween{
-#include "core/text/BetweenAsciiLettersOdds.inc"
+// In the order of NeighbourPlace.
+constexpr NeighbourShares kNeighbours[] = {
+#include "core/text/NeighbourOdds.inc"
 };
+static_assert(std::size(kNeighbours) == 3, "one row a place");
 
 }  // namespace
 
@@ -76,8 +78,8 @@ double AsciiRunLog10Odds(std::size_t bytes)
     return std::log10(run.european / run.chinese);
 }
 
-double BetweenAsciiLettersLog10Odds(bool between)
+double NeighbourLog10Odds(NeighbourPlace place)
 {
-    return between ? std::log10(kBetween.european / kBetween.chinese)
-                   : std::log10((1 - kBetween.european) / (1 - kBetween.chinese));
+    const NeighbourShares& shares = kNeighbours[static_cast<int>(place)];
+    return std::log10(shares.european / shares.chinese);
 }

@@ -9,8 +9,8 @@
 //   occurs in Chinese text. н begins many words while 薪 is rare; д begins many too, but 写 is
 //   common; ë and û seldom follow a letter, while 毛 and 没 are everyday Chinese. A sign the
 //   catalogues never show (£ ± ¥ ½) weighs nothing either way;
-// - whether it stands between two ASCII letters (the ö of "Höhe"): European text often has one
-//   there, Chinese text seldom;
+// - its neighbours: between two ASCII letters (the ö of "Höhe") or amid ASCII (the £ of "costs £
+//   5") European text often has one, Chinese text seldom, for Chinese characters come in runs;
 // - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
 //   often does. A © after a line of ASCII is likelier a sign than 漏 alone in a line of ASCII.
 
@@ -29,6 +29,12 @@ std::optional<double> InWordCharLog10Odds(char32_t c);
 // the text; 0 for an empty run.
 double AsciiRunLog10Odds(std::size_t bytes);
 
-// log10 of (the share of the characters outside ASCII of European text that stand, or do not stand,
-// between two ASCII letters) / (that share in Chinese text in GBK).
-double BetweenAsciiLettersLog10Odds(bool between);
+enum class NeighbourPlace {
+    BetweenAsciiLetters,  // an ASCII letter on either side
+    AmidAscii,            // ASCII on either side (or the text's start before it), not letters both
+    BesideNonAscii,       // another character outside ASCII on one side at least
+};
+
+// log10 of (the share of the characters outside ASCII of European text that stand in the place) /
+// (that share in Chinese text in GBK).
+double NeighbourLog10Odds(NeighbourPlace place);

@@ -189,21 +189,21 @@ constexpr double kLog10OddsForUtf8 = 3.0;
 constexpr double kLog10OddsForAWord = 0.0;
 
 // The odds (LoneCharOdds.h) that a text whose UTF-8 reading is plausible and whose GBK reading is
-// Chinese is European: those of its characters, each where it stands (alone, or inside a word, and
-// whether between two ASCII letters), and of the runs of ASCII around them, multiplied as for
-// independent events: a lone © is weak evidence, a lone © in a line of ASCII strong. A character
-// the tables do not hold weighs nothing either way.
+// Chinese is European: those of its characters, each where it stands (alone, or inside a word; between
+// two ASCII letters, amid ASCII or beside another character outside ASCII), and of the runs of ASCII
+// around them, multiplied as for independent events: a lone © is weak evidence, a lone © in a line
+// of ASCII strong. The text's start is a boundary, as a line's is; its end may cut a word or a run
+// of Chinese characters, so the neighbours of its last character give no odds. A character the
+// tables do not hold weighs nothing either way.
 double EuropeanLog10Odds(std::string_view bytes)
 {
     double log10Odds = 0;
     std::size_t asciiRun = 0;
     Utf8Walk walk(bytes);
     const auto isAsciiLetter = [](const DecodedChar& c) { return c.cls.kind == CharKind::AsciiLetter; };
-    DecodedChar before{' ', ClassifyChar(' ')}, at{}, after{};
+    DecodedChar before{'\n', ClassifyChar('\n')}, at{}, after{};
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
-        if (!more)
-            after = {' ', ClassifyChar(' ')};
         if (at.code < 0x80) {
             ++asciiRun;
             continue;
@@ -211,9 +211,17 @@ double EuropeanLog10Odds(std::string_view bytes)
         log10Odds += AsciiRunLog10Odds(asciiRun);
         asciiRun = 0;
         const bool inside = InWord(at.cls) && InWord(before.cls);
-        if (const std::optional<double> odds =
-                inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code))
-            log10Odds += *odds + BetweenAsciiLettersLog10Odds(isAsciiLetter(before) && isAsciiLetter(after));
+        const std::optional<double> odds = inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code);
+        if (!odds)
+            continue;
+        log10Odds += *odds;
+        if (more) {
+            const NeighbourPlace place =
+                before.code >= 0x80 || after.code >= 0x80       ? NeighbourPlace::BesideNonAscii
+                : isAsciiLetter(before) && isAsciiLetter(after) ? NeighbourPlace::BetweenAsciiLetters
+                                                                : NeighbourPlace::AmidAscii;
+            log10Odds += NeighbourLog10Odds(place);
+        }
     }
     return log10Odds + AsciiRunLog10Odds(asciiRun);
 }

@@ -11,8 +11,9 @@
 //   text, the odds below say European a thousand to one (a licence's "Â§" amid English);
 // - for a text whose GBK reading is plausible too (traditional characters taken as their simplified
 //   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on Debian's
-//   translation catalogues) of its characters, each where it stands (alone, inside a word, between
-//   two ASCII letters), and of the runs of ASCII around them must be a thousand to one, or, for a
+//   translation catalogues) of its characters, each where it stands (alone or inside a word; between
+//   ASCII letters, amid ASCII or beside another character outside ASCII: Chinese characters come in
+//   runs), and of the runs of ASCII around them must be a thousand to one, or, for a
 //   text holding a word of two letters or more of its own, at least even. н begins many words and
 //   薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone
 //   is weak evidence, © in a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë"

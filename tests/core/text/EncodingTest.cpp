@@ -80,7 +80,7 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xC2\xBB%s\xC2\xAB", R::Utf8, true},  // "»%s«": signs stand alone beside letters
         {"\xD0\xB2 \xD0\xBA", R::Utf8, true},   // "в к": two lone letters, 胁泻
         {"\xD0\xB4 \xD0\xB2", R::Utf8, true},   // "д в": 写 is common, but 胁 rare enough for both
-        {"\xD0\xB4 \xD0\xB1", R::Open, true},   // "д б": 写斜, both too common
+        {"\xD0\xB4 \xD0\xB1", R::Utf8, true},   // "д б": 写斜 are common, but seldom each amid ASCII
         {"\xC4\xAA\xC5\xB5", R::Open, true},    // 莫诺 in GBK: "Īŵ", a word of two rare letters
         {"\xC5\xA6", R::Open, true},            // 纽 in GBK: "Ŧ", a letter few words begin with
         {"\xC0\x80", R::Gbk, false},            // overlong UTF-8, a GB18030 pair

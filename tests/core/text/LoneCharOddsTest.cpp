@@ -57,7 +57,8 @@ TEST(LoneCharOdds, FrequentStartsWithRareChineseReadingsWeighMost)
 
 // Letters after a letter: those European words hold often and whose GBK readings Chinese text
 // seldom uses weigh for UTF-8, those whose readings are everyday Chinese against it; a sign neither
-// side holds weighs nothing; a character between two ASCII letters is far likelier European.
+// side holds weighs nothing; a character between two ASCII letters or amid ASCII is likelier European, one
+// beside another character outside ASCII Chinese.
 TEST(LoneCharOdds, LettersInsideAWordAndSignsNoCatalogueHolds)
 {
     struct Case {
@@ -80,6 +81,7 @@ TEST(LoneCharOdds, LettersInsideAWordAndSignsNoCatalogueHolds)
     }
     for (const char32_t sign : {U'\u00A3', U'\u00A5', U'\u00B1', U'\u00BD'})
         EXPECT_EQ(LoneCharLog10Odds(sign), 0.0) << std::hex << static_cast<std::uint32_t>(sign);
-    EXPECT_GT(BetweenAsciiLettersLog10Odds(true), 2);
-    EXPECT_LT(BetweenAsciiLettersLog10Odds(false), 0);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::BetweenAsciiLetters), 2);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::AmidAscii), 0.5);
+    EXPECT_LT(NeighbourLog10Odds(NeighbourPlace::BesideNonAscii), 0);
 }

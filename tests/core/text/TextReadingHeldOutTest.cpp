@@ -1,7 +1,7 @@
 // The reading rule of texts measured on translation catalogues that none of its tables came from
 // (tests/fixtures/text/reading-corpus/heldout.py): sixteen languages in UTF-8 are seldom refused at
 // any length, simplified Chinese in GBK is never taken for UTF-8 and traditional Chinese in GBK
-// hardly ever; a lone sign in a line of ASCII is UTF-8. The suite reads the small copy in
+// never either; a lone sign in a line of ASCII is UTF-8. The suite reads the small copy in
 // reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
 // ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
 #include "ReadingCorpusKit.h"
@@ -100,11 +100,9 @@ void PrintHeader(const char* what)
 
 }  // namespace
 
-// The second set's Spanish catalogues hold short texts this rule refuses more often than 1% (4% at
-// 16 bytes, before and after its last change); it is measured by heldout.py --second, not bound here.
 TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
 {
-    for (const auto& folder : {HeldOutFolder()}) {
+    for (const auto& folder : HeldOutFolders()) {
         measuredFolder = folder;
         SCOPED_TRACE(folder.filename().string());
         PrintHeader("UTF-8 texts refused (%), by bytes:");
@@ -160,11 +158,11 @@ TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
 }
 
 // Real ASCII texts (the English messages of the catalogues) with one sign or accented letter alone
-// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more.
-// ©, è, ¿ and ¡ are never refused; £, ± and ¥, which neither set of catalogues holds, are counted.
+// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more:
+// never refused, the signs neither set of catalogues holds (£ ± ¥ ½) included.
 TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
 {
-    int texts = 0, refused = 0, unseenTexts = 0, unseenRefused = 0;
+    int texts = 0, refused = 0;
     for (const std::string& whole : CorpusTexts(HeldOutFolder() / "texts-en.txt")) {
         if (whole.size() < 200)
             continue;
@@ -175,7 +173,7 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
             for (const std::size_t at :
                  {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
                   middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()}) {
-                for (const char* lone : {"©", "è", "¿", "¡"}) {
+                for (const char* lone : {"©", "è", "¿", "¡", "°", "é", "£", "±", "¥", "½"}) {
                     const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
                     ++texts;
                     const bool open = ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
@@ -183,17 +181,13 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
                     if (open && refused <= 5)
                         ADD_FAILURE() << text;
                 }
-                for (const char* lone : {"£", "±", "¥"}) {
-                    const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
-                    ++unseenTexts;
-                    unseenRefused += ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
-                }
             }
         }
     }
-    std::cout << texts << " ASCII texts with one lone ©, è, ¿ or ¡, not read as UTF-8: " << refused << "\n"
-              << unseenTexts << " with one lone £, ± or ¥: " << unseenRefused << "\n";
-    EXPECT_GT(texts, 500);
+    std::cout << texts
+              << " ASCII texts with one lone ©, è, ¿, ¡, °, é, £, ±, ¥ or ½, not read as UTF-8: " << refused
+              << "\n";
+    EXPECT_GT(texts, 1000);
     EXPECT_EQ(refused, 0);
 }
 
@@ -217,5 +211,5 @@ TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
     std::cout << "\n"
               << files << " UTF-8 files of this machine: refused " << refused << " ("
               << Percent(refused, files) << "%), read as GBK " << misread << "\n";
-    EXPECT_LE(Percent(refused, files), 1.0);
+    EXPECT_LE(Percent(refused, files), 0.5);
 }
