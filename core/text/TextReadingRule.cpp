@@ -132,11 +132,15 @@ bool IsEverydayLatinExtension(char32_t c)
     }
 }
 
-// Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
-// the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
-// Latin ones: a GBK character after "%s" reads "%sδ".
-bool HasEverydayWord(std::string_view utf8)
+// The best word of a text: two letters or more, one of them not ASCII, everyday letters. ASCII
+// letters make such a word only with Latin ones: a GBK character after "%s" reads "%sδ". ASCII
+// letters and one letter more at their end are a weaker word: GBK puts a Chinese character right
+// after an English word ("Ad-Hoc模" reads "Ad-Hocģ").
+enum class EverydayWord { None, AsciiAndOneMore, Own };
+
+EverydayWord BestEverydayWord(std::string_view utf8)
 {
+    EverydayWord best = EverydayWord::None;
     int letters = 0, nonAscii = 0;
     bool latin = false, rare = false, everyday = false;
     char32_t first = 0, last = 0;
@@ -162,10 +166,13 @@ bool HasEverydayWord(std::string_view utf8)
             continue;
         }
         if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday &&
-            !IsNoGreekWord(first, last, letters))
-            return true;
+            !IsNoGreekWord(first, last, letters)) {
+            if (nonAscii > 1 || last < 0x80)
+                return EverydayWord::Own;
+            best = EverydayWord::AsciiAndOneMore;
+        }
         if (!more)
-            return false;
+            return best;
         letters = nonAscii = 0;
         latin = rare = everyday = false;
         first = last = 0;
@@ -184,9 +191,12 @@ bool InWord(const CharCategory& c)
 // 10^1.1).
 constexpr double kLog10OddsForUtf8 = 3.0;
 // A text holding a word of its own ("Höhe", "при") is European at lower odds, yet not against
-// them: "ëë" (毛毛) and "%qDû" (%qD没) are words too, but ë and û seldom follow a letter while 毛
-// and 没 are everyday Chinese.
+// them: "ëë" (毛毛) is a word too, but ë seldom follows a letter while 毛 is everyday Chinese. A
+// word of ASCII letters and one letter more at its end asks ten to one: the letter must follow
+// letters in European text far more often than its GBK reading occurs in Chinese (ö and 枚 yes;
+// û and 没, ĩ and 末 no).
 constexpr double kLog10OddsForAWord = 0.0;
+constexpr double kLog10OddsForAsciiWordAndOneMore = 1.0;
 
 // The odds (LoneCharOdds.h) that a text whose UTF-8 reading is plausible and whose GBK reading is
 // Chinese is European: those of its characters, each where it stands (alone, or inside a word; between
@@ -229,8 +239,16 @@ double EuropeanLog10Odds(std::string_view bytes)
 ByteReading WeighedTextReading(std::string_view bytes)
 {
     const double odds = EuropeanLog10Odds(bytes);
-    if (odds >= kLog10OddsForUtf8 || (odds >= kLog10OddsForAWord && HasEverydayWord(bytes)))
+    if (odds >= kLog10OddsForUtf8)
         return ByteReading::Utf8;
+    switch (BestEverydayWord(bytes)) {
+        case EverydayWord::Own:
+            return odds >= kLog10OddsForAWord ? ByteReading::Utf8 : ByteReading::Open;
+        case EverydayWord::AsciiAndOneMore:
+            return odds >= kLog10OddsForAsciiWordAndOneMore ? ByteReading::Utf8 : ByteReading::Open;
+        case EverydayWord::None:
+            break;
+    }
     return ByteReading::Open;
 }
 

@@ -135,6 +135,7 @@ TEST(TextReadingRule, AWordOfOneChineseCharacterBesideAsciiIsNotTakenForUtf8)
         {"%qD没"_t, true, ByteReading::Open},
         {"Ad-Hoc模"_t, true, ByteReading::Open},
         {"ENUMERATOR %L没"_t, true, ByteReading::Open},
+        {"USB末"_t, true, ByteReading::Open},  // "USBĩ": ĩ after a letter is as likely as 末
         {"按 Shift 选择"_t, true, ByteReading::Gbk},
         {"Größe"_t, false, ByteReading::Utf8},
         {"Höhe der Zeile"_t, false, ByteReading::Utf8},
