@@ -198,8 +198,8 @@ constexpr double kLog10OddsForUtf8 = 3.0;
 constexpr double kLog10OddsForAWord = 0.0;
 constexpr double kLog10OddsForAsciiWordAndOneMore = 1.0;
 
-// The odds (LoneCharOdds.h) that a text whose UTF-8 reading is plausible and whose GBK reading is
-// Chinese is European: those of its characters, each where it stands (alone, or inside a word; between
+// The odds (LoneCharOdds.h) that a text valid both as UTF-8 and as GBK is European text rather than
+// Chinese: those of its characters, each where it stands (alone, or inside a word; between
 // two ASCII letters, amid ASCII or beside another character outside ASCII), and of the runs of ASCII
 // around them, multiplied as for independent events: a lone © is weak evidence, a lone © in a line
 // of ASCII strong. The text's start is a boundary, as a line's is; its end may cut a word or a run
@@ -236,6 +236,7 @@ double EuropeanLog10Odds(std::string_view bytes)
     return log10Odds + AsciiRunLog10Odds(asciiRun);
 }
 
+// A text whose UTF-8 reading is plausible and whose GBK reading is Chinese.
 ByteReading WeighedTextReading(std::string_view bytes)
 {
     const double odds = EuropeanLog10Odds(bytes);
