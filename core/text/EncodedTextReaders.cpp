@@ -2,11 +2,13 @@
 
 #include "core/config/AtomicFile.h"
 #include "core/text/CharCount.h"
+#include "core/text/CharLength.h"
 #include "core/text/EncodingDetect.h"
 #include "core/text/Gzip.h"
 #include "core/text/PathParts.h"
 #include "core/text/TextDecoders.h"
 #include "core/text/TextFileSearch.h"
+#include "core/text/TextReadingRule.h"
 
 #include <mutex>
 
@@ -55,8 +57,9 @@ int ChooseEncoding(std::string_view all, int encoding, size_t& start)
 
 // How many of the bytes read as UTF-8 without a mark: all of them when they are well-formed UTF-8
 // holding some non-ASCII character, 0 when they are not. With cutShort the bytes are the head of
-// a longer file, and a sequence its end cuts short is left out.
-size_t Utf8ReadableLength(std::string_view bytes, bool cutShort)
+// a longer file, and a sequence its end cuts short is left out. With certainOnly, bytes the reading
+// rule leaves open are not UTF-8.
+size_t Utf8ReadableLength(std::string_view bytes, bool cutShort, bool certainOnly)
 {
     size_t usable = bytes.size();
     if (cutShort) {
@@ -71,7 +74,12 @@ size_t Utf8ReadableLength(std::string_view bytes, bool cutShort)
                 usable = lead - 1;
         }
     }
-    return ReadsAsUtf8(bytes.substr(0, usable)) ? usable : 0;
+    const std::string_view readable = bytes.substr(0, usable);
+    if (certainOnly)
+        return !IsAsciiBytes(readable) && ReadingOf(readable, ReadingSubject::Text) == ByteReading::Utf8
+                   ? usable
+                   : 0;
+    return ReadsAsUtf8(readable) ? usable : 0;
 }
 
 }  // namespace
@@ -140,8 +148,9 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
     } else if (StartsWithBytes(all, kUtf16BeBom)) {
         decoded = DecodeBytesByCharset(all.substr(2), "UTF-16BE");
         label = BomLabelUtf16Be();
-    } else if (const size_t utf8 =
-                   isFile || options.fileBytes ? Utf8ReadableLength(all, options.cutShort) : 0) {
+    } else if (const size_t utf8 = isFile || options.fileBytes
+                                       ? Utf8ReadableLength(all, options.cutShort, options.certainUtf8Only)
+                                       : 0) {
         // Text that other tools write is UTF-8 without a mark, and GBK text is hardly ever
         // well-formed UTF-8.
         decoded = Utf8BytesToText(all.substr(0, utf8));

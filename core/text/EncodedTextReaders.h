@@ -41,6 +41,9 @@ struct BomReadOptions {
     bool fileBytes = false;
     // Those bytes are the head of a longer file: a UTF-8 sequence cut short at their end is left out.
     bool cutShort = false;
+    // With fileBytes: UTF-8 only where the reading rule is certain; bytes it leaves open (GBK 一
+    // reads "һ" as well) are plain Text, as for a reader that shows the text rather than rewrites it.
+    bool certainUtf8Only = false;
 };
 
 // Reads `path` when isFile is set, else takes `text`, and decodes it by its byte-order mark, as

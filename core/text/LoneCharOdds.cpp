@@ -8,8 +8,9 @@ namespace {
 
 struct LoneCharShares {
     char32_t code;
-    double european;  // share of the lone characters of European text
-    double chinese;   // share of the GBK reading among the characters of Chinese text
+    double alone;    // share of the characters of European text that begin a word or are signs
+    double inside;   // share of the characters of European text inside a word (after a letter)
+    double chinese;  // share of the GBK reading among the characters of Chinese text
 };
 
 constexpr LoneCharShares kShares[] = {
@@ -29,16 +30,41 @@ constexpr AsciiRunShares kRuns[] = {
 static_assert(std::ranges::is_sorted(kRuns, {}, &AsciiRunShares::bytes) && kRuns[0].bytes == 1,
               "looked up by the longest length not above the run's");
 
-}  // namespace
-
-std::optional<double> LoneCharLog10Odds(char32_t c)
+const LoneCharShares* SharesOf(char32_t c)
 {
     const auto* found =
         std::lower_bound(std::begin(kShares), std::end(kShares), c,
                          [](const LoneCharShares& s, char32_t code) { return s.code < code; });
-    if (found == std::end(kShares) || found->code != c)
+    return found == std::end(kShares) || found->code != c ? nullptr : found;
+}
+
+struct NeighbourShares {
+    double european;  // share of the characters outside ASCII of European text in the place
+    double chinese;   // the same in Chinese text in GBK
+};
+
+// In the order of NeighbourPlace.
+constexpr NeighbourShares kNeighbours[] = {
+#include "core/text/NeighbourOdds.inc"
+};
+static_assert(std::size(kNeighbours) == 3, "one row a place");
+
+}  // namespace
+
+std::optional<double> LoneCharLog10Odds(char32_t c)
+{
+    const LoneCharShares* shares = SharesOf(c);
+    if (!shares)
         return std::nullopt;
-    return std::log10(found->european / found->chinese);
+    return std::log10(shares->alone / shares->chinese);
+}
+
+std::optional<double> InWordCharLog10Odds(char32_t c)
+{
+    const LoneCharShares* shares = SharesOf(c);
+    if (!shares)
+        return std::nullopt;
+    return std::log10(shares->inside / shares->chinese);
 }
 
 double AsciiRunLog10Odds(std::size_t bytes)
@@ -50,4 +76,10 @@ double AsciiRunLog10Odds(std::size_t bytes)
                                          [](std::size_t n, const AsciiRunShares& r) { return n < r.bytes; });
     const AsciiRunShares& run = *std::prev(above);
     return std::log10(run.european / run.chinese);
+}
+
+double NeighbourLog10Odds(NeighbourPlace place)
+{
+    const NeighbourShares& shares = kNeighbours[static_cast<int>(place)];
+    return std::log10(shares.european / shares.chinese);
 }

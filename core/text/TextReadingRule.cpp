@@ -132,11 +132,15 @@ bool IsEverydayLatinExtension(char32_t c)
     }
 }
 
-// Whether some word of two letters or more, one of them not ASCII, is made of everyday letters:
-// the evidence a short text needs to count as UTF-8. ASCII letters make such a word only with
-// Latin ones: a GBK character after "%s" reads "%sδ".
-bool HasEverydayWord(std::string_view utf8)
+// The best word of a text: two letters or more, one of them not ASCII, everyday letters. ASCII
+// letters make such a word only with Latin ones: a GBK character after "%s" reads "%sδ". ASCII
+// letters and one letter more at their end are a weaker word: GBK puts a Chinese character right
+// after an English word ("Ad-Hoc模" reads "Ad-Hocģ").
+enum class EverydayWord { None, AsciiAndOneMore, Own };
+
+EverydayWord BestEverydayWord(std::string_view utf8)
 {
+    EverydayWord best = EverydayWord::None;
     int letters = 0, nonAscii = 0;
     bool latin = false, rare = false, everyday = false;
     char32_t first = 0, last = 0;
@@ -162,10 +166,13 @@ bool HasEverydayWord(std::string_view utf8)
             continue;
         }
         if (letters >= 2 && nonAscii > 0 && (latin || nonAscii >= 2) && !rare && everyday &&
-            !IsNoGreekWord(first, last, letters))
-            return true;
+            !IsNoGreekWord(first, last, letters)) {
+            if (nonAscii > 1 || last < 0x80)
+                return EverydayWord::Own;
+            best = EverydayWord::AsciiAndOneMore;
+        }
         if (!more)
-            return false;
+            return best;
         letters = nonAscii = 0;
         latin = rare = everyday = false;
         first = last = 0;
@@ -177,24 +184,34 @@ bool InWord(const CharCategory& c)
     return IsWordLetter(c) || c.kind == CharKind::Mark;
 }
 
-// How much likelier as European text than as Chinese a text with no word of its own must be to be
-// read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left open
-// is only refused by what would rewrite it; the odds of the lone letters of real cut-off European
-// texts mostly lie far above this (н, в, «: 10^3.6 and more), those of letters whose GBK reading
-// Chinese text uses every day far below (д, 写: 10^1.1).
+// How much likelier as European text than as Chinese a text that reads plausibly both ways must be
+// to be read as UTF-8: a thousand to one. A GBK text taken for UTF-8 is garbled, while a text left
+// open is only refused by what would rewrite it; the odds of real European texts mostly lie far
+// above this (a lone н, в, «: 10^3.6 and more), those of Chinese text far below (a lone д, 写:
+// 10^1.1).
 constexpr double kLog10OddsForUtf8 = 3.0;
+// A text holding a word of its own ("Höhe", "при") is European at lower odds, yet not against
+// them: "ëë" (毛毛) is a word too, but ë seldom follows a letter while 毛 is everyday Chinese. A
+// word of ASCII letters and one letter more at its end asks ten to one: the letter must follow
+// letters in European text far more often than its GBK reading occurs in Chinese (ö and 枚 yes;
+// û and 没, ĩ and 末 no).
+constexpr double kLog10OddsForAWord = 0.0;
+constexpr double kLog10OddsForAsciiWordAndOneMore = 1.0;
 
-// A text with no word of its own: each character outside ASCII stands alone (a sign, a word of one
-// letter, the first letter of a cut-off word). The odds (LoneCharOdds.h) of its characters and of
-// the runs of ASCII around them are multiplied, as for independent events: a lone © is weak
-// evidence, a lone © in a line of ASCII strong. A letter inside a word of rarer letters gives no
-// odds: open.
-ByteReading ShortTextReading(std::string_view bytes)
+// The odds (LoneCharOdds.h) that a text valid both as UTF-8 and as GBK is European text rather than
+// Chinese: those of its characters, each where it stands (alone, or inside a word; between
+// two ASCII letters, amid ASCII or beside another character outside ASCII), and of the runs of ASCII
+// around them, multiplied as for independent events: a lone © is weak evidence, a lone © in a line
+// of ASCII strong. The text's start is a boundary, as a line's is; its end may cut a word or a run
+// of Chinese characters, so the neighbours of its last character give no odds. A character the
+// tables do not hold weighs nothing either way.
+double EuropeanLog10Odds(std::string_view bytes)
 {
     double log10Odds = 0;
     std::size_t asciiRun = 0;
     Utf8Walk walk(bytes);
-    DecodedChar before{' ', ClassifyChar(' ')}, at{}, after{};
+    const auto isAsciiLetter = [](const DecodedChar& c) { return c.cls.kind == CharKind::AsciiLetter; };
+    DecodedChar before{'\n', ClassifyChar('\n')}, at{}, after{};
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
         if (at.code < 0x80) {
@@ -203,15 +220,37 @@ ByteReading ShortTextReading(std::string_view bytes)
         }
         log10Odds += AsciiRunLog10Odds(asciiRun);
         asciiRun = 0;
-        // A sign stands alone wherever it is ("»%s«"); a letter where no letter touches it.
-        const bool alone = !InWord(at.cls) || (!InWord(before.cls) && (!more || !InWord(after.cls)));
-        const std::optional<double> odds = alone ? LoneCharLog10Odds(at.code) : std::nullopt;
+        const bool inside = InWord(at.cls) && InWord(before.cls);
+        const std::optional<double> odds = inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code);
         if (!odds)
-            return ByteReading::Open;
+            continue;
         log10Odds += *odds;
+        if (more) {
+            const NeighbourPlace place =
+                before.code >= 0x80 || after.code >= 0x80       ? NeighbourPlace::BesideNonAscii
+                : isAsciiLetter(before) && isAsciiLetter(after) ? NeighbourPlace::BetweenAsciiLetters
+                                                                : NeighbourPlace::AmidAscii;
+            log10Odds += NeighbourLog10Odds(place);
+        }
     }
-    log10Odds += AsciiRunLog10Odds(asciiRun);
-    return log10Odds >= kLog10OddsForUtf8 ? ByteReading::Utf8 : ByteReading::Open;
+    return log10Odds + AsciiRunLog10Odds(asciiRun);
+}
+
+// A text whose UTF-8 reading is plausible and whose GBK reading is Chinese.
+ByteReading WeighedTextReading(std::string_view bytes)
+{
+    const double odds = EuropeanLog10Odds(bytes);
+    if (odds >= kLog10OddsForUtf8)
+        return ByteReading::Utf8;
+    switch (BestEverydayWord(bytes)) {
+        case EverydayWord::Own:
+            return odds >= kLog10OddsForAWord ? ByteReading::Utf8 : ByteReading::Open;
+        case EverydayWord::AsciiAndOneMore:
+            return odds >= kLog10OddsForAsciiWordAndOneMore ? ByteReading::Utf8 : ByteReading::Open;
+        case EverydayWord::None:
+            break;
+    }
+    return ByteReading::Open;
 }
 
 }  // namespace
@@ -239,9 +278,16 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
     // A name's reading stays with the characters of GB2312; a text's weighs traditional characters
     // as their simplified forms.
     const bool chinese = subject == ReadingSubject::Text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
-    if (IsImplausible(bytes, subject))
-        return chinese ? ByteReading::Gbk : ByteReading::Open;
-    if (subject == ReadingSubject::Text && chinese && !HasEverydayWord(bytes))
-        return ShortTextReading(bytes);
+    if (IsImplausible(bytes, subject)) {
+        if (chinese)
+            return ByteReading::Gbk;
+        // Neither reading is plausible (a licence's "Â§", a § once misread as Latin-1, amid lines of
+        // English): a text goes by the measured odds, at the bar of a text without a word.
+        if (subject == ReadingSubject::Text && EuropeanLog10Odds(bytes) >= kLog10OddsForUtf8)
+            return ByteReading::Utf8;
+        return ByteReading::Open;
+    }
+    if (subject == ReadingSubject::Text && chinese)
+        return WeighedTextReading(bytes);
     return ByteReading::Utf8;
 }

@@ -7,16 +7,22 @@
 // "δ֪", 一台 "һ̨", 目录 "Ŀ¼", 楼 a lone "¥") while their reading as GBK is plausible (GB2312
 // characters only): then they are GBK. Bytes that are not UTF-8 are GBK when they are valid
 // GB18030. What the rule leaves open:
-// - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone;
-// - for a text, one whose UTF-8 reading holds no word of two letters or more (a text cut after
-//   the first letter of a word, "%s: н", a licence's lone ©) and whose GBK reading is plausible too
-//   (traditional characters taken as their simplified forms), unless its characters outside ASCII
-//   each stand alone (signs, words of one letter) and, with the runs of ASCII around them, are
-//   together at least a thousand times likelier as European text than as Chinese (LoneCharOdds.h,
-//   measured on Debian's translation catalogues). н begins many words and 薪 is rare, so "%s: н" is
-//   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in a
-//   line of ASCII strong.
-// A text left open is read as UTF-8, and refused by whatever would rewrite it. Every choice
+// - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone, unless, for a
+//   text, the odds below say European a thousand to one (a licence's "Â§" amid English);
+// - for a text whose GBK reading is plausible too (traditional characters taken as their simplified
+//   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on Debian's
+//   translation catalogues) of its characters, each where it stands (alone or inside a word; between
+//   ASCII letters, amid ASCII or beside another character outside ASCII: Chinese characters come in
+//   runs), and of the runs of ASCII around them must be a thousand to one, or, for a
+//   text holding a word of two letters or more of its own, at least even (ten to one for a word of
+//   ASCII letters and one letter more at its end, as GBK makes one where a Chinese character
+//   follows an English word). н begins many words and
+//   薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone
+//   is weak evidence, © in a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë"
+//   (毛毛) are words too, but û and ë seldom follow a letter while 没 and 毛 are everyday Chinese. A
+//   sign the catalogues never hold (£ ± ¥ ½) weighs nothing either way.
+// A text left open is read as UTF-8 by the readers (the text reader shows it as plain text), and
+// refused by whatever would rewrite it. Every choice
 // was checked on translations (Debian's locale files) and phrase tables:
 // tests/fixtures/text/reading-corpus (and its held-out tables); the odds of lone characters come
 // from other catalogues, so that the corpus checks them rather than shapes them.

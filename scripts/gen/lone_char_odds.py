@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
 """Generates core/text/LoneCharOdds.inc and core/text/AsciiRunOdds.inc: the two measured tables of
-the reading rule for texts that hold no word of their own.
+the reading rule for texts whose bytes read plausibly both as UTF-8 and as Chinese in GBK.
 
 A character of two bytes in UTF-8 reads, in GBK, as one Chinese character (н, D0 BD, is 薪; è, C3
-A8, is 莽). A text whose characters outside ASCII all stand alone ("%s: н", "Copyright © 2024 …")
-is one of the two, and two things tell which:
-- each lone character: how often it stands alone in European text (a letter beginning a word, a sign
-  wherever it is) against how often its GBK reading occurs in Chinese text (LoneCharOdds.inc);
+A8, is 莽). Such a text ("%s: н", "Copyright © 2024 …", "Ad-Hocģ") is one of the two, and two
+things tell which:
+- each character: how often European text holds it where it stands, alone (a letter beginning a
+  word, a sign wherever it is) or inside a word (a letter after a letter), against how often its
+  GBK reading occurs in Chinese text (LoneCharOdds.inc). A character neither side holds weighs
+  nothing either way, and so does a sign European text never shows: the catalogues hold every
+  letter of their languages, but few of the signs texts use (£ ± ¥ ½);
+- the neighbours of each character: between two ASCII letters ("Höhe") or amid ASCII ("costs £
+  5") European text often has one, Chinese text seldom, for Chinese characters come in runs
+  (NeighbourOdds.inc);
 - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
   often does. For each length n, the share of the runs of ASCII bytes (between two characters
   outside ASCII, at least one byte long) that are n bytes or longer, in European and in Chinese
@@ -35,6 +41,8 @@ from collections import Counter
 
 CHAR_OUT = "core/text/LoneCharOdds.inc"
 RUN_OUT = "core/text/AsciiRunOdds.inc"
+NEIGHBOUR_OUT = "core/text/NeighbourOdds.inc"
+PLACES = ["between ASCII letters", "amid ASCII", "beside a character outside ASCII"]
 PACKAGES = ["gcc-12-locales", "util-linux-locales", "binutils-common", "gnupg-l10n", "gawk", "cpio",
             "make-guile", "sudo", "psmisc", "procps", "xkb-data", "man-db", "debconf-i18n", "libparted-i18n"]
 LANGUAGES = ["de", "fr", "es", "it", "pt", "pl", "cs", "tr", "vi", "ru", "uk", "el"]
@@ -71,15 +79,16 @@ def in_word(c):
     return unicodedata.category(c)[0] in "LM"
 
 
-def lone_characters(text):
-    """Letters that begin a word, and signs wherever they are: what may stand alone in a text."""
-    counts = Counter()
+def characters_by_place(text):
+    """The characters outside ASCII that begin a word or are signs (alone), and the letters and marks
+    after a letter or mark (inside a word)."""
+    alone, inside = Counter(), Counter()
     before = " "
     for c in text:
-        if ord(c) >= 0x80 and not (in_word(c) and in_word(before)):
-            counts[c] += 1
+        if ord(c) >= 0x80:
+            (inside if in_word(c) and in_word(before) else alone)[c] += 1
         before = c
-    return counts
+    return alone, inside
 
 
 def ascii_runs(data):
@@ -101,6 +110,28 @@ def survival(runs):
     total = sum(runs.values())
     at_least = {n: sum(v for k, v in runs.items() if k >= n) for n in RUN_LENGTHS}
     return {n: at_least[n] / total for n in RUN_LENGTHS}, at_least
+
+
+def is_ascii_letter(c):
+    return c.isascii() and c.isalpha()
+
+
+def neighbour_places(text):
+    """How many characters outside ASCII stand between two ASCII letters, amid ASCII otherwise, or
+    beside another character outside ASCII (PLACES, in order)."""
+    counts = [0, 0, 0]
+    for i, c in enumerate(text):
+        if ord(c) < 0x80:
+            continue
+        before = text[i - 1] if i > 0 else "\n"
+        after = text[i + 1] if i + 1 < len(text) else "\n"
+        if not (before.isascii() and after.isascii()):
+            counts[2] += 1
+        elif is_ascii_letter(before) and is_ascii_letter(after):
+            counts[0] += 1
+        else:
+            counts[1] += 1
+    return counts
 
 
 def gbk_texts(root):
@@ -144,12 +175,14 @@ def visible(c):
 def main():
     with tempfile.TemporaryDirectory() as folder:
         root = fetch(folder)
-        european = {}
+        alone, inside = {}, {}
         european_runs = {}
+        european_places = {}
         for language in LANGUAGES:
             text = "\n".join(messages(root, language))
-            european[language] = lone_characters(text)
+            alone[language], inside[language] = characters_by_place(text)
             european_runs[language] = ascii_runs(text.encode("utf-8"))
+            european_places[language] = neighbour_places(text)
         chinese_bytes = gbk_texts(root)
     chinese = {}
     for language, data in chinese_bytes.items():
@@ -159,45 +192,61 @@ def main():
                 counts[c] += 1
         chinese[language] = counts
     if any(sum(c.values()) < 50000 for c in chinese.values()) or any(
-            sum(c.values()) < 500 for c in european.values()):
+            sum(c.values()) < 500 for c in alone.values()):
         sys.exit("too little text: did a package fail to unpack?")
 
-    european_total = {language: sum(c.values()) for language, c in european.items()}
     chinese_total = {language: sum(c.values()) for language, c in chinese.items()}
 
-    def european_share(c):
+    def european_share(place, c):
         """The languages' shares, alike; one never seen counts half an occurrence of all the text."""
-        if not any(european[lang][c] for lang in LANGUAGES):
-            return 0.5 / sum(european_total.values())
-        return sum(european[lang][c] / european_total[lang] for lang in LANGUAGES) / len(LANGUAGES)
+        total = {language: sum(counts.values()) for language, counts in place.items()}
+        if not any(place[lang][c] for lang in LANGUAGES):
+            return 0.5 / sum(total.values())
+        return sum(place[lang][c] / total[lang] for lang in LANGUAGES) / len(LANGUAGES)
+
+    def shares(c, chinese_counts):
+        """The character's shares alone and inside a word, and that of its GBK reading. A character
+        that neither side holds in a place weighs nothing either way there: its European share is
+        then written as the Chinese one."""
+        chinese_seen = any(chinese_counts[lang] for lang in chinese)
+        chinese_share = sum(max(chinese_counts[lang], 0.5) / chinese_total[lang] for lang in chinese) / len(chinese)
+        # The catalogues hold every letter of their languages, but not every sign: a sign they
+        # never show is no evidence for GBK.
+        sign = not in_word(c)
+        row = []
+        for place in (alone, inside):
+            seen = any(place[lang][c] for lang in LANGUAGES)
+            row.append(european_share(place, c) if seen or (chinese_seen and not sign) else chinese_share)
+        return row[0], row[1], chinese_share
 
     rows = []
     for utf8, hanzi in candidates():
-        share = european_share(utf8)
-        chinese_share = sum(max(chinese[lang][hanzi], 0.5) / chinese_total[lang] for lang in chinese) / len(chinese)
-        rows.append((ord(utf8), share, chinese_share, utf8, hanzi))
-    # Characters of three bytes (’ “ … €) read in GBK as a Chinese character and half the next one:
-    # their Chinese share is how often their bytes occur in the Chinese text, wherever they begin.
-    for utf8 in sorted({c for counts in european.values() for c in counts if 0x800 <= ord(c) < 0x10000}):
-        if sum(european[lang][utf8] for lang in LANGUAGES) < MIN_COUNT:
+        lone, within, chinese_share = shares(utf8, {lang: chinese[lang][hanzi] for lang in chinese})
+        rows.append((ord(utf8), lone, within, chinese_share, utf8, hanzi))
+    # Characters of three bytes (’ “ … €, Vietnamese's toned letters) read in GBK as a Chinese
+    # character and half the next one: their Chinese share is how often their bytes occur in the
+    # Chinese text, wherever they begin.
+    three = {c for place in (alone, inside) for counts in place.values() for c in counts if 0x800 <= ord(c) < 0x10000}
+    for utf8 in sorted(three):
+        if sum(alone[lang][utf8] + inside[lang][utf8] for lang in LANGUAGES) < MIN_COUNT:
             continue
-        share = european_share(utf8)
         raw = utf8.encode("utf-8")
-        chinese_share = sum(max(substring_count(chinese_bytes[lang], raw), 0.5) / chinese_total[lang]
-                            for lang in chinese) / len(chinese)
-        rows.append((ord(utf8), share, chinese_share, utf8, "(three bytes)"))
+        lone, within, chinese_share = shares(
+            utf8, {lang: substring_count(chinese_bytes[lang], raw) for lang in chinese})
+        rows.append((ord(utf8), lone, within, chinese_share, utf8, "(three bytes)"))
     with open(CHAR_OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("// Generated by scripts/gen/lone_char_odds.py from the translation catalogues of Debian 12 packages\n")
         f.write("// (" + ", ".join(PACKAGES) + ");\n")
-        f.write("// do not edit. Sorted by code point: the character, its share of the lone characters of European\n")
-        f.write("// text (every character of two UTF-8 bytes, and those of three that stand alone at least\n")
-        f.write(f"// {MIN_COUNT} times; languages {' '.join(LANGUAGES)}, alike; half an occurrence of all of it where none\n")
-        f.write("// was seen), and the share of its GBK reading among\n")
-        f.write(f"// the characters of Chinese text (zh_CN {chinese_total['zh_CN']}, zh_TW {chinese_total['zh_TW']} "
-                "counted, alike; half an occurrence where none was seen).\n")
-        for code, share, chinese_share, utf8, hanzi in rows:
+        f.write("// do not edit. Sorted by code point: the character; its share of the characters of European text\n")
+        f.write("// that stand alone (begin a word, or are signs) and of those inside a word (after a letter);\n")
+        f.write("// and the share of its GBK reading among the characters of Chinese text. Every character of\n")
+        f.write(f"// two UTF-8 bytes, and those of three that European text holds at least {MIN_COUNT} times. Languages\n")
+        f.write(f"// {' '.join(LANGUAGES)} alike; zh_CN {chinese_total['zh_CN']} and zh_TW {chinese_total['zh_TW']} characters\n")
+        f.write("// counted, alike. Half an occurrence where one side never saw it; where neither did, or European\n")
+        f.write("// text never showed a sign, the European share is the Chinese one: no evidence either way.\n")
+        for code, lone, within, chinese_share, utf8, hanzi in rows:
             shown = utf8 if visible(utf8) else f"U+{code:04X}"
-            f.write(f"{{0x{code:04X}, {share:.3e}, {chinese_share:.3e}}},  // {shown} {hanzi}\n")
+            f.write(f"{{0x{code:04X}, {lone:.3e}, {within:.3e}, {chinese_share:.3e}}},  // {shown} {hanzi}\n")
 
     european_runs_at = {lang: survival(european_runs[lang]) for lang in LANGUAGES}
     chinese_runs = sum((ascii_runs(data) for data in chinese_bytes.values()), Counter())
@@ -214,6 +263,17 @@ def main():
             e = sum(european_runs_at[lang][0][n] for lang in LANGUAGES) / len(LANGUAGES)
             c = min(1.0, (sum(v for k, v in chinese_runs.items() if k >= n) + (n > 1)) / chinese_all)
             f.write(f"{{{n}, {e:.3e}, {c:.3e}}},\n")
+    chinese_places = [neighbour_places(data.decode("gbk")) for data in chinese_bytes.values()]
+    with open(NEIGHBOUR_OUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Generated by scripts/gen/lone_char_odds.py from the same catalogues as LoneCharOdds.inc; do not\n")
+        f.write("// edit. The share of the characters outside ASCII that stand between two ASCII letters (the ö of\n")
+        f.write("// \"Höhe\"), amid ASCII otherwise (the £ of \"costs £ 5\") and beside another character outside\n")
+        f.write("// ASCII, in European text (the twelve languages alike) and in Chinese text in GBK (zh_CN and\n")
+        f.write("// zh_TW alike, one more counted in each place).\n")
+        for place in range(len(PLACES)):
+            e = sum(counts[place] / sum(counts) for counts in european_places.values()) / len(LANGUAGES)
+            c = sum((counts[place] + 1) / (sum(counts) + len(PLACES)) for counts in chinese_places) / len(chinese_places)
+            f.write(f"{{{e:.3e}, {c:.3e}}},  // {PLACES[place]}\n")
     print(f"{len(rows)} characters; Chinese characters counted: {chinese_total}")
 
 

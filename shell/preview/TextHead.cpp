@@ -53,6 +53,9 @@ TextHead ReadTextHead(const std::string& fsPath, const Text& path, int64_t maxBy
     BomReadOptions options;
     options.label = &label;
     options.fileBytes = true;
+    // A text shown is not rewritten, yet no guess is shown as its encoding: where the reading rule
+    // cannot tell UTF-8 from GBK, the text is plain, as without a mark it always was.
+    options.certainUtf8Only = true;
     std::string bytes;
     if (const int error = ReadHeadBytes(fsPath, maxBytes, bytes, options.cutShort)) {
         head.readError = FailureReasonOf(error);

@@ -325,6 +325,13 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
          traditional, traditional, "×"},
         {"traditional GBK to UTF-16", convertToUtf16, traditionalWords,
          toUtf16 + ConvertCharset(traditionalWords, "GB18030", "UTF-16LE"), "√"},
+        // GBK whose UTF-8 reading is a word of ASCII letters and one accented letter, or of two
+        // accented letters (毛毛 reads "ëë"), is not certain: no mark goes in front of its bytes.
+        {"GBK 毛毛 to UTF-8 with a mark", toUtf8Signed, "毛毛"_t.bytes(), "毛毛"_t.bytes(), "×"},
+        {"GBK %qD没 to UTF-8 with a mark", toUtf8Signed, "%qD没"_t.bytes(), "%qD没"_t.bytes(), "×"},
+        {"GBK Ad-Hoc模 to UTF-8 with a mark", toUtf8Signed, "Ad-Hoc模"_t.bytes(), "Ad-Hoc模"_t.bytes(), "×"},
+        {"a German word to UTF-8 with a mark", toUtf8Signed, "Höhe der Zeile", "\xEF\xBB\xBFHöhe der Zeile",
+         "√"},
         // A lone sign in a line of ASCII, a lone è in Italian: UTF-8.
         {"a licence's ©, to UTF-8 with a mark", toUtf8Signed, licence, "\xEF\xBB\xBF" + licence, "√"},
         {"an Italian è, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, italian,

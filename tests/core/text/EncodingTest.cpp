@@ -80,7 +80,7 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xC2\xBB%s\xC2\xAB", R::Utf8, true},  // "»%s«": signs stand alone beside letters
         {"\xD0\xB2 \xD0\xBA", R::Utf8, true},   // "в к": two lone letters, 胁泻
         {"\xD0\xB4 \xD0\xB2", R::Utf8, true},   // "д в": 写 is common, but 胁 rare enough for both
-        {"\xD0\xB4 \xD0\xB1", R::Open, true},   // "д б": 写斜, both too common
+        {"\xD0\xB4 \xD0\xB1", R::Utf8, true},   // "д б": 写斜 are common, but seldom each amid ASCII
         {"\xC4\xAA\xC5\xB5", R::Open, true},    // 莫诺 in GBK: "Īŵ", a word of two rare letters
         {"\xC5\xA6", R::Open, true},            // 纽 in GBK: "Ŧ", a letter few words begin with
         {"\xC0\x80", R::Gbk, false},            // overlong UTF-8, a GB18030 pair
@@ -116,6 +116,71 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
     Text chosen;
     EXPECT_EQ(Detect("\xCE\xAA\xC4\xBF\xC2\xBC", &chosen, kEncodingUtf8), kEncodingUtf8);
     EXPECT_EQ(chosen, "ΪĿ¼"_t);
+}
+
+// A word of ASCII letters and one letter more is no proof of UTF-8: GBK text where a Chinese
+// character follows ASCII letters, or two Chinese characters whose bytes read as accented letters,
+// makes such words too ("%qDû", "Hocģ", "ëë"). They count only where their letters are as likely
+// European as Chinese (ë and û seldom follow a letter, while 毛, 没 and 模 are everyday Chinese);
+// European words keep their reading.
+TEST(TextReadingRule, AWordOfOneChineseCharacterBesideAsciiIsNotTakenForUtf8)
+{
+    struct Case {
+        Text text;  // the GBK text, or the UTF-8 text's characters
+        bool inGbk;
+        ByteReading reading;
+    };
+    const Case cases[] = {
+        {"毛毛"_t, true, ByteReading::Open},
+        {"%qD没"_t, true, ByteReading::Open},
+        {"Ad-Hoc模"_t, true, ByteReading::Open},
+        {"ENUMERATOR %L没"_t, true, ByteReading::Open},
+        {"USB末"_t, true, ByteReading::Open},  // "USBĩ": ĩ after a letter is as likely as 末
+        {"按 Shift 选择"_t, true, ByteReading::Gbk},
+        {"Größe"_t, false, ByteReading::Utf8},
+        {"Höhe der Zeile"_t, false, ByteReading::Utf8},
+        {"Contrôle"_t, false, ByteReading::Utf8},
+        {"Noël"_t, false, ByteReading::Utf8},
+        {"neplatný argument"_t, false, ByteReading::Utf8},
+        {"Wyjdź z programu"_t, false, ByteReading::Utf8},
+        {"при"_t, false, ByteReading::Utf8},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = c.inGbk ? c.text.bytes() : c.text.ToUtf8();
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_EQ(ReadingOf(bytes, ReadingSubject::Text), c.reading);
+    }
+}
+
+// Where neither reading is plausible (a licence's "Â§", a § once misread as Latin-1; GBK's Â is
+// 脗, outside GB2312), the measured odds decide: amid lines of English it is UTF-8, alone it stays
+// open.
+TEST(TextReadingRule, WhereNeitherReadingIsPlausibleTheOddsDecide)
+{
+    const std::string line =
+        "Permission is hereby granted, free of charge, to any person obtaining a copy.\n";
+    EXPECT_EQ(ReadingOf(line + line + "Â§ 2. Redistribution.\n" + line + line, ReadingSubject::Text),
+              ByteReading::Utf8);
+    EXPECT_EQ(ReadingOf("Â§ 2", ReadingSubject::Text), ByteReading::Open);
+}
+
+// A sign that neither European nor Chinese catalogues hold (£ ± ¥ ½, whose GBK readings 拢 卤 楼 陆
+// they hardly hold either) weighs nothing either way: amid long ASCII it is UTF-8 like ©, while
+// with few ASCII bytes it stays open, for 楼 beside a number is everyday Chinese.
+TEST(TextReadingRule, ASignTheCataloguesNeverHoldIsNoEvidenceForGbk)
+{
+    const std::string line =
+        "The package installs the program, its manual pages and the translations of its "
+        "messages into the folders the system reads them from.";
+    for (const char* sign : {"£", "±", "¥", "½", "©", "°"}) {
+        SCOPED_TRACE(sign);
+        EXPECT_EQ(ReadingOf(line + " " + sign + " " + line, ReadingSubject::Text), ByteReading::Utf8);
+        EXPECT_EQ(ReadingOf(std::string("Price list, 2024: ") + sign + " " + line + "\n" + line,
+                            ReadingSubject::Text),
+                  ByteReading::Utf8);
+    }
+    EXPECT_EQ(ReadingOf("3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
+    EXPECT_EQ(ReadingOf("Room 3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)

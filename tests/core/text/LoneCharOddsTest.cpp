@@ -54,3 +54,34 @@ TEST(LoneCharOdds, FrequentStartsWithRareChineseReadingsWeighMost)
         EXPECT_LT(*odds, c.below) << std::hex << static_cast<std::uint32_t>(c.c);
     }
 }
+
+// Letters after a letter: those European words hold often and whose GBK readings Chinese text
+// seldom uses weigh for UTF-8, those whose readings are everyday Chinese against it; a sign neither
+// side holds weighs nothing; a character between two ASCII letters or amid ASCII is likelier European, one
+// beside another character outside ASCII Chinese.
+TEST(LoneCharOdds, LettersInsideAWordAndSignsNoCatalogueHolds)
+{
+    struct Case {
+        char32_t c;
+        double atLeast, below;
+    };
+    const Case inside[] = {
+        {U'\u00F6', 1.5, 5},   // ö: 枚
+        {U'\u00E9', 3, 6},     // é: 茅
+        {U'\u043E', 3, 6},     // о: 芯
+        {U'\u00EB', -1, 1.5},  // ë: 毛
+        {U'\u00FB', -3, 0},    // û: 没
+        {U'\u0123', -6, -2},   // ģ: 模
+    };
+    for (const Case& c : inside) {
+        const auto odds = InWordCharLog10Odds(c.c);
+        ASSERT_TRUE(odds) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_GE(*odds, c.atLeast) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_LT(*odds, c.below) << std::hex << static_cast<std::uint32_t>(c.c);
+    }
+    for (const char32_t sign : {U'\u00A3', U'\u00A5', U'\u00B1', U'\u00BD'})
+        EXPECT_EQ(LoneCharLog10Odds(sign), 0.0) << std::hex << static_cast<std::uint32_t>(sign);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::BetweenAsciiLetters), 2);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::AmidAscii), 0.5);
+    EXPECT_LT(NeighbourLog10Odds(NeighbourPlace::BesideNonAscii), 0);
+}

@@ -1,9 +1,11 @@
 // The reading rule of texts measured on translation catalogues that none of its tables came from
 // (tests/fixtures/text/reading-corpus/heldout.py): sixteen languages in UTF-8 are seldom refused at
 // any length, simplified Chinese in GBK is never taken for UTF-8 and traditional Chinese in GBK
-// hardly ever; a lone sign in a line of ASCII is UTF-8. The suite reads the small copy in
-// reading-corpus/heldout; heldout.py runs the same tests on the whole catalogues (the folder in
-// ZB_READING_HELDOUT) and on files of the machine. Each test prints its table.
+// never either; a lone sign in a line of ASCII is UTF-8. The suite reads the small copies of two
+// held-out sets in reading-corpus/heldout and heldout2; heldout.py runs the same tests on the whole
+// catalogues (the folder in ZB_READING_HELDOUT) and on files of the machine, in one command:
+//   python3 tests/fixtures/text/reading-corpus/heldout.py WORKDIR --second --build build/dev
+// Each test prints its table.
 #include "ReadingCorpusKit.h"
 #include "core/text/TextReadingRule.h"
 #include "support/SourceTree.h"
@@ -24,20 +26,30 @@ namespace {
 
 constexpr std::size_t kSizes[] = {4, 6, 8, 12, 16, 32, 64, 128, 256};
 
-std::filesystem::path HeldOutFolder()
+// The folders measured: the one heldout.py names, else the suite's copies of both held-out sets.
+std::vector<std::filesystem::path> HeldOutFolders()
 {
     if (const char* folder = std::getenv("ZB_READING_HELDOUT"))
-        return folder;
-    return FixturePath("text/reading-corpus/heldout");
+        return {folder};
+    return {FixturePath("text/reading-corpus/heldout"), FixturePath("text/reading-corpus/heldout2")};
 }
+
+std::filesystem::path HeldOutFolder()
+{
+    return HeldOutFolders().front();
+}
+
+thread_local std::filesystem::path measuredFolder;
 
 struct Tally {
     int texts = 0, refused = 0, misread = 0;
-    void Add(ByteReading reading, ByteReading right)
+    std::vector<std::string> misreadTexts;  // the first few, to be shown
+    void Add(const std::string& text, ByteReading reading, ByteReading right)
     {
         ++texts;
         refused += reading == ByteReading::Open;
-        misread += reading != ByteReading::Open && reading != right;
+        if (reading != ByteReading::Open && reading != right && ++misread <= 5)
+            misreadTexts.push_back(text);
     }
 };
 
@@ -49,7 +61,7 @@ struct Tally {
 std::vector<Tally> Measure(const std::string& language, bool inGbk)
 {
     std::vector<Tally> tallies(std::size(kSizes));
-    for (const std::string& whole : CorpusTexts(HeldOutFolder() / ("texts-" + language + ".txt")))
+    for (const std::string& whole : CorpusTexts(measuredFolder / ("texts-" + language + ".txt")))
         for (const std::string& start : LineStarts(whole)) {
             const std::string bytes = inGbk ? GbkOf(start) : start;
             if (inGbk && !FitsGbk(bytes))
@@ -58,7 +70,7 @@ std::vector<Tally> Measure(const std::string& language, bool inGbk)
                 const std::string head = TextHead(bytes, kSizes[i], !inGbk);
                 const bool endsBefore = head.size() == bytes.size() && head.size() < kSizes[i];
                 if (!IsAsciiText(head) && !(endsBefore && !inGbk))
-                    tallies[i].Add(ReadingOf(head, ReadingSubject::Text),
+                    tallies[i].Add(head, ReadingOf(head, ReadingSubject::Text),
                                    inGbk ? ByteReading::Gbk : ByteReading::Utf8);
             }
         }
@@ -92,28 +104,32 @@ void PrintHeader(const char* what)
 
 TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
 {
-    PrintHeader("UTF-8 texts refused (%), by bytes:");
-    std::vector<std::pair<std::string, std::vector<Tally>>> rows;
-    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
-                                 "pl", "cs", "tr", "vi"}) {
-        rows.emplace_back(language, Measure(language, false));
-        PrintRow(language, rows.back().second, true);
-    }
-    PrintHeader("UTF-8 texts read as GBK (%), by bytes:");
-    for (const auto& [language, tallies] : rows)
-        PrintRow(language, tallies, false);
-    for (const auto& [language, tallies] : rows) {
-        SCOPED_TRACE(language);
-        EXPECT_GT(tallies.back().texts, 20);
-        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-            SCOPED_TRACE(kSizes[i]);
-            EXPECT_EQ(tallies[i].misread, 0);
-            // The suite's small copy holds some hundred texts a language: one text is its grain.
-            if (kSizes[i] >= 16) {
-                EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 100));
-            }
-            if (kSizes[i] >= 256) {
-                EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 1000));
+    for (const auto& folder : HeldOutFolders()) {
+        measuredFolder = folder;
+        SCOPED_TRACE(folder.filename().string());
+        PrintHeader("UTF-8 texts refused (%), by bytes:");
+        std::vector<std::pair<std::string, std::vector<Tally>>> rows;
+        for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it",
+                                     "pt", "pl", "cs", "tr", "vi"}) {
+            rows.emplace_back(language, Measure(language, false));
+            PrintRow(language, rows.back().second, true);
+        }
+        PrintHeader("UTF-8 texts read as GBK (%), by bytes:");
+        for (const auto& [language, tallies] : rows)
+            PrintRow(language, tallies, false);
+        for (const auto& [language, tallies] : rows) {
+            SCOPED_TRACE(language);
+            EXPECT_GT(tallies.back().texts, 20);
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                SCOPED_TRACE(kSizes[i]);
+                EXPECT_EQ(tallies[i].misread, 0);
+                // The suite's small copy holds some hundred texts a language: one text is its grain.
+                if (kSizes[i] >= 16) {
+                    EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 100));
+                }
+                if (kSizes[i] >= 256) {
+                    EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 1000));
+                }
             }
         }
     }
@@ -123,28 +139,32 @@ TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
 // ever in traditional; what a few bytes leave unclear is refused.
 TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
 {
-    const std::vector<Tally> simplified = Measure("zh_CN", true);
-    const std::vector<Tally> traditional = Measure("zh_TW", true);
-    PrintHeader("GBK texts taken for UTF-8 (%), by bytes:");
-    PrintRow("zh_CN", simplified, false);
-    PrintRow("zh_TW", traditional, false);
-    PrintHeader("GBK texts refused (%), by bytes:");
-    PrintRow("zh_CN", simplified, true);
-    PrintRow("zh_TW", traditional, true);
-    for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-        SCOPED_TRACE(kSizes[i]);
-        EXPECT_GT(traditional[i].texts, 100);
-        EXPECT_EQ(simplified[i].misread, 0);
-        EXPECT_LE(traditional[i].misread, std::max(1, traditional[i].texts / 1000));
+    for (const auto& folder : HeldOutFolders()) {
+        measuredFolder = folder;
+        SCOPED_TRACE(folder.filename().string());
+        const std::vector<Tally> simplified = Measure("zh_CN", true);
+        const std::vector<Tally> traditional = Measure("zh_TW", true);
+        PrintHeader("GBK texts taken for UTF-8 (%), by bytes:");
+        PrintRow("zh_CN", simplified, false);
+        PrintRow("zh_TW", traditional, false);
+        PrintHeader("GBK texts refused (%), by bytes:");
+        PrintRow("zh_CN", simplified, true);
+        PrintRow("zh_TW", traditional, true);
+        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+            SCOPED_TRACE(kSizes[i]);
+            EXPECT_GT(traditional[i].texts, 100);
+            EXPECT_EQ(simplified[i].misread, 0) << testing::PrintToString(simplified[i].misreadTexts);
+            EXPECT_EQ(traditional[i].misread, 0) << testing::PrintToString(traditional[i].misreadTexts);
+        }
     }
 }
 
 // Real ASCII texts (the English messages of the catalogues) with one sign or accented letter alone
-// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more.
-// ©, è, ¿ and ¡ are never refused; £, ± and ¥, which neither set of catalogues holds, are counted.
+// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more:
+// never refused, the signs neither set of catalogues holds (£ ± ¥ ½) included.
 TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
 {
-    int texts = 0, refused = 0, unseenTexts = 0, unseenRefused = 0;
+    int texts = 0, refused = 0;
     for (const std::string& whole : CorpusTexts(HeldOutFolder() / "texts-en.txt")) {
         if (whole.size() < 200)
             continue;
@@ -155,7 +175,7 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
             for (const std::size_t at :
                  {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
                   middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()}) {
-                for (const char* lone : {"©", "è", "¿", "¡"}) {
+                for (const char* lone : {"©", "è", "¿", "¡", "°", "é", "£", "±", "¥", "½"}) {
                     const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
                     ++texts;
                     const bool open = ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
@@ -163,17 +183,13 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
                     if (open && refused <= 5)
                         ADD_FAILURE() << text;
                 }
-                for (const char* lone : {"£", "±", "¥"}) {
-                    const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
-                    ++unseenTexts;
-                    unseenRefused += ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
-                }
             }
         }
     }
-    std::cout << texts << " ASCII texts with one lone ©, è, ¿ or ¡, not read as UTF-8: " << refused << "\n"
-              << unseenTexts << " with one lone £, ± or ¥: " << unseenRefused << "\n";
-    EXPECT_GT(texts, 500);
+    std::cout << texts
+              << " ASCII texts with one lone ©, è, ¿, ¡, °, é, £, ±, ¥ or ½, not read as UTF-8: " << refused
+              << "\n";
+    EXPECT_GT(texts, 1000);
     EXPECT_EQ(refused, 0);
 }
 
@@ -190,10 +206,12 @@ TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
         const ByteReading reading = ReadingOf(bytes, ReadingSubject::Text);
         ++files;
         refused += reading == ByteReading::Open;
+        if (reading == ByteReading::Open)
+            std::cout << "refused: " << path << "\n";
         misread += reading == ByteReading::Gbk || reading == ByteReading::Neither;
     }
     std::cout << "\n"
               << files << " UTF-8 files of this machine: refused " << refused << " ("
               << Percent(refused, files) << "%), read as GBK " << misread << "\n";
-    EXPECT_LE(Percent(refused, files), 1.0);
+    EXPECT_LE(Percent(refused, files), 0.5);
 }

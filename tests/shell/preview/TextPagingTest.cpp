@@ -106,6 +106,30 @@ TEST(TextHead, ReadsUtf8WithoutMarkAlsoWhenTheHeadCutsACharacter)
     EXPECT_EQ(head.encodingLabel, "(UTF-8)"_t);
 }
 
+// Without a mark, the reader shows UTF-8 only where the reading rule is certain: bytes it leaves
+// open (GBK 一 reads "һ", 視訊 "ҕӍ") are shown as plain text, unlabelled, as they are.
+TEST(TextHead, ATextTheReadingRuleLeavesOpenIsShownAsPlainText)
+{
+    struct Case {
+        std::string bytes;
+        Text text;
+        Text label;
+    };
+    const Case cases[] = {
+        {"一"_t.bytes(), "一"_t, Text()},        {"視訊"_t.bytes(), "視訊"_t, Text()},
+        {"毛毛"_t.bytes(), "毛毛"_t, Text()},    {"Höhe der Zeile", "Höhe der Zeile"_t, "(UTF-8)"_t},
+        {"中文内容", "中文内容"_t, "(UTF-8)"_t},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        WriteFileBytes(dir / "t.txt", c.bytes);
+        const TextHead head = ReadTextHead((dir / "t.txt").string(), "t.txt"_t);
+        EXPECT_EQ(head.text, c.text);
+        EXPECT_EQ(head.encodingLabel, c.label);
+    }
+}
+
 TEST(PreviewKind, ExtensionListsAreTestedInOrderAgainstTheLowerCasedExtension)
 {
     const Text textTypes("txt,log,mp3,TXT2");

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -131,6 +132,32 @@ TEST(TextReader, PagesOfABomFileAndTheirNavigation)
     EXPECT_EQ(PageBox(reader), QStringLiteral("3:13"));
     Part<QSpinBox>(reader, "编辑框块大小")->setValue(0);
     EXPECT_EQ(PageBox(reader), QStringLiteral("3:3")) << "0 reads as 5000";
+}
+
+// GBK bytes that read as UTF-8 too (一 reads "һ", 視訊 "ҕӍ") are shown as they are, as plain
+// text with no encoding in the title; a clear UTF-8 text keeps its label.
+TEST(TextReader, ATextOfUnclearEncodingIsShownAsPlainText)
+{
+    TempDir files;
+    WriteFileBytes(files / "one.txt", "一"_t.bytes());
+    WriteFileBytes(files / "video.txt", "視訊"_t.bytes());
+    WriteFileBytes(files / "german.txt", "Höhe der Zeile");
+    PreviewSession session({files / "one.txt", files / "video.txt", files / "german.txt"});
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("文本阅览器 - one.txt - 1 个字符"));
+    EXPECT_EQ(ShownPage(reader), "一"_t);
+    reader = OpenReader(session, 1);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("文本阅览器 - video.txt - 2 个字符"));
+    EXPECT_EQ(ShownPage(reader), "視訊"_t);
+    if (const char* shot = std::getenv("ZB_TEXT_READER_SHOT")) {
+        reader->resize(960, 640);
+        reader->grab().save(QString::fromUtf8(shot));
+    }
+    reader = OpenReader(session, 2);
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->windowTitle(), QStringLiteral("文本阅览器 - german.txt(UTF-8) - 15 个字符"));
 }
 
 TEST(TextReader, ShrinkingBelowOneGivesNineAndSettingsSurviveAClose)
