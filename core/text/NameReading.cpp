@@ -126,20 +126,82 @@ bool HasLivingRun(const std::vector<char32_t>& word)
     return false;
 }
 
+// Whether the word is written in Latin script around its ASCII letters: it holds one, and every
+// other letter is Latin (Magɨyi, Achḑar, nº) and every mark fits its letter. A word of ASCII letters
+// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK).
+bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
+{
+    bool ascii = false, latin = false;
+    for (const char32_t c : word) {
+        const CharCategory category = ClassifyChar(c);
+        if (category.kind == CharKind::AsciiLetter)
+            ascii = true;
+        else if (category.kind == CharKind::Letter && category.script == script::kLatin)
+            latin = true;
+        else if (category.kind != CharKind::Mark)
+            return false;
+    }
+    return ascii && latin;
+}
+
+// Whether a run of the word between its ASCII letters is a living word: "IСвободно", "FILTER设为".
+bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
+{
+    std::vector<char32_t> run;
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        if (i < word.size() && ClassifyChar(word[i]).kind != CharKind::AsciiLetter) {
+            run.push_back(word[i]);
+            continue;
+        }
+        if (IsLivingWord(run))
+            return true;
+        run.clear();
+    }
+    return false;
+}
+
+// Whether the sign at i is a guillemet that opens a word the other guillemet closes (»Ж«, «x»):
+// quotation marks come in pairs; GBK bytes that read as one (芦 禄) seldom pair around a word.
+bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
+{
+    if (i >= chars.size() || (chars[i] != 0xAB && chars[i] != 0xBB))
+        return false;
+    const char32_t closing = chars[i] == 0xAB ? 0xBB : 0xAB;
+    for (std::size_t j = i + 1; j < chars.size(); ++j) {
+        if (chars[j] == closing)
+            return j > i + 1;
+        if (ClassifyChar(chars[j]).kind != CharKind::Letter && ClassifyChar(chars[j]).kind != CharKind::Mark &&
+            ClassifyChar(chars[j]).kind != CharKind::AsciiLetter)
+            return false;
+    }
+    return false;
+}
+
 struct Utf8Evidence {
     bool emoji = false;
-    bool utf8 = false;        // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
-    bool livingRun = false;   // a living word inside a word that reads implausibly (HasLivingRun)
-    bool rareLetter = false;  // a letter of the extension blocks (IsRareLetter)
+    bool utf8 = false;       // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
+    bool livingRun = false;  // a living word inside a word that reads implausibly (HasLivingRun)
     // Every character outside ASCII is a letter standing alone that is likelier a word of its own
     // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è.
     bool likelyLoneLetters = false;
-    std::string forReading;  // the UTF-8 reading with lone signs of Latin-1 and name punctuation made spaces
+    // The UTF-8 reading with lone signs of Latin-1, signs between letters or digits and name
+    // punctuation made spaces: the reading rule weighs the letters.
+    std::string forReading;
 };
 
 bool IsAsciiLetterOrDigit(char32_t c)
 {
     return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
+}
+
+// A byte-order mark that a text tool left at the start of a name: no letter.
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
+// and the few of Extended-B and the Vietnamese block that living languages use.
+bool IsLivingLatinLetter(char32_t c)
+{
+    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
 }
 
 Utf8Evidence EvidenceOf(std::string_view utf8)
@@ -164,41 +226,87 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         return (i > 0 && IsAsciiLetterOrDigit(chars[i - 1])) ||
                (i + 1 < chars.size() && IsAsciiLetterOrDigit(chars[i + 1]));
     };
+    // A living letter of two bytes' UTF-8 (Greek, Cyrillic, Latin) against an ASCII letter or digit,
+    // as units and symbols stand (Aν, B5δ): its GBK reading would be one Chinese character stuck to
+    // ASCII, which Chinese names write apart.
+    const auto livingLetterAgainstAscii = [&](std::size_t i) {
+        return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter && IsLivingLetter(chars[i]) &&
+               touchesAsciiLetterOrDigit(i);
+    };
+    // Two ASCII letters or digits, or two letters (digits) of one script, on either side of i.
+    const auto betweenLettersOrDigits = [&](std::size_t i) {
+        if (i == 0 || i + 1 >= chars.size())
+            return false;
+        const CharCategory before = ClassifyChar(chars[i - 1]), after = ClassifyChar(chars[i + 1]);
+        return (IsAsciiLetterOrDigit(chars[i - 1]) && IsAsciiLetterOrDigit(chars[i + 1])) ||
+               (before.kind == CharKind::Letter && after.kind == CharKind::Letter && before.script == after.script);
+    };
     std::vector<char32_t> word;
     std::size_t byte = 0;
     int nonAscii = 0, likelyLetters = 0;
+    // European names write their accented letters among ASCII ones (C'è, Gay-ô, "Voyage à Paris"):
+    // an ASCII letter in the main name is evidence when every letter outside ASCII is one of theirs
+    // and every combining mark sits on an ASCII letter (a name in decomposed form). Letters of
+    // other blocks beside ASCII words are no such evidence: "EFI ϵͳ" is 系统 in GBK.
+    bool asciiLetterInMain = false, latinAmongAscii = true;
+    bool afterAsciiLetterOrMark = false;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         const char32_t c = i < chars.size() ? chars[i] : U' ';
+        const CharKind kind = ClassifyChar(c).kind;
         if (i < chars.size() && c >= 0x80) {
             ++nonAscii;
-            const bool alone =
-                ClassifyChar(c).kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
+            const bool alone = kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
             const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
             likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
-            evidence.rareLetter = evidence.rareLetter || IsRareLetter(c);
+            if ((kind == CharKind::Letter && !IsLivingLatinLetter(c) && c != kByteOrderMark) ||
+                (kind == CharKind::Mark && !afterAsciiLetterOrMark))
+                latinAmongAscii = false;
         }
+        afterAsciiLetterOrMark = kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
+        asciiLetterInMain = asciiLetterInMain || (i < mainEnd && kind == CharKind::AsciiLetter);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
         const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
-        // An ASCII letter in the main name: European names write their accented letters among
-        // ASCII ones (C'è, Gay-ô). A sign of Latin-1 beside an ASCII letter or digit: n°, help», 1º.
-        const bool amongAscii = (i < mainEnd && ClassifyChar(c).kind == CharKind::AsciiLetter) ||
-                                (InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i));
-        evidence.utf8 = evidence.utf8 || loneSign || amongAscii;
+        // A sign of Latin-1 between letters or digits of one kind (10×11, A×B, ۱۰×۱۱, cel·la), or a
+        // sign of multiplying or dividing against an ASCII letter or digit (%d×%d, ×2), stands as
+        // signs do between words: the reading rule weighs the letters around it.
+        const bool signBetween = IsLatin1Sign(c) && (betweenLettersOrDigits(i) ||
+                                                     ((c == 0xD7 || c == 0xF7) && touchesAsciiLetterOrDigit(i)));
+        // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
+        // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
+        const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
+        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii ||
+                        (i < chars.size() && livingLetterAgainstAscii(i)) || QuotesAWord(chars, i);
         if (i < chars.size())
-            evidence.forReading +=
-                loneSign || IsNamePunctuation(c) ? std::string_view(" ") : utf8.substr(byte, length);
+            evidence.forReading += loneSign || signBetween || IsNamePunctuation(c)
+                                       ? std::string_view(" ")
+                                       : utf8.substr(byte, length);
         byte += length;
-        if (i < chars.size() && !separates(i)) {
+        if (i < chars.size() && !separates(i) && !signBetween) {
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLivingWord(word);
+        evidence.utf8 = evidence.utf8 || IsLivingWord(word) || IsLatinWordWithAscii(word) ||
+                        HasLivingWordBesideAscii(word);
         evidence.livingRun = evidence.livingRun || HasLivingRun(word);
         word.clear();
     }
+    evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);
     evidence.likelyLoneLetters = nonAscii > 0 && likelyLetters == nonAscii;
     return evidence;
+}
+
+// Whether the GBK reading is Chinese (GbkReadsAsChinese) of Han characters and punctuation alone:
+// the rows of GB2312 that hold kana, Greek, Cyrillic and pinyin make no Chinese name ("座：" in
+// UTF-8 reads 搴э細 in GBK, a Cyrillic э among Han characters).
+bool GbkNameReadsAsChinese(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size(); at += CharLengthAt(bytes, at)) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead >= 0xA4 && lead <= 0xA8)
+            return false;
+    }
+    return GbkReadsAsChinese(bytes);
 }
 
 }  // namespace
@@ -219,9 +327,8 @@ ByteReading NameReadingOf(std::string_view fsName)
         return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
-    // A GBK reading of traditional characters weighs as its simplified form when the UTF-8 reading
-    // is made of letters few words are written in (詳見 reads "ԔҊ").
-    if ((gb2312 || (evidence.rareLetter && GbkReadsAsChinese(fsName))) && !evidence.utf8)
+    // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
+    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName))
         return ByteReading::Open;
     return ByteReading::Utf8;
 }

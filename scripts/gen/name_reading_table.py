@@ -13,6 +13,8 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+CORPORA = ('tune', 'held', 'fresh')
+UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 
 
 def rows(program, folder):
@@ -32,24 +34,24 @@ def percent(part, whole):
 
 def main():
     work, program = sys.argv[1], sys.argv[2]
-    if not all(os.path.isdir(os.path.join(work, c, 'names')) for c in ('tune', 'held')):
+    if not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
         subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True)
-    measured = {c: rows(program, os.path.join(work, c, 'names')) for c in ('tune', 'held')}
+    measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
           'names of one letter | of them misread beside |')
     print('|---|---|---|---|---|---|---|')
     for key in measured['held']:
-        if key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt'):
-            for corpus in ('tune', 'held'):
+        if key.startswith('names-') or key in UTF8_FILES:
+            for corpus in CORPORA:
                 n, alone, beside, one, oneBeside = measured[corpus][key]
                 print(f'| {key[:-4]} | {corpus} | {n} | {alone} | {beside} ({percent(beside, n)}) | {one} | {oneBeside} |')
     print()
     print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name |')
     print('|---|---|---|---|---|')
     for key in measured['held']:
-        if not (key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt')):
-            for corpus in ('tune', 'held'):
-                if key.startswith('single') and corpus == 'held':
+        if not (key.startswith('names-') or key in UTF8_FILES):
+            for corpus in CORPORA:
+                if key.startswith('single') and corpus != 'tune':
                     continue  # the same 6763 characters
                 n, alone, beside = measured[corpus][key]
                 print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '
