@@ -40,10 +40,15 @@ bool IsEmojiPart(char32_t c)
            InRange(c, 0xFE0E, 0xFE0F) || c == 0x20E3;
 }
 
-// Punctuation that the reading rule takes for letters: the small forms of CJK punctuation (﹔).
+// Punctuation that the reading rule takes for letters or signs inside a word: the small forms of CJK
+// punctuation (﹔), the Arabic comma, semicolon, question mark and full stop (PATH،), the Hebrew
+// maqaf, geresh and gershayim (אל־ג׳בל), the Armenian marks, the dandas of India's scripts (নেই।)
+// and Ethiopic punctuation (።).
 bool IsNamePunctuation(char32_t c)
 {
-    return InRange(c, 0xFE50, 0xFE6B);
+    return InRange(c, 0xFE50, 0xFE6B) || c == 0x60C || c == 0x61B || c == 0x61F || c == 0x6D4 || c == 0x5BE ||
+           c == 0x5F3 || c == 0x5F4 || InRange(c, 0x55A, 0x55F) || c == 0x589 || c == 0x964 || c == 0x965 ||
+           InRange(c, 0x1360, 0x1368);
 }
 
 // A sign of Latin-1: ¡ to ¿ but for the letters ª µ º and the soft hyphen, and × ÷.
@@ -54,18 +59,37 @@ bool IsLatin1Sign(char32_t c)
 }
 
 // Letters of the alphabets that names are written in every day: Latin with the letters of the
-// European languages and Vietnamese, modern Greek, Cyrillic, Arabic, kana, Han and Hangul.
+// European languages and Vietnamese, modern Greek, Cyrillic, Armenian, Hebrew, Arabic with the
+// letters of Persian, Urdu and Uyghur, the scripts of India, Thai, Georgian, Ethiopic, kana, Han
+// and Hangul. The letters that Cyrillic adds for the languages of Central Asia count only in long
+// words (IsCentralAsianLetter).
 bool IsLivingLetter(char32_t c)
 {
     return (InRange(c, 0xC0, 0x17F) && c != 0xD7 && c != 0xF7) || c == 0x1A0 || c == 0x1A1 || c == 0x1AF ||
            c == 0x1B0 || InRange(c, 0x218, 0x21B) || InRange(c, 0x1EA0, 0x1EF9) || InRange(c, 0x386, 0x3CE) ||
-           InRange(c, 0x400, 0x45F) || InRange(c, 0x490, 0x491) || InRange(c, 0x620, 0x64A) ||
-           InRange(c, 0x3040, 0x30FF) || InRange(c, 0x4E00, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
+           InRange(c, 0x400, 0x45F) || InRange(c, 0x490, 0x491) || InRange(c, 0x531, 0x556) ||
+           InRange(c, 0x561, 0x587) || InRange(c, 0x5D0, 0x5EA) || InRange(c, 0x620, 0x64A) ||
+           InRange(c, 0x671, 0x6D3) || c == 0x6D5 || InRange(c, 0x900, 0xDFF) || InRange(c, 0xE01, 0xE4E) ||
+           InRange(c, 0x10D0, 0x10FA) || InRange(c, 0x1200, 0x135A) || InRange(c, 0x3040, 0x30FF) ||
+           InRange(c, 0x4E00, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
 }
 
+// The letters that Cyrillic adds for Kazakh, Kyrgyz, Tajik, Tatar, Bashkir and Uzbek (ә ғ қ ң ө ұ ү
+// һ ҳ ҷ ӣ ӯ ...). Their bytes are those of everyday Chinese characters in GBK (一 reads "һ", 一些
+// "һЩ"), so a word counts them as living only when it holds four letters or more.
+bool IsCentralAsianLetter(char32_t c)
+{
+    return InRange(c, 0x492, 0x493) || InRange(c, 0x496, 0x49B) || InRange(c, 0x4A0, 0x4A3) ||
+           InRange(c, 0x4AA, 0x4AB) || InRange(c, 0x4AE, 0x4B3) || InRange(c, 0x4B6, 0x4B7) ||
+           InRange(c, 0x4BA, 0x4BB) || InRange(c, 0x4D8, 0x4D9) || InRange(c, 0x4E2, 0x4E3) ||
+           InRange(c, 0x4E8, 0x4E9) || InRange(c, 0x4EE, 0x4EF);
+}
+constexpr int kLettersForCentralAsianWord = 4;
+
+// The script of a letter; Ethiopic, though it spans three blocks, is one.
 std::uint16_t ScriptOf(char32_t c)
 {
-    return ClassifyChar(c).script;
+    return ClassifyChar(InRange(c, 0x1200, 0x137F) ? 0x1200 : c).script;
 }
 
 // Whether the word (letters and marks between separators) is one of a living language: two letters
@@ -75,7 +99,7 @@ bool IsLivingWord(const std::vector<char32_t>& word)
 {
     int letters = 0, nonAscii = 0;
     std::uint16_t script = 0;
-    bool ascii = false;
+    bool ascii = false, centralAsian = false;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char32_t c = word[i];
         const CharKind kind = ClassifyChar(c).kind;
@@ -83,9 +107,10 @@ bool IsLivingWord(const std::vector<char32_t>& word)
             nonAscii += i > 0 && ClassifyChar(word[i - 1]).kind == CharKind::AsciiLetter;
             continue;
         }
+        centralAsian = centralAsian || IsCentralAsianLetter(c);
         if (kind == CharKind::AsciiLetter) {
             ascii = true;
-        } else if (kind == CharKind::Letter && IsLivingLetter(c)) {
+        } else if (kind == CharKind::Letter && (IsLivingLetter(c) || IsCentralAsianLetter(c))) {
             if (script != 0 && script != ScriptOf(c))
                 return false;
             script = ScriptOf(c);
@@ -100,7 +125,7 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     // A diaeresis parts a vowel from the one before it: no Greek word begins with Ϊ or Ϋ.
     if (!word.empty() && (word.front() == 0x3AA || word.front() == 0x3AB))
         return false;
-    return letters >= 2 && nonAscii > 0;
+    return letters >= (centralAsian ? kLettersForCentralAsianWord : 2) && nonAscii > 0;
 }
 
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
@@ -180,7 +205,9 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
 struct Utf8Evidence {
     bool emoji = false;
     bool utf8 = false;       // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
-    bool livingRun = false;  // a living word inside a word that reads implausibly (HasLivingRun)
+    // A living word, or one inside a word that a sign breaks (HasLivingRun): weighed where the
+    // reading is implausible (Ethiopic, whose letters span blocks, reads as mixed scripts).
+    bool livingRun = false;
     // Every character outside ASCII is a letter standing alone that is likelier a word of its own
     // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è.
     bool likelyLoneLetters = false;
@@ -288,7 +315,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         }
         evidence.utf8 = evidence.utf8 || IsLivingWord(word) || IsLatinWordWithAscii(word) ||
                         HasLivingWordBesideAscii(word);
-        evidence.livingRun = evidence.livingRun || HasLivingRun(word);
+        evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
         word.clear();
     }
     evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);

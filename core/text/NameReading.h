@@ -12,14 +12,16 @@
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
 //   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
 // - An implausible UTF-8 reading (core/text/TextReadingRule.h: scripts mixed in a word, a mark where no
-//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when a word holds a run
-//   of three living letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ,
-//   "2×Blocklänge"), which GBK bytes outside GB2312 seldom make; else open.
+//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when it holds a living
+//   word (below; Ethiopic spans blocks and reads as mixed) or a word holds a run of three living
+//   letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ, "2×Blocklänge"),
+//   which GBK bytes outside GB2312 seldom make; else open.
 // - A plausible UTF-8 reading whose GBK reading is Chinese (GB2312 characters, or traditional ones
 //   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
 //   Greek, Cyrillic and pinyin of GB2312) is UTF-8 only with evidence of its own:
-//   - a word of two letters or more of one living language's alphabet (café, час, Người), also
-//     where ASCII letters touch it (IСвободно, FILTER设为);
+//   - a word of two letters or more of one living language's alphabet (café, час, Người, שלום,
+//     नमस्ते; with the letters Cyrillic adds for Central Asia four or more: Жаңа), also where ASCII
+//     letters touch it (IСвободно, FILTER设为);
 //   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
 //   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
 //     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside

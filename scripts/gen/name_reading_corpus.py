@@ -9,7 +9,8 @@ rule was shaped on, the held-out ones are only ever measured ("fresh" is the one
 while "held" was looked at). Written to WORKDIR/<corpus>/names/:
 
   names-<lang>.txt   UTF-8 names of the language: the words of its translations and its short
-                     translated strings (a title, a menu entry), one a line
+                     translated strings (a title, a menu entry), one a line; sixteen languages
+                     (LANGS) and, measured only in the corpora, 37 more (EXTRA_LANGS)
   emoji-names.txt    UTF-8 names with emoji: every fully qualified emoji of Unicode's emoji-test.txt
                      alone and joined to words of the translations in the ways names join them
   real-names.txt     every name holding a byte above 0x7F among the files that this machine's
@@ -35,6 +36,10 @@ import subprocess
 import sys
 
 LANGS = ['zh_CN', 'zh_TW', 'ja', 'ko', 'ru', 'uk', 'el', 'de', 'fr', 'es', 'it', 'pt', 'pl', 'cs', 'tr', 'vi']
+# Measured in the corpora but left out of the test suite's sample, to keep it small.
+EXTRA_LANGS = ['ar', 'fa', 'he', 'hi', 'bn', 'ta', 'th', 'hy', 'ka', 'am', 'kk', 'ky', 'tg', 'uz', 'az', 'be', 'bg',
+               'sr', 'mk', 'hu', 'ro', 'fi', 'nl', 'sv', 'da', 'nb', 'ca', 'eu', 'gl', 'lt', 'lv', 'et', 'sk', 'sl',
+               'hr', 'id', 'ug']
 LOCALE_DIRS = {'pt': ['pt', 'pt_BR']}
 PACKAGES = {
     # The packages of the text reading corpus (tests/fixtures/text/reading-corpus), OpenCC for its
@@ -249,7 +254,7 @@ def build(work, corpus):
     base, root = fetch(work, corpus)
     out = os.path.join(base, 'names')
     words_by_lang = {}
-    for lang in LANGS:
+    for lang in LANGS + EXTRA_LANGS:
         words_by_lang[lang] = names(root, lang)
         write_lines(out, f'names-{lang}.txt', words_by_lang[lang])
     write_lines(out, 'emoji-names.txt', emoji_names(root, words_by_lang))
@@ -268,7 +273,10 @@ def build(work, corpus):
 
 def sample(source, step, target):
     os.makedirs(target, exist_ok=True)
+    extra = {f'names-{lang}.txt' for lang in EXTRA_LANGS}
     for path in sorted(glob.glob(os.path.join(source, '*.txt'))):
+        if os.path.basename(path) in extra:
+            continue
         with open(path, encoding='utf-8') as f:
             lines = f.read().split('\n')[:-1]
         write_lines(target, os.path.basename(path), lines[::step])

@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,9 +82,8 @@ Tally Utf8Names(const std::string& file)
         if (beside && std::getenv("ZB_NAME_READING_SHOW"))
             std::cout << "misread|" << file << "|" << name << "\n";
     }
-    std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|"
-              << tally.misreadBeside << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside
-              << "\n";
+    std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|" << tally.misreadBeside
+              << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside << "\n";
     return tally;
 }
 
@@ -107,16 +108,25 @@ Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Nam
 
 }  // namespace
 
-TEST(NameReadingCorpus, Utf8NamesOfSixteenLanguagesStayUtf8BesideAGbkOnlyName)
+// The sixteen languages of the test suite's sample, and in the whole corpora more (ar, he, hi, kk, ...).
+TEST(NameReadingCorpus, Utf8NamesOfEveryLanguageStayUtf8BesideAGbkOnlyName)
 {
-    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
-                                 "pl", "cs", "tr", "vi"}) {
-        const Tally tally = Utf8Names(std::string("names-") + language + ".txt");
-        SCOPED_TRACE(language);
-        EXPECT_GT(tally.names, 50);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with("names-"))
+            files.insert(file);
+    }
+    std::map<std::string, Tally> tallies;
+    for (const std::string& file : files) {
+        const Tally tally = tallies[file] = Utf8Names(file);
+        SCOPED_TRACE(file);
         EXPECT_LE(Percent(tally.misreadBeside, tally.names), 0.01);
         EXPECT_LE(tally.misreadAlone, tally.misreadBeside);
     }
+    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
+                                 "pl", "cs", "tr", "vi"})
+        EXPECT_GT(tallies[std::string("names-") + language + ".txt"].names, 50) << language;
     const Tally real = Utf8Names("real-names.txt");
     EXPECT_EQ(real.misreadBeside, 0);
 }
