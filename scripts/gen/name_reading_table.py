@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The table of how names are read, on the tuning and the held-out corpus of names.
+"""The table of how names are read, on the tuning and the two held-out corpora of names.
 
-Usage: name_reading_table.py WORKDIR TEST_PROGRAM
-WORKDIR as for name_reading_corpus.py (built there first when missing); TEST_PROGRAM the test
+Usage: name_reading_table.py WORKDIR TEST_PROGRAM [--rebuild]
+WORKDIR as for name_reading_corpus.py (built there first when missing, or with --rebuild built
+again from the downloaded packages); TEST_PROGRAM the test
 program of tests/core/text (build/test/tests/test_core_text), whose NameReadingCorpus tests
 measure the whole corpus that ZB_NAME_READING_CORPUS names. Prints a Markdown table: for UTF-8
 names, how many a folder of UTF-8 names ("alone") and a folder beside a GBK-only name misread (names
@@ -34,7 +35,7 @@ def percent(part, whole):
 
 def main():
     work, program = sys.argv[1], sys.argv[2]
-    if not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
+    if '--rebuild' in sys.argv[3:] or not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
         subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True)
     measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
