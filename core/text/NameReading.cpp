@@ -195,7 +195,8 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
     for (std::size_t j = i + 1; j < chars.size(); ++j) {
         if (chars[j] == closing)
             return j > i + 1;
-        if (ClassifyChar(chars[j]).kind != CharKind::Letter && ClassifyChar(chars[j]).kind != CharKind::Mark &&
+        if (ClassifyChar(chars[j]).kind != CharKind::Letter &&
+            ClassifyChar(chars[j]).kind != CharKind::Mark &&
             ClassifyChar(chars[j]).kind != CharKind::AsciiLetter)
             return false;
     }
@@ -204,7 +205,7 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
 
 struct Utf8Evidence {
     bool emoji = false;
-    bool utf8 = false;       // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
+    bool utf8 = false;  // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
     // A living word, or one inside a word that a sign breaks (HasLivingRun): weighed where the
     // reading is implausible (Ethiopic, whose letters span blocks, reads as mixed scripts).
     bool livingRun = false;
@@ -257,8 +258,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     // as units and symbols stand (Aν, B5δ): its GBK reading would be one Chinese character stuck to
     // ASCII, which Chinese names write apart.
     const auto livingLetterAgainstAscii = [&](std::size_t i) {
-        return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter && IsLivingLetter(chars[i]) &&
-               touchesAsciiLetterOrDigit(i);
+        return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
+               IsLivingLetter(chars[i]) && touchesAsciiLetterOrDigit(i);
     };
     // Two ASCII letters or digits, or two letters (digits) of one script, on either side of i.
     const auto betweenLettersOrDigits = [&](std::size_t i) {
@@ -266,7 +267,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             return false;
         const CharCategory before = ClassifyChar(chars[i - 1]), after = ClassifyChar(chars[i + 1]);
         return (IsAsciiLetterOrDigit(chars[i - 1]) && IsAsciiLetterOrDigit(chars[i + 1])) ||
-               (before.kind == CharKind::Letter && after.kind == CharKind::Letter && before.script == after.script);
+               (before.kind == CharKind::Letter && after.kind == CharKind::Letter &&
+                before.script == after.script);
     };
     std::vector<char32_t> word;
     std::size_t byte = 0;
@@ -289,7 +291,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                 (kind == CharKind::Mark && !afterAsciiLetterOrMark))
                 latinAmongAscii = false;
         }
-        afterAsciiLetterOrMark = kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
+        afterAsciiLetterOrMark =
+            kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
         asciiLetterInMain = asciiLetterInMain || (i < mainEnd && kind == CharKind::AsciiLetter);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
@@ -297,8 +300,9 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         // A sign of Latin-1 between letters or digits of one kind (10×11, A×B, ۱۰×۱۱, cel·la), or a
         // sign of multiplying or dividing against an ASCII letter or digit (%d×%d, ×2), stands as
         // signs do between words: the reading rule weighs the letters around it.
-        const bool signBetween = IsLatin1Sign(c) && (betweenLettersOrDigits(i) ||
-                                                     ((c == 0xD7 || c == 0xF7) && touchesAsciiLetterOrDigit(i)));
+        const bool signBetween =
+            IsLatin1Sign(c) &&
+            (betweenLettersOrDigits(i) || ((c == 0xD7 || c == 0xF7) && touchesAsciiLetterOrDigit(i)));
         // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
         // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);

@@ -30,10 +30,10 @@ std::vector<Item> Items()
     const auto utf8 = [](const char* name) { return Item{name, Text::FromUtf8(name)}; };
     return {
         gbk("测试.txt"_t),  // GBK only
-        utf8("A×B.txt"), utf8("1920×1080.png"), utf8("n°2.txt"), utf8("café.txt"), utf8("Москва.txt"),
-        gbk("視訊 DVD.mp4"_t),  // "ҕӍ DVD.mp4" in UTF-8
-        gbk("電漿.txt"_t),      // "늝{.txt"
-        gbk("EFI 系统.txt"_t),  // "EFI ϵͳ.txt"
+        utf8("A×B.txt"),         utf8("1920×1080.png"), utf8("n°2.txt"), utf8("café.txt"), utf8("Москва.txt"),
+        gbk("視訊 DVD.mp4"_t),    // "ҕӍ DVD.mp4" in UTF-8
+        gbk("電漿.txt"_t),        // "늝{.txt"
+        gbk("EFI 系统.txt"_t),    // "EFI ϵͳ.txt"
         gbk("鏈結(copy).pdf"_t),  // "朽Y(copy).pdf"
     };
 }
@@ -79,8 +79,8 @@ protected:
 BatchRequest ReplaceRequest(const char* pattern, const Text& replacement)
 {
     BatchRequest request;
-    request.settings =
-        ReplaceRenameSettings{.findText = Text::FromUtf8(pattern), .replacement = replacement, .useRegex = true};
+    request.settings = ReplaceRenameSettings{
+        .findText = Text::FromUtf8(pattern), .replacement = replacement, .useRegex = true};
     return request;
 }
 

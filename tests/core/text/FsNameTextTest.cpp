@@ -164,9 +164,10 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
     // Their UTF-8 readings: "ҕӍ DVD.mp4", "늝{.txt", "朽Y(copy).pdf", "퓴a", "EFI ϵͳ", "ϵͳtask.jpg",
     // "һЩ-Che", "Alice ǰ̨", "loginͨѶ.txt".
     const Text gbkNames[] = {
-        "視訊 DVD.mp4"_t, "電漿.txt"_t,      "鏈結(copy).pdf"_t, "頁碼"_t,        "EFI 系统"_t,
-        "系统task.jpg"_t, "一些-Che"_t,      "Alice 前台"_t,     "login通讯.txt"_t, "詳見(SunOS).pdf"_t,
-        "冒號"_t,         "試試SCO2.zip"_t,
+        "視訊 DVD.mp4"_t,  "電漿.txt"_t,        "鏈結(copy).pdf"_t, "頁碼"_t,
+        "EFI 系统"_t,      "系统task.jpg"_t,    "一些-Che"_t,       "Alice 前台"_t,
+        "login通讯.txt"_t, "詳見(SunOS).pdf"_t, "冒號"_t,           "試試SCO2.zip"_t,
+        "一些"_t,  // "һЩ": Central Asian letters make a word only when it is long
     };
     for (const Text& name : gbkNames) {
         const std::string bytes = name.bytes();

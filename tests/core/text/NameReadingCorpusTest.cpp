@@ -82,8 +82,9 @@ Tally Utf8Names(const std::string& file)
         if (beside && std::getenv("ZB_NAME_READING_SHOW"))
             std::cout << "misread|" << file << "|" << name << "\n";
     }
-    std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|" << tally.misreadBeside
-              << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside << "\n";
+    std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|"
+              << tally.misreadBeside << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside
+              << "\n";
     return tally;
 }
 
