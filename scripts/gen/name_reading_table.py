@@ -36,7 +36,8 @@ def percent(part, whole):
 def main():
     work, program = sys.argv[1], sys.argv[2]
     if '--rebuild' in sys.argv[3:] or not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
-        subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True)
+        subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True,
+                       stdout=sys.stderr)  # the table alone on the output
     measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
           'names of one letter | of them misread beside |')
