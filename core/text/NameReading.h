@@ -37,8 +37,8 @@
 //   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
 //   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
 // Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
-// measured on names of sixteen languages, names with signs between letters and Chinese phrases with
-// and without ASCII letters (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
+// measured on names of 53 languages, names with signs between letters and Chinese phrases with and
+// without ASCII letters (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
 
 #include "core/text/TextReadingRule.h"
 
