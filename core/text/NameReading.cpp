@@ -40,10 +40,15 @@ bool IsEmojiPart(char32_t c)
            InRange(c, 0xFE0E, 0xFE0F) || c == 0x20E3;
 }
 
-// Punctuation that the reading rule takes for letters: the small forms of CJK punctuation (﹔).
+// Punctuation that the reading rule takes for letters or signs inside a word: the small forms of CJK
+// punctuation (﹔), the Arabic comma, semicolon, question mark and full stop (PATH،), the Hebrew
+// maqaf, geresh and gershayim (אל־ג׳בל), the Armenian marks, the dandas of India's scripts (নেই।)
+// and Ethiopic punctuation (።).
 bool IsNamePunctuation(char32_t c)
 {
-    return InRange(c, 0xFE50, 0xFE6B);
+    return InRange(c, 0xFE50, 0xFE6B) || c == 0x60C || c == 0x61B || c == 0x61F || c == 0x6D4 || c == 0x5BE ||
+           c == 0x5F3 || c == 0x5F4 || InRange(c, 0x55A, 0x55F) || c == 0x589 || c == 0x964 || c == 0x965 ||
+           InRange(c, 0x1360, 0x1368);
 }
 
 // A sign of Latin-1: ¡ to ¿ but for the letters ª µ º and the soft hyphen, and × ÷.
@@ -54,18 +59,37 @@ bool IsLatin1Sign(char32_t c)
 }
 
 // Letters of the alphabets that names are written in every day: Latin with the letters of the
-// European languages and Vietnamese, modern Greek, Cyrillic, Arabic, kana, Han and Hangul.
+// European languages and Vietnamese, modern Greek, Cyrillic, Armenian, Hebrew, Arabic with the
+// letters of Persian, Urdu and Uyghur, the scripts of India, Thai, Georgian, Ethiopic, kana, Han
+// and Hangul. The letters that Cyrillic adds for the languages of Central Asia count only in long
+// words (IsCentralAsianLetter).
 bool IsLivingLetter(char32_t c)
 {
     return (InRange(c, 0xC0, 0x17F) && c != 0xD7 && c != 0xF7) || c == 0x1A0 || c == 0x1A1 || c == 0x1AF ||
            c == 0x1B0 || InRange(c, 0x218, 0x21B) || InRange(c, 0x1EA0, 0x1EF9) || InRange(c, 0x386, 0x3CE) ||
-           InRange(c, 0x400, 0x45F) || InRange(c, 0x490, 0x491) || InRange(c, 0x620, 0x64A) ||
-           InRange(c, 0x3040, 0x30FF) || InRange(c, 0x4E00, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
+           InRange(c, 0x400, 0x45F) || InRange(c, 0x490, 0x491) || InRange(c, 0x531, 0x556) ||
+           InRange(c, 0x561, 0x587) || InRange(c, 0x5D0, 0x5EA) || InRange(c, 0x620, 0x64A) ||
+           InRange(c, 0x671, 0x6D3) || c == 0x6D5 || InRange(c, 0x900, 0xDFF) || InRange(c, 0xE01, 0xE4E) ||
+           InRange(c, 0x10D0, 0x10FA) || InRange(c, 0x1200, 0x135A) || InRange(c, 0x3040, 0x30FF) ||
+           InRange(c, 0x4E00, 0x9FFF) || InRange(c, 0xAC00, 0xD7AF);
 }
 
+// The letters that Cyrillic adds for Kazakh, Kyrgyz, Tajik, Tatar, Bashkir and Uzbek (ә ғ қ ң ө ұ ү
+// һ ҳ ҷ ӣ ӯ ...). Their bytes are those of everyday Chinese characters in GBK (一 reads "һ", 一些
+// "һЩ"), so a word counts them as living only when it holds four letters or more.
+bool IsCentralAsianLetter(char32_t c)
+{
+    return InRange(c, 0x492, 0x493) || InRange(c, 0x496, 0x49B) || InRange(c, 0x4A0, 0x4A3) ||
+           InRange(c, 0x4AA, 0x4AB) || InRange(c, 0x4AE, 0x4B3) || InRange(c, 0x4B6, 0x4B7) ||
+           InRange(c, 0x4BA, 0x4BB) || InRange(c, 0x4D8, 0x4D9) || InRange(c, 0x4E2, 0x4E3) ||
+           InRange(c, 0x4E8, 0x4E9) || InRange(c, 0x4EE, 0x4EF);
+}
+constexpr int kLettersForCentralAsianWord = 4;
+
+// The script of a letter; Ethiopic, though it spans three blocks, is one.
 std::uint16_t ScriptOf(char32_t c)
 {
-    return ClassifyChar(c).script;
+    return ClassifyChar(InRange(c, 0x1200, 0x137F) ? 0x1200 : c).script;
 }
 
 // Whether the word (letters and marks between separators) is one of a living language: two letters
@@ -75,7 +99,7 @@ bool IsLivingWord(const std::vector<char32_t>& word)
 {
     int letters = 0, nonAscii = 0;
     std::uint16_t script = 0;
-    bool ascii = false;
+    bool ascii = false, centralAsian = false;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char32_t c = word[i];
         const CharKind kind = ClassifyChar(c).kind;
@@ -83,9 +107,10 @@ bool IsLivingWord(const std::vector<char32_t>& word)
             nonAscii += i > 0 && ClassifyChar(word[i - 1]).kind == CharKind::AsciiLetter;
             continue;
         }
+        centralAsian = centralAsian || IsCentralAsianLetter(c);
         if (kind == CharKind::AsciiLetter) {
             ascii = true;
-        } else if (kind == CharKind::Letter && IsLivingLetter(c)) {
+        } else if (kind == CharKind::Letter && (IsLivingLetter(c) || IsCentralAsianLetter(c))) {
             if (script != 0 && script != ScriptOf(c))
                 return false;
             script = ScriptOf(c);
@@ -100,7 +125,7 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     // A diaeresis parts a vowel from the one before it: no Greek word begins with Ϊ or Ϋ.
     if (!word.empty() && (word.front() == 0x3AA || word.front() == 0x3AB))
         return false;
-    return letters >= 2 && nonAscii > 0;
+    return letters >= (centralAsian ? kLettersForCentralAsianWord : 2) && nonAscii > 0;
 }
 
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
@@ -126,20 +151,85 @@ bool HasLivingRun(const std::vector<char32_t>& word)
     return false;
 }
 
+// Whether the word is written in Latin script around its ASCII letters: it holds one, and every
+// other letter is Latin (Magɨyi, Achḑar, nº) and every mark fits its letter. A word of ASCII letters
+// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK).
+bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
+{
+    bool ascii = false, latin = false;
+    for (const char32_t c : word) {
+        const CharCategory category = ClassifyChar(c);
+        if (category.kind == CharKind::AsciiLetter)
+            ascii = true;
+        else if (category.kind == CharKind::Letter && category.script == script::kLatin)
+            latin = true;
+        else if (category.kind != CharKind::Mark)
+            return false;
+    }
+    return ascii && latin;
+}
+
+// Whether a run of the word between its ASCII letters is a living word: "IСвободно", "FILTER设为".
+bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
+{
+    std::vector<char32_t> run;
+    for (std::size_t i = 0; i <= word.size(); ++i) {
+        if (i < word.size() && ClassifyChar(word[i]).kind != CharKind::AsciiLetter) {
+            run.push_back(word[i]);
+            continue;
+        }
+        if (IsLivingWord(run))
+            return true;
+        run.clear();
+    }
+    return false;
+}
+
+// Whether the sign at i is a guillemet that opens a word the other guillemet closes (»Ж«, «x»):
+// quotation marks come in pairs; GBK bytes that read as one (芦 禄) seldom pair around a word.
+bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
+{
+    if (i >= chars.size() || (chars[i] != 0xAB && chars[i] != 0xBB))
+        return false;
+    const char32_t closing = chars[i] == 0xAB ? 0xBB : 0xAB;
+    for (std::size_t j = i + 1; j < chars.size(); ++j) {
+        if (chars[j] == closing)
+            return j > i + 1;
+        if (ClassifyChar(chars[j]).kind != CharKind::Letter &&
+            ClassifyChar(chars[j]).kind != CharKind::Mark &&
+            ClassifyChar(chars[j]).kind != CharKind::AsciiLetter)
+            return false;
+    }
+    return false;
+}
+
 struct Utf8Evidence {
     bool emoji = false;
-    bool utf8 = false;        // evidence that a GB2312 reading cannot outweigh (see NameReading.h)
-    bool livingRun = false;   // a living word inside a word that reads implausibly (HasLivingRun)
-    bool rareLetter = false;  // a letter of the extension blocks (IsRareLetter)
+    bool utf8 = false;  // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
+    // A living word, or one inside a word that a sign breaks (HasLivingRun): weighed where the
+    // reading is implausible (Ethiopic, whose letters span blocks, reads as mixed scripts).
+    bool livingRun = false;
     // Every character outside ASCII is a letter standing alone that is likelier a word of its own
     // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è.
     bool likelyLoneLetters = false;
-    std::string forReading;  // the UTF-8 reading with lone signs of Latin-1 and name punctuation made spaces
+    // The UTF-8 reading with lone signs of Latin-1, signs between letters or digits and name
+    // punctuation made spaces: the reading rule weighs the letters.
+    std::string forReading;
 };
 
 bool IsAsciiLetterOrDigit(char32_t c)
 {
     return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
+}
+
+// A byte-order mark that a text tool left at the start of a name: no letter.
+constexpr char32_t kByteOrderMark = 0xFEFF;
+
+// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
+// and the few of Extended-B and the Vietnamese block that living languages use.
+bool IsLivingLatinLetter(char32_t c)
+{
+    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
 }
 
 Utf8Evidence EvidenceOf(std::string_view utf8)
@@ -164,41 +254,90 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         return (i > 0 && IsAsciiLetterOrDigit(chars[i - 1])) ||
                (i + 1 < chars.size() && IsAsciiLetterOrDigit(chars[i + 1]));
     };
+    // A living letter of two bytes' UTF-8 (Greek, Cyrillic, Latin) against an ASCII letter or digit,
+    // as units and symbols stand (Aν, B5δ): its GBK reading would be one Chinese character stuck to
+    // ASCII, which Chinese names write apart.
+    const auto livingLetterAgainstAscii = [&](std::size_t i) {
+        return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
+               IsLivingLetter(chars[i]) && touchesAsciiLetterOrDigit(i);
+    };
+    // Two ASCII letters or digits, or two letters (digits) of one script, on either side of i.
+    const auto betweenLettersOrDigits = [&](std::size_t i) {
+        if (i == 0 || i + 1 >= chars.size())
+            return false;
+        const CharCategory before = ClassifyChar(chars[i - 1]), after = ClassifyChar(chars[i + 1]);
+        return (IsAsciiLetterOrDigit(chars[i - 1]) && IsAsciiLetterOrDigit(chars[i + 1])) ||
+               (before.kind == CharKind::Letter && after.kind == CharKind::Letter &&
+                before.script == after.script);
+    };
     std::vector<char32_t> word;
     std::size_t byte = 0;
     int nonAscii = 0, likelyLetters = 0;
+    // European names write their accented letters among ASCII ones (C'è, Gay-ô, "Voyage à Paris"):
+    // an ASCII letter in the main name is evidence when every letter outside ASCII is one of theirs
+    // and every combining mark sits on an ASCII letter (a name in decomposed form). Letters of
+    // other blocks beside ASCII words are no such evidence: "EFI ϵͳ" is 系统 in GBK.
+    bool asciiLetterInMain = false, latinAmongAscii = true;
+    bool afterAsciiLetterOrMark = false;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         const char32_t c = i < chars.size() ? chars[i] : U' ';
+        const CharKind kind = ClassifyChar(c).kind;
         if (i < chars.size() && c >= 0x80) {
             ++nonAscii;
-            const bool alone =
-                ClassifyChar(c).kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
+            const bool alone = kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
             const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
             likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
-            evidence.rareLetter = evidence.rareLetter || IsRareLetter(c);
+            if ((kind == CharKind::Letter && !IsLivingLatinLetter(c) && c != kByteOrderMark) ||
+                (kind == CharKind::Mark && !afterAsciiLetterOrMark))
+                latinAmongAscii = false;
         }
+        afterAsciiLetterOrMark =
+            kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
+        asciiLetterInMain = asciiLetterInMain || (i < mainEnd && kind == CharKind::AsciiLetter);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
         const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
-        // An ASCII letter in the main name: European names write their accented letters among
-        // ASCII ones (C'è, Gay-ô). A sign of Latin-1 beside an ASCII letter or digit: n°, help», 1º.
-        const bool amongAscii = (i < mainEnd && ClassifyChar(c).kind == CharKind::AsciiLetter) ||
-                                (InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i));
-        evidence.utf8 = evidence.utf8 || loneSign || amongAscii;
+        // A sign of Latin-1 between letters or digits of one kind (10×11, A×B, ۱۰×۱۱, cel·la), or a
+        // sign of multiplying or dividing against an ASCII letter or digit (%d×%d, ×2), stands as
+        // signs do between words: the reading rule weighs the letters around it.
+        const bool signBetween =
+            IsLatin1Sign(c) &&
+            (betweenLettersOrDigits(i) || ((c == 0xD7 || c == 0xF7) && touchesAsciiLetterOrDigit(i)));
+        // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
+        // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
+        const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
+        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii ||
+                        (i < chars.size() && livingLetterAgainstAscii(i)) || QuotesAWord(chars, i);
         if (i < chars.size())
-            evidence.forReading +=
-                loneSign || IsNamePunctuation(c) ? std::string_view(" ") : utf8.substr(byte, length);
+            evidence.forReading += loneSign || signBetween || IsNamePunctuation(c)
+                                       ? std::string_view(" ")
+                                       : utf8.substr(byte, length);
         byte += length;
-        if (i < chars.size() && !separates(i)) {
+        if (i < chars.size() && !separates(i) && !signBetween) {
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLivingWord(word);
-        evidence.livingRun = evidence.livingRun || HasLivingRun(word);
+        evidence.utf8 = evidence.utf8 || IsLivingWord(word) || IsLatinWordWithAscii(word) ||
+                        HasLivingWordBesideAscii(word);
+        evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
         word.clear();
     }
+    evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);
     evidence.likelyLoneLetters = nonAscii > 0 && likelyLetters == nonAscii;
     return evidence;
+}
+
+// Whether the GBK reading is Chinese (GbkReadsAsChinese) of Han characters and punctuation alone:
+// the rows of GB2312 that hold kana, Greek, Cyrillic and pinyin make no Chinese name ("座：" in
+// UTF-8 reads 搴э細 in GBK, a Cyrillic э among Han characters).
+bool GbkNameReadsAsChinese(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size(); at += CharLengthAt(bytes, at)) {
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        if (lead >= 0xA4 && lead <= 0xA8)
+            return false;
+    }
+    return GbkReadsAsChinese(bytes);
 }
 
 }  // namespace
@@ -219,9 +358,8 @@ ByteReading NameReadingOf(std::string_view fsName)
         return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
-    // A GBK reading of traditional characters weighs as its simplified form when the UTF-8 reading
-    // is made of letters few words are written in (詳見 reads "ԔҊ").
-    if ((gb2312 || (evidence.rareLetter && GbkReadsAsChinese(fsName))) && !evidence.utf8)
+    // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
+    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName))
         return ByteReading::Open;
     return ByteReading::Utf8;
 }

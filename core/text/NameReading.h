@@ -12,24 +12,33 @@
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
 //   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
 // - An implausible UTF-8 reading (core/text/TextReadingRule.h: scripts mixed in a word, a mark where no
-//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when a word holds a run
-//   of three living letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ,
-//   "2×Blocklänge"), which GBK bytes outside GB2312 seldom make; else open.
-// - A plausible UTF-8 reading whose GBK reading is GB2312 alone is UTF-8 only with evidence of its
-//   own: a word of two letters or more of one living language's alphabet (café, час, Người), an
-//   ASCII letter in the main name (C'è, Gay-ô), or a sign of Latin-1 beside an ASCII letter or digit
-//   (n°, help»). "ҽҩ" (医药) and "ϵͳ" (系统) have none and are left open.
+//   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when it holds a living
+//   word (below; Ethiopic spans blocks and reads as mixed) or a word holds a run of three living
+//   letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ, "2×Blocklänge"),
+//   which GBK bytes outside GB2312 seldom make; else open.
+// - A plausible UTF-8 reading whose GBK reading is Chinese (GB2312 characters, or traditional ones
+//   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
+//   Greek, Cyrillic and pinyin of GB2312) is UTF-8 only with evidence of its own:
+//   - a word of two letters or more of one living language's alphabet (café, час, Người, שלום,
+//     नमस्ते; with the letters Cyrillic adds for Central Asia four or more: Жаңа), also where ASCII
+//     letters touch it (IСвободно, FILTER设为);
+//   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
+//   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
+//     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside
+//     ASCII words are no evidence ("EFI ϵͳ" is EFI 系统, "ҕӍ DVD" 視訊 DVD);
+//   - a living letter of two bytes against an ASCII letter or digit (Aν, B5δ), as units and symbols
+//     stand; Chinese names write a Chinese character apart from them;
+//   - a sign of Latin-1 beside an ASCII letter or digit (n°, help»), between two letters or digits of
+//     one kind (A×B, 10×11, ۱۰×۱۱, cel·la: such a sign is weighed as a break between the letters,
+//     never as what makes the reading implausible), or guillemets around a word (»Ж«).
+//   "ҽҩ" (医药), "ϵͳ" (系统) and "늝{" (電漿) have none and are left open.
 // - A letter alone (в.txt, 3-й, è) reads as one GB2312 character just as well (胁.txt, 3-泄, 猫). It
 //   is UTF-8 when the letter is at least as often a word of its own in the translations of sixteen
 //   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
 //   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
-// - A plausible UTF-8 reading made with a letter of the extension blocks (IsRareLetter: "ԔҊ") whose
-//   GBK reading is Chinese once traditional characters are taken as their simplified forms (詳見) is
-//   left open too, as a GB2312 reading is; a reading of everyday letters (»Ж«, whose GBK reading
-//   禄袞芦 is as Chinese) stays UTF-8.
 // Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
-// measured on names of sixteen languages and on Chinese phrases (scripts/gen/name_reading_corpus.py,
-// tests/fixtures/text/name-corpus).
+// measured on names of 53 languages, names with signs between letters and Chinese phrases with and
+// without ASCII letters (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
 
 #include "core/text/TextReadingRule.h"
 

@@ -1,20 +1,29 @@
 #!/usr/bin/env python3
 """Builds the two corpora of file names that measure how names are read (UTF-8 or GBK).
 
-Usage: name_reading_corpus.py WORKDIR [tune|held|both] [--sample STEP OUTDIR]
+Usage: name_reading_corpus.py WORKDIR [tune|held|fresh|all] [--sample STEP OUTDIR]
 
 Each corpus comes from its own Debian packages, downloaded with `apt-get download` and unpacked
 with `dpkg-deb -x` under WORKDIR/<corpus>/ (nothing is installed); the tuning corpus is the one the
-rule was shaped on, the held-out one is only ever measured. Written to WORKDIR/<corpus>/names/:
+rule was shaped on, the held-out ones are only ever measured ("fresh" is the one for a change made
+while "held" was looked at). Written to WORKDIR/<corpus>/names/:
 
   names-<lang>.txt   UTF-8 names of the language: the words of its translations and its short
-                     translated strings (a title, a menu entry), one a line
+                     translated strings (a title, a menu entry), one a line; sixteen languages
+                     (LANGS) and, measured only in the corpora, 37 more (EXTRA_LANGS)
   emoji-names.txt    UTF-8 names with emoji: every fully qualified emoji of Unicode's emoji-test.txt
                      alone and joined to words of the translations in the ways names join them
   real-names.txt     every name holding a byte above 0x7F among the files that this machine's
                      packages (/var/lib/dpkg/info/*.list) and the downloaded ones install
   phrases-zh_CN.txt  simplified Chinese phrases that GBK can hold (the test encodes them in GBK)
   phrases-zh_TW.txt  traditional Chinese phrases that GBK can hold
+  ascii-phrases-zh_CN.txt, ascii-phrases-zh_TW.txt
+                     names of Chinese and ASCII letters that GBK can hold: the translated strings
+                     that mix them ("啟用 USB 裝置"), and each phrase with an ASCII word of the
+                     English originals joined in one of the ways names join them ("視訊 DVD.mp4")
+  sign-names.txt     UTF-8 names with a sign of Latin-1 between letters or digits ("10×11",
+                     "n°2", "cel·la"): every such string of every catalogue (any language and the
+                     English originals), its printf conversions filled in
 
 --sample STEP OUTDIR writes every STEP-th line of the tuning corpus to OUTDIR (the fixture the test
 suite reads: it guards what the rule was shaped on; the held-out figures are measured apart).
@@ -27,6 +36,10 @@ import subprocess
 import sys
 
 LANGS = ['zh_CN', 'zh_TW', 'ja', 'ko', 'ru', 'uk', 'el', 'de', 'fr', 'es', 'it', 'pt', 'pl', 'cs', 'tr', 'vi']
+# Measured in the corpora but left out of the test suite's sample, to keep it small.
+EXTRA_LANGS = ['ar', 'fa', 'he', 'hi', 'bn', 'ta', 'th', 'hy', 'ka', 'am', 'kk', 'ky', 'tg', 'uz', 'az', 'be', 'bg',
+               'sr', 'mk', 'hu', 'ro', 'fi', 'nl', 'sv', 'da', 'nb', 'ca', 'eu', 'gl', 'lt', 'lv', 'et', 'sk', 'sl',
+               'hr', 'id', 'ug']
 LOCALE_DIRS = {'pt': ['pt', 'pt_BR']}
 PACKAGES = {
     # The packages of the text reading corpus (tests/fixtures/text/reading-corpus), OpenCC for its
@@ -37,7 +50,12 @@ PACKAGES = {
     'held': ['tar', 'grep', 'sed', 'wget', 'gawk', 'make', 'nano', 'sudo', 'man-db', 'util-linux-locales',
              'e2fsprogs-l10n', 'procps', 'psmisc', 'libgtk-3-common', 'gnupg-l10n', 'xkb-data', 'debconf-i18n',
              'cpio', 'libgtk2.0-common', 'gnome-desktop3-data', 'unicode-data', 'ca-certificates'],
+    # A second held-out corpus, for when the first one has been looked at while a change was made.
+    'fresh': ['binutils-common', 'passwd', 'gcc-12-locales', 'libgpg-error-l10n', 'evince-common', 'gedit-common',
+              'nautilus-data', 'transmission-common', 'vlc-l10n', 'network-manager', 'parted', 'libpam0g',
+              'unicode-data'],
 }
+CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')
 WORD_SPLIT = re.compile(r'[\s,;:()\[\]"/<>{}=|，。：；、（）“”！？「」『』《》]+')
 
@@ -113,6 +131,65 @@ def phrases(root, lang):
     return found
 
 
+def translations(root, lang):
+    """The translations of a language as names: short strings, stripped."""
+    for value in catalogs(root, lang):
+        line = value.strip().rstrip('.:…')
+        if line and len(line.encode()) <= 80 and not NAME_DROPS.search(line):
+            yield line
+
+
+def originals(root):
+    """The English originals of every catalogue."""
+    for mo in sorted(glob.glob(f'{root}/usr/share/locale/*/LC_MESSAGES/*.mo')):
+        with open(mo, 'rb') as f:
+            try:
+                catalog = gettext.GNUTranslations(f)._catalog
+            except Exception:
+                continue
+        for key in catalog:
+            key = key[0] if isinstance(key, tuple) else key
+            if isinstance(key, str) and key:
+                yield key.split('\x04')[-1]  # without the context of the message
+
+
+ASCII_WORD = re.compile(r'^[A-Za-z][A-Za-z0-9]{1,7}$')
+# The ways a name joins a phrase and an ASCII word, taken in turn.
+ASCII_JOINS = ['{p} {w}.mp4', '{w}{p}.txt', '{p}_{w}.doc', '{p}{w}.jpg', '{p}-{w}', '{w} {p}', '{p}({w}).pdf',
+               '{p}{w}2.zip']
+
+
+def ascii_phrases(root, lang, phrase_list):
+    """Translations that mix Chinese and ASCII letters, and each phrase joined to an ASCII word."""
+    found = set()
+    for line in translations(root, lang):
+        if (sum(1 for c in line if ord(c) > 0x2E80) >= 2 and re.search('[A-Za-z]', line) and gbk(line)
+                and all(ord(c) < 0x80 or ord(c) > 0x2E80 for c in line)):
+            found.add(line)
+    words = sorted({w for key in originals(root) for w in re.split(r'[^A-Za-z0-9]+', key) if ASCII_WORD.match(w)})
+    for i, p in enumerate(sorted(phrase_list)):
+        found.add(ASCII_JOINS[i % len(ASCII_JOINS)].format(p=p, w=words[(i * 7919) % len(words)]))
+    return sorted(found)
+
+
+PRINTF = re.compile(r'%(?:\d+\$)?[-+ #0]*\d*(?:\.\d+)?(?:hh|h|ll|l|z|j|t|L)?([diouxXeEfgGcsp%])')
+LATIN1_SIGN = '[\u00a1-\u00a9\u00ab\u00ac\u00ae-\u00b4\u00b6-\u00b9\u00bb-\u00bf\u00d7\u00f7]'
+SIGN_BETWEEN = re.compile(r'(?<=\w)' + LATIN1_SIGN + r'(?=\w)')
+
+
+def sign_names(root):
+    """Strings of every catalogue with a sign of Latin-1 between letters or digits, as names."""
+    found = set()
+    texts = [t for lang in sorted(os.listdir(f'{root}/usr/share/locale')) for t in catalogs(root, lang)]
+    for text in texts + list(originals(root)):
+        filled = PRINTF.sub(lambda m: '%' if m.group(1) == '%' else 'A' if m.group(1) in 'sc' else '2', text)
+        for line in filled.split('\n'):
+            line = line.strip().rstrip('.:…')
+            if SIGN_BETWEEN.search(line) and len(line.encode()) <= 80 and not NAME_DROPS.search(line):
+                found.add(line)
+    return sorted(found)
+
+
 def stphrases(base, root):
     table = os.path.join(base, 'STPhrases.txt')
     lib = os.path.join(root, 'usr/lib/x86_64-linux-gnu')
@@ -177,7 +254,7 @@ def build(work, corpus):
     base, root = fetch(work, corpus)
     out = os.path.join(base, 'names')
     words_by_lang = {}
-    for lang in LANGS:
+    for lang in LANGS + EXTRA_LANGS:
         words_by_lang[lang] = names(root, lang)
         write_lines(out, f'names-{lang}.txt', words_by_lang[lang])
     write_lines(out, 'emoji-names.txt', emoji_names(root, words_by_lang))
@@ -185,14 +262,21 @@ def build(work, corpus):
     simplified = phrases(root, 'zh_CN')
     if corpus == 'tune':
         simplified |= stphrases(base, root)
+    traditional = phrases(root, 'zh_TW')
     write_lines(out, 'phrases-zh_CN.txt', sorted(simplified))
-    write_lines(out, 'phrases-zh_TW.txt', sorted(phrases(root, 'zh_TW')))
+    write_lines(out, 'phrases-zh_TW.txt', sorted(traditional))
+    write_lines(out, 'ascii-phrases-zh_CN.txt', ascii_phrases(root, 'zh_CN', phrases(root, 'zh_CN')))
+    write_lines(out, 'ascii-phrases-zh_TW.txt', ascii_phrases(root, 'zh_TW', traditional))
+    write_lines(out, 'sign-names.txt', sign_names(root))
     return out
 
 
 def sample(source, step, target):
     os.makedirs(target, exist_ok=True)
+    extra = {f'names-{lang}.txt' for lang in EXTRA_LANGS}
     for path in sorted(glob.glob(os.path.join(source, '*.txt'))):
+        if os.path.basename(path) in extra:
+            continue
         with open(path, encoding='utf-8') as f:
             lines = f.read().split('\n')[:-1]
         write_lines(target, os.path.basename(path), lines[::step])
@@ -200,8 +284,8 @@ def sample(source, step, target):
 
 def main():
     work = sys.argv[1]
-    which = sys.argv[2] if len(sys.argv) > 2 and not sys.argv[2].startswith('--') else 'both'
-    for corpus in (['tune', 'held'] if which == 'both' else [which]):
+    which = sys.argv[2] if len(sys.argv) > 2 and not sys.argv[2].startswith('--') else 'all'
+    for corpus in (CORPORA if which == 'all' else [which]):
         out = build(work, corpus)
         print(out)
     if '--sample' in sys.argv:

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The table of how names are read, on the tuning and the held-out corpus of names.
+"""The table of how names are read, on the tuning and the two held-out corpora of names.
 
-Usage: name_reading_table.py WORKDIR TEST_PROGRAM
-WORKDIR as for name_reading_corpus.py (built there first when missing); TEST_PROGRAM the test
+Usage: name_reading_table.py WORKDIR TEST_PROGRAM [--rebuild]
+WORKDIR as for name_reading_corpus.py (built there first when missing, or with --rebuild built
+again from the downloaded packages); TEST_PROGRAM the test
 program of tests/core/text (build/test/tests/test_core_text), whose NameReadingCorpus tests
 measure the whole corpus that ZB_NAME_READING_CORPUS names. Prints a Markdown table: for UTF-8
 names, how many a folder of UTF-8 names ("alone") and a folder beside a GBK-only name misread (names
@@ -13,6 +14,8 @@ import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+CORPORA = ('tune', 'held', 'fresh')
+UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 
 
 def rows(program, folder):
@@ -32,24 +35,25 @@ def percent(part, whole):
 
 def main():
     work, program = sys.argv[1], sys.argv[2]
-    if not all(os.path.isdir(os.path.join(work, c, 'names')) for c in ('tune', 'held')):
-        subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True)
-    measured = {c: rows(program, os.path.join(work, c, 'names')) for c in ('tune', 'held')}
+    if '--rebuild' in sys.argv[3:] or not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
+        subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True,
+                       stdout=sys.stderr)  # the table alone on the output
+    measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
           'names of one letter | of them misread beside |')
     print('|---|---|---|---|---|---|---|')
     for key in measured['held']:
-        if key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt'):
-            for corpus in ('tune', 'held'):
+        if key.startswith('names-') or key in UTF8_FILES:
+            for corpus in CORPORA:
                 n, alone, beside, one, oneBeside = measured[corpus][key]
                 print(f'| {key[:-4]} | {corpus} | {n} | {alone} | {beside} ({percent(beside, n)}) | {one} | {oneBeside} |')
     print()
     print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name |')
     print('|---|---|---|---|---|')
     for key in measured['held']:
-        if not (key.startswith('names-') or key in ('emoji-names.txt', 'real-names.txt')):
-            for corpus in ('tune', 'held'):
-                if key.startswith('single') and corpus == 'held':
+        if not (key.startswith('names-') or key in UTF8_FILES):
+            for corpus in CORPORA:
+                if key.startswith('single') and corpus != 'tune':
                     continue  # the same 6763 characters
                 n, alone, beside = measured[corpus][key]
                 print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '

@@ -2,6 +2,8 @@
 // bytes that are neither.
 #include "core/text/FsNameText.h"
 
+#include "core/text/CharLength.h"
+
 #include "support/TextPrinting.h"
 
 #include <gtest/gtest.h>
@@ -98,8 +100,8 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"в.txt", "в.txt"_t, "в.txt"_t},
         {"3-й", "3-й"_t, "3-й"_t},
         {"н.е", "н.е"_t, "н.е"_t},
-        // Traditional characters weigh as simplified ones where the UTF-8 reading is made of rare
-        // letters: 詳見 reads "ԔҊ"; "»Ж«" (禄袞芦) is a word of living letters and stays.
+        // Traditional characters weigh as simplified ones: 詳見 reads "ԔҊ"; "»Ж«" (禄袞芦) is a word
+        // between guillemets and stays.
         {"\xD4\x94\xD2\x8A", "ԔҊ"_t, "詳見"_t},
         {"»Ж«", "»Ж«"_t, "»Ж«"_t},
         {"\xF0\xA9\xB7\xA2", "𩷢"_t, "皓发"_t},
@@ -141,4 +143,37 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     }
     // A path reads each name by the rule too.
     EXPECT_EQ(FsPathText("/music/" + unknownGbk), "/music/未知.mp3"_t);
+}
+
+// A sign of Latin-1 between letters or digits is UTF-8 in any folder, and Chinese in GBK bytes
+// beside ASCII letters is GBK in a GBK folder, simplified or traditional.
+TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
+{
+    const char* const utf8Names[] = {
+        "A×B.txt", "10×11.png", "1920×1080 截图.png", "%d×%d", "2÷3.txt", "۱۰×۱۱", "cel·la.txt", "AB×6",
+        "Benutzerdefiniert A×A", "n°2.txt",
+        // Living words and Latin letters against ASCII ones, units and symbols, guillemets.
+        "IСвободно", "FILTER设为", "Magɨyi", "Māhārāṣṭri", "nº", "Aν", "B5δ.txt", "»Ж«", "Voyage à Paris.txt",
+        "ï»¿Nicht",  // a byte-order mark before a word
+    };
+    for (const char* name : utf8Names) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FsNameFormOf(name, FolderNaming::Utf8), FsNameForm::Utf8);
+        EXPECT_EQ(FsNameFormOf(name, FolderNaming::Gbk), FsNameForm::Utf8);
+    }
+    // Their UTF-8 readings: "ҕӍ DVD.mp4", "늝{.txt", "朽Y(copy).pdf", "퓴a", "EFI ϵͳ", "ϵͳtask.jpg",
+    // "һЩ-Che", "Alice ǰ̨", "loginͨѶ.txt".
+    const Text gbkNames[] = {
+        "視訊 DVD.mp4"_t,  "電漿.txt"_t,        "鏈結(copy).pdf"_t, "頁碼"_t,
+        "EFI 系统"_t,      "系统task.jpg"_t,    "一些-Che"_t,       "Alice 前台"_t,
+        "login通讯.txt"_t, "詳見(SunOS).pdf"_t, "冒號"_t,           "試試SCO2.zip"_t,
+        "一些"_t,  // "һЩ": Central Asian letters make a word only when it is long
+    };
+    for (const Text& name : gbkNames) {
+        const std::string bytes = name.bytes();
+        SCOPED_TRACE(name.TryToUtf8().value());
+        ASSERT_TRUE(IsWellFormedUtf8(bytes));  // else no reading is in doubt
+        EXPECT_EQ(FsNameText(bytes, nullptr, FolderNaming::Gbk), name);
+        EXPECT_TRUE(NameReadingWaitsOnFolder(bytes));
+    }
 }

@@ -5,6 +5,8 @@
 // in a folder of GBK names. Each test prints its figures as "row|..." lines, which
 // scripts/gen/name_reading_table.py gathers into the corpus README's table.
 #include "ReadingCorpusKit.h"
+#include "core/text/CharCategory.h"
+#include "core/text/CharLength.h"
 #include "core/text/FsNameText.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
@@ -14,6 +16,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,19 @@ std::vector<std::string> Lines(const std::string& file)
     return lines;
 }
 
+// A name whose one letter is outside ASCII, of any width ("в", "3-й", "高：", "~1창~2"): its bytes
+// read as one GBK character or two just as well, and a folder of GBK names may read them so.
+bool IsOneLetterNameOfAnyWidth(const std::string& name)
+{
+    int letters = 0, asciiLetters = 0;
+    for (std::size_t at = 0; at < name.size();) {
+        const CharKind kind = ClassifyChar(NextUtf8CodePoint(name, at)).kind;
+        letters += kind == CharKind::Letter;
+        asciiLetters += kind == CharKind::AsciiLetter;
+    }
+    return letters == 1 && asciiLetters == 0;
+}
+
 struct Tally {
     int names = 0, misreadAlone = 0, misreadBeside = 0;
     int oneLetterNames = 0, oneLetterMisreadBeside = 0;
@@ -49,7 +66,7 @@ Tally Utf8Names(const std::string& file)
 {
     Tally tally;
     for (const std::string& name : Lines(file)) {
-        if (IsOneLetterName(name)) {
+        if (IsOneLetterNameOfAnyWidth(name)) {
             ++tally.oneLetterNames;
             const bool beside = FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
             tally.oneLetterMisreadBeside += beside;
@@ -92,18 +109,36 @@ Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Nam
 
 }  // namespace
 
-TEST(NameReadingCorpus, Utf8NamesOfSixteenLanguagesStayUtf8BesideAGbkOnlyName)
+// The sixteen languages of the test suite's sample, and in the whole corpora more (ar, he, hi, kk, ...).
+TEST(NameReadingCorpus, Utf8NamesOfEveryLanguageStayUtf8BesideAGbkOnlyName)
 {
-    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
-                                 "pl", "cs", "tr", "vi"}) {
-        const Tally tally = Utf8Names(std::string("names-") + language + ".txt");
-        SCOPED_TRACE(language);
-        EXPECT_GT(tally.names, 50);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder())) {
+        const std::string file = entry.path().filename().string();
+        if (file.starts_with("names-"))
+            files.insert(file);
+    }
+    std::map<std::string, Tally> tallies;
+    for (const std::string& file : files) {
+        const Tally tally = tallies[file] = Utf8Names(file);
+        SCOPED_TRACE(file);
         EXPECT_LE(Percent(tally.misreadBeside, tally.names), 0.01);
         EXPECT_LE(tally.misreadAlone, tally.misreadBeside);
     }
+    for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
+                                 "pl", "cs", "tr", "vi"})
+        EXPECT_GT(tallies[std::string("names-") + language + ".txt"].names, 50) << language;
     const Tally real = Utf8Names("real-names.txt");
     EXPECT_EQ(real.misreadBeside, 0);
+}
+
+// A sign of Latin-1 between letters or digits: 10×11, 2×Blocklänge, n°2, cel·la.
+TEST(NameReadingCorpus, NamesWithASignBetweenLettersStayUtf8BesideAGbkOnlyName)
+{
+    const Tally tally = Utf8Names("sign-names.txt");
+    EXPECT_GT(tally.names, 20);
+    EXPECT_LE(Percent(tally.misreadBeside, tally.names), 0.01);
+    EXPECT_LE(tally.misreadAlone, tally.misreadBeside);
 }
 
 TEST(NameReadingCorpus, NamesWithEmojiAreNeverMisread)
@@ -123,7 +158,18 @@ TEST(NameReadingCorpus, GbkPhrasesReadAsGbkBesideAGbkOnlyName)
     // Traditional characters in GBK bytes: names from a Chinese Windows set to traditional script.
     const Tally traditional = GbkNames("phrases-zh_TW.txt", Lines("phrases-zh_TW.txt"));
     EXPECT_GT(traditional.names, 1000);
-    EXPECT_GE(100.0 - Percent(traditional.misreadBeside, traditional.names), 99.5);
+    EXPECT_GE(100.0 - Percent(traditional.misreadBeside, traditional.names), 99.95);
+}
+
+// Chinese beside ASCII letters: "视讯 DVD.mp4", "啟用 USB 裝置".
+TEST(NameReadingCorpus, GbkPhrasesWithAsciiLettersReadAsGbkBesideAGbkOnlyName)
+{
+    for (const char* file : {"ascii-phrases-zh_CN.txt", "ascii-phrases-zh_TW.txt"}) {
+        const Tally tally = GbkNames(file, Lines(file));
+        SCOPED_TRACE(file);
+        EXPECT_GT(tally.names, 1000);
+        EXPECT_GE(100.0 - Percent(tally.misreadBeside, tally.names), 99.95);
+    }
 }
 
 // One GB2312 character alone is a name too (漏.txt); its bytes often read as one UTF-8 letter or sign.

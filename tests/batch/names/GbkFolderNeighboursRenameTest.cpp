@@ -1,0 +1,114 @@
+// A rename in a folder of GBK names, on disk: the names beside a GBK-only one whose bytes are valid
+// UTF-8 too are shown as they read there (a × between letters as ×, traditional Chinese in GBK as
+// Chinese, not as the letters its bytes make in UTF-8), a rule's new name is written in UTF-8 from
+// that reading, and a name the rule leaves as it was keeps its bytes.
+#include "batch/run/RunBatch.h"
+#include "core/text/CharLength.h"
+#include "support/BatchTestKit.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+using namespace batchtest;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Item {
+    std::string bytes;  // on disk
+    Text shown;         // as the list shows it
+};
+
+// The folder's items: one name that is GBK and not UTF-8 makes it a GBK folder; the others are
+// valid UTF-8, whatever they were written in.
+std::vector<Item> Items()
+{
+    const auto gbk = [](const Text& name) { return Item{name.bytes(), name}; };
+    const auto utf8 = [](const char* name) { return Item{name, Text::FromUtf8(name)}; };
+    return {
+        gbk("测试.txt"_t),  // GBK only
+        utf8("A×B.txt"),         utf8("1920×1080.png"), utf8("n°2.txt"), utf8("café.txt"), utf8("Москва.txt"),
+        gbk("視訊 DVD.mp4"_t),    // "ҕӍ DVD.mp4" in UTF-8
+        gbk("電漿.txt"_t),        // "늝{.txt"
+        gbk("EFI 系统.txt"_t),    // "EFI ϵͳ.txt"
+        gbk("鏈結(copy).pdf"_t),  // "朽Y(copy).pdf"
+    };
+}
+
+class GbkFolderNeighboursRename : public testing::Test {
+protected:
+    GbkFolderNeighboursRename()
+    {
+        fs::create_directories(folder);
+        for (const Item& item : Items())
+            Write(folder / item.bytes, item.bytes);  // its bytes as content, to follow it
+    }
+
+    // Previews and executes the request on a row per item; gives the rows' names as shown.
+    std::vector<Text> Run(const BatchRequest& request)
+    {
+        MemoryFileList list;
+        for (const Item& item : Items())
+            list.AddFsRow(folder.string(), item.bytes);
+        std::vector<Text> shown;
+        for (int row = 0; row < list.RowCount(); ++row)
+            shown.push_back(list.CellText(row, kColumnName));
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+        EXPECT_TRUE(hosts.summaries.empty()) << hosts.summaries.front().body.ToUtf8();
+        return shown;
+    }
+
+    // Name bytes on disk -> content.
+    std::map<std::string, std::string> OnDisk() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder))
+            found[entry.path().filename().string()] = Read(entry.path());
+        return found;
+    }
+
+    TempDir dir;
+    const fs::path folder = dir / "downloads";
+    RecordingHosts hosts;
+};
+
+BatchRequest ReplaceRequest(const char* pattern, const Text& replacement)
+{
+    BatchRequest request;
+    request.settings = ReplaceRenameSettings{
+        .findText = Text::FromUtf8(pattern), .replacement = replacement, .useRegex = true};
+    return request;
+}
+
+}  // namespace
+
+TEST_F(GbkFolderNeighboursRename, TheRulesNewNameIsWrittenInUtf8FromTheNameAsShown)
+{
+    const std::vector<Text> shown = Run(ReplaceRequest("^(.+)$", "新_$1"_t));
+    const std::vector<Item> items = Items();
+    std::map<std::string, std::string> expected;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const Item& item = items[i];
+        EXPECT_EQ(shown[i], item.shown) << item.shown.ToUtf8();
+        expected["新_" + item.shown.ToUtf8()] = item.bytes;
+    }
+    // "新_A×B.txt", "新_視訊 DVD.mp4", "新_電漿.txt" in UTF-8: never "新_A脳B.txt" nor "新_ҕӍ DVD.mp4".
+    EXPECT_EQ(OnDisk(), expected);
+    for (const auto& [name, content] : OnDisk())
+        EXPECT_TRUE(IsWellFormedUtf8(name)) << content;
+}
+
+TEST_F(GbkFolderNeighboursRename, ANameTheRuleLeavesKeepsItsBytes)
+{
+    Run(ReplaceRequest("DVD", "HD"_t));
+    std::map<std::string, std::string> expected;
+    for (const Item& item : Items())
+        expected[item.bytes] = item.bytes;
+    expected.erase("視訊 DVD.mp4"_t.bytes());
+    expected["視訊 HD.mp4"] = "視訊 DVD.mp4"_t.bytes();
+    EXPECT_EQ(OnDisk(), expected);
+}
