@@ -26,11 +26,11 @@ bool SameNode(const platform::FileNode& a, const platform::FileNode& b)
     return a.device == b.device && a.inode == b.inode;
 }
 
-// Hands `take(i, node)` the device and inode of the item of list row `rowAt(i)`, for each i below
-// `count` (a link at the end followed), reading a batch of rows with few system calls; a row that
-// cannot be read is passed over.
-template <typename RowAt, typename Take>
-void ReadNodes(const FileListAccess& list, std::size_t count, const RowAt& rowAt, const Take& take)
+// Hands `take(i, node)` the device and inode of the item at the path `pathInto(i, path)` gives,
+// for each i below `count` (a link at the end followed), reading a batch of paths with few system
+// calls; a path that cannot be read is passed over.
+template <typename PathInto, typename Take>
+void ReadNodesOfPaths(std::size_t count, const PathInto& pathInto, const Take& take)
 {
     if (count == 0)
         return;
@@ -42,7 +42,7 @@ void ReadNodes(const FileListAccess& list, std::size_t count, const RowAt& rowAt
         const std::size_t size = std::min(kBatch, count - start);
         requests.assign(size, {});
         for (std::size_t k = 0; k < size; ++k) {
-            list.RowFsPathInto(rowAt(start + k), paths[k]);
+            pathInto(start + k, paths[k]);
             requests[k].folder = AT_FDCWD;
             requests[k].name = paths[k].c_str();
         }
@@ -52,6 +52,64 @@ void ReadNodes(const FileListAccess& list, std::size_t count, const RowAt& rowAt
                 take(start + k, platform::FileNode{requests[k].status.st_dev, requests[k].status.st_ino});
     }
 }
+
+// ReadNodesOfPaths for the items of list rows `rowAt(i)`.
+template <typename RowAt, typename Take>
+void ReadNodes(const FileListAccess& list, std::size_t count, const RowAt& rowAt, const Take& take)
+{
+    ReadNodesOfPaths(
+        count, [&](std::size_t i, std::string& path) { list.RowFsPathInto(rowAt(i), path); }, take);
+}
+
+// A row of a local item: not an FTP row, nor the list's ".." row.
+bool IsLocalItemRow(const FileListAccess& list, int row)
+{
+    return !list.RowIsFtp(row) && !(row == 0 && RowName(list, row) == Text(".."));
+}
+
+// The paths of a record's changes where the answer 覆盖 put a file in place of another: the new
+// file's path and where the replaced one waits for undo. A new kind of change does not compile
+// until it says here whether it can replace a file.
+struct ReplacedFilePaths {
+    std::vector<std::string>& paths;
+
+    void Add(const std::string& path, const std::string& keptPath) const
+    {
+        if (keptPath.empty())
+            return;
+        paths.push_back(path);
+        paths.push_back(keptPath);
+    }
+    void operator()(const std::vector<PathChangeEntry>& changes) const
+    {
+        for (const PathChangeEntry& change : changes)
+            Add(change.newPath, change.keptPath);
+    }
+    void operator()(const std::vector<SplitUndoEntry>& changes) const
+    {
+        for (const SplitUndoEntry& change : changes)
+            for (const WrittenFile& part : change.parts)
+                Add(part.path, part.keptPath);
+    }
+    void operator()(const std::vector<MergeUndoEntry>& changes) const
+    {
+        for (const MergeUndoEntry& change : changes)
+            Add(change.merged.path, change.merged.keptPath);
+    }
+    void operator()(const std::vector<ImageUndoEntry>& changes) const
+    {
+        for (const ImageUndoEntry& change : changes)
+            Add(change.newFile.path, change.newFile.keptPath);
+    }
+    // Renames never replace; the other kinds change their files in place.
+    void operator()(const RenameUndoList&) const {}
+    void operator()(const TimeUndoList&) const {}
+    void operator()(const std::vector<ContentUndoEntry>&) const {}
+    void operator()(const std::vector<AttributeUndoEntry>&) const {}
+    void operator()(const std::vector<ShortcutUndoEntry>&) const {}
+    void operator()(const std::vector<TagUndoEntry>&) const {}
+    void operator()(const std::vector<CipherUndoEntry>&) const {}
+};
 
 // The row shows its item's size and times as they are now, and with `attributesToo` its attributes.
 void ShowRowAfresh(FileListAccess& list, int row, bool attributesToo)
@@ -90,11 +148,8 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     // The other rows of the list, apart from FTP rows and the list's ".." row.
     std::vector<int> others;
     for (int row = 0; row < rowCount; ++row) {
-        if (changedRow[static_cast<std::size_t>(row)] || list.RowIsFtp(row))
-            continue;
-        if (row == 0 && RowName(list, row) == Text(".."))
-            continue;
-        others.push_back(row);
+        if (!changedRow[static_cast<std::size_t>(row)] && IsLocalItemRow(list, row))
+            others.push_back(row);
     }
     if (others.empty() && sameForEveryFile)
         return;  // the usual run of a whole list: nothing to read
@@ -164,4 +219,32 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     stale.erase(std::unique(stale.begin(), stale.end()), stale.end());
     for (const int row : stale)
         ShowRowAfresh(list, row, sameForEveryFile);
+}
+
+void ShowRowsOfReplacedFiles(FileListAccess& list, const UndoRecord& record)
+{
+    std::vector<std::string> paths;
+    record.Visit(ReplacedFilePaths{paths});
+    if (paths.empty())
+        return;  // the usual run: nothing replaced, nothing to read
+    // The files there now, read at the end: a later change of the run is seen too.
+    std::vector<platform::FileNode> files;
+    ReadNodesOfPaths(
+        paths.size(), [&](std::size_t i, std::string& path) { path = paths[i]; },
+        [&](std::size_t, const platform::FileNode& node) { files.push_back(node); });
+    std::sort(files.begin(), files.end(), NodeLess);
+
+    std::vector<int> rows;
+    for (int row = 0; row < list.RowCount(); ++row)
+        if (IsLocalItemRow(list, row))
+            rows.push_back(row);
+    std::vector<int> stale;
+    ReadNodes(
+        list, rows.size(), [&](std::size_t k) { return rows[k]; },
+        [&](std::size_t k, const platform::FileNode& node) {
+            if (std::binary_search(files.begin(), files.end(), node, NodeLess))
+                stale.push_back(rows[k]);
+        });
+    for (const int row : stale)
+        ShowRowAfresh(list, row, true);
 }

@@ -9,8 +9,13 @@
 // read once each, at the end. A row it changed is read there too, and shown afresh, unless its
 // column knew the file before and after its change (a rewrite by rename puts a new inode in the
 // old one's place): a change whose file was an earlier change's result makes that earlier row stale.
+//
+// A file that a run put in place of another on the duplicate prompt's answer 覆盖 (a copy, a move,
+// a file a column wrote) is found in the run's undo record instead, for every column at once, at
+// the end of each execution (ShowRowsOfReplacedFiles).
 
 #include "batch/run/FileListAccess.h"
+#include "batch/undo/UndoRecord.h"
 #include "platform/FileTimesByName.h"
 
 #include <cstddef>
@@ -53,3 +58,9 @@ private:
     };
     std::vector<Changed> changed_;
 };
+
+// At an execution's end: every row of `list` that names a file the run put in place of another
+// (the duplicate prompt's answer 覆盖, by any column), or the file it replaced (by another hard
+// link), shows it as it is now: size, times and attributes. A row that named the path shows the
+// new file there. The run's undo record says which files were replaced.
+void ShowRowsOfReplacedFiles(FileListAccess& list, const UndoRecord& record);

@@ -1,5 +1,6 @@
 #include "batch/run/RunBatch.h"
 
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/run/FailureSummary.h"
 #include "core/services/Threads.h"
 #include "naming/rules/RenameEngine.h"
@@ -76,6 +77,9 @@ bool RunBatch(BatchServices& services, const BatchRequest& request, FileListAcce
     run.RecordRowsLeft();
     // Rows inside a folder the run renamed or moved name the item where it is now.
     run.movedFolders.CarryRows(list);
+    // Rows of a file that the answer 覆盖 replaced show what is there now, whichever column it was.
+    if (!preview)
+        ShowRowsOfReplacedFiles(list, undo);
 
     // The per-run phrase state goes while the run is still held: a preview waiting for the run
     // starts with a fresh one instead of racing this reset.

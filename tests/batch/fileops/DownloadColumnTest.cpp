@@ -264,6 +264,21 @@ TEST_F(DownloadRun, ReplacingAskedAndUndoneLeavesWhatWasThere)
         << "undo deletes what the run saved and gives back the file it replaced";
 }
 
+// Two addresses of one file name: the second file, on the answer 覆盖, replaces the first, and
+// the row of the first shows it too.
+TEST_F(DownloadRun, TheRowOfAFileASecondDownloadReplacedShowsTheSecond)
+{
+    Write(served_ / "a.bin", "the first, the longer");
+    Write(served_ / "other" / "a.bin", "second");
+    hosts_.duplicateReplies = {{kDuplicateOverwrite, false}};
+    Run(List({"/files/a.bin", "/files/other/a.bin"}));
+    ASSERT_EQ(hosts_.asked.size(), 1u);
+    EXPECT_EQ(Read(saved_ / "a.bin"), "second");
+    ASSERT_EQ(list_.RowCount(), 2);
+    for (int row = 0; row < list_.RowCount(); ++row)
+        EXPECT_EQ(list_.CellText(row, kColumnSize).ToUtf8(), "6 B") << "row " << row;
+}
+
 TEST_F(DownloadRun, UndoLeavesADownloadedFileTheUserChangedAndNamesIt)
 {
     Write(served_ / "a.bin", "served a");

@@ -1,15 +1,20 @@
 // Two rows of the list that name one file (the file listed twice, two hard links, a link and its
 // target): whichever of them a column changes the file through, both show the file as it is after
 // the run, and after its undo. Every column that changes a file's contents, times or attributes
-// is tried, through either row, and through both.
+// is tried, through either row, and through both; and every column that puts a new file where a
+// listed one was, when the duplicate prompt answers 覆盖.
 
 #include "RowChecks.h"
 #include "batch/columns/AttributeSettings.h"
 #include "batch/columns/CipherSettings.h"
+#include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
 #include "batch/columns/ImageSettings.h"
 #include "batch/columns/ShortcutSettings.h"
 #include "batch/columns/TagEditSettings.h"
+#include "batch/fileops/CreateSettings.h"
+#include "batch/fileops/PathTransferSettings.h"
+#include "batch/fileops/SplitMergeSettings.h"
 #include "batch/run/RunBatch.h"
 #include "batch/undo/UndoEngine.h"
 #include "browser/list/FileListModel.h"
@@ -95,27 +100,34 @@ std::vector<ChangingColumn> ChangingColumns()
     return columns;
 }
 
-// The second row of the file "a": the same path, a hard link, a symbolic link to it.
+// The second row of a file: the same path, a hard link, a symbolic link to it.
 struct SecondName {
     const char* what;
-    const char* stem;
+    const char* stem;  // of the second name, in the file's folder; none: the file's own name
     void (*make)(const fs::path& file, const fs::path& second);
 };
 
 const SecondName kSecondNames[] = {
-    {"listed twice", "a", [](const fs::path&, const fs::path&) {}},
+    {"listed twice", nullptr, [](const fs::path&, const fs::path&) {}},
     {"a hard link", "twin",
      [](const fs::path& file, const fs::path& second) { fs::create_hard_link(file, second); }},
     {"a link to it", "link",
      [](const fs::path& file, const fs::path& second) { fs::create_symlink(file.filename(), second); }},
 };
 
+fs::path SecondPath(const SecondName& second, const fs::path& file)
+{
+    if (!second.stem)
+        return file;
+    return file.parent_path() / (std::string(second.stem) + file.extension().string());
+}
+
 // Rows 0 and 1 of `model`: the column's file "a", made old, and its second name.
 void ListFileTwice(const TempDir& dir, const ChangingColumn& column, const SecondName& second,
                    FileListModel& model)
 {
     const fs::path file = dir / (std::string("a") + column.extension);
-    const fs::path other = dir / (std::string(second.stem) + column.extension);
+    const fs::path other = SecondPath(second, file);
     column.make(file);
     second.make(file, other);
     MakeOld(file);
@@ -207,6 +219,105 @@ void ExpectBothRowsOfAFileChangedTwiceShowItAsItIs()
     }
 }
 
+// A column that puts a new file where an existing one was, when the duplicate prompt answers 覆盖.
+// `make` writes the files it works on in `dir` (`sources`, the rows of the run) and gives its
+// request; `replaced` is the file whose place it takes.
+struct ReplacingColumn {
+    const char* name;
+    std::vector<const char*> sources;
+    const char* replaced;
+    std::function<BatchRequest(const fs::path& dir)> make;
+};
+
+BatchRequest IntoTargetFolder(BatchRequest request, const fs::path& folder)
+{
+    request.functionPanel.moveButtonChecked = true;
+    request.functionPanel.targetFolder = P(folder);
+    return request;
+}
+
+std::vector<ReplacingColumn> ReplacingColumns()
+{
+    std::vector<ReplacingColumn> columns;
+    columns.push_back({"合并", {"p1.txt", "p2.txt"}, "out.txt", [](const fs::path& dir) {
+                           Write(dir / "p1.txt", "x1");
+                           Write(dir / "p2.txt", "x2");
+                           BatchRequest request;
+                           request.settings =
+                               MergeColumnSettings{.pathTemplate = P(dir / "out.txt"), .allInOne = true};
+                           return request;
+                       }});
+    columns.push_back({"分割", {"in.txt"}, "in_2.txt", [](const fs::path& dir) {
+                           Write(dir / "in.txt", "aaaabbbb");
+                           BatchRequest request;
+                           request.settings = SplitColumnSettings{.method = SplitMethod::ByParts,
+                                                                  .count = 2,
+                                                                  .pathTemplate = P(dir / "in_*.txt")};
+                           return request;
+                       }});
+    columns.push_back({"图片", {"a.png"}, "a_20 × 15.png", [](const fs::path& dir) {
+                           Write(dir / "a.png", RedPngBytes(40, 30));
+                           BatchRequest request;
+                           request.settings = ImageColumnSettings{.resize = true, .percent = 50};
+                           return request;
+                       }});
+    const auto source = [](const fs::path& dir) { Write(dir / "from" / "a.txt", "new"); };
+    columns.push_back({"归类", {"from/a.txt"}, "into/a.txt", [source](const fs::path& dir) {
+                           source(dir);
+                           BatchRequest request;
+                           request.settings = ClassifySettings{.mode = ClassifySettings::Copy,
+                                                               .folderTemplate = P(dir / "into")};
+                           return request;
+                       }});
+    columns.push_back(
+        {"常用 into a target folder", {"from/a.txt"}, "into/a.txt", [source](const fs::path& dir) {
+             source(dir);
+             return IntoTargetFolder(NewMainNameRequest(Text("a")), dir / "into");
+         }});
+    // The copy replaced the file, and the column then found nothing to change in it.
+    columns.push_back(
+        {"文本 into a target folder", {"from/a.txt"}, "into/a.txt", [source](const fs::path& dir) {
+             source(dir);
+             return IntoTargetFolder(OldToNewRequest(), dir / "into");
+         }});
+    return columns;
+}
+
+// An existing file, older, longer and read-only beside what replaces it.
+void MakeFileToReplace(const fs::path& path)
+{
+    Write(path, "the file that was there before the run");
+    MakeOld(path);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+// A column that lists what it makes, from a new list, and here makes one file twice: its second
+// copy replaces the first.
+struct SecondCopyColumn {
+    const char* name;
+    BatchRequest (*make)(const fs::path& dir);
+};
+
+const SecondCopyColumn kSecondCopyColumns[] = {
+    {"路径",
+     [](const fs::path& dir) {
+         BatchRequest request;
+         request.settings =
+             PathTransferSettings{.sourcePaths = P(dir / "a" / "x.txt") + "\n"_t + P(dir / "b" / "x.txt"),
+                                  .targetPaths = P(dir / "out" / "x.txt") + "\n"_t + P(dir / "out" / "x.txt"),
+                                  .copy = true};
+         return request;
+     }},
+    {"创建",
+     [](const fs::path& dir) {
+         BatchRequest request;
+         request.settings = CreateSettings{.mode = CreateSettings::AIntoB,
+                                           .listA = P(dir / "a" / "x.txt") + "\n"_t + P(dir / "b" / "x.txt"),
+                                           .listB = P(dir / "out")};
+         return request;
+     }},
+};
+
 }  // namespace
 
 TEST_F(RowsOfOneFile, TheRowTheRunLeftOutShowsTheFileAsTheRunLeftIt)
@@ -232,4 +343,69 @@ TEST_F(RowsOfOneFile, BothRowsOfAFileChangedTwiceShowItAsItIsOnOneCore)
     const OnOneCore pinned;
     ASSERT_TRUE(pinned.pinned());
     ExpectBothRowsOfAFileChangedTwiceShowItAsItIs();
+}
+
+// The column runs on its sources and replaces a file that the list names in two rows: both
+// rows show what is there after the run (the new file at that path, the old one by its other
+// name), and every row the undo lists shows the file it gave back.
+TEST_F(RowsOfOneFile, RowsOfAFileAColumnReplacedShowWhatIsThere)
+{
+    for (const ReplacingColumn& column : ReplacingColumns()) {
+        for (const SecondName& second : kSecondNames) {
+            const std::string what = std::string(column.name) + ", " + second.what;
+            TempDir dir;
+            RecordingHosts hosts;
+            const BatchRequest request = column.make(dir.path());
+            const fs::path replaced = dir / column.replaced;
+            const fs::path other = SecondPath(second, replaced);
+            MakeFileToReplace(replaced);
+            second.make(replaced, other);
+            FileListModel model;
+            std::vector<int> sourceRows;
+            for (const char* source : column.sources) {
+                sourceRows.push_back(model.RowCount());
+                model.AddFileRow(P(dir / source));
+            }
+            model.AddFileRow(P(replaced));
+            model.AddFileRow(P(other));
+            QItemSelectionModel selection(&model);
+            Select(model, selection, sourceRows);
+            hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
+
+            RunBatch(hosts.services, request, model, BatchMode::Execute);
+
+            ASSERT_EQ(hosts.asked.size(), 1u) << what;
+            ASSERT_EQ(hosts.asked[0].second, P(replaced)) << what;
+            ASSERT_NE(Read(replaced), "the file that was there before the run") << what;
+            for (int row = 0; row < model.RowCount(); ++row)
+                ExpectRowShowsItem(model, row, what);
+
+            ASSERT_TRUE(UndoBatchRun(hosts.services, 0, model)) << what;
+            EXPECT_EQ(Read(replaced), "the file that was there before the run") << what;
+            for (int row = 0; row < model.RowCount(); ++row)
+                ExpectRowShowsItem(model, row, what + ", undone");
+        }
+    }
+}
+
+// The row of the first copy shows the second, which replaced it.
+TEST_F(RowsOfOneFile, TheRowOfAFileTheRunMadeAndThenReplacedShowsTheNewFile)
+{
+    for (const SecondCopyColumn& column : kSecondCopyColumns) {
+        TempDir dir;
+        RecordingHosts hosts;
+        Write(dir / "a" / "x.txt", "the first copy, the longer");
+        MakeOld(dir / "a" / "x.txt");
+        MakeFileToReplace(dir / "b" / "x.txt");
+        fs::create_directories(dir / "out");
+        hosts.duplicateReplies.push_back({kDuplicateOverwrite, false});
+        FileListModel model;
+
+        RunBatch(hosts.services, column.make(dir.path()), model, BatchMode::Execute);
+
+        ASSERT_EQ(hosts.asked.size(), 1u) << column.name;
+        ASSERT_EQ(model.RowCount(), 2) << column.name;
+        for (int row = 0; row < model.RowCount(); ++row)
+            ExpectRowShowsItem(model, row, column.name);
+    }
 }
