@@ -52,8 +52,10 @@ T* Child(const MainWindow& window, const char* name)
     return window.findChild<T*>(QString::fromUtf8(name));
 }
 
-// Processes events until the condition holds or the limit (about five seconds) passed.
-bool WaitUntil(const std::function<bool()>& condition, int limitMs = 5000);
+// Processes events until the condition holds or the limit (twenty seconds) passed. The wait ends
+// as soon as the condition holds; the limit only bounds a failure, and a loaded machine running
+// many suites at once can take several seconds to list a folder.
+bool WaitUntil(const std::function<bool()>& condition, int limitMs = 20000);
 
 // Types the text into the widget key by key, as the keyboard does, in any script (QTest's own
 // typing knows ASCII keys only).
