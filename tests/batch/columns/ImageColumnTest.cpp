@@ -5,6 +5,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "core/image/ImageFormat.h"
 #include "support/BatchTestKit.h"
+#include "support/GuiApplicationForSuite.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedUser.h"
 
@@ -28,15 +29,7 @@ namespace {
 // Text is drawn with the font database, which needs the GUI application (offscreen here).
 class ImageColumnTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
-    }
+    static void SetUpTestSuite() { app_ = GuiApplicationForSuite(); }
     static void TearDownTestSuite() { app_.reset(); }
 
     static std::unique_ptr<QGuiApplication> app_;

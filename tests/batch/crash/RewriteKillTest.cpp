@@ -15,6 +15,7 @@
 #include "core/text/TextDecoders.h"
 #include "platform/rewrite/journal/LeftoverCleanup.h"
 #include "support/BatchTestKit.h"
+#include "support/GuiApplicationForSuite.h"
 #include "support/Mp3Files.h"
 #include "support/SourceTree.h"
 #include "support/TempDir.h"
@@ -333,12 +334,7 @@ class RewriteKillTest : public testing::TestWithParam<int> {
 protected:
     static void SetUpTestSuite()
     {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "test";
-            static char* argv[] = {name, nullptr};
-            app_ = std::make_unique<QGuiApplication>(argc, argv);
-        }
+        app_ = GuiApplicationForSuite();
         // The journals of the working files go to a folder of this test, so that the start-up
         // cleanup it runs sees only what its own killed children left.
         stateFolder_ = std::make_unique<TempDir>();

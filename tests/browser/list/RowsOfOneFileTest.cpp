@@ -21,6 +21,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/ShellLinkWriter.h"
 #include "support/BatchTestKit.h"
+#include "support/GuiApplicationForSuite.h"
 #include "support/Mp3Files.h"
 #include "support/OnOneCore.h"
 #include "support/PictureBytes.h"
@@ -138,16 +139,7 @@ void ListFileTwice(const TempDir& dir, const ChangingColumn& column, const Secon
 // Pictures are drawn with the GUI application (offscreen).
 class RowsOfOneFile : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (QGuiApplication::instance())
-            return;
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    static void SetUpTestSuite() { app_ = GuiApplicationForSuite(); }
     static void TearDownTestSuite() { app_.reset(); }
 
     static std::unique_ptr<QGuiApplication> app_;
@@ -356,6 +348,8 @@ TEST_F(RowsOfOneFile, RowsOfAFileAColumnReplacedShowWhatIsThere)
             TempDir dir;
             RecordingHosts hosts;
             const BatchRequest request = column.make(dir.path());
+            for (const char* source : column.sources)
+                MakeOld(dir / source);  // the run reads its sources: their access time stays
             const fs::path replaced = dir / column.replaced;
             const fs::path other = SecondPath(second, replaced);
             MakeFileToReplace(replaced);
@@ -376,9 +370,10 @@ TEST_F(RowsOfOneFile, RowsOfAFileAColumnReplacedShowWhatIsThere)
 
             ASSERT_EQ(hosts.asked.size(), 1u) << what;
             ASSERT_EQ(hosts.asked[0].second, P(replaced)) << what;
-            ASSERT_NE(Read(replaced), "the file that was there before the run") << what;
+            // The rows first: reading the new file moves its access time.
             for (int row = 0; row < model.RowCount(); ++row)
                 ExpectRowShowsItem(model, row, what);
+            ASSERT_NE(Read(replaced), "the file that was there before the run") << what;
 
             ASSERT_TRUE(UndoBatchRun(hosts.services, 0, model)) << what;
             EXPECT_EQ(Read(replaced), "the file that was there before the run") << what;
