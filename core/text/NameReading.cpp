@@ -6,6 +6,7 @@
 #include "core/text/OneLetterNameOdds.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,8 +62,8 @@ bool IsLatin1Sign(char32_t c)
 // Letters of the alphabets that names are written in every day: Latin with the letters of the
 // European languages and Vietnamese, modern Greek, Cyrillic, Armenian, Hebrew, Arabic with the
 // letters of Persian, Urdu and Uyghur, the scripts of India, Thai, Georgian, Ethiopic, kana, Han
-// and Hangul. The letters that Cyrillic adds for the languages of Central Asia count only in long
-// words (IsCentralAsianLetter).
+// and Hangul. The letters that Cyrillic adds for the languages of Central Asia count only in words
+// of one of those languages (IsCentralAsianWord).
 bool IsLivingLetter(char32_t c)
 {
     return (InRange(c, 0xC0, 0x17F) && c != 0xD7 && c != 0xF7) || c == 0x1A0 || c == 0x1A1 || c == 0x1AF ||
@@ -76,7 +77,8 @@ bool IsLivingLetter(char32_t c)
 
 // The letters that Cyrillic adds for Kazakh, Kyrgyz, Tajik, Tatar, Bashkir and Uzbek (ә ғ қ ң ө ұ ү
 // һ ҳ ҷ ӣ ӯ ...). Their bytes are those of everyday Chinese characters in GBK (一 reads "һ", 一些
-// "һЩ"), so a word counts them as living only when it holds four letters or more.
+// "һЩ"), so a word counts them as living only when it is written as a word of one of those
+// languages (IsCentralAsianWord).
 bool IsCentralAsianLetter(char32_t c)
 {
     return InRange(c, 0x492, 0x493) || InRange(c, 0x496, 0x49B) || InRange(c, 0x4A0, 0x4A3) ||
@@ -84,7 +86,49 @@ bool IsCentralAsianLetter(char32_t c)
            InRange(c, 0x4BA, 0x4BB) || InRange(c, 0x4D8, 0x4D9) || InRange(c, 0x4E2, 0x4E3) ||
            InRange(c, 0x4E8, 0x4E9) || InRange(c, 0x4EE, 0x4EF);
 }
-constexpr int kLettersForCentralAsianWord = 4;
+
+// The letters of IsCentralAsianLetter that each language writes, in their small forms. A word
+// keeps to one language's; GBK bytes of common characters seldom do (也要 reads "ҲҪ", a Tajik Ҳ
+// beside a Bashkir Ҫ).
+constexpr std::u32string_view kCentralAsianAlphabets[] = {
+    U"\u04D9\u0493\u049B\u04A3\u04E9\u04B1\u04AF\u04BB",        // Kazakh: ә ғ қ ң ө ұ ү һ
+    U"\u04A3\u04E9\u04AF",                                      // Kyrgyz: ң ө ү
+    U"\u0493\u04E3\u049B\u04EF\u04B3\u04B7",                    // Tajik: ғ ӣ қ ӯ ҳ ҷ
+    U"\u0493\u049B\u04B3",                                      // Uzbek: ғ қ ҳ
+    U"\u04D9\u0497\u04A3\u04E9\u04AF\u04BB",                    // Tatar: ә җ ң ө ү һ
+    U"\u04D9\u0493\u0499\u04A1\u04A3\u04E9\u04AB\u04AF\u04BB",  // Bashkir: ә ғ ҙ ҡ ң ө ҫ ү һ
+};
+
+// Whether the Cyrillic word is one of a Central Asian language: its added letters are of one
+// language's alphabet, and it is written in one case or with a capital first (一些 reads "һЩ").
+bool IsCentralAsianWord(const std::vector<char32_t>& word)
+{
+    const auto isCapital = [](char32_t c) { return c < 0x430 || (c >= 0x460 && c % 2 == 0); };
+    bool fitsAlphabet[std::size(kCentralAsianAlphabets)];
+    std::ranges::fill(fitsAlphabet, true);
+    std::size_t letters = 0, capitals = 0;
+    bool smallBefore = false;
+    for (const char32_t c : word) {
+        if (ClassifyChar(c).kind != CharKind::Letter)
+            continue;
+        ++letters;
+        if (isCapital(c)) {
+            if (smallBefore)
+                return false;
+            ++capitals;
+        } else {
+            smallBefore = true;
+        }
+        if (IsCentralAsianLetter(c))
+            for (std::size_t a = 0; a < std::size(kCentralAsianAlphabets); ++a)
+                fitsAlphabet[a] =
+                    fitsAlphabet[a] &&
+                    kCentralAsianAlphabets[a].find(isCapital(c) ? c + 1 : c) != std::u32string_view::npos;
+    }
+    if (capitals > 1 && capitals < letters)
+        return false;  // "ҚАз" is neither one case nor a capital first
+    return std::ranges::any_of(fitsAlphabet, [](bool fits) { return fits; });
+}
 
 // The script of a letter; Ethiopic, though it spans three blocks, is one.
 std::uint16_t ScriptOf(char32_t c)
@@ -125,7 +169,7 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     // A diaeresis parts a vowel from the one before it: no Greek word begins with Ϊ or Ϋ.
     if (!word.empty() && (word.front() == 0x3AA || word.front() == 0x3AB))
         return false;
-    return letters >= (centralAsian ? kLettersForCentralAsianWord : 2) && nonAscii > 0;
+    return letters >= 2 && nonAscii > 0 && (!centralAsian || IsCentralAsianWord(word));
 }
 
 // Whether the word holds a run of three letters or more that is a living word by itself, once its

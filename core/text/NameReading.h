@@ -20,8 +20,9 @@
 //   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
 //   Greek, Cyrillic and pinyin of GB2312) is UTF-8 only with evidence of its own:
 //   - a word of two letters or more of one living language's alphabet (café, час, Người, שלום,
-//     नमस्ते; with the letters Cyrillic adds for Central Asia four or more: Жаңа), also where ASCII
-//     letters touch it (IСвободно, FILTER设为);
+//     नमस्ते; with the letters Cyrillic adds for Central Asia, of one language's alphabet, in one
+//     case or with a capital first: көп, Ҳам, not "һЩ" 一些 or "ҲҪ" 也要), also where ASCII letters
+//     touch it (IСвободно, FILTER设为);
 //   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
 //   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
 //     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside

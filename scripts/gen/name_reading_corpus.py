@@ -40,6 +40,8 @@ LANGS = ['zh_CN', 'zh_TW', 'ja', 'ko', 'ru', 'uk', 'el', 'de', 'fr', 'es', 'it',
 EXTRA_LANGS = ['ar', 'fa', 'he', 'hi', 'bn', 'ta', 'th', 'hy', 'ka', 'am', 'kk', 'ky', 'tg', 'uz', 'az', 'be', 'bg',
                'sr', 'mk', 'hu', 'ro', 'fi', 'nl', 'sv', 'da', 'nb', 'ca', 'eu', 'gl', 'lt', 'lv', 'et', 'sk', 'sl',
                'hr', 'id', 'ug']
+# Of those, the ones whose names meet the bound in every corpus: sampled for the test suite too.
+SAMPLED_EXTRA_LANGS = ['ky']
 LOCALE_DIRS = {'pt': ['pt', 'pt_BR']}
 PACKAGES = {
     # The packages of the text reading corpus (tests/fixtures/text/reading-corpus), OpenCC for its
@@ -99,13 +101,17 @@ def non_ascii(text):
 
 def broken(text):
     """A translation that a broken catalogue garbled, no one's name: one holding the replacement
-    character, or UTF-8 read once more as Latin-1 ("Ã¨" for è)."""
+    character, or a word of UTF-8 read once more as Latin-1 ("Ã¨" for è; the rest of the
+    translation may hold signs that Latin-1 lacks)."""
     if '\ufffd' in text:
         return True
-    try:
-        return non_ascii(text) and non_ascii(text.encode('latin-1').decode('utf-8'))
-    except (UnicodeEncodeError, UnicodeDecodeError):
-        return False
+    for word in text.split(' '):  # not at U+00A0: "Ã" and it are à read as Latin-1
+        try:
+            if non_ascii(word) and non_ascii(word.encode('latin-1').decode('utf-8')):
+                return True
+        except (UnicodeEncodeError, UnicodeDecodeError):
+            pass
+    return False
 
 
 def names(root, lang):
@@ -273,7 +279,7 @@ def build(work, corpus):
 
 def sample(source, step, target):
     os.makedirs(target, exist_ok=True)
-    extra = {f'names-{lang}.txt' for lang in EXTRA_LANGS}
+    extra = {f'names-{lang}.txt' for lang in EXTRA_LANGS if lang not in SAMPLED_EXTRA_LANGS}
     for path in sorted(glob.glob(os.path.join(source, '*.txt'))):
         if os.path.basename(path) in extra:
             continue

@@ -154,6 +154,8 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "Benutzerdefiniert A×A", "n°2.txt",
         // Living words and Latin letters against ASCII ones, units and symbols, guillemets.
         "IСвободно", "FILTER设为", "Magɨyi", "Māhārāṣṭri", "nº", "Aν", "B5δ.txt", "»Ж«", "Voyage à Paris.txt",
+        // Short words of Central Asian languages (GBK reads them 泻萤锌, 也邪屑, 曳芯懈).
+        "көп", "Ҳам.txt", "ҷои",
         "ï»¿Nicht",  // a byte-order mark before a word
     };
     for (const char* name : utf8Names) {
@@ -167,7 +169,8 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "視訊 DVD.mp4"_t,  "電漿.txt"_t,        "鏈結(copy).pdf"_t, "頁碼"_t,
         "EFI 系统"_t,      "系统task.jpg"_t,    "一些-Che"_t,       "Alice 前台"_t,
         "login通讯.txt"_t, "詳見(SunOS).pdf"_t, "冒號"_t,           "試試SCO2.zip"_t,
-        "一些"_t,  // "һЩ": Central Asian letters make a word only when it is long
+        "一些"_t,  // "һЩ": a capital after a small letter
+        "也要"_t,  // "ҲҪ": a Tajik letter beside a Bashkir one
     };
     for (const Text& name : gbkNames) {
         const std::string bytes = name.bytes();

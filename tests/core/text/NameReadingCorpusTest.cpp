@@ -109,7 +109,8 @@ Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Nam
 
 }  // namespace
 
-// The sixteen languages of the test suite's sample, and in the whole corpora more (ar, he, hi, kk, ...).
+// The sixteen languages of the test suite's sample and Kyrgyz, and in the whole corpora more (ar, he,
+// hi, kk, ...).
 TEST(NameReadingCorpus, Utf8NamesOfEveryLanguageStayUtf8BesideAGbkOnlyName)
 {
     std::set<std::string> files;
@@ -126,7 +127,7 @@ TEST(NameReadingCorpus, Utf8NamesOfEveryLanguageStayUtf8BesideAGbkOnlyName)
         EXPECT_LE(tally.misreadAlone, tally.misreadBeside);
     }
     for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it", "pt",
-                                 "pl", "cs", "tr", "vi"})
+                                 "pl", "cs", "tr", "vi", "ky"})
         EXPECT_GT(tallies[std::string("names-") + language + ".txt"].names, 50) << language;
     const Tally real = Utf8Names("real-names.txt");
     EXPECT_EQ(real.misreadBeside, 0);
