@@ -8,11 +8,14 @@
 #include "core/ui/FolderDialogEnvironment.h"
 
 #include "support/NoPermissionOverride.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/widgets/ModalHelpers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,38 +35,13 @@ namespace fs = std::filesystem;
 
 const std::string kGbkFolder = "\xD6\xD0\xCE\xC4";  // 中文 in GBK
 
-// Sets an environment variable for the object's life.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name)
-    {
-        if (const char* old = std::getenv(name))
-            saved_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable()
-    {
-        if (saved_)
-            ::setenv(name_, saved_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 // The program's dialogs over a home and an ini of the test's own.
 class FolderDialogTest : public testing::Test {
 protected:
-    explicit FolderDialogTest(const std::string& homeName = "home")
-        : home_((dir_ / homeName).string()),
-          homeVariable_("HOME", home_),
-          configVariable_("XDG_CONFIG_HOME", home_ + "/.config")
+    explicit FolderDialogTest(const std::string& homeName = "home") : home_((dir_ / homeName).string())
     {
+        env_.Set("HOME", home_);
+        env_.Set("XDG_CONFIG_HOME", home_ + "/.config");
         fs::create_directories(fs::path(home_) / "Desktop");
         ini_ = (dir_ / "settings.ini").string();
         store_.OpenFsPath(ini_, 0);
@@ -113,6 +91,20 @@ protected:
         QApplication::setActiveWindow(dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     }
+    // What the user does: a click on a button, the dialog's OK, and typing into a line (its
+    // old text selected and typed over).
+    static void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void ClickOk(QWidget* dialog)
+    {
+        Click(dialog->findChild<QDialogButtonBox*>(QStringLiteral("按钮框"))->button(QDialogButtonBox::Ok));
+    }
+    static void Type(QLineEdit* edit, const QString& text)
+    {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        for (const QChar c : text)  // keyClicks takes Latin-1 only
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     // The text shown as the problem, empty when none shows.
     static QString ShownProblem(QWidget* dialog)
     {
@@ -121,8 +113,7 @@ protected:
 
     TempDir dir_;
     std::string home_;
-    ScopedVariable homeVariable_;
-    ScopedVariable configVariable_;
+    ScopedEnvironment env_;
     std::string ini_;
     ConfigStore store_;
     FolderDialogEnvironment saved_;
@@ -174,7 +165,7 @@ TEST_F(FolderDialogTest, StartsAtThePlacesWithTheFolderGivenSelectedInView)
         const QRect shown = Tree(&dialog)->visualItemRect(Tree(&dialog)->currentItem());
         EXPECT_TRUE(Tree(&dialog)->viewport()->rect().contains(shown))
             << "the selected folder is out of view";
-        dialog.accept();
+        ClickOk(&dialog);
         EXPECT_EQ(dialog.ChosenFsPath(), c.selected);
     }
 }
@@ -208,12 +199,12 @@ TEST_F(FolderDialogTest, NewFolderIsMadeSelectedAndNamedInPlace)
             ASSERT_TRUE(QTest::qWaitFor([&] { return editor() != nullptr; }))
                 << "the name is not open for editing";
             QLineEdit* edit = editor();
-            edit->setText(name);
+            Type(edit, name);
             QTest::keyClick(edit, Qt::Key_Return);
             QApplication::processEvents();
         };
 
-        button->click();
+        Click(button);
         EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹"));
         EXPECT_EQ(CurrentFsPath(&dialog), parent + "/新建文件夹");
         EXPECT_NE(editor(), nullptr) << "the name is open for editing";
@@ -236,15 +227,15 @@ TEST_F(FolderDialogTest, NewFolderIsMadeSelectedAndNamedInPlace)
 
         // Two more, the second left with the name it was given.
         tree->setCurrentItem(tree->currentItem()->parent());
-        button->click();
+        Click(button);
         QTest::keyClick(editor(), Qt::Key_Escape);
         tree->setCurrentItem(tree->currentItem()->parent());
-        button->click();
+        Click(button);
         QTest::keyClick(editor(), Qt::Key_Escape);
         EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹"));
         EXPECT_TRUE(fs::is_directory(parent + "/新建文件夹 (2)"));
         EXPECT_EQ(CurrentFsPath(&dialog), parent + "/新建文件夹 (2)");
-        dialog.accept();
+        ClickOk(&dialog);
         EXPECT_EQ(dialog.ChosenFsPath(), parent + "/新建文件夹 (2)");
     }
 
@@ -257,7 +248,7 @@ TEST_F(FolderDialogTest, NewFolderIsMadeSelectedAndNamedInPlace)
         FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
         dialog.SelectFsPath(locked.string());
         ShowActive(&dialog);
-        dialog.findChild<QPushButton*>(QStringLiteral("按钮新建文件夹"))->click();
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("按钮新建文件夹")));
         EXPECT_EQ(ShownProblem(&dialog), QStringLiteral("不能在此新建文件夹：没有权限"));
         EXPECT_EQ(CurrentFsPath(&dialog), locked.string());
     }
@@ -297,8 +288,8 @@ TEST_P(TypedPathsTest, HomeIsTypedAsTildeAndAMissingPathSaysWhy)
         FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
         dialog.SelectFsPath(std::string());  // home: a bare name is below it
         ShowActive(&dialog);
-        Box(&dialog)->setText(c.typed);
-        dialog.accept();
+        Type(Box(&dialog), c.typed);
+        ClickOk(&dialog);
         EXPECT_EQ(dialog.result() == QDialog::Accepted ? dialog.ChosenFsPath() : std::string(), c.chosen);
         EXPECT_EQ(ShownProblem(&dialog), c.problem);
         // Typing again takes the reason away.
@@ -362,7 +353,7 @@ TEST_F(FolderDialogTest, FoldersMadeOrRemovedMeanwhileShowOnF5AndOnUnfolding)
             for (int i = 0; i < folder->childCount(); ++i)
                 if (AsFolderTreeItem(folder->child(i))->FsPath() == parent + "/" + name.name)
                     Tree(&dialog)->setCurrentItem(folder->child(i));
-            dialog.accept();
+            ClickOk(&dialog);
             EXPECT_EQ(dialog.ChosenFsPath(), parent + "/" + name.name);
         }
     }
@@ -413,7 +404,7 @@ TEST_F(FolderDialogTest, HiddenFoldersShowAtTheSwitchAndTheSwitchIsRemembered)
         auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("选择框显示隐藏项"));
         EXPECT_TRUE(box->isChecked()) << "remembered";
         EXPECT_EQ(listed(dialog), (QStringList{QStringLiteral(".secret"), QStringLiteral("plain")}));
-        box->click();
+        Click(box);
         EXPECT_EQ(listed(dialog), QStringList{QStringLiteral("plain")});
     }
     FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
@@ -474,12 +465,12 @@ TEST_F(FolderDialogTest, Screenshots)
         FolderDialog dialog(nullptr, "请选择一个文件夹"_t, FolderDialog::Choice::Folder);
         dialog.SelectFsPath(home_ + "/项目/报告");
         ShowActive(&dialog);
-        dialog.findChild<QPushButton*>(QStringLiteral("按钮新建文件夹"))->click();
+        Click(dialog.findChild<QPushButton*>(QStringLiteral("按钮新建文件夹")));
         QApplication::processEvents();
         dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/folder-dialog.png"));
         QTest::keyClick(Tree(&dialog)->viewport()->findChild<QLineEdit*>(), Qt::Key_Escape);
-        Box(&dialog)->setText(QStringLiteral("~/没有"));
-        dialog.accept();
+        Type(Box(&dialog), QStringLiteral("~/没有"));
+        ClickOk(&dialog);
         dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/folder-dialog-problem.png"));
     }
     FolderDialog dialog(nullptr, "导出到文件"_t, FolderDialog::Choice::NewFile);

@@ -21,6 +21,7 @@
 #include "shell/ui/preview/TextReaderWindow.h"
 
 #include "support/PictureBytes.h"
+#include "support/ScopedEnvironment.h"
 
 #include <QAction>
 #include <QLabel>
@@ -265,24 +266,6 @@ TEST_F(NamesReachTheirItems, ThePreviewersOpenTheFiles)
 }
 
 // Sets environment variables for its lifetime.
-class ScopedEnv {
-public:
-    void Set(const char* name, const std::optional<std::string>& value)
-    {
-        const char* old = getenv(name);
-        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-    ~ScopedEnv()
-    {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
-            it->second ? setenv(it->first.c_str(), it->second->c_str(), 1) : unsetenv(it->first.c_str());
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 // 打开 hands every name's own bytes to the program that opens its type (a desktop of the test's
 // own gives plain texts to a viewer).
 TEST_F(NamesReachTheirItems, OpenHandsTheProgramTheItemsBytes)
@@ -296,7 +279,7 @@ TEST_F(NamesReachTheirItems, OpenHandsTheProgramTheItemsBytes)
                    "[Desktop Entry]\nType=Application\nName=Viewer\nExec=viewer %f\nMimeType=text/plain;\n");
     WriteFileBytes(desktop / "config" / "mimeapps.list",
                    "[Default Applications]\ntext/plain=viewer.desktop\n");
-    ScopedEnv env;
+    ScopedEnvironment env;
     env.Set("XDG_DATA_HOME", (desktop / "data").string());
     env.Set("XDG_CONFIG_HOME", (desktop / "config").string());
     env.Set("XDG_DATA_DIRS", (desktop / "system").string());
