@@ -26,6 +26,7 @@
 #include "support/OnOneCore.h"
 #include "support/PictureBytes.h"
 #include "support/TempDir.h"
+#include "support/UnprivilegedUser.h"
 #include "tags/TagEngine.h"
 
 #include <gtest/gtest.h>
@@ -323,6 +324,13 @@ TEST_F(RowsOfOneFile, TheRowTheRunLeftOutShowsTheFileAsTheRunLeftItOnOneCore)
     const OnOneCore pinned;
     ASSERT_TRUE(pinned.pinned());
     ExpectTheRowTheRunLeftOutShowsTheFileAsTheRunLeftIt();
+}
+
+// As a user meets it, who has no rights beyond the files' modes (the tests may run as root): the
+// read-only attribute, a rewrite beside a hard link and the undo's checks take other roads then.
+TEST_F(RowsOfOneFile, TheRowTheRunLeftOutShowsTheFileAsAnOrdinaryUserMeetsIt)
+{
+    EXPECT_TRUE(AsUnprivilegedUser([] { ExpectTheRowTheRunLeftOutShowsTheFileAsTheRunLeftIt(); }));
 }
 
 TEST_F(RowsOfOneFile, BothRowsOfAFileChangedTwiceShowItAsItIs)
