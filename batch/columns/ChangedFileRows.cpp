@@ -174,11 +174,16 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
             unknown.push_back(i);
         }
     }
+    std::size_t unknownRead = 0;
     ReadNodes(
         list, unknown.size(), [&](std::size_t k) { return changed_[unknown[k]].row; },
         [&](std::size_t k, const platform::FileNode& node) {
             sightings.push_back({node, static_cast<std::uint32_t>(unknown[k]), true});
+            ++unknownRead;
         });
+    // Another program may have removed a changed file since: the rows that named it by another
+    // path cannot be found by its inode, but they cannot be read either, and are shown afresh.
+    const bool changedFileGone = unknownRead < unknown.size();
     std::vector<int> stale;
     for (const std::size_t change : unknown)
         stale.push_back(changed_[change].row);
@@ -206,14 +211,20 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
         first = end;
     }
 
-    if (leftFiles.empty())
+    if (leftFiles.empty() && !changedFileGone)
         others.clear();
+    std::vector<bool> otherRead(others.size());
     ReadNodes(
         list, others.size(), [&](std::size_t k) { return others[k]; },
         [&](std::size_t k, const platform::FileNode& node) {
+            otherRead[k] = true;
             if (std::binary_search(leftFiles.begin(), leftFiles.end(), node, NodeLess))
                 stale.push_back(others[k]);
         });
+    if (changedFileGone)
+        for (std::size_t k = 0; k < others.size(); ++k)
+            if (!otherRead[k])
+                stale.push_back(others[k]);
 
     std::sort(stale.begin(), stale.end());
     stale.erase(std::unique(stale.begin(), stale.end()), stale.end());

@@ -6,6 +6,7 @@
 
 #include "RowChecks.h"
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/columns/CipherSettings.h"
 #include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
@@ -410,5 +411,54 @@ TEST_F(RowsOfOneFile, TheRowOfAFileTheRunMadeAndThenReplacedShowsTheNewFile)
         ASSERT_EQ(model.RowCount(), 2) << column.name;
         for (int row = 0; row < model.RowCount(); ++row)
             ExpectRowShowsItem(model, row, column.name);
+    }
+}
+
+// Another program removes the file after the run changed it and before the run's end shows its
+// rows: every row that named it, by its path or by a link, shows what is there now (a row for a
+// path where nothing is has no size, attributes or times), not the size and times it had. (The
+// same times or attributes given to every row of the list leave nothing to show at the end.)
+TEST(RowsOfARemovedFile, ShowTheFileGoneAtTheRunsEnd)
+{
+    struct Case {
+        FileChangeKind kind;
+        std::vector<int> changedRows;
+    };
+    const Case cases[] = {
+        {FileChangeKind::Contents, {0}},
+        {FileChangeKind::Contents, {1}},
+        {FileChangeKind::Contents, {0, 1}},
+        {FileChangeKind::SameTimesOrAttributes, {0}},
+        {FileChangeKind::SameTimesOrAttributes, {1}},
+    };
+    const SecondName* const seconds[] = {&kSecondNames[0], &kSecondNames[2]};  // the path, a link
+    for (const Case& c : cases) {
+        for (const SecondName* second : seconds) {
+            std::string what = std::string(second->what) + ", kind " +
+                               std::to_string(static_cast<int>(c.kind)) + ", rows changed:";
+            for (const int row : c.changedRows)
+                what += " " + std::to_string(row);
+            TempDir dir;
+            const fs::path file = dir / "a.txt";
+            Write(file, "some text");
+            second->make(file, SecondPath(*second, file));
+            MakeOld(file);
+            FileListModel model;
+            model.AddFileRow(P(file));
+            model.AddFileRow(P(SecondPath(*second, file)));
+            ASSERT_EQ(model.CellText(0, kColumnSize), Text("9 B")) << what;
+            ChangedFileRows changed;
+            Write(file, "what the run wrote");
+            for (const int row : c.changedRows)
+                changed.Note(row);
+            fs::remove(file);
+
+            changed.ShowOtherRows(model, c.kind);
+
+            EXPECT_EQ(model.CellText(0, kColumnSize), Text()) << what;
+            EXPECT_EQ(model.CellText(0, kColumnModified), Text()) << what;
+            for (int row = 0; row < model.RowCount(); ++row)
+                ExpectRowShowsItem(model, row, what);
+        }
     }
 }
