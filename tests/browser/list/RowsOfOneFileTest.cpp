@@ -414,43 +414,58 @@ TEST_F(RowsOfOneFile, TheRowOfAFileTheRunMadeAndThenReplacedShowsTheNewFile)
     }
 }
 
-// Another program removes the file after the run changed it and before the run's end shows its
-// rows: every row that named it, by its path or by a link, shows what is there now (a row for a
-// path where nothing is has no size, attributes or times), not the size and times it had. (The
-// same times or attributes given to every row of the list leave nothing to show at the end.)
+// Another program removes the file (its first name) after the run changed it and before the run's
+// end shows its rows: every row that named it by that path or by a link shows what is there now
+// (a row for a path where nothing is has no size, attributes or times), not the size and times it
+// had, and a row of its other name shows the file the run left. (The same times or attributes
+// given to every row of the list leave nothing to show at the end.)
 TEST(RowsOfARemovedFile, ShowTheFileGoneAtTheRunsEnd)
 {
     struct Case {
         FileChangeKind kind;
         std::vector<int> changedRows;
+        bool known;  // the column knew the file before and after its change
     };
     const Case cases[] = {
-        {FileChangeKind::Contents, {0}},
-        {FileChangeKind::Contents, {1}},
-        {FileChangeKind::Contents, {0, 1}},
-        {FileChangeKind::SameTimesOrAttributes, {0}},
-        {FileChangeKind::SameTimesOrAttributes, {1}},
+        {FileChangeKind::Contents, {0}, false},
+        {FileChangeKind::Contents, {1}, false},
+        {FileChangeKind::Contents, {0, 1}, false},
+        {FileChangeKind::Contents, {0}, true},
+        {FileChangeKind::Contents, {1}, true},
+        {FileChangeKind::Contents, {0, 1}, true},
+        {FileChangeKind::SameTimesOrAttributes, {0}, false},
+        {FileChangeKind::SameTimesOrAttributes, {1}, false},
     };
-    const SecondName* const seconds[] = {&kSecondNames[0], &kSecondNames[2]};  // the path, a link
     for (const Case& c : cases) {
-        for (const SecondName* second : seconds) {
-            std::string what = std::string(second->what) + ", kind " +
-                               std::to_string(static_cast<int>(c.kind)) + ", rows changed:";
+        for (const SecondName& second : kSecondNames) {
+            // Nothing tells that the file a hard link names is the one an unknown change left.
+            if (second.stem && std::string(second.stem) == "twin" && !c.known &&
+                c.changedRows == std::vector<int>{0})
+                continue;
+            std::string what = std::string(second.what) + ", kind " +
+                               std::to_string(static_cast<int>(c.kind)) +
+                               (c.known ? ", known" : ", unknown") + ", rows changed:";
             for (const int row : c.changedRows)
                 what += " " + std::to_string(row);
             TempDir dir;
             const fs::path file = dir / "a.txt";
             Write(file, "some text");
-            second->make(file, SecondPath(*second, file));
+            second.make(file, SecondPath(second, file));
             MakeOld(file);
             FileListModel model;
             model.AddFileRow(P(file));
-            model.AddFileRow(P(SecondPath(*second, file)));
+            model.AddFileRow(P(SecondPath(second, file)));
             ASSERT_EQ(model.CellText(0, kColumnSize), Text("9 B")) << what;
+            // The run: the file rewritten in place through each changed row, which shows it.
             ChangedFileRows changed;
             Write(file, "what the run wrote");
-            for (const int row : c.changedRows)
-                changed.Note(row);
+            for (const int row : c.changedRows) {
+                model.RefreshRowDetails(row);
+                struct stat status {};
+                ASSERT_EQ(::stat(model.RowFsPath(row).c_str(), &status), 0);
+                const platform::FileNode node{status.st_dev, status.st_ino};
+                changed.Note(row, c.known ? std::optional(FileChange{node, node}) : std::nullopt);
+            }
             fs::remove(file);
 
             changed.ShowOtherRows(model, c.kind);
