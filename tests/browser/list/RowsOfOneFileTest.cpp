@@ -445,8 +445,10 @@ TEST(RowsOfARemovedFile, ShowTheFileGoneAtTheRunsEnd)
             std::string what = std::string(second.what) + ", kind " +
                                std::to_string(static_cast<int>(c.kind)) +
                                (c.known ? ", known" : ", unknown") + ", rows changed:";
-            for (const int row : c.changedRows)
-                what += " " + std::to_string(row);
+            for (const int row : c.changedRows) {
+                what += ' ';
+                what += std::to_string(row);
+            }
             TempDir dir;
             const fs::path file = dir / "a.txt";
             Write(file, "some text");
