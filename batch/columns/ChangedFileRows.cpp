@@ -157,7 +157,8 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     // Each change's files: before (where known) and after, with the change's place in the run. A
     // file the column did not know is read now: its last state stands for it after every change,
     // and its row is shown afresh (the undo record's look at what the run left may have moved the
-    // file's access time since the row was shown).
+    // file's access time since the row was shown). Every changed row is read: one whose file
+    // another program has removed since shows that it is gone.
     struct Sighting {
         platform::FileNode file;
         std::uint32_t change = 0;  // into changed_
@@ -165,23 +166,27 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
     };
     std::vector<Sighting> sightings;
     sightings.reserve(2 * changed_.size());
-    std::vector<std::size_t> unknown;
     for (std::size_t i = 0; i < changed_.size(); ++i) {
         if (const std::optional<FileChange>& change = changed_[i].file) {
             sightings.push_back({change->before, static_cast<std::uint32_t>(i), false});
             sightings.push_back({change->after, static_cast<std::uint32_t>(i), true});
-        } else {
-            unknown.push_back(i);
         }
     }
+    std::vector<bool> changedRead(changed_.size());
     ReadNodes(
-        list, unknown.size(), [&](std::size_t k) { return changed_[unknown[k]].row; },
-        [&](std::size_t k, const platform::FileNode& node) {
-            sightings.push_back({node, static_cast<std::uint32_t>(unknown[k]), true});
+        list, changed_.size(), [&](std::size_t i) { return changed_[i].row; },
+        [&](std::size_t i, const platform::FileNode& node) {
+            changedRead[i] = true;
+            if (!changed_[i].file)
+                sightings.push_back({node, static_cast<std::uint32_t>(i), true});
         });
     std::vector<int> stale;
-    for (const std::size_t change : unknown)
-        stale.push_back(changed_[change].row);
+    bool changedFileGone = false;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+        if (!changed_[i].file || !changedRead[i])
+            stale.push_back(changed_[i].row);
+        changedFileGone = changedFileGone || !changedRead[i];
+    }
     std::sort(sightings.begin(), sightings.end(), [](const Sighting& a, const Sighting& b) {
         return SameNode(a.file, b.file) ? a.change < b.change : NodeLess(a.file, b.file);
     });
@@ -206,14 +211,22 @@ void ChangedFileRows::ShowOtherRows(FileListAccess& list, FileChangeKind kind)
         first = end;
     }
 
-    if (leftFiles.empty())
+    if (leftFiles.empty() && !changedFileGone)
         others.clear();
+    std::vector<bool> otherRead(others.size());
     ReadNodes(
         list, others.size(), [&](std::size_t k) { return others[k]; },
         [&](std::size_t k, const platform::FileNode& node) {
+            otherRead[k] = true;
             if (std::binary_search(leftFiles.begin(), leftFiles.end(), node, NodeLess))
                 stale.push_back(others[k]);
         });
+    // A row that named a removed file (by the same path, by a link to it, by a name of it that
+    // another program removed) cannot be found by the file's inode; it cannot be read either, and
+    // is shown afresh.
+    for (std::size_t k = 0; k < others.size(); ++k)
+        if (!otherRead[k])
+            stale.push_back(others[k]);
 
     std::sort(stale.begin(), stale.end());
     stale.erase(std::unique(stale.begin(), stale.end()), stale.end());

@@ -9,6 +9,9 @@
 // read once each, at the end. A row it changed is read there too, and shown afresh, unless its
 // column knew the file before and after its change (a rewrite by rename puts a new inode in the
 // old one's place): a change whose file was an earlier change's result makes that earlier row stale.
+// A changed file that another program removed before the end shows that it is gone in its row;
+// so does every other row read then that names nothing any more (the same path, a link to it, a
+// name of it another program removed).
 //
 // A file that a run put in place of another on the duplicate prompt's answer 覆盖 (a copy, a move,
 // a file a column wrote) is found in the run's undo record instead, for every column at once, at

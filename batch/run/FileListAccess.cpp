@@ -6,8 +6,17 @@
 #include "platform/DirectoryEnumerator.h"
 #include "platform/FsPath.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+
+bool LocalItemIsGone(const std::string& fsPath)
+{
+    struct stat status {};
+    return ::lstat(fsPath.c_str(), &status) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
 Text RowName(const FileListAccess& list, int row)
 {
@@ -83,8 +92,18 @@ void FileListAccess::SetRowTimes(int row, const RowTimes& times, const Text& mar
 
 void FileListAccess::RefreshRowDetails(int row)
 {
-    if (const std::optional<platform::EntryStatus> status = platform::StatPath(RowFsPath(row)))
+    const std::string fsPath = RowFsPath(row);
+    if (const std::optional<platform::EntryStatus> status = platform::StatPath(fsPath))
         ShowRowDetails(row, *status);
+    else if (LocalItemIsGone(fsPath))
+        ShowRowGone(row);
+}
+
+void FileListAccess::ShowRowGone(int row)
+{
+    for (const ListColumn column :
+         {kColumnSize, kColumnAttributes, kColumnCreated, kColumnModified, kColumnAccessed})
+        SetCellText(row, column, Text());
 }
 
 void FileListAccess::ShowRowDetails(int row, const platform::EntryStatus& status)

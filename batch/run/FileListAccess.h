@@ -85,11 +85,14 @@ public:
     virtual void SetRowTimes(int row, const RowTimes& times, const Text& mark);
 
     // A run rewrote the local row's item: its 大小 and time cells show the item as it is now, as
-    // a row read afresh would (nothing changes when the item cannot be read). By default through
-    // SetCellText.
+    // a row read afresh would; a row whose item is gone shows that (ShowRowGone), and nothing
+    // changes when the item is there but cannot be read. By default through SetCellText.
     virtual void RefreshRowDetails(int row);
     // The same from the item's status as the run has just read it (no second look at the item).
     virtual void ShowRowDetails(int row, const platform::EntryStatus& status);
+    // Nothing is at the local row's path any more: its 大小, 属性 and time cells are empty, as in a
+    // row added for a path where nothing is.
+    virtual void ShowRowGone(int row);
 
     // Removes every row.
     virtual void ClearRows() = 0;
@@ -126,6 +129,10 @@ public:
     // to the texts of the first lastRow rows (0: every row).
     virtual void FitColumns(int lastRow, std::optional<ListColumn> column = std::nullopt) = 0;
 };
+
+// Whether nothing is at the local path, not even a broken link. A look that fails for another
+// reason (no right to search a folder, say) does not tell that the item is gone.
+bool LocalItemIsGone(const std::string& fsPath);
 
 // The 名称 cell.
 Text RowName(const FileListAccess& list, int row);

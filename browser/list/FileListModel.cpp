@@ -338,8 +338,23 @@ void FileListModel::RefreshRowDetails(int row)
 {
     if (row < 0 || row >= RowCount() || Row(row).isRemote)
         return;
-    if (const std::optional<platform::EntryStatus> status = platform::StatPath(Row(row).FsPath()))
+    const std::string fsPath = Row(row).FsPath();
+    if (const std::optional<platform::EntryStatus> status = platform::StatPath(fsPath))
         ShowRowDetails(row, *status);
+    else if (LocalItemIsGone(fsPath))
+        ShowRowGone(row);
+}
+
+void FileListModel::ShowRowGone(int row)
+{
+    if (row < 0 || row >= RowCount() || Row(row).isRemote)
+        return;
+    const ColumnSet columns = ColumnBit(kColumnSize) | ColumnBit(kColumnAttributes) |
+                              ColumnBit(kColumnCreated) | ColumnBit(kColumnModified) |
+                              ColumnBit(kColumnAccessed);
+    ChangeRow(row, columns, [](FileRow& r) { r.ItemGone(); });
+    static const QList<int> textRoles{Qt::DisplayRole};
+    emit dataChanged(index(row, kColumnSize), index(row, kColumnAccessed), textRoles);
 }
 
 void FileListModel::ShowRowDetails(int row, const platform::EntryStatus& status)

@@ -85,6 +85,7 @@ public:
     void SetRowTimes(int row, const RowTimes& times, const Text& mark) override;
     void RefreshRowDetails(int row) override;
     void ShowRowDetails(int row, const platform::EntryStatus& status) override;
+    void ShowRowGone(int row) override;
     void ClearRows() override;
     // Removes one row (the list of a file that was deleted).
     void RemoveFileRow(int row);

@@ -240,6 +240,18 @@ void FileRow::SetSize(std::int64_t bytes)
         extras->writtenDetails[static_cast<std::size_t>(kColumnSize - kFirstDetailColumn)].reset();
 }
 
+void FileRow::ItemGone()
+{
+    size = 0;
+    details &=
+        static_cast<std::uint8_t>(~(kDetailAttributes | kDetailCreated | kDetailModified | kDetailAccessed));
+    if (!extras)
+        return;
+    for (const ListColumn column :
+         {kColumnSize, kColumnAttributes, kColumnCreated, kColumnModified, kColumnAccessed})
+        extras->writtenDetails[static_cast<std::size_t>(column - kFirstDetailColumn)].reset();
+}
+
 void FileRow::SetTime(ListColumn column, std::int64_t seconds)
 {
     switch (column) {

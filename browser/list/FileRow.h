@@ -91,6 +91,9 @@ struct FileRow {
     void SetTime(ListColumn column, std::int64_t seconds);
     // The item now holds `bytes`: the 大小 cell shows it, even in place of a text written there.
     void SetSize(std::int64_t bytes);
+    // The item is gone: the 大小, 属性 and time cells are empty, as in a row built for a path where
+    // nothing is, also in place of texts written there.
+    void ItemGone();
     // The cells that a new name changes: the type follows the extension, the hidden attribute a
     // leading ".".
     static constexpr ColumnSet kColumnsOfName =

@@ -174,14 +174,9 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
         *options.memoryFile = std::make_unique<LineFile>(decoded);
         if (!options.wantText)
             return {};
-        if (options.maxBytes != 0)
-            return decoded.substr(
-                0, static_cast<size_t>(ClampToLimit(static_cast<int64_t>(decoded.size()), options.maxBytes)));
-        return decoded;
     }
-    if (options.maxBytes > 0)
-        return decoded.substr(0, static_cast<size_t>(options.maxBytes));
-    return decoded;
+    // A window ends where a character does: the one its last byte falls in is kept whole.
+    return options.maxBytes > 0 ? TextLeftBytes(decoded, options.maxBytes) : decoded;
 }
 
 Text WebPageTypes()

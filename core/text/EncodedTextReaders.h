@@ -35,7 +35,9 @@ struct BomReadOptions {
     Text* label = nullptr;                            // out: the encoding label ("" for plain Text)
     std::unique_ptr<LineFile>* memoryFile = nullptr;  // out: the decoded Text, read from its start
     bool wantText = false;                            // with memoryFile: also return the Text
-    int64_t maxBytes = 0;                             // non-zero: return at most this many bytes of the Text
+    // Positive: return the Text's first maxBytes bytes, and the rest of the character the last of
+    // them falls in (TextLeftBytes), so that a window never ends inside a character.
+    int64_t maxBytes = 0;
     // The text given holds a file's own bytes, as a file read by path does (not a Text made
     // elsewhere): without a mark, well-formed UTF-8 with some non-ASCII character is read as UTF-8.
     bool fileBytes = false;

@@ -7,6 +7,7 @@
 #include "net/http/HttpRedirects.h"
 #include "net/http/HttpRequestHeaders.h"
 #include "net/http/HttpTransport.h"
+#include "net/http/RefererPolicy.h"
 #include "net/http/UrlParts.h"
 
 #include <memory>
@@ -40,11 +41,13 @@ bool IsGzipEncoded(const Text& rawHeaders)
 }
 
 // One request and its response, without following a redirect. Off the first origin the caller's
-// Authorization and Cookie lines stay behind; `cookies` are those for this hop's own address.
+// Authorization and Cookie lines stay behind and the Referer tells at most an origin; `cookies`
+// are those for this hop's own address.
 TransportResponse PerformHop(const HttpExchange& x, const Text& url, bool post, bool sameOrigin,
                              const Text& cookies)
 {
-    // The caller's Referer default names the address the caller asked for, on every hop.
+    // The caller's Referer default names the address the caller asked for, on every hop, as much
+    // of it as the hop may be told (LimitReferer).
     const std::size_t postSize = post ? x.postData.size() : 0;
     const Text headerText = CompleteRequestHeaders(x.headerLines, x.url, post, postSize, Text());
     TransportRequest request;
@@ -56,6 +59,7 @@ TransportResponse PerformHop(const HttpExchange& x, const Text& url, bool post, 
         request.headers.push_back(line);
     if (!sameOrigin)
         DropOriginSecrets(request);
+    LimitReferer(request, sameOrigin);
     if (!cookies.empty())
         request.headers.push_back(Text("Cookie: ") + cookies);
     if (post)

@@ -2,6 +2,7 @@
 
 #include "core/text/TextSearch.h"
 #include "net/CurlGlobal.h"
+#include "net/http/RefererPolicy.h"
 #include "net/http/UrlParts.h"
 
 #include <curl/curl.h>
@@ -116,6 +117,7 @@ TransportResponse PerformFollowingRedirects(const TransportRequest& request, boo
                                    hop.body.clear();
                                if (!sameOrigin)
                                    DropOriginSecrets(hop);
+                               LimitReferer(hop, sameOrigin);
                                return PerformTransport(hop);
                            });
 }

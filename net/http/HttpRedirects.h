@@ -20,8 +20,8 @@ using HttpHop = std::function<TransportResponse(const Text& url, const Text& met
 TransportResponse FollowRedirects(const Text& url, const Text& method, bool follow, const HttpHop& hop);
 
 // FollowRedirects for `request`: each hop is the request sent to the hop's URL with the hop's
-// method, without the body once the method changed, and without the origin's secrets once it
-// left the first origin.
+// method, without the body once the method changed, without the origin's secrets once it left
+// the first origin, and with the Referer that hop may carry (LimitReferer).
 TransportResponse PerformFollowingRedirects(const TransportRequest& request, bool follow);
 
 // Whether both absolute URLs have the same scheme, host and port, a port left out counting as the

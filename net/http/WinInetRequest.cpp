@@ -6,6 +6,7 @@
 #include "net/http/HttpRedirects.h"
 #include "net/http/HttpRequestHeaders.h"
 #include "net/http/HttpTransport.h"
+#include "net/http/RefererPolicy.h"
 #include "net/http/UrlParts.h"
 
 namespace {
@@ -61,6 +62,7 @@ std::string WinInetRequest(const Text& url, WinInetArgs& args)
                 hop.body = args.postBytes;
             if (!sameOrigin)
                 DropOriginSecrets(hop);
+            LimitReferer(hop, sameOrigin);
             if (!ownCookies)
                 if (const Text stored = StoredCookiesFor(hopUrl); !stored.empty())
                     hop.headers.push_back(Text("Cookie: ") + stored);

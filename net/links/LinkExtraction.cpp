@@ -5,6 +5,7 @@
 #include "core/regex/ScriptRegex.h"
 #include "core/services/Messages.h"
 #include "core/services/Threads.h"
+#include "core/text/CharCount.h"
 #include "core/text/EncodedTextReaders.h"
 #include "core/text/TextSplit.h"
 #include "net/http/HttpClient.h"
@@ -54,9 +55,7 @@ Text ReadLinkSource(const Text& line, HttpClient& client)
     Text url = line;
     Text text = client.Request(url);
     ShowStatus("正在判断编码.."_t + line);
-    if (text.size() > kLinkSourceLimit)
-        text = text.substr(0, kLinkSourceLimit);
-    return text;
+    return TextLeftBytes(text, static_cast<int64_t>(kLinkSourceLimit));
 }
 
 bool LinkCollector::Add(const Text& line)

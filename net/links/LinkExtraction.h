@@ -33,8 +33,9 @@ struct LinkExtractionRequest {
 // Whether a trimmed source line names a local file: an absolute path ("/", "~/").
 bool IsLocalLinkSource(const Text& line);
 
-// The text of one source, at most kLinkSourceLimit bytes: a local file decoded by its byte-order
-// mark, a web page as the client decodes it (once). A source that cannot be read gives "".
+// The text of one source, its first kLinkSourceLimit bytes and the rest of the character the last
+// of them falls in: a local file decoded by its byte-order mark, a web page as the client decodes
+// it (once). A source that cannot be read gives "".
 Text ReadLinkSource(const Text& line, HttpClient& client);
 
 // The addresses found so far; an address counts as present when an earlier one is the same whole

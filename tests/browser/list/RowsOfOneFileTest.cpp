@@ -6,6 +6,7 @@
 
 #include "RowChecks.h"
 #include "batch/columns/AttributeSettings.h"
+#include "batch/columns/ChangedFileRows.h"
 #include "batch/columns/CipherSettings.h"
 #include "batch/columns/ClassifySettings.h"
 #include "batch/columns/FileTimeSettings.h"
@@ -410,5 +411,71 @@ TEST_F(RowsOfOneFile, TheRowOfAFileTheRunMadeAndThenReplacedShowsTheNewFile)
         ASSERT_EQ(model.RowCount(), 2) << column.name;
         for (int row = 0; row < model.RowCount(); ++row)
             ExpectRowShowsItem(model, row, column.name);
+    }
+}
+
+// Another program removes the file (its first name) after the run changed it and before the run's
+// end shows its rows: every row that named it by that path or by a link shows what is there now
+// (a row for a path where nothing is has no size, attributes or times), not the size and times it
+// had, and a row of its other name shows the file the run left. (The same times or attributes
+// given to every row of the list leave nothing to show at the end.)
+TEST(RowsOfARemovedFile, ShowTheFileGoneAtTheRunsEnd)
+{
+    struct Case {
+        FileChangeKind kind;
+        std::vector<int> changedRows;
+        bool known;  // the column knew the file before and after its change
+    };
+    const Case cases[] = {
+        {FileChangeKind::Contents, {0}, false},
+        {FileChangeKind::Contents, {1}, false},
+        {FileChangeKind::Contents, {0, 1}, false},
+        {FileChangeKind::Contents, {0}, true},
+        {FileChangeKind::Contents, {1}, true},
+        {FileChangeKind::Contents, {0, 1}, true},
+        {FileChangeKind::SameTimesOrAttributes, {0}, false},
+        {FileChangeKind::SameTimesOrAttributes, {1}, false},
+    };
+    for (const Case& c : cases) {
+        for (const SecondName& second : kSecondNames) {
+            // Nothing tells that the file a hard link names is the one an unknown change left.
+            if (second.stem && std::string(second.stem) == "twin" && !c.known &&
+                c.changedRows == std::vector<int>{0})
+                continue;
+            std::string what = std::string(second.what) + ", kind " +
+                               std::to_string(static_cast<int>(c.kind)) +
+                               (c.known ? ", known" : ", unknown") + ", rows changed:";
+            for (const int row : c.changedRows) {
+                what += ' ';
+                what += std::to_string(row);
+            }
+            TempDir dir;
+            const fs::path file = dir / "a.txt";
+            Write(file, "some text");
+            second.make(file, SecondPath(second, file));
+            MakeOld(file);
+            FileListModel model;
+            model.AddFileRow(P(file));
+            model.AddFileRow(P(SecondPath(second, file)));
+            ASSERT_EQ(model.CellText(0, kColumnSize), Text("9 B")) << what;
+            // The run: the file rewritten in place through each changed row, which shows it.
+            ChangedFileRows changed;
+            Write(file, "what the run wrote");
+            for (const int row : c.changedRows) {
+                model.RefreshRowDetails(row);
+                struct stat status {};
+                ASSERT_EQ(::stat(model.RowFsPath(row).c_str(), &status), 0);
+                const platform::FileNode node{status.st_dev, status.st_ino};
+                changed.Note(row, c.known ? std::optional(FileChange{node, node}) : std::nullopt);
+            }
+            fs::remove(file);
+
+            changed.ShowOtherRows(model, c.kind);
+
+            EXPECT_EQ(model.CellText(0, kColumnSize), Text()) << what;
+            EXPECT_EQ(model.CellText(0, kColumnModified), Text()) << what;
+            for (int row = 0; row < model.RowCount(); ++row)
+                ExpectRowShowsItem(model, row, what);
+        }
     }
 }

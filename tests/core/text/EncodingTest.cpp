@@ -367,8 +367,7 @@ TEST(ReadTextByBom, MaxBytesAndMemoryFile)
     BomReadOptions cut;
     cut.maxBytes = 9;
     const Text first = ReadTextByBom(Text(), false, chinese, cut);
-    EXPECT_EQ(first.size(), 9u);  // the last byte is half a character
-    EXPECT_EQ(first, chinese.substr(0, 9));
+    EXPECT_EQ(first, chinese.substr(0, 10));  // the character byte 9 falls in is kept whole
 
     std::unique_ptr<LineFile> file;
     BomReadOptions memory;

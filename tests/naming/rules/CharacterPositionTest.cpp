@@ -3,6 +3,7 @@
 // four-byte character counts as two, and a position between its halves moves to its end.
 #include "core/text/CharCount.h"
 #include "core/text/CharLength.h"
+#include "core/text/TextDecoders.h"
 #include "core/text/TextFiles.h"
 #include "naming/convert/CutAndConvert.h"
 #include "naming/expand/TextExtraction.h"
@@ -203,6 +204,46 @@ TEST_F(CharacterPositionTest, TheRegexWindowEndsAfterTheCharacterItFallsIn)
     WriteFileBytes(dir / "big.txt", text);
     SetRoot(39, {FromUtf8("a🌸"), "假"_t, "真"_t, "真"_t});
     EXPECT_EQ(Expand("[正则匹配]"_t, P(dir / "big.txt")), FromUtf8("a🌸"));
+}
+
+// 提取's regular expression sees the first kRegexTextLimit bytes of the file's text; where that cut
+// falls inside a character, the character is kept whole, in every encoding the reader knows: a
+// UTF-8 character of two, three or four bytes, one UTF-16 unit or a pair, and the two or four
+// bytes of GB18030 that each becomes.
+TEST_F(CharacterPositionTest, TheRegexWindowOfExtractEndsAfterTheCharacterItFallsIn)
+{
+    struct Encoding {
+        const char* name;
+        std::string mark;
+        const char* charset;
+    };
+    const Encoding encodings[] = {{"UTF-8", "", "UTF-8"},
+                                  {"UTF-8 signed", "\xEF\xBB\xBF", "UTF-8"},
+                                  {"UTF-16LE", "\xFF\xFE", "UTF-16LE"},
+                                  {"UTF-16BE", "\xFE\xFF", "UTF-16BE"},
+                                  {"GB18030", "", "GB18030"}};
+    const char* const characters[] = {"ß", "中", "🌸"};  // in UTF-8 2, 3 and 4 bytes; in GB18030 4, 2 and 4
+    const char* const opening = "中文的文字，";         // no doubt about the encoding
+    TempDir dir;
+    const Text folder = P(dir.path());
+    ExtractRenameSettings settings{.mode = ExtractRenameSettings::Mode::Regex, .pattern = Text(".{3}$")};
+    for (const Encoding& encoding : encodings) {
+        for (const char* character : characters) {
+            const Text whole = FromUtf8(character);
+            for (std::size_t inside = 1; inside < whole.size(); ++inside) {
+                const std::size_t filler = kRegexTextLimit - FromUtf8(opening).size() - inside;
+                const std::string text = std::string(opening) + std::string(filler, 'a') + character + "9b";
+                WriteFileBytes(dir / "big.txt",
+                               encoding.mark + ConvertCharset(text, "UTF-8", encoding.charset));
+                const Text name =
+                    ApplyRule(engine, {folder + Text("/big.txt"), folder, Text("big.txt"), false, false},
+                              settings)
+                        .name;
+                EXPECT_EQ(name.ToUtf8(), std::string("aa") + character + ".txt")
+                    << encoding.name << ", " << character << ", cut after its text's byte " << inside;
+            }
+        }
+    }
 }
 
 TEST_F(CharacterPositionTest, RandomTextFromACharacterSetDrawsWholeCharacters)

@@ -1,12 +1,13 @@
 // A redirect to another origin (scheme, host or port) takes none of the request's own secrets
-// along: its Authorization line, its own cookies, the server's credentials. Real servers on two
-// loopback addresses (127.0.0.2 is another host, reachable on Linux without set-up) log what
-// each received.
+// along: its Authorization line, its own cookies, the server's credentials, more of the Referer
+// than an origin. Real servers on two loopback addresses (127.0.0.2 is another host, reachable on
+// Linux without set-up) log what each received.
 #include "HttpServerFixture.h"
 #include "net/http/HttpClient.h"
 #include "net/http/HttpFetch.h"
 #include "net/http/HttpRedirects.h"
 #include "net/http/HttpRequestObject.h"
+#include "net/http/RefererPolicy.h"
 #include "net/http/UrlParts.h"
 #include "net/http/WinHttpApiRequest.h"
 #include "net/http/WinInetRequest.h"
@@ -28,9 +29,10 @@ public:
     }
     bool started() const { return process_.port() != 0; }
     std::string Url(const std::string& path) const { return base_ + path; }
+    std::vector<Request> Requests() const { return ReadServerLog(log_); }
     Request LastRequest() const
     {
-        const auto requests = ReadServerLog(log_);
+        const auto requests = Requests();
         return requests.empty() ? Request() : requests.back();
     }
 
@@ -99,6 +101,7 @@ const std::vector<Sender>& Senders()
          [](const Text& url, const OwnSecrets& s) {
              HttpRequestObject request;
              request.Open(Text("GET"), url);
+             request.SetRequestHeader(Text("Referer"), url);  // as the client's page visits do
              if (!s.authorization.empty())
                  request.SetRequestHeader(Text("Authorization"), Text::FromBytes(s.authorization));
              if (!s.cookies.empty())
@@ -183,6 +186,26 @@ TEST_F(TwoHosts, TheRequestsOwnSecretsStayWithItsOrigin)
             }
 }
 
+// The values of the request's Referer lines.
+std::vector<std::string> Referers(const Request& request)
+{
+    std::vector<std::string> referers;
+    for (const std::string& header : request.headers)
+        if (AsciiLower(Text::FromBytes(header.substr(0, 9))) == Text("referer: "))
+            referers.push_back(header.substr(9));
+    return referers;
+}
+
+std::string WithUserAndPassword(const std::string& url)
+{
+    return "http://u:pw-in-url@" + url.substr(std::string("http://").size());
+}
+
+std::string Encoded(const std::string& url)
+{
+    return QByteArray::fromStdString(url).toPercentEncoding().toStdString();
+}
+
 // The jar's cookies are not the request's own: they go by the jar's rules to every hop they apply
 // to, so a host gets its own, and those of 127.0.0.1 also reach its other port (cookies do not
 // tell ports apart).
@@ -202,6 +225,53 @@ TEST_F(TwoHosts, TheJarsCookiesGoByTheJarsRules)
             const std::string expected = route.receiver == &secondHost_ ? "Cookie: a=1" : "Cookie: r=7";
             EXPECT_EQ(SecretLines(received), std::vector<std::string>{expected}) << what;
         }
+    }
+}
+
+// A page visit's Referer is its own address by default. Its user name, password and fragment go
+// nowhere; another host, or another port, learns at most the origin it came from (not its path,
+// nor a token in its query), also when that host sends the visit back.
+TEST_F(TwoHosts, TheReferersSecretsStayWithItsOrigin)
+{
+    const std::string toFirst = Encoded(first_.Url("/plain"));
+    const std::string toSecond = Encoded(secondHost_.Url("/plain"));
+    const std::string origin = first_.Url("/");
+    struct Visit {
+        const char* name;
+        std::string start;
+        const HostServer* receiver;
+        std::string referer;  // what the receiver's /plain is told
+    };
+    const Visit visits[] = {
+        {"same origin, a user and a fragment",
+         WithUserAndPassword(first_.Url("/r/user1?to=" + toFirst)) + "#part", &first_,
+         first_.Url("/r/user1?to=" + toFirst)},
+        {"another host, a user", WithUserAndPassword(first_.Url("/r/user1?to=" + toSecond)), &secondHost_,
+         origin},
+        {"another host, a token", first_.Url("/r/ref1?access_token=t0k3n&to=" + toSecond), &secondHost_,
+         origin},
+        {"another port, a token",
+         first_.Url("/r/ref1?access_token=t0k3n&to=" + Encoded(otherPort_.Url("/plain"))), &otherPort_,
+         origin},
+        {"back to the first host",
+         first_.Url("/r/ref1?access_token=t0k3n&to=" +
+                    Encoded(secondHost_.Url("/goto?" + first_.Url("/plain")))),
+         &first_, origin},
+    };
+    for (const Sender& sender : Senders()) {
+        for (const Visit& visit : visits) {
+            const std::string what = std::string(sender.name) + ", " + visit.name;
+            sender.visit(Text::FromBytes(visit.start), OwnSecrets());
+            const Request received = visit.receiver->LastRequest();
+            EXPECT_EQ(received.requestLine, "GET /plain HTTP/1.1") << what;
+            EXPECT_EQ(Referers(received), std::vector<std::string>{visit.referer}) << what;
+        }
+        for (const HostServer* server : {&first_, &secondHost_, &otherPort_})
+            for (const Request& request : server->Requests())
+                for (const std::string& referer : Referers(request))
+                    EXPECT_TRUE(referer.find("pw-in-url") == std::string::npos &&
+                                referer.find('#') == std::string::npos)
+                        << sender.name << ": " << request.requestLine << " told " << referer;
     }
 }
 
@@ -261,4 +331,45 @@ TEST(Redirects, DroppingTheOriginsSecretsKeepsEverythingElse)
     EXPECT_TRUE(request.serverUser.empty() && request.serverPassword.empty());
     EXPECT_EQ(request.proxyUser, Text("pu"));
     EXPECT_EQ(request.proxyPassword, Text("pp"));
+}
+
+// What each hop's Referer tells, whatever its value, by where the hop goes.
+TEST(Redirects, AHopsRefererTellsAtMostTheOriginOffTheFirstOne)
+{
+    struct Case {
+        const char* referer;
+        const char* hop;
+        bool sameOrigin;
+        std::optional<const char*> sent;
+    };
+    const Case cases[] = {
+        {"http://a.example/x?q=1", "http://a.example/y", true, "http://a.example/x?q=1"},
+        {"HTTP://u:p@a.example:8080/x?q#f", "http://a.example:8080/y", true, "HTTP://a.example:8080/x?q"},
+        {"http://u:p@a.example", "http://a.example/", true, "http://a.example"},
+        {"http://a.example/p@q#f", "http://a.example/", true, "http://a.example/p@q"},
+        {"ftp://u:p@a.example/f", "http://a.example/", true, "ftp://a.example/f"},
+        {"not an address", "http://a.example/", true, "not an address"},
+        {"HTTP://u:p@A.Example:8080/x?token=1", "http://b.example/", false, "http://a.example:8080/"},
+        {"https://a.example/x?token=1", "https://b.example/", false, "https://a.example/"},
+        {"https://a.example/x?token=1", "http://b.example/", false, std::nullopt},
+        {"http://a.example/p@q", "http://b.example/", false, "http://a.example/"},
+        {"ftp://a.example/f", "http://b.example/", false, std::nullopt},
+        {"http:///x", "http://b.example/", false, std::nullopt},
+        {"not an address", "http://b.example/", false, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<Text> sent =
+            RefererForHop(Text::FromBytes(c.referer), Text::FromBytes(c.hop), c.sameOrigin);
+        EXPECT_EQ(sent, c.sent ? std::optional<Text>(Text::FromBytes(*c.sent)) : std::nullopt)
+            << c.referer << " to " << c.hop << (c.sameOrigin ? "" : ", off the first origin");
+    }
+
+    TransportRequest request;
+    request.url = Text("http://b.example/");
+    request.headers = {Text("referer:  http://u:p@a.example/x"), Text("Referer;"), Text("Referer: -1"),
+                       Text("X-Referer: http://u:p@a.example/x"), Text("Accept: */*")};
+    LimitReferer(request, false);
+    EXPECT_EQ(request.headers,
+              (std::vector<Text>{Text("referer: http://a.example/"), Text("Referer;"),
+                                 Text("X-Referer: http://u:p@a.example/x"), Text("Accept: */*")}));
 }

@@ -4,7 +4,8 @@
 Prints "PORT <n>" once it listens. Every request is appended to the --log file as one JSON line
 (request line, time of arrival, headers in the order and spelling received, body as hex) before it
 is answered. /files/<name> serves the file of that name in --root (404 when missing), and
-/slowfiles/<name> the same after 0.3 s; /goto?<url> redirects to <url>; /ungated/<name> sends
+/slowfiles/<name> the same after 0.3 s; /goto?<url> redirects to <url>, and /r/<name>?...&to=<url>
+(a page with a query of its own) to the URL-encoded <url>; /ungated/<name> sends
 bodies that end only by a closed connection, whole or broken (see close_delimited).
 With --cert and --key it speaks TLS and only logs whether the client's handshake succeeded.
 """
@@ -17,6 +18,7 @@ import ssl
 import sys
 import threading
 import time
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 PAYLOAD = bytes(range(256)) * 1000  # the bodies of /gzip and /chunked, as the tests expect them
@@ -77,6 +79,9 @@ class Handler(BaseHTTPRequestHandler):
             # A redirect to the address after "?", from a response that also sets a cookie.
             target = path.split('?', 1)[1]
             return self.reply(302, b'moved', [('Set-Cookie', 'r=7; Path=/'), ('Location', target)])
+        if path.startswith('/r/'):
+            target = urllib.parse.parse_qs(urllib.parse.urlsplit(path).query).get('to', ['/plain'])[0]
+            return self.reply(302, b'moved', [('Location', target)])
         if path == '/cookie/redirect':
             return self.reply(302, b'moved', [('Set-Cookie', 'r=7; Path=/'), ('Location', '/plain')])
         if path == '/slow':
