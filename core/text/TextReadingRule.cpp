@@ -269,16 +269,17 @@ bool IsWhiteSpace(char32_t c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
-// Whether the text holds at most two characters besides white space read either way: one Chinese
-// character in GBK is one letter of UTF-8 (谢, D0 BB, is л), two are a word of two (谢谢 reads лл),
-// and no odds measured on catalogues tell such a text's reading. (Two Chinese characters of UTF-8
-// read as three or more in GBK, 下午 as 涓嬪崍: that is no such text.)
+// Whether the text holds at most two characters besides white space read either way, each of two
+// bytes: one GBK character whose bytes make a letter of UTF-8 (谢, D0 BB, is л; 脌, C3 80, is À),
+// or two (谢谢 reads лл), and nothing tells such a text's reading; a GBK character is never one of
+// three or four UTF-8 bytes alone. (Two Chinese characters of UTF-8 read as three or more in GBK,
+// 下午 as 涓嬪崍: that is no such text.)
 bool IsOneOrTwoCharacters(std::string_view bytes)
 {
     int utf8 = 0, gbk = 0;
     Utf8Walk walk(bytes);
     for (DecodedChar c; walk.Next(c);)
-        if (!IsWhiteSpace(c.code) && ++utf8 > 2)
+        if (c.code >= 0x800 || (!IsWhiteSpace(c.code) && ++utf8 > 2))
             return false;
     for (std::size_t i = 0; i < bytes.size(); i += static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : 2)
         if (!IsWhiteSpace(static_cast<unsigned char>(bytes[i])) && ++gbk > 2)
@@ -289,8 +290,6 @@ bool IsOneOrTwoCharacters(std::string_view bytes)
 // A text whose UTF-8 reading is plausible and whose GBK reading is Chinese.
 ByteReading WeighedTextReading(std::string_view bytes, bool whole)
 {
-    if (IsOneOrTwoCharacters(bytes))
-        return ByteReading::Open;
     const double odds = EuropeanLog10Odds(bytes, whole);
     if (odds >= kLog10OddsForUtf8)
         return ByteReading::Utf8;
@@ -341,6 +340,10 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
             return ByteReading::Utf8;
         return ByteReading::Open;
     }
+    // A text of one or two characters is open whatever its GBK reading: 脌 is rare Chinese, but a
+    // text of it alone is no more likely À.
+    if (text && IsOneOrTwoCharacters(bytes))
+        return ByteReading::Open;
     if (text && chinese)
         return WeighedTextReading(bytes, whole);
     return ByteReading::Utf8;

@@ -9,9 +9,11 @@
 // GB18030. What the rule leaves open:
 // - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone, unless, for a
 //   text, the odds below say European a thousand to one (a licence's "Â§" amid English);
+// - a text of one or two characters besides white space, whatever its GBK reading, unless that
+//   reading is Chinese and the UTF-8 one implausible (谢谢 reads "лл", 位 "λ", 脌 "À": nothing
+//   tells them);
 // - for a text whose GBK reading is plausible too (traditional characters taken as their simplified
-//   forms), one of one or two characters besides white space (谢谢 reads "лл", 位 "λ": no odds
-//   tell them), or one that is not likely enough European: the odds (LoneCharOdds.h, measured on
+//   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on
 //   Debian's translation catalogues) of its characters, each where it stands (inside a word,
 //   beginning one, or a letter that is a word by itself; between ASCII letters, amid ASCII or
 //   beside another character outside ASCII: Chinese characters come in runs), each character

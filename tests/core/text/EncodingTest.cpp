@@ -85,6 +85,7 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"1 \xCE\xBB\n2 \xCE\xBB\n3 \xCE\xBB\n", R::Open, true},  // 1 位\n2 位\n…: 位 is everyday
         {"\xC4\xAA\xC5\xB5", R::Open, true},  // 莫诺 in GBK: "Īŵ", a word of two rare letters
         {"\xC5\xA6", R::Open, true},          // 纽 in GBK: "Ŧ", a letter few words begin with
+        {"\xC3\x80\n", R::Open, true},        // 脌 in GBK, rare Chinese, but one character: "À"
         {"\xC0\x80", R::Gbk, false},          // overlong UTF-8, a GB18030 pair
         {"\xED\xA0\x80", R::Neither, false},  // an encoded surrogate
         {"\xE4\xB8", R::Gbk, false},          // UTF-8 cut short at the end

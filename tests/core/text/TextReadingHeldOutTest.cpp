@@ -223,16 +223,16 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
     EXPECT_EQ(refused, 0);
 }
 
-// Texts of one or two characters (and white space): every character of GB2312 alone, and every
-// two characters that stand side by side in the Chinese texts, in GBK. Their UTF-8 reading is one
-// letter or a word of two (谢谢 reads лл) as often as not, and no odds tell them apart: they are
-// never taken for UTF-8, as whole files or heads.
+// Texts of one or two characters (and white space): every character of GBK alone, and every two
+// characters that stand side by side in the Chinese texts, in GBK. Their UTF-8 reading is one
+// letter or a word of two (谢谢 reads лл, 脌 À) as often as not, and nothing tells them apart: they
+// are never taken for UTF-8, as whole files or heads.
 TEST(TextReadingHeldOut, TextsOfOneOrTwoCharactersAreNeverTakenForUtf8)
 {
     std::vector<std::string> texts;
-    for (int lead = 0xB0; lead <= 0xF7; ++lead)
-        for (int trail = 0xA1; trail <= 0xFE; ++trail)
-            if (lead != 0xD7 || trail <= 0xF9)
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            if (trail != 0x7F)
                 texts.push_back({static_cast<char>(lead), static_cast<char>(trail)});
     const std::size_t singles = texts.size();
     std::set<std::string> pairs;
@@ -262,7 +262,7 @@ TEST(TextReadingHeldOut, TextsOfOneOrTwoCharactersAreNeverTakenForUtf8)
                     ADD_FAILURE() << testing::PrintToString(text);
             }
         }
-    std::cout << singles << " characters of GB2312 and " << texts.size() - singles
+    std::cout << singles << " characters of GBK and " << texts.size() - singles
               << " pairs of Chinese characters, alone or with a line end, in GBK (" << examined
               << " texts): taken for UTF-8 " << taken << "\n";
     EXPECT_EQ(taken, 0);
