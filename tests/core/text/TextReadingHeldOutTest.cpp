@@ -1,10 +1,12 @@
 // The reading rule of texts measured on translation catalogues that none of its tables came from
 // (tests/fixtures/text/reading-corpus/heldout.py): sixteen languages in UTF-8 are seldom refused at
 // any length, simplified Chinese in GBK is never taken for UTF-8 and traditional Chinese in GBK
-// never either; a lone sign in a line of ASCII is UTF-8. The suite reads the small copies of two
-// held-out sets in reading-corpus/heldout and heldout2; heldout.py runs the same tests on the whole
-// catalogues (the folder in ZB_READING_HELDOUT) and on files of the machine, in one command:
-//   python3 tests/fixtures/text/reading-corpus/heldout.py WORKDIR --second --build build/dev
+// never either, nor a text of one or two Chinese characters; a lone sign in a line of ASCII is
+// UTF-8, last of all too. Every text is read as a whole file (文本's run) and as a head (the
+// previewer's window). The suite reads the small copies of two held-out sets in
+// reading-corpus/heldout and heldout2; heldout.py runs the same tests on the whole catalogues of
+// every set (the folder in ZB_READING_HELDOUT) and on files of the machine, in one command:
+//   python3 tests/fixtures/text/reading-corpus/heldout.py WORKDIR --all --build build/dev
 // Each test prints its table.
 #include "ReadingCorpusKit.h"
 #include "core/text/TextReadingRule.h"
