@@ -76,10 +76,12 @@ size_t Utf8ReadableLength(std::string_view bytes, bool cutShort, bool certainOnl
     }
     const std::string_view readable = bytes.substr(0, usable);
     if (certainOnly)
-        return !IsAsciiBytes(readable) && ReadingOf(readable, ReadingSubject::Text) == ByteReading::Utf8
+        return !IsAsciiBytes(readable) &&
+                       ReadingOf(readable, cutShort ? ReadingSubject::TextHead : ReadingSubject::Text) ==
+                           ByteReading::Utf8
                    ? usable
                    : 0;
-    return ReadsAsUtf8(readable) ? usable : 0;
+    return ReadsAsUtf8(readable, cutShort) ? usable : 0;
 }
 
 }  // namespace

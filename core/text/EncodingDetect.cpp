@@ -30,11 +30,11 @@ bool StartsWithBytes(std::string_view data, std::string_view mark)
     return data.starts_with(mark);
 }
 
-bool ReadsAsUtf8(std::string_view data)
+bool ReadsAsUtf8(std::string_view data, bool head)
 {
     if (IsAsciiBytes(data))
         return false;
-    const ByteReading reading = ReadingOf(data, ReadingSubject::Text);
+    const ByteReading reading = ReadingOf(data, head ? ReadingSubject::TextHead : ReadingSubject::Text);
     return reading == ByteReading::Utf8 || reading == ByteReading::Open;
 }
 

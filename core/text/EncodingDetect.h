@@ -30,8 +30,9 @@ inline constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 // The one test every reader applies to text without a byte-order mark: the reading rule
 // (core/text/TextReadingRule.h) does not make it GBK, and it holds some non-ASCII character. A text
 // the rule leaves open reads as UTF-8 here; whoever rewrites a text asks the rule itself. Pure
-// ASCII and empty data give false.
-bool ReadsAsUtf8(std::string_view data);
+// ASCII and empty data give false. `head` says the data are the first bytes of a longer text, whose
+// end may cut a word; otherwise their end is the text's end.
+bool ReadsAsUtf8(std::string_view data, bool head = false);
 
 // The charset declared in a meta tag of the page's head (of the whole text when it has no head):
 // kind 1 UTF-8, 2 BIG5, 3 BIG5-HKSCS; false and kind 0 when none is declared.

@@ -9,6 +9,8 @@ namespace {
 struct LoneCharShares {
     char32_t code;
     double alone;    // share of the characters of European text that begin a word or are signs
+    double itself;   // share (of the same characters) of the letters that are a word by themselves, or of the
+                     // sign
     double inside;   // share of the characters of European text inside a word (after a letter)
     double chinese;  // share of the GBK reading among the characters of Chinese text
 };
@@ -57,6 +59,14 @@ std::optional<double> LoneCharLog10Odds(char32_t c)
     if (!shares)
         return std::nullopt;
     return std::log10(shares->alone / shares->chinese);
+}
+
+std::optional<double> WordByItselfLog10Odds(char32_t c)
+{
+    const LoneCharShares* shares = SharesOf(c);
+    if (!shares)
+        return std::nullopt;
+    return std::log10(shares->itself / shares->chinese);
 }
 
 std::optional<double> InWordCharLog10Odds(char32_t c)

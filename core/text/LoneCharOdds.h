@@ -5,10 +5,12 @@
 // measures tell them apart, both taken by scripts/gen/lone_char_odds.py on Debian's translation
 // catalogues of twelve European languages and of simplified and traditional Chinese:
 // - the character: how often European text holds it where it stands, alone (a letter beginning a
-//   word, a sign anywhere) or inside a word (after a letter), against how often its GBK reading
-//   occurs in Chinese text. н begins many words while 薪 is rare; д begins many too, but 写 is
-//   common; ë and û seldom follow a letter, while 毛 and 没 are everyday Chinese. A sign the
-//   catalogues never show (£ ± ¥ ½) weighs nothing either way;
+//   word, a sign anywhere), as a word by itself (a letter with no letter on either side) or inside
+//   a word (after a letter), against how often its GBK reading occurs in Chinese text. н begins
+//   many words while 薪 is rare; д begins many too, but 写 is common; ë and û seldom follow a
+//   letter, while 毛 and 没 are everyday Chinese; в is a word of its own in Russian, λ in no
+//   language, while 位 is everyday Chinese. A sign the catalogues never show (£ ± ¥ ½) weighs
+//   nothing either way;
 // - its neighbours: between two ASCII letters (the ö of "Höhe") or amid ASCII (the £ of "costs £
 //   5") European text often has one, Chinese text seldom, for Chinese characters come in runs;
 // - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
@@ -21,6 +23,9 @@
 // reading among the characters of Chinese text); none for a character whose two bytes make no
 // Chinese character in GBK (or that has more than two bytes and is seldom seen).
 std::optional<double> LoneCharLog10Odds(char32_t c);
+// The same for a letter that is a word by itself, with no letter or mark on either side (for a sign,
+// the odds alone).
+std::optional<double> WordByItselfLog10Odds(char32_t c);
 // The same for the character inside a word, after a letter or mark.
 std::optional<double> InWordCharLog10Odds(char32_t c);
 

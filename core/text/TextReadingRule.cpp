@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -198,20 +199,32 @@ constexpr double kLog10OddsForUtf8 = 3.0;
 constexpr double kLog10OddsForAWord = 0.0;
 constexpr double kLog10OddsForAsciiWordAndOneMore = 1.0;
 
+// The evidence of one character, the mean of its occurrences: a text repeats its words, so a
+// character met again ("1 λ\n2 λ", 1 位\n2 位 in GBK) is no more evidence than met once.
+struct CharEvidence {
+    double log10Odds = 0;
+    int occurrences = 0;
+};
+
 // The odds (LoneCharOdds.h) that a text valid both as UTF-8 and as GBK is European text rather than
-// Chinese: those of its characters, each where it stands (alone, or inside a word; between
-// two ASCII letters, amid ASCII or beside another character outside ASCII), and of the runs of ASCII
-// around them, multiplied as for independent events: a lone © is weak evidence, a lone © in a line
-// of ASCII strong. The text's start is a boundary, as a line's is; its end may cut a word or a run
-// of Chinese characters, so the neighbours of its last character give no odds. A character the
-// tables do not hold weighs nothing either way.
-double EuropeanLog10Odds(std::string_view bytes)
+// Chinese: those of its characters, each where it stands (inside a word, beginning one, or a word
+// by itself: a letter that is a word of its own is weighed as a sign is, by how often European text
+// holds it so; between two ASCII letters, amid ASCII or beside another character outside ASCII),
+// each character once, and of the runs of ASCII around them, multiplied as for independent events:
+// a lone © is weak evidence, a lone © in a line of ASCII strong. The text's start is a boundary, as
+// a line's is, and so is a whole text's end for a sign; a head's end may cut a word or a run of
+// Chinese characters, and a letter last of all may be what is left of a word, so such a last
+// character is weighed as beginning a word and its neighbours give no odds. A character the tables
+// do not hold weighs nothing either way.
+double EuropeanLog10Odds(std::string_view bytes, bool whole)
 {
     double log10Odds = 0;
     std::size_t asciiRun = 0;
+    std::unordered_map<char32_t, CharEvidence> evidence;
     Utf8Walk walk(bytes);
     const auto isAsciiLetter = [](const DecodedChar& c) { return c.cls.kind == CharKind::AsciiLetter; };
-    DecodedChar before{'\n', ClassifyChar('\n')}, at{}, after{};
+    const DecodedChar boundary{'\n', ClassifyChar('\n')};
+    DecodedChar before = boundary, at{}, after{};
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
         if (at.code < 0x80) {
@@ -220,26 +233,64 @@ double EuropeanLog10Odds(std::string_view bytes)
         }
         log10Odds += AsciiRunLog10Odds(asciiRun);
         asciiRun = 0;
-        const bool inside = InWord(at.cls) && InWord(before.cls);
-        const std::optional<double> odds = inside ? InWordCharLog10Odds(at.code) : LoneCharLog10Odds(at.code);
+        // A letter last of all, even in a whole text, may be what is left of a word ("USBĩ" is GBK
+        // USB末 as often as a word's end): it is weighed as at a head's end. A sign last of all in a
+        // whole text stands where it stands.
+        const bool letter = InWord(at.cls);
+        const bool cut = !more && (!whole || letter);
+        if (!more)
+            after = boundary;
+        const std::optional<double> odds = letter && InWord(before.cls) ? InWordCharLog10Odds(at.code)
+                                           : letter && !cut && !InWord(after.cls)
+                                               ? WordByItselfLog10Odds(at.code)
+                                               : LoneCharLog10Odds(at.code);
         if (!odds)
             continue;
-        log10Odds += *odds;
-        if (more) {
+        double here = *odds;
+        if (!cut) {
             const NeighbourPlace place =
                 before.code >= 0x80 || after.code >= 0x80       ? NeighbourPlace::BesideNonAscii
                 : isAsciiLetter(before) && isAsciiLetter(after) ? NeighbourPlace::BetweenAsciiLetters
                                                                 : NeighbourPlace::AmidAscii;
-            log10Odds += NeighbourLog10Odds(place);
+            here += NeighbourLog10Odds(place);
         }
+        CharEvidence& of = evidence[at.code];
+        of.log10Odds += here;
+        ++of.occurrences;
     }
-    return log10Odds + AsciiRunLog10Odds(asciiRun);
+    log10Odds += AsciiRunLog10Odds(asciiRun);
+    for (const auto& [code, of] : evidence)
+        log10Odds += of.log10Odds / of.occurrences;
+    return log10Odds;
+}
+
+bool IsWhiteSpace(char32_t c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Whether the text holds at most two characters besides white space read either way, each of two
+// bytes: one GBK character whose bytes make a letter of UTF-8 (谢, D0 BB, is л; 脌, C3 80, is À),
+// or two (谢谢 reads лл), and nothing tells such a text's reading; a GBK character is never one of
+// three or four UTF-8 bytes alone. (Two Chinese characters of UTF-8 read as three or more in GBK,
+// 下午 as 涓嬪崍: that is no such text.)
+bool IsOneOrTwoCharacters(std::string_view bytes)
+{
+    int utf8 = 0, gbk = 0;
+    Utf8Walk walk(bytes);
+    for (DecodedChar c; walk.Next(c);)
+        if (c.code >= 0x800 || (!IsWhiteSpace(c.code) && ++utf8 > 2))
+            return false;
+    for (std::size_t i = 0; i < bytes.size(); i += static_cast<unsigned char>(bytes[i]) < 0x80 ? 1 : 2)
+        if (!IsWhiteSpace(static_cast<unsigned char>(bytes[i])) && ++gbk > 2)
+            return false;
+    return true;
 }
 
 // A text whose UTF-8 reading is plausible and whose GBK reading is Chinese.
-ByteReading WeighedTextReading(std::string_view bytes)
+ByteReading WeighedTextReading(std::string_view bytes, bool whole)
 {
-    const double odds = EuropeanLog10Odds(bytes);
+    const double odds = EuropeanLog10Odds(bytes, whole);
     if (odds >= kLog10OddsForUtf8)
         return ByteReading::Utf8;
     switch (BestEverydayWord(bytes)) {
@@ -277,17 +328,23 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
         return ByteReading::Utf8;
     // A name's reading stays with the characters of GB2312; a text's weighs traditional characters
     // as their simplified forms.
-    const bool chinese = subject == ReadingSubject::Text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
+    const bool text = subject != ReadingSubject::Name;
+    const bool whole = subject == ReadingSubject::Text;
+    const bool chinese = text ? GbkReadsAsChinese(bytes) : IsGb2312Text(bytes);
     if (IsImplausible(bytes, subject)) {
         if (chinese)
             return ByteReading::Gbk;
         // Neither reading is plausible (a licence's "Â§", a § once misread as Latin-1, amid lines of
         // English): a text goes by the measured odds, at the bar of a text without a word.
-        if (subject == ReadingSubject::Text && EuropeanLog10Odds(bytes) >= kLog10OddsForUtf8)
+        if (text && !IsOneOrTwoCharacters(bytes) && EuropeanLog10Odds(bytes, whole) >= kLog10OddsForUtf8)
             return ByteReading::Utf8;
         return ByteReading::Open;
     }
-    if (subject == ReadingSubject::Text && chinese)
-        return WeighedTextReading(bytes);
+    // A text of one or two characters is open whatever its GBK reading: 脌 is rare Chinese, but a
+    // text of it alone is no more likely À.
+    if (text && IsOneOrTwoCharacters(bytes))
+        return ByteReading::Open;
+    if (text && chinese)
+        return WeighedTextReading(bytes, whole);
     return ByteReading::Utf8;
 }

@@ -9,18 +9,26 @@
 // GB18030. What the rule leaves open:
 // - an implausible UTF-8 reading whose GBK reading is valid but not GB2312 alone, unless, for a
 //   text, the odds below say European a thousand to one (a licence's "Â§" amid English);
+// - a text of one or two characters besides white space, whatever its GBK reading, unless that
+//   reading is Chinese and the UTF-8 one implausible (谢谢 reads "лл", 位 "λ", 脌 "À": nothing
+//   tells them);
 // - for a text whose GBK reading is plausible too (traditional characters taken as their simplified
-//   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on Debian's
-//   translation catalogues) of its characters, each where it stands (alone or inside a word; between
-//   ASCII letters, amid ASCII or beside another character outside ASCII: Chinese characters come in
-//   runs), and of the runs of ASCII around them must be a thousand to one, or, for a
-//   text holding a word of two letters or more of its own, at least even (ten to one for a word of
-//   ASCII letters and one letter more at its end, as GBK makes one where a Chinese character
-//   follows an English word). н begins many words and
-//   薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone
-//   is weak evidence, © in a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë"
-//   (毛毛) are words too, but û and ë seldom follow a letter while 没 and 毛 are everyday Chinese. A
+//   forms), one that is not likely enough European: the odds (LoneCharOdds.h, measured on
+//   Debian's translation catalogues) of its characters, each where it stands (inside a word,
+//   beginning one, or a letter that is a word by itself; between ASCII letters, amid ASCII or
+//   beside another character outside ASCII: Chinese characters come in runs), each character
+//   counted once however often it comes, and of the runs of ASCII around them must be a thousand
+//   to one, or, for a text holding a word of two letters or more of its own, at least even (ten to
+//   one for a word of ASCII letters and one letter more at its end, as GBK makes one where a
+//   Chinese character follows an English word). н begins many words and 薪 is rare, so "%s: н" is
+//   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in
+//   a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë" (毛毛) are words too, but
+//   û and ë seldom follow a letter while 没 and 毛 are everyday Chinese; λ is a word by itself in no
+//   language while 位 is everyday Chinese, so "1 λ" (1 位) stays open however often it comes. A
 //   sign the catalogues never hold (£ ± ¥ ½) weighs nothing either way.
+// A whole text's end is its end, as its start is: a sign or letter last of all stands where it
+// stands. A head (the first bytes of a longer file, as a previewer reads) may end inside a word or
+// a run of Chinese characters: its last character gives no odds by its neighbours.
 // A text left open is read as UTF-8 by the readers (the text reader shows it as plain text), and
 // refused by whatever would rewrite it. Every choice
 // was checked on translations (Debian's locale files) and phrase tables:
@@ -36,7 +44,11 @@ enum class ByteReading {
     Neither,  // neither UTF-8 nor GB18030
 };
 
-enum class ReadingSubject { Name, Text };
+enum class ReadingSubject {
+    Name,
+    Text,      // a whole text: its end is the end
+    TextHead,  // the first bytes of a longer text: its end may cut a word or a run of characters
+};
 
 ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject);
 

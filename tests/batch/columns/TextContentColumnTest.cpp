@@ -274,8 +274,9 @@ TEST_F(TextContentColumnTest, APreviewChangesNothing)
 
 // Short texts go by the reading rule: GBK whose UTF-8 reading is implausible (未知 reads "δ֪") is
 // GBK, short genuine UTF-8 is UTF-8, and a text the rule leaves open (为 shell in GBK reads
-// "Ϊ shell") is rewritten only when both readings give the same new file; otherwise the row fails
-// with the reason and the file keeps its bytes.
+// "Ϊ shell"; a text of one or two characters) is rewritten only when both readings give the same
+// new file; otherwise the row fails with the reason and the file keeps its bytes. The run reads
+// the whole file: a sign last of all is no cut.
 TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrittenOnAGuess)
 {
     using S = TextContentSettings;
@@ -294,6 +295,11 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
         "Il file di configurazione non esiste, quindi il programma usa i valori predefiniti. "
         "Questo è normale alla prima esecuzione: il file viene creato quando si salvano le "
         "impostazioni.\n";
+    const std::string prices =
+        "The price list was updated this morning. Every item keeps its number, and the shipping "
+        "costs are shown beside each one, so that nothing has to be looked up twice. Orders that "
+        "arrive before noon leave on the same day; the small parcel costs";
+    const std::string listed = "- 叶\n- 叶\n- 叶\n"_t.bytes();
     struct Case {
         const char* name;
         S settings;
@@ -334,6 +340,18 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
          "√"},
         // A lone sign in a line of ASCII, a lone è in Italian: UTF-8.
         {"a licence's ©, to UTF-8 with a mark", toUtf8Signed, licence, "\xEF\xBB\xBF" + licence, "√"},
+        // A whole file's end is no cut: a sign last of all, with no line end, stands amid ASCII.
+        {"a price last of all, to UTF-8 with a mark", toUtf8Signed, prices + " \xC2\xA3",
+         "\xEF\xBB\xBF" + prices + " \xC2\xA3", "√"},
+        {"a fraction last of all, to UTF-8 with a mark", toUtf8Signed, prices + " 1\xC2\xBD",
+         "\xEF\xBB\xBF" + prices + " 1\xC2\xBD", "√"},
+        // Short GBK texts whose UTF-8 reading is a letter, a word of two letters, or one letter
+        // again and again amid ASCII are not converted on a guess: 猫 reads "è", 猫猫 "èè", a list
+        // of 叶 "- Ҷ" line after line.
+        {"GBK 猫 to UTF-8 with a mark", toUtf8Signed, "猫"_t.bytes(), "猫"_t.bytes(), "×"},
+        {"GBK 猫猫 and a line end to UTF-8 with a mark", toUtf8Signed, "猫猫\n"_t.bytes(), "猫猫\n"_t.bytes(),
+         "×"},
+        {"GBK, one character in a list, to UTF-8 with a mark", toUtf8Signed, listed, listed, "×"},
         {"an Italian è, Chinese inserted", S{.mode = S::Mode::Position, .insertTemplate = "中"_t}, italian,
          "中" + italian, "√"},
     };

@@ -68,7 +68,7 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xC4\xBF", R::Open, true},                  // 目 in GBK: one letter, "Ŀ"
         {"\xCE\xA4\xCE\xA4", R::Open, true},          // 韦韦 in GBK: "ΤΤ", one capital twice
         {"\xCE\xAA\xCE\xB4", R::Open, true},          // 为未 in GBK: "Ϊδ", a word after a diaeresis
-        {"\xCE\xA4\xCE\xB1", R::Utf8, true},          // "Τα", a Greek word
+        {"\xCE\xA4\xCE\xB1", R::Open, true},          // "Τα", a Greek word, but two characters: 韦伪
         {"Ia\xC8\x99i", R::Utf8, true},  // "Iași": Romanian's ș, though GBK reads it as traditional Chinese
         // Texts with no word of their own go by the odds of their lone characters: how often each
         // begins a European word against how often its GBK reading occurs in Chinese text.
@@ -78,15 +78,18 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"%s: \xD0\xBD", R::Utf8, true},        // "%s: н" cut; 薪 is rare
         {"le paquet \xC2\xAB", R::Utf8, true},  // "le paquet «": 芦
         {"\xC2\xBB%s\xC2\xAB", R::Utf8, true},  // "»%s«": signs stand alone beside letters
-        {"\xD0\xB2 \xD0\xBA", R::Utf8, true},   // "в к": two lone letters, 胁泻
-        {"\xD0\xB4 \xD0\xB2", R::Utf8, true},   // "д в": 写 is common, but 胁 rare enough for both
-        {"\xD0\xB4 \xD0\xB1", R::Utf8, true},   // "д б": 写斜 are common, but seldom each amid ASCII
-        {"\xC4\xAA\xC5\xB5", R::Open, true},    // 莫诺 in GBK: "Īŵ", a word of two rare letters
-        {"\xC5\xA6", R::Open, true},            // 纽 in GBK: "Ŧ", a letter few words begin with
-        {"\xC0\x80", R::Gbk, false},            // overlong UTF-8, a GB18030 pair
-        {"\xED\xA0\x80", R::Neither, false},    // an encoded surrogate
-        {"\xE4\xB8", R::Gbk, false},            // UTF-8 cut short at the end
-        {"\xF0\x9F\x98\x80", R::Utf8, true},    // U+1F600, an emoji
+        // Two characters and a space are too few to tell: "в к" is 胁 泻 as well.
+        {"\xD0\xB2 \xD0\xBA", R::Open, true},
+        // Letters that are words by themselves weigh as such: в and к are Russian words, λ is none.
+        {"\xD0\xB2 \xD0\xBA \xD0\xB2", R::Utf8, true},            // "в к в": 胁泻 are rare
+        {"1 \xCE\xBB\n2 \xCE\xBB\n3 \xCE\xBB\n", R::Open, true},  // 1 位\n2 位\n…: 位 is everyday
+        {"\xC4\xAA\xC5\xB5", R::Open, true},  // 莫诺 in GBK: "Īŵ", a word of two rare letters
+        {"\xC5\xA6", R::Open, true},          // 纽 in GBK: "Ŧ", a letter few words begin with
+        {"\xC3\x80\n", R::Open, true},        // 脌 in GBK, rare Chinese, but one character: "À"
+        {"\xC0\x80", R::Gbk, false},          // overlong UTF-8, a GB18030 pair
+        {"\xED\xA0\x80", R::Neither, false},  // an encoded surrogate
+        {"\xE4\xB8", R::Gbk, false},          // UTF-8 cut short at the end
+        {"\xF0\x9F\x98\x80", R::Utf8, true},  // U+1F600, an emoji
         {"\xE4\xB8\xAD text \xF0\xA0\x80\x80 \xE6\x96\x87", R::Utf8, true},
         {"\xF4\x8F\xBF\xBF", R::Utf8, true},      // U+10FFFF, the last
         {"\xF0\x8F\xBF\xBF", R::Gbk, false},      // overlong UTF-8
@@ -181,6 +184,25 @@ TEST(TextReadingRule, ASignTheCataloguesNeverHoldIsNoEvidenceForGbk)
     }
     EXPECT_EQ(ReadingOf("3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
     EXPECT_EQ(ReadingOf("Room 3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
+}
+
+// A whole text's end is its end: a sign last of all stands amid ASCII there, as it would before a
+// line end. A head's last character may be the first of a run of Chinese characters (拢 of 拢共):
+// it gives no odds by its neighbours, and a head that a long run of ASCII alone would make UTF-8
+// stays open. A letter last of all may be what is left of a word in either: "USBĩ" is USB末 in GBK.
+TEST(TextReadingRule, AWholeTextsEndIsItsEndAndAHeadsEndMayBeACut)
+{
+    const std::string line =
+        "The package installs the program, its manual pages and the translations of its "
+        "messages into the folders the system reads them from, and the price is";
+    for (const char* last : {" £", " ±", " ¥", " ½", " 1½", " ©"}) {
+        SCOPED_TRACE(last);
+        EXPECT_EQ(ReadingOf(line + last, ReadingSubject::Text), ByteReading::Utf8);
+        EXPECT_EQ(ReadingOf(line + last + "\n", ReadingSubject::TextHead), ByteReading::Utf8);
+    }
+    EXPECT_EQ(ReadingOf(line + " £", ReadingSubject::TextHead), ByteReading::Open);
+    for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead})
+        EXPECT_EQ(ReadingOf("USB" + std::string("末"_t.bytes()), subject), ByteReading::Open);
 }
 
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)

@@ -85,3 +85,28 @@ TEST(LoneCharOdds, LettersInsideAWordAndSignsNoCatalogueHolds)
     EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::AmidAscii), 0.5);
     EXPECT_LT(NeighbourLog10Odds(NeighbourPlace::BesideNonAscii), 0);
 }
+
+// Letters that are a word by themselves: в and è are words of Russian and Italian, λ of no
+// language while 位 (its GBK reading) is everyday Chinese; л is no word either, but the catalogues
+// never hold 谢, so it weighs nothing. A sign is by itself wherever it stands.
+TEST(LoneCharOdds, ALetterThatIsAWordByItselfWeighsByHowOftenItIsOne)
+{
+    struct Case {
+        char32_t c;
+        double atLeast, below;
+    };
+    const Case cases[] = {
+        {U'\u0432', 2, 5},    // в: 胁
+        {U'\u00E8', 3, 6},    // è: 猫
+        {U'\u03BB', -5, -2},  // λ: 位
+        {U'\u043B', -1, 1},   // л: 谢
+    };
+    for (const Case& c : cases) {
+        const auto odds = WordByItselfLog10Odds(c.c);
+        ASSERT_TRUE(odds) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_GE(*odds, c.atLeast) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_LT(*odds, c.below) << std::hex << static_cast<std::uint32_t>(c.c);
+        EXPECT_LT(*odds, *LoneCharLog10Odds(c.c) + 1e-9) << std::hex << static_cast<std::uint32_t>(c.c);
+    }
+    EXPECT_EQ(WordByItselfLog10Odds(U'\u00A9'), LoneCharLog10Odds(U'\u00A9'));  // ©
+}

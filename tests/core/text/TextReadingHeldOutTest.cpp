@@ -1,10 +1,12 @@
 // The reading rule of texts measured on translation catalogues that none of its tables came from
 // (tests/fixtures/text/reading-corpus/heldout.py): sixteen languages in UTF-8 are seldom refused at
 // any length, simplified Chinese in GBK is never taken for UTF-8 and traditional Chinese in GBK
-// never either; a lone sign in a line of ASCII is UTF-8. The suite reads the small copies of two
-// held-out sets in reading-corpus/heldout and heldout2; heldout.py runs the same tests on the whole
-// catalogues (the folder in ZB_READING_HELDOUT) and on files of the machine, in one command:
-//   python3 tests/fixtures/text/reading-corpus/heldout.py WORKDIR --second --build build/dev
+// never either, nor a text of one or two Chinese characters; a lone sign in a line of ASCII is
+// UTF-8, last of all too. Every text is read as a whole file (文本's run) and as a head (the
+// previewer's window). The suite reads the small copies of two held-out sets in
+// reading-corpus/heldout and heldout2; heldout.py runs the same tests on the whole catalogues of
+// every set (the folder in ZB_READING_HELDOUT) and on files of the machine, in one command:
+//   python3 tests/fixtures/text/reading-corpus/heldout.py WORKDIR --all --build build/dev
 // Each test prints its table.
 #include "ReadingCorpusKit.h"
 #include "core/text/TextReadingRule.h"
@@ -19,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,14 +56,22 @@ struct Tally {
     }
 };
 
-// How a language's texts fare at each length: (texts, refused, misread) a length. A text is cut to
-// each length from its start and from the start of each of its lines; in UTF-8, a text that ends
-// before a length is not counted at it (the tail of a text, "©\n", is no text of 256 bytes). GBK
-// texts count at every length they reach, their short tails included: the stricter measure for
-// texts that must not be taken for UTF-8.
-std::vector<Tally> Measure(const std::string& language, bool inGbk)
+// A text cut to a length is read as a whole file (文本's run, whose end is the file's end) and as
+// a head (the previewer's window, whose end may cut a word).
+struct Tallies {
+    std::vector<Tally> whole = std::vector<Tally>(std::size(kSizes));
+    std::vector<Tally> head = std::vector<Tally>(std::size(kSizes));
+};
+
+// How a language's texts fare at each length. A text is cut to each length from its start and from
+// the start of each of its lines; in UTF-8, a text that ends before a length is not counted at it
+// (the tail of a text, "©\n", is no text of 256 bytes). GBK texts count at every length they
+// reach, their short tails included: the stricter measure for texts that must not be taken for
+// UTF-8.
+Tallies Measure(const std::string& language, bool inGbk)
 {
-    std::vector<Tally> tallies(std::size(kSizes));
+    Tallies tallies;
+    const ByteReading right = inGbk ? ByteReading::Gbk : ByteReading::Utf8;
     for (const std::string& whole : CorpusTexts(measuredFolder / ("texts-" + language + ".txt")))
         for (const std::string& start : LineStarts(whole)) {
             const std::string bytes = inGbk ? GbkOf(start) : start;
@@ -69,9 +80,10 @@ std::vector<Tally> Measure(const std::string& language, bool inGbk)
             for (std::size_t i = 0; i < std::size(kSizes); ++i) {
                 const std::string head = TextHead(bytes, kSizes[i], !inGbk);
                 const bool endsBefore = head.size() == bytes.size() && head.size() < kSizes[i];
-                if (!IsAsciiText(head) && !(endsBefore && !inGbk))
-                    tallies[i].Add(head, ReadingOf(head, ReadingSubject::Text),
-                                   inGbk ? ByteReading::Gbk : ByteReading::Utf8);
+                if (IsAsciiText(head) || (endsBefore && !inGbk))
+                    continue;
+                tallies.whole[i].Add(head, ReadingOf(head, ReadingSubject::Text), right);
+                tallies.head[i].Add(head, ReadingOf(head, ReadingSubject::TextHead), right);
             }
         }
     return tallies;
@@ -107,30 +119,35 @@ TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
     for (const auto& folder : HeldOutFolders()) {
         measuredFolder = folder;
         SCOPED_TRACE(folder.filename().string());
-        PrintHeader("UTF-8 texts refused (%), by bytes:");
-        std::vector<std::pair<std::string, std::vector<Tally>>> rows;
+        std::vector<std::pair<std::string, Tallies>> rows;
         for (const char* language : {"zh_CN", "zh_TW", "ja", "ko", "ru", "uk", "el", "de", "fr", "es", "it",
-                                     "pt", "pl", "cs", "tr", "vi"}) {
+                                     "pt", "pl", "cs", "tr", "vi"})
             rows.emplace_back(language, Measure(language, false));
-            PrintRow(language, rows.back().second, true);
+        for (const bool whole : {true, false}) {
+            PrintHeader(whole ? "UTF-8 texts refused (%), by bytes, as whole files:"
+                              : "UTF-8 texts refused (%), by bytes, as heads:");
+            for (const auto& [language, tallies] : rows)
+                PrintRow(language, whole ? tallies.whole : tallies.head, true);
         }
-        PrintHeader("UTF-8 texts read as GBK (%), by bytes:");
+        PrintHeader("UTF-8 texts read as GBK (%), by bytes, as whole files:");
         for (const auto& [language, tallies] : rows)
-            PrintRow(language, tallies, false);
+            PrintRow(language, tallies.whole, false);
         for (const auto& [language, tallies] : rows) {
             SCOPED_TRACE(language);
-            EXPECT_GT(tallies.back().texts, 20);
-            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-                SCOPED_TRACE(kSizes[i]);
-                EXPECT_EQ(tallies[i].misread, 0);
-                // The suite's small copy holds some hundred texts a language: one text is its grain.
-                if (kSizes[i] >= 16) {
-                    EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 100));
+            EXPECT_GT(tallies.whole.back().texts, 20);
+            for (const std::vector<Tally>* read : {&tallies.whole, &tallies.head})
+                for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                    SCOPED_TRACE(kSizes[i]);
+                    const Tally& t = (*read)[i];
+                    EXPECT_EQ(t.misread, 0);
+                    // The suite's small copy holds some hundred texts a language: one text is its grain.
+                    if (kSizes[i] >= 16) {
+                        EXPECT_LE(t.refused, std::max(1, t.texts / 100));
+                    }
+                    if (kSizes[i] >= 256) {
+                        EXPECT_LE(t.refused, std::max(1, t.texts / 1000));
+                    }
                 }
-                if (kSizes[i] >= 256) {
-                    EXPECT_LE(tallies[i].refused, std::max(1, tallies[i].texts / 1000));
-                }
-            }
         }
     }
 }
@@ -142,29 +159,37 @@ TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
     for (const auto& folder : HeldOutFolders()) {
         measuredFolder = folder;
         SCOPED_TRACE(folder.filename().string());
-        const std::vector<Tally> simplified = Measure("zh_CN", true);
-        const std::vector<Tally> traditional = Measure("zh_TW", true);
-        PrintHeader("GBK texts taken for UTF-8 (%), by bytes:");
-        PrintRow("zh_CN", simplified, false);
-        PrintRow("zh_TW", traditional, false);
-        PrintHeader("GBK texts refused (%), by bytes:");
-        PrintRow("zh_CN", simplified, true);
-        PrintRow("zh_TW", traditional, true);
-        for (std::size_t i = 0; i < std::size(kSizes); ++i) {
-            SCOPED_TRACE(kSizes[i]);
-            EXPECT_GT(traditional[i].texts, 100);
-            EXPECT_EQ(simplified[i].misread, 0) << testing::PrintToString(simplified[i].misreadTexts);
-            EXPECT_EQ(traditional[i].misread, 0) << testing::PrintToString(traditional[i].misreadTexts);
+        const Tallies simplified = Measure("zh_CN", true);
+        const Tallies traditional = Measure("zh_TW", true);
+        for (const bool whole : {true, false}) {
+            const auto& ofSimplified = whole ? simplified.whole : simplified.head;
+            const auto& ofTraditional = whole ? traditional.whole : traditional.head;
+            const char* as = whole ? ", as whole files:" : ", as heads:";
+            PrintHeader((std::string("GBK texts taken for UTF-8 (%), by bytes") + as).c_str());
+            PrintRow("zh_CN", ofSimplified, false);
+            PrintRow("zh_TW", ofTraditional, false);
+            PrintHeader((std::string("GBK texts refused (%), by bytes") + as).c_str());
+            PrintRow("zh_CN", ofSimplified, true);
+            PrintRow("zh_TW", ofTraditional, true);
+            for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                SCOPED_TRACE(kSizes[i]);
+                EXPECT_GT(ofTraditional[i].texts, 100);
+                EXPECT_EQ(ofSimplified[i].misread, 0) << testing::PrintToString(ofSimplified[i].misreadTexts);
+                EXPECT_EQ(ofTraditional[i].misread, 0)
+                    << testing::PrintToString(ofTraditional[i].misreadTexts);
+            }
         }
     }
 }
 
 // Real ASCII texts (the English messages of the catalogues) with one sign or accented letter alone
-// at the start, after the first word, in the middle or at the end of 200 bytes of ASCII or more:
-// never refused, the signs neither set of catalogues holds (£ ± ¥ ½) included.
+// at the start, after the first word, in the middle, at the end of 200 bytes of ASCII or more, or
+// last of all, with no line end after it: as whole files never refused, the signs neither set of
+// catalogues holds (£ ± ¥ ½) included. A head whose last character is the sign may have been cut
+// inside a word or a run of Chinese characters: how often one is refused is shown, not bounded.
 TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
 {
-    int texts = 0, refused = 0;
+    int texts = 0, refused = 0, lastOfAll = 0, refusedAsHeads = 0;
     for (const std::string& whole : CorpusTexts(HeldOutFolder() / "texts-en.txt")) {
         if (whole.size() < 200)
             continue;
@@ -172,25 +197,77 @@ TEST(TextReadingHeldOut, ALoneSignInALineOfAsciiIsUtf8)
             const std::string ascii = whole.substr(0, size);
             const std::size_t space = ascii.find(' ');
             const std::size_t middle = ascii.find(' ', ascii.size() / 2);
-            for (const std::size_t at :
-                 {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
-                  middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()}) {
-                for (const char* lone : {"©", "è", "¿", "¡", "°", "é", "£", "±", "¥", "½"}) {
-                    const std::string text = ascii.substr(0, at) + lone + " " + ascii.substr(at);
+            for (const char* lone : {"©", "è", "¿", "¡", "°", "é", "£", "±", "¥", "½"}) {
+                std::vector<std::string> placed;
+                for (const std::size_t at :
+                     {std::size_t{0}, space == std::string::npos ? 0 : space + 1,
+                      middle == std::string::npos ? ascii.size() : middle + 1, ascii.size()})
+                    placed.push_back(ascii.substr(0, at) + lone + " " + ascii.substr(at));
+                const std::string last = ascii.substr(0, ascii.find_last_not_of(" \n") + 1) + " " + lone;
+                placed.push_back(last);
+                for (const std::string& text : placed) {
                     ++texts;
                     const bool open = ReadingOf(text, ReadingSubject::Text) != ByteReading::Utf8;
                     refused += open;
                     if (open && refused <= 5)
                         ADD_FAILURE() << text;
                 }
+                ++lastOfAll;
+                refusedAsHeads += ReadingOf(last, ReadingSubject::TextHead) != ByteReading::Utf8;
             }
         }
     }
     std::cout << texts
               << " ASCII texts with one lone ©, è, ¿, ¡, °, é, £, ±, ¥ or ½, not read as UTF-8: " << refused
-              << "\n";
+              << "; of the " << lastOfAll << " whose last character is the sign, read as heads, "
+              << refusedAsHeads << " (" << Percent(refusedAsHeads, lastOfAll) << "%)\n";
     EXPECT_GT(texts, 1000);
     EXPECT_EQ(refused, 0);
+}
+
+// Texts of one or two characters (and white space): every character of GBK alone, and every two
+// characters that stand side by side in the Chinese texts, in GBK. Their UTF-8 reading is one
+// letter or a word of two (谢谢 reads лл, 脌 À) as often as not, and nothing tells them apart: they
+// are never taken for UTF-8, as whole files or heads.
+TEST(TextReadingHeldOut, TextsOfOneOrTwoCharactersAreNeverTakenForUtf8)
+{
+    std::vector<std::string> texts;
+    for (int lead = 0x81; lead <= 0xFE; ++lead)
+        for (int trail = 0x40; trail <= 0xFE; ++trail)
+            if (trail != 0x7F)
+                texts.push_back({static_cast<char>(lead), static_cast<char>(trail)});
+    const std::size_t singles = texts.size();
+    std::set<std::string> pairs;
+    for (const char* language : {"zh_CN", "zh_TW"})
+        for (const std::string& whole :
+             CorpusTexts(HeldOutFolder() / ("texts-" + std::string(language) + ".txt"))) {
+            const std::string gbk = GbkOf(whole);
+            if (!FitsGbk(gbk))
+                continue;
+            for (std::size_t i = 0; i + 4 <= gbk.size(); ++i)
+                if (static_cast<unsigned char>(gbk[i]) >= 0x81) {
+                    if (static_cast<unsigned char>(gbk[i + 2]) >= 0x81)
+                        pairs.insert(gbk.substr(i, 4));
+                    ++i;  // past the character's second byte
+                }
+        }
+    texts.insert(texts.end(), pairs.begin(), pairs.end());
+    int taken = 0, examined = 0;
+    for (const std::string& bytes : texts)
+        for (const char* end : {"", "\n", "\r\n"}) {
+            const std::string text = bytes + end;
+            ++examined;
+            for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead}) {
+                const bool utf8 = ReadingOf(text, subject) == ByteReading::Utf8;
+                taken += utf8;
+                if (utf8 && taken <= 5)
+                    ADD_FAILURE() << testing::PrintToString(text);
+            }
+        }
+    std::cout << singles << " characters of GBK and " << texts.size() - singles
+              << " pairs of Chinese characters, alone or with a line end, in GBK (" << examined
+              << " texts): taken for UTF-8 " << taken << "\n";
+    EXPECT_EQ(taken, 0);
 }
 
 // Files of this machine that are UTF-8 with some character outside ASCII (licences, headers,

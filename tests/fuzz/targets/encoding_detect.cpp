@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes = fuzz::Bytes(data, size);
     // The reading rule never makes UTF-8 of bytes that are not UTF-8, nor GBK of bytes that are
     // not GB18030.
-    for (const ReadingSubject subject : {ReadingSubject::Name, ReadingSubject::Text}) {
+    for (const ReadingSubject subject :
+         {ReadingSubject::Name, ReadingSubject::Text, ReadingSubject::TextHead}) {
         const ByteReading reading = ReadingOf(bytes, subject);
         if ((reading == ByteReading::Utf8 || reading == ByteReading::Open) && !IsWellFormedUtf8(bytes))
             std::abort();

@@ -130,6 +130,27 @@ TEST(TextHead, ATextTheReadingRuleLeavesOpenIsShownAsPlainText)
     }
 }
 
+// A whole file's end is its end: ASCII with a sign last of all is UTF-8, as 文本 converts it. A head
+// that ends right after the sign may have cut a run of Chinese characters (£ is 拢 in GBK): the
+// reader keeps the caution and shows it as plain text.
+TEST(TextHead, ASignLastOfAllIsUtf8InAWholeFileAndUnclearInAHead)
+{
+    const std::string ascii =
+        "The price list was updated this morning. Every item keeps its number, and the shipping "
+        "costs are shown beside each one, so that nothing has to be looked up twice. Orders that "
+        "arrive before noon leave on the same day; the small parcel costs \xC2\xA3";
+    TempDir dir;
+    WriteFileBytes(dir / "whole.txt", ascii);
+    const TextHead whole = ReadTextHead((dir / "whole.txt").string(), "whole.txt"_t);
+    EXPECT_EQ(whole.text, Text::FromUtf8(ascii));
+    EXPECT_EQ(whole.encodingLabel, "(UTF-8)"_t);
+    WriteFileBytes(dir / "longer.txt", ascii + "\xC2\xA3");
+    const TextHead head =
+        ReadTextHead((dir / "longer.txt").string(), "longer.txt"_t, static_cast<int64_t>(ascii.size()));
+    EXPECT_EQ(head.text, Text::FromBytes(ascii));
+    EXPECT_EQ(head.encodingLabel, Text());
+}
+
 TEST(PreviewKind, ExtensionListsAreTestedInOrderAgainstTheLowerCasedExtension)
 {
     const Text textTypes("txt,log,mp3,TXT2");
