@@ -47,11 +47,11 @@ int RenameByLink(const std::string& from, const std::string& to, const struct st
     if (const int error = NoteLinkStep(step, from, to, item))
         return error;
     int result = LinkAt(from.c_str(), to.c_str());
+    cannotLink = CannotLinkHere(result);
     if (result == 0 && ::unlink(from.c_str()) != 0) {
         result = ErrnoOr(EIO);
         ::unlink(to.c_str());  // the link just made: the file keeps its old name alone
     }
-    cannotLink = CannotLinkHere(result);
     NoteRenameStepEnd(step);
     return result;
 }

@@ -1,6 +1,7 @@
 // What the next start does with a rename step the journal shows begun and not ended: it finishes
 // or removes only what is still exactly as the step left it, and names a claimed item it cannot
 // vouch for. The steps are noted through the journal itself and read back from it.
+#include "platform/rewrite/journal/LeftoverCleanup.h"
 #include "platform/rewrite/journal/RenameStepRecovery.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
@@ -10,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -193,4 +196,36 @@ TEST(RenameStepRecovery, OnlyWhatIsStillAsTheStepLeftItIsFinished)
         EXPECT_EQ(named, c.named);
         EXPECT_EQ(finished.untrusted, 0);
     }
+}
+
+// The steps of a copy that still runs are its own: a start leaves them, and finishes them once
+// that copy has ended.
+TEST(RenameStepRecovery, AStepOfACopyThatStillRunsIsLeftToIt)
+{
+    TempDir dir;
+    const ScopedStateFolder state(dir / "state");
+    const fs::path folder = dir / "files";
+    fs::create_directory(folder);
+    std::ofstream(folder / "a") << "A";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        // Between the link to the new name and the removal of the old one.
+        Link(platform::NewRenameStep(), folder / "a", folder / "b");
+        char byte = 1;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    EXPECT_EQ(platform::RemoveLeftoversOfEndedProcesses().renamesFinished, 0);
+    EXPECT_EQ(Picture(folder), (std::vector<std::string>{"a=A", "b=A"}));
+
+    ::kill(copy, SIGKILL);
+    ::waitpid(copy, nullptr, 0);
+    EXPECT_EQ(platform::RemoveLeftoversOfEndedProcesses().renamesFinished, 1);
+    EXPECT_EQ(Picture(folder), std::vector<std::string>{"b=A"});
 }
