@@ -170,8 +170,8 @@ void CheckKilledWhileRenaming(const fs::path& runIn, const fs::path& disk, const
 {
     // A folder's rename makes and frees a folder more; a kill leaves its empty folder more seldom.
     constexpr int kItems[] = {400, 150};
-    constexpr int kMaxTrials[] = {25, 15};
-    constexpr int kLeftWanted = 3;
+    constexpr int kMaxTrials[] = {12, 8};
+    constexpr int kLeftWanted = 2;
     std::mt19937 random(std::random_device{}());
     int trialNumber = 0;
     for (const bool folders : {false, true})

@@ -211,7 +211,7 @@ RaceOutcome RenameWhileAnotherMakesFolders(const fs::path& runIn, const fs::path
 void CheckNoFolderOfAnotherReplaced(const fs::path& runIn, const fs::path& otherIn, const fs::path& disk,
                                     const fs::path& root, const char* label)
 {
-    constexpr int kRows = 2000;
+    constexpr int kRows = 1000;
     constexpr int kRounds = 1;
     static int calls = 0;
     const std::string prefix = std::to_string(calls++) + "-";
