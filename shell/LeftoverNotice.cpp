@@ -94,7 +94,7 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
     }
     if (!cleanup.claimsLeft.empty()) {
         Text part =
-            "程序上次被中途终止时正在改名，曾在下列位置建立空的文件夹或文件以占用新名称；无法确认它们仍是程序所建且未被改动，因此保持原样：\n"_t;
+            "程序上次被中途终止时正在改名，曾在下列位置建立空的文件夹或文件以占用新名称；它们此后已被改动或无法删除，因此保持原样：\n"_t;
         for (const std::string& path : cleanup.claimsLeft)
             part += "\n"_t + PathText(path);
         paragraph(part);

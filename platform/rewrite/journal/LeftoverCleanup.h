@@ -62,8 +62,7 @@ struct LeftoverCleanup {
     std::vector<std::string> notRemoved;
     int renamesFinished = 0;  // files left under their old and new name that lost the old one
     int claimsRemoved = 0;    // empty items made to hold a new name that were removed
-    // Items made to hold a new name that cannot be told for that process's own, or were changed
-    // since: they stay.
+    // Items made to hold a new name that were changed since (or could not be removed): they stay.
     std::vector<std::string> claimsLeft;
 };
 
