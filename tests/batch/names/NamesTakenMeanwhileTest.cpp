@@ -1,8 +1,8 @@
 // Folders renamed by the 名单 column on a file system without RENAME_NOREPLACE (a FUSE mount, or
-// the stand-in where none can be mounted) while another process makes folders at the new names
-// at random moments, each within the row that wants its name: none of its folders is replaced,
-// and each row whose name it took says so. The other process works through the mount, and in
-// the folder the mount shows, as another machine on a network share would.
+// the stand-in where none can be mounted; files too, where hard links fail) while another process
+// makes items at the new names at random moments, each within the row that wants its name: none
+// of its items is replaced, and each row whose name it took says so. The other process works through the
+// mount, and in the folder the mount shows, as another machine on a network share would.
 #include "batch/run/RunBatch.h"
 #include "support/BatchTestKit.h"
 #include "support/FuseBindMount.h"
@@ -74,11 +74,11 @@ struct Made {
 };
 
 // The other process: for about every third row, once the rows before it are done, it waits a
-// random moment within the row and makes the folder that row is to be renamed to. It tells what it
+// random moment within the row and makes the folder (or file) that row is to be renamed to. It tells what it
 // made through `out`. `seen`: the folder the run's items are in, as the disk holds it; `makeIn`:
 // where it makes its folders.
-[[noreturn]] void MakeFoldersMeanwhile(const fs::path& seen, const fs::path& makeIn, int rows,
-                                       std::chrono::nanoseconds rowTime, int out, unsigned seed)
+[[noreturn]] void MakeItemsMeanwhile(const fs::path& seen, const fs::path& makeIn, int rows, bool files,
+                                     std::chrono::nanoseconds rowTime, int out, unsigned seed)
 {
     std::mt19937 random(seed);
     // From half a microsecond to a whole row, spread evenly over the scales between: a rename's
@@ -100,11 +100,15 @@ struct Made {
         if (!take)
             continue;
         SpinFor(std::chrono::nanoseconds(static_cast<long long>(std::exp(scale(random)))));
-        const fs::path folder = makeIn / Numbered('e', i);
-        if (::mkdir(folder.c_str(), 0755) == 0) {
+        const fs::path item = makeIn / Numbered('e', i);
+        const int made = files ? ::open(item.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)
+                               : ::mkdir(item.c_str(), 0755);
+        if (made >= 0) {
+            if (files)
+                ::close(made);
             tookTheRowBefore = true;
-            const Made made{i, InodeOf(seen / Numbered('e', i))};
-            [[maybe_unused]] const ssize_t told = ::write(out, &made, sizeof made);
+            const Made record{i, InodeOf(seen / Numbered('e', i))};
+            [[maybe_unused]] const ssize_t told = ::write(out, &record, sizeof record);
         }
     }
     for (;;)
@@ -120,9 +124,9 @@ struct RaceOutcome {
     std::chrono::nanoseconds rowTime{};
 };
 
-RaceOutcome RenameWhileAnotherMakesFolders(const fs::path& runIn, const fs::path& otherIn,
-                                           const fs::path& disk, const fs::path& lists, int rows,
-                                           std::chrono::nanoseconds rowTime)
+RaceOutcome RenameWhileAnotherMakesItems(const fs::path& runIn, const fs::path& otherIn, const fs::path& disk,
+                                         const fs::path& lists, int rows, bool files,
+                                         std::chrono::nanoseconds rowTime)
 {
     RaceOutcome outcome;
     std::vector<std::string> names, mainNames;
@@ -130,7 +134,10 @@ RaceOutcome RenameWhileAnotherMakesFolders(const fs::path& runIn, const fs::path
     for (int i = 0; i < rows; ++i) {
         names.push_back(Numbered('d', i));
         mainNames.push_back(Numbered('e', i));
-        fs::create_directory(disk / names.back());
+        if (files)
+            Write(disk / names.back(), names.back());
+        else
+            fs::create_directory(disk / names.back());
         inodes.push_back(InodeOf(disk / names.back()));
     }
     std::string lines;
@@ -158,7 +165,7 @@ RaceOutcome RenameWhileAnotherMakesFolders(const fs::path& runIn, const fs::path
                 CPU_SET(cpus.back(), &set);
                 ::sched_setaffinity(0, sizeof set, &set);
             }
-            MakeFoldersMeanwhile(disk, otherIn, rows, rowTime, told[1], std::random_device{}());
+            MakeItemsMeanwhile(disk, otherIn, rows, files, rowTime, told[1], std::random_device{}());
         }
     }
     ::close(told[1]);
@@ -208,8 +215,8 @@ RaceOutcome RenameWhileAnotherMakesFolders(const fs::path& runIn, const fs::path
     return outcome;
 }
 
-void CheckNoFolderOfAnotherReplaced(const fs::path& runIn, const fs::path& otherIn, const fs::path& disk,
-                                    const fs::path& root, const char* label)
+void CheckNothingOfAnotherReplaced(const fs::path& runIn, const fs::path& otherIn, const fs::path& disk,
+                                   const fs::path& root, const char* label, bool files = false)
 {
     constexpr int kRows = 1000;
     constexpr int kRounds = 1;
@@ -220,19 +227,20 @@ void CheckNoFolderOfAnotherReplaced(const fs::path& runIn, const fs::path& other
     const fs::path calibration = disk / (prefix + "calibration");
     const fs::path calibrationRun = runIn / (prefix + "calibration");
     const std::chrono::nanoseconds rowTime =
-        RenameWhileAnotherMakesFolders(calibrationRun, calibrationRun, calibration, root, 200, {}).rowTime;
+        RenameWhileAnotherMakesItems(calibrationRun, calibrationRun, calibration, root, 200, files, {})
+            .rowTime;
     int made = 0, replaced = 0;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(testing::Message() << label << ", round " << round);
         const std::string folder = prefix + "round" + std::to_string(round);
         fs::create_directory(disk / folder);
-        const RaceOutcome outcome = RenameWhileAnotherMakesFolders(runIn / folder, otherIn / folder,
-                                                                   disk / folder, root, kRows, rowTime);
+        const RaceOutcome outcome = RenameWhileAnotherMakesItems(runIn / folder, otherIn / folder,
+                                                                 disk / folder, root, kRows, files, rowTime);
         made += outcome.made;
         replaced += outcome.replaced;
     }
-    std::printf("%s: a row takes %lld µs; the other process made %d folders, %d of them replaced\n", label,
-                static_cast<long long>(rowTime.count() / 1000), made, replaced);
+    std::printf("%s: a row takes %lld µs; the other process made %d %s, %d of them replaced\n", label,
+                static_cast<long long>(rowTime.count() / 1000), made, files ? "files" : "folders", replaced);
     EXPECT_GT(made, 0) << "the other process never took a name: the test proves nothing";
     EXPECT_EQ(replaced, 0);
 }
@@ -245,7 +253,19 @@ TEST(NamesTakenMeanwhile, WithoutNoReplaceNoFolderAnotherProcessMakesIsReplaced)
     const ScopedStateFolder state(root / "state");
     fs::create_directory(root / "disk");
     const NoReplaceStandIn standIn;
-    CheckNoFolderOfAnotherReplaced(root / "disk", root / "disk", root / "disk", root.path(), "stand-in");
+    CheckNothingOfAnotherReplaced(root / "disk", root / "disk", root / "disk", root.path(), "stand-in");
+}
+
+// Files, where the file system has no hard links either.
+TEST(NamesTakenMeanwhile, WithoutNoReplaceOrHardLinksNoFileAnotherProcessMakesIsReplaced)
+{
+    TempDir root;
+    const ScopedStateFolder state(root / "state");
+    fs::create_directory(root / "disk");
+    const NoReplaceStandIn standIn;
+    const NoHardLinksStandIn noLinks;
+    CheckNothingOfAnotherReplaced(root / "disk", root / "disk", root / "disk", root.path(), "files, stand-in",
+                                  true);
 }
 
 TEST(NamesTakenMeanwhile, OnAFuseMountNoFolderAnotherProcessMakesIsReplaced)
@@ -256,8 +276,8 @@ TEST(NamesTakenMeanwhile, OnAFuseMountNoFolderAnotherProcessMakesIsReplaced)
     const FuseBindMount fuse(root / "disk", root / "fuse");
     if (!fuse.ready())
         GTEST_SKIP() << "no FUSE file system without RENAME_NOREPLACE here: " << fuse.WhyNot();
-    CheckNoFolderOfAnotherReplaced(root / "fuse", root / "fuse", root / "disk", root.path(),
-                                   "another process through the mount");
-    CheckNoFolderOfAnotherReplaced(root / "fuse", root / "disk", root / "disk", root.path(),
-                                   "another process in the folder the mount shows");
+    CheckNothingOfAnotherReplaced(root / "fuse", root / "fuse", root / "disk", root.path(),
+                                  "another process through the mount");
+    CheckNothingOfAnotherReplaced(root / "fuse", root / "disk", root / "disk", root.path(),
+                                  "another process in the folder the mount shows");
 }
