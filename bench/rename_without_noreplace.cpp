@@ -25,7 +25,9 @@ namespace {
 
 std::string Name(const char* prefix, int i)
 {
-    return prefix + std::to_string(i);
+    std::string name = prefix;
+    name += std::to_string(i);
+    return name;
 }
 
 double Timed(int count, const std::function<bool(int)>& rename)
