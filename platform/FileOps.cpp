@@ -3,6 +3,7 @@
 #include "platform/FsPath.h"
 #include "platform/RegularFile.h"
 #include "platform/RenameAt.h"
+#include "platform/RenameWithoutNoReplace.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
@@ -151,17 +152,7 @@ int RenameNoReplace(const std::string& from, const std::string& to)
     const int error = RenameAt(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
     if (error != EINVAL && error != ENOSYS)
         return error;
-    // The file system does not know RENAME_NOREPLACE: a hard link fails atomically on an
-    // existing name; folders (and file systems without links) get a checked rename.
-    if (KindOfItem(from) == ItemKind::File) {
-        if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), 0) == 0)
-            return ::unlink(from.c_str()) == 0 ? 0 : ErrnoOr(EIO);
-        if (errno == EEXIST)
-            return EEXIST;
-    }
-    if (ItemExists(to))
-        return EEXIST;
-    return ::rename(from.c_str(), to.c_str()) == 0 ? 0 : ErrnoOr(EIO);
+    return RenameWithoutNoReplace(from, to);
 }
 
 int ExchangeNames(const std::string& a, const std::string& b)

@@ -23,7 +23,9 @@ inline bool ItemExists(const std::string& path)
     return KindOfItem(path) != ItemKind::None;
 }
 
-// Renames within one file system; fails with EEXIST instead of replacing an existing item.
+// Renames within one file system; fails with EEXIST instead of replacing an existing item, also
+// one that another program makes meanwhile where the file system does not know RENAME_NOREPLACE
+// (platform/RenameWithoutNoReplace.h).
 int RenameNoReplace(const std::string& from, const std::string& to);
 
 // Exchanges the names of two items in one step (RENAME_EXCHANGE): both must exist. Returns 0 or the

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,7 @@ namespace platform {
 namespace {
 
 std::atomic<bool> standIn{false};
+std::atomic<bool> noLinksStandIn{false};
 
 // What the kernel and a file system without RENAME_NOREPLACE answer, in the kernel's order.
 int AnswerWithoutNoReplace(int fromDir, const char* from, int toDir, const char* to)
@@ -44,6 +46,28 @@ void SetNoReplaceStandIn(bool on)
 bool NoReplaceStandIn()
 {
     return standIn.load(std::memory_order_relaxed);
+}
+
+int LinkAt(const char* from, const char* to)
+{
+    if (noLinksStandIn.load(std::memory_order_relaxed)) {
+        // The kernel answers for a missing item and a taken name before it asks the file system.
+        struct stat status {};
+        if (::fstatat(AT_FDCWD, from, &status, AT_SYMLINK_NOFOLLOW) != 0)
+            return errno;
+        if (::fstatat(AT_FDCWD, to, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            return EEXIST;
+        return EPERM;
+    }
+    errno = 0;
+    if (::linkat(AT_FDCWD, from, AT_FDCWD, to, 0) == 0)
+        return 0;
+    return errno ? errno : EIO;
+}
+
+void SetNoHardLinksStandIn(bool on)
+{
+    noLinksStandIn.store(on);
 }
 
 }  // namespace platform

@@ -15,4 +15,11 @@ int RenameAt(int fromDir, const char* from, int toDir, const char* to, unsigned 
 void SetNoReplaceStandIn(bool on);
 bool NoReplaceStandIn();
 
+// link(from, to) without following a link at `from`: 0 or the errno.
+int LinkAt(const char* from, const char* to);
+
+// Tests: while on, LinkAt answers as a file system without hard links (EPERM where the kernel
+// itself finds nothing wrong), and links nothing.
+void SetNoHardLinksStandIn(bool on);
+
 }  // namespace platform

@@ -92,6 +92,13 @@ Text LeftoverNoticeText(const platform::LeftoverCleanup& cleanup)
             part += "\n"_t + PathText(path);
         paragraph(part);
     }
+    if (!cleanup.claimsLeft.empty()) {
+        Text part =
+            "程序上次被中途终止时正在改名，曾在下列位置建立空的文件夹或文件以占用新名称；它们此后已被改动或无法删除，因此保持原样：\n"_t;
+        for (const std::string& path : cleanup.claimsLeft)
+            part += "\n"_t + PathText(path);
+        paragraph(part);
+    }
     if (!cleanup.distrusted.empty()) {
         Text part = "下列工作文件记录（或其中的部分记录）未被采信，所指的文件均未因此被改动：\n"_t;
         for (const platform::DistrustedJournal& journal : cleanup.distrusted)

@@ -175,6 +175,15 @@ TEST(FolderRenames, WithoutNoReplaceRenamesMadeTogetherEndAsRenamesOneByOne)
     CheckChainWithoutNoReplace(dir.path());
 }
 
+// The same where the file system has no hard links either: files take their new names as folders do.
+TEST(FolderRenames, WithoutNoReplaceOrHardLinksRenamesMadeTogetherEndAsRenamesOneByOne)
+{
+    TempDir dir;
+    const NoReplaceStandIn standIn;
+    const NoHardLinksStandIn noLinks;
+    CheckChainWithoutNoReplace(dir.path());
+}
+
 TEST(FolderRenames, OnAFuseMountRenamesMadeTogetherEndAsRenamesOneByOne)
 {
     TempDir dir;

@@ -11,3 +11,12 @@ public:
     NoReplaceStandIn(const NoReplaceStandIn&) = delete;
     NoReplaceStandIn& operator=(const NoReplaceStandIn&) = delete;
 };
+
+// While it lives, the program's hard links meet a file system without them (platform/RenameAt.h).
+class NoHardLinksStandIn {
+public:
+    NoHardLinksStandIn() { platform::SetNoHardLinksStandIn(true); }
+    ~NoHardLinksStandIn() { platform::SetNoHardLinksStandIn(false); }
+    NoHardLinksStandIn(const NoHardLinksStandIn&) = delete;
+    NoHardLinksStandIn& operator=(const NoHardLinksStandIn&) = delete;
+};

@@ -4,6 +4,7 @@
 #include "platform/FsPath.h"
 #include "platform/rewrite/journal/InPlaceRecovery.h"
 #include "platform/rewrite/journal/KeptCopyRecords.h"
+#include "platform/rewrite/journal/RenameStepRecovery.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -165,7 +166,12 @@ bool HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
                    const std::string& journalPath, int journalFolder)
 {
     const JournalContent content = ReadJournal(journal, tag);
-    if (content.untrusted > 0)
+    // Before the items renamed aside go back: a rename aside may be one of these steps.
+    RenameStepsFinished steps = FinishRenameSteps(ReadAll(journal), content.folders);
+    result.renamesFinished += steps.renamesFinished;
+    result.claimsRemoved += steps.claimsRemoved;
+    result.claimsLeft.insert(result.claimsLeft.end(), steps.claimsLeft.begin(), steps.claimsLeft.end());
+    if (content.untrusted > 0 || steps.untrusted > 0)
         result.distrusted.push_back({journalPath, JournalDistrust::UntrustedLines});
     std::set<std::string> spared;
     for (const auto& [kept, rewrite] : content.inPlace) {

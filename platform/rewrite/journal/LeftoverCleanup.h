@@ -8,6 +8,8 @@
 //    what the target holds is provably that process's own doing (platform/rewrite/journal/InPlaceRecovery.h);
 //    otherwise the copy of the old bytes moves to a visible name beside the file, is named in the
 //    result, and is named again at every start until the user has moved or removed it;
+//  - a rename made in steps where the file system does not know RENAME_NOREPLACE is finished, or
+//    the empty item that held its new name removed (platform/rewrite/journal/RenameStepRecovery.h);
 //  - an item renamed aside for a replacement that never took its name goes back to it;
 //  - the working files of that process in the folders its journal names are removed (copies kept
 //    for undo, items a run removed), and the journal with them, so that nothing is retried; a
@@ -58,6 +60,10 @@ struct LeftoverCleanup {
     // Working files of ended processes that could not be removed (or folders of them that could not
     // be read): their journals stay, and every later start tries again and names them.
     std::vector<std::string> notRemoved;
+    int renamesFinished = 0;  // files left under their old and new name that lost the old one
+    int claimsRemoved = 0;    // empty items made to hold a new name that were removed
+    // Items made to hold a new name that were changed since (or could not be removed): they stay.
+    std::vector<std::string> claimsLeft;
 };
 
 LeftoverCleanup RemoveLeftoversOfEndedProcesses();

@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -335,6 +336,51 @@ int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor
 int NoteInPlaceDone(const std::string& kept)
 {
     return AppendLine("done " + EscapeJournalField(kept));
+}
+
+unsigned long long NewRenameStep()
+{
+    static std::atomic<unsigned long long> counter{0};
+    return ++counter;
+}
+
+int NoteLinkStep(unsigned long long step, const std::string& from, const std::string& to,
+                 const struct stat& item)
+{
+    for (const std::string* path : {&from, &to})
+        if (const int error = NoteFolder(FsFolderOf(*path)))
+            return error;
+    return AppendLine("link " + std::to_string(step) + " " + EscapeJournalField(from) + " " +
+                      EscapeJournalField(to) + " " + std::to_string(item.st_dev) + " " +
+                      std::to_string(item.st_ino));
+}
+
+int NoteClaimStep(unsigned long long step, const std::string& to, bool folder)
+{
+    if (const int error = NoteFolder(FsFolderOf(to)))
+        return error;
+    // The file system's clock as it stamps new items: the claim's change time is this or later.
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    char time[48];
+    std::snprintf(time, sizeof time, " %lld.%09ld", static_cast<long long>(now.tv_sec), now.tv_nsec);
+    return AppendLine("claim " + std::to_string(step) + " " + EscapeJournalField(to) +
+                      (folder ? " folder" : " file") + time);
+}
+
+int NoteClaimMade(unsigned long long step, const struct stat& claim)
+{
+    char numbers[96];
+    std::snprintf(numbers, sizeof numbers, " %llu %llu %lld.%09ld",
+                  static_cast<unsigned long long>(claim.st_dev),
+                  static_cast<unsigned long long>(claim.st_ino), static_cast<long long>(claim.st_ctim.tv_sec),
+                  claim.st_ctim.tv_nsec);
+    return AppendLine("claimed " + std::to_string(step) + numbers);
+}
+
+int NoteRenameStepEnd(unsigned long long step)
+{
+    return AppendLine("stepped " + std::to_string(step));
 }
 
 void RememberVisibleCopy(const std::string& copy, const std::string& file)

@@ -18,6 +18,7 @@
 // before the first byte is written, and when the write is complete; an item renamed aside notes
 // whether a replacement is to take its name or whether it was removed and waits only for undo.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <optional>
@@ -73,6 +74,21 @@ int NoteKeptAside(const std::string& kept, const std::string& original, AsideFor
 int NoteInPlaceRewrite(const std::string& kept, const std::string& target, const std::string& newFile);
 int NoteInPlaceState(const std::string& kept, int targetFd);
 int NoteInPlaceDone(const std::string& kept);
+
+// A rename on a file system that does not know RENAME_NOREPLACE goes in steps that a kill can
+// split (platform/RenameWithoutNoReplace.h); each step is noted before it is taken and its end
+// after it, so that the next start finishes or takes back only a step that was under way
+// (platform/rewrite/journal/RenameStepRecovery.h). Steps are numbered within the process.
+unsigned long long NewRenameStep();
+// `from`, the file or link `item` describes, is about to be linked to `to`, then to lose its old name.
+int NoteLinkStep(unsigned long long step, const std::string& from, const std::string& to,
+                 const struct stat& item);
+// An empty folder (or file) is about to be made at `to` to hold the name for a rename (noted with
+// the time, as the file system stamps items); then what was made, as read at once; then the step's
+// end, whatever came of it.
+int NoteClaimStep(unsigned long long step, const std::string& to, bool folder);
+int NoteClaimMade(unsigned long long step, const struct stat& claim);
+int NoteRenameStepEnd(unsigned long long step);
 
 // Remembers a copy of a file's old bytes that a failed rewrite left under a visible name beside the
 // file (platform/rewrite/journal/KeptCopyRecords.h): every later start names it until the user moves or
