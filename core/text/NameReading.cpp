@@ -7,6 +7,7 @@
 #include "core/text/LetterBesideAsciiOdds.h"
 #include "core/text/OneLetterNameOdds.h"
 #include "core/text/Text.h"
+#include "core/text/TwoLetterWordOdds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,6 +23,10 @@ constexpr double kLog10OddsForOneLetter = 0.0;
 // A letter of two bytes against an ASCII letter or digit is evidence of UTF-8 at even odds too:
 // "Aν" is, "64λ" is not (64位).
 constexpr double kLog10OddsForLetterBesideAscii = 0.0;
+// A word of two letters is no evidence where its GBK reading is ten times likelier a Chinese word:
+// "ва" and "дд" (дд.мм.гггг) are words, "лл" is 谢谢. Ten to one, as the two sides are counted in
+// different texts (translations; a Chinese word list).
+constexpr double kLog10OddsForTwoLetterWord = -1.0;
 // A UTF-8 reading of Chinese characters is UTF-8 when its characters are ten times more common in
 // Chinese names, on the mean, than the GBK reading's: a mean, as a UTF-8 reading of three-byte
 // characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
@@ -182,6 +187,17 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     return letters >= 2 && nonAscii > 0 && (!centralAsian || IsCentralAsianWord(word));
 }
 
+// Whether the living word is likelier that word than its GBK reading a Chinese one: a word of two
+// letters of two bytes each is often two everyday Chinese characters ("лл" is 谢谢; TwoLetterWordOdds.h).
+bool IsLikelyLivingWord(const std::vector<char32_t>& word)
+{
+    if (!IsLivingWord(word))
+        return false;
+    const std::optional<double> odds =
+        word.size() == 2 ? TwoLetterWordLog10Odds(word[0], word[1]) : std::nullopt;
+    return !odds || *odds >= kLog10OddsForTwoLetterWord;
+}
+
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
 // signs and foreign letters are taken as breaks: "Σύστηµα" (a micro sign typed for μ), "2×Blocklänge",
 // "κουτιού΄". Such a run is what GBK bytes outside GB2312 seldom make.
@@ -232,7 +248,7 @@ bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
             run.push_back(word[i]);
             continue;
         }
-        if (IsLivingWord(run))
+        if (IsLikelyLivingWord(run))
             return true;
         run.clear();
     }
@@ -378,7 +394,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLivingWord(word) || IsLatinWordWithAscii(word) ||
+        evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word) || IsLatinWordWithAscii(word) ||
                         HasLivingWordBesideAscii(word);
         evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
         word.clear();

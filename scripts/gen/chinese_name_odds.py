@@ -18,6 +18,13 @@ common-chars-1000.txt) counts as if seen twice (the first 2500) or once (the nex
 seen less often, in simplified text and, in its traditional form (OpenCC's STCharacters of the
 tuning corpus), in traditional text.
 
+core/text/TwoLetterWordOdds.inc: for each word of two letters of two UTF-8 bytes whose bytes are two
+GB2312 characters in GBK ("лл" is 谢谢, "ҶҶ" 叶叶), how often it is a word of the translations of
+every language of the name corpus (each language alike, in any case), and how often its GBK reading
+is a word of Chinese: its weight in the word list of rime-essay (traditional characters; a simplified
+word is looked up in its traditional form too) of all its words' weights. "лл" is no word, 谢谢 is
+everyday Chinese.
+
 Both count the translations with their printf conversions filled in (%d位 as 2位), as the name
 corpus makes names of them. Source: the catalogues of the tuning corpora of names, "tune" and
 "tune2" (scripts/gen/name_reading_corpus.py; downloaded under WORKDIR when missing); the held-out
@@ -37,6 +44,7 @@ import name_reading_corpus as corpus  # noqa: E402
 
 CHARS_OUT = "core/text/ChineseNameChars.inc"
 BESIDE_OUT = "core/text/LetterBesideAsciiOdds.inc"
+WORDS_OUT = "core/text/TwoLetterWordOdds.inc"
 TUNING = ["tune", "tune2"]
 CHINESE = ["zh_CN", "zh_TW"]
 
@@ -93,6 +101,28 @@ def traditional_forms(work, root):
     return forms
 
 
+def gbk_letter(c):
+    """Whether the character's GBK bytes are one GB2312 character that UTF-8 reads as a letter of two
+    bytes."""
+    try:
+        raw = c.encode("gb2312")
+        return len(raw) == 2 and two_byte_letter(raw.decode("utf-8"))
+    except (UnicodeEncodeError, UnicodeDecodeError):
+        return False
+
+
+def runs_of_letters(text):
+    """The runs of letters and marks of a text."""
+    found, word = [], ""
+    for c in unicodedata.normalize("NFC", text) + " ":
+        if unicodedata.category(c)[0] in "LM":
+            word += c
+        elif word:
+            found.append(word)
+            word = ""
+    return found
+
+
 def texts(roots, lang):
     for root in roots:
         for message in corpus.catalogs(root, lang):
@@ -129,12 +159,25 @@ def main():
     if any(total < 100000 for total in totals.values()):
         sys.exit("too little Chinese text: did a package fail to unpack?")
 
-    letters, letter_totals = {}, {}
+    pairs = {}
+    for lang in CHINESE:
+        counts = Counter()
+        for text in texts(roots, lang):
+            for a, b in zip(text, text[1:]):
+                if gbk_letter(a) and gbk_letter(b):
+                    counts[a + b] += 1
+        pairs[lang] = counts
+
+    letters, letter_totals, words, word_totals = {}, {}, {}, {}
     for lang in corpus.LANGS + corpus.EXTRA_LANGS:
         if lang in CHINESE:
             continue
-        against, total = Counter(), 0
+        against, total, two, word_total = Counter(), 0, Counter(), 0
         for text in texts(roots, lang):
+            for word in runs_of_letters(text):
+                word_total += 1
+                if len(word) == 2:
+                    two[word.lower()] += 1
             for i, c in enumerate(text):
                 if not unicodedata.category(c).startswith("L"):
                     continue
@@ -144,6 +187,7 @@ def main():
                     against[c] += 1
         if total >= 10000:
             letters[lang], letter_totals[lang] = against, total
+            words[lang], word_totals[lang] = two, word_total
     langs = sorted(letters)
 
     def log_share(count, total):
@@ -189,6 +233,57 @@ def main():
         f.write("// was seen. The counts of each side follow the characters.\n")
         for code, odds, letter, hanzi, n_letter, n_hanzi in rows:
             f.write(f"{{0x{code:04X}, {odds:.2f}f}},  // {letter} {n_letter}, {hanzi} {n_hanzi}\n")
+    def readable(word):
+        return len(word) == 2 and all(gb2312_reading(c) for c in word)
+
+    def group(word):
+        """The word's forms that names may write (small, capitals, a capital first) whose bytes are
+        GB2312 characters."""
+        return sorted({v for v in (word, word.lower(), word.upper(), word.title()) if readable(v)})
+
+    essay, essay_total = {}, 0
+    with open(os.path.join(roots[1], "usr/share/rime-data/essay.txt"), encoding="utf-8") as f:
+        for line in f:
+            word, weight = line.rstrip("\n").split("\t")
+            essay[word] = essay.get(word, 0) + int(weight)
+            essay_total += int(weight)
+
+    def essay_weight(hanzi):
+        traditional = "".join(forms.get(c, [c])[0] for c in hanzi)
+        return max(essay.get(hanzi, 0), essay.get(traditional, 0))
+
+    seen = {w.lower() for lang in langs for w in words[lang]}
+    candidates = [bytes([lead, trail]).decode("utf-8") for lead in range(0xC2, 0xE0) for trail in range(0xA1, 0xC0)]
+    candidates = [c for c in candidates if two_byte_letter(c) and gb2312_reading(c)]
+    for a in candidates:
+        for b in candidates:
+            if essay_weight(gb2312_reading(a) + gb2312_reading(b)):
+                seen.add((a + b).lower())
+    word_rows = []
+    for key in seen:
+        variants = group(key) if readable(key) else []
+        if not variants:
+            continue
+        n_word = sum(words[lang][key] for lang in langs)
+        word_share = sum(words[lang][key] / word_totals[lang] for lang in langs) / len(langs) or (
+            0.5 / sum(word_totals.values()))  # half an occurrence in all the translations
+        hanzi = [v.encode("utf-8").decode("gb2312") for v in variants]
+        n_hanzi = sum(essay_weight(h) for h in hanzi)
+        chinese_share = max(n_hanzi, 0.5) / essay_total
+        for variant in variants:
+            word_rows.append((variant, math.log10(word_share / chinese_share), n_word, " ".join(hanzi), n_hanzi))
+    word_rows.sort(key=lambda row: [ord(c) for c in row[0]])
+    with open(WORDS_OUT, "w", encoding="utf-8", newline="\n") as f:
+        f.write("// Generated by scripts/gen/chinese_name_odds.py from the catalogues of the tuning corpora of names;\n")
+        f.write("// do not edit. Sorted by code points: a word of two letters of two UTF-8 bytes whose bytes are two\n")
+        f.write("// GB2312 characters, in each case names write it, and log10 of (its share of the words of the translations, in\n")
+        f.write(f"// any case, {len(langs)} languages alike) / (the weight of its GBK readings, in any case of the word,\n")
+        f.write(f"// in rime-essay's word list, of {essay_total}); half an occurrence (in all the translations, or in the\n")
+        f.write("// word list) where none was seen. Listed\n")
+        f.write("// where either was seen; the counts of each side follow.\n")
+        for word, odds, n_word, hanzi, n_hanzi in word_rows:
+            f.write(f"{{U'\\x{ord(word[0]):04X}', U'\\x{ord(word[1]):04X}', {odds:.2f}f}},  // {word} {n_word}, {hanzi} {n_hanzi}\n")
+    print(f"{WORDS_OUT}: {len(word_rows)} words")
     print(f"{CHARS_OUT}: {sum(1 for _ in set(chars['zh_CN']) | set(chars['zh_TW']))} characters; "
           f"{BESIDE_OUT}: {len(rows)} letters; languages {' '.join(langs)}")
 

@@ -61,11 +61,12 @@ PACKAGES = {
               'nautilus-data', 'transmission-common', 'vlc-l10n', 'network-manager', 'parted', 'libpam0g',
               'unicode-data'],
     # A second tuning corpus, of packages none of the three above used: the rule's weighing of names
-    # as Chinese (ChineseNameChars.inc) was chosen on it, and its frequencies are counted from it.
+    # as Chinese was chosen on it, and its tables (scripts/gen/chinese_name_odds.py) are counted from
+    # it and from "tune"; rime-essay for its frequencies of Chinese words.
     'tune2': ['mutter-common', 'gnome-session-common', 'gvfs-common', 'xfce4-settings', 'xfdesktop4-data',
               'xfce4-power-manager-data', 'xfwm4', 'mate-panel-common', 'caja-common', 'pluma-common',
               'network-manager-gnome', 'mc-data', 'dconf-editor', 'gnome-settings-daemon-common',
-              'libgphoto2-l10n', 'unicode-data'],
+              'libgphoto2-l10n', 'rime-essay', 'unicode-data'],
     # A third held-out corpus, made for the measurement of that weighing and measured once it was chosen.
     'held3': ['atril-common', 'engrampa-common', 'eom-common', 'blueman', 'mutt', 'zenity-common', 'gnome-tweaks',
               'gucharmap', 'gnome-screenshot', 'gnome-music', 'gnome-contacts', 'gnome-calendar', 'aisleriot',
