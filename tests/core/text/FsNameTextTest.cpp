@@ -150,16 +150,41 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
 TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
 {
     const char* const utf8Names[] = {
-        "A×B.txt", "10×11.png", "1920×1080 截图.png", "%d×%d", "2÷3.txt", "۱۰×۱۱", "cel·la.txt", "AB×6",
-        "Benutzerdefiniert A×A", "n°2.txt",
+        "A×B.txt",
+        "10×11.png",
+        "1920×1080 截图.png",
+        "%d×%d",
+        "2÷3.txt",
+        "۱۰×۱۱",
+        "cel·la.txt",
+        "AB×6",
+        "Benutzerdefiniert A×A",
+        "n°2.txt",
         // Living words and Latin letters against ASCII ones, units and symbols, guillemets.
-        "IСвободно", "FILTER设为", "Magɨyi", "Māhārāṣṭri", "nº", "Aν", "»Ж«", "Voyage à Paris.txt",
+        "IСвободно",
+        "FILTER设为",
+        "Magɨyi",
+        "Māhārāṣṭri",
+        "nº",
+        "Aν",
+        "»Ж«",
+        "Voyage à Paris.txt",
         // Chinese in UTF-8 whose GBK reading is of rare characters, or mixes the two scripts
         // ("PIN 碼：" reads PIN 纰硷細 in GBK); a no-break space, which GBK reads as 聽.
-        "PIN 碼：.txt", "名称：", "价格：.xls", "50\u00A0%.txt", "Total\u00A0: 3",
+        "PIN 碼：.txt",
+        "名称：",
+        "价格：.xls",
+        "50\u00A0%.txt",
+        "Total\u00A0: 3",
         // Short words of Central Asian languages (GBK reads them 泻萤锌, 也邪屑, 曳芯懈).
-        "көп", "Ҳам.txt", "ҷои",
+        "көп",
+        "Ҳам.txt",
+        "ҷои",
         "ï»¿Nicht",  // a byte-order mark before a word
+        // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
+        "да.txt",
+        "на",
+        "дд.мм.гггг",
     };
     for (const char* name : utf8Names) {
         SCOPED_TRACE(name);
@@ -187,6 +212,10 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "Office 32位.iso"_t,
         "8位.bmp"_t,
         "2位.txt"_t,
+        // Two everyday characters whose bytes are a word of two letters no language writes: "ιι",
+        // "ҶҶ" in UTF-8.
+        "喂喂.mp3"_t,
+        "叶叶"_t,
     };
     for (const Text& name : gbkNames) {
         const std::string bytes = name.bytes();
