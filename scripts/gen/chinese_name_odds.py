@@ -261,7 +261,7 @@ def main():
                 seen.add((a + b).lower())
     word_rows = []
     for key in seen:
-        variants = group(key) if readable(key) else []
+        variants = group(key)  # "сд" is no GB2312 pair, "Сд" (小写) is
         if not variants:
             continue
         n_word = sum(words[lang][key] for lang in langs)

@@ -71,6 +71,14 @@ PACKAGES = {
     'held3': ['atril-common', 'engrampa-common', 'eom-common', 'blueman', 'mutt', 'zenity-common', 'gnome-tweaks',
               'gucharmap', 'gnome-screenshot', 'gnome-music', 'gnome-contacts', 'gnome-calendar', 'aisleriot',
               'gnome-mines', 'gnome-sudoku', 'cups-common', 'unicode-data'],
+    # A fourth held-out corpus: held3's one GBK misread of zh_CN showed a fault of the table of
+    # two-letter words (a pair readable only with a capital was left out); the rule with the
+    # table mended is measured once on this one.
+    'held4': ['gnome-sound-recorder', 'lightdm-gtk-greeter', 'xfce4-notifyd', 'xfce4-appfinder',
+              'xfce4-screenshooter', 'xfce4-taskmanager', 'parole', 'xfburn', 'galculator', 'mate-terminal-common',
+              'mate-calc-common', 'mate-utils-common', 'marco-common', 'mate-power-manager-common',
+              'mate-settings-daemon-common', 'lxpanel-data', 'lxterminal', 'lxappearance', 'gpicview',
+              'deluge-common', 'hexchat-common', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')
