@@ -383,12 +383,22 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
         // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
-        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || c == kNoBreakSpace ||
+        // So is a spacing modifier typed as a degree sign or an accent (˚C, ˆx), whose bytes (CB 82
+        // to CB 9F) are no GB2312 character, or a letterlike symbol (Imgur™, ℃), against an ASCII
+        // letter or digit; it stands as a break between the letters.
+        const bool symbolBesideAscii =
+            (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F)) && touchesAsciiLetterOrDigit(i);
+        // A superscript digit after a letter of any script is a unit's power (м², cm³).
+        const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
+                                      ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
+        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
+                        powerAfterLetter || c == kNoBreakSpace ||
                         (i < chars.size() && livingLetterAgainstAscii(i)) || QuotesAWord(chars, i);
         if (i < chars.size())
-            evidence.forReading += loneSign || signBetween || IsNamePunctuation(c)
-                                       ? std::string_view(" ")
-                                       : utf8.substr(byte, length);
+            evidence.forReading +=
+                loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)
+                    ? std::string_view(" ")
+                    : utf8.substr(byte, length);
         byte += length;
         if (i < chars.size() && !separates(i) && !signBetween) {
             word.push_back(c);
