@@ -73,12 +73,19 @@ PACKAGES = {
               'gnome-mines', 'gnome-sudoku', 'cups-common', 'unicode-data'],
     # A fourth held-out corpus: held3's one GBK misread of zh_CN showed a fault of the table of
     # two-letter words (a pair readable only with a capital was left out); the rule with the
-    # table mended is measured once on this one.
+    # table mended was measured once on this one.
     'held4': ['gnome-sound-recorder', 'lightdm-gtk-greeter', 'xfce4-notifyd', 'xfce4-appfinder',
               'xfce4-screenshooter', 'xfce4-taskmanager', 'parole', 'xfburn', 'galculator', 'mate-terminal-common',
               'mate-calc-common', 'mate-utils-common', 'marco-common', 'mate-power-manager-common',
               'mate-settings-daemon-common', 'lxpanel-data', 'lxterminal', 'lxappearance', 'gpicview',
               'deluge-common', 'hexchat-common', 'unicode-data'],
+    # A fifth held-out corpus: held4's misread names (a ring above typed as a degree sign, ˚C, in
+    # every language; Imgur™에; м²) showed the signs the rule took for no evidence; the rule with
+    # them weighed is measured once on this one.
+    'held5': ['gnome-chess', 'iagno', 'quadrapassel', 'hitori', 'lightsoff', 'five-or-more', 'four-in-a-row',
+              'gnome-klotski', 'gnome-mahjongg', 'gnome-nibbles', 'gnome-robots', 'gnome-taquin', 'gnome-tetravex',
+              'swell-foop', 'tali', 'gthumb-data', 'shotwell-common', 'pavucontrol', 'xarchiver', 'gnome-2048',
+              'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -13,15 +13,15 @@ before a change (the corpora and the tests of this tree).
 
 Corpora: tune and tune2 (the rule and its tables were shaped on them), held and fresh (held out
 once, since looked at), held3 (made for the measurement of the rule of tune2, measured once; its
-one misread GBK name of zh_CN was then looked at), held4 (measured once, after the mend that
-followed).
+one misread GBK name of zh_CN was then looked at), held4 (measured once after the mend that
+followed, then looked at), held5 (measured once, after the change that followed).
 """
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4')
+CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 
 
