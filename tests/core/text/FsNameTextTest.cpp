@@ -181,6 +181,12 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "Ҳам.txt",
         "ҷои",
         "ï»¿Nicht",  // a byte-order mark before a word
+        // A ring above typed as a degree sign, a letterlike symbol, a unit's power: no GB2312
+        // character's bytes, or a sign beside a letter.
+        "25˚C.txt",
+        "Imgur™에",
+        "50 м².pdf",
+        "ˆx",
         // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
         "да.txt",
         "на",
