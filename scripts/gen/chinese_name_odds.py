@@ -101,16 +101,6 @@ def traditional_forms(work, root):
     return forms
 
 
-def gbk_letter(c):
-    """Whether the character's GBK bytes are one GB2312 character that UTF-8 reads as a letter of two
-    bytes."""
-    try:
-        raw = c.encode("gb2312")
-        return len(raw) == 2 and two_byte_letter(raw.decode("utf-8"))
-    except (UnicodeEncodeError, UnicodeDecodeError):
-        return False
-
-
 def runs_of_letters(text):
     """The runs of letters and marks of a text."""
     found, word = [], ""
@@ -158,15 +148,6 @@ def main():
         chars[lang], totals[lang], beside[lang] = counts, total, against
     if any(total < 100000 for total in totals.values()):
         sys.exit("too little Chinese text: did a package fail to unpack?")
-
-    pairs = {}
-    for lang in CHINESE:
-        counts = Counter()
-        for text in texts(roots, lang):
-            for a, b in zip(text, text[1:]):
-                if gbk_letter(a) and gbk_letter(b):
-                    counts[a + b] += 1
-        pairs[lang] = counts
 
     letters, letter_totals, words, word_totals = {}, {}, {}, {}
     for lang in corpus.LANGS + corpus.EXTRA_LANGS:
