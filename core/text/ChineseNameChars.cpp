@@ -39,8 +39,8 @@ double ChineseMeanLog10Share(std::string_view utf8)
         if (c < 0x80)
             continue;
         const ChineseNameChar* found = FindChineseNameChar(c);
-        sumCn += found && found->zhCn != kUnseen ? found->zhCn : unseenCn;
-        sumTw += found && found->zhTw != kUnseen ? found->zhTw : unseenTw;
+        sumCn += found && found->zhCn != kUnseenInChineseNames ? found->zhCn : unseenCn;
+        sumTw += found && found->zhTw != kUnseenInChineseNames ? found->zhTw : unseenTw;
         ++count;
     }
     return count == 0 ? 0.0 : std::max(sumCn, sumTw) / count;

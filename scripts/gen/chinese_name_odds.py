@@ -179,14 +179,14 @@ def main():
         f.write("// corpora of names (" + ", ".join(p for c in TUNING for p in corpus.PACKAGES[c]) + ");\n")
         f.write("// do not edit. Sorted by code point: a character of GBK's two-byte range, and log10 of its share of\n")
         f.write(f"// the characters outside ASCII of the zh_CN translations ({totals['zh_CN']} counted) and of the\n")
-        f.write(f"// zh_TW ones ({totals['zh_TW']}); kUnseen where it never occurs in one of them. A common\n")
+        f.write(f"// zh_TW ones ({totals['zh_TW']}); kUnseenInChineseNames where it never occurs in one of them. A common\n")
         f.write("// character counts as seen twice or once at least (see the script).\n")
         f.write(f"constexpr double kZhCnCharsCounted = {totals['zh_CN']};\n")
         f.write(f"constexpr double kZhTwCharsCounted = {totals['zh_TW']};\n")
-        f.write("constexpr float kUnseen = 0.0f;\n")
+        f.write("constexpr float kUnseenInChineseNames = 0.0f;\n")
         f.write("constexpr ChineseNameChar kChineseNameChars[] = {\n")
         for c in sorted(set(chars["zh_CN"]) | set(chars["zh_TW"])):
-            cells = [f"{log_share(chars[lang][c], totals[lang]):.2f}f" if chars[lang][c] else "kUnseen"
+            cells = [f"{log_share(chars[lang][c], totals[lang]):.2f}f" if chars[lang][c] else "kUnseenInChineseNames"
                      for lang in CHINESE]
             f.write(f"    {{0x{ord(c):04X}, {cells[0]}, {cells[1]}}},  // {c}\n")
         f.write("};\n")
