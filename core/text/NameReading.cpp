@@ -2,8 +2,12 @@
 
 #include "core/text/CharCategory.h"
 #include "core/text/CharLength.h"
+#include "core/text/ChineseNameChars.h"
 #include "core/text/Gb2312Chars.h"
+#include "core/text/LetterBesideAsciiOdds.h"
 #include "core/text/OneLetterNameOdds.h"
+#include "core/text/Text.h"
+#include "core/text/TwoLetterWordOdds.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,6 +20,17 @@ namespace {
 // A letter alone is UTF-8 when it is at least as likely a word as its GBK reading a Chinese
 // character: even odds, the bar of a choice between two readings that cost alike when wrong.
 constexpr double kLog10OddsForOneLetter = 0.0;
+// A letter of two bytes against an ASCII letter or digit is evidence of UTF-8 at even odds too:
+// "Aν" is, "64λ" is not (64位).
+constexpr double kLog10OddsForLetterBesideAscii = 0.0;
+// A word of two letters is no evidence where its GBK reading is ten times likelier a Chinese word:
+// "ва" and "дд" (дд.мм.гггг) are words, "лл" is 谢谢. Ten to one, as the two sides are counted in
+// different texts (translations; a Chinese word list).
+constexpr double kLog10OddsForTwoLetterWord = -1.0;
+// A UTF-8 reading of Chinese characters is UTF-8 when its characters are ten times more common in
+// Chinese names, on the mean, than the GBK reading's: a mean, as a UTF-8 reading of three-byte
+// characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
+constexpr double kLog10OddsForChineseInUtf8 = 1.0;
 
 // The characters of well-formed UTF-8.
 std::vector<char32_t> Utf8Chars(std::string_view bytes)
@@ -172,6 +187,17 @@ bool IsLivingWord(const std::vector<char32_t>& word)
     return letters >= 2 && nonAscii > 0 && (!centralAsian || IsCentralAsianWord(word));
 }
 
+// Whether the living word is likelier that word than its GBK reading a Chinese one: a word of two
+// letters of two bytes each is often two everyday Chinese characters ("лл" is 谢谢; TwoLetterWordOdds.h).
+bool IsLikelyLivingWord(const std::vector<char32_t>& word)
+{
+    if (!IsLivingWord(word))
+        return false;
+    const std::optional<double> odds =
+        word.size() == 2 ? TwoLetterWordLog10Odds(word[0], word[1]) : std::nullopt;
+    return !odds || *odds >= kLog10OddsForTwoLetterWord;
+}
+
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
 // signs and foreign letters are taken as breaks: "Σύστηµα" (a micro sign typed for μ), "2×Blocklänge",
 // "κουτιού΄". Such a run is what GBK bytes outside GB2312 seldom make.
@@ -222,7 +248,7 @@ bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
             run.push_back(word[i]);
             continue;
         }
-        if (IsLivingWord(run))
+        if (IsLikelyLivingWord(run))
             return true;
         run.clear();
     }
@@ -266,6 +292,10 @@ bool IsAsciiLetterOrDigit(char32_t c)
     return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
 }
 
+// A no-break space: French writes one before % and :, Chinese names none. Its bytes (C2 A0) are
+// one character in GBK only as 聽, outside GB2312 ("100 %" reads 100聽%).
+constexpr char32_t kNoBreakSpace = 0xA0;
+
 // A byte-order mark that a text tool left at the start of a name: no letter.
 constexpr char32_t kByteOrderMark = 0xFEFF;
 
@@ -299,11 +329,14 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                (i + 1 < chars.size() && IsAsciiLetterOrDigit(chars[i + 1]));
     };
     // A living letter of two bytes' UTF-8 (Greek, Cyrillic, Latin) against an ASCII letter or digit,
-    // as units and symbols stand (Aν, B5δ): its GBK reading would be one Chinese character stuck to
-    // ASCII, which Chinese names write apart.
+    // as units and symbols stand (Aν, 5мм), where the letter stands so more often than its GBK reading
+    // does in Chinese (LetterBesideAsciiOdds.h): "64λ" is 64位, a Chinese character written
+    // against a number as names often write it.
     const auto livingLetterAgainstAscii = [&](std::size_t i) {
+        const std::optional<double> odds = LetterBesideAsciiLog10Odds(chars[i]);
         return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
-               IsLivingLetter(chars[i]) && touchesAsciiLetterOrDigit(i);
+               IsLivingLetter(chars[i]) && touchesAsciiLetterOrDigit(i) &&
+               (!odds || *odds >= kLog10OddsForLetterBesideAscii);
     };
     // Two ASCII letters or digits, or two letters (digits) of one script, on either side of i.
     const auto betweenLettersOrDigits = [&](std::size_t i) {
@@ -350,18 +383,28 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
         // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
-        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii ||
+        // So is a spacing modifier typed as a degree sign or an accent (˚C, ˆx), whose bytes (CB 82
+        // to CB 9F) are no GB2312 character, or a letterlike symbol (Imgur™, ℃), against an ASCII
+        // letter or digit; it stands as a break between the letters.
+        const bool symbolBesideAscii =
+            (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F)) && touchesAsciiLetterOrDigit(i);
+        // A superscript digit after a letter of any script is a unit's power (м², cm³).
+        const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
+                                      ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
+        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
+                        powerAfterLetter || c == kNoBreakSpace ||
                         (i < chars.size() && livingLetterAgainstAscii(i)) || QuotesAWord(chars, i);
         if (i < chars.size())
-            evidence.forReading += loneSign || signBetween || IsNamePunctuation(c)
-                                       ? std::string_view(" ")
-                                       : utf8.substr(byte, length);
+            evidence.forReading +=
+                loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)
+                    ? std::string_view(" ")
+                    : utf8.substr(byte, length);
         byte += length;
         if (i < chars.size() && !separates(i) && !signBetween) {
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLivingWord(word) || IsLatinWordWithAscii(word) ||
+        evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word) || IsLatinWordWithAscii(word) ||
                         HasLivingWordBesideAscii(word);
         evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
         word.clear();
@@ -384,6 +427,20 @@ bool GbkNameReadsAsChinese(std::string_view bytes)
     return GbkReadsAsChinese(bytes);
 }
 
+// Whether the name, read as UTF-8, is a likelier Chinese name than its GBK reading: a UTF-8 reading
+// of characters that Chinese names write (Han characters, CJK punctuation) is weighed against the
+// GBK reading by how common the characters of each are in Chinese names ("值：" against 鍊硷細; not
+// "朽Y" against 鏈結).
+// Other readings are not weighed so: a letter's share of its language's text is not comparable to
+// a Chinese character's, and a character no Chinese text holds (늝, 𩷢) is no Chinese name.
+bool LikelierChineseInUtf8(std::string_view utf8)
+{
+    if (!AllChineseNameChars(utf8))
+        return false;
+    const std::optional<std::string> gbk = Text::FromBytes(std::string(utf8)).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(utf8) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
+}
+
 }  // namespace
 
 ByteReading NameReadingOf(std::string_view fsName)
@@ -403,7 +460,7 @@ ByteReading NameReadingOf(std::string_view fsName)
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
     // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
-    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName))
+    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName) && !LikelierChineseInUtf8(fsName))
         return ByteReading::Open;
     return ByteReading::Utf8;
 }

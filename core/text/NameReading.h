@@ -18,28 +18,39 @@
 //   which GBK bytes outside GB2312 seldom make; else open.
 // - A plausible UTF-8 reading whose GBK reading is Chinese (GB2312 characters, or traditional ones
 //   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
-//   Greek, Cyrillic and pinyin of GB2312) is UTF-8 only with evidence of its own:
+//   Greek, Cyrillic and pinyin of GB2312) is UTF-8 when it is itself of characters Chinese names
+//   write and these are ten times more common in Chinese names, on the mean, than the GBK
+//   reading's (core/text/ChineseNameChars.h: "PIN 碼：" against PIN 纰硷細, a mix of rare,
+//   traditional and simplified characters); else only with evidence of its own:
 //   - a word of two letters or more of one living language's alphabet (café, час, Người, שלום,
 //     नमस्ते; with the letters Cyrillic adds for Central Asia, of one language's alphabet, in one
 //     case or with a capital first: көп, Ҳам, not "һЩ" 一些 or "ҲҪ" 也要), also where ASCII letters
-//     touch it (IСвободно, FILTER设为);
+//     touch it (IСвободно, FILTER设为); a word of two letters of two bytes each only where its GBK
+//     reading is not ten times likelier a Chinese word (core/text/TwoLetterWordOdds.h: "да" is
+//     UTF-8, "лл" 谢谢 and "ιι" 喂喂 are not evidence);
 //   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
 //   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
 //     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside
 //     ASCII words are no evidence ("EFI ϵͳ" is EFI 系统, "ҕӍ DVD" 視訊 DVD);
-//   - a living letter of two bytes against an ASCII letter or digit (Aν, B5δ), as units and symbols
-//     stand; Chinese names write a Chinese character apart from them;
+//   - a living letter of two bytes against an ASCII letter or digit (Aν), as units and symbols
+//     stand, where the letter stands so at least as often as its GBK reading does in Chinese
+//     (core/text/LetterBesideAsciiOdds.h): "64λ" is 64位, a character Chinese names write
+//     against a number;
 //   - a sign of Latin-1 beside an ASCII letter or digit (n°, help»), between two letters or digits of
 //     one kind (A×B, 10×11, ۱۰×۱۱, cel·la: such a sign is weighed as a break between the letters,
-//     never as what makes the reading implausible), or guillemets around a word (»Ж«).
+//     never as what makes the reading implausible), or guillemets around a word (»Ж«); so is a
+//     spacing modifier or letterlike symbol against an ASCII letter or digit (˚C, Imgur™), a
+//     superscript digit after a letter (м²), and a no-break space anywhere ("100 %": GBK reads
+//     its bytes as 聽, outside GB2312).
 //   "ҽҩ" (医药), "ϵͳ" (系统) and "늝{" (電漿) have none and are left open.
 // - A letter alone (в.txt, 3-й, è) reads as one GB2312 character just as well (胁.txt, 3-泄, 猫). It
 //   is UTF-8 when the letter is at least as often a word of its own in the translations of sixteen
 //   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
 //   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
 // Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
-// measured on names of 53 languages, names with signs between letters and Chinese phrases with and
-// without ASCII letters (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
+// measured on names of 53 languages, names with signs between letters, Chinese phrases with and
+// without ASCII letters and the names of the Chinese translations in GBK
+// (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
 
 #include "core/text/TextReadingRule.h"
 

@@ -9,7 +9,8 @@ rule was shaped on, the held-out ones are only ever measured ("fresh" is the one
 while "held" was looked at). Written to WORKDIR/<corpus>/names/:
 
   names-<lang>.txt   UTF-8 names of the language: the words of its translations and its short
-                     translated strings (a title, a menu entry), one a line; sixteen languages
+                     translated strings (a title, a menu entry), also with their printf conversions
+                     filled in ("2 位", "100 %"), one a line; sixteen languages
                      (LANGS) and, measured only in the corpora, 37 more (EXTRA_LANGS)
   emoji-names.txt    UTF-8 names with emoji: every fully qualified emoji of Unicode's emoji-test.txt
                      alone and joined to words of the translations in the ways names join them
@@ -21,6 +22,9 @@ while "held" was looked at). Written to WORKDIR/<corpus>/names/:
                      names of Chinese and ASCII letters that GBK can hold: the translated strings
                      that mix them ("啟用 USB 裝置"), and each phrase with an ASCII word of the
                      English originals joined in one of the ways names join them ("視訊 DVD.mp4")
+  gbk-names-zh_CN.txt, gbk-names-zh_TW.txt
+                     the names of names-zh_CN.txt and names-zh_TW.txt that GBK can hold and that hold
+                     a Chinese character (the test encodes them in GBK): "2 位", "PIN 碼："
   sign-names.txt     UTF-8 names with a sign of Latin-1 between letters or digits ("10×11",
                      "n°2", "cel·la"): every such string of every catalogue (any language and the
                      English originals), its printf conversions filled in
@@ -55,6 +59,32 @@ PACKAGES = {
     # A second held-out corpus, for when the first one has been looked at while a change was made.
     'fresh': ['binutils-common', 'passwd', 'gcc-12-locales', 'libgpg-error-l10n', 'evince-common', 'gedit-common',
               'nautilus-data', 'transmission-common', 'vlc-l10n', 'network-manager', 'parted', 'libpam0g',
+              'unicode-data'],
+    # A second tuning corpus, of packages none of the three above used: the rule's weighing of names
+    # as Chinese was chosen on it, and its tables (scripts/gen/chinese_name_odds.py) are counted from
+    # it and from "tune"; rime-essay for its frequencies of Chinese words.
+    'tune2': ['mutter-common', 'gnome-session-common', 'gvfs-common', 'xfce4-settings', 'xfdesktop4-data',
+              'xfce4-power-manager-data', 'xfwm4', 'mate-panel-common', 'caja-common', 'pluma-common',
+              'network-manager-gnome', 'mc-data', 'dconf-editor', 'gnome-settings-daemon-common',
+              'libgphoto2-l10n', 'rime-essay', 'unicode-data'],
+    # A third held-out corpus, made for the measurement of that weighing and measured once it was chosen.
+    'held3': ['atril-common', 'engrampa-common', 'eom-common', 'blueman', 'mutt', 'zenity-common', 'gnome-tweaks',
+              'gucharmap', 'gnome-screenshot', 'gnome-music', 'gnome-contacts', 'gnome-calendar', 'aisleriot',
+              'gnome-mines', 'gnome-sudoku', 'cups-common', 'unicode-data'],
+    # A fourth held-out corpus: held3's one GBK misread of zh_CN showed a fault of the table of
+    # two-letter words (a pair readable only with a capital was left out); the rule with the
+    # table mended was measured once on this one.
+    'held4': ['gnome-sound-recorder', 'lightdm-gtk-greeter', 'xfce4-notifyd', 'xfce4-appfinder',
+              'xfce4-screenshooter', 'xfce4-taskmanager', 'parole', 'xfburn', 'galculator', 'mate-terminal-common',
+              'mate-calc-common', 'mate-utils-common', 'marco-common', 'mate-power-manager-common',
+              'mate-settings-daemon-common', 'lxpanel-data', 'lxterminal', 'lxappearance', 'gpicview',
+              'deluge-common', 'hexchat-common', 'unicode-data'],
+    # A fifth held-out corpus: held4's misread names (a ring above typed as a degree sign, ˚C, in
+    # every language; Imgur™에; м²) showed the signs the rule took for no evidence; the rule with
+    # them weighed is measured once on this one.
+    'held5': ['gnome-chess', 'iagno', 'quadrapassel', 'hitori', 'lightsoff', 'five-or-more', 'four-in-a-row',
+              'gnome-klotski', 'gnome-mahjongg', 'gnome-nibbles', 'gnome-robots', 'gnome-taquin', 'gnome-tetravex',
+              'swell-foop', 'tali', 'gthumb-data', 'shotwell-common', 'pavucontrol', 'xarchiver', 'gnome-2048',
               'unicode-data'],
 }
 CORPORA = list(PACKAGES)
@@ -115,7 +145,9 @@ def broken(text):
 
 
 def names(root, lang):
-    """Words and short strings of the translations, as a user would name a file."""
+    """Words and short strings of the translations, as a user would name a file; the strings also
+    with their printf conversions filled in (%d 位 as 2 位, "100 %" with its no-break space), as
+    only "/" and control characters cannot stand in a name."""
     found = set()
     for value in catalogs(root, lang):
         for word in WORD_SPLIT.split(value):
@@ -125,7 +157,24 @@ def names(root, lang):
         line = value.strip().rstrip('.:…')
         if line and non_ascii(line) and len(line.encode()) <= 80 and not NAME_DROPS.search(line):
             found.add(line)
+        for line in filled(value).split('\n'):
+            line = line.strip().rstrip('.:…')
+            if line and non_ascii(line) and len(line.encode()) <= 80 and not FILLED_DROPS.search(line):
+                found.add(line)
     return sorted(found)
+
+
+FILLED_DROPS = re.compile('[/\x00-\x1f\x7f]')
+
+
+def filled(text):
+    """The text with its printf conversions filled in: %s as A, a number's as 2, %% as %."""
+    return PRINTF.sub(lambda m: '%' if m.group(1) == '%' else 'A' if m.group(1) in 'sc' else '2', text)
+
+
+def gbk_names(names_of_lang):
+    """The names of a Chinese language that GBK can hold (the test encodes them in GBK)."""
+    return [n for n in names_of_lang if gbk(n) and any(ord(c) > 0x2E80 for c in n)]
 
 
 def phrases(root, lang):
@@ -188,8 +237,7 @@ def sign_names(root):
     found = set()
     texts = [t for lang in sorted(os.listdir(f'{root}/usr/share/locale')) for t in catalogs(root, lang)]
     for text in texts + list(originals(root)):
-        filled = PRINTF.sub(lambda m: '%' if m.group(1) == '%' else 'A' if m.group(1) in 'sc' else '2', text)
-        for line in filled.split('\n'):
+        for line in filled(text).split('\n'):
             line = line.strip().rstrip('.:…')
             if SIGN_BETWEEN.search(line) and len(line.encode()) <= 80 and not NAME_DROPS.search(line):
                 found.add(line)
@@ -274,6 +322,8 @@ def build(work, corpus):
     write_lines(out, 'ascii-phrases-zh_CN.txt', ascii_phrases(root, 'zh_CN', phrases(root, 'zh_CN')))
     write_lines(out, 'ascii-phrases-zh_TW.txt', ascii_phrases(root, 'zh_TW', traditional))
     write_lines(out, 'sign-names.txt', sign_names(root))
+    write_lines(out, 'gbk-names-zh_CN.txt', gbk_names(words_by_lang['zh_CN']))
+    write_lines(out, 'gbk-names-zh_TW.txt', gbk_names(words_by_lang['zh_TW']))
     return out
 
 

@@ -1,20 +1,27 @@
 #!/usr/bin/env python3
-"""The table of how names are read, on the tuning and the two held-out corpora of names.
+"""The table of how names are read, on the tuning and held-out corpora of names.
 
-Usage: name_reading_table.py WORKDIR TEST_PROGRAM [--rebuild]
+Usage: name_reading_table.py WORKDIR TEST_PROGRAM [--rebuild] [--before OLD_TEST_PROGRAM]
 WORKDIR as for name_reading_corpus.py (built there first when missing, or with --rebuild built
 again from the downloaded packages); TEST_PROGRAM the test
 program of tests/core/text (build/test/tests/test_core_text), whose NameReadingCorpus tests
 measure the whole corpus that ZB_NAME_READING_CORPUS names. Prints a Markdown table: for UTF-8
 names, how many a folder of UTF-8 names ("alone") and a folder beside a GBK-only name misread (names
-of one letter apart); for GBK names, how many read right.
+of one letter apart); for GBK names, how many read right. With --before, each figure that differs
+is shown as "before → after", OLD_TEST_PROGRAM being the same test program built from the code
+before a change (the corpora and the tests of this tree).
+
+Corpora: tune and tune2 (the rule and its tables were shaped on them), held and fresh (held out
+once, since looked at), held3 (made for the measurement of the rule of tune2, measured once; its
+one misread GBK name of zh_CN was then looked at), held4 (measured once after the mend that
+followed, then looked at), held5 (measured once, after the change that followed).
 """
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPORA = ('tune', 'held', 'fresh')
+CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 
 
@@ -33,12 +40,18 @@ def percent(part, whole):
     return f'{100.0 * part / whole:.4f}%' if whole else '-'
 
 
+def cell(before, after, show):
+    return show(after) if before is None or show(before) == show(after) else f'{show(before)} → {show(after)}'
+
+
 def main():
     work, program = sys.argv[1], sys.argv[2]
+    before_program = sys.argv[sys.argv.index('--before') + 1] if '--before' in sys.argv else None
     if '--rebuild' in sys.argv[3:] or not all(os.path.isdir(os.path.join(work, c, 'names')) for c in CORPORA):
         subprocess.run([sys.executable, os.path.join(HERE, 'name_reading_corpus.py'), work], check=True,
                        stdout=sys.stderr)  # the table alone on the output
     measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
+    before = {c: rows(before_program, os.path.join(work, c, 'names')) if before_program else {} for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
           'names of one letter | of them misread beside |')
     print('|---|---|---|---|---|---|---|')
@@ -46,7 +59,10 @@ def main():
         if key.startswith('names-') or key in UTF8_FILES:
             for corpus in CORPORA:
                 n, alone, beside, one, oneBeside = measured[corpus][key]
-                print(f'| {key[:-4]} | {corpus} | {n} | {alone} | {beside} ({percent(beside, n)}) | {one} | {oneBeside} |')
+                old = before[corpus].get(key, [None] * 5)
+                print(f'| {key[:-4]} | {corpus} | {n} | {cell(old[1], alone, str)} | '
+                      f'{cell(old[2], beside, lambda b: f"{b} ({percent(b, n)})")} | {one} | '
+                      f'{cell(old[4], oneBeside, str)} |')
     print()
     print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name |')
     print('|---|---|---|---|---|')
@@ -56,8 +72,10 @@ def main():
                 if key.startswith('single') and corpus != 'tune':
                     continue  # the same 6763 characters
                 n, alone, beside = measured[corpus][key]
+                old = before[corpus].get(key, [None] * 3)
+                right = lambda wrong: percent(n - wrong, n)  # noqa: E731
                 print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '
-                      f'{percent(n - alone, n)} | {percent(n - beside, n)} |')
+                      f'{cell(old[1], alone, right)} | {cell(old[2], beside, right)} |')
 
 
 if __name__ == '__main__':

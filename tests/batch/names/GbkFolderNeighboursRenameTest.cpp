@@ -1,7 +1,8 @@
 // A rename in a folder of GBK names, on disk: the names beside a GBK-only one whose bytes are valid
-// UTF-8 too are shown as they read there (a × between letters as ×, traditional Chinese in GBK as
-// Chinese, not as the letters its bytes make in UTF-8), a rule's new name is written in UTF-8 from
-// that reading, and a name the rule leaves as it was keeps its bytes.
+// UTF-8 too are shown as they read there (a × between letters as ×, Chinese in UTF-8 as itself,
+// traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
+// letters its bytes make in UTF-8), a rule's new name is written in UTF-8 from that reading, and a
+// name the rule leaves as it was keeps its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
 #include "support/BatchTestKit.h"
@@ -30,11 +31,24 @@ std::vector<Item> Items()
     const auto utf8 = [](const char* name) { return Item{name, Text::FromUtf8(name)}; };
     return {
         gbk("测试.txt"_t),  // GBK only
-        utf8("A×B.txt"),         utf8("1920×1080.png"), utf8("n°2.txt"), utf8("café.txt"), utf8("Москва.txt"),
+        utf8("A×B.txt"),
+        utf8("1920×1080.png"),
+        utf8("n°2.txt"),
+        utf8("café.txt"),
+        utf8("Москва.txt"),
         gbk("視訊 DVD.mp4"_t),    // "ҕӍ DVD.mp4" in UTF-8
         gbk("電漿.txt"_t),        // "늝{.txt"
         gbk("EFI 系统.txt"_t),    // "EFI ϵͳ.txt"
         gbk("鏈結(copy).pdf"_t),  // "朽Y(copy).pdf"
+        // Chinese in UTF-8 whose GBK reading is of rare characters of both scripts (纰硷細), and a
+        // no-break space, which GBK reads as 聽.
+        utf8("价格：.xls"),
+        utf8("PIN 碼：.txt"),
+        utf8("50\u00A0%.txt"),
+        utf8("Prix\u00A0: 3.pdf"),
+        // A Chinese character against a number: "Office 32λ.iso", "8λ.bmp" in UTF-8.
+        gbk("Office 32位.iso"_t),
+        gbk("8位.bmp"_t),
     };
 }
 

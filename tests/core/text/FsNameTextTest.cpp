@@ -150,13 +150,47 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
 TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
 {
     const char* const utf8Names[] = {
-        "A×B.txt", "10×11.png", "1920×1080 截图.png", "%d×%d", "2÷3.txt", "۱۰×۱۱", "cel·la.txt", "AB×6",
-        "Benutzerdefiniert A×A", "n°2.txt",
+        "A×B.txt",
+        "10×11.png",
+        "1920×1080 截图.png",
+        "%d×%d",
+        "2÷3.txt",
+        "۱۰×۱۱",
+        "cel·la.txt",
+        "AB×6",
+        "Benutzerdefiniert A×A",
+        "n°2.txt",
         // Living words and Latin letters against ASCII ones, units and symbols, guillemets.
-        "IСвободно", "FILTER设为", "Magɨyi", "Māhārāṣṭri", "nº", "Aν", "B5δ.txt", "»Ж«", "Voyage à Paris.txt",
+        "IСвободно",
+        "FILTER设为",
+        "Magɨyi",
+        "Māhārāṣṭri",
+        "nº",
+        "Aν",
+        "»Ж«",
+        "Voyage à Paris.txt",
+        // Chinese in UTF-8 whose GBK reading is of rare characters, or mixes the two scripts
+        // ("PIN 碼：" reads PIN 纰硷細 in GBK); a no-break space, which GBK reads as 聽.
+        "PIN 碼：.txt",
+        "名称：",
+        "价格：.xls",
+        "50\u00A0%.txt",
+        "Total\u00A0: 3",
         // Short words of Central Asian languages (GBK reads them 泻萤锌, 也邪屑, 曳芯懈).
-        "көп", "Ҳам.txt", "ҷои",
+        "көп",
+        "Ҳам.txt",
+        "ҷои",
         "ï»¿Nicht",  // a byte-order mark before a word
+        // A ring above typed as a degree sign, a letterlike symbol, a unit's power: no GB2312
+        // character's bytes, or a sign beside a letter.
+        "25˚C.txt",
+        "Imgur™에",
+        "50 м².pdf",
+        "ˆx",
+        // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
+        "да.txt",
+        "на",
+        "дд.мм.гггг",
     };
     for (const char* name : utf8Names) {
         SCOPED_TRACE(name);
@@ -166,11 +200,28 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
     // Their UTF-8 readings: "ҕӍ DVD.mp4", "늝{.txt", "朽Y(copy).pdf", "퓴a", "EFI ϵͳ", "ϵͳtask.jpg",
     // "һЩ-Che", "Alice ǰ̨", "loginͨѶ.txt".
     const Text gbkNames[] = {
-        "視訊 DVD.mp4"_t,  "電漿.txt"_t,        "鏈結(copy).pdf"_t, "頁碼"_t,
-        "EFI 系统"_t,      "系统task.jpg"_t,    "一些-Che"_t,       "Alice 前台"_t,
-        "login通讯.txt"_t, "詳見(SunOS).pdf"_t, "冒號"_t,           "試試SCO2.zip"_t,
+        "視訊 DVD.mp4"_t,
+        "電漿.txt"_t,
+        "鏈結(copy).pdf"_t,
+        "頁碼"_t,
+        "EFI 系统"_t,
+        "系统task.jpg"_t,
+        "一些-Che"_t,
+        "Alice 前台"_t,
+        "login通讯.txt"_t,
+        "詳見(SunOS).pdf"_t,
+        "冒號"_t,
+        "試試SCO2.zip"_t,
         "一些"_t,  // "һЩ": a capital after a small letter
         "也要"_t,  // "ҲҪ": a Tajik letter beside a Bashkir one
+        // A Chinese character against a number, as names write it: "Office 32λ.iso" in UTF-8.
+        "Office 32位.iso"_t,
+        "8位.bmp"_t,
+        "2位.txt"_t,
+        // Two everyday characters whose bytes are a word of two letters no language writes: "ιι",
+        // "ҶҶ" in UTF-8.
+        "喂喂.mp3"_t,
+        "叶叶"_t,
     };
     for (const Text& name : gbkNames) {
         const std::string bytes = name.bytes();

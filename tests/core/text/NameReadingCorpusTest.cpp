@@ -173,6 +173,17 @@ TEST(NameReadingCorpus, GbkPhrasesWithAsciiLettersReadAsGbkBesideAGbkOnlyName)
     }
 }
 
+// The names of the Chinese translations that GBK can hold, in GBK: "2 位", "WinRAR 2位", "PIN 碼：".
+TEST(NameReadingCorpus, ChineseNamesInGbkReadAsGbkBesideAGbkOnlyName)
+{
+    const Tally simplified = GbkNames("gbk-names-zh_CN.txt", Lines("gbk-names-zh_CN.txt"));
+    EXPECT_GT(simplified.names, 500);
+    EXPECT_GE(100.0 - Percent(simplified.misreadBeside, simplified.names), 99.99);
+    const Tally traditional = GbkNames("gbk-names-zh_TW.txt", Lines("gbk-names-zh_TW.txt"));
+    EXPECT_GT(traditional.names, 500);
+    EXPECT_GE(100.0 - Percent(traditional.misreadBeside, traditional.names), 99.95);
+}
+
 // One GB2312 character alone is a name too (漏.txt); its bytes often read as one UTF-8 letter or sign.
 TEST(NameReadingCorpus, SingleGb2312CharactersReadAsGbkBesideAGbkOnlyName)
 {
