@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -178,3 +179,32 @@ TEST(FileDialogChoices, AFifoOrDeviceIsRefusedWithTheReason)
 }
 
 }  // namespace
+
+// ZB_SCREENSHOT_DIR=<folder> keeps pictures, at 960x640, of several files picked and of a FIFO
+// refused.
+TEST(FileDialogChoices, Screenshots)
+{
+    const char* folder = std::getenv("ZB_SCREENSHOT_DIR");
+    if (!folder)
+        GTEST_SKIP() << "ZB_SCREENSHOT_DIR not set";
+    TempDir dir;
+    for (const char* name : {"报告.txt", "清单.txt", "说明.txt"})
+        WriteFileBytes(dir / name, name);
+    FifoWatchdog fifo((dir / "管道.txt").string());
+    FolderDialog dialog(nullptr, "选择多个文件路径以将其导入："_t, FolderDialog::Choice::Files);
+    dialog.SetFileTypes("全部文件|*.*"_t);
+    dialog.SelectFsPath(dir.path().string());
+    dialog.resize(960, 640);
+    dialog.show();
+    QTreeWidgetItem* files = Tree(&dialog)->currentItem();
+    for (int i = 0; i < files->childCount(); ++i)
+        files->child(i)->setSelected(files->child(i)->text(0) != QStringLiteral("管道.txt"));
+    QApplication::processEvents();
+    dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/file-dialog-picked.png"));
+    for (int i = 0; i < files->childCount(); ++i)
+        files->child(i)->setSelected(files->child(i)->text(0) == QStringLiteral("管道.txt"));
+    dialog.accept();
+    QApplication::processEvents();
+    dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/file-dialog-fifo.png"));
+    EXPECT_FALSE(fifo.Fired());
+}
