@@ -103,6 +103,7 @@ private:
     // Answering (FolderDialogAnswer.cpp).
     bool AcceptItems(const std::vector<FolderTreeItem*>& items);
     bool AcceptTyped(const QString& typed);
+    bool AcceptQuotedNames(const QString& typed);
     bool AcceptNewFile(std::string fsPath);
     bool MayReplace(const std::string& fsPath);
     bool RefusedAsNoFile(const std::string& fsPath);

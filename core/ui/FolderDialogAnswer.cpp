@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
@@ -75,6 +76,13 @@ std::string CanonicalTypedPath(const std::string& fsPath)
     std::string canonical(resolved);
     ::free(resolved);
     return wholeIsFolder ? canonical : JoinFsPath(canonical, name);
+}
+
+// "a" "b": names in quotes, nothing else.
+bool IsQuotedNameList(const QString& typed)
+{
+    static const QRegularExpression list(QStringLiteral("^\\s*(\"[^\"]+\"\\s*)+$"));
+    return list.match(typed).hasMatch();
 }
 
 }  // namespace
@@ -192,6 +200,31 @@ bool FolderDialog::AcceptTyped(const QString& typed)
     return true;
 }
 
+bool FolderDialog::AcceptQuotedNames(const QString& typed)
+{
+    // Names in quotes, as several picked files show: each below the selected folder (or a whole
+    // path), each an existing regular file.
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    std::vector<std::string> chosen;
+    for (const QRegularExpressionMatch& name : quoted.globalMatch(typed)) {
+        const std::string fsPath = CanonicalTypedPath(TypedFsPath(name.captured(1)));
+        struct stat info {};
+        if (::stat(fsPath.c_str(), &info) != 0) {
+            ShowProblem(MissingItemProblem(fsPath, errno, false));
+            return false;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            ShowProblem("请选择文件"_t);
+            return false;
+        }
+        if (RefusedAsNoFile(fsPath))
+            return false;
+        chosen.push_back(fsPath);
+    }
+    chosen_ = std::move(chosen);
+    return !chosen_.empty();
+}
+
 bool FolderDialog::RefusedAsNoFile(const std::string& fsPath)
 {
     // A FIFO, a device or a socket is listed as the folder holds it, but never handed to a
@@ -218,6 +251,8 @@ void FolderDialog::accept()
         if (items.empty())
             items.push_back(item);
         done = AcceptItems(items);
+    } else if (choice_ == Choice::Files && IsQuotedNameList(typed)) {
+        done = AcceptQuotedNames(typed);
     } else {
         done = AcceptTyped(typed);
     }

@@ -47,7 +47,8 @@ std::string CurrentFsPath(QWidget* dialog)
 }
 
 // Picked with Ctrl held, as a user picks several files: the box names every one, in quotes, and
-// 打开 hands back all of them; a folder picked among them is no file and is not named.
+// 打开 hands back all of them; a folder picked among them is no file and is not named. Names
+// typed in quotes are taken as well.
 TEST(FileDialogChoices, SeveralPickedFilesAreAllNamedInTheBox)
 {
     TempDir dir;
@@ -75,6 +76,19 @@ TEST(FileDialogChoices, SeveralPickedFilesAreAllNamedInTheBox)
     EXPECT_EQ(shown[3], QStringLiteral("\"a.txt\" \"b 2.txt\" \"歌曲.txt\""));
     EXPECT_EQ(chosen, (std::vector<std::string>{(dir / "a.txt").string(), (dir / "b 2.txt").string(),
                                                 (dir / "歌曲.txt").string()}));
+
+    // Names typed in quotes, as they show: those files; a name that is not there says so.
+    QString problem;
+    WhenModalOpens([&](QWidget* modal) {
+        Box(modal)->setText(QStringLiteral("\"歌曲.txt\" \"没有.txt\""));
+        QMetaObject::invokeMethod(modal, "accept");
+        problem = ShownProblem(modal);
+        Box(modal)->setText(QStringLiteral("\"歌曲.txt\"  \"a.txt\""));
+        QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    EXPECT_EQ(ChooseFilesToOpen(nullptr, "打开"_t, "全部文件|*.*"_t, {.folder = dir.path().string()}),
+              (std::vector<std::string>{(dir / "歌曲.txt").string(), (dir / "a.txt").string()}));
+    EXPECT_TRUE(problem.startsWith(QStringLiteral("文件不存在："))) << problem.toStdString();
 }
 
 // A file typed through ".." is the file the system opens, "link/.." leading where the link's
