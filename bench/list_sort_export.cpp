@@ -112,7 +112,9 @@ int main(int argc, char** argv)
     std::vector<Text> paths;
     std::vector<Text> names;
     for (int i = 0; i < kRows; ++i) {
-        const std::string name = "f" + std::to_string(i) + ".dat";
+        std::string name = "f";  // appended to: GCC 12 misreads "f" + std::to_string(i) (-Wrestrict)
+        name += std::to_string(i);
+        name += ".dat";
         const fs::path path = files / name;
         std::ofstream(path).close();
         fs::resize_file(path, static_cast<std::uintmax_t>(980 + i % 40));

@@ -53,4 +53,6 @@ file(READ "${zb_entry_template}" template)
 file(CONFIGURE OUTPUT "${entry}" CONTENT "${template}" @ONLY)
 # Readable by every user, as the files installed beside it, whatever the installer's umask.
 file(CHMOD "${entry}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry}")
+# The manifest names every file where it will be, without DESTDIR, as cmake's own install rules do:
+# a packager's uninstall reads it so.
+list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${entry_dir}/${zb_entry_name}")

@@ -1,5 +1,7 @@
 #include "platform/QtPath.h"
 
+#include "platform/RegularFile.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -40,6 +42,16 @@ QtPath::QtPath(std::string fsPath) : fsPath_(std::move(fsPath))
     fd_ = ::open(fsPath_.c_str(), O_PATH | O_CLOEXEC);
     reachable_ = fd_ >= 0;
     fileName_ = reachable_ ? kOwnDescriptors + QString::number(fd_) : QtNameOfUtf8(fsPath_);
+}
+
+QtPath QtPath::OfRegularFile(std::string fsPath, int& error)
+{
+    QtPath path;
+    path.fsPath_ = std::move(fsPath);
+    path.fd_ = OpenRegularFile(path.fsPath_, error);
+    path.reachable_ = path.fd_ >= 0;
+    path.fileName_ = path.reachable_ ? kOwnDescriptors + QString::number(path.fd_) : QString();
+    return path;
 }
 
 QtPath::~QtPath()

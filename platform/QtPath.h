@@ -18,6 +18,10 @@ bool QtCanHoldPath(const std::string& fsPath);
 class QtPath {
 public:
     explicit QtPath(std::string fsPath);
+    // A regular file for Qt to read: checked without waiting (platform/RegularFile.h) and named
+    // by its open descriptor, so that what Qt opens is that file even when the path is replaced
+    // by a FIFO meanwhile. Not Reachable(), with `error` set, for anything else.
+    static QtPath OfRegularFile(std::string fsPath, int& error);
     ~QtPath();
     QtPath(QtPath&& other) noexcept;
     QtPath& operator=(QtPath&& other) noexcept;
@@ -34,6 +38,8 @@ public:
     QUrl Url() const { return QUrl::fromLocalFile(fileName_); }
 
 private:
+    QtPath() = default;
+
     std::string fsPath_;
     QString fileName_;
     int fd_ = -1;

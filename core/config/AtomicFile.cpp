@@ -1,5 +1,7 @@
 #include "core/config/AtomicFile.h"
 
+#include "platform/RegularFile.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,27 +106,10 @@ int WriteFileAtomically(const std::string& fsPath, std::string_view bytes, bool 
 
 std::optional<std::string> ReadWholeFile(const std::string& fsPath)
 {
-    const int fd = open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
+    // Only a regular file is read: a FIFO or a device named here would block for ever.
     std::string content;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-        content.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            close(fd);
-            return std::nullopt;
-        }
-        if (got == 0)
-            break;
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
-    close(fd);
+    if (platform::ReadRegularFile(fsPath, content) != 0)
+        return std::nullopt;
     return content;
 }
 

@@ -16,7 +16,7 @@ namespace config {
 int WriteFileAtomically(const std::string& fsPath, std::string_view bytes, bool syncData);
 
 // The whole content of a file, bounded by the bytes that are really there; nothing when it
-// cannot be opened or read.
+// cannot be opened or read, or is not a regular file (a FIFO or a device is never waited on).
 std::optional<std::string> ReadWholeFile(const std::string& fsPath);
 
 // The temporary files of writes to `fsPath` start with this name.

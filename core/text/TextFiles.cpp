@@ -1,11 +1,10 @@
 #include "core/text/TextFiles.h"
 
 #include "core/files/TypedPathBytes.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 bool PathExists(const Text& path)
 {
@@ -17,14 +16,11 @@ bool PathExists(const Text& path)
 
 std::optional<std::string> ReadWholeFile(const Text& path)
 {
-    std::ifstream in(std::filesystem::path(TypedPathBytes(path)), std::ios::binary);
-    if (!in)
+    // Only a regular file is read: a FIFO or a device named here would block for ever.
+    std::string bytes;
+    if (platform::ReadRegularFile(TypedPathBytes(path), bytes) != 0)
         return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
+    return bytes;
 }
 
 std::unique_ptr<LineFile> LineFile::Open(const Text& path)

@@ -14,7 +14,8 @@
 // True when a file or folder exists at the path; false for an empty path.
 bool PathExists(const Text& path);
 
-// The whole contents of a file, or nothing when it cannot be read.
+// The whole contents of a file, or nothing when it cannot be read or is not a regular file (a
+// FIFO or a device is never waited on).
 std::optional<std::string> ReadWholeFile(const Text& path);
 
 // A text held in memory and read line by line from a current offset.

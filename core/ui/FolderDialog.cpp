@@ -81,6 +81,8 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         ClearProblem();
         ShowSelectedPath();
     });
+    if (choice_ == Choice::Files)
+        connect(tree, &QTreeWidget::itemSelectionChanged, this, &FolderDialog::ShowSelectedPath);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (!AsFolderTreeItem(item)->IsFolder())
             accept();
@@ -98,6 +100,7 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         if (patterns_.size() != static_cast<std::size_t>(patterns.size()))
             patterns_.clear();  // one of them takes every file
         RereadAll();
+        FileTypeChosen();
     });
 
     WireFolderCommands();
@@ -323,6 +326,7 @@ void FolderDialog::ProposeName(const Text& name)
     proposedName_ = name.toQString();
     if (choice_ == Choice::NewFile) {
         ui->编辑框文件夹->setText(proposedName_);
+        ChooseTypeOfName(proposedName_);
         return;
     }
     const FolderTreeItem* folder = CurrentFolder();
@@ -340,7 +344,28 @@ void FolderDialog::ShowSelectedPath()
             ui->编辑框文件夹->setText(item->text(0));
         return;
     }
-    ui->编辑框文件夹->setText(item ? item->ShownPath() : QString());
+    const QString picked = PickedNamesText();
+    ui->编辑框文件夹->setText(!picked.isEmpty() ? picked : item ? item->ShownPath() : QString());
+}
+
+QString FolderDialog::PickedNamesText() const
+{
+    if (choice_ != Choice::Files)
+        return QString();
+    std::vector<const FolderTreeItem*> files;
+    for (QTreeWidgetItem* selected : Tree()->selectedItems())
+        if (const FolderTreeItem* item = AsFolderTreeItem(selected); !item->IsFolder())
+            files.push_back(item);
+    if (files.size() < 2)
+        return QString();
+    // As desktop dialogs show them: "a" "b"; files of several folders by their whole paths.
+    const bool oneFolder = std::all_of(files.begin(), files.end(), [&](const FolderTreeItem* file) {
+        return file->parent() == files.front()->parent();
+    });
+    QStringList quoted;
+    for (const FolderTreeItem* file : files)
+        quoted << QLatin1Char('"') + (oneFolder ? file->text(0) : file->ShownPath()) + QLatin1Char('"');
+    return quoted.join(QLatin1Char(' '));
 }
 
 void FolderDialog::ShowProblem(const Text& problem)

@@ -85,14 +85,28 @@ private:
     void RereadAll();
     void KeepSelectionWhile(const std::function<void()>& reread);
     void ShowSelectedPath();
+    // Several files picked (Choice::Files): their names, each in quotes, as the box shows them;
+    // empty for fewer than two.
+    QString PickedNamesText() const;
     void ShowProblem(const Text& problem);
     void ClearProblem();
+
+    // The file types and a new file's name (FolderDialogFileTypes.cpp): the name proposed picks
+    // the type it belongs to, another type chosen renames its extension, and a name typed
+    // without one gets the chosen type's.
+    QString ChosenTypeExtension() const;
+    bool TypeTakesName(int index, const QString& name) const;
+    void ChooseTypeOfName(const QString& name);
+    void FileTypeChosen();
+    std::string WithTypeExtension(const std::string& fsPath) const;
 
     // Answering (FolderDialogAnswer.cpp).
     bool AcceptItems(const std::vector<FolderTreeItem*>& items);
     bool AcceptTyped(const QString& typed);
+    bool AcceptQuotedNames(const QString& typed);
     bool AcceptNewFile(std::string fsPath);
     bool MayReplace(const std::string& fsPath);
+    bool RefusedAsNoFile(const std::string& fsPath);
     std::string TypedFsPath(const QString& typed);
 
     // 新建文件夹 and naming it in place (FolderDialogNewFolder.cpp).

@@ -8,10 +8,13 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -26,6 +29,60 @@ Text MissingItemProblem(const std::string& fsPath, int error, bool wantsFolder)
     if (error == ENOENT || error == ENOTDIR)
         return (wantsFolder ? "文件夹不存在："_t : "文件不存在："_t) + ShownText(fsPath);
     return "不能打开："_t + ShownText(fsPath) + "（"_t + FolderDialogFailureReason(error) + "）"_t;
+}
+
+// What an item that is neither a folder nor a regular file is, for the reason it is refused.
+Text KindOfSpecialItem(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "命名管道"_t;
+    if (S_ISCHR(mode))
+        return "字符设备"_t;
+    if (S_ISBLK(mode))
+        return "块设备"_t;
+    if (S_ISSOCK(mode))
+        return "套接字"_t;
+    return "特殊文件"_t;
+}
+
+// Whether a component of the path is "." or "..".
+bool HasDotComponent(const std::string& fsPath)
+{
+    std::size_t from = 0;
+    while (from <= fsPath.size()) {
+        std::size_t slash = fsPath.find('/', from);
+        if (slash == std::string::npos)
+            slash = fsPath.size();
+        const std::string_view part(fsPath.data() + from, slash - from);
+        if (part == "." || part == "..")
+            return true;
+        from = slash + 1;
+    }
+    return false;
+}
+
+// A typed path with "." or ".." in it as the system reads it: its folder made canonical (a link
+// in it resolved as the system resolves "link/.."), its last name kept, itself a link or not
+// there yet. Unchanged when the folder cannot be resolved (the answer then names the problem).
+std::string CanonicalTypedPath(const std::string& fsPath)
+{
+    if (!HasDotComponent(fsPath))
+        return fsPath;
+    auto [folder, name] = SplitFsPath(fsPath);
+    const bool wholeIsFolder = name.empty() || name == "." || name == "..";
+    char* resolved = ::realpath((wholeIsFolder ? fsPath : folder).c_str(), nullptr);
+    if (!resolved)
+        return fsPath;
+    std::string canonical(resolved);
+    ::free(resolved);
+    return wholeIsFolder ? canonical : JoinFsPath(canonical, name);
+}
+
+// "a" "b": names in quotes, nothing else.
+bool IsQuotedNameList(const QString& typed)
+{
+    static const QRegularExpression list(QStringLiteral("^\\s*(\"[^\"]+\"\\s*)+$"));
+    return list.match(typed).hasMatch();
 }
 
 }  // namespace
@@ -76,6 +133,9 @@ bool FolderDialog::AcceptItems(const std::vector<FolderTreeItem*>& items)
         ShowProblem(ChoosesFiles() ? "请选择文件"_t : "请选择文件夹"_t);
         return false;
     }
+    for (const std::string& fsPath : chosen)
+        if (RefusedAsNoFile(fsPath))
+            return false;
     if (chosen.size() == 1 && !MayReplace(chosen.front()))
         return false;
     chosen_ = std::move(chosen);
@@ -99,11 +159,6 @@ bool FolderDialog::AcceptNewFile(std::string fsPath)
         ShowProblem("请输入文件名"_t);
         return false;
     }
-    if (!defaultSuffix_.isEmpty() && name.find('.') == std::string::npos) {
-        fsPath += "." + Text::FromQString(defaultSuffix_).ToFsName();
-        if (!MayReplace(fsPath))
-            return false;
-    }
     chosen_ = {fsPath};
     return true;
 }
@@ -116,8 +171,10 @@ bool FolderDialog::AcceptTyped(const QString& typed)
                                                : "请选择文件夹"_t);
         return false;
     }
-    std::string fsPath = TypedFsPath(typed);
+    std::string fsPath = CanonicalTypedPath(TypedFsPath(typed));
     struct stat info {};
+    if (choice_ == Choice::NewFile && !(::stat(fsPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode)))
+        fsPath = WithTypeExtension(fsPath);
     const bool exists = ::stat(fsPath.c_str(), &info) == 0;
     const int error = exists ? 0 : errno;
     if (exists && S_ISDIR(info.st_mode) && choice_ != Choice::Folder && choice_ != Choice::FolderOrFile) {
@@ -137,9 +194,46 @@ bool FolderDialog::AcceptTyped(const QString& typed)
         ShowProblem("这不是文件夹："_t + ShownText(fsPath));
         return false;
     }
-    if (!MayReplace(fsPath))
+    if (RefusedAsNoFile(fsPath) || !MayReplace(fsPath))
         return false;
     chosen_ = {fsPath};
+    return true;
+}
+
+bool FolderDialog::AcceptQuotedNames(const QString& typed)
+{
+    // Names in quotes, as several picked files show: each below the selected folder (or a whole
+    // path), each an existing regular file.
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    std::vector<std::string> chosen;
+    for (const QRegularExpressionMatch& name : quoted.globalMatch(typed)) {
+        const std::string fsPath = CanonicalTypedPath(TypedFsPath(name.captured(1)));
+        struct stat info {};
+        if (::stat(fsPath.c_str(), &info) != 0) {
+            ShowProblem(MissingItemProblem(fsPath, errno, false));
+            return false;
+        }
+        if (S_ISDIR(info.st_mode)) {
+            ShowProblem("请选择文件"_t);
+            return false;
+        }
+        if (RefusedAsNoFile(fsPath))
+            return false;
+        chosen.push_back(fsPath);
+    }
+    chosen_ = std::move(chosen);
+    return !chosen_.empty();
+}
+
+bool FolderDialog::RefusedAsNoFile(const std::string& fsPath)
+{
+    // A FIFO, a device or a socket is listed as the folder holds it, but never handed to a
+    // caller that reads or writes files: opening it would wait for a writer or reach a device.
+    struct stat info {};
+    if (!ChoosesFiles() || ::stat(fsPath.c_str(), &info) != 0 || S_ISREG(info.st_mode) ||
+        S_ISDIR(info.st_mode))
+        return false;
+    ShowProblem("这不是普通文件："_t + ShownText(fsPath) + "（"_t + KindOfSpecialItem(info.st_mode) + "）"_t);
     return true;
 }
 
@@ -148,7 +242,8 @@ void FolderDialog::accept()
     FolderTreeItem* item = Current();
     const QString typed = ui->编辑框文件夹->text();
     bool done = false;
-    if (choice_ != Choice::NewFile && item && typed == item->ShownPath()) {
+    const bool picked = choice_ == Choice::Files && !typed.isEmpty() && typed == PickedNamesText();
+    if (choice_ != Choice::NewFile && item && (picked || typed == item->ShownPath())) {
         std::vector<FolderTreeItem*> items;
         if (choice_ == Choice::Files)
             for (QTreeWidgetItem* selected : Tree()->selectedItems())
@@ -156,6 +251,8 @@ void FolderDialog::accept()
         if (items.empty())
             items.push_back(item);
         done = AcceptItems(items);
+    } else if (choice_ == Choice::Files && IsQuotedNameList(typed)) {
+        done = AcceptQuotedNames(typed);
     } else {
         done = AcceptTyped(typed);
     }

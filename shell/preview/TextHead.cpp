@@ -3,6 +3,7 @@
 #include "batch/run/FailureReason.h"
 #include "core/text/CharCount.h"
 #include "core/text/EncodedTextReaders.h"
+#include "platform/RegularFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,9 +17,11 @@ namespace {
 int ReadHeadBytes(const std::string& fsPath, int64_t maxBytes, std::string& bytes, bool& cut)
 {
     cut = false;
-    const int fd = ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // A FIFO or a device is refused without waiting for a writer.
+    int openError = 0;
+    const int fd = platform::OpenRegularFile(fsPath, openError);
     if (fd < 0)
-        return errno;
+        return openError;
     bytes.assign(static_cast<size_t>(maxBytes), '\0');
     size_t filled = 0;
     int error = 0;

@@ -1,8 +1,10 @@
 // The text services read a file by the path the user typed or the list showed for it: a file or
 // folder named in GBK (or in bytes that no encoding reads) is found as it shows.
+#include "core/config/AtomicFile.h"
 #include "core/files/FolderNaming.h"
 #include "core/text/TextFiles.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 #include "support/TextPrinting.h"
 
@@ -43,4 +45,20 @@ TEST(TextFiles, ReadAFileByTheNameItShowsInUtf8AndGbkFolders)
         EXPECT_FALSE(PathExists(FsPathTextInFolders((dir / folder).string()) + "/歌.txt"_t));
         EXPECT_FALSE(ReadWholeFile(FsPathTextInFolders((dir / folder).string()) + "/歌.txt"_t));
     }
+}
+
+// The readers of whole files never wait on a FIFO or read a device: a list file, lyrics or a
+// file chosen for its contents that is one gives nothing (the watchdog releases a reader that
+// waits, and the test fails).
+TEST(TextFiles, AFifoOrDeviceIsNotRead)
+{
+    TempDir dir;
+    FifoWatchdog fifo((dir / "pipe.txt").string());
+    ASSERT_TRUE(fifo.Made());
+    for (const std::string& path : {fifo.Path(), std::string("/dev/null")}) {
+        EXPECT_EQ(ReadWholeFile(Text::FromFsName(path)), std::nullopt) << path;
+        EXPECT_EQ(config::ReadWholeFile(path), std::nullopt) << path;
+        EXPECT_EQ(LineFile::Open(Text::FromFsName(path)), nullptr) << path;
+    }
+    EXPECT_FALSE(fifo.Fired()) << "a reader waited on the FIFO";
 }

@@ -3,7 +3,8 @@
 # a desktop needs: the program in bin/, a desktop entry with Chinese Name and GenericName, the
 # program's icon, and an Exec that names the installed program by its full path and takes paths
 # (%F), the icon in the hicolor theme and an AppStream description, each accepted by the desktop's
-# validator. The prefix holds characters an Exec must quote or escape. Then the installed program,
+# validator. The prefix holds characters an Exec must quote or escape. A staged install (DESTDIR)
+# lists every file, the entry too, in install_manifest.txt where it will be. Then the installed program,
 # started twice by a user who may write its folder, keeps its settings under ~/.config and writes
 # nothing beside itself; and a desktop-entry launcher starts it from the entry with a PATH that
 # lacks the prefix's bin/, as a menu does before the next login after an install into ~/.local.
@@ -56,6 +57,23 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 if command -v identify >/dev/null; then
   identify "$icon" > /dev/null 2>&1 || fail "the icon cannot be read"
 fi
+
+# Staged with DESTDIR, as a packager installs: install_manifest.txt names every installed file, the
+# desktop entry too, where it will be (without the staging folder), and each is in the stage there.
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /opt/zelkbrenvik > "$work/stage.log"
+manifest="$build/install_manifest.txt"
+[ -s "$manifest" ] || fail "no install_manifest.txt after the staged install"
+grep -qx "/opt/zelkbrenvik/share/applications/$id.desktop" "$manifest" ||
+  fail "the manifest does not list the desktop entry where it will be: $(cat "$manifest")"
+while IFS= read -r listed; do
+  case "$listed" in /opt/zelkbrenvik/*) ;; *) fail "the manifest lists $listed outside the prefix" ;; esac
+  [ -f "$stage$listed" ] || fail "the manifest lists $listed, which is not in the stage"
+done < <(grep . "$manifest")
+[ "$(cd "$stage" && find . -type f | sed 's/^\.//' | sort)" = "$(grep . "$manifest" | sort)" ] ||
+  fail "the stage and the manifest differ: $(diff <(cd "$stage" && find . -type f | sed 's/^\.//' | sort) <(grep . "$manifest" | sort))"
+staged_exec="$(sed -n 's/^Exec=//p' "$stage/opt/zelkbrenvik/share/applications/$id.desktop")"
+[ "$staged_exec" = "/opt/zelkbrenvik/bin/zelkbrenvik %F" ] || fail "the staged entry names $staged_exec"
 
 # Whether process PID holds a file under folder DIR open (the ini's lock, taken when it opened the
 # ini): then it has started and opened its settings there.

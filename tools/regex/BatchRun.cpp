@@ -4,6 +4,7 @@
 #include "core/text/EncodedTextReaders.h"
 #include "core/text/EncodingDetect.h"
 #include "platform/FileOps.h"
+#include "platform/RegularFile.h"
 #include "tools/regex/EncodedFileWrite.h"
 #include "tools/regex/RegexTests.h"
 
@@ -45,11 +46,15 @@ struct SourceText {
     bool hadBom = false;
 };
 
-std::optional<SourceText> ReadSource(const std::string& path, const BatchSettings& settings)
+std::optional<SourceText> ReadSource(const std::string& path, const BatchSettings& settings,
+                                     BatchFailure& reason)
 {
-    const std::optional<std::string> bytes = config::ReadWholeFile(path);
-    if (!bytes)
+    // A FIFO or a device among the sources is refused without waiting for a writer.
+    std::optional<std::string> bytes(std::in_place);
+    if (const int error = platform::ReadRegularFile(path, *bytes); error != 0) {
+        reason = error == EINVAL ? BatchFailure::NotAFile : BatchFailure::Unreadable;
         return std::nullopt;
+    }
     SourceText source;
     source.text =
         ReadTextDetectEncoding(TextSource{Text(), *bytes, Text()}, settings.encoding, &source.encoding);
@@ -119,8 +124,8 @@ BatchOutcome RunOverFiles(const std::vector<std::string>& sources, const Text& f
     for (int j = 1; j <= count; ++j) {
         const std::string& path = sources[static_cast<size_t>(j - 1)];
         Notify(callbacks, j, count, path);
-        const std::optional<SourceText> source = ReadSource(path, settings);
         BatchFailure reason = BatchFailure::Unreadable;
+        const std::optional<SourceText> source = ReadSource(path, settings, reason);
         std::optional<std::string> bytes;
         if (source)
             bytes = produce(*source, reason);

@@ -25,7 +25,7 @@ struct BatchCallbacks {
     std::function<bool()> stopRequested;
 };
 
-enum class BatchFailure { Unreadable, MatchLimit, Unwritable };
+enum class BatchFailure { Unreadable, NotAFile, MatchLimit, Unwritable };
 
 struct BatchFailedFile {
     std::string path;  // the source

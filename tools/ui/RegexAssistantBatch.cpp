@@ -38,6 +38,8 @@ Text FailureReason(BatchFailure reason)
     switch (reason) {
         case BatchFailure::Unreadable:
             return "无法读取"_t;
+        case BatchFailure::NotAFile:
+            return "不是普通文件"_t;
         case BatchFailure::MatchLimit:
             return "超出匹配上限"_t;
         case BatchFailure::Unwritable:

@@ -6,21 +6,16 @@
 #include "ui_RegexAssistantWindow.h"
 
 #include <QResizeEvent>
+#include <QVariant>
 
+#include <QStyle>
 #include <QTabBar>
 #include <QToolButton>
 #include <algorithm>
 
 namespace {
 
-// One link of a page's chain: below `splitter` stand the small labels and the header, then the
-// box, which reaches down to the next splitter (or to 10 pixels above the frame's bottom).
-struct ChainLink {
-    QWidget* splitter;
-    std::vector<QWidget*> smallLabels;
-    QWidget* header;
-    QWidget* box;
-};
+using ChainLink = RegexChainLink;
 
 int Bottom(const QWidget* widget)
 {
@@ -32,8 +27,43 @@ void SetTopAndHeight(QWidget* widget, int top, int height)
     widget->setGeometry(widget->x(), top, widget->width(), std::max(height, 0));
 }
 
+// The height a box keeps at the least: two lines of text, or a row of results.
+constexpr int kSmallestBox = 40;
+
+// What a chain needs from its frame's top to its bottom with every box at its smallest.
+int ChainMinimum(QWidget* firstBox, const std::vector<ChainLink>& links)
+{
+    int height = firstBox->y() + kSmallestBox + 10;
+    for (const ChainLink& link : links)
+        height += link.splitter->height() + link.header->height() + kSmallestBox;
+    return height;
+}
+
+// Where the user put a splitter (dragged, or as it was when the window closed): it stands there
+// whenever the frame is tall enough.
+int WantedTop(const QWidget* splitter)
+{
+    const QVariant wanted = splitter->property("wantedTop");
+    return wanted.isValid() ? wanted.toInt() : splitter->y();
+}
+
 void LayOutChain(QWidget* frame, QWidget* firstBox, const std::vector<ChainLink>& links, int width)
 {
+    // A splitter stands where it was put unless a box below it would then be smaller than its
+    // least; a short window (a size another window stored) moves it up for the time being.
+    std::vector<int> highest;  // each splitter's top with every box above it at its least
+    int top = firstBox->y() + kSmallestBox;
+    for (const ChainLink& link : links) {
+        highest.push_back(top);
+        top += link.splitter->height() + link.header->height() + kSmallestBox;
+    }
+    int limit = frame->height() - 10;
+    for (size_t i = links.size(); i-- > 0;) {
+        QWidget* splitter = links[i].splitter;
+        const int lowest = limit - kSmallestBox - links[i].header->height() - splitter->height();
+        splitter->move(splitter->x(), std::max(std::min(WantedTop(splitter), lowest), highest[i]));
+        limit = splitter->y();
+    }
     const auto boxEnd = [&](size_t next) {
         return next < links.size() ? links[next].splitter->y() : frame->height() - 10;
     };
@@ -115,6 +145,44 @@ void RegexAssistantWindow::LayOutRegexAssistant()
     ui->选择夹->setGeometry(0, tabTop, w, std::max(h - tabTop, 0));
     ui->框4->raise();
     LayOutPages();
+    KeepEveryControlShown(tabTop);
+}
+
+void RegexAssistantWindow::KeepEveryControlShown(int tabTop)
+{
+    // The window is never smaller than what shows each control, whatever size it was given (the
+    // placement it shares with the text reader and the picture viewer holds theirs): the header
+    // strip's cluster beside the logo, the option bar on a row of its own, and every box of each
+    // page at its least below the syntax buttons that this width wraps onto rows.
+    constexpr int kHeaderWidth = 240 + (1010 - 560) + 8;  // see LayOutHeader
+    const int width = std::max(kHeaderWidth, ui->框4->width());
+    const std::vector<ChainLink> extract = ExtractChain();
+    const std::vector<ChainLink> replace = ReplaceChain();
+    const int pages =
+        std::max({ChainMinimum(ui->编辑框提取文本, extract), ChainMinimum(ui->编辑框替换文本, replace),
+                  ui->语法->y() + 3 * kSmallestBox + 10});
+    // The tab row and the frames around a page (1 pixel each side of the page's frame).
+    const int chrome = ui->选择夹->tabBar()->sizeHint().height() +
+                       2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, ui->选择夹) + 2;
+    const QSize least(width, tabTop + chrome + pages);
+    if (minimumSize() != least)
+        setMinimumSize(least);
+}
+
+std::vector<RegexChainLink> RegexAssistantWindow::ExtractChain() const
+{
+    return {{ui->分隔条_提取1, {ui->标签22, ui->标签8, ui->标签9}, ui->标签1, ui->编辑框提取表达式},
+            {ui->分隔条_提取2,
+             {ui->标签13, ui->标签19, ui->标签提取, ui->标签批量提取},
+             ui->标签3,
+             ui->提取结果}};
+}
+
+std::vector<RegexChainLink> RegexAssistantWindow::ReplaceChain() const
+{
+    return {{ui->分隔条_替换1, {ui->标签25, ui->标签14, ui->标签15}, ui->标签6, ui->编辑框匹配表达式},
+            {ui->分隔条_替换2, {ui->标签24, ui->标签16, ui->标签17}, ui->标签4, ui->编辑框替换表达式},
+            {ui->分隔条_替换3, {ui->标签18, ui->标签替换, ui->标签批量替换}, ui->标签7, ui->编辑框替换结果}};
 }
 
 void RegexAssistantWindow::LayOutPages()
@@ -125,19 +193,8 @@ void RegexAssistantWindow::LayOutPages()
     const int width = std::max(ui->框1->width() - 2 * ui->编辑框提取文本->x(), 0);
     for (QWidget* header : {ui->标签2, ui->标签5})
         header->setFixedWidth(width);
-    LayOutChain(ui->框1, ui->编辑框提取文本,
-                {{ui->分隔条_提取1, {ui->标签22, ui->标签8, ui->标签9}, ui->标签1, ui->编辑框提取表达式},
-                 {ui->分隔条_提取2,
-                  {ui->标签13, ui->标签19, ui->标签提取, ui->标签批量提取},
-                  ui->标签3,
-                  ui->提取结果}},
-                width);
-    LayOutChain(
-        ui->框2, ui->编辑框替换文本,
-        {{ui->分隔条_替换1, {ui->标签25, ui->标签14, ui->标签15}, ui->标签6, ui->编辑框匹配表达式},
-         {ui->分隔条_替换2, {ui->标签24, ui->标签16, ui->标签17}, ui->标签4, ui->编辑框替换表达式},
-         {ui->分隔条_替换3, {ui->标签18, ui->标签替换, ui->标签批量替换}, ui->标签7, ui->编辑框替换结果}},
-        width);
+    LayOutChain(ui->框1, ui->编辑框提取文本, ExtractChain(), width);
+    LayOutChain(ui->框2, ui->编辑框替换文本, ReplaceChain(), width);
     for (auto [batch, header] :
          {std::pair<QWidget*, QWidget*>{ui->标签批量提取, ui->标签3}, {ui->标签批量替换, ui->标签7}})
         batch->move(header->x() + header->width() - batch->width(), batch->y());

@@ -142,6 +142,7 @@ void RegexAssistantWindow::WireControls()
             splitter, [this, splitter] { return SplitterBounds(splitter); },
             [this, splitter](int top) {
                 splitter->move(splitter->x(), top);
+                splitter->setProperty("wantedTop", top);
                 LayOutRegexAssistant();
             });
 
@@ -208,11 +209,16 @@ void RegexAssistantWindow::PersistRegexAssistantSettings(bool save)
         return;
     }
     LoadWindowGeometry(store_, this);
-    FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
     RegexAssistantLayout layout = shownLayout();
     RegexAssistantLayoutSection().Load(store_, layout);
-    for (size_t i = 0; i < std::size(splitters); ++i)
+    for (size_t i = 0; i < std::size(splitters); ++i) {
         splitters[i]->move(splitters[i]->x(), layout.*kSplitterTops[i]);
+        splitters[i]->setProperty("wantedTop", layout.*kSplitterTops[i]);
+    }
+    // A size stored by another window of the shared placement may be too small for this one's
+    // controls: the layout sets the least size that shows them all.
+    LayOutRegexAssistant();
+    FitWindowToScreen(this, false);  // a place stored on a larger screen is brought inside this one
     SetControlTag(ui->标签19, layout.copyFormat);
     ui->选择夹->setCurrentIndex(layout.page);
     SetControlTag(ui->标签批量提取, layout.extractPath);

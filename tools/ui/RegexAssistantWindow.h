@@ -25,6 +25,16 @@ namespace Ui {
 class RegexAssistantWindow;
 }
 
+// One link of a page's chain of boxes (RegexAssistantLayout.cpp): below `splitter` stand the
+// small labels and the header, then the box, which reaches down to the next splitter (or to 10
+// pixels above the frame's bottom).
+struct RegexChainLink {
+    QWidget* splitter;
+    std::vector<QWidget*> smallLabels;
+    QWidget* header;
+    QWidget* box;
+};
+
 class RegexAssistantWindow : public QWidget {
     Q_OBJECT
 public:
@@ -79,6 +89,9 @@ private:
     void LayOutHeader();
     int LayOutSyntaxButtons();
     void LayOutPages();
+    std::vector<RegexChainLink> ExtractChain() const;
+    std::vector<RegexChainLink> ReplaceChain() const;
+    void KeepEveryControlShown(int tabTop);
     std::pair<int, int> SplitterBounds(QWidget* splitter) const;
 
     std::unique_ptr<Ui::RegexAssistantWindow> ui;

@@ -1,5 +1,6 @@
 #include "shell/ui/preview/ImageViewerWindow.h"
 
+#include "batch/run/FailureReason.h"
 #include "core/config/ConfigStore.h"
 #include "core/config/SettingsSection.h"
 #include "core/files/FolderNaming.h"
@@ -113,6 +114,11 @@ ImageViewerWindow::ImageViewerWindow(ConfigStore& store, QWidget* owner, ImageVi
         "复杂结构高级位图 Tiff|*.tiff;*.tif|流式网络高级位图 Png|*.png|全部文件|*.*"_t;
     slideTimer_.setSingleShot(true);
     WireActions();
+    // Never smaller than the whole toolbar and some picture below it, whatever size the placement
+    // it shares with the text reader and the regex assistant holds.
+    constexpr int kLeastPictureHeight = 100;
+    const QSize tools = ui->工具条->sizeHint();
+    setMinimumSize(tools.width(), tools.height() + kLeastPictureHeight);
     ui->客户区->installEventFilter(this);
     ui->图片框->installEventFilter(this);
     PersistImageViewerSettings(false);
@@ -159,8 +165,19 @@ void ImageViewerWindow::ShowImage(const std::string& fsPath, const Text& path)
     delete movie_;
     movie_ = nullptr;
     fsPath_ = fsPath;
-    qtPath_.emplace(fsPath);
+    // A FIFO or a device among the rows is never opened for reading: it would wait for ever.
+    int error = 0;
+    qtPath_ = platform::QtPath::OfRegularFile(fsPath, error);
     path_ = path;
+    if (!qtPath_->Reachable()) {
+        shown_ = QImage();
+        imageSize_ = {};
+        ui->图片框->setText(("不能显示："_t + FailureReasonOf(error)).toQString());
+        ui->图片框->adjustSize();
+        ShowImageViewerCaption();
+        activateWindow();
+        return;
+    }
     // Only the header is read here; the picture is decoded at the size it is shown at.
     QImageReader reader(qtPath_->FileName());
     QSize size = reader.size();
@@ -222,7 +239,7 @@ void ImageViewerWindow::PlaceImage()
 void ImageViewerWindow::SetBox(const BoxRect& box)
 {
     ui->图片框->setGeometry(box.left, box.top, box.width, box.height);
-    if (fsPath_.empty() || box.width < 1 || box.height < 1 || movie_)
+    if (fsPath_.empty() || !qtPath_ || !qtPath_->Reachable() || box.width < 1 || box.height < 1 || movie_)
         return;
     // Decode again when the box outgrew the decoded picture and the file has more to give.
     const QSize own(static_cast<int>(imageSize_.width), static_cast<int>(imageSize_.height));
@@ -328,7 +345,7 @@ void ImageViewerWindow::DeletePicture()
 
 QImage ImageViewerWindow::OwnSizePicture() const
 {
-    if (fsPath_.empty())
+    if (fsPath_.empty() || !qtPath_ || !qtPath_->Reachable())
         return {};
     if (shown_.width() == static_cast<int>(imageSize_.width) && !shown_.isNull())
         return shown_;

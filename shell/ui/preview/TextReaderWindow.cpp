@@ -76,6 +76,13 @@ TextReaderWindow::TextReaderWindow(ConfigStore& store, QWidget* owner)
     : QWidget(owner, OwnedWindowFlags()), ui(std::make_unique<Ui::TextReaderWindow>()), store_(store)
 {
     ui->setupUi(this);
+    // Never smaller than what shows every control, whatever size the placement it shares with the
+    // picture viewer and the regex assistant holds: the row of tools up to a font box still wide
+    // enough to read, and below it a few lines of text above the typing panel.
+    constexpr int kLeastFontBoxWidth = 120;
+    constexpr int kLeastTextHeight = 60;
+    setMinimumSize(ui->组合框字体->x() + kLeastFontBoxWidth + 3,
+                   ui->标签1->height() + kLeastTextHeight + ui->分组框打字->height());
     typingTimer_.setObjectName(QStringLiteral("时钟打字"));
     WireControls();
     PersistTextViewerSettings(false);

@@ -1,6 +1,7 @@
 #include "tools/regex/BatchRun.h"
 #include "tools/regex/FolderPatterns.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,24 @@ TEST(RegexBatchReplace, WritesEachOutputInTheEncodingAndMarkItsSourceHad)
         EXPECT_EQ(ReadFileBytes(dir / "批量替换结果" / c.name), c.output) << c.name;
         EXPECT_EQ(ReadFileBytes(dir / c.name), c.source) << c.name;
     }
+}
+
+// A FIFO or a device chosen among the files is refused as no file, without waiting for a writer
+// (the watchdog releases a reader that waits, and the test fails); the others are done.
+TEST(RegexBatchExtract, AFifoOrDeviceAmongTheSourcesIsRefusedWithoutWaiting)
+{
+    TempDir dir;
+    FifoWatchdog fifo(S(dir / "pipe.txt"));
+    ASSERT_TRUE(fifo.Made());
+    WriteFileBytes(dir / "ok.txt", "12");
+    const std::vector<std::string> sources = {fifo.Path(), "/dev/null", S(dir / "ok.txt")};
+    const BatchOutcome outcome = RunBatchExtract(sources, Settings("\\d"));
+    EXPECT_FALSE(fifo.Fired()) << "a reader waited on the FIFO";
+    ASSERT_EQ(outcome.failed.size(), 2u);
+    EXPECT_EQ(outcome.failed[0].reason, BatchFailure::NotAFile);
+    EXPECT_EQ(outcome.failed[1].path, "/dev/null");
+    EXPECT_EQ(outcome.failed[1].reason, BatchFailure::NotAFile);
+    EXPECT_EQ(outcome.done, 1);
 }
 
 TEST(RegexBatchReplace, AFailedFileIsReportedAndItsOutputLeftAlone)

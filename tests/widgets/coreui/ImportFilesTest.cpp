@@ -2,6 +2,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/InfoInputDialog.h"
 
+#include "support/FifoWatchdog.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,20 @@ TEST(ImportFiles, PathsAndContentsAreJoinedByLineBreaks)
     AppendFilesToEditBox(true, &edit, files);
     // An unreadable file adds an empty piece, its line break included.
     EXPECT_EQ(EditBoxText(&edit), Text("kept\r\nfirst\r\nline\r\nzero\r\n"));
+}
+
+// The contents of a FIFO or a device are never waited for: they add an empty piece, as an
+// unreadable file does (the watchdog releases a reader that waits, and the test fails).
+TEST(ImportFiles, AFifoOrDeviceAddsNothingAndNeverBlocks)
+{
+    TempDir dir;
+    FifoWatchdog fifo((dir / "pipe.txt").string());
+    ASSERT_TRUE(fifo.Made());
+    WriteFileBytes(dir / "a.txt", "first");
+    QPlainTextEdit edit;
+    AppendFilesToEditBox(true, &edit, {fifo.Path(), "/dev/null", (dir / "a.txt").string()});
+    EXPECT_FALSE(fifo.Fired()) << "a reader waited on the FIFO";
+    EXPECT_EQ(EditBoxText(&edit), Text("\r\n\r\nfirst"));
 }
 
 TEST(ImportFiles, AsksWithTheTitleAndFilterOfItsKind)

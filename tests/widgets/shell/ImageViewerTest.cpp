@@ -6,11 +6,15 @@
 #include "browser/list/FileListModel.h"
 #include "shell/ui/preview/ImageViewerWindow.h"
 #include "shell/ui/preview/ItemPreview.h"
+#include "support/FifoWatchdog.h"
 #include "support/NoPermissionOverride.h"
 #include "support/widgets/FileDialogAnswer.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
@@ -20,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -186,6 +191,81 @@ TEST(ImageViewer, SavingProposesACopyOfThePictureInTheFolderChosenLast)
     EXPECT_EQ(proposal(false), std::make_pair(QStringLiteral("p - 副本.png"), (files / "copies").string()));
 }
 
+// The name proposed, the type 文件类型 shows and the file written agree: the copy of a PNG is
+// proposed as PNG; another type chosen renames the proposal; a name typed without an extension
+// gets the chosen type's, and the file is in that format (the default Bmp where the type takes
+// every file); an extension typed is the format asked for.
+TEST(ImageViewer, TheChosenTypeDecidesTheExtensionAndTheFormat)
+{
+    TempDir files;
+    WritePicture(files / "p.png", 80, 60, "PNG");
+    PreviewSession session({files / "p.png"});
+    ImageViewerWindow* viewer = OpenViewer(session, 0);
+    ASSERT_NE(viewer, nullptr);
+    const struct {
+        const char* type;  // chosen in 文件类型 (empty: as proposed)
+        QString nameAfterChoice;
+        QString typed;
+        const char* written;
+        QByteArray format;
+    } cases[] = {
+        {"", QStringLiteral("p - 副本.png"), QStringLiteral("p - 副本.png"), "p - 副本.png", "png"},
+        {"流式网络高级位图 Png", QStringLiteral("p - 副本.png"), QStringLiteral("pic2"), "pic2.png", "png"},
+        {"标准位图 Bmp", QStringLiteral("p - 副本.bmp"), QStringLiteral("pic3"), "pic3.bmp", "bmp"},
+        {"有损压缩平台无关 Jpg", QStringLiteral("p - 副本.jpg"), QStringLiteral("pic4"), "pic4.jpg", "jpeg"},
+        {"有损压缩平台无关 Jpg", QStringLiteral("p - 副本.jpg"), QStringLiteral("pic5.gif"), "pic5.gif",
+         "gif"},
+        {"全部文件", QStringLiteral("p - 副本.png"), QStringLiteral("pic6"), "pic6.Bmp", "bmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        QString proposed;
+        QString typeShown;
+        QString nameAfterChoice;
+        WhenModalOpens([&](QWidget* modal) {
+            auto* box = modal->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹"));
+            auto* types = modal->findChild<QComboBox*>(QStringLiteral("组合框文件类型"));
+            proposed = box->text();
+            typeShown = types->currentText();
+            if (*c.type)
+                types->setCurrentIndex(types->findText(QString::fromUtf8(c.type)));
+            nameAfterChoice = box->text();
+            box->setText(c.typed);
+            QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+        });
+        QTest::keyClick(viewer, Qt::Key_L);
+        EXPECT_EQ(proposed, QStringLiteral("p - 副本.png"));
+        EXPECT_EQ(typeShown, QStringLiteral("流式网络高级位图 Png"));
+        EXPECT_EQ(nameAfterChoice, c.nameAfterChoice);
+        const std::filesystem::path written = files / c.written;
+        ASSERT_TRUE(std::filesystem::exists(written));
+        QFile file(QString::fromStdString(written.string()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QImageReader::imageFormat(&file), c.format) << "by its content";
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(files.path()), {}), 7) << "nothing else";
+}
+
+// A FIFO named like a picture among the rows is never opened for reading: the viewer says why
+// it shows nothing (the watchdog releases a reader that waits, and the test fails).
+TEST(ImageViewer, AFifoRowIsNotReadAndSaysWhy)
+{
+    TempDir files;
+    WritePicture(files / "a.png", 80, 60, "PNG");
+    FifoWatchdog fifo((files / "b.png").string());
+    ASSERT_TRUE(fifo.Made());
+    PreviewSession session({files / "a.png", files / "b.png"});
+    ImageViewerWindow* viewer = OpenViewer(session, 1);
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_FALSE(fifo.Fired()) << "a reader waited on the FIFO";
+    auto* box = viewer->findChild<QLabel*>(QStringLiteral("图片框"));
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("不能显示："))) << box->text().toStdString();
+    // The next picture shows as ever.
+    viewer->ShowImage((files / "a.png").string(), Text::FromFsName((files / "a.png").string()));
+    EXPECT_FALSE(box->pixmap().isNull());
+    EXPECT_FALSE(fifo.Fired());
+}
+
 TEST(ImageViewer, SavedCopiesTakeTheFormatOfTheirExtension)
 {
     if (!ToolPresent("identify"))
@@ -253,4 +333,37 @@ TEST(ImageViewer, DeleteAsksFirstAndMovesThePictureToTheTrash)
         << "in the trash";
     EXPECT_EQ(session.window->ListModel().RowCount(), 1);
     EXPECT_TRUE(viewer->windowTitle().contains(QStringLiteral("b.png"))) << "the next picture is shown";
+}
+
+// The viewer shares its placement with the text reader and the regex assistant: opened after one
+// of them stored a much smaller size, every button of its toolbar still shows inside it.
+// ZB_SCREENSHOT_DIR=<folder> keeps a picture.
+TEST(ImageViewer, ASmallerSharedSizeStillShowsEveryControl)
+{
+    TempDir files;
+    WritePicture(files / "p.png", 80, 60, "PNG");
+    PreviewSession session({files / "p.png"});
+    session.store->SetSection("主界面.尺寸"_t);
+    session.store->SetNumber("位置"_t, 0);
+    session.store->SetNumber("宽度"_t, 300);
+    session.store->SetNumber("高度"_t, 200);
+    session.ClickRow(0);
+    session.window->Preview().ShowItemPreview(true);
+    ImageViewerWindow* viewer = session.window->Preview().ImageViewer();
+    ASSERT_NE(viewer, nullptr);
+    QApplication::processEvents();
+    auto* toolbar = viewer->findChild<QToolBar*>(QStringLiteral("工具条"));
+    const QRect client = viewer->rect();
+    for (QAction* action : toolbar->actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget* button = toolbar->widgetForAction(action);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible()) << action->objectName().toStdString();
+        EXPECT_TRUE(client.contains(QRect(button->mapTo(viewer, QPoint(0, 0)), button->size())))
+            << action->objectName().toStdString();
+    }
+    EXPECT_GT(viewer->centralWidget()->height(), 0);
+    if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR"))
+        viewer->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/image-viewer-small.png"));
 }

@@ -384,3 +384,31 @@ TEST(TextReader, AHugeFileNeverHoldsUpTheWindow)
     EXPECT_TRUE(reader->windowTitle().startsWith(QStringLiteral("文本阅览器 - huge.txt")))
         << reader->windowTitle().toStdString();
 }
+
+// The reader shares its placement with the picture viewer and the regex assistant: opened after
+// one of them stored a much smaller size, it is still as large as its row of tools and its
+// typing panel need, every control inside it. ZB_SCREENSHOT_DIR=<folder> keeps a picture.
+TEST(TextReader, ASmallerSharedSizeStillShowsEveryControl)
+{
+    TempDir files;
+    WriteFileBytes(files / "a.txt", "line\r\n");
+    PreviewSession session({files / "a.txt"});
+    session.store->SetSection("主界面.尺寸"_t);
+    session.store->SetNumber("位置"_t, 0);
+    session.store->SetNumber("宽度"_t, 300);
+    session.store->SetNumber("高度"_t, 200);
+    TextReaderWindow* reader = OpenReader(session, 0);
+    ASSERT_NE(reader, nullptr);
+    QApplication::processEvents();
+    const QRect client = reader->rect();
+    for (QWidget* control : reader->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisibleTo(reader) || control->objectName().isEmpty())
+            continue;
+        EXPECT_TRUE(client.contains(control->geometry())) << control->objectName().toStdString();
+        EXPECT_GT(control->width(), 0) << control->objectName().toStdString();
+    }
+    EXPECT_GE(Part<QComboBox>(reader, "组合框字体")->width(), 100);
+    EXPECT_GE(Part<QPlainTextEdit>(reader, "编辑框正文")->height(), 60);
+    if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR"))
+        reader->grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/text-reader-small.png"));
+}

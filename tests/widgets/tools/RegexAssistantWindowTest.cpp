@@ -20,6 +20,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+
 namespace {
 
 QString N(const char* utf8)
@@ -331,4 +333,59 @@ TEST(RegexAssistantWindow, TheArticleLinkRewritesItsPageAtEveryClick)
     platform::SetDesktopLaunchers(saved);
     EXPECT_EQ(ReadFileBytes(page), written);
     EXPECT_EQ(opened, 2);
+}
+
+// The placement is shared with the text reader and the picture viewer: opened after one of them
+// stored a smaller size (the reader's 850x476, or much less), the assistant still shows every
+// control of each page inside the window, each box at least two lines high, the splitters moved
+// up for the while; a larger window puts them back where they were. ZB_SCREENSHOT_DIR=<folder>
+// keeps a picture of each page.
+TEST(RegexAssistantWindow, ASmallerSharedSizeStillShowsEveryControl)
+{
+    RegexAssistantKit kit;
+    kit.Close();
+    const int formTop = 320;  // the form's place of the extract page's second splitter
+    for (const QSize stored : {QSize(850, 476), QSize(300, 200)}) {
+        SCOPED_TRACE(stored.width());
+        kit.store->SetSection("主界面.尺寸"_t);
+        kit.store->SetNumber("位置"_t, 0);
+        kit.store->SetNumber("宽度"_t, stored.width());
+        kit.store->SetNumber("高度"_t, stored.height());
+        kit.store->SetNumber("分隔条_提取2"_t, formTop);
+        kit.Open();
+        RegexAssistantWindow* window = kit.window;
+        const QRect client = window->rect();
+        EXPECT_EQ(window->size(), window->size().expandedTo(window->minimumSize()));
+        for (int page = 0; page < 2; ++page) {
+            kit.ShowPage(page);
+            QApplication::processEvents();
+            const char* const controls[2][11] = {
+                {"编辑框提取文本", "分隔条_提取1", "标签1", "编辑框提取表达式", "分隔条_提取2", "标签3",
+                 "标签提取", "标签批量提取", "提取结果", "标签19", "标签13"},
+                {"编辑框替换文本", "分隔条_替换1", "编辑框匹配表达式", "分隔条_替换2", "编辑框替换表达式",
+                 "分隔条_替换3", "标签7", "标签替换", "标签批量替换", "编辑框替换结果", "标签18"}};
+            for (const char* name : controls[page]) {
+                QWidget* control = kit.Child<QWidget>(name);
+                ASSERT_NE(control, nullptr) << name;
+                const QRect shown(control->mapTo(window, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(client.contains(shown))
+                    << name << " at " << shown.y() << "+" << shown.height() << " in " << client.height();
+                if (QString::fromUtf8(name).startsWith(QStringLiteral("编辑框")) ||
+                    control->objectName() == N("提取结果")) {
+                    EXPECT_GE(control->height(), 40) << name;
+                }
+            }
+            if (const char* folder = std::getenv("ZB_SCREENSHOT_DIR"))
+                window->grab().save(
+                    QString::fromLocal8Bit(folder) +
+                    QStringLiteral("/regex-assistant-%1-%2.png").arg(stored.width()).arg(page));
+        }
+        kit.ShowPage(0);
+        // Enlarged, the splitter goes back where it was put.
+        window->resize(window->width(), 900);
+        QApplication::processEvents();
+        EXPECT_EQ(kit.Child<QWidget>("分隔条_提取2")->y(), formTop);
+        window->resize(window->width(), window->minimumHeight());
+        kit.Close();
+    }
 }
