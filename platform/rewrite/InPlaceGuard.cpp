@@ -157,7 +157,10 @@ int InPlaceGuard::Write(int from, std::uint64_t begin, std::uint64_t end,
             return ErrorOr(EIO);
         if (beforeChunk)
             beforeChunk();
-        if (!LooksAsLeft() || !ReadExpected(at, at + chunk, expected.data()))
+        // Before the first byte the times tell of any write since the opening, wherever it is:
+        // the file then keeps its old bytes whole.
+        if (!LooksAsLeft() || (!touched_ && !UnchangedSinceOpening()) ||
+            !ReadExpected(at, at + chunk, expected.data()))
             return EBUSY;
         for (std::uint64_t piece = 0; piece < chunk;) {
             const std::uint64_t length = std::min(kPiece, chunk - piece);

@@ -3,6 +3,8 @@
 // each made only where the file holds exactly what this process knows it holds: at the start its old
 // bytes (the private copy the rewrite made of them), later what this process wrote over them. The
 // file's times tell nothing here, as the write moves them itself; the bytes are compared instead:
+// - before the first byte is written, the file's size and times are still those of its opening
+//   (nothing of this process's has moved them yet), so an earlier write anywhere leaves it whole;
 // - before each piece is written, the bytes it replaces are read from the file and compared with
 //   what they should be, so another program's write ahead of the write in place stops it;
 // - Intact() compares the whole file, so a write into a part written already is seen at the end;

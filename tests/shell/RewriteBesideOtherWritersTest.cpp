@@ -74,6 +74,32 @@ std::string Quoted(const fs::path& path)
     return "'" + path.string() + "'";
 }
 
+// A process that holds `path` open for reading until it is ended.
+pid_t StartReader(const std::string& path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        char byte = fd >= 0 ? 1 : 0;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+    char byte = 0;
+    const bool opened = reader > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (!opened && reader > 0) {
+        ::kill(reader, SIGKILL);
+        ::waitpid(reader, nullptr, 0);
+        return -1;
+    }
+    return reader;
+}
+
 // Whether the process or one of its descendants waits on a file's lease.
 bool WaitsOnALease(pid_t process)
 {
@@ -183,6 +209,7 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
         {"save by rename, one name", Other::SavesByRename, false, RewriteStep::NewFileWritten},
         {"append, one name", Other::Appends, false, RewriteStep::NewFileWritten},
         {"held open for writing, one name", Other::HoldsOpenForWriting, false, RewriteStep::NewFileWritten},
+        {"held open for writing, two names", Other::HoldsOpenForWriting, true, RewriteStep::NewFileWritten},
         {"append after the copy, two names", Other::Appends, true, RewriteStep::NewFileWritten},
         {"append before the truncate, two names", Other::Appends, true, RewriteStep::InPlaceWritten},
     };
@@ -331,65 +358,75 @@ TEST(OtherWriter, WritingInsideAFileWithTwoNamesLosesNoByte)
     moments.push_back({0, RewriteStep::InPlaceCut});
     const std::uint64_t offsets[] = {1000, oldText.size() / 2, oldText.size() - 100};
     int rounds = 0, failedRows = 0, lost = 0, changesMissing = 0;
-    for (const Moment& moment : moments)
-        for (const std::uint64_t offset : offsets) {
-            SCOPED_TRACE(testing::Message() << "look " << moment.look << ", step "
-                                            << static_cast<int>(moment.step) << ", offset " << offset);
-            TempDir dir;
-            const ScopedStateFolder state(dir / "state");
-            platform::EndWorkFileJournal();  // the next one is made in this state folder
-            const fs::path file = dir / "a.txt";
-            Write(file, oldText);
-            fs::create_hard_link(file, dir / "b.txt");
-            gTheirOffset = offset;
-            OtherProgramWritesInside(file);
-            gAt = moment.step;
-            gWriteAtLook = moment.look;
-            gChunkLooks = 0;
-            gDone = false;
-            SetRewriteStepHook(WriteAtChosenMoment);
-            const RowOutcome outcome = RunOn(file, OldToNewRequest());
-            SetRewriteStepHook(nullptr);
-            WaitForOtherProgram();
-            ASSERT_TRUE(gDone) << "the moment came";
-            ++rounds;
-            const std::string now = Read(file);
-            EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
-            const bool theirsThere =
-                now.size() >= offset + kTheirs.size() && now.compare(offset, kTheirs.size(), kTheirs) == 0;
-            EXPECT_TRUE(theirsThere) << "the other program's bytes are lost";
-            lost += theirsThere ? 0 : 1;
-            // The file without the other program's bytes: what this program left.
-            std::string ours = now;
-            if (theirsThere)
-                ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
-            const fs::path kept = dir / "a（改写前）.txt";
-            if (!outcome.failed) {
-                EXPECT_EQ(ours.size(), newText.size());
-                EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
-                changesMissing += ours == newText ? 0 : 1;
-                EXPECT_FALSE(fs::exists(kept));
-                continue;
+    // Held open for reading by a third program, the file cannot be leased: the write in place
+    // then sees the other write only by comparing bytes.
+    for (const bool heldForReading : {false, true})
+        for (const Moment& moment : moments)
+            for (const std::uint64_t offset : offsets) {
+                SCOPED_TRACE(testing::Message()
+                             << "look " << moment.look << ", step " << static_cast<int>(moment.step)
+                             << ", offset " << offset << (heldForReading ? ", held open for reading" : ""));
+                TempDir dir;
+                const ScopedStateFolder state(dir / "state");
+                platform::EndWorkFileJournal();  // the next one is made in this state folder
+                const fs::path file = dir / "a.txt";
+                Write(file, oldText);
+                fs::create_hard_link(file, dir / "b.txt");
+                const pid_t reader = heldForReading ? StartReader(file.string()) : 0;
+                ASSERT_GE(reader, 0);
+                gTheirOffset = offset;
+                OtherProgramWritesInside(file);
+                gAt = moment.step;
+                gWriteAtLook = moment.look;
+                gChunkLooks = 0;
+                gDone = false;
+                SetRewriteStepHook(WriteAtChosenMoment);
+                const RowOutcome outcome = RunOn(file, OldToNewRequest());
+                SetRewriteStepHook(nullptr);
+                WaitForOtherProgram();
+                if (reader > 0) {
+                    ::kill(reader, SIGKILL);
+                    ::waitpid(reader, nullptr, 0);
+                }
+                ASSERT_TRUE(gDone) << "the moment came";
+                ++rounds;
+                const std::string now = Read(file);
+                EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
+                const bool theirsThere = now.size() >= offset + kTheirs.size() &&
+                                         now.compare(offset, kTheirs.size(), kTheirs) == 0;
+                EXPECT_TRUE(theirsThere) << "the other program's bytes are lost";
+                lost += theirsThere ? 0 : 1;
+                // The file without the other program's bytes: what this program left.
+                std::string ours = now;
+                if (theirsThere)
+                    ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
+                const fs::path kept = dir / "a（改写前）.txt";
+                if (!outcome.failed) {
+                    EXPECT_EQ(ours.size(), newText.size());
+                    EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
+                    changesMissing += ours == newText ? 0 : 1;
+                    EXPECT_FALSE(fs::exists(kept));
+                    continue;
+                }
+                ++failedRows;
+                EXPECT_NE(outcome.summary.find("文件在改写期间被改动"), std::string::npos) << outcome.summary;
+                if (moment.look == 1) {
+                    // Nothing of the rewrite went in: the file is the old one with the other's write.
+                    EXPECT_FALSE(fs::exists(kept));
+                    continue;
+                }
+                EXPECT_TRUE(fs::exists(kept)) << "the old bytes are kept beside the file";
+                if (!fs::exists(kept))
+                    continue;
+                EXPECT_EQ(Read(kept), oldText);
+                EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
+                // No later start restores anything over the other program's bytes; every one names the copy.
+                RecordingHosts hosts;
+                const platform::LeftoverCleanup cleanup = RemoveLeftoversAndTell();
+                EXPECT_EQ(Read(file), now);
+                ASSERT_EQ(cleanup.kept.size(), 1u);
+                EXPECT_EQ(fs::path(cleanup.kept[0].copy), kept);
             }
-            ++failedRows;
-            EXPECT_NE(outcome.summary.find("文件在改写期间被改动"), std::string::npos) << outcome.summary;
-            if (moment.look == 1) {
-                // Nothing of the rewrite went in: the file is the old one with the other's write.
-                EXPECT_FALSE(fs::exists(kept));
-                continue;
-            }
-            EXPECT_TRUE(fs::exists(kept)) << "the old bytes are kept beside the file";
-            if (!fs::exists(kept))
-                continue;
-            EXPECT_EQ(Read(kept), oldText);
-            EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
-            // No later start restores anything over the other program's bytes; every one names the copy.
-            RecordingHosts hosts;
-            const platform::LeftoverCleanup cleanup = RemoveLeftoversAndTell();
-            EXPECT_EQ(Read(file), now);
-            ASSERT_EQ(cleanup.kept.size(), 1u);
-            EXPECT_EQ(fs::path(cleanup.kept[0].copy), kept);
-        }
     std::printf("%d moments: %d rows ×, %d with the other program's bytes lost, %d √ without their change\n",
                 rounds, failedRows, lost, changesMissing);
 }
@@ -460,32 +497,6 @@ pid_t StartWriter(const std::string& path, std::uint64_t offset, std::int64_t de
                        static_cast<ssize_t>(kTheirs.size());
     *wroteAt = NowNs();
     ::_exit(wrote && ::close(fd) == 0 ? 0 : 2);
-}
-
-// A process that holds `path` open for reading until it is ended.
-pid_t StartReader(const std::string& path)
-{
-    int ready[2];
-    if (::pipe(ready) != 0)
-        return -1;
-    const pid_t reader = ::fork();
-    if (reader == 0) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        char byte = fd >= 0 ? 1 : 0;
-        [[maybe_unused]] const ssize_t told = ::write(ready[1], &byte, 1);
-        for (;;)
-            ::pause();
-    }
-    char byte = 0;
-    const bool opened = reader > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
-    ::close(ready[0]);
-    ::close(ready[1]);
-    if (!opened && reader > 0) {
-        ::kill(reader, SIGKILL);
-        ::waitpid(reader, nullptr, 0);
-        return -1;
-    }
-    return reader;
 }
 
 // What one rewrite of the whole file to `newText` came to: the row's √ (error 0) or × and why.
