@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <utility>
 
 namespace platform {
 
@@ -28,6 +29,12 @@ bool SigioIgnored()
     return ::sigaction(SIGIO, &ignore, nullptr) == 0;
 }
 
+// The break is seen by asking, not by a signal: its signal must not end the process.
+bool BreakSignalHarmless(int fd)
+{
+    return gBreakSignalIgnored || ::fcntl(fd, F_SETSIG, SIGURG) == 0;
+}
+
 }  // namespace
 
 void IgnoreLeaseBreakSignal()
@@ -37,8 +44,7 @@ void IgnoreLeaseBreakSignal()
 
 ReadLease::ReadLease(int fd) : fd_(fd)
 {
-    // The break is seen by asking, not by a signal: its signal must not end the process.
-    if (!gBreakSignalIgnored && ::fcntl(fd_, F_SETSIG, SIGURG) != 0)
+    if (!BreakSignalHarmless(fd_))
         return;
     if (::fcntl(fd_, F_SETLEASE, F_RDLCK) == 0)
         state_ = State::Held;
@@ -56,6 +62,32 @@ ReadLease::~ReadLease()
 bool ReadLease::Unbroken() const
 {
     return state_ == State::Held && ::fcntl(fd_, F_GETLEASE) == F_RDLCK;
+}
+
+WriteLease::WriteLease(int fd) : fd_(fd)
+{
+    held_ = BreakSignalHarmless(fd_) && ::fcntl(fd_, F_SETLEASE, F_WRLCK) == 0;
+}
+
+WriteLease::~WriteLease()
+{
+    Release();
+}
+
+bool WriteLease::KeepsWritersOut() const
+{
+    // Broken by a reader it is on its way to a read lease (F_RDLCK), which keeps writers out
+    // still; broken by a writer, or timed out, it reads F_UNLCK.
+    if (!held_)
+        return false;
+    const int now = ::fcntl(fd_, F_GETLEASE);
+    return now == F_WRLCK || now == F_RDLCK;
+}
+
+void WriteLease::Release()
+{
+    if (std::exchange(held_, false))
+        ::fcntl(fd_, F_SETLEASE, F_UNLCK);
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 // A read lease on an open file (fcntl F_SETLEASE): while it is held, the kernel tells whether any
 // other process opens the file for writing. The rewrite takes one on the file it is about to
-// replace (platform/rewrite/GuardedSwap.h).
+// replace (platform/rewrite/GuardedSwap.h). A write lease, which a write in place takes
+// (platform/rewrite/InPlaceGuard.h), can be had only while the holder's descriptor is the file's
+// one opening anywhere; another process's opening then waits until it is let go.
 //
 // When another process opens a leased file for writing, the kernel signals the lease's holder,
 // with SIGIO unless told another signal, and SIGIO ends a process by default. The program sees a
@@ -33,6 +35,27 @@ public:
 private:
     int fd_;
     State state_ = State::Unavailable;
+};
+
+// A write lease on a descriptor open for reading and writing. While it is unbroken nobody else
+// has opened the file; an opening for reading breaks it on the way to a read lease, which still
+// keeps every writer waiting. On FUSE and network file systems it sees only the openings made
+// through this machine's kernel.
+class WriteLease {
+public:
+    explicit WriteLease(int fd);
+    ~WriteLease();
+    WriteLease(const WriteLease&) = delete;
+    WriteLease& operator=(const WriteLease&) = delete;
+    bool held() const { return held_; }
+    // Held, and no other process may have written the file since it was taken: none has got
+    // past an opening for writing (such an opening waits until the lease is let go).
+    bool KeepsWritersOut() const;
+    void Release();
+
+private:
+    int fd_;
+    bool held_ = false;
 };
 
 }  // namespace platform

@@ -1,10 +1,12 @@
 #include "platform/rewrite/RewritePlacement.h"
 
 #include "platform/DirectoryEnumerator.h"
+#include "platform/FileLease.h"
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/rewrite/GuardedSwap.h"
+#include "platform/rewrite/InPlaceGuard.h"
 #include "platform/rewrite/TargetCheck.h"
 #include "platform/rewrite/journal/InPlaceRecovery.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
@@ -16,7 +18,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -59,10 +61,7 @@ int ErrnoOr(int fallback)
 }
 
 // Copies `size` bytes from the start of one file over the start of another; 0 or the errno.
-// `mayWrite`, when given, is asked before each chunk is written (false stops the copy: EBUSY);
-// `wrote` is told where each written chunk ends.
-int CopyOver(int from, int to, std::uint64_t size, const std::function<bool()>& mayWrite = {},
-             const std::function<void(std::uint64_t)>& wrote = {})
+int CopyOver(int from, int to, std::uint64_t size)
 {
     std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(size, 1 << 20)));
     for (std::uint64_t at = 0; at < size;) {
@@ -72,8 +71,6 @@ int CopyOver(int from, int to, std::uint64_t size, const std::function<bool()>& 
             continue;
         if (got <= 0)
             return got == 0 ? EIO : ErrnoOr(EIO);
-        if (mayWrite && !mayWrite())
-            return EBUSY;
         for (ssize_t put = 0; put < got;) {
             const ssize_t n = ::pwrite(to, buffer.data() + put, static_cast<std::size_t>(got - put),
                                        static_cast<off_t>(at) + put);
@@ -82,8 +79,6 @@ int CopyOver(int from, int to, std::uint64_t size, const std::function<bool()>& 
             if (n <= 0)
                 return ErrnoOr(EIO);
             put += n;
-            if (wrote)
-                wrote(at + static_cast<std::uint64_t>(put));
         }
         at += static_cast<std::uint64_t>(got);
     }
@@ -218,50 +213,21 @@ int PlaceByRename(PlacementRequest& request, PlacementResult& result, bool& time
     return 0;
 }
 
-// What an in-place write must find before each of its steps: the target as this process last
-// saw it (a write of another program in between changes its size or times).
-class InPlaceGuard {
-public:
-    InPlaceGuard(const RewriteTarget& target, int out) : target_(target), out_(out), last_(target.status) {}
-    bool Unchanged() const
-    {
-        struct stat now {
-        }, named{};
-        return ::fstat(out_, &now) == 0 && SameState(now, last_) &&
-               ::lstat(target_.path.c_str(), &named) == 0 && SameInode(named, last_);
-    }
-    // This process wrote up to `end`, or cut the file or set its times (end 0): what the next look
-    // compares with.
-    void Wrote(std::uint64_t end)
-    {
-        ::fstat(out_, &last_);
-        extent_ = std::max(extent_, end);
-    }
-    std::uint64_t extent() const { return extent_; }
-
-private:
-    static bool SameState(const struct stat& a, const struct stat& b)
-    {
-        return SameInode(a, b) && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
-               a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec &&
-               a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
-    }
-    const RewriteTarget& target_;
-    int out_;
-    struct stat last_;
-    std::uint64_t extent_ = 0;
-};
-
 // Gives the target its old bytes and times back after a write in place that cannot complete
-// (a full disk), while nothing but this process has written it (`out` writing it).
-void PutOldBytesBack(int copy, int out, const struct stat& old)
+// (a full disk), where the file holds nothing but what this process knows it put there. 0; EBUSY
+// where another program wrote it meanwhile; or the errno.
+int PutOldBytesBack(InPlaceGuard& guard, int copy, int out, const struct stat& old)
 {
     const auto oldSize = static_cast<std::uint64_t>(old.st_size);
-    CopyOver(copy, out, oldSize);
-    [[maybe_unused]] const int cut = ::ftruncate(out, static_cast<off_t>(oldSize));
+    if (!guard.Intact())
+        return EBUSY;
+    if (const int error = guard.Write(copy, 0, oldSize))
+        return error;
+    if (const int error = guard.Cut(oldSize))
+        return error;
     const struct timespec times[2] = {old.st_atim, old.st_mtim};
     ::futimens(out, times);
-    ::fsync(out);
+    return ::fsync(out) == 0 ? 0 : ErrnoOr(EIO);
 }
 
 // A file with several links: its old bytes go to a hidden copy first, noted in the journal with
@@ -269,11 +235,13 @@ void PutOldBytesBack(int copy, int out, const struct stat& old)
 // process's own bytes from anyone else's by comparing with both), then the new bytes into the file
 // itself. No byte is written before its lines are in the journal. The copy stays private to the
 // user (0600) whatever the file's mode: it gets the old bytes back into the file itself, never its
-// own mode. Another program's write seen between the steps stops the write, and nothing more of
-// this process's goes into the file: not even the old bytes, which could only be put back over
-// what that program wrote. Where some new bytes went in already, the file stays as it is and the
-// old bytes move to a visible name beside it (visiblePath), as the next start does after a kill.
-// A write that fails on its own (a full disk) gives the old bytes back.
+// own mode. A file another program holds open for writing is refused; each write is made only
+// where the file holds what this process knows it holds (InPlaceGuard.h). Another program's write
+// seen on the way stops the write, and nothing more of this process's goes into the file: not even
+// the old bytes, which could only be put back over what that program wrote. Where some new bytes
+// went in already, the file stays as it is and the old bytes move to a visible name beside it
+// (visiblePath), as the next start does after a kill. A write that fails on its own (a full disk)
+// gives the old bytes back.
 int PlaceInPlace(const PlacementRequest& request, PlacementResult& result, bool& timesSet)
 {
     const RewriteTarget& target = request.target;
@@ -283,7 +251,10 @@ int PlaceInPlace(const PlacementRequest& request, PlacementResult& result, bool&
     RewriteProblem& problem = result.problem;
     std::string& visiblePath = result.visibleOldBytes;
     const struct stat& old = target.status;
-    const int out = ::open(target.path.c_str(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (platform::ReadLease(target.fd).state() == platform::ReadLease::State::WriterOpen)
+        return RefuseWhileWriterOpen(target, problem);  // it may write at any moment
+    // Open for reading as well: the guard reads back what it is about to write over.
+    const int out = ::open(target.path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (out < 0)
         return ErrnoOr(EIO);
     struct stat opened {};
@@ -301,12 +272,15 @@ int PlaceInPlace(const PlacementRequest& request, PlacementResult& result, bool&
         copy = platform::CreateWorkFile(FsFolderOf(target.path), platform::WorkFileKind::Kept, copyPath);
         error = copy < 0 ? ErrnoOr(EIO) : CopyWhole(target.fd, copy, static_cast<std::uint64_t>(old.st_size));
     }
-    InPlaceGuard guard(target, out);
+    std::optional<InPlaceGuard> guard;
     if (!error) {
         CopyUserXattrs(target.fd, copy);
         const struct timespec oldTimes[2] = {old.st_atim, old.st_mtim};
         ::futimens(copy, oldTimes);
-        if (!guard.Unchanged()) {
+        // Taken before the last look at the file as it was opened: from then on the lease or the
+        // comparison with the copy tells of other writes.
+        guard.emplace(target, out, copy);
+        if (!guard->UnchangedSinceOpening()) {
             problem = RewriteProblem::ChangedMeanwhile;
             error = EBUSY;
         } else if ((error = platform::NoteInPlaceRewrite(copyPath, target.path, newPath)) ||
@@ -316,51 +290,42 @@ int PlaceInPlace(const PlacementRequest& request, PlacementResult& result, bool&
     }
     if (!error) {
         ReachRewriteStep(RewriteStep::OriginalKept);
-        error = CopyOver(
-            newFd, out, newSize,
-            [&] {
-                ReachRewriteStep(RewriteStep::InPlaceChunk);
-                return guard.Unchanged();
-            },
-            [&](std::uint64_t end) { guard.Wrote(end); });
-        if (error == EBUSY)
-            problem = RewriteProblem::ChangedMeanwhile;
+        error = guard->Write(newFd, 0, newSize, [] { ReachRewriteStep(RewriteStep::InPlaceChunk); });
         if (!error)
             ReachRewriteStep(RewriteStep::InPlaceWritten);
-        if (!error && !guard.Unchanged()) {
-            problem = RewriteProblem::ChangedMeanwhile;
+        // A write behind the part being written is seen here, before the file is cut.
+        if (!error && !guard->Intact())
             error = EBUSY;
-        }
-        const bool cut = !error;
-        if (cut) {
-            if (::ftruncate(out, static_cast<off_t>(newSize)) != 0)
-                error = ErrnoOr(EIO);
-            guard.Wrote(0);
-        }
-        if (cut && !error)
+        if (!error && (error = guard->Cut(newSize)) == 0)
             ReachRewriteStep(RewriteStep::InPlaceCut);
+        if (error == EBUSY)
+            problem = RewriteProblem::ChangedMeanwhile;
         timesSet = !error && request.times && ::futimens(out, request.times) == 0;
-        if (timesSet)
-            guard.Wrote(0);
         if (!error && ::fsync(out) != 0)
             error = ErrnoOr(EIO);
         if (!error && (error = platform::NoteInPlaceDone(copyPath)))
             problem = RewriteProblem::JournalNotWritten;  // a kill later would undo a finished rewrite
-        const bool written = cut || guard.extent() > 0;
-        if (error && written && problem != RewriteProblem::ChangedMeanwhile && guard.Unchanged()) {
-            PutOldBytesBack(copy, out, old);
-        } else if (error && written) {
-            // Another program wrote the file meanwhile: what it wrote stays, ours with it.
-            problem = RewriteProblem::ChangedMeanwhile;
-            error = EBUSY;
-            visiblePath = platform::MakeOldBytesVisible(copyPath, target.path);
-            platform::RememberVisibleCopy(visiblePath, target.path);
+        if (error && guard->touched()) {
+            const int back =
+                problem == RewriteProblem::ChangedMeanwhile ? EBUSY : PutOldBytesBack(*guard, copy, out, old);
+            if (back == EBUSY) {
+                // Another program wrote the file meanwhile: what it wrote stays, ours with it.
+                problem = RewriteProblem::ChangedMeanwhile;
+                error = EBUSY;
+            }
+            if (back != 0) {
+                // The file holds some of the new bytes: the old ones stay where the user sees them.
+                visiblePath = platform::MakeOldBytesVisible(copyPath, target.path);
+                platform::RememberVisibleCopy(visiblePath, target.path);
+            }
         }
         if (error)
             platform::NoteInPlaceDone(copyPath);
         if (!visiblePath.empty())
             copyPath.clear();  // the user's to keep now
     }
+    if (guard)
+        guard->Release();
     if (!error && copy >= 0 && request.wantOldBytesFd)
         result.oldBytesFd = copy;  // the old bytes stay readable after the copy's name is gone
     else if (copy >= 0)

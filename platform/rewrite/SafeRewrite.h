@@ -20,7 +20,8 @@
 // A file that changed after it was opened (another program appended to it, or put another file
 // in its place), or that another program holds open for writing, is not replaced: problem()
 // ChangedMeanwhile (or the error EBUSY), the other program's bytes stay. The check is made right at
-// the change of names (platform/rewrite/GuardedSwap.h), and between the steps of a write in place.
+// the change of names (platform/rewrite/GuardedSwap.h), and before each piece of a write in place
+// (platform/rewrite/InPlaceGuard.h).
 // Nothing is made beside the file before the state folder's journal has noted it: a journal that
 // takes no line (a full disk) fails the rewrite with problem() JournalNotWritten.
 //

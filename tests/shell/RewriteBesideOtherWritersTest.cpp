@@ -9,14 +9,17 @@
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
+#include "support/FuseBindMount.h"
 #include "support/OnOneCore.h"
 #include "support/ScopedStateFolder.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -25,8 +28,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
+#include <new>
 #include <optional>
+#include <random>
 
 using namespace batchtest;
 namespace fs = std::filesystem;
@@ -68,17 +74,87 @@ std::string Quoted(const fs::path& path)
     return "'" + path.string() + "'";
 }
 
+// A process that holds `path` open for reading until it is ended.
+pid_t StartReader(const std::string& path)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t reader = ::fork();
+    if (reader == 0) {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        char byte = fd >= 0 ? 1 : 0;
+        [[maybe_unused]] const ssize_t told = ::write(ready[1], &byte, 1);
+        for (;;)
+            ::pause();
+    }
+    char byte = 0;
+    const bool opened = reader > 0 && ::read(ready[0], &byte, 1) == 1 && byte == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (!opened && reader > 0) {
+        ::kill(reader, SIGKILL);
+        ::waitpid(reader, nullptr, 0);
+        return -1;
+    }
+    return reader;
+}
+
+// Whether the process or one of its descendants waits on a file's lease.
+bool WaitsOnALease(pid_t process)
+{
+    const std::string at = "/proc/" + std::to_string(process);
+    std::string waitsIn;
+    std::getline(std::ifstream(at + "/wchan"), waitsIn);
+    if (waitsIn.find("break_lease") != std::string::npos)
+        return true;
+    std::ifstream children(at + "/task/" + std::to_string(process) + "/children");
+    for (pid_t child = 0; children >> child;)
+        if (WaitsOnALease(child))
+            return true;
+    return false;
+}
+
+// Starts `command` as a process of its own and waits until it has ended or waits itself on the
+// rewrite's write lease (a write in place holds one where it can: the command then writes once
+// the rewrite lets it go). Returns the process still to be waited for, or -1.
+pid_t RunOtherProgram(const std::string& command)
+{
+    const pid_t other = ::fork();
+    if (other == 0) {
+        ::execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    for (int look = 0; other > 0 && look < 20000; ++look) {
+        if (::waitpid(other, nullptr, WNOHANG) == other)
+            return -1;
+        if (WaitsOnALease(other))
+            return other;
+        ::usleep(50);
+    }
+    return other;
+}
+
 // What another program does at the chosen step of the rewrite.
 std::string gCommand;
 RewriteStep gAt = RewriteStep::Placed;
 bool gDone = false;
+pid_t gOther = -1;  // the other program, where it waits on the rewrite's lease
 
 void OtherProgramAtStep(RewriteStep step)
 {
     if (step != gAt || gDone)
         return;
     gDone = true;
-    [[maybe_unused]] const int status = std::system(gCommand.c_str());
+    gOther = RunOtherProgram(gCommand);
+}
+
+// The rewrite has ended: the other program, which may have waited on it, has done its part too.
+void WaitForOtherProgram()
+{
+    if (gOther > 0)
+        ::waitpid(gOther, nullptr, 0);
+    gOther = -1;
 }
 
 // What a second program writes inside the file, and where: 25 bytes over whatever is there.
@@ -102,7 +178,7 @@ void WriteAtChosenMoment(RewriteStep step)
     if (!now)
         return;
     gDone = true;
-    [[maybe_unused]] const int status = std::system(gCommand.c_str());
+    gOther = RunOtherProgram(gCommand);
 }
 
 // 文本 inserting `line` at the start of each file.
@@ -133,6 +209,7 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
         {"save by rename, one name", Other::SavesByRename, false, RewriteStep::NewFileWritten},
         {"append, one name", Other::Appends, false, RewriteStep::NewFileWritten},
         {"held open for writing, one name", Other::HoldsOpenForWriting, false, RewriteStep::NewFileWritten},
+        {"held open for writing, two names", Other::HoldsOpenForWriting, true, RewriteStep::NewFileWritten},
         {"append after the copy, two names", Other::Appends, true, RewriteStep::NewFileWritten},
         {"append before the truncate, two names", Other::Appends, true, RewriteStep::InPlaceWritten},
     };
@@ -178,6 +255,7 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
             SetRewriteStepHook(gCommand.empty() ? nullptr : OtherProgramAtStep);
             const RowOutcome outcome = RunOn(file, InsertLineRequest());
             SetRewriteStepHook(nullptr);
+            WaitForOtherProgram();
             if (holder > 0) {
                 ::kill(holder, SIGKILL);
                 ::waitpid(holder, nullptr, 0);
@@ -280,66 +358,323 @@ TEST(OtherWriter, WritingInsideAFileWithTwoNamesLosesNoByte)
     moments.push_back({0, RewriteStep::InPlaceCut});
     const std::uint64_t offsets[] = {1000, oldText.size() / 2, oldText.size() - 100};
     int rounds = 0, failedRows = 0, lost = 0, changesMissing = 0;
-    for (const Moment& moment : moments)
-        for (const std::uint64_t offset : offsets) {
-            SCOPED_TRACE(testing::Message() << "look " << moment.look << ", step "
-                                            << static_cast<int>(moment.step) << ", offset " << offset);
-            TempDir dir;
-            const ScopedStateFolder state(dir / "state");
-            platform::EndWorkFileJournal();  // the next one is made in this state folder
-            const fs::path file = dir / "a.txt";
-            Write(file, oldText);
-            fs::create_hard_link(file, dir / "b.txt");
-            gTheirOffset = offset;
-            OtherProgramWritesInside(file);
-            gAt = moment.step;
-            gWriteAtLook = moment.look;
-            gChunkLooks = 0;
-            gDone = false;
-            SetRewriteStepHook(WriteAtChosenMoment);
-            const RowOutcome outcome = RunOn(file, OldToNewRequest());
-            SetRewriteStepHook(nullptr);
-            ASSERT_TRUE(gDone) << "the moment came";
-            ++rounds;
-            const std::string now = Read(file);
-            EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
-            const bool theirsThere =
-                now.size() >= offset + kTheirs.size() && now.compare(offset, kTheirs.size(), kTheirs) == 0;
-            EXPECT_TRUE(theirsThere) << "the other program's bytes are lost";
-            lost += theirsThere ? 0 : 1;
-            // The file without the other program's bytes: what this program left.
-            std::string ours = now;
-            if (theirsThere)
-                ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
-            const fs::path kept = dir / "a（改写前）.txt";
-            if (!outcome.failed) {
-                EXPECT_EQ(ours.size(), newText.size());
-                EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
-                changesMissing += ours == newText ? 0 : 1;
-                EXPECT_FALSE(fs::exists(kept));
-                continue;
+    // Held open for reading by a third program, the file cannot be leased: the write in place
+    // then sees the other write only by comparing bytes (before the first and second chunks, and
+    // behind the whole write, are enough for that).
+    for (const bool heldForReading : {false, true})
+        for (const Moment& moment : moments)
+            for (const std::uint64_t offset : offsets) {
+                if (heldForReading && (moment.look > 2 || moment.step == RewriteStep::InPlaceCut))
+                    continue;
+                SCOPED_TRACE(testing::Message()
+                             << "look " << moment.look << ", step " << static_cast<int>(moment.step)
+                             << ", offset " << offset << (heldForReading ? ", held open for reading" : ""));
+                TempDir dir;
+                const ScopedStateFolder state(dir / "state");
+                platform::EndWorkFileJournal();  // the next one is made in this state folder
+                const fs::path file = dir / "a.txt";
+                Write(file, oldText);
+                fs::create_hard_link(file, dir / "b.txt");
+                const pid_t reader = heldForReading ? StartReader(file.string()) : 0;
+                ASSERT_GE(reader, 0);
+                gTheirOffset = offset;
+                OtherProgramWritesInside(file);
+                gAt = moment.step;
+                gWriteAtLook = moment.look;
+                gChunkLooks = 0;
+                gDone = false;
+                SetRewriteStepHook(WriteAtChosenMoment);
+                const RowOutcome outcome = RunOn(file, OldToNewRequest());
+                SetRewriteStepHook(nullptr);
+                WaitForOtherProgram();
+                if (reader > 0) {
+                    ::kill(reader, SIGKILL);
+                    ::waitpid(reader, nullptr, 0);
+                }
+                ASSERT_TRUE(gDone) << "the moment came";
+                ++rounds;
+                const std::string now = Read(file);
+                EXPECT_EQ(Read(dir / "b.txt"), now) << "both names see one file";
+                const bool theirsThere = now.size() >= offset + kTheirs.size() &&
+                                         now.compare(offset, kTheirs.size(), kTheirs) == 0;
+                EXPECT_TRUE(theirsThere) << "the other program's bytes are lost";
+                lost += theirsThere ? 0 : 1;
+                // The file without the other program's bytes: what this program left.
+                std::string ours = now;
+                if (theirsThere)
+                    ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
+                const fs::path kept = dir / "a（改写前）.txt";
+                if (!outcome.failed) {
+                    EXPECT_EQ(ours.size(), newText.size());
+                    EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
+                    changesMissing += ours == newText ? 0 : 1;
+                    EXPECT_FALSE(fs::exists(kept));
+                    continue;
+                }
+                ++failedRows;
+                EXPECT_NE(outcome.summary.find("文件在改写期间被改动"), std::string::npos) << outcome.summary;
+                if (moment.look == 1) {
+                    // Nothing of the rewrite went in: the file is the old one with the other's write.
+                    EXPECT_FALSE(fs::exists(kept));
+                    continue;
+                }
+                EXPECT_TRUE(fs::exists(kept)) << "the old bytes are kept beside the file";
+                if (!fs::exists(kept))
+                    continue;
+                EXPECT_EQ(Read(kept), oldText);
+                EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
+                // No later start restores anything over the other program's bytes; every one names the copy.
+                RecordingHosts hosts;
+                const platform::LeftoverCleanup cleanup = RemoveLeftoversAndTell();
+                EXPECT_EQ(Read(file), now);
+                ASSERT_EQ(cleanup.kept.size(), 1u);
+                EXPECT_EQ(fs::path(cleanup.kept[0].copy), kept);
             }
-            ++failedRows;
-            EXPECT_NE(outcome.summary.find("文件在改写期间被改动"), std::string::npos) << outcome.summary;
-            if (moment.look == 1) {
-                // Nothing of the rewrite went in: the file is the old one with the other's write.
-                EXPECT_FALSE(fs::exists(kept));
-                continue;
-            }
-            EXPECT_TRUE(fs::exists(kept)) << "the old bytes are kept beside the file";
-            if (!fs::exists(kept))
-                continue;
-            EXPECT_EQ(Read(kept), oldText);
-            EXPECT_NE(outcome.summary.find("a（改写前）.txt"), std::string::npos) << outcome.summary;
-            // No later start restores anything over the other program's bytes; every one names the copy.
-            RecordingHosts hosts;
-            const platform::LeftoverCleanup cleanup = RemoveLeftoversAndTell();
-            EXPECT_EQ(Read(file), now);
-            ASSERT_EQ(cleanup.kept.size(), 1u);
-            EXPECT_EQ(fs::path(cleanup.kept[0].copy), kept);
-        }
     std::printf("%d moments: %d rows ×, %d with the other program's bytes lost, %d √ without their change\n",
                 rounds, failedRows, lost, changesMissing);
+}
+
+// A second program writing 25 bytes at a random place of a file with two names, at a random moment
+// of its write in place: ahead of, inside and behind the part being written. It opens the file,
+// writes and closes it, as a program saving a record would. Three ways: nothing else has the file
+// open (the rewrite can lease it), a third program holds it open for reading (no lease: the bytes
+// are compared before each piece is written), and the latter through a FUSE mount. Where the
+// rewrite held its lease, the writer's bytes are in the file afterwards whatever the rewrite says;
+// without one, a write landing between a piece's comparison and its write is lost (counted and
+// shown). Always: a done rewrite's change is in the file, and a failed one whose change went in
+// partly keeps the old bytes beside the file.
+namespace racing {
+
+// What the moments of one round are measured against: when the write in place began and ended.
+std::atomic<std::int64_t> gInPlaceBegan{0};
+std::atomic<std::int64_t> gInPlaceEnded{0};
+int gGoFd = -1;  // told when the write in place begins
+
+std::int64_t NowNs()
+{
+    struct timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+void GiveTheGo()
+{
+    if (gGoFd < 0)
+        return;
+    char byte = 1;
+    [[maybe_unused]] const ssize_t told = ::write(gGoFd, &byte, 1);
+    gGoFd = -1;
+}
+
+void TimeTheWriteInPlace(RewriteStep step)
+{
+    if (step == RewriteStep::OriginalKept) {
+        gInPlaceBegan = NowNs();
+        GiveTheGo();
+    } else if (step == RewriteStep::InPlaceCut || step == RewriteStep::Placed) {
+        if (gInPlaceEnded == 0)
+            gInPlaceEnded = NowNs();
+    }
+}
+
+// A process that waits for the go, sleeps `delayNs`, then opens `path`, writes kTheirs at `offset`
+// and closes it; it notes in `wroteAt` when its write returned.
+pid_t StartWriter(const std::string& path, std::uint64_t offset, std::int64_t delayNs, const int go[2],
+                  std::atomic<std::int64_t>* wroteAt)
+{
+    const pid_t writer = ::fork();
+    if (writer != 0)
+        return writer;
+    ::close(go[1]);  // the go's end stays the test's alone: no go gives an end of file
+    const int goFd = go[0];
+    char byte = 0;
+    if (::read(goFd, &byte, 1) != 1)
+        ::_exit(3);  // no write in place began
+    const struct timespec delay = {static_cast<time_t>(delayNs / 1000000000),
+                                   static_cast<long>(delayNs % 1000000000)};
+    ::clock_nanosleep(CLOCK_MONOTONIC, 0, &delay, nullptr);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        ::_exit(1);
+    const bool wrote = ::pwrite(fd, kTheirs.data(), kTheirs.size(), static_cast<off_t>(offset)) ==
+                       static_cast<ssize_t>(kTheirs.size());
+    *wroteAt = NowNs();
+    ::_exit(wrote && ::close(fd) == 0 ? 0 : 2);
+}
+
+// What one rewrite of the whole file to `newText` came to: the row's √ (error 0) or × and why.
+struct Outcome {
+    int error = 0;
+    RewriteProblem problem = RewriteProblem::None;
+    std::string keptVisibly;
+};
+
+Outcome Rewrite(const fs::path& file, const std::string& newText)
+{
+    SafeRewrite rewrite(file.string(), SafeRewrite::NewFileAt::FirstWrite);
+    std::string old;
+    if (!rewrite.ReadOriginal(old) || !rewrite.Append(newText) || !rewrite.Commit())
+        return {rewrite.error() ? rewrite.error() : EIO, rewrite.problem(), rewrite.oldBytesKeptVisibly()};
+    return {};
+}
+
+// Whether a file in `folder` can be leased for writing (the file system keeps leases, and this
+// process may take one).
+bool WriteLeasesIn(const fs::path& folder)
+{
+    const fs::path probe = folder / "lease-probe";
+    Write(probe, "x");
+    const int fd = ::open(probe.c_str(), O_RDWR | O_CLOEXEC);
+    const bool leased = fd >= 0 && ::fcntl(fd, F_SETLEASE, F_WRLCK) == 0;
+    if (leased)
+        ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    if (fd >= 0)
+        ::close(fd);
+    fs::remove(probe);
+    return leased;
+}
+
+struct Tally {
+    int rounds = 0, failed = 0, lost = 0, changesMissing = 0, wroteDuring = 0, stoppedBefore = 0;
+};
+
+}  // namespace racing
+
+TEST(OtherWriter, WritingAtRandomPlacesAndMomentsOfAWriteInPlaceLosesNoByte)
+{
+    using namespace racing;
+    enum class Way { Leasable, HeldOpenForReading, ThroughAFuseMount };
+    struct Case {
+        const char* what;
+        Way way;
+        int rounds;
+    };
+    const Case cases[] = {
+        {"nothing else has the file open", Way::Leasable, 100},
+        {"a third program holds it open for reading", Way::HeldOpenForReading, 60},
+        {"through a FUSE mount", Way::ThroughAFuseMount, 30},
+    };
+    std::string oldText;
+    for (int i = 0; oldText.size() < (5u << 20) / 2; ++i)
+        oldText += "line " + std::to_string(i) + " old\r\n";
+    std::string newText = oldText;
+    for (std::size_t at = 0; (at = newText.find("old", at)) != std::string::npos; at += 3)
+        newText.replace(at, 3, "new");
+    const unsigned seed = std::random_device{}();
+    std::mt19937_64 random(seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    // Written by the writers, read here: a page both processes share.
+    void* shared = ::mmap(nullptr, sizeof(std::atomic<std::int64_t>), PROT_READ | PROT_WRITE,
+                          MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(shared, MAP_FAILED);
+    auto* wroteAt = new (shared) std::atomic<std::int64_t>(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const ScopedStateFolder state(dir / "state");
+        platform::EndWorkFileJournal();  // the next one is made in this state folder
+        fs::create_directory(dir / "files");
+        std::optional<FuseBindMount> mount;
+        fs::path runFolder = dir / "files";
+        if (c.way == Way::ThroughAFuseMount) {
+            mount.emplace(dir / "files", dir / "mount");
+            if (!mount->ready()) {
+                std::printf("%s: skipped (%s)\n", c.what, mount->WhyNot().c_str());
+                continue;
+            }
+            runFolder = dir / "mount";
+        }
+        const bool leased = c.way == Way::Leasable && WriteLeasesIn(runFolder);
+        const fs::path file = runFolder / "a.txt";
+        const fs::path kept = runFolder / "a（改写前）.txt";
+        // How long a write in place of this file takes here, without a writer.
+        std::int64_t span = 0;
+        for (int i = 0; i < 3; ++i) {
+            Write(file, oldText);
+            fs::remove(runFolder / "b.txt");
+            fs::create_hard_link(file, runFolder / "b.txt");
+            gInPlaceBegan = gInPlaceEnded = 0;
+            gGoFd = -1;
+            SetRewriteStepHook(TimeTheWriteInPlace);
+            ASSERT_EQ(Rewrite(file, newText).error, 0);
+            SetRewriteStepHook(nullptr);
+            span = std::max<std::int64_t>(span, gInPlaceEnded - gInPlaceBegan);
+        }
+        Tally tally;
+        for (int round = 0; round < c.rounds; ++round) {
+            Write(file, oldText);
+            fs::remove(runFolder / "b.txt");
+            fs::remove(kept);
+            fs::create_hard_link(file, runFolder / "b.txt");
+            const pid_t reader = c.way != Way::Leasable ? StartReader(file.string()) : 0;
+            ASSERT_GE(reader, 0);
+            const std::uint64_t offset = random() % (oldText.size() - kTheirs.size());
+            const std::int64_t delay =
+                static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(span + 1));
+            int go[2];
+            ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+            *wroteAt = 0;
+            gInPlaceBegan = gInPlaceEnded = 0;
+            const pid_t writer = StartWriter(file.string(), offset, delay, go, wroteAt);
+            ASSERT_GT(writer, 0);
+            ::close(go[0]);
+            gGoFd = go[1];
+            SetRewriteStepHook(TimeTheWriteInPlace);
+            const Outcome outcome = Rewrite(file, newText);
+            SetRewriteStepHook(nullptr);
+            // A rewrite that stopped before its write in place (a file system that shows other
+            // times a moment after a write) lets the writer write now.
+            tally.stoppedBefore += gGoFd >= 0 ? 1 : 0;
+            GiveTheGo();
+            ::close(go[1]);
+            int status = 0;
+            const bool waited = ::waitpid(writer, &status, 0) == writer;
+            if (reader > 0) {
+                ::kill(reader, SIGKILL);
+                ::waitpid(reader, nullptr, 0);
+            }
+            ASSERT_TRUE(waited && WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer wrote";
+            const std::int64_t ended = gInPlaceEnded != 0 ? gInPlaceEnded.load() : NowNs();
+            tally.wroteDuring += *wroteAt < ended ? 1 : 0;
+            ++tally.rounds;
+            SCOPED_TRACE(testing::Message()
+                         << "round " << round << ", offset " << offset << ", delay " << delay);
+            const std::string now = Read(file);
+            ASSERT_EQ(Read(runFolder / "b.txt"), now) << "both names see one file";
+            const bool theirsThere =
+                now.size() >= offset + kTheirs.size() && now.compare(offset, kTheirs.size(), kTheirs) == 0;
+            EXPECT_TRUE(theirsThere || !leased)
+                << "the other program's bytes are lost: the file holds " << now.substr(offset, kTheirs.size())
+                << " there; the rewrite's error " << outcome.error;
+            tally.lost += theirsThere ? 0 : 1;
+            if (outcome.error == 0) {
+                std::string ours = now;
+                if (theirsThere)
+                    ours.replace(offset, kTheirs.size(), newText.substr(offset, kTheirs.size()));
+                EXPECT_TRUE(ours == newText) << "a √ row's change is in the file";
+                tally.changesMissing += ours == newText ? 0 : 1;
+                EXPECT_FALSE(fs::exists(kept));
+                continue;
+            }
+            ++tally.failed;
+            EXPECT_EQ(outcome.problem, RewriteProblem::ChangedMeanwhile) << "errno " << outcome.error;
+            EXPECT_EQ(outcome.keptVisibly.empty(), !fs::exists(kept));
+            if (fs::exists(kept)) {
+                EXPECT_EQ(Read(kept), oldText);
+            } else {
+                std::string before = oldText;
+                before.replace(offset, kTheirs.size(), kTheirs);
+                EXPECT_TRUE(now == before) << "without a kept copy the file is the old one with the write";
+            }
+        }
+        std::printf(
+            "%s%s: %d rounds (write in place about %.1f ms), %d writes landed before the rewrite ended: "
+            "%d rewrites failed (%d before writing in place), %d with the other program's bytes lost, "
+            "%d done without their change\n",
+            c.what, leased ? ", leased" : "", tally.rounds, static_cast<double>(span) / 1e6,
+            tally.wroteDuring, tally.failed, tally.stoppedBefore, tally.lost, tally.changesMissing);
+    }
+    ::munmap(wroteAt, sizeof(std::atomic<std::int64_t>));
 }
 
 // Two copies of the program insert a line of their own at the start of the same files: files with

@@ -46,6 +46,17 @@ std::vector<std::string> WorkFilesIn(const fs::path& folder)
     return names;
 }
 
+// A file's inode, size and times, as one text to compare.
+std::string StatusOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "missing";
+    return std::to_string(st.st_ino) + " " + std::to_string(st.st_size) + " " +
+           std::to_string(st.st_mtim.tv_sec) + "." + std::to_string(st.st_mtim.tv_nsec) + " " +
+           std::to_string(st.st_ctim.tv_sec) + "." + std::to_string(st.st_ctim.tv_nsec);
+}
+
 void RunOn(const fs::path& folder, const std::vector<std::string>& names, const BatchRequest& request)
 {
     RecordingHosts hosts;
@@ -204,7 +215,8 @@ TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
             }
             if (where == Where::OtherBoot)
                 ClaimAnotherBoot(ScopedStateFolder::Journals(dir / "state"));
-            const std::string halfWay = Read(dir / "files" / "big.txt");
+            // Looked at, not read: an opening would wait on the write lease A holds while it stands.
+            const std::string halfWay = StatusOf(dir / "files" / "big.txt");
             const std::vector<std::string> workFiles = WorkFilesIn(dir / "files");
             ASSERT_FALSE(workFiles.empty());
 
@@ -212,7 +224,7 @@ TEST(SecondCopy, LeavesTheFilesOfACopyThatStillRunsAlone)
             const Started b = StartProgram();
             EXPECT_EQ(b.cleanup.journals, 0);
             EXPECT_TRUE(b.messages.empty());
-            EXPECT_EQ(Read(dir / "files" / "big.txt"), halfWay);
+            EXPECT_EQ(StatusOf(dir / "files" / "big.txt"), halfWay);
             EXPECT_EQ(WorkFilesIn(dir / "files"), workFiles);
 
             const int status = copyA.End(end);

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,9 @@ inline void Write(const std::filesystem::path& path, const std::string& bytes)
 inline std::string Read(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream bytes;  // whole buffers at a time: a test reads files of megabytes
+    bytes << in.rdbuf();
+    return std::move(bytes).str();
 }
 
 // Every item below root: relative path -> content ("<folder>" for folders).
