@@ -70,6 +70,7 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Unfolding a folder reads it again: what was made or removed meanwhile shows.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        AsFolderTreeItem(item)->NoteExpanded(true);
         if (selecting_)
             return;
         int error = 0;
@@ -77,6 +78,8 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         if (error != 0)
             ShowProblem("不能读取此文件夹："_t + FolderDialogFailureReason(error));
     });
+    connect(tree, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* item) { AsFolderTreeItem(item)->NoteExpanded(false); });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
         ClearProblem();
         ShowSelectedPath();
@@ -152,11 +155,12 @@ FolderTreeItem* FolderDialog::CurrentFolder() const
 void FolderDialog::AddPlaces()
 {
     for (const FolderPlace& place : FolderDialogPlaces()) {
-        auto* item =
-            new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath), true);
-        item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
+        // A place's own picture, else the dialog's one folder icon.
+        auto* item = new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath),
+                                        true, place.icon.isNull() ? &reader_.FolderIcon() : nullptr);
         if (!place.icon.isNull())
             item->setIcon(0, place.icon);
+        item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
         item->setToolTip(0, item->ShownPath());
         Tree()->addTopLevelItem(item);
     }
@@ -171,8 +175,8 @@ void FolderDialog::SetListFolder(const std::string& fsFolder)
     const QString name = fsFolder == "/" ? shown : shown.section(QLatin1Char('/'), -1);
     auto* item =
         new FolderTreeItem(QStringLiteral("列表文件夹 (") + name + QLatin1Char(')'), fsFolder, shown, true);
-    item->setData(0, Qt::UserRole, static_cast<int>(FolderPlace::Kind::ListFolder));
     item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    item->setData(0, Qt::UserRole, static_cast<int>(FolderPlace::Kind::ListFolder));
     item->setToolTip(0, shown);
     // After the home folder, before 我的电脑.
     int at = Tree()->topLevelItemCount();
@@ -245,20 +249,33 @@ void FolderDialog::KeepSelectionWhile(const std::function<void()>& reread)
     // nearest folder above it.
     const FolderTreeItem* now = Current();
     if (!at.empty() && (!now || now->FsPath() != at))
-        SelectFsPath(at);
+        SelectPath(at);
 }
 
 FolderTreeItem* FolderDialog::ChildNamed(FolderTreeItem* folder, const std::string& name)
 {
+    const bool readBefore = folder->Filled();
     reader_.Fill(folder);
-    const std::string fsPath = JoinFsPath(folder->FsPath(), name);
-    for (int i = 0; i < folder->childCount(); ++i)
-        if (AsFolderTreeItem(folder->child(i))->FsPath() == fsPath)
-            return AsFolderTreeItem(folder->child(i));
-    return nullptr;
+    FolderTreeItem* child = folder->ChildNamed(name);
+    // Made since the folder was read, or a hidden one revealed since: the folder is read again.
+    struct stat info {};
+    if (!child && readBefore && reader_.Lists(folder->FsPath(), name) &&
+        ::lstat(JoinFsPath(folder->FsPath(), name).c_str(), &info) == 0) {
+        reader_.Reread(folder);
+        child = folder->ChildNamed(name);
+    }
+    return child;
 }
 
 void FolderDialog::SelectFsPath(const std::string& fsPath)
+{
+    // Where a caller asks the dialog to go shows, hidden or not (a remembered folder may lie in
+    // a hidden one).
+    reader_.Reveal(fsPath);
+    SelectPath(fsPath);
+}
+
+void FolderDialog::SelectPath(const std::string& fsPath)
 {
     // The place nearest to the path: the one that covers most of it ("/" covers nothing).
     FolderTreeItem* item = nullptr;
