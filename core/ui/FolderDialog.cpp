@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -107,7 +108,13 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
     AddPlaces();
 }
 
-FolderDialog::~FolderDialog() = default;
+FolderDialog::~FolderDialog()
+{
+    // The items of a big folder (100,000 of them) go back to the system as the dialog closes, not
+    // kept by the allocator until the program ends.
+    Tree()->clear();
+    ::malloc_trim(0);
+}
 
 void FolderDialog::WireFolderCommands()
 {
@@ -175,8 +182,8 @@ void FolderDialog::SetListFolder(const std::string& fsFolder)
     const QString name = fsFolder == "/" ? shown : shown.section(QLatin1Char('/'), -1);
     auto* item =
         new FolderTreeItem(QStringLiteral("列表文件夹 (") + name + QLatin1Char(')'), fsFolder, shown, true);
-    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
     item->setData(0, Qt::UserRole, static_cast<int>(FolderPlace::Kind::ListFolder));
+    item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
     item->setToolTip(0, shown);
     // After the home folder, before 我的电脑.
     int at = Tree()->topLevelItemCount();

@@ -117,7 +117,7 @@ QString JoinShown(const QString& parent, const QString& caption)
 }
 
 // `item` and the items below it that were unfolded, each before those below it.
-void CollectExpanded(FolderTreeItem* item, std::vector<FolderTreeItem*>& expanded)
+void CollectExpanded(FolderTreeItem* item, std::vector<QTreeWidgetItem*>& expanded)
 {
     if (item->WasExpanded())
         expanded.push_back(item);
@@ -149,7 +149,9 @@ bool KeepsOrder(const QTreeWidgetItem* folder, const std::vector<FolderTreeItem*
 void LayDownAnew(QTreeWidgetItem* folder, const std::vector<FolderTreeItem*>& wanted,
                  const std::unordered_set<const QTreeWidgetItem*>& gone)
 {
-    std::vector<FolderTreeItem*> expanded;
+    std::vector<QTreeWidgetItem*> expanded;
+    if (folder->isExpanded())
+        expanded.push_back(folder);  // a view may fold an item whose items all went
     for (int i = 0; i < folder->childCount(); ++i)
         if (!gone.contains(folder->child(i)))
             CollectExpanded(AsFolderTreeItem(folder->child(i)), expanded);
@@ -159,7 +161,7 @@ void LayDownAnew(QTreeWidgetItem* folder, const std::vector<FolderTreeItem*>& wa
             delete item;
     folder->addChildren(QList<QTreeWidgetItem*>(wanted.begin(), wanted.end()));
     const QSignalBlocker quiet(folder->treeWidget());
-    for (FolderTreeItem* item : expanded)
+    for (QTreeWidgetItem* item : expanded)
         item->setExpanded(true);
 }
 
