@@ -33,8 +33,9 @@ def main():
     parser.add_argument("--count", type=int, default=100_000)
     a = parser.parse_args()
     ours = lambda name: os.path.join(a.bench_dir, "bench_" + name)
-    folders = os.path.join(a.work_dir, "folders")
-    files = os.path.join(a.work_dir, "files")
+    work = os.path.abspath(a.work_dir)  # the tree goes to a whole path
+    folders = os.path.join(work, "folders")
+    files = os.path.join(work, "files")
     say(f"fixtures: {a.count:,} folders and {a.count:,} files under {a.work_dir}")
     run([ours("folder_dialog"), "folders", folders, str(a.count)])
     run([ours("road_fixtures"), "list", files, str(a.count)])
@@ -58,7 +59,7 @@ def main():
         t.setdefault("list_ms", []).append(values["seconds"] * 1000)
         t.setdefault("list_growth_mb", []).append((values["peak_kb"] - values["before_kb"]) / 1024)
 
-    side("tree", folders)()  # both read a warm folder
+    run(["find", folders, files, "-maxdepth", "1", "-printf", "%y"])  # every side reads warm folders
     for r in range(1, a.rounds + 1):
         say(f"round {r} of {a.rounds}")
         for sides in ([side("dialog", folders), side("tree", folders)], [side("files", files), list_side]):
@@ -71,8 +72,12 @@ def main():
     growth = lambda s: [(p - b) / 1024 for p, b in zip(t[f"{s}_peak_kb"], t[f"{s}_rss_before_kb"])]
     kept = lambda s: [(c - b) / 1024 for c, b in zip(t[f"{s}_rss_closed_kb"], t[f"{s}_rss_before_kb"])]
     table = Table()
-    for step, what in (("open", "open on the big folder's folder"), ("unfold", f"unfold a folder of {n} folders"),
-                       ("select", "select its last child"), ("f5", "F5, nothing changed"),
+    # Opening builds the dialog's window, where the tree's side builds its roots in a bare tree
+    # widget: shown, with no goal.
+    table.add("folder dialog: opened on the big folder's folder (window built)", t["dialog_open_ms"],
+              "directory tree, roots built", t["tree_open_ms"], None, "ms")
+    for step, what in (("unfold", f"unfold a folder of {n} folders"), ("select", "select its last child"),
+                       ("f5", "F5, nothing changed"),
                        ("preset", "a new dialog on its last child (the tree: to that path)")):
         table.add(f"folder dialog: {what}", t[f"dialog_{step}_ms"], "directory tree", t[f"tree_{step}_ms"],
                   ("ratio", 1.5), "ms")
