@@ -21,14 +21,6 @@ QString ShownPathOf(const std::string& fsPath)
     return fsPath == "/" ? QStringLiteral("/") : FsPathTextInFolders(fsPath).toQString();
 }
 
-// Whether `fsPath` is `folder` or lies below it.
-bool IsAtOrBelow(const std::string& fsPath, const std::string& folder)
-{
-    if (folder == "/")
-        return fsPath.starts_with("/");
-    return fsPath == folder || (fsPath.starts_with(folder) && fsPath[folder.size()] == '/');
-}
-
 }  // namespace
 
 FolderDialog::FolderDialog(QWidget* owner, const Text& title, bool includeFiles)
@@ -290,7 +282,7 @@ void FolderDialog::SelectPath(const std::string& fsPath)
     for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
         auto* place = AsFolderTreeItem(Tree()->topLevelItem(i));
         const std::size_t length = place->FsPath() == "/" ? 0 : place->FsPath().size();
-        if (IsAtOrBelow(fsPath, place->FsPath()) && (!item || length > covered)) {
+        if (IsFsPathAtOrBelow(fsPath, place->FsPath()) && (!item || length > covered)) {
             item = place;
             covered = length;
         }
@@ -300,7 +292,7 @@ void FolderDialog::SelectPath(const std::string& fsPath)
     if (!item)
         return;
     selecting_ = true;
-    if (IsAtOrBelow(fsPath, item->FsPath())) {
+    if (IsFsPathAtOrBelow(fsPath, item->FsPath())) {
         std::size_t from = item->FsPath() == "/" ? 1 : item->FsPath().size() + 1;
         while (from < fsPath.size()) {
             std::size_t slash = fsPath.find('/', from);

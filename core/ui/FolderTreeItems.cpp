@@ -66,14 +66,6 @@ bool FollowsToFolder(const std::string& fsPath)
     return ::stat(fsPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-// Whether `fsPath` is `folder` or lies below it.
-bool IsAtOrBelow(const std::string& fsPath, const std::string& folder)
-{
-    if (folder == "/")
-        return fsPath.starts_with("/");
-    return fsPath == folder || (fsPath.starts_with(folder) && fsPath[folder.size()] == '/');
-}
-
 // The folder's items that `lists` lets through, and the folder's naming from all of its names.
 std::vector<Entry> ReadEntries(const std::string& fsFolder, bool includeFiles,
                                const std::function<bool(const std::string&)>& lists, FolderNaming& naming,
@@ -166,6 +158,13 @@ void LayDownAnew(QTreeWidgetItem* folder, const std::vector<FolderTreeItem*>& wa
 }
 
 }  // namespace
+
+bool IsFsPathAtOrBelow(const std::string& fsPath, const std::string& folder)
+{
+    if (folder == "/")
+        return fsPath.starts_with("/");
+    return fsPath == folder || (fsPath.starts_with(folder) && fsPath[folder.size()] == '/');
+}
 
 FolderTreeItem::FolderTreeItem(const QString& caption, std::string fsPath, QString shownPath, bool isFolder,
                                const QIcon* icon)
@@ -273,7 +272,7 @@ bool FolderTreeReader::Lists(const std::string& fsFolder, const std::string& nam
         return true;
     const std::string fsPath = JoinFsPath(fsFolder, name);
     return std::any_of(revealed_.begin(), revealed_.end(),
-                       [&](const std::string& revealed) { return IsAtOrBelow(revealed, fsPath); });
+                       [&](const std::string& revealed) { return IsFsPathAtOrBelow(revealed, fsPath); });
 }
 
 void FolderTreeReader::Fill(FolderTreeItem* folder) const

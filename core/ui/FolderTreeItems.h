@@ -58,6 +58,9 @@ private:
     FolderNaming naming_ = FolderNaming::Utf8;  // how its items' names read, when it was read last
 };
 
+// Whether `fsPath` is `folder` or lies below it (bytes of whole paths).
+bool IsFsPathAtOrBelow(const std::string& fsPath, const std::string& folder);
+
 inline FolderTreeItem* AsFolderTreeItem(QTreeWidgetItem* item)
 {
     return static_cast<FolderTreeItem*>(item);
