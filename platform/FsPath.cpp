@@ -8,9 +8,14 @@
 
 std::string JoinFsPath(const std::string& folder, const std::string& name)
 {
-    if (!folder.empty() && folder.back() == '/')
-        return folder + name;
-    return folder + "/" + name;
+    // One allocation: a folder dialog joins 100,000 names at a time.
+    std::string path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    path += name;
+    return path;
 }
 
 std::string FsFolderOf(const std::string& fsPath)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -18,14 +19,6 @@ namespace {
 QString ShownPathOf(const std::string& fsPath)
 {
     return fsPath == "/" ? QStringLiteral("/") : FsPathTextInFolders(fsPath).toQString();
-}
-
-// Whether `fsPath` is `folder` or lies below it.
-bool IsAtOrBelow(const std::string& fsPath, const std::string& folder)
-{
-    if (folder == "/")
-        return fsPath.starts_with("/");
-    return fsPath == folder || (fsPath.starts_with(folder) && fsPath[folder.size()] == '/');
 }
 
 }  // namespace
@@ -70,6 +63,7 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         tree->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Unfolding a folder reads it again: what was made or removed meanwhile shows.
     connect(tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        AsFolderTreeItem(item)->NoteExpanded(true);
         if (selecting_)
             return;
         int error = 0;
@@ -77,6 +71,8 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
         if (error != 0)
             ShowProblem("不能读取此文件夹："_t + FolderDialogFailureReason(error));
     });
+    connect(tree, &QTreeWidget::itemCollapsed, this,
+            [](QTreeWidgetItem* item) { AsFolderTreeItem(item)->NoteExpanded(false); });
     connect(tree, &QTreeWidget::currentItemChanged, this, [this] {
         ClearProblem();
         ShowSelectedPath();
@@ -107,7 +103,13 @@ FolderDialog::FolderDialog(QWidget* owner, const Text& title, Choice choice)
     AddPlaces();
 }
 
-FolderDialog::~FolderDialog() = default;
+FolderDialog::~FolderDialog()
+{
+    // The items of a big folder (100,000 of them) go back to the system as the dialog closes, not
+    // kept by the allocator until the program ends.
+    Tree()->clear();
+    ::malloc_trim(0);
+}
 
 void FolderDialog::WireFolderCommands()
 {
@@ -155,11 +157,12 @@ FolderTreeItem* FolderDialog::CurrentFolder() const
 void FolderDialog::AddPlaces()
 {
     for (const FolderPlace& place : FolderDialogPlaces()) {
-        auto* item =
-            new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath), true);
-        item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
+        // A place's own picture, else the dialog's one folder icon.
+        auto* item = new FolderTreeItem(place.caption.toQString(), place.fsPath, ShownPathOf(place.fsPath),
+                                        true, place.icon.isNull() ? &reader_.FolderIcon() : nullptr);
         if (!place.icon.isNull())
             item->setIcon(0, place.icon);
+        item->setData(0, Qt::UserRole, static_cast<int>(place.kind));
         item->setToolTip(0, item->ShownPath());
         Tree()->addTopLevelItem(item);
     }
@@ -248,20 +251,33 @@ void FolderDialog::KeepSelectionWhile(const std::function<void()>& reread)
     // nearest folder above it.
     const FolderTreeItem* now = Current();
     if (!at.empty() && (!now || now->FsPath() != at))
-        SelectFsPath(at);
+        SelectPath(at);
 }
 
 FolderTreeItem* FolderDialog::ChildNamed(FolderTreeItem* folder, const std::string& name)
 {
+    const bool readBefore = folder->Filled();
     reader_.Fill(folder);
-    const std::string fsPath = JoinFsPath(folder->FsPath(), name);
-    for (int i = 0; i < folder->childCount(); ++i)
-        if (AsFolderTreeItem(folder->child(i))->FsPath() == fsPath)
-            return AsFolderTreeItem(folder->child(i));
-    return nullptr;
+    FolderTreeItem* child = folder->ChildNamed(name);
+    // Made since the folder was read, or a hidden one revealed since: the folder is read again.
+    struct stat info {};
+    if (!child && readBefore && reader_.Lists(folder->FsPath(), name) &&
+        ::lstat(JoinFsPath(folder->FsPath(), name).c_str(), &info) == 0) {
+        reader_.Reread(folder);
+        child = folder->ChildNamed(name);
+    }
+    return child;
 }
 
 void FolderDialog::SelectFsPath(const std::string& fsPath)
+{
+    // Where a caller asks the dialog to go shows, hidden or not (a remembered folder may lie in
+    // a hidden one).
+    reader_.Reveal(fsPath);
+    SelectPath(fsPath);
+}
+
+void FolderDialog::SelectPath(const std::string& fsPath)
 {
     // The place nearest to the path: the one that covers most of it ("/" covers nothing).
     FolderTreeItem* item = nullptr;
@@ -269,7 +285,7 @@ void FolderDialog::SelectFsPath(const std::string& fsPath)
     for (int i = 0; i < Tree()->topLevelItemCount(); ++i) {
         auto* place = AsFolderTreeItem(Tree()->topLevelItem(i));
         const std::size_t length = place->FsPath() == "/" ? 0 : place->FsPath().size();
-        if (IsAtOrBelow(fsPath, place->FsPath()) && (!item || length > covered)) {
+        if (IsFsPathAtOrBelow(fsPath, place->FsPath()) && (!item || length > covered)) {
             item = place;
             covered = length;
         }
@@ -279,7 +295,7 @@ void FolderDialog::SelectFsPath(const std::string& fsPath)
     if (!item)
         return;
     selecting_ = true;
-    if (IsAtOrBelow(fsPath, item->FsPath())) {
+    if (IsFsPathAtOrBelow(fsPath, item->FsPath())) {
         std::size_t from = item->FsPath() == "/" ? 1 : item->FsPath().size() + 1;
         while (from < fsPath.size()) {
             std::size_t slash = fsPath.find('/', from);

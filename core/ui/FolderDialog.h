@@ -53,7 +53,8 @@ public:
 
     // Opens the folders on the way to the item (its bytes) below the place nearest to it, and
     // selects it; the nearest folder above it that exists when it does not. An empty path selects
-    // the list's folder, else the home folder.
+    // the list's folder, else the home folder. The item and the folders on its way show also
+    // where they are hidden and hidden items are not shown.
     void SelectFsPath(const std::string& fsPath);
     // A new file's name: the 文件名 box of a save dialog holds it, below the selected folder
     // (another dialog shows it with the folder's path).
@@ -81,6 +82,8 @@ private:
     void AddPlaces();
     FolderTreeItem* DefaultPlace() const;
     FolderTreeItem* ChildNamed(FolderTreeItem* folder, const std::string& name);
+    // SelectFsPath without revealing: a hidden item that is not revealed is not found.
+    void SelectPath(const std::string& fsPath);
     void SetShowHidden(bool shown);
     void RereadAll();
     void KeepSelectionWhile(const std::function<void()>& reread);

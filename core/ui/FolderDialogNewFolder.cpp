@@ -63,12 +63,9 @@ void FolderDialog::NameEdited(QTreeWidgetItem* edited)
         namingAgain_ = true;
         return;
     }
-    const QString parentShown = parent->ShownPath();
     namingCaption_ = typed;  // before the caption changes, which reports an edit again
     namingPath_ = renamed;
-    item->Rename(typed, renamed,
-                 parentShown.endsWith(QLatin1Char('/')) ? parentShown + typed
-                                                        : parentShown + QLatin1Char('/') + typed);
+    item->Rename(typed, renamed, QString());
     parent->sortChildren(0, Qt::AscendingOrder);
     Tree()->scrollToItem(item);
     ClearProblem();

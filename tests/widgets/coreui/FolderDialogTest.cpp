@@ -6,6 +6,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/FolderDialog.h"
 #include "core/ui/FolderDialogEnvironment.h"
+#include "core/ui/FolderPicker.h"
 
 #include "support/NoPermissionOverride.h"
 #include "support/ScopedEnvironment.h"
@@ -24,9 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace {
@@ -359,6 +363,47 @@ TEST_F(FolderDialogTest, FoldersMadeOrRemovedMeanwhileShowOnF5AndOnUnfolding)
     }
 }
 
+// F5 on an unfolded folder of many folders, after a few of them changed and after many did: the
+// folder stays unfolded with its items in order, a sub-folder unfolded stays so, the folder selected
+// inside it stays selected, and each folder is listed once.
+TEST_F(FolderDialogTest, F5AfterFewOrManyChangesKeepsWhatWasUnfoldedAndSelected)
+{
+    const std::string big = home_ + "/big";
+    for (int i = 0; i < 300; ++i)
+        fs::create_directories(big + "/folder " + std::to_string(i));
+    const std::string inner = big + "/folder 150/inner";
+    fs::create_directories(inner);
+    FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
+    dialog.SelectFsPath(inner);
+    ShowActive(&dialog);
+    QTreeWidgetItem* folder = Tree(&dialog)->currentItem()->parent()->parent();
+    ASSERT_EQ(AsFolderTreeItem(folder)->FsPath(), big);
+    const struct {
+        const char* what;
+        int made;
+        int removed;
+    } cases[] = {{"a few", 2, 1}, {"many", 200, 100}, {"none", 0, 0}};
+    int next = 1000, gone = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.made; ++i)
+            fs::create_directories(big + "/a" + std::to_string(next++));
+        for (int i = 0; i < c.removed; ++i)
+            fs::remove(big + "/folder " + std::to_string(gone++));
+        QTest::keyClick(&dialog, Qt::Key_F5);
+        QStringList expected;
+        for (const auto& entry : fs::directory_iterator(big))
+            expected << QString::fromStdString(entry.path().filename().string());
+        std::sort(expected.begin(), expected.end(),
+                  [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        EXPECT_EQ(Captions(folder), expected);
+        EXPECT_TRUE(folder->isExpanded());
+        EXPECT_EQ(CurrentFsPath(&dialog), inner);
+        EXPECT_TRUE(Tree(&dialog)->currentItem()->parent()->isExpanded());
+        EXPECT_EQ(Box(&dialog)->text(), FsPathTextInFolders(inner).toQString());
+    }
+}
+
 // A folder that cannot be read says why when it is unfolded.
 TEST_F(FolderDialogTest, AFolderThatCannotBeReadSaysWhyWhenUnfolded)
 {
@@ -411,6 +456,90 @@ TEST_F(FolderDialogTest, HiddenFoldersShowAtTheSwitchAndTheSwitchIsRemembered)
     EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("选择框显示隐藏项"))->isChecked());
 }
 
+// A folder the dialog is asked to select (a remembered one) is selected and in view also where it
+// lies in a hidden folder, or further below one, while hidden items are not shown: the box shows
+// it, Enter takes it, F5 keeps it. The switch stays off and the hidden folders beside it stay
+// hidden.
+TEST_F(FolderDialogTest, APresetInsideAHiddenFolderIsSelectedAndEnterTakesIt)
+{
+    fs::create_directories(home_ + "/.other");
+    fs::create_directories(home_ + "/plain/.inner/x");
+    const struct {
+        const char* what;
+        std::string preset;
+    } cases[] = {
+        {"inside a hidden folder", home_ + "/.隐藏目标"},
+        {"two levels below one", home_ + "/.隐藏/a/b"},
+        {"below a hidden folder of a visible one", home_ + "/plain/.inner/x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(c.preset);
+        FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::Folder);
+        dialog.SelectFsPath(c.preset);
+        ShowActive(&dialog);
+        EXPECT_EQ(CurrentFsPath(&dialog), c.preset);
+        EXPECT_EQ(Box(&dialog)->text(), FsPathTextInFolders(c.preset).toQString());
+        const QRect shown = Tree(&dialog)->visualItemRect(Tree(&dialog)->currentItem());
+        EXPECT_TRUE(Tree(&dialog)->viewport()->rect().contains(shown)) << "the preset is out of view";
+        EXPECT_FALSE(dialog.findChild<QCheckBox*>(QStringLiteral("选择框显示隐藏项"))->isChecked());
+        QTreeWidgetItem* home = TopOf(Tree(&dialog)->currentItem());
+        EXPECT_FALSE(Captions(home).contains(QStringLiteral(".other")))
+            << Captions(home).join(QLatin1Char('|')).toStdString();
+        QTest::keyClick(&dialog, Qt::Key_F5);
+        EXPECT_EQ(CurrentFsPath(&dialog), c.preset) << "F5 keeps it";
+        QTest::keyClick(Box(&dialog), Qt::Key_Return);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(dialog.ChosenFsPath(), c.preset);
+    }
+}
+
+// The folder picker of every caller (the list's 复制到.., a panel's folder box) opens on a folder
+// inside a hidden one with that folder selected, and Enter answers it.
+TEST_F(FolderDialogTest, TheFolderPickerOpensOnAFolderInsideAHiddenOne)
+{
+    const std::string preset = home_ + "/.隐藏目标/sub";
+    fs::create_directories(preset);
+    std::string selected;
+    QString box;
+    WhenModalOpens([&](QWidget* modal) {
+        selected = CurrentFsPath(modal);
+        box = Box(modal)->text();
+        QTest::keyClick(Box(modal), Qt::Key_Return);
+    });
+    EXPECT_EQ(BrowseForFolder(preset, "选择"_t), preset);
+    EXPECT_EQ(selected, preset);
+    EXPECT_EQ(box, FsPathTextInFolders(preset).toQString());
+}
+
+// Every folder of the tree shows the one folder icon, every file the one file icon: a folder of
+// 100,000 items holds two pictures, not one for each.
+TEST_F(FolderDialogTest, EveryItemOfAKindSharesOneIcon)
+{
+    for (const char* name : {"a", "b", "c"}) {
+        fs::create_directories(home_ + "/box/" + name + "/inner");
+        WriteFileBytes(home_ + "/box/" + name + ".txt", "x");
+        WriteFileBytes(home_ + "/box/" + name + "/inner.txt", "x");
+    }
+    FolderDialog dialog(nullptr, "选择"_t, FolderDialog::Choice::FolderOrFile);
+    dialog.SelectFsPath(home_ + "/box/a/inner");
+    ShowActive(&dialog);
+    QTreeWidgetItem* box = Tree(&dialog)->currentItem()->parent()->parent();
+    box->child(1)->setExpanded(true);
+    std::set<qint64> folderIcons, fileIcons;
+    std::function<void(QTreeWidgetItem*)> collect = [&](QTreeWidgetItem* item) {
+        for (int i = 0; i < item->childCount(); ++i) {
+            QTreeWidgetItem* child = item->child(i);
+            ASSERT_FALSE(child->icon(0).isNull());
+            (AsFolderTreeItem(child)->IsFolder() ? folderIcons : fileIcons).insert(child->icon(0).cacheKey());
+            collect(child);
+        }
+    };
+    collect(box);
+    EXPECT_EQ(folderIcons.size(), 1u);
+    EXPECT_EQ(fileIcons.size(), 1u);
+}
+
 // The save dialog proposes the caller's name in 文件名 with the folder selected in the tree;
 // choosing another folder keeps the name, and the file goes into the folder chosen.
 TEST_F(FolderDialogTest, SaveDialogProposesTheNameWithTheFolderInTheTree)
@@ -451,7 +580,8 @@ TEST_F(FolderDialogTest, SaveDialogProposesTheNameWithTheFolderInTheTree)
 }
 
 // ZB_SCREENSHOT_DIR=<folder> keeps pictures of the folder dialog (a preset, a new folder being
-// named, a problem) and of the save dialog, at 960x640.
+// named, a problem, a preset inside a hidden folder, a folder of 100,000 folders) and of the save
+// dialog, at 960x640.
 TEST_F(FolderDialogTest, Screenshots)
 {
     const char* folder = std::getenv("ZB_SCREENSHOT_DIR");
@@ -472,6 +602,31 @@ TEST_F(FolderDialogTest, Screenshots)
         Type(Box(&dialog), QStringLiteral("~/没有"));
         ClickOk(&dialog);
         dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/folder-dialog-problem.png"));
+    }
+    {
+        // A remembered folder inside a hidden one, hidden items not shown.
+        fs::create_directories(home_ + "/.隐藏目标/存档");
+        fs::create_directories(home_ + "/.cache");
+        FolderDialog dialog(nullptr, "选择要将选定的 1 个项目复制到的目录："_t, FolderDialog::Choice::Folder);
+        dialog.SelectFsPath(home_ + "/.隐藏目标/存档");
+        ShowActive(&dialog);
+        dialog.grab().save(QString::fromLocal8Bit(folder) +
+                           QStringLiteral("/folder-dialog-hidden-preset.png"));
+    }
+    {
+        // A folder of 100,000 folders unfolded, its last one selected.
+        const std::string big = home_ + "/十万";
+        fs::create_directories(big);
+        for (int i = 0; i < 100000; ++i)
+            fs::create_directory(big + (i % 2 ? "/文件夹 " : "/folder ") + std::to_string(i));
+        FolderDialog dialog(nullptr, "请选择一个文件夹"_t, FolderDialog::Choice::Folder);
+        dialog.SelectFsPath(big);
+        ShowActive(&dialog);
+        QTreeWidgetItem* folderItem = Tree(&dialog)->currentItem();
+        folderItem->setExpanded(true);
+        dialog.SelectFsPath(AsFolderTreeItem(folderItem->child(folderItem->childCount() - 1))->FsPath());
+        QApplication::processEvents();
+        dialog.grab().save(QString::fromLocal8Bit(folder) + QStringLiteral("/folder-dialog-100000.png"));
     }
     FolderDialog dialog(nullptr, "导出到文件"_t, FolderDialog::Choice::NewFile);
     dialog.SetFileTypes("Win文本|*.txt|Ini配置|*.ini|所有文件|*.*"_t);

@@ -2,7 +2,9 @@
 // dialog and kept as lines, and the record it hands a run.
 #include "PanelTestSupport.h"
 
+#include "core/ui/FolderTreeItems.h"
 #include "panels/ui/ColumnPanel.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/widgets/ModalHelpers.h"
 
@@ -15,6 +17,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -130,4 +136,26 @@ TEST_F(DownloadPanelTest, RecordAsTheControlsShowIt)
     EXPECT_EQ(s.delayMs, 0) << "延迟策略 is off";
     QTest::mouseClick(Control<QCheckBox>("选择框延迟"), Qt::LeftButton);
     EXPECT_EQ(Record().delayMs, 250);
+}
+
+// The folder box's ".." opens the folder dialog on the folder the box names also when it lies in
+// a hidden folder (hidden items not shown): that folder is selected and Enter keeps it.
+TEST_F(DownloadPanelTest, FolderButtonOpensOnAFolderInsideAHiddenOne)
+{
+    ScopedEnvironment env;
+    const std::string home = (dir / "home").string();
+    env.Set("HOME", home);
+    const std::string target = home + "/.隐藏目标/下载";
+    std::filesystem::create_directories(target);
+    auto* box = Control<QLineEdit>("编辑框文件夹");
+    box->setText(QStringLiteral("~/.隐藏目标/下载"));
+    std::string selected;
+    WhenModalOpens([&](QWidget* modal) {
+        QTreeWidgetItem* item = modal->findChild<QTreeWidget*>(QStringLiteral("文件夹树"))->currentItem();
+        selected = item ? AsFolderTreeItem(item)->FsPath() : std::string();
+        QTest::keyClick(modal->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹")), Qt::Key_Return);
+    });
+    QTest::mouseClick(Control<QToolButton>("按钮文件夹"), Qt::LeftButton);
+    EXPECT_EQ(selected, target);
+    EXPECT_EQ(box->text(), QString::fromStdString(target));
 }

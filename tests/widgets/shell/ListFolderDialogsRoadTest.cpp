@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,44 @@ TEST_F(ListFolderDialogsRoad, CopyToAFolderStartsAtTheListsFolder)
     window().Action("按钮复制")->trigger();
     EXPECT_TRUE(start.places.contains(kListPlace)) << start.places.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(start.selected, folder.string());
+}
+
+// A folder typed into 复制's dialog that lies in a hidden folder, hidden items not shown: the file
+// is copied there, and the next copy's dialog starts there, selected and in the box, so that
+// Enter copies there again.
+TEST_F(ListFolderDialogsRoad, ACopysFolderInsideAHiddenOneIsWhereTheNextCopyStarts)
+{
+    LastTargetFolder().clear();
+    const fs::path target = session.dir / "home" / ".隐藏目标";
+    fs::create_directories(target);
+    WriteFileBytes(folder / "b.txt", "b");
+    ASSERT_NO_FATAL_FAILURE(GoTo(folder));
+    auto copy = [&](const char* name, const std::function<void(QWidget*)>& answer) {
+        const int row = RowOf(name);
+        ASSERT_GE(row, 0) << name;
+        view()->selectRow(row);
+        WhenModalOpens(answer);
+        window().Action("按钮复制")->trigger();
+    };
+    auto box = [](QWidget* modal) { return modal->findChild<QLineEdit*>(QStringLiteral("编辑框文件夹")); };
+    copy("a.txt", [&](QWidget* modal) {
+        box(modal)->selectAll();
+        TypeText(box(modal), QStringLiteral("~/.隐藏目标"));
+        QTest::keyClick(box(modal), Qt::Key_Return);
+    });
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(target / "a.txt"); }));
+    copy("b.txt", [&](QWidget* modal) {
+        start.selected =
+            AsFolderTreeItem(modal->findChild<QTreeWidget*>(QStringLiteral("文件夹树"))->currentItem())
+                ->FsPath();
+        start.box = box(modal)->text();
+        QTest::keyClick(box(modal), Qt::Key_Return);
+    });
+    EXPECT_EQ(start.selected, target.string());
+    EXPECT_EQ(start.box, QString::fromStdString(target.string()));
+    EXPECT_TRUE(WaitUntil([&] { return fs::exists(target / "b.txt"); }))
+        << "Enter copies into the hidden folder";
+    EXPECT_FALSE(fs::exists(session.dir / "home" / "b.txt"));
 }
 
 TEST_F(ListFolderDialogsRoad, ExportProposesANameWithTheListsFolderAPlace)
