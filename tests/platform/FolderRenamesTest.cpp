@@ -1,5 +1,6 @@
 #include "platform/FolderRenames.h"
 
+#include "support/Concatenated.h"
 #include "support/FuseBindMount.h"
 #include "support/NamesInEveryEncoding.h"
 #include "support/NoReplaceStandIn.h"
@@ -37,7 +38,7 @@ std::vector<std::string> Picture(const std::filesystem::path& folder)
 void CheckChainWithoutNoReplace(const std::filesystem::path& where)
 {
     constexpr int kChain = 100;  // more than one ring submission holds
-    const auto chainName = [](int k) { return "c" + std::to_string(k); };
+    const auto chainName = [](int k) { return Concatenated("c", std::to_string(k)); };
     for (const CallBatch::Way way : {CallBatch::Way::Ring, CallBatch::Way::SystemCalls}) {
         SCOPED_TRACE(way == CallBatch::Way::Ring ? "ring" : "calls");
         const std::filesystem::path folderPath = where / (way == CallBatch::Way::Ring ? "ring" : "calls");

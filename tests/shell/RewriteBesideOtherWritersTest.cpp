@@ -9,6 +9,7 @@
 #include "platform/rewrite/journal/WorkFileJournal.h"
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/FuseBindMount.h"
 #include "support/OnOneCore.h"
 #include "support/ScopedStateFolder.h"
@@ -713,7 +714,7 @@ TEST(OtherWriter, TwoCopiesOverOneFolderLeaveEveryDoneRowsChange)
         fs::create_directory(dir / "links");
         std::vector<std::string> names;
         for (int i = 0; i < kFiles; ++i) {
-            names.push_back("f" + std::to_string(i) + ".txt");
+            names.push_back(Concatenated("f", std::to_string(i), ".txt"));
             Write(dir / "files" / names.back(), oldText);
             if (i % 3 != 2)
                 fs::create_hard_link(dir / "files" / names.back(), dir / "links" / names.back());

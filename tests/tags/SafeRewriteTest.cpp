@@ -2,6 +2,7 @@
 // the tag code rests on.
 #include "TagTestSupport.h"
 #include "platform/rewrite/SafeRewrite.h"
+#include "support/Concatenated.h"
 #include "support/UnprivilegedUser.h"
 #include "tags/TagEngine.h"
 #include "tags/io/BoundedReader.h"
@@ -78,7 +79,7 @@ TEST(SafeRewrite, KeepsEveryModeForAnOrdinaryUserToo)
     EXPECT_TRUE(AsUnprivilegedUser([&] {
         for (const mode_t mode : {0600u, 0644u, 0666u, 0604u, 02755u, 04750u}) {
             SCOPED_TRACE(mode);
-            const fs::path file = dir / ("a" + std::to_string(mode) + ".mp3");
+            const fs::path file = dir / Concatenated("a", std::to_string(mode), ".mp3");
             WriteFileBytes(file, "old");
             ASSERT_EQ(::chmod(file.c_str(), mode), 0);
             SafeRewrite rewrite(FsPathOf(file));
@@ -104,7 +105,7 @@ TEST(SafeRewrite, KeepsTheGroupInAFolderThatHandsDownAnother)
     const auto rewriteAll = [](const fs::path& folder, uid_t user, gid_t group) {
         for (const mode_t mode : {0644u, 0600u, 0640u, 0664u, 0666u}) {
             SCOPED_TRACE(mode);
-            const fs::path file = folder / ("a" + std::to_string(mode) + ".mp3");
+            const fs::path file = folder / Concatenated("a", std::to_string(mode), ".mp3");
             WriteFileBytes(file, "old");
             ASSERT_EQ(::chmod(file.c_str(), mode), 0);
             ASSERT_EQ(::chown(file.c_str(), user, group), 0);

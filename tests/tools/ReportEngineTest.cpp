@@ -1,3 +1,4 @@
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 #include "tools/report/ReportFormula.h"
 #include "tools/report/ReportPages.h"
@@ -57,8 +58,8 @@ ReportSource ListOf(int rows)
     ReportSource source;
     source.columns = {{"名称"_t, 120, 0}, {"大小"_t, 60, 1}, {"类型"_t, 60, 0}};
     for (int i = 1; i <= rows; ++i)
-        source.rows.push_back(
-            {Text::FromBytes("f" + std::to_string(i)), Text::FromBytes(std::to_string(i)), Text("t")});
+        source.rows.push_back({Text::FromBytes(Concatenated("f", std::to_string(i))),
+                               Text::FromBytes(std::to_string(i)), Text("t")});
     return source;
 }
 

@@ -8,6 +8,7 @@
 #include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
@@ -348,7 +349,7 @@ TEST_F(SplitOperationRunTest, AStopCompletesEveryRowWhoseJobRanAndClearsTheOther
 {
     std::vector<std::string> names;
     for (int i = 0; i < 300; ++i) {
-        names.push_back("f" + std::to_string(i) + ".txt");
+        names.push_back(Concatenated("f", std::to_string(i), ".txt"));
         Write(dir / names.back(), "f");
     }
     AddRows(list, dir.path(), names);
@@ -388,7 +389,7 @@ TEST_F(SplitOperationRunTest, JobsServeRowAfterRowAndEachRowIsPerformedOnce)
 {
     std::vector<std::string> names;
     for (int i = 0; i < 700; ++i) {
-        names.push_back("r" + std::to_string(i) + ".txt");
+        names.push_back(Concatenated("r", std::to_string(i), ".txt"));
         Write(dir / names.back(), "r");
     }
     for (const auto& [workers, readsCells] : {std::pair{1, false}, {3, false}, {3, true}}) {

@@ -6,6 +6,7 @@
 #include "batch/undo/TimeUndoList.h"
 #include "batch/undo/UndoEngine.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/NoPermissionOverride.h"
 #include "support/OnOneCore.h"
@@ -84,7 +85,7 @@ protected:
     {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
-            names.push_back("f" + std::to_string(i) + ".txt");
+            names.push_back(Concatenated("f", std::to_string(i), ".txt"));
             Write(dir / names.back(), "f");
             AgeFile(dir / names.back(), 0644);
         }

@@ -6,6 +6,7 @@
 #include "core/config/ConfigStore.h"
 #include "naming/store/PlaceholderPersistence.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/Mp3Files.h"
 #include "support/TempDir.h"
@@ -129,7 +130,7 @@ protected:
     {
         std::vector<std::string> names;
         for (int i = 0; i < count; ++i) {
-            names.push_back("f" + std::to_string(100 + i) + ".mp3");
+            names.push_back(Concatenated("f", std::to_string(100 + i), ".mp3"));
             Write(dir / names.back(), Mp3WithId3v1("old"));
         }
         return names;

@@ -5,6 +5,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "core/text/TextDecoders.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/OnOneCore.h"
 #include "support/TempDir.h"
@@ -394,8 +395,8 @@ TEST(TextContentRowsOfOneFile, EndAsIfDoneOneAfterTheOther)
         MemoryFileList list;
         std::vector<std::string> rows;
         for (int pair = 0; pair < 20; ++pair) {
-            const std::string a = "f" + std::to_string(2 * pair) + ".txt";
-            const std::string b = "f" + std::to_string(2 * pair + 1) + ".txt";
+            const std::string a = Concatenated("f", std::to_string(2 * pair), ".txt");
+            const std::string b = Concatenated("f", std::to_string(2 * pair + 1), ".txt");
             Write(dir / a, "x");
             Write(dir / b, "x");
             rows.insert(rows.end(), {a, b, a, b});
@@ -420,7 +421,7 @@ TEST(TextContentRowsOfOneFile, EndAsIfDoneOneAfterTheOther)
         for (int row = 0; row < list.RowCount(); ++row)
             EXPECT_EQ(list.CellText(row, kColumnPreview), "√"_t) << rows[static_cast<std::size_t>(row)];
         for (int i = 0; i < 40; ++i)
-            EXPECT_EQ(Read(dir / ("f" + std::to_string(i) + ".txt")), "x++") << i;
+            EXPECT_EQ(Read(dir / Concatenated("f", std::to_string(i), ".txt")), "x++") << i;
         EXPECT_EQ(Read(dir / "h.txt"), "x+++");
         EXPECT_EQ(fs::hard_link_count(dir / "h2.txt"), 2u);
         EXPECT_EQ(Read(dir / "t.txt"), "x++");

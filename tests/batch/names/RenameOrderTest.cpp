@@ -10,6 +10,7 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/RunState.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/FuseBindMount.h"
 #include "support/NoReplaceStandIn.h"
 #include "support/OnOneCore.h"
@@ -213,7 +214,7 @@ TEST(RenameOrder, AStopLeavesListDiskAndUndoRecordAgreeing)
         // Names that are not valid UTF-8 and Chinese names among plain ones: undo gives back bytes.
         std::vector<std::string> names;
         for (int i = 0; i < kFiles; ++i) {
-            std::string name = "n" + std::to_string(i);
+            std::string name = Concatenated("n", std::to_string(i));
             if (i % 50 == 7)
                 name += "\xff\xfe";
             if (i % 50 == 9)
@@ -268,7 +269,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
 {
     std::vector<std::string> names;  // the rows: c11 -> c12 first, then c10 -> c11, ...
     for (int i = 11; i >= 0; --i)
-        names.push_back("c" + std::to_string(i));
+        names.push_back(Concatenated("c", std::to_string(i)));
     names.insert(names.begin() + 4, "stay");  // given no new name
     names.insert(names.begin() + 9, "bad");   // failed before any rename
     for (const bool oneCore : {false, true})
@@ -287,7 +288,7 @@ TEST(RenameOrder, RowsWaitingInASmallRingAreShownInTheirOrder)
             }
             const auto sharedFolder = std::make_shared<const std::string>(S(folder));
             const auto newNameOf = [](const std::string& name) {
-                return "c" + std::to_string(std::stoi(name.substr(1)) + 1);
+                return Concatenated("c", std::to_string(std::stoi(name.substr(1)) + 1));
             };
             const BatchRequest request = NewExtensionRequest(Text("x"));
             UndoRecord undo;

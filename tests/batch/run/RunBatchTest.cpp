@@ -7,6 +7,7 @@
 #include "core/text/Sizes.h"
 #include "naming/rules/RenameEngine.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -105,7 +106,7 @@ TEST_F(RunBatchTest, AClashFailsItsRowKeepsBothFilesAndIsSummarised)
 TEST_F(RunBatchTest, AutomaticPreviewStopsAtItsLimitAndShowsNothing)
 {
     for (int i = 0; i < 30; ++i)
-        list.AddRow(P(dir.path()), Text::FromBytes("n" + std::to_string(i) + ".txt"));
+        list.AddRow(P(dir.path()), Text::FromBytes(Concatenated("n", std::to_string(i), ".txt")));
     BatchRequest request = NewExtensionRequest(Text("md"));
     request.functionPanel.preview20Checked = true;
     RunBatch(hosts.services, request, list, BatchMode::AutoPreview);

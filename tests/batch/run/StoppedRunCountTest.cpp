@@ -6,6 +6,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "core/RunState.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,7 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < kFiles; ++i) {
-            names.push_back("f" + std::to_string(i) + ".txt");
+            names.push_back(Concatenated("f", std::to_string(i), ".txt"));
             Write(dir / names.back(), "an old line\n");
         }
     }

@@ -3,6 +3,7 @@
 #include "core/RunState.h"
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
     RunState& run = hosts.services.Run();
     MemoryFileList list;
     for (int i = 0; i < 200; ++i)
-        list.AddRow(Text("/nowhere"), Text::FromBytes("n" + std::to_string(i) + ".txt"));
+        list.AddRow(Text("/nowhere"), Text::FromBytes(Concatenated("n", std::to_string(i), ".txt")));
     std::mutex mutex;
     std::vector<AutoPreviewResult> delivered;
     AutoPreviewWorker worker(hosts.services, [&](AutoPreviewResult result) {
@@ -111,7 +112,7 @@ TEST(AutoPreviewWorker, OnlyTheNewestRequestIsDelivered)
     });
     std::uint64_t last = 0;
     for (int i = 0; i < 20; ++i) {
-        BatchRequest request = NewExtensionRequest(Text::FromBytes("e" + std::to_string(i)));
+        BatchRequest request = NewExtensionRequest(Text::FromBytes(Concatenated("e", std::to_string(i))));
         request.functionPanel.preview20Checked = false;
         request.functionPanel.previewCount = 0;  // every row
         last = TriggerAutoPreview(worker, true, request, list);

@@ -4,6 +4,7 @@
 #include "batch/undo/UndoHistory.h"
 #include "core/services/Threads.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
@@ -238,7 +239,7 @@ TEST_F(UndoTest, RestoredItemsAreListedInTheOrderOfTheRunInOneInsertion)
 {
     std::vector<std::string> names;
     for (int i = 0; i < 600; ++i) {
-        names.push_back("n" + std::to_string(i) + ".txt");
+        names.push_back(Concatenated("n", std::to_string(i), ".txt"));
         Write(dir / names.back(), "x");
     }
     Execute(NewExtensionRequest(Text("md")), names);

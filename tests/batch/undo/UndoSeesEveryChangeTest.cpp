@@ -14,6 +14,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "batch/undo/WrittenFilesReversal.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/ItemFacts.h"
 #include "support/TempDir.h"
 
@@ -40,7 +41,7 @@ bool RunShell(const std::string& command)
 
 std::string QuotedPath(const fs::path& path)
 {
-    return "'" + path.string() + "'";
+    return Concatenated("'", path.string(), "'");
 }
 
 // Text of `size` bytes: the word "old", then ASCII lines.

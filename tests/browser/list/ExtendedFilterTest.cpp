@@ -4,6 +4,7 @@
 #include "browser/list/FileConditions.h"
 #include "core/files/FolderNaming.h"
 #include "platform/ShellLinkWriter.h"
+#include "support/Concatenated.h"
 #include "support/NamesInEveryEncoding.h"
 #include "support/TempDir.h"
 
@@ -67,7 +68,7 @@ TEST(ExtendedFilter, SizesByDirectionAndUnit)
     };
     int n = 0;
     for (const Case& c : cases) {
-        const std::string path = MakeFile(dir.path(), "f" + std::to_string(n++), c.bytes);
+        const std::string path = MakeFile(dir.path(), Concatenated("f", std::to_string(n++)), c.bytes);
         ExtendedFilterSettings s;
         s.size = {true, c.size, c.unit, c.direction, false};
         EXPECT_EQ(Passes(s, path), c.passes)

@@ -2,6 +2,7 @@
 #include "browser/list/FilterHistory.h"
 #include "browser/list/FilterState.h"
 #include "browser/list/NavigationHistory.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST(FilterHistory, NewestFirstWithoutCaseDuplicatesAndCutTo27)
 
     history.Clear();
     for (int i = 1; i <= 30; ++i)
-        history.Add(Text::FromUtf8("f" + std::to_string(i)));
+        history.Add(Text::FromUtf8(Concatenated("f", std::to_string(i))));
     EXPECT_EQ(history.Texts().size(), 30u);
     history.Add("第31"_t);
     ASSERT_EQ(history.Texts().size(), 27u) << "beyond 30 texts only the newest 27 stay";

@@ -8,6 +8,7 @@
 #include "browser/list/NameSearch.h"
 #include "browser/list/NewListItems.h"
 #include "core/RunState.h"
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,8 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 5; ++i)
-            model.AddFileRow(Text::FromFsName((dir / ("f" + std::to_string(i) + ".txt")).string()), false);
+            model.AddFileRow(Text::FromFsName((dir / Concatenated("f", std::to_string(i), ".txt")).string()),
+                             false);
     }
     TempDir dir;
     FileListModel model;
@@ -72,7 +74,8 @@ TEST_F(ListActionsOnRows, CollectedValuesAreJoinedByCrLfAndEmptyLeadingValuesLea
 TEST_F(ListActionsOnRows, RemovingRowsKeepsTheOthersInOrder)
 {
     for (int i = 5; i < 200; ++i)
-        model.AddFileRow(Text::FromFsName((dir / ("f" + std::to_string(i) + ".txt")).string()), false);
+        model.AddFileRow(Text::FromFsName((dir / Concatenated("f", std::to_string(i), ".txt")).string()),
+                         false);
     model.SetCellText(101, kColumnPreview, Text("kept preview"));
     std::vector<int> many;
     for (int i = 0; i < 200; i += 2)

@@ -12,6 +12,7 @@
 #include "batch/undo/UndoEngine.h"
 #include "browser/list/FileListModel.h"
 #include "support/BatchTestKit.h"
+#include "support/Concatenated.h"
 #include "support/OnOneCore.h"
 #include "support/TempDir.h"
 
@@ -94,7 +95,7 @@ void ExpectEveryRowOfAFileChangedTwiceShowsItAsItIs()
         model.AddFileRow(P(dir / c.rows[0]));
         model.AddFileRow(P(dir / c.rows[1]));
         for (int i = 0; i < 300; ++i) {
-            const fs::path other = dir / ("f" + std::to_string(i) + ".txt");
+            const fs::path other = dir / Concatenated("f", std::to_string(i), ".txt");
             Write(other, "text");
             model.AddFileRow(P(other));
         }

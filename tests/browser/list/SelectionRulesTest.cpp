@@ -39,8 +39,11 @@ std::string Selected(const RowStore& rows, const RowSelection& selection)
 {
     std::string names;
     for (std::size_t row = 0; row < selection.size(); ++row)
-        if (selection[row])
-            names += (names.empty() ? "" : " ") + rows[row].name.ToUtf8();
+        if (selection[row]) {
+            if (!names.empty())
+                names += ' ';
+            names += rows[row].name.ToUtf8();
+        }
     return names;
 }
 

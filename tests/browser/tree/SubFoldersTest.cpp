@@ -1,6 +1,7 @@
 // Reading sub-folders: the "+" test, the folder filters and the order.
 #include "browser/tree/SubFolders.h"
 
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ TEST(SubFolders, HasSubFoldersStopsAtTheFirstFolderHiddenOnesIncluded)
     TempDir dir;
     fs::create_directories(dir / "files");
     for (int i = 0; i < 50; ++i)
-        WriteFileBytes(dir / "files" / ("f" + std::to_string(i)), "x");
+        WriteFileBytes(dir / "files" / Concatenated("f", std::to_string(i)), "x");
     fs::create_directories(dir / "hiddenOnly" / ".secret");
     fs::create_directories(dir / "linked");
     fs::create_directory_symlink(dir / "files", dir / "linked" / "link");

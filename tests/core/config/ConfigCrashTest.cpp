@@ -1,5 +1,6 @@
 // A writer killed at a random moment leaves an ini that is exactly one of the states it wrote.
 #include "ConfigTestSupport.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -18,9 +19,9 @@ const std::string kInitial = "[Init]\r\na=1";
 // The burst of the child: single values of a few sections, each one a new text.
 void WriteStep(ConfigStore& store, int i)
 {
-    store.SetSection(Text::FromBytes("S" + std::to_string(i % 7)));
-    store.SetText(Text::FromBytes("k" + std::to_string(i % 37)),
-                  Text::FromBytes("value " + std::to_string(i)));
+    store.SetSection(Text::FromBytes(Concatenated("S", std::to_string(i % 7))));
+    store.SetText(Text::FromBytes(Concatenated("k", std::to_string(i % 37))),
+                  Text::FromBytes(Concatenated("value ", std::to_string(i))));
 }
 
 // Every text the file may hold: before the first write, and after each write.

@@ -1,5 +1,6 @@
 // Damaged or strange ini files load what they can; no operation crashes or loops on them.
 #include "ConfigTestSupport.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,10 @@ TEST(ConfigRobustness, PlainNamesAlwaysReadBackWhatWasWritten)
     ConfigStore store;
     std::map<std::pair<std::string, std::string>, std::string> model;
     for (int i = 0; i < 3000; ++i) {
-        const std::string section = "S" + std::to_string(std::uniform_int_distribution<int>(0, 9)(random));
-        const std::string key = "k" + std::to_string(std::uniform_int_distribution<int>(0, 14)(random));
+        const std::string section =
+            Concatenated("S", std::to_string(std::uniform_int_distribution<int>(0, 9)(random)));
+        const std::string key =
+            Concatenated("k", std::to_string(std::uniform_int_distribution<int>(0, 14)(random)));
         const std::string value = "v=[" + std::to_string(i) + "]";
         if (i % 10 == 9) {
             store.Delete(Text::FromBytes(section), Text::FromBytes(key));

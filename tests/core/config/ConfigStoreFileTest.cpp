@@ -1,6 +1,7 @@
 // The ini file on disk: creation, memory-only mode, the lock against a second instance, failed
 // writes, and writes made from inside a running write (the message box's event loop).
 #include "ConfigTestSupport.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -274,7 +275,7 @@ TEST(ConfigThreads, ReaderNeverSeesHalfAnEdit)
     });
     for (int i = 0; i < 2000; ++i) {
         store.WriteValue(Text("S"), Text("k"), i % 2 ? a : b);
-        store.WriteValue(Text::FromBytes("S" + std::to_string(i % 5)), Text("x"), Text("y"));
+        store.WriteValue(Text::FromBytes(Concatenated("S", std::to_string(i % 5))), Text("x"), Text("y"));
     }
     done = true;
     reader.join();

@@ -2,6 +2,7 @@
 #include "core/config/StoredDateTime.h"
 
 #include "ConfigTestSupport.h"
+#include "support/Concatenated.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST_F(TypedValues, BooleanGetters)
     OpenWith(text);
     store.SetSection(Text("B"));
     for (int i = 0; i < 5; ++i) {
-        const Text key = Text::FromBytes("k" + std::to_string(i));
+        const Text key = Text::FromBytes(Concatenated("k", std::to_string(i)));
         EXPECT_EQ(store.GetBool(key, !cases[i].getBool), cases[i].getBool) << cases[i].stored;
         EXPECT_EQ(store.GetBoolNotFalse(key, !cases[i].getBoolNotFalse), cases[i].getBoolNotFalse)
             << cases[i].stored;

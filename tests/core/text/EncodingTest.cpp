@@ -3,6 +3,7 @@
 #include "core/text/Gzip.h"
 #include "core/text/TextReadingRule.h"
 
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 
 #include "support/TextPrinting.h"
@@ -182,7 +183,7 @@ TEST(TextReadingRule, ASignTheCataloguesNeverHoldIsNoEvidenceForGbk)
                             ReadingSubject::Text),
                   ByteReading::Utf8);
     }
-    EXPECT_EQ(ReadingOf("3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
+    EXPECT_EQ(ReadingOf(Concatenated("3", "楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
     EXPECT_EQ(ReadingOf("Room 3" + std::string("楼"_t.bytes()), ReadingSubject::Text), ByteReading::Open);
 }
 

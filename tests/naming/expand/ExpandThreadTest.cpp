@@ -6,6 +6,7 @@
 //     cmake --build build/tsan --target test_naming_expand
 //     build/tsan/tests/test_naming_expand --gtest_filter='ExpandWhileEditing.*'
 // TSan reports any data race as a failure of the program.
+#include "support/Concatenated.h"
 #include "support/ExpandTestSupport.h"
 
 #include <atomic>
@@ -28,7 +29,7 @@ TEST_F(ExpandWhileEditing, TenThousandRowsWhileDefinitionsComeAndGo)
         int round = 0;
         while (!done.load()) {
             PlaceholderDefinition extra = derived;
-            extra[0] = Text::FromBytes("x" + std::to_string(round % 7));
+            extra[0] = Text::FromBytes(Concatenated("x", std::to_string(round % 7)));
             store.AddDefinition(root_slot::kNumbering, extra);
             store.InsertDefinition(root_slot::kMainName, 1, {Text("m"), Text("2")});
             if (store.DefinitionCount(root_slot::kNumbering) > 6)
@@ -49,8 +50,8 @@ TEST_F(ExpandWhileEditing, TenThousandRowsWhileDefinitionsComeAndGo)
             char expected[16];
             std::snprintf(expected, sizeof expected, "%04d", row);
             ASSERT_EQ(got.bytes().substr(0, got.bytes().find('-', 1) + 5),
-                      "f" + std::to_string(row) + "-" +
-                          std::string(expected).substr(std::string(expected).size() - 4))
+                      Concatenated("f", std::to_string(row), "-",
+                                   std::string(expected).substr(std::string(expected).size() - 4)))
                 << row;
         }
         done = true;

@@ -1,5 +1,7 @@
 #include "tools/regex/RegexTests.h"
 
+#include "support/Concatenated.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -124,7 +126,7 @@ TEST(RegexCopyFormat, ReplacesTokensFromTheHighestGroupDown)
 {
     std::vector<Text> groups;
     for (int g = 1; g <= 10; ++g)
-        groups.push_back(Text::FromBytes("g" + std::to_string(g)));
+        groups.push_back(Text::FromBytes(Concatenated("g", std::to_string(g))));
     struct Case {
         const char* format;
         const char* line;

@@ -1,5 +1,6 @@
 #include "browser/ui/list/ListColumnFitting.h"
 #include "core/text/Dates.h"
+#include "support/Concatenated.h"
 #include "support/TempDir.h"
 #include "support/widgets/ListTestKit.h"
 
@@ -158,7 +159,7 @@ TEST_F(ListLoaderTest, ASecondLoadStopsTheFirstAndOnlyItEnds)
     for (int folder = 0; folder < 20; ++folder) {
         fs::create_directories(big / std::to_string(folder));
         for (int file = 0; file < 500; ++file)
-            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
+            WriteFileBytes(big / std::to_string(folder) / Concatenated("f", std::to_string(file)), "");
     }
     options.recurse = true;
     std::vector<bool> finished;
@@ -208,7 +209,7 @@ TEST_F(ListLoaderTest, ALoaderGoneDuringItsLoadGivesTheRunBack)
     for (int folder = 0; folder < 10; ++folder) {
         fs::create_directories(big / std::to_string(folder));
         for (int file = 0; file < 300; ++file)
-            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
+            WriteFileBytes(big / std::to_string(folder) / Concatenated("f", std::to_string(file)), "");
     }
     {
         FileListModel otherModel;

@@ -3,6 +3,7 @@
 #include "batch/names/RenameColumnsRun.h"
 #include "batch/run/RunBatch.h"
 #include "core/RunState.h"
+#include "support/Concatenated.h"
 
 #include <QApplication>
 
@@ -57,7 +58,7 @@ std::unique_ptr<MemoryFileList> ListOfFiles(int rows)
 {
     auto list = std::make_unique<MemoryFileList>();
     for (int i = 0; i < rows; ++i)
-        list->AddRow(Text("/tmp/list"), Text::FromBytes("a" + std::to_string(i) + ".txt"));
+        list->AddRow(Text("/tmp/list"), Text::FromBytes(Concatenated("a", std::to_string(i), ".txt")));
     return list;
 }
 

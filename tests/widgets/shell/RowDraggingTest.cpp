@@ -5,6 +5,7 @@
 #include "browser/list/FileListModel.h"
 #include "browser/list/ListLoader.h"
 #include "core/RunState.h"
+#include "support/Concatenated.h"
 #include "support/widgets/ListTestKit.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ struct DragList {
         }));
         window.ListModel().ClearRows();
         for (int i = 0; i < 6; ++i) {
-            const fs::path file = session.dir / ("r" + std::to_string(i) + ".txt");
+            const fs::path file = session.dir / Concatenated("r", std::to_string(i), ".txt");
             std::ofstream(file) << i;
             window.ListModel().AddFileRow(Text::FromFsName(file.string()));
         }

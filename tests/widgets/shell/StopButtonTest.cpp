@@ -9,6 +9,7 @@
 #include "core/RunState.h"
 #include "net/ftp/FtpSession.h"
 #include "net/ftp/FtpUrl.h"
+#include "support/Concatenated.h"
 #include "support/SilentPort.h"
 
 #include <QTest>
@@ -50,7 +51,7 @@ TEST(StopButton, EndsALargeLoadAfterItsCurrentItem)
     for (int folder = 0; folder < 30; ++folder) {
         fs::create_directories(big / std::to_string(folder));
         for (int file = 0; file < 1000; ++file)
-            WriteFileBytes(big / std::to_string(folder) / ("f" + std::to_string(file)), "");
+            WriteFileBytes(big / std::to_string(folder) / Concatenated("f", std::to_string(file)), "");
     }
     window.Action("遍历子目录")->setChecked(true);
 

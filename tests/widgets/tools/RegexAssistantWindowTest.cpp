@@ -4,6 +4,7 @@
 #include "core/ui/FileDialogs.h"
 #include "core/ui/InfoInputDialog.h"
 #include "platform/ShellOpen.h"
+#include "support/Concatenated.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -295,7 +296,7 @@ TEST(RegexAssistantWindow, ASecondClickOnTheRunningBatchStopsIt)
     std::vector<std::string> files;
     // More files than one stretch without letting events run gets through.
     for (int i = 0; i < 2000; ++i) {
-        const std::filesystem::path path = kit.dir / ("f" + std::to_string(i) + ".txt");
+        const std::filesystem::path path = kit.dir / Concatenated("f", std::to_string(i), ".txt");
         WriteFileBytes(path, std::string("12"));
         files.push_back(path.string());
     }
