@@ -126,3 +126,43 @@ TEST_F(GbkFolderNeighboursRename, ANameTheRuleLeavesKeepsItsBytes)
     expected["視訊 HD.mp4"] = "視訊 DVD.mp4"_t.bytes();
     EXPECT_EQ(OnDisk(), expected);
 }
+
+// A folder of an archive from a Chinese Windows system: every name GBK, most of them not UTF-8.
+// Some GBK names of one character read as a letter that is a word of its own in UTF-8 ("锚 1.png"
+// reads "ê 1.png", "校.txt" "У.txt"): beside one GBK name that letter is the likelier reading, but
+// among so many GBK names and no UTF-8 one the folder outweighs it.
+TEST(GbkArchiveFolderRename, ANameOfOneCharacterAmongGbkNamesIsShownAndRenamedAsChinese)
+{
+    const std::vector<Text> gbkOnly = {"会议记录.txt"_t, "项目计划.xls"_t, "合同.pdf"_t, "测试报告.doc"_t,
+                                       "发票.jpg"_t,     "年度总结.xls"_t, "说明.txt"_t, "照片 01.jpg"_t};
+    const std::vector<Text> readAsLetters = {"锚 1.png"_t, "校.txt"_t, "贸.txt"_t};
+    TempDir dir;
+    const fs::path folder = dir / "归档";
+    fs::create_directories(folder);
+    MemoryFileList list;
+    std::map<std::string, std::string> expected;
+    for (const std::vector<Text>* names : {&gbkOnly, &readAsLetters})
+        for (const Text& name : *names) {
+            ASSERT_EQ(IsWellFormedUtf8(name.bytes()), names == &readAsLetters) << name.ToUtf8();
+            Write(folder / name.bytes(), name.bytes());
+            expected["新_" + name.ToUtf8()] = name.bytes();
+        }
+    for (const std::vector<Text>* names : {&gbkOnly, &readAsLetters})
+        for (const Text& name : *names)
+            list.AddFsRow(folder.string(), name.bytes());
+    for (int row = 0; row < list.RowCount(); ++row)
+        EXPECT_EQ(list.CellText(row, kColumnName), row < static_cast<int>(gbkOnly.size())
+                                                       ? gbkOnly[row]
+                                                       : readAsLetters[row - gbkOnly.size()]);
+
+    RecordingHosts hosts;
+    const BatchRequest request = ReplaceRequest("^(.+)$", "新_$1"_t);
+    RunBatch(hosts.services, request, list, BatchMode::Preview);
+    RunBatch(hosts.services, request, list, BatchMode::Execute);
+    EXPECT_TRUE(hosts.summaries.empty());
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::directory_iterator(folder))
+        found[entry.path().filename().string()] = Read(entry.path());
+    // "新_锚 1.png" in UTF-8, never "新_ê 1.png".
+    EXPECT_EQ(found, expected);
+}
