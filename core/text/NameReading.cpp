@@ -433,13 +433,14 @@ bool GbkNameReadsAsChinese(std::string_view bytes)
 // "朽Y" against 鏈結).
 // Other readings are not weighed so: a letter's share of its language's text is not comparable to
 // a Chinese character's, and a character no Chinese text holds (늝, 𩷢) is no Chinese name.
-bool LikelierChineseInUtf8(std::string_view utf8, double folderLog10Odds)
+// A folder's odds do not weigh here: plain Chinese names in UTF-8 are common, and a name whose
+// reading waits on its folder costs a read of the folder wherever a path is read.
+bool LikelierChineseInUtf8(std::string_view utf8)
 {
     if (!AllChineseNameChars(utf8))
         return false;
     const std::optional<std::string> gbk = Text::FromBytes(std::string(utf8)).TryToUtf8();
-    return gbk && ChineseMeanLog10Share(utf8) - ChineseMeanLog10Share(*gbk) + folderLog10Odds >
-                      kLog10OddsForChineseInUtf8;
+    return gbk && ChineseMeanLog10Share(utf8) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
 }
 
 }  // namespace
@@ -461,7 +462,7 @@ ByteReading NameReadingOf(std::string_view fsName, double folderLog10Odds)
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
     // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
-    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName) && !LikelierChineseInUtf8(fsName, folderLog10Odds))
+    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName) && !LikelierChineseInUtf8(fsName))
         return ByteReading::Open;
     return ByteReading::Utf8;
 }
