@@ -10,8 +10,11 @@ FolderNaming ReadFolderNaming(const std::string& fsFolder)
     FolderNamingScan scan;
     if (!dir)
         return scan.Result();
-    while (const dirent* entry = ::readdir(dir.get()))
+    while (const dirent* entry = ::readdir(dir.get())) {
         scan.Add(entry->d_name);
+        if (scan.Result() == FolderNaming::Gbk)
+            break;
+    }
     return scan.Result();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // The names of local items where only a path is at hand (rows added one at a time, undo's
-// failure lines, the list's folder column): a name whose reading may depend on its folder
-// (core/text/FsNameText.h: left open, or UTF-8 on odds) looks at its folder's other names on
-// disk, and only such a name does, so that reading a path stays free of folder reads almost always.
+// failure lines, the list's folder column): a name that the reading rule leaves to its folder
+// (core/text/FsNameText.h) looks at its folder's other names on disk, and only such a name
+// does, so that reading a path stays free of folder reads almost always.
 
 #include "core/text/FsNameText.h"
 
 #include <string>
 
-// The naming of a folder from all the names it holds now (one pass, linear in their number); a
-// folder that cannot be read is UTF-8.
+// The naming of a folder from the names it holds now; a folder that cannot be read is UTF-8.
 FolderNaming ReadFolderNaming(const std::string& fsFolder);
 
 // The naming that decides how `fsName` in `fsFolder` reads: the folder's, read from disk only

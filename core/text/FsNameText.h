@@ -10,9 +10,6 @@
 // evidence of its own. What it leaves open, the folder decides: a folder that holds a name that is
 // GBK and not UTF-8 is a GBK folder, and there an open name is read as GBK. A UTF-8 name with a
 // word of its own (café, Москва), an emoji or a lone sign (½.txt) stays UTF-8 in any folder.
-// Where the rule weighs odds (a letter alone, a letter against a digit: "è" or 猫, "64λ" or 64位),
-// the folder's names count too: the more of them are GBK-only and the fewer read as UTF-8 in any
-// folder, the likelier GBK is for each of its names.
 
 #include "core/text/Text.h"
 
@@ -25,45 +22,27 @@ enum class FsNameForm {
     Lossy,    // neither: unreadable bytes became "?"
 };
 
-// How a folder reads its names: its GBK-only names and its names that read as UTF-8 in any folder.
-// A folder with a GBK-only name (a GBK folder) reads the names the reading rule leaves open as
-// GBK, any other as UTF-8; and the more GBK-only names it holds against UTF-8 ones, the likelier
-// GBK is for a name whose reading weighs odds.
-struct FolderNaming {
-    int gbkOnlyNames = 0;
-    int utf8OnlyNames = 0;  // names outside ASCII that read as UTF-8 in any folder
-
-    static const FolderNaming Utf8;  // no GBK-only name
-    static const FolderNaming Gbk;   // one GBK-only name and nothing else to count
-
-    bool IsGbk() const { return gbkOnlyNames > 0; }
-    // The log10 odds, UTF-8 against GBK, that the folder gives each of its names: 0 in a folder
-    // of UTF-8 names and beside one GBK-only name, below 0 as GBK-only names outnumber UTF-8 ones.
-    double Log10OddsForUtf8() const;
-
-    bool operator==(const FolderNaming&) const = default;
-};
-inline constexpr FolderNaming FolderNaming::Utf8{};
-inline constexpr FolderNaming FolderNaming::Gbk{1, 0};
+// How a folder reads the names the reading rule leaves open: as UTF-8, or (a GBK folder) as GBK.
+enum class FolderNaming : bool { Utf8, Gbk };
 
 // Whether the name is GBK and not UTF-8: the sign of a GBK folder.
 bool IsGbkOnlyName(std::string_view fsName);
 
-// Whether the name holds bytes outside ASCII and reads as UTF-8 whatever its folder.
-bool IsUtf8InAnyFolder(std::string_view fsName);
-
-// Whether the name's reading may depend on its folder (see above): the rule leaves it open, or
-// reads it as UTF-8 on odds that a folder of GBK names outweighs.
+// Whether the reading rule leaves the name open, so that its folder decides (see above).
 bool NameReadingWaitsOnFolder(std::string_view fsName);
 
-// The naming of a folder from its names, looked at one by one.
+// The naming of a folder from its names, looked at one by one; stops looking at the first sign.
 class FolderNamingScan {
 public:
-    void Add(std::string_view fsName);
+    void Add(std::string_view fsName)
+    {
+        if (naming_ == FolderNaming::Utf8 && IsGbkOnlyName(fsName))
+            naming_ = FolderNaming::Gbk;
+    }
     FolderNaming Result() const { return naming_; }
 
 private:
-    FolderNaming naming_;
+    FolderNaming naming_ = FolderNaming::Utf8;
 };
 
 FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming = FolderNaming::Utf8);

@@ -189,13 +189,13 @@ bool IsLivingWord(const std::vector<char32_t>& word)
 
 // Whether the living word is likelier that word than its GBK reading a Chinese one: a word of two
 // letters of two bytes each is often two everyday Chinese characters ("лл" is 谢谢; TwoLetterWordOdds.h).
-bool IsLikelyLivingWord(const std::vector<char32_t>& word, double folderLog10Odds)
+bool IsLikelyLivingWord(const std::vector<char32_t>& word)
 {
     if (!IsLivingWord(word))
         return false;
     const std::optional<double> odds =
         word.size() == 2 ? TwoLetterWordLog10Odds(word[0], word[1]) : std::nullopt;
-    return !odds || *odds + folderLog10Odds >= kLog10OddsForTwoLetterWord;
+    return !odds || *odds >= kLog10OddsForTwoLetterWord;
 }
 
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
@@ -240,7 +240,7 @@ bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
 }
 
 // Whether a run of the word between its ASCII letters is a living word: "IСвободно", "FILTER设为".
-bool HasLivingWordBesideAscii(const std::vector<char32_t>& word, double folderLog10Odds)
+bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
 {
     std::vector<char32_t> run;
     for (std::size_t i = 0; i <= word.size(); ++i) {
@@ -248,7 +248,7 @@ bool HasLivingWordBesideAscii(const std::vector<char32_t>& word, double folderLo
             run.push_back(word[i]);
             continue;
         }
-        if (IsLikelyLivingWord(run, folderLog10Odds))
+        if (IsLikelyLivingWord(run))
             return true;
         run.clear();
     }
@@ -306,7 +306,7 @@ bool IsLivingLatinLetter(char32_t c)
     return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
 }
 
-Utf8Evidence EvidenceOf(std::string_view utf8, double folderLog10Odds)
+Utf8Evidence EvidenceOf(std::string_view utf8)
 {
     Utf8Evidence evidence;
     const std::vector<char32_t> chars = Utf8Chars(utf8);
@@ -336,7 +336,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8, double folderLog10Odds)
         const std::optional<double> odds = LetterBesideAsciiLog10Odds(chars[i]);
         return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
                IsLivingLetter(chars[i]) && touchesAsciiLetterOrDigit(i) &&
-               (!odds || *odds + folderLog10Odds >= kLog10OddsForLetterBesideAscii);
+               (!odds || *odds >= kLog10OddsForLetterBesideAscii);
     };
     // Two ASCII letters or digits, or two letters (digits) of one script, on either side of i.
     const auto betweenLettersOrDigits = [&](std::size_t i) {
@@ -363,7 +363,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8, double folderLog10Odds)
             ++nonAscii;
             const bool alone = kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
             const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
-            likelyLetters += odds && *odds + folderLog10Odds >= kLog10OddsForOneLetter;
+            likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
             if ((kind == CharKind::Letter && !IsLivingLatinLetter(c) && c != kByteOrderMark) ||
                 (kind == CharKind::Mark && !afterAsciiLetterOrMark))
                 latinAmongAscii = false;
@@ -404,8 +404,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8, double folderLog10Odds)
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word, folderLog10Odds) ||
-                        IsLatinWordWithAscii(word) || HasLivingWordBesideAscii(word, folderLog10Odds);
+        evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word) || IsLatinWordWithAscii(word) ||
+                        HasLivingWordBesideAscii(word);
         evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
         word.clear();
     }
@@ -433,8 +433,6 @@ bool GbkNameReadsAsChinese(std::string_view bytes)
 // "朽Y" against 鏈結).
 // Other readings are not weighed so: a letter's share of its language's text is not comparable to
 // a Chinese character's, and a character no Chinese text holds (늝, 𩷢) is no Chinese name.
-// A folder's odds do not weigh here: plain Chinese names in UTF-8 are common, and a name whose
-// reading waits on its folder costs a read of the folder wherever a path is read.
 bool LikelierChineseInUtf8(std::string_view utf8)
 {
     if (!AllChineseNameChars(utf8))
@@ -445,7 +443,7 @@ bool LikelierChineseInUtf8(std::string_view utf8)
 
 }  // namespace
 
-ByteReading NameReadingOf(std::string_view fsName, double folderLog10Odds)
+ByteReading NameReadingOf(std::string_view fsName)
 {
     if (IsAsciiBytes(fsName))
         return ByteReading::Utf8;
@@ -453,7 +451,7 @@ ByteReading NameReadingOf(std::string_view fsName, double folderLog10Odds)
         return IsWellFormedGb18030(fsName) ? ByteReading::Gbk : ByteReading::Neither;
     if (!IsWellFormedGb18030(fsName))
         return ByteReading::Utf8;
-    const Utf8Evidence evidence = EvidenceOf(fsName, folderLog10Odds);
+    const Utf8Evidence evidence = EvidenceOf(fsName);
     if (evidence.emoji)
         return ByteReading::Utf8;
     const bool gb2312 = IsGb2312Text(fsName);

@@ -47,14 +47,7 @@
 //   is UTF-8 when the letter is at least as often a word of its own in the translations of sixteen
 //   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
 //   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
-// Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. The odds of a
-// letter alone, of a letter against an ASCII letter or digit and of a word of two letters are odds
-// of one name; a folder whose names are GBK adds its own (folderLog10Odds, below 0 where the folder
-// leans to GBK: core/text/FsNameText.h), so that in an archive of GBK names "è" reads as 猫. The
-// weighing of a Chinese reading in UTF-8 takes none: plain Chinese names in UTF-8 are common, and a
-// name whose reading may depend on its folder costs a read of the folder wherever its path is
-// read. With folderLog10Odds of minus infinity only evidence that no folder outweighs is left:
-// what the name reads as in any folder. Every choice is
+// Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
 // measured on names of 53 languages, names with signs between letters, Chinese phrases with and
 // without ASCII letters and the names of the Chinese translations in GBK
 // (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
@@ -63,6 +56,4 @@
 
 #include <string_view>
 
-// folderLog10Odds: the log10 odds, for UTF-8 against GBK, that the name's folder gives any of its
-// names; added to each of the name's own odds above.
-ByteReading NameReadingOf(std::string_view fsName, double folderLog10Odds = 0.0);
+ByteReading NameReadingOf(std::string_view fsName);

@@ -55,17 +55,16 @@ def main():
     measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     before = {c: rows(before_program, os.path.join(work, c, 'names')) if before_program else {} for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
-          f'names of one letter | of them misread beside | misread among {FOLDER_SIZE - 1} GBK-only names |')
-    print('|---|---|---|---|---|---|---|---|')
+          'names of one letter | of them misread beside |')
+    print('|---|---|---|---|---|---|---|')
     for key in measured['held']:
         if key.startswith('names-') or key in UTF8_FILES:
             for corpus in CORPORA:
-                n, alone, beside, one, oneBeside, among = measured[corpus][key]
-                old = before[corpus].get(key, [None] * 6)
-                old = old + [old[2]] * (6 - len(old))  # a program from before: as beside
+                n, alone, beside, one, oneBeside = measured[corpus][key]
+                old = before[corpus].get(key, [None] * 5)
                 print(f'| {key[:-4]} | {corpus} | {n} | {cell(old[1], alone, str)} | '
                       f'{cell(old[2], beside, lambda b: f"{b} ({percent(b, n)})")} | {one} | '
-                      f'{cell(old[4], oneBeside, str)} | {cell(old[5], among, lambda b: f"{b} ({percent(b, n)})")} |')
+                      f'{cell(old[4], oneBeside, str)} |')
     print()
     print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name | '
           f'read right in a folder of {FOLDER_SIZE} GBK names |')

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -51,37 +50,7 @@ TEST(FolderNaming, PathsReadEachNameInItsFolder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(FsPathTextInFolders(c.path.string()), c.text) << c.path;
-    EXPECT_TRUE(ReadFolderNaming((dir / "gbk").string()).IsGbk());
-    EXPECT_FALSE(ReadFolderNaming((dir / "alone").string()).IsGbk());
+    EXPECT_EQ(ReadFolderNaming((dir / "gbk").string()), FolderNaming::Gbk);
+    EXPECT_EQ(ReadFolderNaming((dir / "alone").string()), FolderNaming::Utf8);
     EXPECT_EQ(FsPathTextInFolders("/"), Text("/"));
-}
-
-// A folder's names count, all of them: the more are GBK-only against UTF-8 ones, the harder the
-// folder leans to GBK for a name whose reading weighs odds ("è" is 猫 in GBK); one GBK-only name
-// among UTF-8 ones moves nothing.
-TEST(FolderNaming, TheFoldersNamesWeighAgainstANamesOwnOdds)
-{
-    const std::string catGbk = "\xC3\xA8.txt";  // 猫.txt in GBK, "è.txt" in UTF-8
-    TempDir dir;
-    for (int i = 0; i < 400; ++i) {
-        // 测试 in GBK, not UTF-8; then UTF-8 names that read so in any folder.
-        Touch(dir / "archive" / ("\xB2\xE2\xCA\xD4" + std::to_string(i) + ".txt"));
-        Touch(dir / "mixed" / ("中文名" + std::to_string(i) + ".txt"));
-    }
-    Touch(dir / "mixed" / "\xB2\xE2\xCA\xD4.txt");
-    Touch(dir / "archive" / catGbk);
-    Touch(dir / "mixed" / catGbk);
-
-    const FolderNaming archive = ReadFolderNaming((dir / "archive").string());
-    EXPECT_EQ(archive.gbkOnlyNames, 400);
-    EXPECT_EQ(archive.utf8OnlyNames, 0);
-    EXPECT_NEAR(archive.Log10OddsForUtf8(), -std::log10(400.0), 1e-9);
-    EXPECT_EQ(FsPathTextInFolders((dir / "archive" / catGbk).string()),
-              Text::FromFsName((dir / "archive").string()) + "/猫.txt"_t);
-
-    const FolderNaming mixed = ReadFolderNaming((dir / "mixed").string());
-    EXPECT_EQ(mixed.gbkOnlyNames, 1);
-    EXPECT_EQ(mixed.Log10OddsForUtf8(), 0.0);
-    EXPECT_EQ(FsPathTextInFolders((dir / "mixed" / catGbk).string()),
-              Text::FromFsName((dir / "mixed").string()) + "/è.txt"_t);
 }

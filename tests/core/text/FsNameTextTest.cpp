@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 TEST(FsNameText, ReadsUtf8ThenGb18030ThenShowsQuestionMarks)
 {
     struct Case {
@@ -59,25 +57,26 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     struct Folder {
         const char* label;
         std::vector<std::string> names;
-        bool gbk;
+        FolderNaming naming;
     };
     const Folder folders[] = {
-        {"GBK names beside one that is not UTF-8", {"a.txt", unknownGbk, floorGbk, testGbk}, true},
-        {"GBK names that all read as UTF-8", {unknownGbk, floorGbk, openGbk}, false},
-        {"UTF-8 and unreadable names", {"café.txt", "中文.txt", "caf\xE9\xFF"}, false},
+        {"GBK names beside one that is not UTF-8",
+         {"a.txt", unknownGbk, floorGbk, testGbk},
+         FolderNaming::Gbk},
+        {"GBK names that all read as UTF-8", {unknownGbk, floorGbk, openGbk}, FolderNaming::Utf8},
+        {"UTF-8 and unreadable names", {"café.txt", "中文.txt", "caf\xE9\xFF"}, FolderNaming::Utf8},
     };
     for (const Folder& folder : folders) {
         FolderNamingScan scan;
         for (const std::string& name : folder.names)
             scan.Add(name);
-        EXPECT_EQ(scan.Result().IsGbk(), folder.gbk) << folder.label;
+        EXPECT_EQ(scan.Result(), folder.naming) << folder.label;
     }
 
     struct Case {
         std::string bytes;
         Text alone;
         Text besideGbk;
-        std::optional<Text> amongGbk = {};  // among many GBK-only names and no UTF-8 one; else besideGbk
     };
     const Case cases[] = {
         {unknownGbk, "未知.mp3"_t, "未知.mp3"_t},
@@ -96,11 +95,11 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"\xD2\xBD\xD2\xA9.mp3", "ҽҩ.mp3"_t, "医药.mp3"_t},
         {"\xD0\xB4.txt", "д.txt"_t, "写.txt"_t},
         // ... but for a letter alone that is a word far more often than its GBK reading is a Chinese
-        // character (猫, 胁, 泄 are rare; 写 is common), unless the folder's names are GBK.
-        {"\xC3\xA8.txt", "è.txt"_t, "è.txt"_t, "猫.txt"_t},
-        {"в.txt", "в.txt"_t, "в.txt"_t, "胁.txt"_t},
-        {"3-й", "3-й"_t, "3-й"_t, "3-泄"_t},
-        {"н.е", "н.е"_t, "н.е"_t, "薪.械"_t},
+        // character (猫, 胁, 泄 are rare; 写 is common).
+        {"\xC3\xA8.txt", "è.txt"_t, "è.txt"_t},
+        {"в.txt", "в.txt"_t, "в.txt"_t},
+        {"3-й", "3-й"_t, "3-й"_t},
+        {"н.е", "н.е"_t, "н.е"_t},
         // Traditional characters weigh as simplified ones: 詳見 reads "ԔҊ"; "»Ж«" (禄袞芦) is a word
         // between guillemets and stays.
         {"\xD4\x94\xD2\x8A", "ԔҊ"_t, "詳見"_t},
@@ -131,11 +130,8 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        const FolderNaming amongGbk{1000, 0};
-        for (const FolderNaming naming : {FolderNaming::Utf8, FolderNaming::Gbk, amongGbk}) {
-            const Text expected = naming == FolderNaming::Utf8  ? c.alone
-                                  : naming == FolderNaming::Gbk ? c.besideGbk
-                                                                : c.amongGbk.value_or(c.besideGbk);
+        for (const FolderNaming naming : {FolderNaming::Utf8, FolderNaming::Gbk}) {
+            const Text expected = naming == FolderNaming::Utf8 ? c.alone : c.besideGbk;
             const bool asUtf8 = expected.TryToUtf8() == c.bytes;
             bool exact = !asUtf8;
             EXPECT_EQ(FsNameText(c.bytes, &exact, naming), expected);
@@ -143,7 +139,7 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
             EXPECT_EQ(FsNameFormOf(c.bytes, naming), asUtf8 ? FsNameForm::Utf8 : FsNameForm::Gb18030);
             EXPECT_EQ(FsNameNote(c.bytes, naming), asUtf8 ? Text() : "名称编码：GB18030（不是 UTF-8）"_t);
         }
-        EXPECT_EQ(NameReadingWaitsOnFolder(c.bytes), c.alone != c.amongGbk.value_or(c.besideGbk));
+        EXPECT_EQ(NameReadingWaitsOnFolder(c.bytes), c.alone != c.besideGbk);
     }
     // A path reads each name by the rule too.
     EXPECT_EQ(FsPathText("/music/" + unknownGbk), "/music/未知.mp3"_t);

@@ -60,14 +60,11 @@ bool IsOneLetterNameOfAnyWidth(const std::string& name)
 // The names of a folder of GBK names: an archive from a Chinese Windows system holds a handful at
 // least. The names are dealt into folders of this many, in an order shuffled once.
 constexpr std::size_t kNamesInAGbkFolder = 8;
-// A UTF-8 name in a folder of GBK names: so many GBK-only names beside it, and no other.
-constexpr int kGbkOnlyNamesAround = 7;
 
 struct Tally {
     int names = 0, misreadAlone = 0, misreadBeside = 0;
     int oneLetterNames = 0, oneLetterMisreadBeside = 0;
     int misreadInGbkFolder = 0;
-    int misreadAmongGbk = 0;  // UTF-8 names of more than one letter among kGbkOnlyNamesAround
 };
 
 // UTF-8 names that must read as UTF-8 in a folder of UTF-8 names and in one beside a GBK-only name;
@@ -91,19 +88,10 @@ Tally Utf8Names(const std::string& file)
         tally.misreadBeside += beside;
         if (beside && std::getenv("ZB_NAME_READING_SHOW"))
             std::cout << "misread|" << file << "|" << name << "\n";
-        // Among the names of a GBK folder: a name copied into an archive's folder.
-        FolderNamingScan scan;
-        scan.Add(name);
-        const FolderNaming amongGbk{scan.Result().gbkOnlyNames + kGbkOnlyNamesAround,
-                                    scan.Result().utf8OnlyNames};
-        const bool among = FsNameFormOf(name, amongGbk) != FsNameForm::Utf8;
-        tally.misreadAmongGbk += among;
-        if (among && std::getenv("ZB_NAME_READING_SHOW"))
-            std::cout << "misread among GBK names|" << file << "|" << name << "\n";
     }
     std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|"
               << tally.misreadBeside << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside
-              << "|" << tally.misreadAmongGbk << "\n";
+              << "\n";
     return tally;
 }
 
