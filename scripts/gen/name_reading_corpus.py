@@ -86,6 +86,12 @@ PACKAGES = {
               'gnome-klotski', 'gnome-mahjongg', 'gnome-nibbles', 'gnome-robots', 'gnome-taquin', 'gnome-tetravex',
               'swell-foop', 'tali', 'gthumb-data', 'shotwell-common', 'pavucontrol', 'xarchiver', 'gnome-2048',
               'unicode-data'],
+    # A sixth held-out corpus, for the folder's other names counting as evidence (a folder of several
+    # GBK names); the weight of that evidence was chosen on tune and tune2, and measured once on this.
+    'held6': ['meld', 'ghex', 'gitg', 'glade', 'polari', 'gnome-todo', 'gnome-nettool', 'gnome-dictionary',
+              'mate-media-common', 'mozo', 'xfce4-dict', 'xfce4-clipman', 'xfce4-weather-plugin', 'nemo-data',
+              'cinnamon-l10n', 'gnome-power-manager', 'gnome-color-manager', 'vinagre',
+              'xfce4-whiskermenu-plugin', 'xfce4-pulseaudio-plugin', 'mate-applets-common', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

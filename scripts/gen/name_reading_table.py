@@ -14,15 +14,17 @@ before a change (the corpora and the tests of this tree).
 Corpora: tune and tune2 (the rule and its tables were shaped on them), held and fresh (held out
 once, since looked at), held3 (made for the measurement of the rule of tune2, measured once; its
 one misread GBK name of zh_CN was then looked at), held4 (measured once after the mend that
-followed, then looked at), held5 (measured once, after the change that followed).
+followed, then looked at), held5 (measured once, after the change that followed), held6 (measured
+once for the weight of a folder's other names: GBK names in folders of several GBK names).
 """
 import os
 import subprocess
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5')
+CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
+FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 
 
 def rows(program, folder):
@@ -64,18 +66,21 @@ def main():
                       f'{cell(old[2], beside, lambda b: f"{b} ({percent(b, n)})")} | {one} | '
                       f'{cell(old[4], oneBeside, str)} |')
     print()
-    print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name |')
-    print('|---|---|---|---|---|')
+    print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name | '
+          f'read right in a folder of {FOLDER_SIZE} GBK names |')
+    print('|---|---|---|---|---|---|')
     for key in measured['held']:
         if not (key.startswith('names-') or key in UTF8_FILES):
             for corpus in CORPORA:
                 if key.startswith('single') and corpus != 'tune':
                     continue  # the same 6763 characters
-                n, alone, beside = measured[corpus][key]
-                old = before[corpus].get(key, [None] * 3)
+                n, alone, beside, in_folder = measured[corpus][key]
+                old = before[corpus].get(key, [None] * 4)
+                old = old + [old[2]] * (4 - len(old))  # a program from before folders of GBK names: as beside
                 right = lambda wrong: percent(n - wrong, n)  # noqa: E731
                 print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '
-                      f'{cell(old[1], alone, right)} | {cell(old[2], beside, right)} |')
+                      f'{cell(old[1], alone, right)} | {cell(old[2], beside, right)} | '
+                      f'{cell(old[3], in_folder, right)} |')
 
 
 if __name__ == '__main__':

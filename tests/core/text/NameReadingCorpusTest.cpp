@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,9 +57,14 @@ bool IsOneLetterNameOfAnyWidth(const std::string& name)
     return letters == 1 && asciiLetters == 0;
 }
 
+// The names of a folder of GBK names: an archive from a Chinese Windows system holds a handful at
+// least. The names are dealt into folders of this many, in an order shuffled once.
+constexpr std::size_t kNamesInAGbkFolder = 8;
+
 struct Tally {
     int names = 0, misreadAlone = 0, misreadBeside = 0;
     int oneLetterNames = 0, oneLetterMisreadBeside = 0;
+    int misreadInGbkFolder = 0;
 };
 
 // UTF-8 names that must read as UTF-8 in a folder of UTF-8 names and in one beside a GBK-only name;
@@ -88,7 +95,8 @@ Tally Utf8Names(const std::string& file)
     return tally;
 }
 
-// GBK names that must read as GBK in a folder beside a GBK-only name (and, reported, alone).
+// GBK names that must read as GBK in a folder beside a GBK-only name, and in a folder of several
+// GBK names (each read in the naming that its folder's names make); reported, alone.
 Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Names)
 {
     Tally tally;
@@ -102,8 +110,23 @@ Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Nam
         if (beside && std::getenv("ZB_NAME_READING_SHOW"))
             std::cout << "misread|" << label << "|" << name << "\n";
     }
+    std::vector<std::string> shuffled = utf8Names;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(20261217));
+    for (std::size_t first = 0; first < shuffled.size(); first += kNamesInAGbkFolder) {
+        const std::size_t end = std::min(shuffled.size(), first + kNamesInAGbkFolder);
+        FolderNamingScan scan;
+        for (std::size_t i = first; i < end; ++i)
+            scan.Add(Text::FromUtf8(shuffled[i]).bytes());
+        for (std::size_t i = first; i < end; ++i) {
+            const Text right = Text::FromUtf8(shuffled[i]);
+            const bool misread = FsNameText(right.bytes(), nullptr, scan.Result()) != right;
+            tally.misreadInGbkFolder += misread;
+            if (misread && std::getenv("ZB_NAME_READING_SHOW"))
+                std::cout << "misread in a GBK folder|" << label << "|" << shuffled[i] << "\n";
+        }
+    }
     std::cout << "row|" << label << "|" << tally.names << "|" << tally.misreadAlone << "|"
-              << tally.misreadBeside << "\n";
+              << tally.misreadBeside << "|" << tally.misreadInGbkFolder << "\n";
     return tally;
 }
 
@@ -179,9 +202,11 @@ TEST(NameReadingCorpus, ChineseNamesInGbkReadAsGbkBesideAGbkOnlyName)
     const Tally simplified = GbkNames("gbk-names-zh_CN.txt", Lines("gbk-names-zh_CN.txt"));
     EXPECT_GT(simplified.names, 500);
     EXPECT_GE(100.0 - Percent(simplified.misreadBeside, simplified.names), 99.99);
+    EXPECT_GE(100.0 - Percent(simplified.misreadInGbkFolder, simplified.names), 99.99);
     const Tally traditional = GbkNames("gbk-names-zh_TW.txt", Lines("gbk-names-zh_TW.txt"));
     EXPECT_GT(traditional.names, 500);
     EXPECT_GE(100.0 - Percent(traditional.misreadBeside, traditional.names), 99.95);
+    EXPECT_GE(100.0 - Percent(traditional.misreadInGbkFolder, traditional.names), 99.95);
 }
 
 // One GB2312 character alone is a name too (漏.txt); its bytes often read as one UTF-8 letter or sign.
