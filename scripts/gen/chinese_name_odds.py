@@ -101,18 +101,6 @@ def traditional_forms(work, root):
     return forms
 
 
-def runs_of_letters(text):
-    """The runs of letters and marks of a text."""
-    found, word = [], ""
-    for c in unicodedata.normalize("NFC", text) + " ":
-        if unicodedata.category(c)[0] in "LM":
-            word += c
-        elif word:
-            found.append(word)
-            word = ""
-    return found
-
-
 def texts(roots, lang):
     for root in roots:
         for message in corpus.catalogs(root, lang):
@@ -155,7 +143,7 @@ def main():
             continue
         against, total, two, word_total = Counter(), 0, Counter(), 0
         for text in texts(roots, lang):
-            for word in runs_of_letters(text):
+            for word in corpus.runs_of_letters(text):
                 word_total += 1
                 if len(word) == 2:
                     two[word.lower()] += 1

@@ -38,6 +38,7 @@ import os
 import re
 import subprocess
 import sys
+import unicodedata
 
 LANGS = ['zh_CN', 'zh_TW', 'ja', 'ko', 'ru', 'uk', 'el', 'de', 'fr', 'es', 'it', 'pt', 'pl', 'cs', 'tr', 'vi']
 # Measured in the corpora but left out of the test suite's sample, to keep it small.
@@ -96,6 +97,18 @@ PACKAGES = {
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')
 WORD_SPLIT = re.compile(r'[\s,;:()\[\]"/<>{}=|，。：；、（）“”！？「」『』《》]+')
+
+
+def runs_of_letters(text):
+    """The runs of letters and marks of a text."""
+    found, word = [], ""
+    for c in unicodedata.normalize("NFC", text) + " ":
+        if unicodedata.category(c)[0] in "LM":
+            word += c
+        elif word:
+            found.append(word)
+            word = ""
+    return found
 
 
 def fetch(work, corpus):

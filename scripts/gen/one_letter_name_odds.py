@@ -31,18 +31,6 @@ OUT = "core/text/OneLetterNameOdds.inc"
 CHINESE = ["zh_CN", "zh_TW"]
 
 
-def words(text):
-    """The runs of letters and marks of a text."""
-    found, word = [], ""
-    for c in unicodedata.normalize("NFC", text) + " ":
-        if unicodedata.category(c)[0] in "LM":
-            word += c
-        elif word:
-            found.append(word)
-            word = ""
-    return found
-
-
 def two_byte_letter(c):
     return len(c) == 1 and len(c.encode("utf-8")) == 2 and unicodedata.category(c)[0] == "L"
 
@@ -77,7 +65,7 @@ def main():
     for lang in corpus.LANGS:
         counts, total = Counter(), 0
         for message in corpus.catalogs(root, lang):
-            for word in words(message):
+            for word in corpus.runs_of_letters(message):
                 total += 1
                 if len(word) == 1:
                     counts[word] += 1
