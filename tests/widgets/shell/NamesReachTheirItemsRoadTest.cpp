@@ -307,12 +307,14 @@ TEST_F(NamesReachTheirItems, OpenHandsTheProgramTheItemsBytes)
             expected.push_back(items_->Item(folder, name.bytes + ".txt"));
         }
     }
+    // A name that is not UTF-8 is opened through a thread that asks xdg-mime twice (two shell
+    // scripts each): on a loaded machine under the sanitizers that took longer than 20 s.
     WaitUntil(
         [&] {
             std::lock_guard lock(mutex);
             return started.size() >= expected.size();
         },
-        20000);
+        60000);
     platform::SetDesktopLaunchers(saved);
     std::lock_guard lock(mutex);
     ASSERT_EQ(started.size(), expected.size());
