@@ -74,14 +74,16 @@ std::vector<int> FileRows(const FileListModel& model)
 }
 
 // A click on a tree item's caption, as the mouse gives it, once the view has laid the item out.
+// The item's rectangle is as wide as the tree's column, which a long caption elsewhere (another
+// program's mount among the drives) makes wider than the view: the click stays inside the view.
 void ClickTreeItem(QTreeWidget* tree, QTreeWidgetItem* item)
 {
     tree->scrollToItem(item);
     QPoint at;
     ASSERT_TRUE(WaitUntil([&] {
-        const QRect rect = tree->visualItemRect(item);
+        const QRect rect = tree->visualItemRect(item).intersected(tree->viewport()->rect());
         at = QPoint(rect.left() + rect.width() * 7 / 10, rect.center().y());
-        return tree->itemAt(at) == item;
+        return !rect.isEmpty() && tree->itemAt(at) == item;
     }));
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
@@ -148,7 +150,8 @@ TEST(NamesNotUtf8Road, TheTreeOpensTheFolderAndARenameComesBackByTheBytes)
     ASSERT_TRUE(WaitUntil([&] {
         return !window.Loader().IsLoading() && FileRows(list).size() == 1 &&
                list.RowFsFolder(FileRows(list)[0]) == (work / gbkFolder).string();
-    })) << "the ticked folder lists its own file, not the stranger's";
+    })) << "the ticked folder lists its own file, not the stranger's; the tree is at "
+        << window.DirectoryTree()->Model().TreeNodePath(driver.GetSelectedItem()).ToUtf8();
     const int row = FileRows(list)[0];
     EXPECT_EQ(list.RowFsName(row), gbkFile);
     EXPECT_EQ(list.CellText(row, kColumnName), "常用.txt"_t) << "shown decoded from its GBK bytes";
