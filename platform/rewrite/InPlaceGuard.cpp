@@ -1,5 +1,6 @@
 #include "platform/rewrite/InPlaceGuard.h"
 
+#include "platform/ReadExactly.h"
 #include "platform/rewrite/TargetCheck.h"
 
 #include <fcntl.h>
@@ -22,20 +23,6 @@ constexpr std::uint64_t kPiece = 16 << 10;
 int ErrorOr(int fallback)
 {
     return errno ? errno : fallback;
-}
-
-// Reads exactly `size` bytes at `at`; false at an error or the file's end.
-bool ReadExactly(int fd, char* into, std::uint64_t size, std::uint64_t at)
-{
-    for (std::uint64_t got = 0; got < size;) {
-        const ssize_t n = ::pread(fd, into + got, size - got, static_cast<off_t>(at + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        got += static_cast<std::uint64_t>(n);
-    }
-    return true;
 }
 
 // Makes the rewrite's reading descriptor share `out`'s opening, so that this process opens the
@@ -102,7 +89,7 @@ bool InPlaceGuard::ReadExpected(std::uint64_t begin, std::uint64_t end, char* in
     for (const Stretch& stretch : stretches_) {
         const std::uint64_t from = std::max(begin, stretch.begin);
         const std::uint64_t to = std::min(end, stretch.end);
-        if (from < to && !ReadExactly(stretch.fd, into + (from - begin), to - from, from))
+        if (from < to && !platform::ReadExactly(stretch.fd, from, into + (from - begin), to - from))
             return false;
     }
     return true;
@@ -120,7 +107,7 @@ bool InPlaceGuard::Holds(std::uint64_t begin, std::uint64_t end, const char* exp
     if (compared == 0)
         return true;
     fileBytes_.resize(static_cast<std::size_t>(compared));
-    return ReadExactly(out_, fileBytes_.data(), compared, begin) &&
+    return platform::ReadExactly(out_, begin, fileBytes_.data(), compared) &&
            std::memcmp(fileBytes_.data(), expected, static_cast<std::size_t>(compared)) == 0;
 }
 
@@ -153,7 +140,7 @@ int InPlaceGuard::Write(int from, std::uint64_t begin, std::uint64_t end,
     std::vector<char> expected(bytes.size());
     for (std::uint64_t at = begin; at < end;) {
         const std::uint64_t chunk = std::min<std::uint64_t>(bytes.size(), end - at);
-        if (!ReadExactly(from, bytes.data(), chunk, at))
+        if (!platform::ReadExactly(from, at, bytes.data(), chunk))
             return ErrorOr(EIO);
         if (beforeChunk)
             beforeChunk();

@@ -1,5 +1,7 @@
 #include "tags/undo/FileSplice.h"
 
+#include "platform/ReadExactly.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,21 +16,6 @@ constexpr std::size_t kChunk = 65536;
 int OpenForReading(const std::string& fsPath)
 {
     return ::open(fsPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-}
-
-// Exactly `length` bytes from `offset`; false when the file gives fewer.
-bool ReadExactly(int fd, std::uint64_t offset, char* out, std::size_t length)
-{
-    std::size_t got = 0;
-    while (got < length) {
-        const ssize_t n = ::pread(fd, out + got, length - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        got += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 bool RegularFileOf(int fd, struct stat& st)
@@ -52,7 +39,7 @@ bool DigestOf(int fd, std::uint64_t offset, std::uint64_t length, std::uint64_t&
     char buffer[kChunk];
     while (length > 0) {
         const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(length, kChunk));
-        if (!ReadExactly(fd, offset, buffer, n))
+        if (!platform::ReadExactly(fd, offset, buffer, n))
             return false;
         hash = FnvUpdate(hash, std::string_view(buffer, n));
         offset += n;
@@ -130,7 +117,7 @@ void SpliceWatch::Committed(const RewriteShape& shape)
     std::string before(static_cast<std::size_t>(shape.originalSize - head - tail), '\0');
     std::string after;
     after.reserve(static_cast<std::size_t>(shape.newSize - head - tail));
-    bool read = ReadExactly(shape.originalFd, head, before.data(), before.size());
+    bool read = platform::ReadExactly(shape.originalFd, head, before.data(), before.size());
     for (std::size_t i = first; read && i < last; ++i) {
         const RewritePiece& piece = shape.pieces[i];
         if (!piece.fromOriginal) {
@@ -139,7 +126,8 @@ void SpliceWatch::Committed(const RewriteShape& shape)
         }
         const std::size_t at = after.size();
         after.resize(at + static_cast<std::size_t>(piece.length));
-        read = ReadExactly(shape.originalFd, piece.originalOffset, after.data() + at, after.size() - at);
+        read = platform::ReadExactly(shape.originalFd, piece.originalOffset, after.data() + at,
+                                     after.size() - at);
     }
     FileSplice splice;
     // An old file that cannot be read again leaves nothing to give back.
