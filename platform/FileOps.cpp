@@ -4,6 +4,7 @@
 #include "platform/RegularFile.h"
 #include "platform/RenameAt.h"
 #include "platform/RenameWithoutNoReplace.h"
+#include "platform/rewrite/journal/JournalWriteError.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <dirent.h>
@@ -104,6 +105,10 @@ int FillCopy(int in, const struct stat& source, int out)
 // A fresh working file beside `to`, created empty with O_EXCL; returns its descriptor.
 int CreateTempBeside(const std::string& to, std::string& tempPath)
 {
+    if (const int error = NoteWorkFolder(FsFolderOf(to))) {
+        errno = JournalWriteError(error);
+        return -1;
+    }
     return CreateWorkFile(FsFolderOf(to), WorkFileKind::Rewrite, tempPath);
 }
 
@@ -166,7 +171,7 @@ int RenameAside(const std::string& path, std::string& keptPath, AsideFor purpose
     for (int attempt = 0; attempt < 100; ++attempt) {
         keptPath = NewWorkFileName(folder, WorkFileKind::Kept);
         if (const int error = NoteKeptAside(keptPath, path, purpose))
-            return error;
+            return JournalWriteError(error);
         const int error = RenameNoReplace(path, keptPath);
         if (error != EEXIST)
             return error;

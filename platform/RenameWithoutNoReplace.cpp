@@ -1,6 +1,7 @@
 #include "platform/RenameWithoutNoReplace.h"
 
 #include "platform/RenameAt.h"
+#include "platform/rewrite/journal/JournalWriteError.h"
 #include "platform/rewrite/journal/WorkFileJournal.h"
 
 #include <fcntl.h>
@@ -45,7 +46,7 @@ int RenameByLink(const std::string& from, const std::string& to, const struct st
 {
     const unsigned long long step = NewRenameStep();
     if (const int error = NoteLinkStep(step, from, to, item))
-        return error;
+        return JournalWriteError(error);
     int result = LinkAt(from.c_str(), to.c_str());
     cannotLink = CannotLinkHere(result);
     if (result == 0 && ::unlink(from.c_str()) != 0) {
@@ -112,11 +113,12 @@ int RenameOverClaim(const std::string& from, const std::string& to, bool folder)
 {
     const unsigned long long step = NewRenameStep();
     if (const int error = NoteClaimStep(step, to, folder))
-        return error;
+        return JournalWriteError(error);
     Claim claim{.folder = folder};
     int result = MakeClaim(to, claim);
     if (result == 0) {
-        if ((result = NoteClaimMade(step, claim.made)) != 0) {
+        if (const int error = NoteClaimMade(step, claim.made)) {
+            result = JournalWriteError(error);
             LetGoOf(to, claim);
         } else if (!StillTheClaim(to, claim)) {
             result = EEXIST;  // another program has changed or replaced it

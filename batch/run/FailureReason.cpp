@@ -1,10 +1,17 @@
 #include "batch/run/FailureReason.h"
 
+#include "platform/rewrite/journal/JournalWriteError.h"
+
 #include <cerrno>
 #include <string>
 
 Text FailureReasonOf(int error)
 {
+    if (platform::IsJournalWriteError(error)) {
+        const int journalError = platform::JournalWriteErrno(error);
+        return "无法写入状态文件夹的工作文件记录（"_t + FailureReasonOf(journalError ? journalError : EIO) +
+               "）"_t;
+    }
     switch (error) {
         case EEXIST:
         case ENOTEMPTY:
@@ -49,7 +56,7 @@ Text RewriteFailureReason(int error, RewriteProblem problem)
         case RewriteProblem::ChangedMeanwhile:
             return "文件在改写期间被改动"_t;
         case RewriteProblem::JournalNotWritten:
-            return "无法写入状态文件夹的工作文件记录（"_t + FailureReasonOf(error ? error : EIO) + "）"_t;
+            return FailureReasonOf(platform::JournalWriteError(platform::JournalWriteErrno(error)));
         default:
             return FailureReasonOf(error ? error : EIO);
     }

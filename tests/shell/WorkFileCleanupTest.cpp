@@ -11,6 +11,7 @@
 #include "shell/LeftoverNotice.h"
 #include "support/BatchTestKit.h"
 #include "support/ItemFacts.h"
+#include "support/NoReplaceStandIn.h"
 #include "support/ScopedStateFolder.h"
 #include "support/TempDir.h"
 #include "support/UnprivilegedUser.h"
@@ -569,6 +570,22 @@ TEST(ReadOnlyStateFolder, NoRowRunsWithoutItsJournalAndEveryLaterStartFindsWhatW
                 EXPECT_EQ(now.st_mtim.tv_nsec, before[name].st_mtim.tv_nsec) << name;
             }
             EXPECT_TRUE(WorkFilesIn(files).empty());
+            {
+                // Renames where the file system cannot refuse a taken name by itself take each step
+                // into the journal first: refused the same way, and said so.
+                const NoReplaceStandIn noReplace;
+                RecordingHosts hosts;
+                MemoryFileList list;
+                AddRows(list, files, names);
+                RunBatch(hosts.services, NewExtensionRequest("bak"_t), list, BatchMode::Execute);
+                ASSERT_EQ(hosts.summaries.size(), 1u);
+                const std::string failures = hosts.summaries[0].body.ToUtf8();
+                for (const std::string& name : names) {
+                    EXPECT_TRUE(fs::exists(files / name)) << name;
+                    EXPECT_NE(failures.find(name + "（无法写入状态文件夹的工作文件记录"), std::string::npos)
+                        << failures;
+                }
+            }
             ASSERT_TRUE(makeReadOnly(state, false));
 
             // A copy killed with its new file written, before it took the name.
