@@ -35,14 +35,23 @@ bool ShareOpening(const RewriteTarget& target, int out)
 }  // namespace
 
 InPlaceGuard::InPlaceGuard(const RewriteTarget& target, int out, int oldBytes)
+    : InPlaceGuard(target, out, -1, 0, oldBytes)
+{
+}
+
+InPlaceGuard::InPlaceGuard(const RewriteTarget& target, int out, int newBytes, std::uint64_t newEnd,
+                           int oldBytes)
     : target_(target),
       out_(out),
       shared_(ShareOpening(target, out)),
       lease_(out),
       size_(static_cast<std::uint64_t>(target.status.st_size))
 {
-    if (size_ > 0)
-        stretches_.push_back({0, size_, oldBytes});
+    newEnd = std::min(newEnd, size_);
+    if (newEnd > 0)
+        stretches_.push_back({0, newEnd, newBytes});
+    if (size_ > newEnd)
+        stretches_.push_back({newEnd, size_, oldBytes});
 }
 
 InPlaceGuard::~InPlaceGuard()

@@ -32,6 +32,9 @@ public:
     // `out`: the target open for reading and writing; `oldBytes`: this process's copy of what the
     // file holds now (read at the same places).
     InPlaceGuard(const RewriteTarget& target, int out, int oldBytes);
+    // The same where the file holds `newBytes`' bytes up to `newEnd` and `oldBytes`' after them, as
+    // a write in place that was stopped leaves it: the next start gives such a file its old bytes back.
+    InPlaceGuard(const RewriteTarget& target, int out, int newBytes, std::uint64_t newEnd, int oldBytes);
     ~InPlaceGuard();
     InPlaceGuard(const InPlaceGuard&) = delete;
     InPlaceGuard& operator=(const InPlaceGuard&) = delete;

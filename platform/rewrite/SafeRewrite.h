@@ -273,6 +273,7 @@ enum class RewriteStep {
     InPlaceWritten,  // an in-place rewrite has written the new bytes, not yet cut the file
     InPlaceCut,      // an in-place rewrite has cut the file to the new size, not yet noted it done
     Placed,          // the new content is in place, the working files not yet removed
+    RestoreChunk,    // a later start is about to look at a file before putting back a chunk of its old bytes
 };
 using RewriteStepHook = void (*)(RewriteStep);
 void SetRewriteStepHook(RewriteStepHook hook);

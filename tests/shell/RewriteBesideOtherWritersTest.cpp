@@ -435,6 +435,99 @@ TEST(OtherWriter, WritingInsideAFileWithTwoNamesLosesNoByte)
                 rounds, failedRows, lost, changesMissing);
 }
 
+// A write in place killed halfway; at the next start, as it gives the file its old bytes back,
+// another program writes 25 bytes inside the file at the look before one of its chunks, with the
+// file leased (nothing else has it open) or not (a third program holds it open for reading). The
+// other program's bytes are in the file afterwards, and the old bytes are either back in the file
+// around them or kept beside it under a visible name.
+namespace restoring {
+
+int gLooks = 0;
+int gWriteAtLook = 0;
+
+void WriteAtRestoreLook(RewriteStep step)
+{
+    if (step != RewriteStep::RestoreChunk || ++gLooks != gWriteAtLook || gDone)
+        return;
+    gDone = true;
+    gOther = RunOtherProgram(gCommand);
+}
+
+void KillAtThirdChunk(RewriteStep step)
+{
+    if (step == RewriteStep::InPlaceChunk && ++gLooks == 3)
+        ::raise(SIGKILL);
+}
+
+}  // namespace restoring
+
+TEST(OtherWriter, WritingWhileALaterStartPutsOldBytesBackLosesNoByte)
+{
+    std::string oldText;
+    for (int i = 0; oldText.size() < 3 * (1u << 20) + 4000; ++i)
+        oldText += "line " + std::to_string(i) + " old\r\n";
+    const std::uint64_t offsets[] = {1000, oldText.size() / 2, oldText.size() - 100};
+    for (const bool heldForReading : {false, true})
+        for (const int look : {1, 2, 4})
+            for (const std::uint64_t offset : offsets) {
+                SCOPED_TRACE(testing::Message() << "look " << look << ", offset " << offset
+                                                << (heldForReading ? ", held open for reading" : ""));
+                TempDir dir;
+                const ScopedStateFolder state(dir / "state");
+                platform::EndWorkFileJournal();
+                const fs::path file = dir / "a.txt";
+                Write(file, oldText);
+                fs::create_hard_link(file, dir / "b.txt");
+                const pid_t killed = ::fork();
+                ASSERT_GE(killed, 0);
+                if (killed == 0) {
+                    restoring::gLooks = 0;
+                    SetRewriteStepHook(restoring::KillAtThirdChunk);
+                    RunOn(file, OldToNewRequest());
+                    ::_exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+                ASSERT_TRUE(WIFSIGNALED(status)) << "the write in place was killed halfway";
+                ASSERT_NE(Read(file), oldText);
+
+                const pid_t reader = heldForReading ? StartReader(file.string()) : 0;
+                ASSERT_GE(reader, 0);
+                gTheirOffset = offset;
+                OtherProgramWritesInside(file);
+                gDone = false;
+                restoring::gLooks = 0;
+                restoring::gWriteAtLook = look;
+                SetRewriteStepHook(restoring::WriteAtRestoreLook);
+                platform::LeftoverCleanup cleanup;
+                {
+                    RecordingHosts hosts;
+                    cleanup = RemoveLeftoversAndTell();
+                }
+                SetRewriteStepHook(nullptr);
+                WaitForOtherProgram();
+                if (reader > 0) {
+                    ::kill(reader, SIGKILL);
+                    ::waitpid(reader, nullptr, 0);
+                }
+                ASSERT_TRUE(gDone) << "the moment came";
+                const std::string now = Read(file);
+                EXPECT_EQ(Read(dir / "b.txt"), now);
+                EXPECT_TRUE(now.size() >= offset + kTheirs.size() &&
+                            now.compare(offset, kTheirs.size(), kTheirs) == 0)
+                    << "the other program's bytes are lost";
+                if (cleanup.kept.empty()) {
+                    std::string ours = now;
+                    ours.replace(offset, kTheirs.size(), oldText.substr(offset, kTheirs.size()));
+                    EXPECT_TRUE(ours == oldText) << "the old bytes are back around the other program's";
+                } else {
+                    EXPECT_EQ(fs::path(cleanup.kept[0].copy), dir / "a（改写前）.txt");
+                    EXPECT_TRUE(Read(cleanup.kept[0].copy) == oldText)
+                        << "the old bytes are kept beside the file";
+                }
+            }
+}
+
 // A second program writing 25 bytes at a random place of a file with two names, at a random moment
 // of its write in place: ahead of, inside and behind the part being written. It opens the file,
 // writes and closes it, as a program saving a record would. Three ways: nothing else has the file

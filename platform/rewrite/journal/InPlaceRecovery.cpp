@@ -2,6 +2,8 @@
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/rewrite/InPlaceGuard.h"
+#include "platform/rewrite/RewritePlacement.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -33,31 +36,27 @@ std::size_t ReadAt(int fd, char* into, std::size_t size, off_t at)
     return got;
 }
 
-// Copies the kept bytes over the target's own (its inode, links and owner stay), then its old
-// times; 0 or the errno.
-int PutBytesBack(int kept, int target)
+// Writes the kept bytes over the target's own (its inode, links and owner stay), then gives it its
+// old times; 0 or the errno. The file holds `newer`'s bytes up to `newEnd` and the old ones after,
+// as the stopped write left it: a chunk is written only where it still does, and with a write lease
+// where one can be had (another program's opening then waits until the old bytes are back), so a
+// write another program makes meanwhile is never written over (EBUSY).
+int PutBytesBack(const std::string& targetPath, const struct stat& opened, int kept, int target, int newer,
+                 std::uint64_t newEnd)
 {
     struct stat keptStat {};
     if (::fstat(kept, &keptStat) != 0)
         return errno;
-    std::vector<char> buffer(kStep);
-    off_t at = 0;
-    for (;;) {
-        const std::size_t got = ReadAt(kept, buffer.data(), buffer.size(), at);
-        if (got == 0)
-            break;
-        for (std::size_t put = 0; put < got;) {
-            const ssize_t n = ::pwrite(target, buffer.data() + put, got - put, at + static_cast<off_t>(put));
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return n < 0 ? errno : EIO;
-            put += static_cast<std::size_t>(n);
-        }
-        at += static_cast<off_t>(got);
-    }
-    if (at != keptStat.st_size || ::ftruncate(target, at) != 0)
-        return errno ? errno : EIO;
+    const RewriteTarget file{targetPath, -1, opened};
+    InPlaceGuard guard(file, target, newer, newEnd, kept);
+    const auto oldSize = static_cast<std::uint64_t>(keptStat.st_size);
+    int error = guard.Write(kept, 0, oldSize, [] { ReachRewriteStep(RewriteStep::RestoreChunk); });
+    if (!error && static_cast<std::uint64_t>(opened.st_size) > oldSize)
+        error = guard.Cut(oldSize);
+    if (!error && !guard.Intact())
+        error = EBUSY;
+    if (error)
+        return error;
     const struct timespec times[2] = {keptStat.st_atim, keptStat.st_mtim};
     ::futimens(target, times);
     return ::fsync(target) == 0 ? 0 : errno;
@@ -90,12 +89,12 @@ std::string MakeOldBytesVisible(const std::string& kept, const std::string& file
     return kept;  // no visible name could be had: it stays where it is, and is named
 }
 
-bool IsPartialOverwrite(int target, int older, int newer)
+std::optional<std::uint64_t> NewBytesEnd(int target, int older, int newer)
 {
     struct stat t {
     }, o{}, n{};
     if (::fstat(target, &t) != 0 || ::fstat(older, &o) != 0 || ::fstat(newer, &n) != 0)
-        return false;
+        return std::nullopt;
     const auto targetSize = static_cast<std::uint64_t>(t.st_size);
     const auto olderSize = static_cast<std::uint64_t>(o.st_size);
     const auto newerSize = static_cast<std::uint64_t>(n.st_size);
@@ -109,7 +108,7 @@ bool IsPartialOverwrite(int target, int older, int newer)
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kStep, targetSize - at));
         const std::size_t got = ReadAt(target, a.data(), want, static_cast<off_t>(at));
         if (got == 0)
-            return false;
+            return std::nullopt;
         const std::size_t inOld = ReadAt(older, b.data(), got, static_cast<off_t>(at));
         const std::size_t inNew = prefixEnded ? 0 : ReadAt(newer, c.data(), got, static_cast<off_t>(at));
         for (std::size_t i = 0; i < got; ++i) {
@@ -123,11 +122,18 @@ bool IsPartialOverwrite(int target, int older, int newer)
         at += got;
     }
     if (targetSize == olderSize && fromOld <= prefix)
-        return true;  // the new bytes over a beginning, the old ones after them (no new byte: all old)
+        return prefix;  // the new bytes over a beginning, the old ones after them (no new byte: all old)
     // The new bytes whole, whatever the sizes (cut to their size already where they are fewer), or
     // a beginning of them that reached past the old end (not yet cut).
-    return prefix == targetSize &&
-           (targetSize == newerSize || (targetSize > olderSize && targetSize <= newerSize));
+    if (prefix == targetSize &&
+        (targetSize == newerSize || (targetSize > olderSize && targetSize <= newerSize)))
+        return prefix;
+    return std::nullopt;
+}
+
+bool IsPartialOverwrite(int target, int older, int newer)
+{
+    return NewBytesEnd(target, older, newer).has_value();
 }
 
 InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targetPath,
@@ -164,11 +170,12 @@ InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targ
         result.outcome = InPlaceOutcome::ChangedByOther;  // another file took its name
     } else if (!newOwn) {
         result.outcome = InPlaceOutcome::NotRestored;  // without the new bytes nothing can be told
-    } else if (!IsPartialOverwrite(target, kept, newer)) {
+    } else if (const std::optional<std::uint64_t> newEnd = NewBytesEnd(target, kept, newer); !newEnd) {
         result.outcome = InPlaceOutcome::ChangedByOther;
     } else {
-        const int put =
-            (::fcntl(target, F_GETFL) & O_ACCMODE) == O_RDWR ? PutBytesBack(kept, target) : EACCES;
+        const int put = (::fcntl(target, F_GETFL) & O_ACCMODE) == O_RDWR
+                            ? PutBytesBack(targetPath, targetStat, kept, target, newer, *newEnd)
+                            : EACCES;
         result.outcome = put == 0 ? InPlaceOutcome::Restored : InPlaceOutcome::NotRestored;
         result.error = put;
     }

@@ -4,8 +4,12 @@
 // bytes back when what it holds is provably this process's own doing: its old bytes with a beginning of the
 // new ones written over them, or the whole new bytes, in the inode the journal noted. Anything else is
 // someone else's change, which stays; the old bytes then move to a visible name beside the file, where the
-// user finds them.
+// user finds them. They go back as a write in place goes (platform/rewrite/InPlaceGuard.h): a chunk only
+// where the file still holds what it did, under a write lease where one can be had, so a write another
+// program makes meanwhile stops the putting back and stays.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -40,5 +44,7 @@ std::string MakeOldBytesVisible(const std::string& kept, const std::string& file
 // Whether `target` holds what a write of `newer` from its start over `older` can leave at any
 // moment: older with a beginning of newer over it, or newer whole. All three read from their start.
 bool IsPartialOverwrite(int target, int older, int newer);
+// The same, and where the new bytes end in it (0: nothing of them; the target's size: them alone).
+std::optional<std::uint64_t> NewBytesEnd(int target, int older, int newer);
 
 }  // namespace platform
