@@ -55,26 +55,63 @@ int ChooseEncoding(std::string_view all, int encoding, size_t& start)
     return kEncodingDetect;
 }
 
+// The head's bytes up to the end of its last whole character: a character the head's end cuts
+// short is left out, in each encoding a head can be read in.
+std::string_view WholeUtf8Characters(std::string_view bytes)
+{
+    // The last lead byte lies behind at most three continuation bytes.
+    const size_t size = bytes.size();
+    size_t lead = size;
+    while (lead > 0 && size - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead > 0) {
+        const auto first = static_cast<unsigned char>(bytes[lead - 1]);
+        const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (lead - 1 + length > size)
+            return bytes.substr(0, lead - 1);
+    }
+    return bytes;
+}
+
+std::string_view WholeUtf16Characters(std::string_view bytes, bool bigEndian)
+{
+    bytes = bytes.substr(0, bytes.size() & ~size_t{1});
+    if (bytes.size() >= 2) {
+        const auto high = static_cast<unsigned char>(bytes[bytes.size() - (bigEndian ? 2 : 1)]);
+        if (high >= 0xD8 && high <= 0xDB)
+            bytes.remove_suffix(2);  // the first half of a surrogate pair
+    }
+    return bytes;
+}
+
+std::string_view WholeGb18030Characters(std::string_view bytes)
+{
+    // A byte below '0' always starts a character: the walk starts at the last one.
+    size_t at = bytes.size();
+    while (at > 0 && !AlwaysStartsCharacter(bytes[at - 1]))
+        --at;
+    at = at > 0 ? at - 1 : 0;
+    while (at < bytes.size()) {
+        const size_t length = CharLengthAt(bytes, at);
+        const auto lead = static_cast<unsigned char>(bytes[at]);
+        const size_t left = bytes.size() - at;
+        // A lead byte whose character the end cut: alone, or with a digit trail short of four bytes.
+        if (length == 1 && lead >= 0x81 && lead <= 0xFE &&
+            (left == 1 || (left < 4 && bytes[at + 1] >= '0' && bytes[at + 1] <= '9')))
+            return bytes.substr(0, at);
+        at += length;
+    }
+    return bytes;
+}
+
 // How many of the bytes read as UTF-8 without a mark: all of them when they are well-formed UTF-8
 // holding some non-ASCII character, 0 when they are not. With cutShort the bytes are the head of
 // a longer file, and a sequence its end cuts short is left out. With certainOnly, bytes the reading
 // rule leaves open are not UTF-8.
 size_t Utf8ReadableLength(std::string_view bytes, bool cutShort, bool certainOnly)
 {
-    size_t usable = bytes.size();
-    if (cutShort) {
-        // The last lead byte lies behind at most three continuation bytes.
-        size_t lead = usable;
-        while (lead > 0 && usable - lead < 3 && (static_cast<unsigned char>(bytes[lead - 1]) & 0xC0) == 0x80)
-            --lead;
-        if (lead > 0) {
-            const auto first = static_cast<unsigned char>(bytes[lead - 1]);
-            const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-            if (lead - 1 + length > usable)
-                usable = lead - 1;
-        }
-    }
-    const std::string_view readable = bytes.substr(0, usable);
+    const std::string_view readable = cutShort ? WholeUtf8Characters(bytes) : bytes;
+    const size_t usable = readable.size();
     if (certainOnly)
         return !IsAsciiBytes(readable) &&
                        ReadingOf(readable, cutShort ? ReadingSubject::TextHead : ReadingSubject::Text) ==
@@ -141,14 +178,16 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
     const std::string_view all = contents;
     Text decoded;
     Text label;
+    const bool cut = options.cutShort;
     if (StartsWithBytes(all, kUtf8Bom)) {
-        decoded = Utf8BytesToText(all.substr(3));
+        decoded = Utf8BytesToText(cut ? WholeUtf8Characters(all.substr(3)) : all.substr(3));
         label = BomLabelUtf8Signed();
     } else if (StartsWithBytes(all, kUtf16LeBom)) {
-        decoded = Utf16BytesToText(all.substr(2));
+        decoded = Utf16BytesToText(cut ? WholeUtf16Characters(all.substr(2), false) : all.substr(2));
         label = BomLabelUtf16Le();
     } else if (StartsWithBytes(all, kUtf16BeBom)) {
-        decoded = DecodeBytesByCharset(all.substr(2), "UTF-16BE");
+        decoded =
+            DecodeBytesByCharset(cut ? WholeUtf16Characters(all.substr(2), true) : all.substr(2), "UTF-16BE");
         label = BomLabelUtf16Be();
     } else if (const size_t utf8 = isFile || options.fileBytes
                                        ? Utf8ReadableLength(all, options.cutShort, options.certainUtf8Only)
@@ -164,10 +203,10 @@ Text ReadTextByBom(const Text& path, bool isFile, const Text& text, const BomRea
             declaredUtf8 = FindTextInFile(file, Text("charset=utf-8"), 0, true) >= 0;
         }
         if (declaredUtf8) {
-            decoded = Utf8BytesToText(all);
+            decoded = Utf8BytesToText(cut ? WholeUtf8Characters(all) : all);
             label = BomLabelUtf8();
         } else {
-            decoded = TextUpToNul(all);
+            decoded = TextUpToNul(cut ? WholeGb18030Characters(all) : all);
         }
     }
     if (options.label)

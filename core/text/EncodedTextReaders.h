@@ -41,7 +41,7 @@ struct BomReadOptions {
     // The text given holds a file's own bytes, as a file read by path does (not a Text made
     // elsewhere): without a mark, well-formed UTF-8 with some non-ASCII character is read as UTF-8.
     bool fileBytes = false;
-    // Those bytes are the head of a longer file: a UTF-8 sequence cut short at their end is left out.
+    // Those bytes are the head of a longer file: a character cut short at their end is left out.
     bool cutShort = false;
     // With fileBytes: UTF-8 only where the reading rule is certain; bytes it leaves open (GBK 一
     // reads "һ" as well) are plain Text, as for a reader that shows the text rather than rewrites it.

@@ -106,6 +106,38 @@ TEST(TextHead, ReadsUtf8WithoutMarkAlsoWhenTheHeadCutsACharacter)
     EXPECT_EQ(head.encodingLabel, "(UTF-8)"_t);
 }
 
+// A head that ends inside a character, in each encoding a head is read in: the cut character is
+// left out, never shown as a broken one.
+TEST(TextHead, AHeadCutInsideACharacterLeavesItOut)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::int64_t headBytes;
+        Text shown;
+    };
+    const std::string gbk = "\xD6\xD0\xCE\xC4";                 // 中文
+    const std::string gb4 = "\x95\x32\x82\x36";                 // 𠀀 in GB18030's four bytes
+    const std::string le = "\xFF\xFE\x2D\x4E\x3D\xD8\x38\xDF";  // 中🌸
+    const std::string be = "\xFE\xFF\x4E\x2D\xD8\x3D\xDF\x38";
+    const Case cases[] = {
+        {"UTF-8 signed, cut after a lead byte", "\xEF\xBB\xBF\xE4\xB8\xAD\xE6\x96\x87", 7, "中"_t},
+        {"UTF-16LE, cut inside a unit", le, 5, "中"_t},
+        {"UTF-16LE, cut between the halves of a pair", le, 6, "中"_t},
+        {"UTF-16BE, cut between the halves of a pair", be, 6, "中"_t},
+        {"GB18030, cut after a lead byte", "a " + gbk, 5, "a 中"_t},
+        {"GB18030, cut inside a four-byte character", "a " + gbk + gb4, 8, "a 中文"_t},
+        {"GB18030, cut three bytes into one", "a " + gbk + gb4, 9, "a 中文"_t},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        WriteFileBytes(dir / "t.txt", c.bytes + std::string(10, 'x'));
+        const TextHead head = ReadTextHead((dir / "t.txt").string(), "t.txt"_t, c.headBytes);
+        EXPECT_EQ(head.text.ToUtf8(), c.shown.ToUtf8());
+    }
+}
+
 // Without a mark, the reader shows UTF-8 only where the reading rule is certain: bytes it leaves
 // open (GBK 一 reads "һ", 視訊 "ҕӍ") are shown as plain text, unlabelled, as they are.
 TEST(TextHead, ATextTheReadingRuleLeavesOpenIsShownAsPlainText)
