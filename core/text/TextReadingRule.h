@@ -19,10 +19,9 @@
 //   beside another character outside ASCII: Chinese characters come in runs), each character
 //   counted once however often it comes, and of the runs of ASCII around them (how long, and
 //   whether they hold a long word of prose: the ASCII of Chinese text is names, options and
-//   abbreviations, seldom "Copyright") must be a thousand
-//   to one, or, for a text holding a word of two letters or more of its own, at least even (ten to
-//   one for a word of ASCII letters and one letter more at its end, as GBK makes one where a
-//   Chinese character follows an English word). н begins many words and 薪 is rare, so "%s: н" is
+//   abbreviations, seldom "Copyright") must be a thousand to one, or, for a text holding a word of
+//   two letters or more of its own, at least even (ten to one for a word of ASCII letters and one
+//   letter more at its end, as GBK makes one where a Chinese character follows an English word). н begins many words and 薪 is rare, so "%s: н" is
 //   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in
 //   a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë" (毛毛) are words too, but
 //   û and ë seldom follow a letter while 没 and 毛 are everyday Chinese; λ is a word by itself in no
