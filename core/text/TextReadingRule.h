@@ -21,12 +21,13 @@
 //   whether they hold a long word of prose: the ASCII of Chinese text is names, options and
 //   abbreviations, seldom "Copyright") must be a thousand to one, or, for a text holding a word of
 //   two letters or more of its own, at least even (ten to one for a word of ASCII letters and one
-//   letter more at its end, as GBK makes one where a Chinese character follows an English word). н begins
-//   many words and 薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common: "%s: д" stays open;
-//   © alone is weak evidence, © in a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë"
-//   (毛毛) are words too, but û and ë seldom follow a letter while 没 and 毛 are everyday Chinese; λ is a
-//   word by itself in no language while 位 is everyday Chinese, so "1 λ" (1 位) stays open however often it
-//   comes. A sign the catalogues never hold (£ ± ¥ ½) weighs nothing either way.
+//   letter more at its end, as GBK makes one where a Chinese character follows an English word).
+//   н begins many words and 薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common:
+//   "%s: д" stays open; © alone is weak evidence, © in a line of ASCII strong; "Höhe" is a word,
+//   and "%qDû" (%qD没) and "ëë" (毛毛) are words too, but û and ë seldom follow a letter while 没
+//   and 毛 are everyday Chinese; λ is a word by itself in no language while 位 is everyday Chinese,
+//   so "1 λ" (1 位) stays open however often it comes. A sign the catalogues never hold (£ ± ¥ ½)
+//   weighs nothing either way.
 // A whole text's end is its end, as its start is: a sign or letter last of all stands where it
 // stands. A head (the first bytes of a longer file, as a previewer reads) may end inside a word or
 // a run of Chinese characters: its last character gives no odds by its neighbours.
