@@ -22,8 +22,10 @@ static_assert(std::ranges::is_sorted(kShares, {}, &LoneCharShares::code), "looke
 
 struct AsciiRunShares {
     std::size_t bytes;
-    double european;  // share of the runs of European text at least this long
-    double chinese;   // the same in Chinese text
+    double europeanWord;  // share of the runs of European text at least this long that hold a word
+    double chineseWord;   // the same in Chinese text
+    double european;      // share of the runs of European text at least this long that hold none
+    double chinese;       // the same in Chinese text
 };
 
 constexpr AsciiRunShares kRuns[] = {
@@ -77,7 +79,7 @@ std::optional<double> InWordCharLog10Odds(char32_t c)
     return std::log10(shares->inside / shares->chinese);
 }
 
-double AsciiRunLog10Odds(std::size_t bytes)
+double AsciiRunLog10Odds(std::size_t bytes, RunWord word)
 {
     if (bytes == 0)
         return 0;
@@ -85,7 +87,15 @@ double AsciiRunLog10Odds(std::size_t bytes)
     const auto* above = std::upper_bound(std::begin(kRuns), std::end(kRuns), bytes,
                                          [](std::size_t n, const AsciiRunShares& r) { return n < r.bytes; });
     const AsciiRunShares& run = *std::prev(above);
-    return std::log10(run.european / run.chinese);
+    switch (word) {
+        case RunWord::Holds:
+            return std::log10(run.europeanWord / run.chineseWord);
+        case RunWord::HoldsNone:
+            return std::log10(run.european / run.chinese);
+        case RunWord::NotKnown:
+            break;
+    }
+    return std::log10((run.europeanWord + run.european) / (run.chineseWord + run.chinese));
 }
 
 double NeighbourLog10Odds(NeighbourPlace place)

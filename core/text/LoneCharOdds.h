@@ -14,7 +14,9 @@
 // - its neighbours: between two ASCII letters (the ö of "Höhe") or amid ASCII (the £ of "costs £
 //   5") European text often has one, Chinese text seldom, for Chinese characters come in runs;
 // - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
-//   often does. A © after a line of ASCII is likelier a sign than 漏 alone in a line of ASCII.
+//   often does. A © after a line of ASCII is likelier a sign than 漏 alone in a line of ASCII. And
+//   the ASCII that Chinese text carries is names, options and abbreviations ("USB", "--strict",
+//   "%s"), seldom a long word of prose: a run holding one ("Copyright") is more European still.
 
 #include <cstddef>
 #include <optional>
@@ -29,10 +31,16 @@ std::optional<double> WordByItselfLog10Odds(char32_t c);
 // The same for the character inside a word, after a letter or mark.
 std::optional<double> InWordCharLog10Odds(char32_t c);
 
-// log10 of (the share of runs of ASCII in European text that are at least `bytes` long) / (that
-// share in Chinese text in GBK), for a run between two characters outside ASCII or at an end of
-// the text; 0 for an empty run.
-double AsciiRunLog10Odds(std::size_t bytes);
+// Whether a run of ASCII holds a word: eight letters or more in a row, lower case but the first
+// ("Copyright", "Readline"; not "USB", "--strict"). A run a head's end cuts without one may hold one
+// further on.
+enum class RunWord { Holds, HoldsNone, NotKnown };
+constexpr std::size_t kRunWordLetters = 8;
+
+// log10 of (the share of runs of ASCII in European text that are at least `bytes` long and hold a
+// word, or hold none) / (that share in Chinese text in GBK), for a run between two characters
+// outside ASCII or at an end of the text; 0 for an empty run.
+double AsciiRunLog10Odds(std::size_t bytes, RunWord word);
 
 enum class NeighbourPlace {
     BetweenAsciiLetters,  // an ASCII letter on either side

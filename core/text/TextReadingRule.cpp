@@ -199,6 +199,44 @@ constexpr double kLog10OddsForUtf8 = 3.0;
 constexpr double kLog10OddsForAWord = 0.0;
 constexpr double kLog10OddsForAsciiWordAndOneMore = 1.0;
 
+// A run of ASCII being read, and whether it holds a word (LoneCharOdds.h): ASCII letters in a row,
+// lower case but the first.
+class AsciiRun {
+public:
+    void Add(char32_t c)
+    {
+        ++bytes_;
+        const bool lower = c >= 'a' && c <= 'z';
+        if (lower || (c >= 'A' && c <= 'Z')) {
+            lowerButFirst_ = letters_ == 0 || (lowerButFirst_ && lower);
+            ++letters_;
+        } else {
+            EndLetters();
+        }
+    }
+
+    // The odds of the run, which ends here, and a new run begun. Where the text may go on (a head's
+    // end), a run without a word may yet hold one.
+    double TakeLog10Odds(bool textMayGoOn)
+    {
+        EndLetters();
+        const RunWord word = word_ ? RunWord::Holds : textMayGoOn ? RunWord::NotKnown : RunWord::HoldsNone;
+        const double odds = AsciiRunLog10Odds(bytes_, word);
+        *this = {};
+        return odds;
+    }
+
+private:
+    void EndLetters()
+    {
+        word_ = word_ || (letters_ >= kRunWordLetters && lowerButFirst_);
+        letters_ = 0;
+    }
+
+    std::size_t bytes_ = 0, letters_ = 0;
+    bool lowerButFirst_ = false, word_ = false;
+};
+
 // The evidence of one character, the mean of its occurrences: a text repeats its words, so a
 // character met again ("1 λ\n2 λ", 1 位\n2 位 in GBK) is no more evidence than met once.
 struct CharEvidence {
@@ -219,7 +257,7 @@ struct CharEvidence {
 double EuropeanLog10Odds(std::string_view bytes, bool whole)
 {
     double log10Odds = 0;
-    std::size_t asciiRun = 0;
+    AsciiRun asciiRun;
     std::unordered_map<char32_t, CharEvidence> evidence;
     Utf8Walk walk(bytes);
     const auto isAsciiLetter = [](const DecodedChar& c) { return c.cls.kind == CharKind::AsciiLetter; };
@@ -228,11 +266,10 @@ double EuropeanLog10Odds(std::string_view bytes, bool whole)
     for (bool more = walk.Next(at); more; before = at, at = after) {
         more = walk.Next(after);
         if (at.code < 0x80) {
-            ++asciiRun;
+            asciiRun.Add(at.code);
             continue;
         }
-        log10Odds += AsciiRunLog10Odds(asciiRun);
-        asciiRun = 0;
+        log10Odds += asciiRun.TakeLog10Odds(false);
         // A letter last of all, even in a whole text, may be what is left of a word ("USBĩ" is GBK
         // USB末 as often as a word's end): it is weighed as at a head's end. A sign last of all in a
         // whole text stands where it stands.
@@ -258,7 +295,7 @@ double EuropeanLog10Odds(std::string_view bytes, bool whole)
         of.log10Odds += here;
         ++of.occurrences;
     }
-    log10Odds += AsciiRunLog10Odds(asciiRun);
+    log10Odds += asciiRun.TakeLog10Odds(!whole);
     for (const auto& [code, of] : evidence)
         log10Odds += of.log10Odds / of.occurrences;
     return log10Odds;
@@ -287,21 +324,29 @@ bool IsOneOrTwoCharacters(std::string_view bytes)
     return true;
 }
 
-// A text whose UTF-8 reading is plausible and whose GBK reading is Chinese.
-ByteReading WeighedTextReading(std::string_view bytes, bool whole)
+// How far a text whose UTF-8 reading is plausible and whose GBK reading is Chinese lies above the
+// odds it must reach to be read as UTF-8 (below it where negative).
+double Utf8Margin(std::string_view bytes, bool whole)
 {
     const double odds = EuropeanLog10Odds(bytes, whole);
-    if (odds >= kLog10OddsForUtf8)
-        return ByteReading::Utf8;
     switch (BestEverydayWord(bytes)) {
         case EverydayWord::Own:
-            return odds >= kLog10OddsForAWord ? ByteReading::Utf8 : ByteReading::Open;
+            return odds - kLog10OddsForAWord;
         case EverydayWord::AsciiAndOneMore:
-            return odds >= kLog10OddsForAsciiWordAndOneMore ? ByteReading::Utf8 : ByteReading::Open;
+            return odds - kLog10OddsForAsciiWordAndOneMore;
         case EverydayWord::None:
             break;
     }
-    return ByteReading::Open;
+    return odds - kLog10OddsForUtf8;
+}
+
+// Whether the rule weighs the text's odds: both readings plausible, GBK's Chinese, and more than
+// one or two characters.
+bool IsWeighed(std::string_view bytes, ReadingSubject subject)
+{
+    return subject != ReadingSubject::Name && !IsAsciiBytes(bytes) && IsWellFormedUtf8(bytes) &&
+           IsWellFormedGb18030(bytes) && !IsImplausible(bytes, subject) && !IsOneOrTwoCharacters(bytes) &&
+           GbkReadsAsChinese(bytes);
 }
 
 }  // namespace
@@ -345,6 +390,13 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject)
     if (text && IsOneOrTwoCharacters(bytes))
         return ByteReading::Open;
     if (text && chinese)
-        return WeighedTextReading(bytes, whole);
+        return Utf8Margin(bytes, whole) >= 0 ? ByteReading::Utf8 : ByteReading::Open;
     return ByteReading::Utf8;
+}
+
+std::optional<double> WeighedUtf8Margin(std::string_view bytes, ReadingSubject subject)
+{
+    if (!IsWeighed(bytes, subject))
+        return std::nullopt;
+    return Utf8Margin(bytes, subject == ReadingSubject::Text);
 }

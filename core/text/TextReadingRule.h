@@ -17,15 +17,17 @@
 //   Debian's translation catalogues) of its characters, each where it stands (inside a word,
 //   beginning one, or a letter that is a word by itself; between ASCII letters, amid ASCII or
 //   beside another character outside ASCII: Chinese characters come in runs), each character
-//   counted once however often it comes, and of the runs of ASCII around them must be a thousand
-//   to one, or, for a text holding a word of two letters or more of its own, at least even (ten to
-//   one for a word of ASCII letters and one letter more at its end, as GBK makes one where a
-//   Chinese character follows an English word). н begins many words and 薪 is rare, so "%s: н" is
-//   UTF-8; д begins many too, but 写 is common: "%s: д" stays open; © alone is weak evidence, © in
-//   a line of ASCII strong; "Höhe" is a word, and "%qDû" (%qD没) and "ëë" (毛毛) are words too, but
-//   û and ë seldom follow a letter while 没 and 毛 are everyday Chinese; λ is a word by itself in no
-//   language while 位 is everyday Chinese, so "1 λ" (1 位) stays open however often it comes. A
-//   sign the catalogues never hold (£ ± ¥ ½) weighs nothing either way.
+//   counted once however often it comes, and of the runs of ASCII around them (how long, and
+//   whether they hold a long word of prose: the ASCII of Chinese text is names, options and
+//   abbreviations, seldom "Copyright") must be a thousand to one, or, for a text holding a word of
+//   two letters or more of its own, at least even (ten to one for a word of ASCII letters and one
+//   letter more at its end, as GBK makes one where a Chinese character follows an English word).
+//   н begins many words and 薪 is rare, so "%s: н" is UTF-8; д begins many too, but 写 is common:
+//   "%s: д" stays open; © alone is weak evidence, © in a line of ASCII strong; "Höhe" is a word,
+//   and "%qDû" (%qD没) and "ëë" (毛毛) are words too, but û and ë seldom follow a letter while 没
+//   and 毛 are everyday Chinese; λ is a word by itself in no language while 位 is everyday Chinese,
+//   so "1 λ" (1 位) stays open however often it comes. A sign the catalogues never hold (£ ± ¥ ½)
+//   weighs nothing either way.
 // A whole text's end is its end, as its start is: a sign or letter last of all stands where it
 // stands. A head (the first bytes of a longer file, as a previewer reads) may end inside a word or
 // a run of Chinese characters: its last character gives no odds by its neighbours.
@@ -35,6 +37,7 @@
 // tests/fixtures/text/reading-corpus (and its held-out tables); the odds of lone characters come
 // from other catalogues, so that the corpus checks them rather than shapes them.
 
+#include <optional>
 #include <string_view>
 
 enum class ByteReading {
@@ -57,3 +60,8 @@ bool Utf8ReadsImplausibly(std::string_view utf8);
 // Whether every character outside ASCII of the bytes, read as GBK, is Chinese of GB2312 once
 // traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
 bool GbkReadsAsChinese(std::string_view bytes);
+
+// For a text whose odds the rule weighs (both readings plausible, more than two characters), log10
+// of how far its odds lie above those it must reach to be read as UTF-8 (negative: below, open);
+// none for any other. The held-out measurement reports the margins of GBK and UTF-8 texts.
+std::optional<double> WeighedUtf8Margin(std::string_view bytes, ReadingSubject subject);

@@ -341,6 +341,12 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
          "√"},
         // A lone sign in a line of ASCII, a lone è in Italian: UTF-8.
         {"a licence's ©, to UTF-8 with a mark", toUtf8Signed, licence, "\xEF\xBB\xBF" + licence, "√"},
+        // A short line whose ASCII holds a long word of prose: the ASCII of Chinese text is names,
+        // options and abbreviations, so "Copyright" beside © is UTF-8 (漏 is everyday Chinese).
+        {"a short copyright line, to UTF-8 with a mark", toUtf8Signed, "Copyright \xC2\xA9 2001\n",
+         "\xEF\xBB\xBF"
+         "Copyright \xC2\xA9 2001\n",
+         "√"},
         // A whole file's end is no cut: a sign last of all, with no line end, stands amid ASCII.
         {"a price last of all, to UTF-8 with a mark", toUtf8Signed, prices + " \xC2\xA3",
          "\xEF\xBB\xBF" + prices + " \xC2\xA3", "√"},

@@ -206,6 +206,33 @@ TEST(TextReadingRule, AWholeTextsEndIsItsEndAndAHeadsEndMayBeACut)
         EXPECT_EQ(ReadingOf("USB" + std::string("末"_t.bytes()), subject), ByteReading::Open);
 }
 
+// The ASCII around a lone sign tells more when it holds a long word of prose ("Copyright"): the
+// ASCII that Chinese text carries is names, options and abbreviations. A short line of it is UTF-8,
+// as a whole text and as a head; GBK beside an option or an abbreviation stays open.
+TEST(TextReadingRule, ALongWordOfProseInTheAsciiIsEuropean)
+{
+    struct Case {
+        std::string bytes;
+        ReadingSubject subject;
+        ByteReading reading;
+    };
+    const Case cases[] = {
+        {"Copyright \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Utf8},
+        {"Copyright \xC2\xA9 2001", ReadingSubject::TextHead, ByteReading::Utf8},
+        {"Copyright \xC2\xA9 2001", ReadingSubject::Text, ByteReading::Utf8},
+        // The same sign after ASCII without such a word, or a word in capitals: open.
+        {"(C) 2001 \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Open},
+        {"COPYRIGHT \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Open},
+        // GBK: 写 reads д after an option, 纬 (of 纬度) reads γ after an abbreviation.
+        {"      --properties-output     " + "写"_t.bytes(), ReadingSubject::Text, ByteReading::Open},
+        {"GPS " + "纬"_t.bytes(), ReadingSubject::Text, ByteReading::Open},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        EXPECT_EQ(ReadingOf(c.bytes, c.subject), c.reading);
+    }
+}
+
 TEST(SniffMetaCharset, ReadsTheDeclarationOfTheHead)
 {
     struct Case {

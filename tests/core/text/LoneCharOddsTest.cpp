@@ -18,15 +18,20 @@ TEST(LoneCharOdds, ListsEveryTwoByteCharacterAndCommonSignsOfThree)
 }
 
 // The ASCII around a lone character: a long run is far likelier in European text than in Chinese,
-// and the odds grow with the run.
+// and the odds grow with the run; a run holding a long word of prose is likelier European than one
+// of the same length holding none, and a run cut short by a head's end lies between.
 TEST(LoneCharOdds, LongRunsOfAsciiAreEuropean)
 {
-    EXPECT_EQ(AsciiRunLog10Odds(0), 0);
-    EXPECT_LT(AsciiRunLog10Odds(4), 0.5);
-    EXPECT_GT(AsciiRunLog10Odds(200), 2);
-    EXPECT_GE(AsciiRunLog10Odds(100000), AsciiRunLog10Odds(200));
+    EXPECT_EQ(AsciiRunLog10Odds(0, RunWord::NotKnown), 0);
+    EXPECT_LT(AsciiRunLog10Odds(4, RunWord::NotKnown), 0.5);
+    EXPECT_GT(AsciiRunLog10Odds(200, RunWord::NotKnown), 2);
+    EXPECT_GE(AsciiRunLog10Odds(100000, RunWord::NotKnown), AsciiRunLog10Odds(200, RunWord::NotKnown));
     for (std::size_t n = 1; n < 64; ++n)
-        EXPECT_LE(AsciiRunLog10Odds(n), AsciiRunLog10Odds(n + 1)) << n;
+        EXPECT_LE(AsciiRunLog10Odds(n, RunWord::NotKnown), AsciiRunLog10Odds(n + 1, RunWord::NotKnown)) << n;
+    for (const std::size_t n : {8, 10, 16, 24}) {
+        EXPECT_GT(AsciiRunLog10Odds(n, RunWord::Holds), AsciiRunLog10Odds(n, RunWord::NotKnown) + 0.3) << n;
+        EXPECT_LT(AsciiRunLog10Odds(n, RunWord::HoldsNone), AsciiRunLog10Odds(n, RunWord::NotKnown)) << n;
+    }
 }
 
 // Letters that begin many European words and read as characters Chinese text seldom uses have

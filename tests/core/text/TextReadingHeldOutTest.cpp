@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -291,4 +292,106 @@ TEST(TextReadingHeldOut, Utf8FilesOfThisMachine)
               << files << " UTF-8 files of this machine: refused " << refused << " ("
               << Percent(refused, files) << "%), read as GBK " << misread << "\n";
     EXPECT_LE(Percent(refused, files), 0.5);
+}
+
+namespace {
+
+// The margins (log10) by which weighed texts of one kind lie above the bar for UTF-8, at each length.
+struct Margins {
+    std::vector<std::vector<double>> bySize = std::vector<std::vector<double>>(std::size(kSizes));
+    std::vector<std::pair<double, std::string>> highest;  // the texts nearest the bar from below
+    void Add(std::size_t size, double margin, const std::string& text)
+    {
+        bySize[size].push_back(margin);
+        if (margin >= 0)
+            return;
+        highest.emplace_back(margin, text);
+        std::sort(highest.begin(), highest.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        if (highest.size() > 5)
+            highest.pop_back();
+    }
+};
+
+Margins MarginsOf(const std::vector<std::string>& languages, bool inGbk, ReadingSubject subject)
+{
+    Margins margins;
+    for (const std::string& language : languages)
+        for (const std::string& whole : CorpusTexts(measuredFolder / ("texts-" + language + ".txt")))
+            for (const std::string& start : LineStarts(whole)) {
+                const std::string bytes = inGbk ? GbkOf(start) : start;
+                if (inGbk && !FitsGbk(bytes))
+                    continue;
+                for (std::size_t i = 0; i < std::size(kSizes); ++i) {
+                    const std::string head = TextHead(bytes, kSizes[i], !inGbk);
+                    if (!inGbk && head.size() == bytes.size() && head.size() < kSizes[i])
+                        continue;
+                    if (const std::optional<double> margin = WeighedUtf8Margin(head, subject))
+                        margins.Add(i, *margin, head);
+                }
+            }
+    return margins;
+}
+
+void PrintMargins(const char* what, const Margins& margins)
+{
+    std::cout << "\n" << what << "\n| measure |";
+    for (const std::size_t size : kSizes)
+        std::cout << " " << size << " |";
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < std::size(kSizes); ++i)
+        std::cout << "---|";
+    const auto row = [&](const char* label, auto cell) {
+        std::cout << "\n| " << label << " |";
+        for (const std::vector<double>& of : margins.bySize)
+            std::cout << " " << cell(of) << " |";
+    };
+    row("weighed", [](const std::vector<double>& of) { return std::to_string(of.size()); });
+    row("highest", [](const std::vector<double>& of) {
+        char cell[16];
+        std::snprintf(cell, sizeof cell, "%.2f", of.empty() ? 0.0 : *std::max_element(of.begin(), of.end()));
+        return std::string(of.empty() ? "-" : cell);
+    });
+    for (const double within : {0.5, 1.0}) {
+        const std::string label = "within " + std::to_string(within).substr(0, 3) + " below";
+        row(label.c_str(), [&](const std::vector<double>& of) {
+            return std::to_string(
+                std::count_if(of.begin(), of.end(), [&](double m) { return m < 0 && m >= -within; }));
+        });
+    }
+    std::cout << "\nnearest the bar from below:";
+    for (const auto& [margin, text] : margins.highest) {
+        std::string shown;  // one line
+        for (const char c : text)
+            shown += c == '\n' ? std::string("\\n") : c == '\t' ? std::string("\\t") : std::string(1, c);
+        std::cout << " " << margin << " \"" << shown << "\"";
+    }
+    std::cout << "\n";
+}
+
+}  // namespace
+
+// How far below the bar for UTF-8 the odds of GBK texts stay (the rule's margin), and how far above
+// it those of UTF-8 texts: the highest a GBK text reaches at each length, and how many of each lie
+// close to the bar. Shown, and a GBK text never reaches it.
+TEST(TextReadingHeldOut, MarginsOfGbkTextsBelowTheBar)
+{
+    for (const auto& folder : HeldOutFolders()) {
+        measuredFolder = folder;
+        SCOPED_TRACE(folder.filename().string());
+        for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead}) {
+            const char* as = subject == ReadingSubject::Text ? "as whole files" : "as heads";
+            const Margins gbk = MarginsOf({"zh_CN", "zh_TW"}, true, subject);
+            PrintMargins(
+                (std::string("Margins (log10 odds above the bar) of GBK texts, ") + as + ":").c_str(), gbk);
+            for (const std::vector<double>& of : gbk.bySize)
+                for (const double margin : of)
+                    EXPECT_LT(margin, 0);
+            if (std::getenv("ZB_READING_HELDOUT"))
+                PrintMargins(
+                    (std::string("Margins of UTF-8 texts of the European languages, ") + as + ":").c_str(),
+                    MarginsOf({"ru", "uk", "el", "de", "fr", "es", "it", "pt", "pl", "cs", "tr", "vi"}, false,
+                              subject));
+        }
+    }
 }
