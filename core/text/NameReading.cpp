@@ -31,6 +31,10 @@ constexpr double kLog10OddsForTwoLetterWord = -1.0;
 // Chinese names, on the mean, than the GBK reading's: a mean, as a UTF-8 reading of three-byte
 // characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
 constexpr double kLog10OddsForChineseInUtf8 = 1.0;
+// A GBK character seen less than once in 100,000 characters of Chinese names (屎, 瞬, 硕; not 时 or
+// 式) is no likelier than the modifier letter whose bytes it shares, standing against an ASCII
+// letter or digit ("15ʺ", an inch sign, reads 15屎).
+constexpr double kLog10ShareOfRareNameChar = -5.0;
 
 // The characters of well-formed UTF-8.
 std::vector<char32_t> Utf8Chars(std::string_view bytes)
@@ -287,6 +291,17 @@ struct Utf8Evidence {
     std::string forReading;
 };
 
+// Whether the GBK reading of the character's two UTF-8 bytes is a character seldom seen in Chinese
+// names (kLog10ShareOfRareNameChar).
+bool GbkReadingIsRareInNames(char32_t c)
+{
+    std::string bytes;
+    bytes += static_cast<char>(0xC0 | (c >> 6));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+    const std::optional<std::string> gbk = Text::FromBytes(bytes).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(*gbk) < kLog10ShareOfRareNameChar;
+}
+
 bool IsAsciiLetterOrDigit(char32_t c)
 {
     return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
@@ -385,9 +400,12 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
         // So is a spacing modifier typed as a degree sign or an accent (˚C, ˆx), whose bytes (CB 82
         // to CB 9F) are no GB2312 character, or a letterlike symbol (Imgur™, ℃), against an ASCII
-        // letter or digit; it stands as a break between the letters.
-        const bool symbolBesideAscii =
-            (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F)) && touchesAsciiLetterOrDigit(i);
+        // letter or digit; it stands as a break between the letters. Another modifier letter
+        // (ʺ as an inch sign, ˣ) is written so where its GBK reading is rare in names: "15ʺ" reads
+        // 15屎, but "64ʱ" is 64时.
+        const bool symbolBesideAscii = (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F) ||
+                                        (InRange(c, 0x2B0, 0x2FF) && GbkReadingIsRareInNames(c))) &&
+                                       touchesAsciiLetterOrDigit(i);
         // A superscript digit after a letter of any script is a unit's power (м², cm³).
         const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
@@ -441,6 +459,36 @@ bool LikelierChineseInUtf8(std::string_view utf8)
     return gbk && ChineseMeanLog10Share(utf8) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
 }
 
+// Whether the UTF-8 reading whose letters read implausibly holds Chinese words, runs of two Han
+// characters or more, of characters Chinese names write and ten times more common in them, on the
+// mean, than the GBK reading's: "¼螢幕" (a sign against a word) against 录铻㈠箷. Bytes of GBK
+// read as UTF-8 make Han characters seldom, and rare ones then.
+bool HasLikelierChineseRunInUtf8(std::string_view utf8)
+{
+    std::string runs, run;
+    int runChars = 0;
+    const auto endRun = [&] {
+        if (runChars >= 2)
+            runs += run;
+        run.clear();
+        runChars = 0;
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        if (InRange(NextUtf8CodePoint(utf8, at), 0x4E00, 0x9FFF)) {
+            run += utf8.substr(start, at - start);
+            ++runChars;
+        } else {
+            endRun();
+        }
+    }
+    endRun();
+    if (runs.empty() || !AllChineseNameChars(runs))
+        return false;
+    const std::optional<std::string> gbk = Text::FromBytes(std::string(utf8)).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(runs) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
+}
+
 }  // namespace
 
 ByteReading NameReadingOf(std::string_view fsName)
@@ -456,7 +504,9 @@ ByteReading NameReadingOf(std::string_view fsName)
         return ByteReading::Utf8;
     const bool gb2312 = IsGb2312Text(fsName);
     if (Utf8ReadsImplausibly(evidence.forReading))
-        return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
+        return gb2312                                                      ? ByteReading::Gbk
+               : evidence.livingRun || HasLikelierChineseRunInUtf8(fsName) ? ByteReading::Utf8
+                                                                           : ByteReading::Open;
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
     // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
