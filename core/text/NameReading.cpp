@@ -225,14 +225,41 @@ bool HasLivingRun(const std::vector<char32_t>& word)
     return false;
 }
 
+// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
+// and the few of Extended-B and the Vietnamese block that living languages use.
+bool IsLivingLatinLetter(char32_t c)
+{
+    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
+}
+
+// Whether the GBK reading of the character's two UTF-8 bytes is a character seldom seen in Chinese
+// names (kLog10ShareOfRareNameChar).
+bool GbkReadingIsRareInNames(char32_t c)
+{
+    std::string bytes;
+    bytes += static_cast<char>(0xC0 | (c >> 6));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+    const std::optional<std::string> gbk = Text::FromBytes(bytes).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(*gbk) < kLog10ShareOfRareNameChar;
+}
+
 // Whether the word is written in Latin script around its ASCII letters: it holds one, and every
 // other letter is Latin (Magɨyi, Achḑar, nº) and every mark fits its letter. A word of ASCII letters
-// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK).
+// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK), nor one where two
+// letters of two bytes outside the living alphabets stand together whose GBK readings are
+// characters names hold: Chinese words read so ("ERRORȱʧ" is ERROR缺失); a word of Latin script
+// writes such a letter among others (Magɨyi, Saǧ).
 bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
 {
     bool ascii = false, latin = false;
+    int oddInARow = 0;
     for (const char32_t c : word) {
         const CharCategory category = ClassifyChar(c);
+        const bool odd = category.kind == CharKind::Letter && c < 0x800 && !IsLivingLatinLetter(c) &&
+                         !GbkReadingIsRareInNames(c);
+        oddInARow = odd ? oddInARow + 1 : 0;
+        if (oddInARow >= 2)
+            return false;
         if (category.kind == CharKind::AsciiLetter)
             ascii = true;
         else if (category.kind == CharKind::Letter && category.script == script::kLatin)
@@ -291,17 +318,6 @@ struct Utf8Evidence {
     std::string forReading;
 };
 
-// Whether the GBK reading of the character's two UTF-8 bytes is a character seldom seen in Chinese
-// names (kLog10ShareOfRareNameChar).
-bool GbkReadingIsRareInNames(char32_t c)
-{
-    std::string bytes;
-    bytes += static_cast<char>(0xC0 | (c >> 6));
-    bytes += static_cast<char>(0x80 | (c & 0x3F));
-    const std::optional<std::string> gbk = Text::FromBytes(bytes).TryToUtf8();
-    return gbk && ChineseMeanLog10Share(*gbk) < kLog10ShareOfRareNameChar;
-}
-
 bool IsAsciiLetterOrDigit(char32_t c)
 {
     return (c >= '0' && c <= '9') || ClassifyChar(c).kind == CharKind::AsciiLetter;
@@ -313,13 +329,6 @@ constexpr char32_t kNoBreakSpace = 0xA0;
 
 // A byte-order mark that a text tool left at the start of a name: no letter.
 constexpr char32_t kByteOrderMark = 0xFEFF;
-
-// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
-// and the few of Extended-B and the Vietnamese block that living languages use.
-bool IsLivingLatinLetter(char32_t c)
-{
-    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
-}
 
 Utf8Evidence EvidenceOf(std::string_view utf8)
 {

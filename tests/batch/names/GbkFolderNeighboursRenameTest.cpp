@@ -51,6 +51,7 @@ std::vector<Item> Items()
         gbk("Office 32位.iso"_t),
         gbk("8位.bmp"_t),
         gbk("16时.log"_t),
+        gbk("Log缺失.txt"_t),  // "Logȱʧ.txt": two odd Latin letters together
         // A modifier letter against a digit whose GBK reading is a character names seldom hold
         // (19屎), and Chinese words in UTF-8 beside a sign whose GBK reading is of rare characters
         // outside GB2312 (录瑕栫獥, 鐩哥墖卤).

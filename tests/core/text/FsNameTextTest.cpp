@@ -227,6 +227,8 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "2位.txt"_t,
         // ... or a common one whose bytes are a modifier letter: "10ʱ.txt" in UTF-8.
         "10时.txt"_t,
+        // A Chinese word against ASCII letters whose bytes are two odd Latin letters: "Javaȱʧ".
+        "Java缺失.txt"_t,
         // Two everyday characters whose bytes are a word of two letters no language writes: "ιι",
         // "ҶҶ" in UTF-8.
         "喂喂.mp3"_t,
