@@ -109,6 +109,9 @@ def bounds(measured, before):
         n, _, _, in_folder = (rows.get(key, [0] * 4) + [0])[:4]
         return percent(n - in_folder, n)
 
+    def over_bound(total, names, over):
+        return f'{total} of {names}' + (f'; over 0.01%: {", ".join(over)}' if over else '')
+
     print('| bound | corpus | before | after |')
     print('|---|---|---|---|')
     for corpus in CORPORA:
@@ -116,9 +119,7 @@ def bounds(measured, before):
         lines = []
         for label, langs in (('UTF-8 names beside a GBK-only name, 16 languages (each <= 0.01%)', LANGS),
                              ('UTF-8 names beside a GBK-only name, 37 more (never more)', EXTRA_LANGS)):
-            show = lambda r: (lambda t, n, o: f'{t} of {n}' + (f'; over 0.01%: {", ".join(o)}' if o else ''))(  # noqa: E731
-                *utf8_beside(r, langs))
-            lines.append((label, show))
+            lines.append((label, lambda r, langs=langs: over_bound(*utf8_beside(r, langs))))
         lines.append(('names with signs or emoji misread (0)', lambda r: str(
             sum(r.get(k, [0] * 5)[2] for k in ('sign-names.txt', 'emoji-names.txt')))))
         for key, bound in (('gbk-names-zh_CN.txt', '>= 99.99%'), ('phrases-zh_CN.txt', '>= 99.99%'),
