@@ -32,8 +32,8 @@ constexpr double kLog10OddsForTwoLetterWord = -1.0;
 // characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
 constexpr double kLog10OddsForChineseInUtf8 = 1.0;
 // A GBK character seen less than once in 100,000 characters of Chinese names (屎, 瞬, 硕; not 时 or
-// 式) is no likelier than the modifier letter whose bytes it shares, standing against an ASCII
-// letter or digit ("15ʺ", an inch sign, reads 15屎).
+// 式) is no likelier than the modifier or Latin letter whose bytes it shares, standing against an
+// ASCII letter or digit ("15ʺ", an inch sign, reads 15屎).
 constexpr double kLog10ShareOfRareNameChar = -5.0;
 
 // The characters of well-formed UTF-8.
@@ -409,9 +409,9 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
         // So is a spacing modifier typed as a degree sign or an accent (˚C, ˆx), whose bytes (CB 82
         // to CB 9F) are no GB2312 character, or a letterlike symbol (Imgur™, ℃), against an ASCII
-        // letter or digit; it stands as a break between the letters. Another modifier letter
-        // (ʺ as an inch sign, ˣ) is written so where its GBK reading is rare in names: "15ʺ" reads
-        // 15屎, but "64ʱ" is 64时.
+        // letter or digit; it stands as a break between the letters. Another modifier letter (ʺ as
+        // an inch sign, the ʻokina) is written so where its GBK reading is rare in names: "15ʺ"
+        // reads 15屎, but "64ʱ" is 64时.
         const bool symbolBesideAscii = (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F) ||
                                         (InRange(c, 0x2B0, 0x2FF) && GbkReadingIsRareInNames(c))) &&
                                        touchesAsciiLetterOrDigit(i);

@@ -30,7 +30,9 @@
 //     touch it (IСвободно, FILTER设为); a word of two letters of two bytes each only where its GBK
 //     reading is not ten times likelier a Chinese word (core/text/TwoLetterWordOdds.h: "да" is
 //     UTF-8, "лл" 谢谢 and "ιι" 喂喂 are not evidence);
-//   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
+//   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº), but for two
+//     letters of two bytes outside the living alphabets together whose GBK readings names often
+//     hold ("Javaȱʧ" is Java缺失);
 //   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
 //     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside
 //     ASCII words are no evidence ("EFI ϵͳ" is EFI 系统, "ҕӍ DVD" 視訊 DVD);
