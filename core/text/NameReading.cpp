@@ -31,6 +31,10 @@ constexpr double kLog10OddsForTwoLetterWord = -1.0;
 // Chinese names, on the mean, than the GBK reading's: a mean, as a UTF-8 reading of three-byte
 // characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
 constexpr double kLog10OddsForChineseInUtf8 = 1.0;
+// A GBK character seen less than once in 100,000 characters of Chinese names (屎, 瞬, 硕; not 时 or
+// 式) is no likelier than the modifier or Latin letter whose bytes it shares, standing against an
+// ASCII letter or digit ("15ʺ", an inch sign, reads 15屎).
+constexpr double kLog10ShareOfRareNameChar = -5.0;
 
 // The characters of well-formed UTF-8.
 std::vector<char32_t> Utf8Chars(std::string_view bytes)
@@ -221,14 +225,41 @@ bool HasLivingRun(const std::vector<char32_t>& word)
     return false;
 }
 
+// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
+// and the few of Extended-B and the Vietnamese block that living languages use.
+bool IsLivingLatinLetter(char32_t c)
+{
+    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
+}
+
+// Whether the GBK reading of the character's two UTF-8 bytes is a character seldom seen in Chinese
+// names (kLog10ShareOfRareNameChar).
+bool GbkReadingIsRareInNames(char32_t c)
+{
+    std::string bytes;
+    bytes += static_cast<char>(0xC0 | (c >> 6));
+    bytes += static_cast<char>(0x80 | (c & 0x3F));
+    const std::optional<std::string> gbk = Text::FromBytes(bytes).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(*gbk) < kLog10ShareOfRareNameChar;
+}
+
 // Whether the word is written in Latin script around its ASCII letters: it holds one, and every
 // other letter is Latin (Magɨyi, Achḑar, nº) and every mark fits its letter. A word of ASCII letters
-// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK).
+// and letters of another script is no such word ("ϵͳtask" is 系统task in GBK), nor one where two
+// letters of two bytes outside the living alphabets stand together whose GBK readings are
+// characters names hold: Chinese words read so ("ERRORȱʧ" is ERROR缺失); a word of Latin script
+// writes such a letter among others (Magɨyi, Saǧ).
 bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
 {
     bool ascii = false, latin = false;
+    int oddInARow = 0;
     for (const char32_t c : word) {
         const CharCategory category = ClassifyChar(c);
+        const bool odd = category.kind == CharKind::Letter && c < 0x800 && !IsLivingLatinLetter(c) &&
+                         !GbkReadingIsRareInNames(c);
+        oddInARow = odd ? oddInARow + 1 : 0;
+        if (oddInARow >= 2)
+            return false;
         if (category.kind == CharKind::AsciiLetter)
             ascii = true;
         else if (category.kind == CharKind::Letter && category.script == script::kLatin)
@@ -298,13 +329,6 @@ constexpr char32_t kNoBreakSpace = 0xA0;
 
 // A byte-order mark that a text tool left at the start of a name: no letter.
 constexpr char32_t kByteOrderMark = 0xFEFF;
-
-// A letter that Latin-script languages write among ASCII letters: of Latin-1 and Latin Extended-A,
-// and the few of Extended-B and the Vietnamese block that living languages use.
-bool IsLivingLatinLetter(char32_t c)
-{
-    return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
-}
 
 Utf8Evidence EvidenceOf(std::string_view utf8)
 {
@@ -385,9 +409,12 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const bool signBesideAscii = InRange(c, 0xA1, 0xBF) && touchesAsciiLetterOrDigit(i);
         // So is a spacing modifier typed as a degree sign or an accent (˚C, ˆx), whose bytes (CB 82
         // to CB 9F) are no GB2312 character, or a letterlike symbol (Imgur™, ℃), against an ASCII
-        // letter or digit; it stands as a break between the letters.
-        const bool symbolBesideAscii =
-            (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F)) && touchesAsciiLetterOrDigit(i);
+        // letter or digit; it stands as a break between the letters. Another modifier letter (ʺ as
+        // an inch sign, the ʻokina) is written so where its GBK reading is rare in names: "15ʺ"
+        // reads 15屎, but "64ʱ" is 64时.
+        const bool symbolBesideAscii = (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F) ||
+                                        (InRange(c, 0x2B0, 0x2FF) && GbkReadingIsRareInNames(c))) &&
+                                       touchesAsciiLetterOrDigit(i);
         // A superscript digit after a letter of any script is a unit's power (м², cm³).
         const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
@@ -441,6 +468,36 @@ bool LikelierChineseInUtf8(std::string_view utf8)
     return gbk && ChineseMeanLog10Share(utf8) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
 }
 
+// Whether the UTF-8 reading whose letters read implausibly holds Chinese words, runs of two Han
+// characters or more, of characters Chinese names write and ten times more common in them, on the
+// mean, than the GBK reading's: "¼螢幕" (a sign against a word) against 录铻㈠箷. Bytes of GBK
+// read as UTF-8 make Han characters seldom, and rare ones then.
+bool HasLikelierChineseRunInUtf8(std::string_view utf8)
+{
+    std::string runs, run;
+    int runChars = 0;
+    const auto endRun = [&] {
+        if (runChars >= 2)
+            runs += run;
+        run.clear();
+        runChars = 0;
+    };
+    for (std::size_t at = 0; at < utf8.size();) {
+        const std::size_t start = at;
+        if (InRange(NextUtf8CodePoint(utf8, at), 0x4E00, 0x9FFF)) {
+            run += utf8.substr(start, at - start);
+            ++runChars;
+        } else {
+            endRun();
+        }
+    }
+    endRun();
+    if (runs.empty() || !AllChineseNameChars(runs))
+        return false;
+    const std::optional<std::string> gbk = Text::FromBytes(std::string(utf8)).TryToUtf8();
+    return gbk && ChineseMeanLog10Share(runs) > ChineseMeanLog10Share(*gbk) + kLog10OddsForChineseInUtf8;
+}
+
 }  // namespace
 
 ByteReading NameReadingOf(std::string_view fsName)
@@ -456,7 +513,9 @@ ByteReading NameReadingOf(std::string_view fsName)
         return ByteReading::Utf8;
     const bool gb2312 = IsGb2312Text(fsName);
     if (Utf8ReadsImplausibly(evidence.forReading))
-        return gb2312 ? ByteReading::Gbk : evidence.livingRun ? ByteReading::Utf8 : ByteReading::Open;
+        return gb2312                                                      ? ByteReading::Gbk
+               : evidence.livingRun || HasLikelierChineseRunInUtf8(fsName) ? ByteReading::Utf8
+                                                                           : ByteReading::Open;
     if (evidence.likelyLoneLetters)
         return ByteReading::Utf8;
     // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.

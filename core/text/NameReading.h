@@ -15,7 +15,9 @@
 //   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when it holds a living
 //   word (below; Ethiopic spans blocks and reads as mixed) or a word holds a run of three living
 //   letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ, "2×Blocklänge"),
-//   which GBK bytes outside GB2312 seldom make; else open.
+//   which GBK bytes outside GB2312 seldom make, or Chinese words (runs of two Han characters or
+//   more) of characters ten times more common in Chinese names than the GBK reading's ("½小時"
+//   beside its sign against 陆灏忔檪); else open.
 // - A plausible UTF-8 reading whose GBK reading is Chinese (GB2312 characters, or traditional ones
 //   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
 //   Greek, Cyrillic and pinyin of GB2312) is UTF-8 when it is itself of characters Chinese names
@@ -28,7 +30,9 @@
 //     touch it (IСвободно, FILTER设为); a word of two letters of two bytes each only where its GBK
 //     reading is not ten times likelier a Chinese word (core/text/TwoLetterWordOdds.h: "да" is
 //     UTF-8, "лл" 谢谢 and "ιι" 喂喂 are not evidence);
-//   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº);
+//   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº), but for two
+//     letters of two bytes outside the living alphabets together whose GBK readings names often
+//     hold ("Javaȱʧ" is Java缺失);
 //   - an ASCII letter in the main name when every other letter is of the living Latin alphabets and
 //     every mark sits on an ASCII letter (C'è, "Voyage à Paris"): letters of other blocks beside
 //     ASCII words are no evidence ("EFI ϵͳ" is EFI 系统, "ҕӍ DVD" 視訊 DVD);
@@ -39,7 +43,9 @@
 //   - a sign of Latin-1 beside an ASCII letter or digit (n°, help»), between two letters or digits of
 //     one kind (A×B, 10×11, ۱۰×۱۱, cel·la: such a sign is weighed as a break between the letters,
 //     never as what makes the reading implausible), or guillemets around a word (»Ж«); so is a
-//     spacing modifier or letterlike symbol against an ASCII letter or digit (˚C, Imgur™), a
+//     spacing modifier or letterlike symbol against an ASCII letter or digit (˚C, Imgur™; a
+//     modifier letter whose bytes are a GB2312 character only where that character is seldom seen
+//     in names: "27ʺ" is no 27屎, "10ʱ" is 10时), a
 //     superscript digit after a letter (м²), and a no-break space anywhere ("100 %": GBK reads
 //     its bytes as 聽, outside GB2312).
 //   "ҽҩ" (医药), "ϵͳ" (系统) and "늝{" (電漿) have none and are left open.

@@ -93,6 +93,17 @@ PACKAGES = {
               'mate-media-common', 'mozo', 'xfce4-dict', 'xfce4-clipman', 'xfce4-weather-plugin', 'nemo-data',
               'cinnamon-l10n', 'gnome-power-manager', 'gnome-color-manager', 'vinagre',
               'xfce4-whiskermenu-plugin', 'xfce4-pulseaudio-plugin', 'mate-applets-common', 'unicode-data'],
+    # A seventh held-out corpus, for modifier letters weighed against ASCII by their GBK reading's
+    # commonness and Chinese words read in UTF-8 beside a sign; the rule was chosen on the sets above
+    # and measured once on this one. Of the packages offered, those with catalogues of zh_CN, zh_TW and
+    # most of the sixteen languages, taken in turn for held7 and held8.
+    'held7': ['ark', 'darktable', 'filezilla-common', 'gwenview', 'kdenlive-data', 'libkf5configwidgets-data',
+              'libkf5iconthemes-data', 'libkf5newstuff-data', 'libkf5service-data', 'libkf5wallet-data', 'lxinput',
+              'lxrandr', 'lxtask', 'openbox', 'unicode-data'],
+    # An eighth, for a change made after held7 was looked at.
+    'held8': ['audacious', 'dolphin', 'gramps', 'kcalc', 'konsole', 'libkf5i18n-data', 'libkf5kcmutils-data',
+              'libkf5parts-data', 'libkf5textwidgets-data', 'libkf5xmlgui-data', 'lxlauncher', 'lxsession-data',
+              'obconf', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -15,14 +15,19 @@ Corpora: tune and tune2 (the rule and its tables were shaped on them), held and 
 once, since looked at), held3 (made for the measurement of the rule of tune2, measured once; its
 one misread GBK name of zh_CN was then looked at), held4 (measured once after the mend that
 followed, then looked at), held5 (measured once, after the change that followed), held6 (measured
-once for the weight of a folder's other names: GBK names in folders of several GBK names).
+once for the weight of a folder's other names: GBK names in folders of several GBK names), held7
+(measured once for the weighing of modifier letters and odd Latin letters by their GBK readings'
+commonness and of Chinese words beside a sign).
 """
 import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6')
+CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 
@@ -81,6 +86,48 @@ def main():
                 print(f'| {key.removesuffix(".txt")} | {corpus if not key.startswith("single") else "all"} | {n} | '
                       f'{cell(old[1], alone, right)} | {cell(old[2], beside, right)} | '
                       f'{cell(old[3], in_folder, right)} |')
+
+    print()
+    bounds(measured, before)
+
+
+def bounds(measured, before):
+    """Every bound, corpus by corpus: UTF-8 names of more than one letter beside a GBK-only name at
+    most 0.01% in each of the sixteen languages (the 37 more: their sum, never to grow), names with
+    signs and emoji never misread, Chinese names in GBK read right in a folder of GBK names:
+    simplified at least 99.99%, traditional at least 99.95%."""
+    def utf8_beside(rows, langs):
+        over, total, names = [], 0, 0
+        for lang in langs:
+            n, _, beside, _, _ = rows.get(f'names-{lang}.txt', [0] * 5)
+            total, names = total + beside, names + n
+            if n and beside / n > 0.0001:
+                over.append(f'{lang} {beside} ({percent(beside, n)})')
+        return total, names, over
+
+    def gbk_right(rows, key):
+        n, _, _, in_folder = (rows.get(key, [0] * 4) + [0])[:4]
+        return percent(n - in_folder, n)
+
+    def over_bound(total, names, over):
+        return f'{total} of {names}' + (f'; over 0.01%: {", ".join(over)}' if over else '')
+
+    print('| bound | corpus | before | after |')
+    print('|---|---|---|---|')
+    for corpus in CORPORA:
+        after_rows, before_rows = measured[corpus], before[corpus]
+        lines = []
+        for label, langs in (('UTF-8 names beside a GBK-only name, 16 languages (each <= 0.01%)', LANGS),
+                             ('UTF-8 names beside a GBK-only name, 37 more (never more)', EXTRA_LANGS)):
+            lines.append((label, lambda r, langs=langs: over_bound(*utf8_beside(r, langs))))
+        lines.append(('names with signs or emoji misread (0)', lambda r: str(
+            sum(r.get(k, [0] * 5)[2] for k in ('sign-names.txt', 'emoji-names.txt')))))
+        for key, bound in (('gbk-names-zh_CN.txt', '>= 99.99%'), ('phrases-zh_CN.txt', '>= 99.99%'),
+                           ('gbk-names-zh_TW.txt', '>= 99.95%'), ('phrases-zh_TW.txt', '>= 99.95%')):
+            lines.append((f'{key[:-4]} right in a folder of {FOLDER_SIZE} GBK names ({bound})',
+                          lambda r, key=key: gbk_right(r, key)))
+        for label, show in lines:
+            print(f'| {label} | {corpus} | {show(before_rows) if before_rows else "-"} | {show(after_rows)} |')
 
 
 if __name__ == '__main__':

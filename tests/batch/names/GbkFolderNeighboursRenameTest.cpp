@@ -1,7 +1,8 @@
 // A rename in a folder of GBK names, on disk: the names beside a GBK-only one whose bytes are valid
 // UTF-8 too are shown as they read there (a × between letters as ×, Chinese in UTF-8 as itself,
 // traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
-// letters its bytes make in UTF-8), a rule's new name is written in UTF-8 from that reading, and a
+// letters its bytes make in UTF-8; an inch sign against a number and a sign beside Chinese in UTF-8
+// as themselves), a rule's new name is written in UTF-8 from that reading, and a
 // name the rule leaves as it was keeps its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
@@ -46,9 +47,17 @@ std::vector<Item> Items()
         utf8("PIN 碼：.txt"),
         utf8("50\u00A0%.txt"),
         utf8("Prix\u00A0: 3.pdf"),
-        // A Chinese character against a number: "Office 32λ.iso", "8λ.bmp" in UTF-8.
+        // A Chinese character against a number: "Office 32λ.iso", "8λ.bmp", "16ʱ.log" in UTF-8.
         gbk("Office 32位.iso"_t),
         gbk("8位.bmp"_t),
+        gbk("16时.log"_t),
+        gbk("Log缺失.txt"_t),  // "Logȱʧ.txt": two odd Latin letters together
+        // A modifier letter against a digit whose GBK reading is a character names seldom hold
+        // (19屎), and Chinese words in UTF-8 beside a sign whose GBK reading is of rare characters
+        // outside GB2312 (录瑕栫獥, 鐩哥墖卤).
+        utf8("19ʺ.bmp"),
+        utf8("¼視窗.png"),
+        utf8("相片±.jpg"),
     };
 }
 

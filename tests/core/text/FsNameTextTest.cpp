@@ -187,6 +187,13 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "Imgur™에",
         "50 м².pdf",
         "ˆx",
+        // A modifier letter against an ASCII digit whose GBK reading is rare in names (屎): an
+        // inch sign.
+        "27ʺ.png",
+        // Chinese words in UTF-8 beside a sign, whose GBK reading is of rare characters outside
+        // GB2312 (陆灏忔檪, 闊虫▊卤).
+        "½小時.mp4",
+        "音樂±.txt",
         // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
         "да.txt",
         "на",
@@ -218,6 +225,10 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "Office 32位.iso"_t,
         "8位.bmp"_t,
         "2位.txt"_t,
+        // ... or a common one whose bytes are a modifier letter: "10ʱ.txt" in UTF-8.
+        "10时.txt"_t,
+        // A Chinese word against ASCII letters whose bytes are two odd Latin letters: "Javaȱʧ".
+        "Java缺失.txt"_t,
         // Two everyday characters whose bytes are a word of two letters no language writes: "ιι",
         // "ҶҶ" in UTF-8.
         "喂喂.mp3"_t,
