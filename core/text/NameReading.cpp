@@ -371,6 +371,16 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                (before.kind == CharKind::Letter && after.kind == CharKind::Letter &&
                 before.script == after.script);
     };
+    // Two letters standing alone but for a hyphen between them (Ч-б, a Russian abbreviation) are
+    // written as one word: weighed as the word of both letters (IsLikelyLivingWord), as "Чб" would be.
+    const auto lettersJoinedByHyphen = [&](std::size_t i) {
+        const auto loneLetter = [&](std::size_t at, std::size_t outer) {
+            return chars[at] >= 0x80 && ClassifyChar(chars[at]).kind == CharKind::Letter &&
+                   (outer >= chars.size() || separates(outer));
+        };
+        return chars[i] == '-' && i > 0 && i + 1 < chars.size() && loneLetter(i - 1, i - 2) &&
+               loneLetter(i + 1, i + 2) && IsLikelyLivingWord({chars[i - 1], chars[i + 1]});
+    };
     std::vector<char32_t> word;
     std::size_t byte = 0;
     int nonAscii = 0, likelyLetters = 0;
@@ -420,7 +430,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
         evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
                         powerAfterLetter || c == kNoBreakSpace ||
-                        (i < chars.size() && livingLetterAgainstAscii(i)) || QuotesAWord(chars, i);
+                        (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i))) ||
+                        QuotesAWord(chars, i);
         if (i < chars.size())
             evidence.forReading +=
                 loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)

@@ -58,6 +58,8 @@ std::vector<Item> Items()
         utf8("19ʺ.bmp"),
         utf8("¼視窗.png"),
         utf8("相片±.jpg"),
+        // Two letters joined by a hyphen, an abbreviation (效-斜 in GBK).
+        utf8("Ч-б Kodak.jpg"),
     };
 }
 

@@ -194,6 +194,8 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         // GB2312 (陆灏忔檪, 闊虫▊卤).
         "½小時.mp4",
         "音樂±.txt",
+        // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜).
+        "Ч-б.png",
         // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
         "да.txt",
         "на",
