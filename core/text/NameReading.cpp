@@ -381,6 +381,13 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         return chars[i] == '-' && i > 0 && i + 1 < chars.size() && loneLetter(i - 1, i - 2) &&
                loneLetter(i + 1, i + 2) && IsLikelyLivingWord({chars[i - 1], chars[i + 1]});
     };
+    // A living letter standing alone before a full stop and a space is an abbreviation, as
+    // European names write them (γ. 1900, с. 5, т. е.); Chinese ends no character so.
+    const auto abbreviation = [&](std::size_t i) {
+        return chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
+               IsLivingLetter(chars[i]) && (i == 0 || separates(i - 1)) && i + 2 < chars.size() &&
+               chars[i + 1] == '.' && chars[i + 2] == ' ';
+    };
     std::vector<char32_t> word;
     std::size_t byte = 0;
     int nonAscii = 0, likelyLetters = 0;
@@ -430,7 +437,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
         evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
                         powerAfterLetter || c == kNoBreakSpace ||
-                        (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i))) ||
+                        (i < chars.size() &&
+                         (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i))) ||
                         QuotesAWord(chars, i);
         if (i < chars.size())
             evidence.forReading +=

@@ -104,6 +104,14 @@ PACKAGES = {
     'held8': ['audacious', 'dolphin', 'gramps', 'kcalc', 'konsole', 'libkf5i18n-data', 'libkf5kcmutils-data',
               'libkf5parts-data', 'libkf5textwidgets-data', 'libkf5xmlgui-data', 'lxlauncher', 'lxsession-data',
               'obconf', 'unicode-data'],
+    # A ninth, for the change made after held8 was looked at (a lone letter before a full stop and a
+    # space, an abbreviation).
+    'held9': ['gnucash-common', 'abiword-common', 'planner-data', 'dia-common', 'grisbi-common', 'homebank-data',
+              'bluefish-data', 'gftp-common', 'sylpheed-i18n', 'anjuta-common', 'geeqie-common',
+              'gnome-commander-data', 'pan', 'gpa', 'gnome-subtitles', 'subtitleeditor', 'tilix-common', 'guake',
+              'libgoffice-0.10-10-common', 'libgda-5.0-common', 'libgtksourceview-4-common', 'libpeas-common',
+              'libgnome-games-support-common', 'libhandy-1-0', 'libadwaita-1-0', 'geocode-glib-common',
+              'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -194,8 +194,10 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         // GB2312 (陆灏忔檪, 闊虫▊卤).
         "½小時.mp4",
         "音樂±.txt",
-        // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜).
+        // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜). So is a
+        // letter before a full stop and a space (纬. 1900).
         "Ч-б.png",
+        "(γ. 1900).txt",
         // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
         "да.txt",
         "на",
