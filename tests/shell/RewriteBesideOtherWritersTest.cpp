@@ -150,12 +150,17 @@ void OtherProgramAtStep(RewriteStep step)
     gOther = RunOtherProgram(gCommand);
 }
 
-// The rewrite has ended: the other program, which may have waited on it, has done its part too.
-void WaitForOtherProgram()
+// The rewrite has ended: the other program, which may have waited on it, has done its part too,
+// and a process that held the file open (`holder`, where positive) is ended.
+void WaitForOtherProgram(pid_t holder = 0)
 {
     if (gOther > 0)
         ::waitpid(gOther, nullptr, 0);
     gOther = -1;
+    if (holder > 0) {
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+    }
 }
 
 // What a second program writes inside the file, and where: 25 bytes over whatever is there.
@@ -256,11 +261,7 @@ TEST(OtherWriter, AtTheLastMomentMakesTheRowFailAndKeepsItsBytes)
             SetRewriteStepHook(gCommand.empty() ? nullptr : OtherProgramAtStep);
             const RowOutcome outcome = RunOn(file, InsertLineRequest());
             SetRewriteStepHook(nullptr);
-            WaitForOtherProgram();
-            if (holder > 0) {
-                ::kill(holder, SIGKILL);
-                ::waitpid(holder, nullptr, 0);
-            }
+            WaitForOtherProgram(holder);
             EXPECT_TRUE(outcome.failed) << "the row is ×";
             const std::string now = Read(file);
             switch (c.other) {
@@ -387,11 +388,7 @@ TEST(OtherWriter, WritingInsideAFileWithTwoNamesLosesNoByte)
                 SetRewriteStepHook(WriteAtChosenMoment);
                 const RowOutcome outcome = RunOn(file, OldToNewRequest());
                 SetRewriteStepHook(nullptr);
-                WaitForOtherProgram();
-                if (reader > 0) {
-                    ::kill(reader, SIGKILL);
-                    ::waitpid(reader, nullptr, 0);
-                }
+                WaitForOtherProgram(reader);
                 ASSERT_TRUE(gDone) << "the moment came";
                 ++rounds;
                 const std::string now = Read(file);
@@ -505,11 +502,7 @@ TEST(OtherWriter, WritingWhileALaterStartPutsOldBytesBackLosesNoByte)
                     cleanup = RemoveLeftoversAndTell();
                 }
                 SetRewriteStepHook(nullptr);
-                WaitForOtherProgram();
-                if (reader > 0) {
-                    ::kill(reader, SIGKILL);
-                    ::waitpid(reader, nullptr, 0);
-                }
+                WaitForOtherProgram(reader);
                 ASSERT_TRUE(gDone) << "the moment came";
                 const std::string now = Read(file);
                 EXPECT_EQ(Read(dir / "b.txt"), now);

@@ -102,13 +102,14 @@ void PrintRow(const std::string& label, const std::vector<Tally>& tallies, bool 
     std::cout << "\n";
 }
 
-void PrintHeader(const char* what)
+// A table's title and head: its first columns, then a column per length.
+void PrintHeader(const char* what, const char* columns = "language | texts", int firstColumns = 2)
 {
-    std::cout << "\n" << what << "\n| language | texts |";
+    std::cout << "\n" << what << "\n| " << columns << " |";
     for (const std::size_t size : kSizes)
         std::cout << " " << size << " |";
-    std::cout << "\n|---|---|";
-    for (std::size_t i = 0; i < std::size(kSizes); ++i)
+    std::cout << "\n|";
+    for (std::size_t i = 0; i < firstColumns + std::size(kSizes); ++i)
         std::cout << "---|";
     std::cout << "\n";
 }
@@ -335,16 +336,12 @@ Margins MarginsOf(const std::vector<std::string>& languages, bool inGbk, Reading
 
 void PrintMargins(const char* what, const Margins& margins)
 {
-    std::cout << "\n" << what << "\n| measure |";
-    for (const std::size_t size : kSizes)
-        std::cout << " " << size << " |";
-    std::cout << "\n|---|";
-    for (std::size_t i = 0; i < std::size(kSizes); ++i)
-        std::cout << "---|";
+    PrintHeader(what, "measure", 1);
     const auto row = [&](const char* label, auto cell) {
-        std::cout << "\n| " << label << " |";
+        std::cout << "| " << label << " |";
         for (const std::vector<double>& of : margins.bySize)
             std::cout << " " << cell(of) << " |";
+        std::cout << "\n";
     };
     row("weighed", [](const std::vector<double>& of) { return std::to_string(of.size()); });
     row("highest", [](const std::vector<double>& of) {
@@ -359,7 +356,7 @@ void PrintMargins(const char* what, const Margins& margins)
                 std::count_if(of.begin(), of.end(), [&](double m) { return m < 0 && m >= -within; }));
         });
     }
-    std::cout << "\nnearest the bar from below:";
+    std::cout << "nearest the bar from below:";
     for (const auto& [margin, text] : margins.highest) {
         std::string shown;  // one line
         for (const char c : text)
