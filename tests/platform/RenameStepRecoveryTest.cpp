@@ -229,3 +229,41 @@ TEST(RenameStepRecovery, AStepOfACopyThatStillRunsIsLeftToIt)
     EXPECT_EQ(platform::RemoveLeftoversOfEndedProcesses().renamesFinished, 1);
     EXPECT_EQ(Picture(folder), std::vector<std::string>{"b=A"});
 }
+
+// A kill inside the write of a journal line may leave a beginning of it without its line end: the
+// step it announced was never taken. The start reads the line as none, and takes it for no sign of
+// a journal another hand wrote; the whole lines before it are done as ever.
+TEST(RenameStepRecovery, ALineAKillCutShortIsNoLine)
+{
+    TempDir dir;
+    platform::EndWorkFileJournal();
+    const ScopedStateFolder state(dir / "state");
+    const fs::path folder = dir / "files";
+    fs::create_directory(folder);
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        Claim(1, folder / "e", true);
+        platform::NoteClaimStep(2, (folder / "f").string(), true);
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(killed, nullptr, 0), killed);
+    int journals = 0;
+    for (const auto& entry : fs::directory_iterator(platform::WorkFileJournalFolder())) {
+        if (entry.path().filename() == platform::ProcessTag())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string lines(std::istreambuf_iterator<char>(in), {});
+        const std::size_t last = lines.rfind("claim 2 ");
+        ASSERT_NE(last, std::string::npos);
+        // Cut inside the path the last line names.
+        fs::resize_file(entry.path(),
+                        last + std::string("claim 2 ").size() + (folder / "f").string().size() - 1);
+        ++journals;
+    }
+    ASSERT_EQ(journals, 1);
+    const platform::LeftoverCleanup cleanup = platform::RemoveLeftoversOfEndedProcesses();
+    EXPECT_TRUE(cleanup.distrusted.empty());
+    EXPECT_EQ(cleanup.claimsRemoved, 1);
+    EXPECT_TRUE(Picture(folder).empty());
+}

@@ -60,7 +60,11 @@ bool Trusted(const JournalContent& content, const std::string& tag, const std::s
              NameOf(*newFile).starts_with(WorkFilePrefix(WorkFileKind::Rewrite, tag))));
 }
 
-std::string ReadAll(int fd)
+// The journal's whole lines. A line is written at once with its line end, before the step it
+// announces; a kill inside that write (which the kernel may cut where the line crosses a page)
+// leaves it without its end, and its step was never taken: it is no line at all, and no sign of
+// a journal written by another hand.
+std::string ReadCompleteLines(int fd)
 {
     std::string text;
     char buffer[1 << 14];
@@ -69,16 +73,19 @@ std::string ReadAll(int fd)
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
-            return text;
+            break;
         text.append(buffer, static_cast<std::size_t>(got));
         at += got;
     }
+    const std::size_t end = text.rfind('\n');
+    text.resize(end == std::string::npos ? 0 : end + 1);
+    return text;
 }
 
 JournalContent ReadJournal(int fd, const std::string& tag)
 {
     JournalContent content;
-    std::istringstream lines(ReadAll(fd));
+    std::istringstream lines(ReadCompleteLines(fd));
     std::string line;
     // Lines naming a kept item and its file, checked once every folder is known.
     std::vector<std::pair<std::string, std::string>> pairs;
@@ -167,7 +174,7 @@ bool HandleJournal(int journal, const std::string& tag, LeftoverCleanup& result,
 {
     const JournalContent content = ReadJournal(journal, tag);
     // Before the items renamed aside go back: a rename aside may be one of these steps.
-    RenameStepsFinished steps = FinishRenameSteps(ReadAll(journal), content.folders);
+    RenameStepsFinished steps = FinishRenameSteps(ReadCompleteLines(journal), content.folders);
     result.renamesFinished += steps.renamesFinished;
     result.claimsRemoved += steps.claimsRemoved;
     result.claimsLeft.insert(result.claimsLeft.end(), steps.claimsLeft.begin(), steps.claimsLeft.end());
