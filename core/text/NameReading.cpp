@@ -374,6 +374,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     // Two letters standing alone but for a hyphen between them (Ч-б, a Russian abbreviation) are
     // written as one word: weighed as the word of both letters (IsLikelyLivingWord), as "Чб" would be.
     const auto lettersJoinedByHyphen = [&](std::size_t i) {
+        // `outer`, the character beyond the letter, may lie before the start (the index wraps
+        // around) or past the end: either is a break.
         const auto loneLetter = [&](std::size_t at, std::size_t outer) {
             return chars[at] >= 0x80 && ClassifyChar(chars[at]).kind == CharKind::Letter &&
                    (outer >= chars.size() || separates(outer));
