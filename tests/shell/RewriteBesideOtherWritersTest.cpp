@@ -72,7 +72,7 @@ bool Shell(const std::string& command)
 
 std::string Quoted(const fs::path& path)
 {
-    return "'" + path.string() + "'";
+    return Concatenated("'", path.string(), "'");
 }
 
 // A process that holds `path` open for reading until it is ended.
