@@ -32,6 +32,7 @@ while "held" was looked at). Written to WORKDIR/<corpus>/names/:
 --sample STEP OUTDIR writes every STEP-th line of the tuning corpus to OUTDIR (the fixture the test
 suite reads: it guards what the rule was shaped on; the held-out figures are measured apart).
 """
+import ast
 import gettext
 import glob
 import os
@@ -130,7 +131,34 @@ def runs_of_letters(text):
     return found
 
 
+# The packages kept apart for a measurement from outside the project, listed once for every corpus
+# of this repository in the text reading corpus's held-out script.
+HELDOUT_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'fixtures', 'text',
+                              'reading-corpus', 'heldout.py')
+
+
+def reserved_packages():
+    with open(HELDOUT_SCRIPT, encoding='utf-8') as f:
+        found = re.search(r'^RESERVED = (\[.*?\])', f.read(), re.S | re.M)
+    if not found:
+        sys.exit(f'no RESERVED list in {HELDOUT_SCRIPT}')
+    return set(ast.literal_eval(found.group(1)))
+
+
+def check_corpora():
+    """No corpus takes up a reserved package, and no package is in two corpora (but the emoji's)."""
+    reserved, seen = reserved_packages(), {}
+    for corpus, packages in PACKAGES.items():
+        for package in packages:
+            if package in reserved:
+                sys.exit(f'{package} is reserved for an outside measurement')
+            if package in seen and package != 'unicode-data':
+                sys.exit(f'{package} is in both {seen[package]} and {corpus}')
+            seen[package] = corpus
+
+
 def fetch(work, corpus):
+    check_corpora()
     base = os.path.join(work, corpus)
     root = os.path.join(base, 'root')
     if os.path.isdir(root):
