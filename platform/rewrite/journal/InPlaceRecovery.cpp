@@ -2,6 +2,7 @@
 
 #include "platform/FileOps.h"
 #include "platform/FsPath.h"
+#include "platform/ReadExactly.h"
 #include "platform/rewrite/InPlaceGuard.h"
 #include "platform/rewrite/RewritePlacement.h"
 
@@ -20,21 +21,6 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kStep = 1 << 20;
-
-// Reads up to `size` bytes at `at`; fewer only at the file's end.
-std::size_t ReadAt(int fd, char* into, std::size_t size, off_t at)
-{
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::pread(fd, into + got, size - got, at + static_cast<off_t>(got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return got;
-}
 
 // Writes the kept bytes over the target's own (its inode, links and owner stay), then gives it its
 // old times; 0 or the errno. The file holds `newer`'s bytes up to `newEnd` and the old ones after,
@@ -106,11 +92,11 @@ std::optional<std::uint64_t> NewBytesEnd(int target, int older, int newer)
     std::vector<char> a(kStep), b(kStep), c(kStep);
     for (std::uint64_t at = 0; at < targetSize;) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(kStep, targetSize - at));
-        const std::size_t got = ReadAt(target, a.data(), want, static_cast<off_t>(at));
+        const std::size_t got = ReadUpTo(target, at, a.data(), want);
         if (got == 0)
             return std::nullopt;
-        const std::size_t inOld = ReadAt(older, b.data(), got, static_cast<off_t>(at));
-        const std::size_t inNew = prefixEnded ? 0 : ReadAt(newer, c.data(), got, static_cast<off_t>(at));
+        const std::size_t inOld = ReadUpTo(older, at, b.data(), got);
+        const std::size_t inNew = prefixEnded ? 0 : ReadUpTo(newer, at, c.data(), got);
         for (std::size_t i = 0; i < got; ++i) {
             if (!prefixEnded && (i >= inNew || a[i] != c[i]))
                 prefixEnded = true;
