@@ -132,7 +132,7 @@ TEST(RenameStepRecovery, OnlyWhatIsStillAsTheStepLeftItIsFinished)
         {"a claimed file written to stays and is named",
          [&](const fs::path& f) {
              Claim(1, f / "g", false);
-             fs::permissions(f / "g", fs::perms::owner_write);
+             fs::permissions(f / "g", fs::perms::owner_read | fs::perms::owner_write);
              write(f / "g", "written");
          },
          {"g=written"},

@@ -83,8 +83,13 @@ void Tell(int fd, char what)
 bool IsEmptyClaim(const fs::path& path)
 {
     struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 07777) == 0 &&
-           fs::is_empty(path);
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 07777) != 0)
+        return false;
+    // Only root may list a folder without permissions; for anyone else nothing but root could
+    // have put an item into it, and a folder holding no folder has two links.
+    std::error_code listing;
+    const bool empty = fs::is_empty(path, listing);
+    return listing ? st.st_nlink == 2 : empty;
 }
 
 // What a kill left before the next start: files under two names, or folders' claims.
