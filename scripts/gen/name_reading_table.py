@@ -18,8 +18,8 @@ followed, then looked at), held5 (measured once, after the change that followed)
 once for the weight of a folder's other names: GBK names in folders of several GBK names), held7
 (measured once for the weighing of modifier letters and odd Latin letters by their GBK readings'
 commonness and of Chinese words beside a sign), held8 and held9 (each measured once for a change made
-after the one before was looked at), held10 (a clean measurement of the rule as held9 left it). All
-of them have been looked at; name_reading_corpus.py keeps a further set unmeasured (KEPT_UNMEASURED).
+after the one before was looked at), held10 (a clean measurement of the rule as held9 left it, then
+looked at) and held11 (measured once for the change made after held10).
 """
 import os
 import subprocess
