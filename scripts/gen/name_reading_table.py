@@ -29,7 +29,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10', 'held11')
+CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
+           'held11')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 
