@@ -5,6 +5,7 @@
 #include "core/text/ChineseNameChars.h"
 #include "core/text/Gb2312Chars.h"
 #include "core/text/LetterBesideAsciiOdds.h"
+#include "core/text/LoneLetterAmongAsciiOdds.h"
 #include "core/text/OneLetterNameOdds.h"
 #include "core/text/Text.h"
 #include "core/text/TwoLetterWordOdds.h"
@@ -20,6 +21,9 @@ namespace {
 // A letter alone is UTF-8 when it is at least as likely a word as its GBK reading a Chinese
 // character: even odds, the bar of a choice between two readings that cost alike when wrong.
 constexpr double kLog10OddsForOneLetter = 0.0;
+// A letter standing alone in a name with ASCII letters is UTF-8 at even odds too: "GLib-ի" is,
+// "WinRAR 64λ" is not (64位).
+constexpr double kLog10OddsForLoneLetterAmongAscii = 0.0;
 // A letter of two bytes against an ASCII letter or digit is evidence of UTF-8 at even odds too:
 // "Aν" is, "64λ" is not (64位).
 constexpr double kLog10OddsForLetterBesideAscii = 0.0;
@@ -311,7 +315,9 @@ struct Utf8Evidence {
     // reading is implausible (Ethiopic, whose letters span blocks, reads as mixed scripts).
     bool livingRun = false;
     // Every character outside ASCII is a letter standing alone that is likelier a word of its own
-    // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è.
+    // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è; or, in a
+    // name whose main part holds an ASCII letter, likelier standing alone there than its GBK
+    // reading (LoneLetterAmongAsciiOdds.h): "GLib-ի", "A г", not "WinRAR 64λ" (64位).
     bool likelyLoneLetters = false;
     // The UTF-8 reading with lone signs of Latin-1, signs between letters or digits and name
     // punctuation made spaces: the reading rule weighs the letters.
@@ -392,7 +398,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     };
     std::vector<char32_t> word;
     std::size_t byte = 0;
-    int nonAscii = 0, likelyLetters = 0;
+    int nonAscii = 0, likelyLetters = 0, likelyAmongAscii = 0;
     // European names write their accented letters among ASCII ones (C'è, Gay-ô, "Voyage à Paris"):
     // an ASCII letter in the main name is evidence when every letter outside ASCII is one of theirs
     // and every combining mark sits on an ASCII letter (a name in decomposed form). Letters of
@@ -407,6 +413,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             const bool alone = kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
             const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
             likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
+            const std::optional<double> amongAscii = alone ? LoneLetterAmongAsciiLog10Odds(c) : std::nullopt;
+            likelyAmongAscii += amongAscii && *amongAscii >= kLog10OddsForLoneLetterAmongAscii;
             if ((kind == CharKind::Letter && !IsLivingLatinLetter(c) && c != kByteOrderMark) ||
                 (kind == CharKind::Mark && !afterAsciiLetterOrMark))
                 latinAmongAscii = false;
@@ -458,7 +466,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         word.clear();
     }
     evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);
-    evidence.likelyLoneLetters = nonAscii > 0 && likelyLetters == nonAscii;
+    evidence.likelyLoneLetters =
+        nonAscii > 0 && (likelyLetters == nonAscii || (asciiLetterInMain && likelyAmongAscii == nonAscii));
     return evidence;
 }
 

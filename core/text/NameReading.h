@@ -52,7 +52,10 @@
 // - A letter alone (в.txt, 3-й, è) reads as one GB2312 character just as well (胁.txt, 3-泄, 猫). It
 //   is UTF-8 when the letter is at least as often a word of its own in the translations of sixteen
 //   languages as its GBK reading is a character of Chinese text (core/text/OneLetterNameOdds.h): в
-//   and 胁, и and 懈; else left open: д is a word too, but 写 is common.
+//   and 胁, и and 懈; else left open: д is a word too, but 写 is common. In a name whose main part
+//   holds an ASCII letter, a letter alone is UTF-8 too when it stands alone beside ASCII letters at
+//   least as often in the translations of every language as its GBK reading does in Chinese ones
+//   (core/text/LoneLetterAmongAsciiOdds.h): "GLib-ի", "A г"; "WinRAR 64λ" is WinRAR 64位.
 // Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
 // measured on names of 53 languages, names with signs between letters, Chinese phrases with and
 // without ASCII letters and the names of the Chinese translations in GBK

@@ -113,6 +113,21 @@ PACKAGES = {
               'libgoffice-0.10-10-common', 'libgda-5.0-common', 'libgtksourceview-4-common', 'libpeas-common',
               'libgnome-games-support-common', 'libhandy-1-0', 'libadwaita-1-0', 'geocode-glib-common',
               'unicode-data'],
+    # A tenth, made for a clean measurement of the rule as it stands after held9 was looked at;
+    # measured once, then looked at. Of the packages offered, those with catalogues of zh_CN and
+    # zh_TW, dealt in turn by the size of their catalogues to held10 and to held11 (below).
+    'held10': ['plasma-workspace-data', 'kio', 'kig', 'plasma-nm', 'step', 'kwordquiz', 'tracker-extract',
+               'kinfocenter', 'rocs', 'kde-spectacle', 'keditbookmarks', 'mate-user-admin',
+               'libkf5filemetadata-data', 'khangman', 'artikulate', 'entangle', 'plasma-pa',
+               'libkf5contacts-data', 'systemsettings', 'ktimer', 'kruler', 'libkf5notifyconfig-data',
+               'unicode-data'],
+    # An eleventh, the rest of those packages: kept unmeasured through the clean measurement on held10,
+    # then measured once for the change made after it (a lone letter beside ASCII letters weighed
+    # where both readings stand so).
+    'held11': ['libkf5unitconversion-data', 'libkf5kdelibs4support-data', 'kwin-data', 'cantor', 'kmplot',
+               'kturtle', 'gscan2pdf', 'print-manager', 'kbruch', 'bluedevil', 'tracker', 'kanagram', 'kbackup',
+               'kscreen', 'libkf5package-data', 'kdialog', 'khelpcenter', 'kmenuedit', 'kteatime', 'blinken',
+               'libkf5declarative-data', 'accountsservice', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -2,8 +2,8 @@
 // UTF-8 too are shown as they read there (a × between letters as ×, Chinese in UTF-8 as itself,
 // traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
 // letters its bytes make in UTF-8; an inch sign against a number and a sign beside Chinese in UTF-8
-// as themselves), a rule's new name is written in UTF-8 from that reading, and a
-// name the rule leaves as it was keeps its bytes.
+// as themselves, a letter alone beside ASCII letters as itself), a rule's new name is written in
+// UTF-8 from that reading, and a name the rule leaves as it was keeps its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
 #include "support/BatchTestKit.h"
@@ -60,6 +60,10 @@ std::vector<Item> Items()
         utf8("相片±.jpg"),
         // Two letters joined by a hyphen, an abbreviation (效-斜 in GBK).
         utf8("Ч-б Kodak.jpg"),
+        // A letter standing alone beside ASCII letters where it stands so more often than its GBK
+        // reading does in Chinese names (GLib-斋, A 谐).
+        utf8("GLib-ի.txt"),
+        utf8("A г.pdf"),
     };
 }
 
