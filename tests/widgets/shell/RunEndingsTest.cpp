@@ -14,6 +14,7 @@
 #include "panels/ui/FunctionPanel.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -74,6 +76,9 @@ protected:
             TypeText(edit, QString::fromUtf8(text));
         }
         ASSERT_TRUE(listtest::WaitUntil([&] { return window().Loader().Run().taskIdle.load(); }));
+        // The automatic preview the typing asked for has landed (a queued call) before any click.
+        ASSERT_TRUE(window().Panel()->PreviewWorker().WaitUntilIdle(std::chrono::seconds(10)));
+        QCoreApplication::processEvents();
     }
 
     // Clicks 预览 (the run happens inside the click) and returns how long the click took.
@@ -124,9 +129,12 @@ TEST_F(RunEndings, TheStopButtonEndsAPreviewAndSaysHowFarItCame)
     constexpr int kRows = 20000;
     ASSERT_NO_FATAL_FAILURE(ListFiles(kRows));
     ASSERT_NO_FATAL_FAILURE(SetReplace("file", false));
+    // The first rows may show the automatic preview already: the run is stopped once it has gone
+    // past them, so that every filled row is one it reached.
+    const int autoPreviewed = PreviewedRows();
     QTimer stopper;
     QObject::connect(&stopper, &QTimer::timeout, [&] {
-        if (window().Loader().Run().batchRunning && PreviewedRows() > 0 &&
+        if (window().Loader().Run().batchRunning && PreviewedRows() > autoPreviewed &&
             window().StopButton()->isVisible()) {
             QTest::mouseClick(window().StopButton(), Qt::LeftButton);
             stopper.stop();
