@@ -396,6 +396,18 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                IsLivingLetter(chars[i]) && (i == 0 || separates(i - 1)) && i + 2 < chars.size() &&
                chars[i + 1] == '.' && chars[i + 2] == ' ';
     };
+    // Living letters of one script standing alone but for full stops between them are an
+    // abbreviation too (ж.д, т.е., μ.Χ); Chinese joins no two characters standing alone so.
+    const auto lettersJoinedByFullStop = [&](std::size_t i) {
+        const auto living = [&](std::size_t at) {
+            return chars[at] >= 0x80 && chars[at] < 0x800 &&
+                   ClassifyChar(chars[at]).kind == CharKind::Letter && IsLivingLetter(chars[at]);
+        };
+        return i + 2 < chars.size() && living(i) && chars[i + 1] == '.' && living(i + 2) &&
+               ClassifyChar(chars[i]).script == ClassifyChar(chars[i + 2]).script &&
+               (i == 0 || separates(i - 1)) &&
+               (i + 3 >= chars.size() || separates(i + 3) || chars[i + 3] == '.');
+    };
     const bool asciiLetterInMain =
         std::any_of(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(mainEnd),
                     [](char32_t c) { return ClassifyChar(c).kind == CharKind::AsciiLetter; });
@@ -457,8 +469,9 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
         evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
                         powerAfterLetter || c == kNoBreakSpace ||
-                        (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) ||
-                                              abbreviation(i) || rareLoneLetterAmongAscii(i))) ||
+                        (i < chars.size() &&
+                         (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i) ||
+                          rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
                         QuotesAWord(chars, i);
         if (i < chars.size())
             evidence.forReading +=

@@ -59,8 +59,9 @@ std::vector<Item> Items()
         utf8("19ʺ.bmp"),
         utf8("¼視窗.png"),
         utf8("相片±.jpg"),
-        // Two letters joined by a hyphen, an abbreviation (效-斜 in GBK).
+        // Two letters joined by a hyphen or a full stop, abbreviations (效-斜, 卸.写 in GBK).
         utf8("Ч-б Kodak.jpg"),
+        utf8("ж.д.txt"),
         // A letter standing alone beside ASCII letters where it stands so more often than its GBK
         // reading does in Chinese names (GLib-斋, A 谐).
         utf8("GLib-ի.txt"),
