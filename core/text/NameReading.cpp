@@ -396,6 +396,29 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                IsLivingLetter(chars[i]) && (i == 0 || separates(i - 1)) && i + 2 < chars.size() &&
                chars[i + 1] == '.' && chars[i + 2] == ' ';
     };
+    // Living letters of one script standing alone but for full stops between them are an
+    // abbreviation too (ж.д, т.е., μ.Χ); Chinese joins no two characters standing alone so.
+    const auto lettersJoinedByFullStop = [&](std::size_t i) {
+        const auto living = [&](std::size_t at) {
+            return chars[at] >= 0x80 && chars[at] < 0x800 &&
+                   ClassifyChar(chars[at]).kind == CharKind::Letter && IsLivingLetter(chars[at]);
+        };
+        return i + 2 < chars.size() && living(i) && chars[i + 1] == '.' && living(i + 2) &&
+               ClassifyChar(chars[i]).script == ClassifyChar(chars[i + 2]).script &&
+               (i == 0 || separates(i - 1)) &&
+               (i + 3 >= chars.size() || separates(i + 3) || chars[i + 3] == '.');
+    };
+    const bool asciiLetterInMain =
+        std::any_of(chars.begin(), chars.begin() + static_cast<std::ptrdiff_t>(mainEnd),
+                    [](char32_t c) { return ClassifyChar(c).kind == CharKind::AsciiLetter; });
+    // A living letter standing alone in a name whose main part holds an ASCII letter is written so as
+    // a symbol or a unit among words ("Ω (ohm)", "ohm;ohms;Ω", "SF_Х") where its GBK reading is a
+    // character names seldom hold (惟, 啸); 64位, 伪-3D and "Becoming 小" write characters they hold.
+    const auto rareLoneLetterAmongAscii = [&](std::size_t i) {
+        return asciiLetterInMain && chars[i] < 0x800 && ClassifyChar(chars[i]).kind == CharKind::Letter &&
+               IsLivingLetter(chars[i]) && (i == 0 || separates(i - 1)) && separates(i + 1) &&
+               GbkReadingIsRareInNames(chars[i]);
+    };
     std::vector<char32_t> word;
     std::size_t byte = 0;
     int nonAscii = 0, likelyLetters = 0, likelyAmongAscii = 0;
@@ -403,7 +426,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     // an ASCII letter in the main name is evidence when every letter outside ASCII is one of theirs
     // and every combining mark sits on an ASCII letter (a name in decomposed form). Letters of
     // other blocks beside ASCII words are no such evidence: "EFI ϵͳ" is 系统 in GBK.
-    bool asciiLetterInMain = false, latinAmongAscii = true;
+    bool latinAmongAscii = true;
     bool afterAsciiLetterOrMark = false;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         const char32_t c = i < chars.size() ? chars[i] : U' ';
@@ -421,7 +444,6 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         }
         afterAsciiLetterOrMark =
             kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
-        asciiLetterInMain = asciiLetterInMain || (i < mainEnd && kind == CharKind::AsciiLetter);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
         const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
@@ -448,7 +470,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
                         powerAfterLetter || c == kNoBreakSpace ||
                         (i < chars.size() &&
-                         (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i))) ||
+                         (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i) ||
+                          rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
                         QuotesAWord(chars, i);
         if (i < chars.size())
             evidence.forReading +=

@@ -128,6 +128,11 @@ PACKAGES = {
                'kturtle', 'gscan2pdf', 'print-manager', 'kbruch', 'bluedevil', 'tracker', 'kanagram', 'kbackup',
                'kscreen', 'libkf5package-data', 'kdialog', 'khelpcenter', 'kmenuedit', 'kteatime', 'blinken',
                'libkf5declarative-data', 'accountsservice', 'unicode-data'],
+    # A twelfth, of packages no corpus used before that hold catalogues of zh_CN, zh_TW and most of
+    # the sixteen languages: measured once for the change made after held11 was looked at.
+    'held12': ['amule-common', 'freeciv-data', 'gdebi-core', 'gtkhash', 'ibus-table', 'neverball-common',
+               'rednotebook', 'skrooge-common', 'slick-greeter', 'soundconverter', 'tellico-data',
+               'tuxpaint-data', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

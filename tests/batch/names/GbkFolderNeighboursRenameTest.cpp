@@ -2,8 +2,9 @@
 // UTF-8 too are shown as they read there (a × between letters as ×, Chinese in UTF-8 as itself,
 // traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
 // letters its bytes make in UTF-8; an inch sign against a number and a sign beside Chinese in UTF-8
-// as themselves, a letter alone beside ASCII letters as itself), a rule's new name is written in
-// UTF-8 from that reading, and a name the rule leaves as it was keeps its bytes.
+// as themselves, a letter alone beside ASCII letters as itself where it stands so more often than
+// its GBK reading or where that reading is a character names seldom hold), a rule's new name is
+// written in UTF-8 from that reading, and a name the rule leaves as it was keeps its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
 #include "support/BatchTestKit.h"
@@ -58,12 +59,17 @@ std::vector<Item> Items()
         utf8("19ʺ.bmp"),
         utf8("¼視窗.png"),
         utf8("相片±.jpg"),
-        // Two letters joined by a hyphen, an abbreviation (效-斜 in GBK).
+        // Two letters joined by a hyphen or a full stop, abbreviations (效-斜, 卸.写 in GBK).
         utf8("Ч-б Kodak.jpg"),
+        utf8("ж.д.txt"),
         // A letter standing alone beside ASCII letters where it stands so more often than its GBK
         // reading does in Chinese names (GLib-斋, A 谐).
         utf8("GLib-ի.txt"),
         utf8("A г.pdf"),
+        // A letter standing alone among ASCII words whose GBK reading names seldom hold (R2 47 惟),
+        // and one whose GBK reading names write ("Linux д.txt" in UTF-8).
+        utf8("R2 47 Ω.txt"),
+        gbk("Linux 写.txt"_t),
     };
 }
 

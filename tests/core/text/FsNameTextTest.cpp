@@ -195,9 +195,12 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         "½小時.mp4",
         "音樂±.txt",
         // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜). So is a
-        // letter before a full stop and a space (纬. 1900).
+        // letter before a full stop and a space (纬. 1900), and letters of one script joined by full
+        // stops (卸.写, 写.屑.薪).
         "Ч-б.png",
         "(γ. 1900).txt",
+        "ж.д",
+        "д.м.н.pdf",
         // Words of two letters, whose GBK readings are rare as Chinese words (写邪, 薪邪, 写写).
         "да.txt",
         "на",
