@@ -1,29 +1,18 @@
 #include "core/text/LetterBesideAsciiOdds.h"
 
-#include <algorithm>
-#include <iterator>
+#include "core/text/LetterOddsTable.h"
 
 namespace {
 
-struct LetterBesideAscii {
-    char32_t code;
-    float log10Odds;
-};
-
-constexpr LetterBesideAscii kLetterBesideAscii[] = {
+constexpr LetterLog10Odds kLetterBesideAscii[] = {
 #include "core/text/LetterBesideAsciiOdds.inc"
 };
-static_assert(std::ranges::is_sorted(kLetterBesideAscii, {}, &LetterBesideAscii::code),
+static_assert(std::ranges::is_sorted(kLetterBesideAscii, {}, &LetterLog10Odds::code),
               "looked up by binary search");
 
 }  // namespace
 
 std::optional<double> LetterBesideAsciiLog10Odds(char32_t letter)
 {
-    const auto* found =
-        std::lower_bound(std::begin(kLetterBesideAscii), std::end(kLetterBesideAscii), letter,
-                         [](const LetterBesideAscii& e, char32_t code) { return e.code < code; });
-    if (found == std::end(kLetterBesideAscii) || found->code != letter)
-        return std::nullopt;
-    return found->log10Odds;
+    return FindLetterLog10Odds(kLetterBesideAscii, letter);
 }

@@ -30,6 +30,7 @@ from collections import Counter
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import name_reading_corpus as corpus  # noqa: E402
+from chinese_name_odds import gb2312_reading  # noqa: E402
 
 OUT = "core/text/LoneLetterAmongAsciiOdds.inc"
 CHINESE = ["zh_CN", "zh_TW"]
@@ -48,17 +49,6 @@ def lone_letters(text):
         if (ord(c) >= 0x80 and unicodedata.category(c)[0] == "L" and (i == 0 or not is_letter(text[i - 1]))
                 and (i + 1 == len(text) or not is_letter(text[i + 1]))):
             yield c
-
-
-def gb2312_reading(letter):
-    """The one GB2312 character whose bytes the letter's UTF-8 bytes are, or None."""
-    raw = letter.encode("utf-8")
-    if not (0xB0 <= raw[0] <= 0xF7 and 0xA1 <= raw[1] <= 0xFE):
-        return None
-    try:
-        return raw.decode("gb2312")
-    except UnicodeDecodeError:
-        return None
 
 
 def main():
