@@ -62,7 +62,7 @@ TEST(InPlaceRecovery, OwnsExactlyWhatAWriteInPlaceCanLeave)
         const int older = OpenWith(dir / "old", oldBytes);
         const int newer = OpenWith(dir / "new", c.newBytes);
         ASSERT_TRUE(target >= 0 && older >= 0 && newer >= 0);
-        EXPECT_EQ(platform::IsPartialOverwrite(target, older, newer), c.own);
+        EXPECT_EQ(platform::NewBytesEnd(target, older, newer).has_value(), c.own);
         for (const int fd : {target, older, newer})
             ::close(fd);
     }

@@ -117,11 +117,6 @@ std::optional<std::uint64_t> NewBytesEnd(int target, int older, int newer)
     return std::nullopt;
 }
 
-bool IsPartialOverwrite(int target, int older, int newer)
-{
-    return NewBytesEnd(target, older, newer).has_value();
-}
-
 InPlaceResult FinishInPlace(const std::string& keptPath, const std::string& targetPath,
                             const std::string& newPath, const NotedTarget* noted)
 {

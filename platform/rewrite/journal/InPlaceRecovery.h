@@ -41,10 +41,10 @@ InPlaceResult FinishInPlace(const std::string& kept, const std::string& target, 
 // name could be had).
 std::string MakeOldBytesVisible(const std::string& kept, const std::string& file);
 
-// Whether `target` holds what a write of `newer` from its start over `older` can leave at any
-// moment: older with a beginning of newer over it, or newer whole. All three read from their start.
-bool IsPartialOverwrite(int target, int older, int newer);
-// The same, and where the new bytes end in it (0: nothing of them; the target's size: them alone).
+// Where the new bytes end in `target` (0: nothing of them; the target's size: them alone) when it
+// holds what a write of `newer` from its start over `older` can leave at any moment: older with a
+// beginning of newer over it, or newer whole; none when it holds anything else. All three read
+// from their start.
 std::optional<std::uint64_t> NewBytesEnd(int target, int older, int newer);
 
 }  // namespace platform
