@@ -385,6 +385,8 @@ TEST_F(FileTimeColumnTest, AReadOnlyOrMissingFileFailsEveryTickedTime)
 // owner, whose times only its owner may set. Neither is touched, both fail with a reason.
 TEST_F(FileTimeColumnTest, AFileTheUserCouldNotWriteOrDoesNotOwnFails)
 {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another owner";
     ::chmod((dir / "a.txt").c_str(), 0066);
     ASSERT_EQ(::chown((dir / "b.txt").c_str(), 65534, 65534), 0);
     ::chmod((dir / "b.txt").c_str(), 0666);

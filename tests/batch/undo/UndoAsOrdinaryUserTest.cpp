@@ -89,6 +89,7 @@ protected:
 
 TEST(UnprivilegedUserKit, TheStepRunsWithoutRootAndItsOutcomeComesBack)
 {
+    const bool underRoot = ::geteuid() == 0;  // else the test's own user runs the step, owner of both files
     TempDir dir;
     Write(dir / "theirs.txt", "not yours");
     ::chmod((dir / "theirs.txt").c_str(), 0644);
@@ -98,7 +99,7 @@ TEST(UnprivilegedUserKit, TheStepRunsWithoutRootAndItsOutcomeComesBack)
     EXPECT_TRUE(AsUnprivilegedUser([&] {
         EXPECT_EQ(::geteuid(), UnprivilegedUid());
         EXPECT_NE(::access((dir / "mine" / "yours.txt").c_str(), W_OK), -1);
-        if (UnprivilegedUid() == kUnprivilegedUid) {
+        if (underRoot) {
             EXPECT_EQ(::access((dir / "theirs.txt").c_str(), W_OK), -1) << "root's file is not writable";
         }
     }));
