@@ -95,10 +95,13 @@ TEST(StateFolderChain, EveryFolderFromTheStateFolderDownIsChecked)
 {
     for (const Chain& chain : kChains) {
         SCOPED_TRACE(chain.what);
-        const bool needsRoot = chain.state.owner != Folder::User || chain.program.owner != Folder::User ||
-                               chain.journals.owner != Folder::User;
+        const auto othersToo = [](const Folder& f) {
+            return f.owner != Folder::User || f.group == Folder::Shared;
+        };
+        const bool needsRoot =
+            othersToo(chain.state) || othersToo(chain.program) || othersToo(chain.journals);
         if (needsRoot && ::geteuid() != 0)
-            continue;  // only root can give a folder to another owner
+            continue;  // only root can give a folder to another owner or group
         TempDir dir;
         ::chmod(dir.path().c_str(), 0755);
         const fs::path files = dir / "files";

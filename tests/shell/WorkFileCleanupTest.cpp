@@ -265,6 +265,8 @@ TEST(HostileJournal, ChangesNothingAndTheStartSaysWhy)
          {Plant::InAnotherUsersFolder, Plant::OwnedByAnotherUser, Plant::FolderOpenToOthers,
           Plant::WritableByOthers, Plant::Link, Plant::LinesNamingOtherFiles}) {
         SCOPED_TRACE(static_cast<int>(plant));
+        if ((plant == Plant::InAnotherUsersFolder || plant == Plant::OwnedByAnotherUser) && ::geteuid() != 0)
+            continue;  // without root the test's user is the only user it can be
         TempDir dir;
         ::chmod(dir.path().c_str(), 0755);
         const fs::path victim = dir / "victim";
