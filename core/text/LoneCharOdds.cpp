@@ -13,6 +13,7 @@ struct LoneCharShares {
                      // sign
     double inside;   // share of the characters of European text inside a word (after a letter)
     double chinese;  // share of the GBK reading among the characters of Chinese text
+    bool shownSign;  // a sign European text shows
 };
 
 constexpr LoneCharShares kShares[] = {
@@ -43,8 +44,10 @@ const LoneCharShares* SharesOf(char32_t c)
 }
 
 struct NeighbourShares {
-    double european;  // share of the characters outside ASCII of European text in the place
-    double chinese;   // the same in Chinese text in GBK
+    double europeanLetter;  // share of the letters outside ASCII of European text in the place
+    double europeanSign;    // the same of the signs
+    double european;        // the same of all its characters outside ASCII
+    double chinese;         // share of the characters outside ASCII of Chinese text in GBK in the place
 };
 
 // In the order of NeighbourPlace.
@@ -69,6 +72,12 @@ std::optional<double> WordByItselfLog10Odds(char32_t c)
     if (!shares)
         return std::nullopt;
     return std::log10(shares->itself / shares->chinese);
+}
+
+bool IsSignEuropeanTextShows(char32_t c)
+{
+    const LoneCharShares* shares = SharesOf(c);
+    return shares && shares->shownSign;
 }
 
 std::optional<double> InWordCharLog10Odds(char32_t c)
@@ -98,8 +107,11 @@ double AsciiRunLog10Odds(std::size_t bytes, RunWord word)
     return std::log10((run.europeanWord + run.european) / (run.chineseWord + run.chinese));
 }
 
-double NeighbourLog10Odds(NeighbourPlace place)
+double NeighbourLog10Odds(NeighbourPlace place, NeighbourKind kind)
 {
     const NeighbourShares& shares = kNeighbours[static_cast<int>(place)];
-    return std::log10(shares.european / shares.chinese);
+    const double european = kind == NeighbourKind::Letter ? shares.europeanLetter
+                            : kind == NeighbourKind::Sign ? shares.europeanSign
+                                                          : shares.european;
+    return std::log10(european / shares.chinese);
 }

@@ -12,7 +12,10 @@
 //   language, while 位 is everyday Chinese. A sign the catalogues never show (£ ± ¥ ½) weighs
 //   nothing either way;
 // - its neighbours: between two ASCII letters (the ö of "Höhe") or amid ASCII (the £ of "costs £
-//   5") European text often has one, Chinese text seldom, for Chinese characters come in runs;
+//   5") European text often has one, Chinese text seldom, for Chinese characters come in runs; and
+//   European text puts its signs elsewhere than its letters (© and « amid ASCII, seldom between
+//   two letters). Command-line tools' catalogues show few signs, so a sign's shares and places are
+//   counted on catalogues of desktop programs too;
 // - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
 //   often does. A © after a line of ASCII is likelier a sign than 漏 alone in a line of ASCII. And
 //   the ASCII that Chinese text carries is names, options and abbreviations ("USB", "--strict",
@@ -48,6 +51,15 @@ enum class NeighbourPlace {
     BesideNonAscii,       // another character outside ASCII on one side at least
 };
 
-// log10 of (the share of the characters outside ASCII of European text that stand in the place) /
-// (that share in Chinese text in GBK).
-double NeighbourLog10Odds(NeighbourPlace place);
+// Whether the character is a sign the catalogues show in European text (© « ¿ ×; not £ ± ¥ ½, nor a
+// Hebrew ״, whose places say nothing of their own).
+bool IsSignEuropeanTextShows(char32_t c);
+
+// What the character is in its UTF-8 reading: European text puts its letters and its signs in
+// different places (ö between letters, « and © amid ASCII), while its GBK reading is a Chinese
+// character either way. A sign European text never shows stands where any character might.
+enum class NeighbourKind { Letter, Sign, Unknown };
+
+// log10 of (the share of the letters, of the signs or of all characters outside ASCII of European
+// text that stand in the place) / (the share of the characters outside ASCII of Chinese text in GBK that stand there).
+double NeighbourLog10Odds(NeighbourPlace place, NeighbourKind kind);

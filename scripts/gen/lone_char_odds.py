@@ -24,6 +24,12 @@ Sources: the translation catalogues (.mo) of one set of Debian 12 (bookworm) pac
 below. None of them is a source of the reading corpus of the tests or of its held-out tables
 (tests/fixtures/text/reading-corpus), which check these tables rather than shape them.
 - European text: the twelve languages of LANGUAGES, each counting alike (pt and pt_BR are one).
+  Command-line tools' catalogues hold every letter of their languages but few of the signs of
+  everyday text: a sign's shares, and the places of signs, are counted on them and on the catalogues
+  of desktop programs and games (SIGN_PACKAGES) together. European text puts its signs elsewhere
+  than its letters (© and « amid ASCII, seldom between two letters): the places of letters, of signs
+  and of all characters are counted apart, and a sign European text never shows stands where any
+  character might.
 - Chinese text: zh_CN, and zh_TW turned into GBK (a message GBK cannot hold is skipped), each
   counting alike: traditional characters weigh as simplified ones. A character that never occurs
   counts half an occurrence, on either side.
@@ -48,16 +54,27 @@ NEIGHBOUR_OUT = "core/text/NeighbourOdds.inc"
 PLACES = ["between ASCII letters", "amid ASCII", "beside a character outside ASCII"]
 PACKAGES = ["gcc-12-locales", "util-linux-locales", "binutils-common", "gnupg-l10n", "gawk", "cpio",
             "make-guile", "sudo", "psmisc", "procps", "xkb-data", "man-db", "debconf-i18n", "libparted-i18n"]
+# Catalogues of desktop programs and games, whose messages show the signs of everyday text (© « ¿ ×)
+# far more often: a sign's European shares are counted on these and PACKAGES together.
+SIGN_PACKAGES = ["kmail", "kalarm", "korganizer", "kgpg", "ksystemlog", "kget", "katomic", "kblackbox", "kblocks",
+                 "kbreakout", "kdiamond", "kfourinline", "killbots", "kiriki", "klickety", "klines", "knavalbattle",
+                 "kolf", "kollision", "konquest", "kreversi", "kshisen", "ksirk", "kspaceduel", "ksquares", "kubrick",
+                 "bomber", "bovo", "granatier", "picmi", "ktuberling", "palapeli", "audacity-data", "bleachbit",
+                 "cherrytree", "easytag", "gnome-builder", "gpodder", "gtg", "gtranslator", "gufw", "handbrake",
+                 "picard", "poedit-common", "shutter", "zim", "virt-manager"]
 LANGUAGES = ["de", "fr", "es", "it", "pt", "pl", "cs", "tr", "vi", "ru", "uk", "el"]
 CATALOGUE_FOLDERS = {"pt": ["pt", "pt_BR"]}
 RUN_LENGTHS = [1, 2, 3, 4, 6, 8, 12, 16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512]
 MIN_COUNT = 5  # a character of three bytes is listed when European text has it alone this often
+MIN_SIGNS = 200  # a language's signs count in the places of signs where it shows this many
 MIN_RUNS = 100  # a length is listed while European text still has this many runs that long
 WORD_LETTERS = 8  # a run of ASCII holds a word when it holds this many letters in a row, lower case but the first
 
 
-def fetch(folder):
-    subprocess.run(["apt-get", "download"] + PACKAGES, cwd=folder, check=True, stdout=subprocess.DEVNULL)
+def fetch(folder, packages=PACKAGES, name="root"):
+    folder = os.path.join(folder, name)
+    os.makedirs(folder)
+    subprocess.run(["apt-get", "download"] + packages, cwd=folder, check=True, stdout=subprocess.DEVNULL)
     root = os.path.join(folder, "root")
     for deb in sorted(glob.glob(os.path.join(folder, "*.deb"))):
         subprocess.run(["dpkg-deb", "-x", deb, root], check=True)
@@ -130,12 +147,13 @@ def is_ascii_letter(c):
     return c.isascii() and c.isalpha()
 
 
-def neighbour_places(text):
+def neighbour_places(text, signs=None):
     """How many characters outside ASCII stand between two ASCII letters, amid ASCII otherwise, or
-    beside another character outside ASCII (PLACES, in order)."""
+    beside another character outside ASCII (PLACES, in order); of the signs alone, or of the letters
+    alone, where `signs` says which."""
     counts = [0, 0, 0]
     for i, c in enumerate(text):
-        if ord(c) < 0x80:
+        if ord(c) < 0x80 or (signs is not None and signs == in_word(c)):
             continue
         before = text[i - 1] if i > 0 else "\n"
         after = text[i + 1] if i + 1 < len(text) else "\n"
@@ -189,14 +207,20 @@ def visible(c):
 def main():
     with tempfile.TemporaryDirectory() as folder:
         root = fetch(folder)
+        sign_root = fetch(folder, SIGN_PACKAGES, "signs")
         alone, itself, inside = {}, {}, {}
+        signs_alone = {}
         european_runs = {}
         european_places = {}
         for language in LANGUAGES:
             text = "\n".join(messages(root, language))
             alone[language], itself[language], inside[language] = characters_by_place(text)
             european_runs[language] = ascii_runs(text.encode("utf-8"))
-            european_places[language] = neighbour_places(text)
+            # Signs are counted on the wider catalogues too, where and how often they stand alike.
+            with_signs = text + "\n" + "\n".join(messages(sign_root, language))
+            signs_alone[language] = characters_by_place(with_signs)[0]
+            european_places[language] = {False: neighbour_places(text, False), True: neighbour_places(with_signs, True),
+                                         None: neighbour_places(text)}
         chinese_bytes = gbk_texts(root)
     chinese = {}
     for language, data in chinese_bytes.items():
@@ -231,15 +255,20 @@ def main():
         row = []
         # A letter that is a word by itself counts among the characters that stand alone, as a sign
         # does: a sign is always by itself, so its share there is its share alone.
-        for place, of in ((alone, alone), (alone if sign else itself, alone), (inside, inside)):
+        # Command-line tools' catalogues show few signs: a sign's shares are counted on them and on
+        # the wider set together.
+        sign_places = ((signs_alone, signs_alone), (signs_alone, signs_alone))
+        for place, of in sign_places + ((inside, inside),) if sign else ((alone, alone), (itself, alone), (inside, inside)):
             seen = any(place[lang][c] for lang in LANGUAGES)
             row.append(european_share(place, c, of) if seen or (chinese_seen and not sign) else chinese_share)
-        return row[0], row[1], row[2], chinese_share
+        shown_sign = sign and any(signs_alone[lang][c] for lang in LANGUAGES)
+        return row[0], row[1], row[2], chinese_share, shown_sign
 
     rows = []
     for utf8, hanzi in candidates():
-        lone, itself_share, within, chinese_share = shares(utf8, {lang: chinese[lang][hanzi] for lang in chinese})
-        rows.append((ord(utf8), lone, itself_share, within, chinese_share, utf8, hanzi))
+        lone, itself_share, within, chinese_share, shown_sign = shares(
+            utf8, {lang: chinese[lang][hanzi] for lang in chinese})
+        rows.append((ord(utf8), lone, itself_share, within, chinese_share, shown_sign, utf8, hanzi))
     # Characters of three bytes (’ “ … €, Vietnamese's toned letters) read in GBK as a Chinese
     # character and half the next one: their Chinese share is how often their bytes occur in the
     # Chinese text, wherever they begin.
@@ -248,12 +277,14 @@ def main():
         if sum(alone[lang][utf8] + inside[lang][utf8] for lang in LANGUAGES) < MIN_COUNT:
             continue
         raw = utf8.encode("utf-8")
-        lone, itself_share, within, chinese_share = shares(
+        lone, itself_share, within, chinese_share, shown_sign = shares(
             utf8, {lang: substring_count(chinese_bytes[lang], raw) for lang in chinese})
-        rows.append((ord(utf8), lone, itself_share, within, chinese_share, utf8, "(three bytes)"))
+        rows.append((ord(utf8), lone, itself_share, within, chinese_share, shown_sign, utf8, "(three bytes)"))
     with open(CHAR_OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("// Generated by scripts/gen/lone_char_odds.py from the translation catalogues of Debian 12 packages\n")
         f.write("// (" + ", ".join(PACKAGES) + ");\n")
+        f.write(f"// a sign's European shares on these and the {len(SIGN_PACKAGES)} packages of desktop programs and games of\n")
+        f.write("// SIGN_PACKAGES together;\n")
         f.write("// do not edit. Sorted by code point: the character; its share of the characters of European text\n")
         f.write("// that stand alone (begin a word, or are signs), of those that stand alone as a word by\n")
         f.write("// themselves (a letter with no letter on either side, or a sign), and of those inside a word\n")
@@ -262,10 +293,12 @@ def main():
         f.write(f"// two UTF-8 bytes, and those of three that European text holds at least {MIN_COUNT} times. Languages\n")
         f.write(f"// {' '.join(LANGUAGES)} alike; zh_CN {chinese_total['zh_CN']} and zh_TW {chinese_total['zh_TW']} characters\n")
         f.write("// counted, alike. Half an occurrence where one side never saw it; where neither did, or European\n")
-        f.write("// text never showed a sign, the European share is the Chinese one: no evidence either way.\n")
-        for code, lone, itself_share, within, chinese_share, utf8, hanzi in rows:
+        f.write("// text never showed a sign, the European share is the Chinese one: no evidence either way. Last,\n")
+        f.write("// whether the character is a sign European text shows (its places are those of signs).\n")
+        for code, lone, itself_share, within, chinese_share, shown_sign, utf8, hanzi in rows:
             shown = utf8 if visible(utf8) else f"U+{code:04X}"
-            f.write(f"{{0x{code:04X}, {lone:.3e}, {itself_share:.3e}, {within:.3e}, {chinese_share:.3e}}},"
+            f.write(f"{{0x{code:04X}, {lone:.3e}, {itself_share:.3e}, {within:.3e}, {chinese_share:.3e}, "
+                    f"{'true' if shown_sign else 'false'}}},"
                     f"  // {shown} {hanzi}\n")
 
     european_runs_at = {(lang, w): survival(european_runs[lang], w, True) for lang in LANGUAGES for w in (True, False)}
@@ -296,13 +329,18 @@ def main():
     with open(NEIGHBOUR_OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("// Generated by scripts/gen/lone_char_odds.py from the same catalogues as LoneCharOdds.inc; do not\n")
         f.write("// edit. The share of the characters outside ASCII that stand between two ASCII letters (the ö of\n")
-        f.write("// \"Höhe\"), amid ASCII otherwise (the £ of \"costs £ 5\") and beside another character outside\n")
-        f.write("// ASCII, in European text (the twelve languages alike) and in Chinese text in GBK (zh_CN and\n")
-        f.write("// zh_TW alike, one more counted in each place).\n")
+        f.write("// \"Höhe\"), amid ASCII otherwise (the © of \"© 2024 Name\") and beside another character outside\n")
+        f.write("// ASCII: in European text (the twelve languages alike; those showing fewer than " + str(MIN_SIGNS) + " signs leave the\n")
+        f.write("// signs' share to the others) of its letters, of its signs (on SIGN_PACKAGES too) and of all its\n")
+        f.write("// characters, and in Chinese text in GBK (zh_CN and zh_TW alike, one more counted in each place).\n")
         for place in range(len(PLACES)):
-            e = sum(counts[place] / sum(counts) for counts in european_places.values()) / len(LANGUAGES)
+            e = {}
+            for signs in (False, True, None):
+                # Some catalogues hold hardly a sign: the languages that show a few hundred count.
+                held = [counts[signs] for counts in european_places.values() if sum(counts[signs]) >= MIN_SIGNS]
+                e[signs] = sum(counts[place] / sum(counts) for counts in held) / len(held)
             c = sum((counts[place] + 1) / (sum(counts) + len(PLACES)) for counts in chinese_places) / len(chinese_places)
-            f.write(f"{{{e:.3e}, {c:.3e}}},  // {PLACES[place]}\n")
+            f.write(f"{{{e[False]:.3e}, {e[True]:.3e}, {e[None]:.3e}, {c:.3e}}},  // {PLACES[place]}\n")
     print(f"{len(rows)} characters; Chinese characters counted: {chinese_total}")
 
 

@@ -220,9 +220,6 @@ TEST(TextReadingRule, ALongWordOfProseInTheAsciiIsEuropean)
         {"Copyright \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Utf8},
         {"Copyright \xC2\xA9 2001", ReadingSubject::TextHead, ByteReading::Utf8},
         {"Copyright \xC2\xA9 2001", ReadingSubject::Text, ByteReading::Utf8},
-        // The same sign after ASCII without such a word, or a word in capitals: open.
-        {"(C) 2001 \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Open},
-        {"COPYRIGHT \xC2\xA9 2001\n", ReadingSubject::Text, ByteReading::Open},
         // GBK: 写 reads д after an option, 纬 (of 纬度) reads γ after an abbreviation.
         {"      --properties-output     " + "写"_t.bytes(), ReadingSubject::Text, ByteReading::Open},
         {"GPS " + "纬"_t.bytes(), ReadingSubject::Text, ByteReading::Open},
@@ -230,6 +227,22 @@ TEST(TextReadingRule, ALongWordOfProseInTheAsciiIsEuropean)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
         EXPECT_EQ(ReadingOf(c.bytes, c.subject), c.reading);
+    }
+    // The same sign after ASCII without such a word, or a word in capitals, weighs less.
+    const auto margin = [](const std::string& bytes) { return *WeighedUtf8Margin(bytes, ReadingSubject::Text); };
+    EXPECT_GT(margin("Copyright \xC2\xA3 2001\n"), margin("COPYRIGHT \xC2\xA3 2001\n") + 0.5);
+    EXPECT_GT(margin("Copyright \xC2\xA9 2001\n"), margin("(C) 2001 \xC2\xA9 2001\n") + 0.5);
+}
+
+// A sign European text shows is weighed where European text puts its signs: amid ASCII (© before a
+// year and a name), seldom between two letters; a letter where it puts its letters. A sign it never
+// shows (a Hebrew ״, GBK 状) stands where any character might: its place says no more.
+TEST(TextReadingRule, ASignIsWeighedWhereEuropeanTextPutsItsSigns)
+{
+    for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead}) {
+        EXPECT_EQ(ReadingOf("\xC2\xA9 2019 Anna Berg", subject), ByteReading::Utf8);
+        EXPECT_EQ(ReadingOf("\xC2\xA9, 2008-2013 Anna Berg\n", subject), ByteReading::Utf8);
+        EXPECT_EQ(ReadingOf("Anna Berg\nMax Mustermann\n" + "状"_t.bytes(), subject), ByteReading::Open);
     }
 }
 

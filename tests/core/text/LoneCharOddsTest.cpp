@@ -86,9 +86,9 @@ TEST(LoneCharOdds, LettersInsideAWordAndSignsNoCatalogueHolds)
     }
     for (const char32_t sign : {U'\u00A3', U'\u00A5', U'\u00B1', U'\u00BD'})
         EXPECT_EQ(LoneCharLog10Odds(sign), 0.0) << std::hex << static_cast<std::uint32_t>(sign);
-    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::BetweenAsciiLetters), 2);
-    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::AmidAscii), 0.5);
-    EXPECT_LT(NeighbourLog10Odds(NeighbourPlace::BesideNonAscii), 0);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::BetweenAsciiLetters, NeighbourKind::Letter), 2);
+    EXPECT_GT(NeighbourLog10Odds(NeighbourPlace::AmidAscii, NeighbourKind::Letter), 0.5);
+    EXPECT_LT(NeighbourLog10Odds(NeighbourPlace::BesideNonAscii, NeighbourKind::Letter), 0);
 }
 
 // Letters that are a word by themselves: в and è are words of Russian and Italian, λ of no
