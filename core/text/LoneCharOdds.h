@@ -61,5 +61,6 @@ bool IsSignEuropeanTextShows(char32_t c);
 enum class NeighbourKind { Letter, Sign, Unknown };
 
 // log10 of (the share of the letters, of the signs or of all characters outside ASCII of European
-// text that stand in the place) / (the share of the characters outside ASCII of Chinese text in GBK that stand there).
+// text that stand in the place) / (the share of the characters outside ASCII of Chinese text in GBK that
+// stand there).
 double NeighbourLog10Odds(NeighbourPlace place, NeighbourKind kind);

@@ -289,7 +289,7 @@ double EuropeanLog10Odds(std::string_view bytes, bool whole)
                 before.code >= 0x80 || after.code >= 0x80       ? NeighbourPlace::BesideNonAscii
                 : isAsciiLetter(before) && isAsciiLetter(after) ? NeighbourPlace::BetweenAsciiLetters
                                                                 : NeighbourPlace::AmidAscii;
-            const NeighbourKind kind = letter                            ? NeighbourKind::Letter
+            const NeighbourKind kind = letter                             ? NeighbourKind::Letter
                                        : IsSignEuropeanTextShows(at.code) ? NeighbourKind::Sign
                                                                           : NeighbourKind::Unknown;
             here += NeighbourLog10Odds(place, kind);

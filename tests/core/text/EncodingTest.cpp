@@ -229,7 +229,9 @@ TEST(TextReadingRule, ALongWordOfProseInTheAsciiIsEuropean)
         EXPECT_EQ(ReadingOf(c.bytes, c.subject), c.reading);
     }
     // The same sign after ASCII without such a word, or a word in capitals, weighs less.
-    const auto margin = [](const std::string& bytes) { return *WeighedUtf8Margin(bytes, ReadingSubject::Text); };
+    const auto margin = [](const std::string& bytes) {
+        return *WeighedUtf8Margin(bytes, ReadingSubject::Text);
+    };
     EXPECT_GT(margin("Copyright \xC2\xA3 2001\n"), margin("COPYRIGHT \xC2\xA3 2001\n") + 0.5);
     EXPECT_GT(margin("Copyright \xC2\xA9 2001\n"), margin("(C) 2001 \xC2\xA9 2001\n") + 0.5);
 }
