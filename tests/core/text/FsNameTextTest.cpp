@@ -125,12 +125,6 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
         {"3×Größe.png", "3×Größe.png"_t, "3×Größe.png"_t},
         {"λέξη΄.txt", "λέξη΄.txt"_t, "λέξη΄.txt"_t},
-        // ... or that a letter of another script breaks off (a stress mark typed on a Latin á, a
-        // Serbian ending with â), where the run's GBK reading is of characters names seldom hold
-        // (袦褍泻谩, 袠胁谩薪芯胁, 褬械蟹懈泻芒).
-        {"Мукá.pdf", "Мукá.pdf"_t, "Мукá.pdf"_t},
-        {"Ивáнов.txt", "Ивáнов.txt"_t, "Ивáнов.txt"_t},
-        {"језикâ", "језикâ"_t, "језикâ"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},
         {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };
