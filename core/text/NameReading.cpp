@@ -236,15 +236,62 @@ bool IsLivingLatinLetter(char32_t c)
     return IsLivingLetter(c) && ScriptOf(c) == script::kLatin;
 }
 
-// Whether the GBK reading of the character's two UTF-8 bytes is a character seldom seen in Chinese
-// names (kLog10ShareOfRareNameChar).
-bool GbkReadingIsRareInNames(char32_t c)
+// Whether the GBK reading of the letters' UTF-8 bytes, two for each, is of characters seldom seen in
+// Chinese names, on the mean (kLog10ShareOfRareNameChar).
+bool GbkReadingIsRareInNames(const std::vector<char32_t>& letters)
 {
     std::string bytes;
-    bytes += static_cast<char>(0xC0 | (c >> 6));
-    bytes += static_cast<char>(0x80 | (c & 0x3F));
+    for (const char32_t c : letters) {
+        bytes += static_cast<char>(0xC0 | (c >> 6));
+        bytes += static_cast<char>(0x80 | (c & 0x3F));
+    }
     const std::optional<std::string> gbk = Text::FromBytes(bytes).TryToUtf8();
     return gbk && ChineseMeanLog10Share(*gbk) < kLog10ShareOfRareNameChar;
+}
+
+bool GbkReadingIsRareInNames(char32_t c)
+{
+    return GbkReadingIsRareInNames(std::vector<char32_t>{c});
+}
+
+// Whether the word holds a run of three living letters of two bytes or more, of one script, that a
+// letter of another script breaks off, and whose GBK reading is of characters names seldom hold
+// (kLog10ShareOfRareNameChar): a stress mark typed on a Latin letter in a Cyrillic word ("писáтель";
+// пис reads 锌懈褋 in GBK), a Serbian ending with a circumflex ("језикâ"). A Chinese name whose bytes
+// read so is made of rare characters; the letters of common ones (小 С, 写 д) stay open.
+bool HasRareReadLivingRunBesideForeignLetter(const std::vector<char32_t>& word)
+{
+    const auto living = [&](std::size_t i) {
+        return word[i] >= 0x80 && word[i] < 0x800 && ClassifyChar(word[i]).kind == CharKind::Letter &&
+               IsLivingLetter(word[i]);
+    };
+    // ASCII letters count as Latin: they break a Cyrillic run off, not a Latin one.
+    const auto scriptOf = [&](std::size_t i) {
+        return ClassifyChar(word[i]).kind == CharKind::AsciiLetter ? script::kLatin : ScriptOf(word[i]);
+    };
+    const auto foreign = [&](std::size_t i, std::uint16_t runScript) {
+        const CharKind kind = ClassifyChar(word[i]).kind;
+        return (kind == CharKind::Letter || kind == CharKind::AsciiLetter) && scriptOf(i) != runScript;
+    };
+    for (std::size_t first = 0; first < word.size();) {
+        if (!living(first)) {
+            ++first;
+            continue;
+        }
+        const std::uint16_t runScript = scriptOf(first);
+        std::size_t end = first + 1;
+        while (end < word.size() && living(end) && scriptOf(end) == runScript)
+            ++end;
+        const std::vector<char32_t> run(word.begin() + static_cast<std::ptrdiff_t>(first),
+                                        word.begin() + static_cast<std::ptrdiff_t>(end));
+        if (run.size() >= 3 &&
+            ((first > 0 && foreign(first - 1, runScript)) ||
+             (end < word.size() && foreign(end, runScript))) &&
+            IsLivingWord(run) && GbkReadingIsRareInNames(run))
+            return true;
+        first = end;
+    }
+    return false;
 }
 
 // Whether the word is written in Latin script around its ASCII letters: it holds one, and every
@@ -311,8 +358,9 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
 struct Utf8Evidence {
     bool emoji = false;
     bool utf8 = false;  // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
-    // A living word, or one inside a word that a sign breaks (HasLivingRun): weighed where the
-    // reading is implausible (Ethiopic, whose letters span blocks, reads as mixed scripts).
+    // A living word, or one inside a word that a sign breaks (HasLivingRun) or a letter of another
+    // script (HasRareReadLivingRunBesideForeignLetter): weighed where the reading is implausible
+    // (Ethiopic, whose letters span blocks, reads as mixed scripts).
     bool livingRun = false;
     // Every character outside ASCII is a letter standing alone that is likelier a word of its own
     // than its GBK reading is a Chinese character (OneLetterNameOdds.h): в.txt, 3-й, è; or, in a
@@ -485,7 +533,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         }
         evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word) || IsLatinWordWithAscii(word) ||
                         HasLivingWordBesideAscii(word);
-        evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word);
+        evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word) ||
+                             HasRareReadLivingRunBesideForeignLetter(word);
         word.clear();
     }
     evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);

@@ -15,9 +15,10 @@
 //   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when it holds a living
 //   word (below; Ethiopic spans blocks and reads as mixed) or a word holds a run of three living
 //   letters or more that a sign breaks off ("Σύστηµα" with a micro sign for μ, "2×Blocklänge"),
-//   which GBK bytes outside GB2312 seldom make, or Chinese words (runs of two Han characters or
-//   more) of characters ten times more common in Chinese names than the GBK reading's ("½小時"
-//   beside its sign against 陆灏忔檪); else open.
+//   which GBK bytes outside GB2312 seldom make, or that a letter of another script breaks off where
+//   its GBK reading is of characters names seldom hold ("писáтель" with a Latin á: 锌懈褋), or
+//   Chinese words (runs of two Han characters or more) of characters ten times more common in
+//   Chinese names than the GBK reading's ("½小時" beside its sign against 陆灏忔檪); else open.
 // - A plausible UTF-8 reading whose GBK reading is Chinese (GB2312 characters, or traditional ones
 //   taken as their simplified forms: 視訊 as 视讯; Han characters and punctuation, not the kana,
 //   Greek, Cyrillic and pinyin of GB2312) is UTF-8 when it is itself of characters Chinese names

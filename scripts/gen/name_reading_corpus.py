@@ -133,6 +133,10 @@ PACKAGES = {
     'held12': ['amule-common', 'freeciv-data', 'gdebi-core', 'gtkhash', 'ibus-table', 'neverball-common',
                'rednotebook', 'skrooge-common', 'slick-greeter', 'soundconverter', 'tellico-data',
                'tuxpaint-data', 'unicode-data'],
+    # A thirteenth, of packages no corpus used before that hold catalogues of zh_CN, zh_TW and most of
+    # the sixteen languages: measured once for the change made after held12 was looked at.
+    'held13': ['asunder', 'audacious-plugins-data', 'bijiben', 'devhelp-common', 'digikam-data',
+               'epiphany-browser-data', 'gbrainy', 'rygel', 'warzone2100-data', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -19,8 +19,9 @@ once for the weight of a folder's other names: GBK names in folders of several G
 (measured once for the weighing of modifier letters and odd Latin letters by their GBK readings'
 commonness and of Chinese words beside a sign), held8 and held9 (each measured once for a change made
 after the one before was looked at), held10 (a clean measurement of the rule as held9 left it, then
-looked at), held11 (measured once for the change made after held10, then looked at) and held12
-(measured once for the change made after held11).
+looked at), held11 (measured once for the change made after held10, then looked at), held12
+(measured once for the change made after held11, then looked at) and held13 (measured once for the
+change made after held12).
 """
 import os
 import subprocess
@@ -31,7 +32,7 @@ from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
-           'held11', 'held12')
+           'held11', 'held12', 'held13')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 

@@ -3,7 +3,8 @@
 // traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
 // letters its bytes make in UTF-8; an inch sign against a number and a sign beside Chinese in UTF-8
 // as themselves, a letter alone beside ASCII letters as itself where it stands so more often than
-// its GBK reading or where that reading is a character names seldom hold), a rule's new name is
+// its GBK reading or where that reading is a character names seldom hold, a word with a letter of
+// another script in it where its GBK reading is of such characters), a rule's new name is
 // written in UTF-8 from that reading, and a name the rule leaves as it was keeps its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
@@ -70,6 +71,9 @@ std::vector<Item> Items()
         // and one whose GBK reading names write ("Linux д.txt" in UTF-8).
         utf8("R2 47 Ω.txt"),
         gbk("Linux 写.txt"_t),
+        // A living word with a letter of another script in it, a stress mark typed on a Latin á,
+        // whose GBK reading is of characters names seldom hold (锌懈褋谩褌械谢褜).
+        utf8("писáтель.doc"),
     };
 }
 
