@@ -347,6 +347,10 @@ TEST(TextContentColumnGuess, ShortTextsGoByTheReadingRuleAndAnOpenOneIsNotRewrit
          "\xEF\xBB\xBF"
          "Copyright \xC2\xA9 2001\n",
          "√"},
+        // A sign stands amid ASCII in European text far more often than a Chinese character does:
+        // a copyright line of a year and a name is UTF-8 without a word of prose.
+        {"a copyright line of a year and a name, to UTF-8 with a mark", toUtf8Signed,
+         "\xC2\xA9 2019 Anna Berg\n", "\xEF\xBB\xBF\xC2\xA9 2019 Anna Berg\n", "√"},
         // A whole file's end is no cut: a sign last of all, with no line end, stands amid ASCII.
         {"a price last of all, to UTF-8 with a mark", toUtf8Signed, prices + " \xC2\xA3",
          "\xEF\xBB\xBF" + prices + " \xC2\xA3", "√"},
