@@ -30,7 +30,7 @@
 //     case or with a capital first: көп, Ҳам, not "һЩ" 一些 or "ҲҪ" 也要), also where ASCII letters
 //     touch it (IСвободно, FILTER设为); a word of two letters of two bytes each only where its GBK
 //     reading is not ten times likelier a Chinese word (core/text/TwoLetterWordOdds.h: "да" is
-//     UTF-8, "лл" 谢谢 and "ιι" 喂喂 are not evidence);
+//     UTF-8, "лл" 谢谢, "ιι" 喂喂 and "Λρ" 螞蟻, outside GB2312, are not evidence);
 //   - a word of ASCII letters and Latin letters of any block (Magɨyi, Achḑar, nº), but for two
 //     letters of two bytes outside the living alphabets together whose GBK readings names often
 //     hold ("Javaȱʧ" is Java缺失);

@@ -18,12 +18,12 @@ common-chars-1000.txt) counts as if seen twice (the first 2500) or once (the nex
 seen less often, in simplified text and, in its traditional form (OpenCC's STCharacters of the
 tuning corpus), in traditional text.
 
-core/text/TwoLetterWordOdds.inc: for each word of two letters of two UTF-8 bytes whose bytes are two
-GB2312 characters in GBK ("лл" is 谢谢, "ҶҶ" 叶叶), how often it is a word of the translations of
-every language of the name corpus (each language alike, in any case), and how often its GBK reading
-is a word of Chinese: its weight in the word list of rime-essay (traditional characters; a simplified
-word is looked up in its traditional form too) of all its words' weights. "лл" is no word, 谢谢 is
-everyday Chinese.
+core/text/TwoLetterWordOdds.inc: for each word of two letters of two UTF-8 bytes each, whose bytes are
+two characters in GBK, in or outside GB2312 ("лл" is 谢谢, "ҶҶ" 叶叶, "Λρ" 螞蟻), how often it is a
+word of the translations of every language of the name corpus (each language alike, in any case),
+and how often its GBK reading (that of the word as written) is a word of Chinese: its weight in the
+word list of rime-essay (traditional characters; a simplified word is looked up in its traditional
+form too) of all its words' weights. "лл" is no word, 谢谢 is everyday Chinese.
 
 Both count the translations with their printf conversions filled in (%d位 as 2位), as the name
 corpus makes names of them. Source: the catalogues of the tuning corpora of names, "tune" and
@@ -205,11 +205,11 @@ def main():
         for code, odds, letter, hanzi, n_letter, n_hanzi in rows:
             f.write(f"{{0x{code:04X}, {odds:.2f}f}},  // {letter} {n_letter}, {hanzi} {n_hanzi}\n")
     def readable(word):
-        return len(word) == 2 and all(gb2312_reading(c) for c in word)
+        return len(word) == 2 and all(two_byte_letter(c) for c in word)
 
     def group(word):
-        """The word's forms that names may write (small, capitals, a capital first) whose bytes are
-        GB2312 characters."""
+        """The word's forms that names may write (small, capitals, a capital first) of letters of two
+        bytes, each of which GBK reads as one character."""
         return sorted({v for v in (word, word.lower(), word.upper(), word.title()) if readable(v)})
 
     essay, essay_total = {}, 0
@@ -224,34 +224,35 @@ def main():
         return max(essay.get(hanzi, 0), essay.get(traditional, 0))
 
     seen = {w.lower() for lang in langs for w in words[lang]}
-    candidates = [bytes([lead, trail]).decode("utf-8") for lead in range(0xC2, 0xE0) for trail in range(0xA1, 0xC0)]
-    candidates = [c for c in candidates if two_byte_letter(c) and gb2312_reading(c)]
-    for a in candidates:
-        for b in candidates:
-            if essay_weight(gb2312_reading(a) + gb2312_reading(b)):
+    candidates = [bytes([lead, trail]).decode("utf-8") for lead in range(0xC2, 0xE0) for trail in range(0x80, 0xC0)]
+    candidates = {c: c.encode("utf-8").decode("gbk") for c in candidates if two_byte_letter(c)}
+    for a, hanzi_a in candidates.items():
+        for b, hanzi_b in candidates.items():
+            if essay_weight(hanzi_a + hanzi_b):
                 seen.add((a + b).lower())
+    # A form in capitals may be that of two words ("ΑΣ" of ας and ασ): it counts both.
+    forms_seen = {}
+    for key in sorted(seen):
+        for variant in group(key):
+            n, share = forms_seen.get(variant, (0, 0.0))
+            forms_seen[variant] = (n + sum(words[lang][key] for lang in langs),
+                                   share + sum(words[lang][key] / word_totals[lang] for lang in langs) / len(langs))
     word_rows = []
-    for key in seen:
-        variants = group(key)  # "сд" is no GB2312 pair, "Сд" (小写) is
-        if not variants:
-            continue
-        n_word = sum(words[lang][key] for lang in langs)
-        word_share = sum(words[lang][key] / word_totals[lang] for lang in langs) / len(langs) or (
-            0.5 / sum(word_totals.values()))  # half an occurrence in all the translations
-        hanzi = [v.encode("utf-8").decode("gb2312") for v in variants]
-        n_hanzi = sum(essay_weight(h) for h in hanzi)
+    for variant, (n_word, word_share) in forms_seen.items():
+        word_share = word_share or 0.5 / sum(word_totals.values())  # half an occurrence in all the translations
+        hanzi = variant.encode("utf-8").decode("gbk")  # what the name's bytes read as
+        n_hanzi = essay_weight(hanzi)
         chinese_share = max(n_hanzi, 0.5) / essay_total
-        for variant in variants:
-            word_rows.append((variant, math.log10(word_share / chinese_share), n_word, " ".join(hanzi), n_hanzi))
+        if n_word or n_hanzi:  # neither seen: no odds, as for a word not listed
+            word_rows.append((variant, math.log10(word_share / chinese_share), n_word, hanzi, n_hanzi))
     word_rows.sort(key=lambda row: [ord(c) for c in row[0]])
     with open(WORDS_OUT, "w", encoding="utf-8", newline="\n") as f:
         f.write("// Generated by scripts/gen/chinese_name_odds.py from the catalogues of the tuning corpora of names;\n")
-        f.write("// do not edit. Sorted by code points: a word of two letters of two UTF-8 bytes whose bytes are two\n")
-        f.write("// GB2312 characters, in each case names write it, and log10 of (its share of the words of the translations, in\n")
-        f.write(f"// any case, {len(langs)} languages alike) / (the weight of its GBK readings, in any case of the word,\n")
-        f.write(f"// in rime-essay's word list, of {essay_total}); half an occurrence (in all the translations, or in the\n")
-        f.write("// word list) where none was seen. Listed\n")
-        f.write("// where either was seen; the counts of each side follow.\n")
+        f.write("// do not edit. Sorted by code points: a word of two letters of two UTF-8 bytes each, in each case\n")
+        f.write("// names write it, and log10 of (its share of the words of the translations, in any case,\n")
+        f.write(f"// {len(langs)} languages alike) / (the weight of its GBK reading, in or outside GB2312, in\n")
+        f.write(f"// rime-essay's word list, of {essay_total}); half an occurrence (in all the translations, or in the\n")
+        f.write("// word list) where none was seen. Listed where either was seen; the counts of each side follow.\n")
         for word, odds, n_word, hanzi, n_hanzi in word_rows:
             f.write(f"{{U'\\x{ord(word[0]):04X}', U'\\x{ord(word[1]):04X}', {odds:.2f}f}},  // {word} {n_word}, {hanzi} {n_hanzi}\n")
     print(f"{WORDS_OUT}: {len(word_rows)} words")

@@ -137,6 +137,10 @@ PACKAGES = {
     # the sixteen languages: measured once for the change made after held12 was looked at.
     'held13': ['asunder', 'audacious-plugins-data', 'bijiben', 'devhelp-common', 'digikam-data',
                'epiphany-browser-data', 'gbrainy', 'rygel', 'warzone2100-data', 'unicode-data'],
+    # A fourteenth, of packages no corpus used before that hold catalogues of zh_CN, zh_TW and most of
+    # the sixteen languages: measured once for the change made after held13.
+    'held14': ['gcr', 'k3b-i18n', 'kalzium-data', 'kate5-data', 'kgeography-data', 'konqueror', 'krdc', 'krfb',
+               'kstars-data', 'marble-data', 'muffin-common', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

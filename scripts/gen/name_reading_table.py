@@ -20,8 +20,8 @@ once for the weight of a folder's other names: GBK names in folders of several G
 commonness and of Chinese words beside a sign), held8 and held9 (each measured once for a change made
 after the one before was looked at), held10 (a clean measurement of the rule as held9 left it, then
 looked at), held11 (measured once for the change made after held10, then looked at), held12
-(measured once for the change made after held11, then looked at) and held13 (measured once for the
-change made after held12).
+(measured once for the change made after held11, then looked at), held13 (measured once for the
+change made after held12, then looked at) and held14 (measured once for the change made after held13).
 """
 import os
 import subprocess
@@ -32,7 +32,7 @@ from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
-           'held11', 'held12', 'held13')
+           'held11', 'held12', 'held13', 'held14')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 

@@ -1,11 +1,12 @@
 // A rename in a folder of GBK names, on disk: the names beside a GBK-only one whose bytes are valid
 // UTF-8 too are shown as they read there (a × between letters as ×, Chinese in UTF-8 as itself,
-// traditional Chinese in GBK and a Chinese character against a number as Chinese, not as the
-// letters its bytes make in UTF-8; an inch sign against a number and a sign beside Chinese in UTF-8
-// as themselves, a letter alone beside ASCII letters as itself where it stands so more often than
-// its GBK reading or where that reading is a character names seldom hold, a word with a letter of
-// another script in it where its GBK reading is of such characters), a rule's new name is
-// written in UTF-8 from that reading, and a name the rule leaves as it was keeps its bytes.
+// traditional Chinese in GBK, a Chinese character against a number and an everyday Chinese word
+// as Chinese, not as the letters its bytes make in UTF-8; an inch sign against a number and a sign
+// beside Chinese in UTF-8 as themselves, a letter alone beside ASCII letters as itself where it
+// stands so more often than its GBK reading or where that reading is a character names seldom hold,
+// a word with a letter of another script in it where its GBK reading is of such characters), a
+// rule's new name is written in UTF-8 from that reading, and a name the rule leaves as it was keeps
+// its bytes.
 #include "batch/run/RunBatch.h"
 #include "core/text/CharLength.h"
 #include "support/BatchTestKit.h"
@@ -54,6 +55,9 @@ std::vector<Item> Items()
         gbk("8位.bmp"_t),
         gbk("16时.log"_t),
         gbk("Log缺失.txt"_t),  // "Logȱʧ.txt": two odd Latin letters together
+        // An everyday Chinese word, outside GB2312, whose bytes are a word of two letters that no
+        // language writes: "Λρ.png".
+        gbk("螞蟻.png"_t),
         // A modifier letter against a digit whose GBK reading is a character names seldom hold
         // (19屎), and Chinese words in UTF-8 beside a sign whose GBK reading is of rare characters
         // outside GB2312 (录瑕栫獥, 鐩哥墖卤).

@@ -240,6 +240,8 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         // "ҶҶ" in UTF-8.
         "喂喂.mp3"_t,
         "叶叶"_t,
+        // ... also where GBK reads them outside GB2312: "Λρ".
+        "螞蟻"_t,
     };
     for (const Text& name : gbkNames) {
         const std::string bytes = name.bytes();
