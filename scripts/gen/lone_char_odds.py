@@ -254,11 +254,14 @@ def main():
         sign = not in_word(c)
         row = []
         # A letter that is a word by itself counts among the characters that stand alone, as a sign
-        # does: a sign is always by itself, so its share there is its share alone.
-        # Command-line tools' catalogues show few signs: a sign's shares are counted on them and on
-        # the wider set together.
-        sign_places = ((signs_alone, signs_alone), (signs_alone, signs_alone))
-        for place, of in sign_places + ((inside, inside),) if sign else ((alone, alone), (itself, alone), (inside, inside)):
+        # does: a sign is always by itself, so its share there is its share alone. Command-line
+        # tools' catalogues show few signs: a sign's shares are counted on them and on the wider set
+        # together.
+        if sign:
+            places = ((signs_alone, signs_alone), (signs_alone, signs_alone), (inside, inside))
+        else:
+            places = ((alone, alone), (itself, alone), (inside, inside))
+        for place, of in places:
             seen = any(place[lang][c] for lang in LANGUAGES)
             row.append(european_share(place, c, of) if seen or (chinese_seen and not sign) else chinese_share)
         shown_sign = sign and any(signs_alone[lang][c] for lang in LANGUAGES)
