@@ -386,14 +386,32 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
     return false;
 }
 
+// Whether the sign at i opens what its partner closes further on: guillemets («%1», »x«), Spanish
+// question and exclamation marks (¿...?, ¡...!). Signs pair so in European text; the GBK readings of
+// their bytes (芦 禄 驴 隆) seldom stand so around a name's words.
+bool OpensAPair(const std::vector<char32_t>& chars, std::size_t i)
+{
+    if (i >= chars.size())
+        return false;
+    const char32_t closing = chars[i] == 0xAB   ? 0xBB
+                             : chars[i] == 0xBB ? 0xAB
+                             : chars[i] == 0xBF ? U'?'
+                             : chars[i] == 0xA1 ? U'!'
+                                                : 0;
+    if (closing == 0)
+        return false;
+    const auto found = std::find(chars.begin() + static_cast<std::ptrdiff_t>(i) + 1, chars.end(), closing);
+    return found != chars.end() && found > chars.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+}
+
 struct Utf8Evidence {
     bool emoji = false;
     bool utf8 = false;  // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
     // Evidence that a folder of GBK names cannot outweigh either: a living word of three letters or
     // more (or of two, ten times likelier that word), a sign between letters or digits of one kind, a
-    // no-break space, guillemets around a word. A letter or sign alone, one against ASCII, a word of
-    // two letters whose GBK reading Chinese writes as well are weak: GBK bytes of one or two Chinese
-    // characters read so.
+    // no-break space, guillemets or Spanish marks that pair (OpensAPair). A letter or sign alone, one against
+    // ASCII, a word of two letters whose GBK reading Chinese writes as well are weak: GBK bytes of one or two
+    // Chinese characters read so.
     bool strong = false;
     // The characters outside ASCII, and whether each is of two bytes: a name of more than two, or of
     // one of three bytes or four, rests on more than one or two GBK characters' bytes.
@@ -563,7 +581,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                          (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i) ||
                           rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
                         QuotesAWord(chars, i);
-        evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i);
+        evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i) ||
+                          OpensAPair(chars, i);
         if (i < chars.size())
             evidence.forReading +=
                 loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)

@@ -123,6 +123,11 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         // between guillemets and stays.
         {"\xD4\x94\xD2\x8A", "ԔҊ"_t, "詳見"_t},
         {"»Ж«", "»Ж«"_t, "»Ж«"_t},
+        // Guillemets and Spanish marks that pair stay UTF-8 in a folder of GBK names too; a lone one
+        // among ASCII words does not (芦 in GBK).
+        {"modello «%2».txt", "modello «%2».txt"_t, "modello «%2».txt"_t},
+        {"¿Desea?.txt", "¿Desea?.txt"_t, "¿Desea?.txt"_t},
+        {"modello «%2.txt", "modello «%2.txt"_t, "modello «%2.txt"_t, "modello 芦%2.txt"_t},
         {"\xF0\xA9\xB7\xA2", "𩷢"_t, "皓发"_t},
         {testGbk, "测试.txt"_t, "测试.txt"_t},
         {"\xD2\xBB\xCC\xA8", "一台"_t, "一台"_t},              // "һ̨": a mark on a letter that takes none
