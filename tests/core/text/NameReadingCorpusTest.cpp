@@ -233,5 +233,8 @@ TEST(NameReadingCorpus, SingleGb2312CharactersReadAsGbkBesideAGbkOnlyName)
     const Tally tally = GbkNames("single GB2312 characters", characters);
     EXPECT_EQ(tally.names, 6763);
     EXPECT_GE(100.0 - Percent(tally.misreadBeside, tally.names), 99.0);
+    // In folders of them, a folder of GBK names, those whose bytes are a letter or sign alone read right
+    // too: that evidence is weak.
+    EXPECT_GE(100.0 - Percent(tally.misreadInGbkFolder, tally.names), 99.99);
     EXPECT_GE(100.0 - Percent(tally.misreadAlone, tally.names), 89.0);
 }
