@@ -10,18 +10,39 @@ bool IsGbkOnlyName(std::string_view fsName)
 
 bool NameReadingWaitsOnFolder(std::string_view fsName)
 {
-    return NameReadingOf(fsName) == ByteReading::Open;
+    const WeighedNameReading weighed = WeighNameReading(fsName);
+    return weighed.reading == ByteReading::Open || weighed.footing == Utf8Footing::Weak;
+}
+
+void FolderNamingScan::Add(std::string_view fsName)
+{
+    if (Settled())
+        return;
+    const WeighedNameReading weighed = WeighNameReading(fsName);
+    gbkOnlyNames_ += weighed.reading == ByteReading::Gbk && !IsWellFormedUtf8(fsName);
+    strongUtf8Name_ = strongUtf8Name_ || weighed.footing == Utf8Footing::Strong;
+}
+
+FolderNaming FolderNamingScan::Result() const
+{
+    if (gbkOnlyNames_ == 0)
+        return FolderNaming::Utf8;
+    return strongUtf8Name_ || gbkOnlyNames_ < kGbkOnlyNamesOfAFolderOfGbkNames ? FolderNaming::Gbk
+                                                                               : FolderNaming::GbkNames;
 }
 
 FsNameForm FsNameFormOf(std::string_view fsName, FolderNaming naming)
 {
-    switch (NameReadingOf(fsName)) {
+    const WeighedNameReading weighed = WeighNameReading(fsName);
+    switch (weighed.reading) {
         case ByteReading::Utf8:
-            return FsNameForm::Utf8;
+            return naming == FolderNaming::GbkNames && weighed.footing == Utf8Footing::Weak
+                       ? FsNameForm::Gb18030
+                       : FsNameForm::Utf8;
         case ByteReading::Gbk:
             return FsNameForm::Gb18030;
         case ByteReading::Open:
-            return naming == FolderNaming::Gbk ? FsNameForm::Gb18030 : FsNameForm::Utf8;
+            return naming != FolderNaming::Utf8 ? FsNameForm::Gb18030 : FsNameForm::Utf8;
         case ByteReading::Neither:
             break;
     }

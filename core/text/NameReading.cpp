@@ -31,6 +31,9 @@ constexpr double kLog10OddsForLetterBesideAscii = 0.0;
 // "ва" and "дд" (дд.мм.гггг) are words, "лл" is 谢谢. Ten to one, as the two sides are counted in
 // different texts (translations; a Chinese word list).
 constexpr double kLog10OddsForTwoLetterWord = -1.0;
+// A word of two letters is strong evidence (a folder of GBK names does not outweigh it) where it is ten
+// times likelier that word than its GBK reading a Chinese word: "Ад" is, "Сд" (小写, -0.65) is not.
+constexpr double kLog10OddsForStrongTwoLetterWord = 1.0;
 // A UTF-8 reading of Chinese characters is UTF-8 when its characters are ten times more common in
 // Chinese names, on the mean, than the GBK reading's: a mean, as a UTF-8 reading of three-byte
 // characters holds fewer of them than the GBK one; counted on software's catalogues, coarse for both.
@@ -206,6 +209,24 @@ bool IsLikelyLivingWord(const std::vector<char32_t>& word)
     return !odds || *odds >= kLog10OddsForTwoLetterWord;
 }
 
+// Whether the living word is strong evidence of UTF-8 (a folder of GBK names does not outweigh it):
+// three letters or more, one of them outside ASCII (café; not "illegalֹͣ", marks typed on ASCII
+// letters, whose bytes are 停止 in GBK), or two that are ten times likelier that word than their GBK
+// reading a Chinese one. "Сд" (小写), "ĪĪ" (莫莫), a word of two letters no list holds, are weak.
+bool IsStrongLivingWord(const std::vector<char32_t>& word, bool likely)
+{
+    if (!likely)
+        return false;
+    const auto letters = std::count_if(word.begin(), word.end(),
+                                       [](char32_t c) { return ClassifyChar(c).kind != CharKind::Mark; });
+    if (letters >= 3 &&
+        std::ranges::any_of(word, [](char32_t c) { return ClassifyChar(c).kind == CharKind::Letter; }))
+        return true;
+    const std::optional<double> odds =
+        word.size() == 2 ? TwoLetterWordLog10Odds(word[0], word[1]) : std::nullopt;
+    return odds && *odds >= kLog10OddsForStrongTwoLetterWord;
+}
+
 // Whether the word holds a run of three letters or more that is a living word by itself, once its
 // signs and foreign letters are taken as breaks: "Σύστηµα" (a micro sign typed for μ), "2×Blocklänge",
 // "κουτιού΄". Such a run is what GBK bytes outside GB2312 seldom make.
@@ -321,20 +342,30 @@ bool IsLatinWordWithAscii(const std::vector<char32_t>& word)
     return ascii && latin;
 }
 
-// Whether a run of the word between its ASCII letters is a living word: "IСвободно", "FILTER设为".
-bool HasLivingWordBesideAscii(const std::vector<char32_t>& word)
+// Whether a run of the word between its ASCII letters is a living word: "IСвободно", "FILTER设为";
+// and whether one is strong evidence (IsStrongLivingWord).
+struct LivingWordBesideAscii {
+    bool found = false;
+    bool strong = false;
+};
+
+LivingWordBesideAscii FindLivingWordBesideAscii(const std::vector<char32_t>& word)
 {
+    LivingWordBesideAscii found;
     std::vector<char32_t> run;
     for (std::size_t i = 0; i <= word.size(); ++i) {
         if (i < word.size() && ClassifyChar(word[i]).kind != CharKind::AsciiLetter) {
             run.push_back(word[i]);
             continue;
         }
-        if (IsLikelyLivingWord(run))
-            return true;
+        const bool likely = IsLikelyLivingWord(run);
+        found.found = found.found || likely;
+        found.strong = found.strong || IsStrongLivingWord(run, likely);
+        if (found.strong)
+            break;
         run.clear();
     }
-    return false;
+    return found;
 }
 
 // Whether the sign at i is a guillemet that opens a word the other guillemet closes (»Ж«, «x»):
@@ -355,9 +386,37 @@ bool QuotesAWord(const std::vector<char32_t>& chars, std::size_t i)
     return false;
 }
 
+// Whether the sign at i opens what its partner closes further on: guillemets («%1», »x«), Spanish
+// question and exclamation marks (¿...?, ¡...!). Signs pair so in European text; the GBK readings of
+// their bytes (芦 禄 驴 隆) seldom stand so around a name's words.
+bool OpensAPair(const std::vector<char32_t>& chars, std::size_t i)
+{
+    if (i >= chars.size())
+        return false;
+    const char32_t closing = chars[i] == 0xAB   ? 0xBB
+                             : chars[i] == 0xBB ? 0xAB
+                             : chars[i] == 0xBF ? U'?'
+                             : chars[i] == 0xA1 ? U'!'
+                                                : 0;
+    if (closing == 0)
+        return false;
+    const auto found = std::find(chars.begin() + static_cast<std::ptrdiff_t>(i) + 1, chars.end(), closing);
+    return found != chars.end() && found > chars.begin() + static_cast<std::ptrdiff_t>(i) + 1;
+}
+
 struct Utf8Evidence {
     bool emoji = false;
     bool utf8 = false;  // evidence that a GBK reading of Chinese cannot outweigh (see NameReading.h)
+    // Evidence that a folder of GBK names cannot outweigh either: a living word of three letters or
+    // more (or of two, ten times likelier that word), a sign between letters or digits of one kind, a
+    // no-break space, guillemets or Spanish marks that pair (OpensAPair). A letter or sign alone, one against
+    // ASCII, a word of two letters whose GBK reading Chinese writes as well are weak: GBK bytes of one or two
+    // Chinese characters read so.
+    bool strong = false;
+    // The characters outside ASCII, and whether each is of two bytes: a name of more than two, or of
+    // one of three bytes or four, rests on more than one or two GBK characters' bytes.
+    int nonAscii = 0;
+    bool allOfTwoBytes = true;
     // A living word, or one inside a word that a sign breaks (HasLivingRun) or a letter of another
     // script (HasRareReadLivingRunBesideForeignLetter): weighed where the reading is implausible
     // (Ethiopic, whose letters span blocks, reads as mixed scripts).
@@ -481,6 +540,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const CharKind kind = ClassifyChar(c).kind;
         if (i < chars.size() && c >= 0x80) {
             ++nonAscii;
+            evidence.allOfTwoBytes = evidence.allOfTwoBytes && c < 0x800;
             const bool alone = kind == CharKind::Letter && (i == 0 || separates(i - 1)) && separates(i + 1);
             const std::optional<double> odds = alone ? OneLetterNameLog10Odds(c) : std::nullopt;
             likelyLetters += odds && *odds >= kLog10OddsForOneLetter;
@@ -521,6 +581,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                          (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i) ||
                           rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
                         QuotesAWord(chars, i);
+        evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i) ||
+                          OpensAPair(chars, i);
         if (i < chars.size())
             evidence.forReading +=
                 loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)
@@ -531,8 +593,17 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             word.push_back(c);
             continue;
         }
-        evidence.utf8 = evidence.utf8 || IsLikelyLivingWord(word) || IsLatinWordWithAscii(word) ||
-                        HasLivingWordBesideAscii(word);
+        // A name of more than two characters outside ASCII, or of one of three bytes or more, is strong
+        // whatever its words are: once it holds evidence, its words need no more weighing.
+        const bool strongByLength = nonAscii > 2 || !evidence.allOfTwoBytes;
+        if (!evidence.strong && !(strongByLength && evidence.utf8)) {
+            const bool likely = IsLikelyLivingWord(word);
+            evidence.strong = IsStrongLivingWord(word, likely);
+            const LivingWordBesideAscii besideAscii =
+                evidence.strong ? LivingWordBesideAscii{} : FindLivingWordBesideAscii(word);
+            evidence.strong = evidence.strong || besideAscii.strong;
+            evidence.utf8 = evidence.utf8 || likely || besideAscii.found || IsLatinWordWithAscii(word);
+        }
         evidence.livingRun = evidence.livingRun || HasLivingRun(word) || IsLivingWord(word) ||
                              HasRareReadLivingRunBesideForeignLetter(word);
         word.clear();
@@ -540,6 +611,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
     evidence.utf8 = evidence.utf8 || (asciiLetterInMain && latinAmongAscii);
     evidence.likelyLoneLetters =
         nonAscii > 0 && (likelyLetters == nonAscii || (asciiLetterInMain && likelyAmongAscii == nonAscii));
+    evidence.nonAscii = nonAscii;
     return evidence;
 }
 
@@ -602,26 +674,39 @@ bool HasLikelierChineseRunInUtf8(std::string_view utf8)
 
 }  // namespace
 
-ByteReading NameReadingOf(std::string_view fsName)
+WeighedNameReading WeighNameReading(std::string_view fsName)
 {
+    constexpr WeighedNameReading kStrongUtf8{ByteReading::Utf8, Utf8Footing::Strong};
     if (IsAsciiBytes(fsName))
-        return ByteReading::Utf8;
+        return {ByteReading::Utf8};
     if (!IsWellFormedUtf8(fsName))
-        return IsWellFormedGb18030(fsName) ? ByteReading::Gbk : ByteReading::Neither;
+        return {IsWellFormedGb18030(fsName) ? ByteReading::Gbk : ByteReading::Neither};
     if (!IsWellFormedGb18030(fsName))
-        return ByteReading::Utf8;
+        return kStrongUtf8;
     const Utf8Evidence evidence = EvidenceOf(fsName);
     if (evidence.emoji)
-        return ByteReading::Utf8;
+        return kStrongUtf8;
     const bool gb2312 = IsGb2312Text(fsName);
     if (Utf8ReadsImplausibly(evidence.forReading))
-        return gb2312                                                      ? ByteReading::Gbk
-               : evidence.livingRun || HasLikelierChineseRunInUtf8(fsName) ? ByteReading::Utf8
-                                                                           : ByteReading::Open;
-    if (evidence.likelyLoneLetters)
-        return ByteReading::Utf8;
+        return gb2312 ? WeighedNameReading{ByteReading::Gbk}
+               : evidence.livingRun || HasLikelierChineseRunInUtf8(fsName)
+                   ? kStrongUtf8
+                   : WeighedNameReading{ByteReading::Open};
     // A GBK reading of traditional characters weighs as its simplified form: 視訊 as 视讯.
-    if (!evidence.utf8 && GbkNameReadsAsChinese(fsName) && !LikelierChineseInUtf8(fsName))
-        return ByteReading::Open;
-    return ByteReading::Utf8;
+    if (!evidence.likelyLoneLetters && !evidence.utf8) {
+        if (!GbkNameReadsAsChinese(fsName))
+            return {ByteReading::Utf8};
+        return LikelierChineseInUtf8(fsName) ? kStrongUtf8 : WeighedNameReading{ByteReading::Open};
+    }
+    // Evidence of its own: weak where it rests on one or two characters of two bytes (the bytes of
+    // one or two GBK characters) and is none of the strong kinds; a folder of GBK names outweighs it
+    // where the GBK reading is Chinese.
+    if (evidence.strong || evidence.nonAscii > 2 || !evidence.allOfTwoBytes)
+        return kStrongUtf8;
+    return {ByteReading::Utf8, GbkNameReadsAsChinese(fsName) ? Utf8Footing::Weak : Utf8Footing::None};
+}
+
+ByteReading NameReadingOf(std::string_view fsName)
+{
+    return WeighNameReading(fsName).reading;
 }

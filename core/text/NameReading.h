@@ -57,7 +57,14 @@
 //   holds an ASCII letter, a letter alone is UTF-8 too when it stands alone beside ASCII letters at
 //   least as often in the translations of every language as its GBK reading does in Chinese ones
 //   (core/text/LoneLetterAmongAsciiOdds.h): "GLib-ի", "A г"; "WinRAR 64λ" is WinRAR 64位.
-// Whatever is open a folder of GBK names reads as GBK, any other folder as UTF-8. Every choice is
+// Whatever is open a folder that holds a GBK-only name reads as GBK, any other folder as UTF-8.
+// Evidence of its own is weak where it rests on one or two characters of two bytes, the bytes of one or
+// two GBK characters (a letter or sign alone, one against ASCII, a word of two letters but one ten
+// times likelier that word than its GBK reading a Chinese word: "Сд" is 小写, "ó" 贸, "ÿ(&E)"
+// 每(&E)), and strong otherwise (an emoji, a living word of three letters or more, a run of living
+// letters, a sign between letters or digits of one kind, a no-break space, Chinese in UTF-8 likelier
+// than its GBK reading). A folder of GBK names (core/text/FsNameText.h) reads a name whose UTF-8
+// reading rests on weak evidence only and whose GBK reading is Chinese as GBK. Every choice is
 // measured on names of 53 languages, names with signs between letters, Chinese phrases with and
 // without ASCII letters and the names of the Chinese translations in GBK
 // (scripts/gen/name_reading_corpus.py, tests/fixtures/text/name-corpus).
@@ -67,3 +74,17 @@
 #include <string_view>
 
 ByteReading NameReadingOf(std::string_view fsName);
+
+// What a name read as UTF-8 rests on, for its folder to weigh.
+enum class Utf8Footing {
+    None,  // not read as UTF-8, ASCII, or read so without evidence of its own (its GBK reading is no Chinese)
+    Weak,  // weak evidence only, and its GBK reading is Chinese: a folder of GBK names reads it as GBK
+    Strong,  // strong evidence: its folder is no folder of GBK names
+};
+
+struct WeighedNameReading {
+    ByteReading reading = ByteReading::Utf8;
+    Utf8Footing footing = Utf8Footing::None;
+};
+
+WeighedNameReading WeighNameReading(std::string_view fsName);

@@ -141,6 +141,11 @@ PACKAGES = {
     # the sixteen languages: measured once for the change made after held13.
     'held14': ['gcr', 'k3b-i18n', 'kalzium-data', 'kate5-data', 'kgeography-data', 'konqueror', 'krdc', 'krfb',
                'kstars-data', 'marble-data', 'muffin-common', 'unicode-data'],
+    # A fifteenth, of packages no corpus used before that hold catalogues of zh_CN and zh_TW: measured
+    # once for the change made after held14.
+    'held15': ['kdebugsettings', 'kdeplasma-addons-data', 'kdesvn', 'klettres-data', 'labplot-data',
+               'libktorrent-l10n', 'lskat-data', 'mate-session-manager', 'orage-data', 'plasma-discover-common',
+               'polkit-kde-agent-1', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -21,7 +21,8 @@ commonness and of Chinese words beside a sign), held8 and held9 (each measured o
 after the one before was looked at), held10 (a clean measurement of the rule as held9 left it, then
 looked at), held11 (measured once for the change made after held10, then looked at), held12
 (measured once for the change made after held11, then looked at), held13 (measured once for the
-change made after held12, then looked at) and held14 (measured once for the change made after held13).
+change made after held12, then looked at), held14 (measured once for the change made after held13, then
+looked at) and held15 (measured once for the change made after held14).
 """
 import os
 import subprocess
@@ -32,7 +33,7 @@ from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
-           'held11', 'held12', 'held13', 'held14')
+           'held11', 'held12', 'held13', 'held14', 'held15')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 
@@ -65,16 +66,20 @@ def main():
     measured = {c: rows(program, os.path.join(work, c, 'names')) for c in CORPORA}
     before = {c: rows(before_program, os.path.join(work, c, 'names')) if before_program else {} for c in CORPORA}
     print('| UTF-8 names | corpus | names | misread alone | misread beside a GBK-only name | '
-          'names of one letter | of them misread beside |')
-    print('|---|---|---|---|---|---|---|')
+          'names of one letter | of them misread beside | misread in a folder of GBK names (all) |')
+    print('|---|---|---|---|---|---|---|---|')
     for key in measured['held']:
         if key.startswith('names-') or key in UTF8_FILES:
             for corpus in CORPORA:
-                n, alone, beside, one, oneBeside = measured[corpus][key]
+                n, alone, beside, one, oneBeside = measured[corpus][key][:5]
+                # A program from before folders of GBK names were told apart reads them as beside.
+                in_gbk_names = (measured[corpus][key] + [beside + oneBeside])[5]
                 old = before[corpus].get(key, [None] * 5)
+                old = old + [None if old[2] is None else old[2] + old[4]] * (6 - len(old))
                 print(f'| {key[:-4]} | {corpus} | {n} | {cell(old[1], alone, str)} | '
                       f'{cell(old[2], beside, lambda b: f"{b} ({percent(b, n)})")} | {one} | '
-                      f'{cell(old[4], oneBeside, str)} |')
+                      f'{cell(old[4], oneBeside, str)} | '
+                      f'{cell(old[5], in_gbk_names, lambda b: f"{b} ({percent(b, n + one)})")} |')
     print()
     print('| GBK names | corpus | names | read right alone | read right beside a GBK-only name | '
           f'read right in a folder of {FOLDER_SIZE} GBK names |')
@@ -104,11 +109,19 @@ def bounds(measured, before):
     def utf8_beside(rows, langs):
         over, total, names = [], 0, 0
         for lang in langs:
-            n, _, beside, _, _ = rows.get(f'names-{lang}.txt', [0] * 5)
+            n, _, beside = rows.get(f'names-{lang}.txt', [0] * 5)[:3]
             total, names = total + beside, names + n
             if n and beside / n > 0.0001:
                 over.append(f'{lang} {beside} ({percent(beside, n)})')
         return total, names, over
+
+    def in_gbk_names(rows, langs):
+        wrong = names = 0
+        for lang in langs:
+            row = rows.get(f'names-{lang}.txt', [0] * 5)
+            wrong += (row + [row[2] + row[4]])[5]
+            names += row[0] + row[3]
+        return f'{wrong} of {names} ({percent(wrong, names)})'
 
     def gbk_right(rows, key):
         n, _, _, in_folder = (rows.get(key, [0] * 4) + [0])[:4]
@@ -125,6 +138,8 @@ def bounds(measured, before):
         for label, langs in (('UTF-8 names beside a GBK-only name, 16 languages (each <= 0.01%)', LANGS),
                              ('UTF-8 names beside a GBK-only name, 37 more (never more)', EXTRA_LANGS)):
             lines.append((label, lambda r, langs=langs: over_bound(*utf8_beside(r, langs))))
+        lines.append(('UTF-8 names of the 16 languages, any length, read as GBK in a folder of GBK names '
+                      '(reported)', lambda r: in_gbk_names(r, LANGS)))
         lines.append(('names with signs or emoji misread (0)', lambda r: str(
             sum(r.get(k, [0] * 5)[2] for k in ('sign-names.txt', 'emoji-names.txt')))))
         for key, bound in (('gbk-names-zh_CN.txt', '>= 99.99%'), ('phrases-zh_CN.txt', '>= 99.99%'),

@@ -155,3 +155,49 @@ TEST_F(GbkFolderNeighboursRename, ANameTheRuleLeavesKeepsItsBytes)
     expected["視訊 HD.mp4"] = "視訊 DVD.mp4"_t.bytes();
     EXPECT_EQ(OnDisk(), expected);
 }
+
+// A folder of GBK names, as an archive from a Chinese Windows system leaves it, and a UTF-8 folder
+// where one stray GBK name landed: a name whose UTF-8 reading rests on weak evidence only ("Сд" is
+// 小写 in GBK, "ó" 贸, "ĪĪ" 莫莫) is shown and renamed as GBK in the first, as UTF-8 in the second;
+// the folder is read from disk as a row is added.
+TEST(GbkFolderOfGbkNamesRename, WeakUtf8ReadingsReadAsGbkOnlyAmongGbkNames)
+{
+    const auto gbk = [](const Text& name) { return Item{name.bytes(), name}; };
+    const auto utf8 = [](const char* name) { return Item{name, Text::FromUtf8(name)}; };
+    struct Folder {
+        const char* name;
+        std::vector<Item> items;
+    };
+    const Folder folders[] = {
+        {"archive",
+         {gbk("测试.txt"_t), gbk("说明文档.doc"_t), gbk("照片 2024.jpg"_t), gbk("小写.txt"_t), gbk("贸易"_t),
+          gbk("贸.txt"_t), gbk("莫莫.png"_t), utf8("readme.txt")}},
+        {"mixed", {gbk("测试.txt"_t), utf8("Сд.txt"), utf8("ó.txt"), utf8("ĪĪ.png"), utf8("readme.txt")}},
+    };
+    TempDir dir;
+    RecordingHosts hosts;
+    for (const Folder& folder : folders) {
+        SCOPED_TRACE(folder.name);
+        const fs::path path = dir / folder.name;
+        fs::create_directories(path);
+        for (const Item& item : folder.items)
+            Write(path / item.bytes, item.bytes);
+        MemoryFileList list;
+        for (const Item& item : folder.items)
+            list.AddFsRow(path.string(), item.bytes);
+        std::map<std::string, std::string> expected;
+        for (int row = 0; row < list.RowCount(); ++row) {
+            const Item& item = folder.items[static_cast<std::size_t>(row)];
+            EXPECT_EQ(list.CellText(row, kColumnName), item.shown) << item.shown.ToUtf8();
+            expected["新_" + item.shown.ToUtf8()] = item.bytes;
+        }
+        const BatchRequest request = ReplaceRequest("^(.+)$", "新_$1"_t);
+        RunBatch(hosts.services, request, list, BatchMode::Preview);
+        RunBatch(hosts.services, request, list, BatchMode::Execute);
+        std::map<std::string, std::string> onDisk;
+        for (const auto& entry : fs::directory_iterator(path))
+            onDisk[entry.path().filename().string()] = Read(entry.path());
+        EXPECT_EQ(onDisk, expected);  // "新_小写.txt" in UTF-8, never "新_Сд.txt", in the archive
+    }
+    EXPECT_TRUE(hosts.summaries.empty());
+}

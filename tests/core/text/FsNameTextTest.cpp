@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 TEST(FsNameText, ReadsUtf8ThenGb18030ThenShowsQuestionMarks)
 {
     struct Case {
@@ -53,7 +55,11 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     // 坦蕩 in GBK reads "̹ʎ" as UTF-8, implausible; but 蕩 is no GB2312 character: left open.
     const std::string openGbk = "\xCC\xB9\xCA\x8E.txt";
 
-    // Only a name that is GBK and not UTF-8 makes a GBK folder.
+    // Only a name that is GBK and not UTF-8 makes a GBK folder; several, and no name read as UTF-8 on
+    // strong evidence of its own (a living word of three letters or more), a folder of GBK names.
+    const std::string manualGbk = "说明文档.doc"_t.bytes();  // not UTF-8
+    const std::string photoGbk = "照片 2024.jpg"_t.bytes();  // not UTF-8
+    const std::string lowerGbk = "小写.txt"_t.bytes();       // "Сд.txt": a word of two letters, weak
     struct Folder {
         const char* label;
         std::vector<std::string> names;
@@ -65,6 +71,15 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
          FolderNaming::Gbk},
         {"GBK names that all read as UTF-8", {unknownGbk, floorGbk, openGbk}, FolderNaming::Utf8},
         {"UTF-8 and unreadable names", {"café.txt", "中文.txt", "caf\xE9\xFF"}, FolderNaming::Utf8},
+        {"GBK names and weak UTF-8 readings",
+         {"a.txt", testGbk, lowerGbk, manualGbk, floorGbk, photoGbk},
+         FolderNaming::GbkNames},
+        {"GBK names beside a UTF-8 word",
+         {testGbk, manualGbk, photoGbk, lowerGbk, "café.txt"},
+         FolderNaming::Gbk},
+        {"a stray GBK name among weak UTF-8 readings",
+         {"a.txt", lowerGbk, testGbk, "è.txt"},
+         FolderNaming::Gbk},
     };
     for (const Folder& folder : folders) {
         FolderNamingScan scan;
@@ -77,14 +92,18 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         std::string bytes;
         Text alone;
         Text besideGbk;
+        // In a folder of GBK names, where that differs from besideGbk: a UTF-8 reading that rests on
+        // weak evidence only (one or two characters of two bytes) reads as GBK there.
+        std::optional<Text> inGbkNames = std::nullopt;
     };
     const Case cases[] = {
         {unknownGbk, "未知.mp3"_t, "未知.mp3"_t},
-        // A lone sign of Latin-1 stays UTF-8, though its bytes are one GB2312 character (楼, 陆, 漏).
-        {floorGbk, "¥.txt"_t, "¥.txt"_t},
-        {"½.txt", "½.txt"_t, "½.txt"_t},
-        {"©", "©"_t, "©"_t},
-        {"n°.txt", "n°.txt"_t, "n°.txt"_t},
+        // A lone sign of Latin-1 stays UTF-8, though its bytes are one GB2312 character (楼, 陆, 漏),
+        // but for a folder of GBK names.
+        {floorGbk, "¥.txt"_t, "¥.txt"_t, "楼.txt"_t},
+        {"½.txt", "½.txt"_t, "½.txt"_t, "陆.txt"_t},
+        {"©", "©"_t, "©"_t, "漏"_t},
+        {"n°.txt", "n°.txt"_t, "n°.txt"_t, "n掳.txt"_t},
         // Emoji and other characters of four bytes in plane 1: their GBK reading is made of
         // characters no Chinese name holds (馃榾).
         {"emoji😀é.txt", "emoji😀é.txt"_t, "emoji😀é.txt"_t},
@@ -95,15 +114,20 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"\xD2\xBD\xD2\xA9.mp3", "ҽҩ.mp3"_t, "医药.mp3"_t},
         {"\xD0\xB4.txt", "д.txt"_t, "写.txt"_t},
         // ... but for a letter alone that is a word far more often than its GBK reading is a Chinese
-        // character (猫, 胁, 泄 are rare; 写 is common).
-        {"\xC3\xA8.txt", "è.txt"_t, "è.txt"_t},
-        {"в.txt", "в.txt"_t, "в.txt"_t},
-        {"3-й", "3-й"_t, "3-й"_t},
-        {"н.е", "н.е"_t, "н.е"_t},
+        // character (猫, 胁, 泄 are rare; 写 is common), which only a folder of GBK names outweighs.
+        {"\xC3\xA8.txt", "è.txt"_t, "è.txt"_t, "猫.txt"_t},
+        {"в.txt", "в.txt"_t, "в.txt"_t, "胁.txt"_t},
+        {"3-й", "3-й"_t, "3-й"_t, "3-泄"_t},
+        {"н.е", "н.е"_t, "н.е"_t, "薪.械"_t},
         // Traditional characters weigh as simplified ones: 詳見 reads "ԔҊ"; "»Ж«" (禄袞芦) is a word
         // between guillemets and stays.
         {"\xD4\x94\xD2\x8A", "ԔҊ"_t, "詳見"_t},
         {"»Ж«", "»Ж«"_t, "»Ж«"_t},
+        // Guillemets and Spanish marks that pair stay UTF-8 in a folder of GBK names too; a lone one
+        // among ASCII words does not (芦 in GBK).
+        {"modello «%2».txt", "modello «%2».txt"_t, "modello «%2».txt"_t},
+        {"¿Desea?.txt", "¿Desea?.txt"_t, "¿Desea?.txt"_t},
+        {"modello «%2.txt", "modello «%2.txt"_t, "modello «%2.txt"_t, "modello 芦%2.txt"_t},
         {"\xF0\xA9\xB7\xA2", "𩷢"_t, "皓发"_t},
         {testGbk, "测试.txt"_t, "测试.txt"_t},
         {"\xD2\xBB\xCC\xA8", "一台"_t, "一台"_t},              // "һ̨": a mark on a letter that takes none
@@ -117,9 +141,9 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"Beyoncé", "Beyoncé"_t, "Beyoncé"_t},
         {"Motörhead", "Motörhead"_t, "Motörhead"_t},
         {"Người.txt", "Người.txt"_t, "Người.txt"_t},
-        {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t},
+        {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t, "C'猫.txt"_t},
         {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
-        {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t},
+        {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t, "楼100.txt"_t},
         // A living word inside a word that a sign breaks (a micro sign typed for μ, × before a
         // word, a tonos after one): implausible as a whole, but GBK outside GB2312 makes no such run.
         {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
@@ -130,8 +154,11 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.bytes));
-        for (const FolderNaming naming : {FolderNaming::Utf8, FolderNaming::Gbk}) {
-            const Text expected = naming == FolderNaming::Utf8 ? c.alone : c.besideGbk;
+        const Text inGbkNames = c.inGbkNames.value_or(c.besideGbk);
+        for (const FolderNaming naming : {FolderNaming::Utf8, FolderNaming::Gbk, FolderNaming::GbkNames}) {
+            const Text expected = naming == FolderNaming::Utf8  ? c.alone
+                                  : naming == FolderNaming::Gbk ? c.besideGbk
+                                                                : inGbkNames;
             const bool asUtf8 = expected.TryToUtf8() == c.bytes;
             bool exact = !asUtf8;
             EXPECT_EQ(FsNameText(c.bytes, &exact, naming), expected);
@@ -139,7 +166,7 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
             EXPECT_EQ(FsNameFormOf(c.bytes, naming), asUtf8 ? FsNameForm::Utf8 : FsNameForm::Gb18030);
             EXPECT_EQ(FsNameNote(c.bytes, naming), asUtf8 ? Text() : "名称编码：GB18030（不是 UTF-8）"_t);
         }
-        EXPECT_EQ(NameReadingWaitsOnFolder(c.bytes), c.alone != c.besideGbk);
+        EXPECT_EQ(NameReadingWaitsOnFolder(c.bytes), c.alone != c.besideGbk || c.alone != inGbkNames);
     }
     // A path reads each name by the rule too.
     EXPECT_EQ(FsPathText("/music/" + unknownGbk), "/music/未知.mp3"_t);

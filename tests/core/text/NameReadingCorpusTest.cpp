@@ -58,12 +58,16 @@ bool IsOneLetterNameOfAnyWidth(const std::string& name)
 }
 
 // The names of a folder of GBK names: an archive from a Chinese Windows system holds a handful at
-// least. The names are dealt into folders of this many, in an order shuffled once.
+// least. The names are dealt into folders of this many, in an order shuffled once, and each folder's
+// naming is found as the program finds it (FolderNamingScan): a folder of GBK names where it holds
+// several GBK-only names and no name read as UTF-8 on strong evidence of its own.
 constexpr std::size_t kNamesInAGbkFolder = 8;
 
 struct Tally {
     int names = 0, misreadAlone = 0, misreadBeside = 0;
     int oneLetterNames = 0, oneLetterMisreadBeside = 0;
+    // Names of any length that a folder of GBK names reads as GBK: reported, as the cost of that reading.
+    int misreadInGbkNames = 0;
     int misreadInGbkFolder = 0;
 };
 
@@ -73,6 +77,7 @@ Tally Utf8Names(const std::string& file)
 {
     Tally tally;
     for (const std::string& name : Lines(file)) {
+        tally.misreadInGbkNames += FsNameFormOf(name, FolderNaming::GbkNames) != FsNameForm::Utf8;
         if (IsOneLetterNameOfAnyWidth(name)) {
             ++tally.oneLetterNames;
             const bool beside = FsNameFormOf(name, FolderNaming::Gbk) != FsNameForm::Utf8;
@@ -91,7 +96,7 @@ Tally Utf8Names(const std::string& file)
     }
     std::cout << "row|" << file << "|" << tally.names << "|" << tally.misreadAlone << "|"
               << tally.misreadBeside << "|" << tally.oneLetterNames << "|" << tally.oneLetterMisreadBeside
-              << "\n";
+              << "|" << tally.misreadInGbkNames << "\n";
     return tally;
 }
 
@@ -122,7 +127,9 @@ Tally GbkNames(const std::string& label, const std::vector<std::string>& utf8Nam
             const bool misread = FsNameText(right.bytes(), nullptr, scan.Result()) != right;
             tally.misreadInGbkFolder += misread;
             if (misread && std::getenv("ZB_NAME_READING_SHOW"))
-                std::cout << "misread in a GBK folder|" << label << "|" << shuffled[i] << "\n";
+                std::cout << "misread in a GBK folder|" << label << "|" << shuffled[i]
+                          << (scan.Result() == FolderNaming::GbkNames ? "|of GBK names" : "|beside GBK names")
+                          << "\n";
         }
     }
     std::cout << "row|" << label << "|" << tally.names << "|" << tally.misreadAlone << "|"
@@ -226,5 +233,8 @@ TEST(NameReadingCorpus, SingleGb2312CharactersReadAsGbkBesideAGbkOnlyName)
     const Tally tally = GbkNames("single GB2312 characters", characters);
     EXPECT_EQ(tally.names, 6763);
     EXPECT_GE(100.0 - Percent(tally.misreadBeside, tally.names), 99.0);
+    // In folders of them, a folder of GBK names, those whose bytes are a letter or sign alone read right
+    // too: that evidence is weak.
+    EXPECT_GE(100.0 - Percent(tally.misreadInGbkFolder, tally.names), 99.99);
     EXPECT_GE(100.0 - Percent(tally.misreadAlone, tally.names), 89.0);
 }
