@@ -8,8 +8,8 @@
 
 TEST(NameReadingLoneLetter, ALetterAloneBesideAsciiLettersIsWeighedWhereBothReadingsStandSo)
 {
-    // GBK reads them GLib-斋, UTF-8-斩, A 谐, Tab-炸.
-    for (const char* name : {"GLib-ի.txt", "UTF-8-ն", "A г.pdf", "Tab-ը"}) {
+    // GBK reads them GLib-斋, UTF-8-斩, A 谐, Tab-炸, cos 胃: programs of mathematics write θ so.
+    for (const char* name : {"GLib-ի.txt", "UTF-8-ն", "A г.pdf", "Tab-ը", "cos θ.svg"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(FsNameFormOf(name, FolderNaming::Gbk), FsNameForm::Utf8);
         EXPECT_EQ(FsNameFormOf(name, FolderNaming::Utf8), FsNameForm::Utf8);
