@@ -35,7 +35,7 @@ from chinese_name_odds import letters_read_as_gb2312  # noqa: E402
 OUT = "core/text/LoneLetterAmongAsciiOdds.inc"
 CHINESE = ["zh_CN", "zh_TW"]
 COUNTED = ["tune", "held", "fresh", "tune2", "held3", "held4", "held5", "held6", "held7", "held8", "held9", "held10",
-           "held11", "held12", "held13", "held14"]
+           "held11", "held12", "held13", "held14", "held15"]
 
 
 def is_letter(c):

@@ -146,6 +146,13 @@ PACKAGES = {
     'held15': ['kdebugsettings', 'kdeplasma-addons-data', 'kdesvn', 'klettres-data', 'labplot-data',
                'libktorrent-l10n', 'lskat-data', 'mate-session-manager', 'orage-data', 'plasma-discover-common',
                'polkit-kde-agent-1', 'unicode-data'],
+    # A sixteenth, of packages no corpus used before that hold catalogues of zh_CN, zh_TW and most of
+    # the sixteen languages: measured once for the rule of the tenth round with the lone-letter table
+    # counted on every corpus before it.
+    'held16': ['akonadi-contacts-data', 'drkonqi', 'kaccounts-providers', 'kactivitymanagerd', 'kaddressbook-data',
+               'kamoso', 'kde-config-sddm', 'kfloppy', 'kgamma5', 'khotkeys-data', 'kio-extras-data', 'kontact',
+               'kontrast', 'krename', 'ksshaskpass', 'milou', 'plasma-browser-integration', 'plasma-desktop-data',
+               'plasma-firewall', 'plasma-vault', 'powerdevil-data', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -22,7 +22,8 @@ after the one before was looked at), held10 (a clean measurement of the rule as 
 looked at), held11 (measured once for the change made after held10, then looked at), held12
 (measured once for the change made after held11, then looked at), held13 (measured once for the
 change made after held12, then looked at), held14 (measured once for the change made after held13, then
-looked at) and held15 (measured once for the change made after held14).
+looked at), held15 (measured once for the change made after held14, then looked at) and held16
+(measured once for the rule of the tenth round with the lone-letter table counted on held15 too).
 """
 import os
 import subprocess
@@ -33,7 +34,7 @@ from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
-           'held11', 'held12', 'held13', 'held14', 'held15')
+           'held11', 'held12', 'held13', 'held14', 'held15', 'held16')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 
