@@ -484,17 +484,20 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
                (before.kind == CharKind::Letter && after.kind == CharKind::Letter &&
                 before.script == after.script);
     };
-    // Two letters standing alone but for a hyphen between them (Ч-б, a Russian abbreviation) are
+    // Two letters standing alone but for a hyphen between them (Ч-б, a Russian abbreviation), or for
+    // the ampersand that marks a menu entry's access key (Σ&ε is the word Σε, its ε underlined), are
     // written as one word: weighed as the word of both letters (IsLikelyLivingWord), as "Чб" would be.
-    const auto lettersJoinedByHyphen = [&](std::size_t i) {
+    // Chinese marks an access key after its word ("每(&E)"), never inside one.
+    const auto lettersJoinedInAWord = [&](std::size_t i) {
         // `outer`, the character beyond the letter, may lie before the start (the index wraps
         // around) or past the end: either is a break.
         const auto loneLetter = [&](std::size_t at, std::size_t outer) {
             return chars[at] >= 0x80 && ClassifyChar(chars[at]).kind == CharKind::Letter &&
                    (outer >= chars.size() || separates(outer));
         };
-        return chars[i] == '-' && i > 0 && i + 1 < chars.size() && loneLetter(i - 1, i - 2) &&
-               loneLetter(i + 1, i + 2) && IsLikelyLivingWord({chars[i - 1], chars[i + 1]});
+        return (chars[i] == '-' || chars[i] == '&') && i > 0 && i + 1 < chars.size() &&
+               loneLetter(i - 1, i - 2) && loneLetter(i + 1, i + 2) &&
+               IsLikelyLivingWord({chars[i - 1], chars[i + 1]});
     };
     // A living letter standing alone before a full stop and a space is an abbreviation, as
     // European names write them (γ. 1900, с. 5, т. е.); Chinese ends no character so.
@@ -575,12 +578,12 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         // A superscript digit after a letter of any script is a unit's power (м², cm³).
         const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
-        evidence.utf8 = evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
-                        powerAfterLetter || c == kNoBreakSpace ||
-                        (i < chars.size() &&
-                         (livingLetterAgainstAscii(i) || lettersJoinedByHyphen(i) || abbreviation(i) ||
-                          rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
-                        QuotesAWord(chars, i);
+        evidence.utf8 =
+            evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
+            powerAfterLetter || c == kNoBreakSpace ||
+            (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedInAWord(i) || abbreviation(i) ||
+                                  rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
+            QuotesAWord(chars, i);
         evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i) ||
                           OpensAPair(chars, i);
         if (i < chars.size())

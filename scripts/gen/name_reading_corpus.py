@@ -153,6 +153,12 @@ PACKAGES = {
                'kamoso', 'kde-config-sddm', 'kfloppy', 'kgamma5', 'khotkeys-data', 'kio-extras-data', 'kontact',
                'kontrast', 'krename', 'ksshaskpass', 'milou', 'plasma-browser-integration', 'plasma-desktop-data',
                'plasma-firewall', 'plasma-vault', 'powerdevil-data', 'unicode-data'],
+    # A seventeenth, of packages no corpus used before that hold catalogues of zh_CN and zh_TW: measured
+    # once for the access key's ampersand between two letters, chosen after held16 was looked at.
+    'held17': ['kaccounts-integration', 'kde-config-flatpak', 'kde-config-plymouth', 'kde-config-screenlocker',
+               'kde-config-tablet', 'kdenetwork-filesharing', 'kdepim-addons', 'kdepim-runtime', 'kio-gdrive',
+               'kio-ldap', 'kross', 'ksystemstats', 'parley-data', 'plasma-sdk', 'plasma-thunderbolt',
+               'plasma-welcome', 'rkward-data', 'xdg-desktop-portal-kde', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

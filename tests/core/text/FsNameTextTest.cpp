@@ -221,10 +221,13 @@ TEST(FsNameText, SignsBetweenLettersStayAndChineseBesideAsciiLettersReadsAsGbk)
         // GB2312 (陆灏忔檪, 闊虫▊卤).
         "½小時.mp4",
         "音樂±.txt",
-        // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜). So is a
+        // Two letters joined by a hyphen are written as one word: an abbreviation (效-斜), and so are
+        // two a menu's access key parts (魏&蔚: "Σε", 韦&喂: "Τι"). So is a
         // letter before a full stop and a space (纬. 1900), and letters of one script joined by full
         // stops (卸.写, 写.屑.薪).
         "Ч-б.png",
+        "Σ&ε.txt",
+        "Τ&ι",
         "(γ. 1900).txt",
         "ж.д",
         "д.м.н.pdf",
