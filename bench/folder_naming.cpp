@@ -4,6 +4,7 @@
 // as a path's name asks for it (NamingForName: an open name, a name read as UTF-8 on weak evidence).
 // Plain timing program: bench_folder_naming [names] (a folder of its own under the working folder)
 
+#include "BestOfThree.h"
 #include "core/files/FolderNaming.h"
 #include "core/text/FsNameText.h"
 
@@ -50,19 +51,6 @@ std::vector<std::string> Utf8Names(std::size_t count, bool strayGbk)
     return names;
 }
 
-// The best of three runs, so that a busy machine disturbs the figures less.
-double Seconds(const std::function<void()>& work)
-{
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
 void Fill(const fs::path& folder, const std::vector<std::string>& names)
 {
     fs::create_directories(folder);
@@ -93,15 +81,15 @@ int main(int argc, char** argv)
         const fs::path path = base / std::to_string(&folder - folders);
         Fill(path, folder.names);
         FolderNaming naming = FolderNaming::Utf8;
-        const double scan = Seconds([&] {
+        const double scan = BestOfThreeSeconds([&] {
             FolderNamingScan s;
             for (const std::string& name : folder.names)
                 s.Add(name);
             naming = s.Result();
         });
-        const double read = Seconds([&] { naming = ReadFolderNaming(path.string()); });
-        const double open = Seconds([&] { NamingForName(path.string(), openName); });
-        const double weak = Seconds([&] { NamingForName(path.string(), weakName); });
+        const double read = BestOfThreeSeconds([&] { naming = ReadFolderNaming(path.string()); });
+        const double open = BestOfThreeSeconds([&] { NamingForName(path.string(), openName); });
+        const double weak = BestOfThreeSeconds([&] { NamingForName(path.string(), weakName); });
         std::printf("%-34s %10.4f %10.4f %12.4f %12.4f  naming %d\n", folder.label, scan, read, open, weak,
                     static_cast<int>(naming));
     }

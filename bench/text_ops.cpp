@@ -2,6 +2,7 @@
 // to show that each is linear in the length of the text (the time should about double).
 // Plain timing program: bench_text_ops [megabytes]
 
+#include "BestOfThree.h"
 #include "core/regex/EngineRegex.h"
 #include "core/regex/ScriptRegex.h"
 #include "core/text/CharCount.h"
@@ -27,19 +28,6 @@ Text MakeText(size_t bytes)
     while (out.size() < bytes)
         out += line.bytes();
     return Text::FromBytes(std::move(out));
-}
-
-// The best of three runs, so that a busy machine disturbs the figures less.
-double Seconds(const std::function<void()>& work)
-{
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        best =
-            std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
 }
 
 }  // namespace
@@ -102,8 +90,8 @@ int main(int argc, char** argv)
          }},
     };
     for (const Op& op : ops) {
-        const double small = Seconds([&] { op.run(texts[0]); });
-        const double large = Seconds([&] { op.run(texts[1]); });
+        const double small = BestOfThreeSeconds([&] { op.run(texts[0]); });
+        const double large = BestOfThreeSeconds([&] { op.run(texts[1]); });
         std::printf("%-34s %10.3f %10.3f\n", op.name, small, large);
     }
     return sink == 42 ? 1 : 0;
