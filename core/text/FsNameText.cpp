@@ -5,7 +5,7 @@
 
 bool IsGbkOnlyName(std::string_view fsName)
 {
-    return NameReadingOf(fsName) == ByteReading::Gbk && !IsWellFormedUtf8(fsName);
+    return !IsWellFormedUtf8(fsName) && NameReadingOf(fsName) == ByteReading::Gbk;
 }
 
 bool NameReadingWaitsOnFolder(std::string_view fsName)
@@ -18,9 +18,14 @@ void FolderNamingScan::Add(std::string_view fsName)
 {
     if (Settled())
         return;
-    const WeighedNameReading weighed = WeighNameReading(fsName);
-    gbkOnlyNames_ += weighed.reading == ByteReading::Gbk && !IsWellFormedUtf8(fsName);
-    strongUtf8Name_ = strongUtf8Name_ || weighed.footing == Utf8Footing::Strong;
+    if (!IsWellFormedUtf8(fsName)) {
+        gbkOnlyNames_ += IsGbkOnlyName(fsName);
+        return;
+    }
+    // A UTF-8 name is never GBK-only; once one name has spoken strongly for UTF-8, the others' evidence
+    // no longer matters, and a folder of UTF-8 names is not weighed name by name again.
+    if (!strongUtf8Name_)
+        strongUtf8Name_ = WeighNameReading(fsName).footing == Utf8Footing::Strong;
 }
 
 FolderNaming FolderNamingScan::Result() const
