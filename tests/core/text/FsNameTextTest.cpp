@@ -149,6 +149,10 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
         {"3×Größe.png", "3×Größe.png"_t, "3×Größe.png"_t},
         {"λέξη΄.txt", "λέξη΄.txt"_t, "λέξη΄.txt"_t},
+        // The micro sign goes with a letter of any script, as units write it (µΩ, 碌惟 in GBK): a
+        // unit against a number is weak evidence, one beside more of them strong.
+        {"10µΩ", "10µΩ"_t, "10µΩ"_t, "10碌惟"_t},
+        {"Ohm;µΩ;uΩ.txt", "Ohm;µΩ;uΩ.txt"_t, "Ohm;µΩ;uΩ.txt"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},
         {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };
