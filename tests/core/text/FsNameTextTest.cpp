@@ -144,6 +144,12 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t, "C'猫.txt"_t},
         {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
         {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t, "楼100.txt"_t},
+        // Arabic script's signs of numbers (侏 佾 佻 in GBK) stand as Latin-1's do: between digits
+        // and beside them, or alone.
+        {"١٫٥.txt", "١٫٥.txt"_t, "١٫٥.txt"_t},
+        {"٥٠٪.txt", "٥٠٪.txt"_t, "٥٠٪.txt"_t},
+        {"100٪.txt", "100٪.txt"_t, "100٪.txt"_t, "100侏.txt"_t},
+        {"Arabic (٫).txt", "Arabic (٫).txt"_t, "Arabic (٫).txt"_t, "Arabic (佾).txt"_t},
         // A living word inside a word that a sign breaks (a micro sign typed for μ, × before a
         // word, a tonos after one): implausible as a whole, but GBK outside GB2312 makes no such run.
         {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
