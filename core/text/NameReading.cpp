@@ -85,6 +85,25 @@ bool IsLatin1Sign(char32_t c)
            c == 0xF7;
 }
 
+// The signs Arabic script writes with its numbers: the percent sign and the decimal and thousands
+// separators (٪ ٫ ٬, ١٫٥). Their bytes are rare characters in GBK (侏 佾 佻).
+bool IsArabicNumberSign(char32_t c)
+{
+    return InRange(c, 0x66A, 0x66C);
+}
+
+// A sign that stands alone or between letters or digits as Latin-1's do.
+bool IsNumberOrLatin1Sign(char32_t c)
+{
+    return IsLatin1Sign(c) || IsArabicNumberSign(c);
+}
+
+// An ASCII digit or one of Arabic script (٠ to ٩, and Persian's ۰ to ۹).
+bool IsDigitOfAnyScript(char32_t c)
+{
+    return (c >= '0' && c <= '9') || InRange(c, 0x660, 0x669) || InRange(c, 0x6F0, 0x6F9);
+}
+
 // Letters of the alphabets that names are written in every day: Latin with the letters of the
 // European languages and Vietnamese, modern Greek, Cyrillic, Armenian, Hebrew, Arabic with the
 // letters of Persian, Urdu and Uyghur, the scripts of India, Thai, Georgian, Ethiopic, kana, Han
@@ -557,12 +576,12 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
-        const bool loneSign = IsLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
-        // A sign of Latin-1 between letters or digits of one kind (10×11, A×B, ۱۰×۱۱, cel·la), or a
-        // sign of multiplying or dividing against an ASCII letter or digit (%d×%d, ×2), stands as
-        // signs do between words: the reading rule weighs the letters around it.
+        const bool loneSign = IsNumberOrLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
+        // A sign of Latin-1 or of Arabic numbers between letters or digits of one kind (10×11, A×B,
+        // ۱۰×۱۱, cel·la, ١٫٥), or a sign of multiplying or dividing against an ASCII letter or digit
+        // (%d×%d, ×2), stands as signs do between words: the reading rule weighs the letters around it.
         const bool signBetween =
-            IsLatin1Sign(c) &&
+            IsNumberOrLatin1Sign(c) &&
             (betweenLettersOrDigits(i) || ((c == 0xD7 || c == 0xF7) && touchesAsciiLetterOrDigit(i)));
         // One beside an ASCII letter or digit is written so too (n°, help», 1º); GBK bytes read as
         // one only where a character's bytes fall on it ("Ŀ¼1" is 目录1, whose reading stays implausible).
@@ -575,22 +594,26 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         const bool symbolBesideAscii = (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F) ||
                                         (InRange(c, 0x2B0, 0x2FF) && GbkReadingIsRareInNames(c))) &&
                                        touchesAsciiLetterOrDigit(i);
+        // An Arabic sign of numbers against a digit is written so as well (٥٠٪, 100٪, ٪۵۰).
+        const bool arabicSignBesideDigit =
+            IsArabicNumberSign(c) && ((i > 0 && IsDigitOfAnyScript(chars[i - 1])) ||
+                                      (i + 1 < chars.size() && IsDigitOfAnyScript(chars[i + 1])));
         // A superscript digit after a letter of any script is a unit's power (м², cm³).
         const bool powerAfterLetter = (c == 0xB2 || c == 0xB3 || c == 0xB9) && i > 0 &&
                                       ClassifyChar(chars[i - 1]).kind == CharKind::Letter;
         evidence.utf8 =
             evidence.utf8 || loneSign || signBetween || signBesideAscii || symbolBesideAscii ||
-            powerAfterLetter || c == kNoBreakSpace ||
+            powerAfterLetter || arabicSignBesideDigit || c == kNoBreakSpace ||
             (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedInAWord(i) || abbreviation(i) ||
                                   rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
             QuotesAWord(chars, i);
         evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i) ||
                           OpensAPair(chars, i);
         if (i < chars.size())
-            evidence.forReading +=
-                loneSign || signBetween || symbolBesideAscii || powerAfterLetter || IsNamePunctuation(c)
-                    ? std::string_view(" ")
-                    : utf8.substr(byte, length);
+            evidence.forReading += loneSign || signBetween || symbolBesideAscii || powerAfterLetter ||
+                                           arabicSignBesideDigit || IsNamePunctuation(c)
+                                       ? std::string_view(" ")
+                                       : utf8.substr(byte, length);
         byte += length;
         if (i < chars.size() && !separates(i) && !signBetween) {
             word.push_back(c);

@@ -52,6 +52,8 @@ struct WordJudgement {
     bool signBesideAsciiIsImplausible;
 };
 
+constexpr char32_t kMicroSign = 0xB5;
+
 // One word: the characters between separators.
 bool WordIsImplausible(const DecodedChar* word, std::size_t size, WordJudgement judgement)
 {
@@ -61,7 +63,9 @@ bool WordIsImplausible(const DecodedChar* word, std::size_t size, WordJudgement 
         const CharCategory& c = word[i].cls;
         // Only signs of the two-byte range, where GBK characters land: an emoji stands alone well.
         onlySymbols = onlySymbols && c.kind == CharKind::Symbol && word[i].code < 0x800;
-        if (c.kind == CharKind::Letter) {
+        // The micro sign, a letter of units, goes with the letters of any script: µs, µΩ, and the
+        // μ it is typed for in Greek words ("Σύστηµα").
+        if (c.kind == CharKind::Letter && word[i].code != kMicroSign) {
             if (script != 0 && script != c.script)
                 return true;
             script = c.script;

@@ -159,6 +159,17 @@ PACKAGES = {
                'kde-config-tablet', 'kdenetwork-filesharing', 'kdepim-addons', 'kdepim-runtime', 'kio-gdrive',
                'kio-ldap', 'kross', 'ksystemstats', 'parley-data', 'plasma-sdk', 'plasma-thunderbolt',
                'plasma-welcome', 'rkward-data', 'xdg-desktop-portal-kde', 'unicode-data'],
+    # An eighteenth, of packages no corpus used before that hold catalogues of zh_CN, zh_TW and German:
+    # measured once for the micro sign beside letters of any script and Arabic script's signs of
+    # numbers, both chosen after the corpora before it were looked at.
+    'held18': ['aegisub-l10n', 'gnome-activity-journal', 'gnome-menus', 'gnome-screensaver',
+               'gnome-shell-extension-desktop-icons-ng', 'gnome-shell-extension-gsconnect',
+               'gnome-shell-extension-manager', 'kde-config-fcitx5', 'kde-config-mobile-networking', 'kde-style-breeze',
+               'kde-telepathy-contact-list', 'kde-telepathy-desktop-applets', 'kde-telepathy-integration-module',
+               'kde-telepathy-text-ui', 'kde-zeroconf', 'kdepim-themeeditors', 'konq-plugins', 'kpartloader',
+               'krb5-auth-dialog', 'kuiviewer', 'mate-applet-brisk-menu', 'mate-menu', 'mate-menus',
+               'plasma-integration', 'plasma-mobile', 'plasma-nano', 'qtcurve-l10n', 'xfce4-indicator-plugin',
+               'xfce4-mpc-plugin', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

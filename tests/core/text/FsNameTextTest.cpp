@@ -144,11 +144,21 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"C'è.txt", "C'è.txt"_t, "C'è.txt"_t, "C'猫.txt"_t},
         {"cafe\xCC\x81.txt", "cafe\u0301.txt"_t, "cafe\u0301.txt"_t},  // decomposed é
         {"¥100.txt", "¥100.txt"_t, "¥100.txt"_t, "楼100.txt"_t},
+        // Arabic script's signs of numbers (侏 佾 佻 in GBK) stand as Latin-1's do: between digits
+        // and beside them, or alone.
+        {"١٫٥.txt", "١٫٥.txt"_t, "١٫٥.txt"_t},
+        {"٥٠٪.txt", "٥٠٪.txt"_t, "٥٠٪.txt"_t},
+        {"100٪.txt", "100٪.txt"_t, "100٪.txt"_t, "100侏.txt"_t},
+        {"Arabic (٫).txt", "Arabic (٫).txt"_t, "Arabic (٫).txt"_t, "Arabic (佾).txt"_t},
         // A living word inside a word that a sign breaks (a micro sign typed for μ, × before a
         // word, a tonos after one): implausible as a whole, but GBK outside GB2312 makes no such run.
         {"Πρόγραµµα.txt", "Πρόγραµµα.txt"_t, "Πρόγραµµα.txt"_t},
         {"3×Größe.png", "3×Größe.png"_t, "3×Größe.png"_t},
         {"λέξη΄.txt", "λέξη΄.txt"_t, "λέξη΄.txt"_t},
+        // The micro sign goes with a letter of any script, as units write it (µΩ, 碌惟 in GBK): a
+        // unit against a number is weak evidence, one beside more of them strong.
+        {"10µΩ", "10µΩ"_t, "10µΩ"_t, "10碌惟"_t},
+        {"Ohm;µΩ;uΩ.txt", "Ohm;µΩ;uΩ.txt"_t, "Ohm;µΩ;uΩ.txt"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},
         {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };
