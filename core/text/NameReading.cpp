@@ -607,8 +607,8 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             (i < chars.size() && (livingLetterAgainstAscii(i) || lettersJoinedInAWord(i) || abbreviation(i) ||
                                   rareLoneLetterAmongAscii(i) || lettersJoinedByFullStop(i))) ||
             QuotesAWord(chars, i);
-        evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || QuotesAWord(chars, i) ||
-                          OpensAPair(chars, i);
+        // A guillemet that quotes a word (QuotesAWord) opens a pair too.
+        evidence.strong = evidence.strong || signBetween || c == kNoBreakSpace || OpensAPair(chars, i);
         if (i < chars.size())
             evidence.forReading += loneSign || signBetween || symbolBesideAscii || powerAfterLetter ||
                                            arabicSignBesideDigit || IsNamePunctuation(c)
