@@ -118,9 +118,12 @@ CharCategory Wide(char32_t c)
         return LetterOf(kGreek);
     if (InBlock(c, 0x1100, 0x11FF))
         return LetterOf(kCjk);
+    // Punctuation, super- and subscripts, CJK and full-width punctuation, and the two marks of
+    // punctuation among the kana (the double hyphen ゠ and the middle dot ・, which parts words of any
+    // script: "Včera・A").
     if (InBlock(c, 0x2000, 0x209F) || InBlock(c, 0x3000, 0x303F) || InBlock(c, 0xFE30, 0xFE4F) ||
-        InBlock(c, 0xFF00, 0xFF65))
-        return Sep;  // punctuation, super- and subscripts, CJK and full-width punctuation
+        InBlock(c, 0xFF00, 0xFF65) || c == 0x30A0 || c == 0x30FB)
+        return Sep;
     if (InBlock(c, 0x3040, 0x318F) || InBlock(c, 0x31F0, 0x31FF) || InBlock(c, 0x4E00, 0x9FFF) ||
         InBlock(c, 0xAC00, 0xD7AF) || InBlock(c, 0xF900, 0xFAFF) || InBlock(c, 0xFF66, 0xFFEF))
         return LetterOf(kCjk);

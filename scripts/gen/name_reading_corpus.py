@@ -170,6 +170,14 @@ PACKAGES = {
                'krb5-auth-dialog', 'kuiviewer', 'mate-applet-brisk-menu', 'mate-menu', 'mate-menus',
                'plasma-integration', 'plasma-mobile', 'plasma-nano', 'qtcurve-l10n', 'xfce4-indicator-plugin',
                'xfce4-mpc-plugin', 'unicode-data'],
+    # A nineteenth, of packages no corpus used before that hold catalogues of zh_CN and zh_TW: measured
+    # once for the katakana middle dot parting words and GBK's forms of punctuation counted as
+    # Chinese, both chosen after held18 was looked at.
+    'held19': ['alkimia-data', 'at-spi2-common', 'balsa-data', 'basket-data', 'burner-common',
+               'cairo-dock-plug-in-data', 'colord-data', 'dino-im-common', 'dnf-data', 'fcitx5-chinese-addons-data',
+               'folks-common', 'fontforge-common', 'gconf2-common', 'genius-common', 'gsasl-common', 'gtkpod-data',
+               'gutenprint-locales', 'lomiri-mediaplayer-app-common', 'mercurial-common', 'mypaint-data',
+               'peruse-common', 'php-horde-data', 'sssd-common', 'wmaker-common', 'xapps-common', 'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

@@ -159,6 +159,9 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         // unit against a number is weak evidence, one beside more of them strong.
         {"10µΩ", "10µΩ"_t, "10µΩ"_t, "10碌惟"_t},
         {"Ohm;µΩ;uΩ.txt", "Ohm;µΩ;uΩ.txt"_t, "Ohm;µΩ;uΩ.txt"_t},
+        // The katakana middle dot parts words of any script, as a middle dot does.
+        {"Dnes・Zítra.txt", "Dnes・Zítra.txt"_t, "Dnes・Zítra.txt"_t},
+        {"Σήμερα・Αύριο.txt", "Σήμερα・Αύριο.txt"_t, "Σήμερα・Αύριο.txt"_t},
         {"中文.txt", "中文.txt"_t, "中文.txt"_t},
         {"plain.txt", Text("plain.txt"), Text("plain.txt")},
     };
