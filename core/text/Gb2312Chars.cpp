@@ -41,9 +41,17 @@ bool IsGb2312Pair(unsigned lead, unsigned trail)
     }
 }
 
-}  // namespace
+// GBK's vertical forms (row A6 after the Greek letters, U+FE30-FE44) and small forms (row A9,
+// U+FE49-FE6B) of punctuation.
+bool IsPunctuationFormPair(unsigned lead, unsigned trail)
+{
+    if (lead == 0xA6)
+        return ByteIn(trail, 0xE0, 0xEB) || ByteIn(trail, 0xEE, 0xF2) || trail == 0xF4 || trail == 0xF5;
+    return lead == 0xA9 && (trail == 0x55 || (ByteIn(trail, 0x68, 0x88) && trail != 0x7F));
+}
 
-bool IsGb2312Text(std::string_view bytes)
+template <typename PairTest>
+bool EveryPair(std::string_view bytes, PairTest isPair)
 {
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -51,9 +59,23 @@ bool IsGb2312Text(std::string_view bytes)
             ++i;
             continue;
         }
-        if (i + 1 >= bytes.size() || !IsGb2312Pair(lead, static_cast<unsigned char>(bytes[i + 1])))
+        if (i + 1 >= bytes.size() || !isPair(lead, static_cast<unsigned char>(bytes[i + 1])))
             return false;
         i += 2;
     }
     return true;
+}
+
+}  // namespace
+
+bool IsGb2312Text(std::string_view bytes)
+{
+    return EveryPair(bytes, IsGb2312Pair);
+}
+
+bool IsGb2312TextOrPunctuationForms(std::string_view bytes)
+{
+    return EveryPair(bytes, [](unsigned lead, unsigned trail) {
+        return IsGb2312Pair(lead, trail) || IsPunctuationFormPair(lead, trail);
+    });
 }

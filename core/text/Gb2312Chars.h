@@ -7,3 +7,7 @@
 
 // Whether every non-ASCII character of the bytes, read as GBK, is a character of GB2312.
 bool IsGb2312Text(std::string_view bytes);
+
+// The same, where GBK's vertical and small forms of punctuation count too (︰ ﹐ ﹑ ︵: traditional
+// text writes ︰ for a colon); none of them is a GB2312 character.
+bool IsGb2312TextOrPunctuationForms(std::string_view bytes);

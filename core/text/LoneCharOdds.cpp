@@ -54,7 +54,7 @@ struct NeighbourShares {
 constexpr NeighbourShares kNeighbours[] = {
 #include "core/text/NeighbourOdds.inc"
 };
-static_assert(std::size(kNeighbours) == 3, "one row a place");
+static_assert(std::size(kNeighbours) == 6, "one row a place");
 
 }  // namespace
 

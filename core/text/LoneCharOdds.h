@@ -14,8 +14,10 @@
 // - its neighbours: between two ASCII letters (the ö of "Höhe") or amid ASCII (the £ of "costs £
 //   5") European text often has one, Chinese text seldom, for Chinese characters come in runs; and
 //   European text puts its signs elsewhere than its letters (© and « amid ASCII, seldom between
-//   two letters). Command-line tools' catalogues show few signs, so a sign's shares and places are
-//   counted on catalogues of desktop programs too;
+//   two letters). Where a head's end cuts off what follows a character, what stands before it
+//   tells alone: Chinese text begins its lines with Chinese characters, European text seldom with
+//   a letter outside ASCII. Command-line tools' catalogues show few signs, so a sign's shares and
+//   places are counted on catalogues of desktop programs too;
 // - the ASCII around it: Chinese text seldom runs long without a Chinese character, European text
 //   often does. A © after a line of ASCII is likelier a sign than 漏 alone in a line of ASCII. And
 //   the ASCII that Chinese text carries is names, options and abbreviations ("USB", "--strict",
@@ -49,6 +51,12 @@ enum class NeighbourPlace {
     BetweenAsciiLetters,  // an ASCII letter on either side
     AmidAscii,            // ASCII on either side (or the text's start before it), not letters both
     BesideNonAscii,       // another character outside ASCII on one side at least
+    // A character whose neighbour after it is unknown (a head's end cuts the text there) stands where
+    // the one before it puts it: Chinese text begins its lines with Chinese characters, European text
+    // seldom with a letter outside ASCII.
+    AfterLineStart,   // a line's start or the text's
+    AfterOtherAscii,  // ASCII other than a letter
+    AfterNonAscii,    // another character outside ASCII
 };
 
 // Whether the character is a sign the catalogues show in European text (© « ¿ ×; not £ ± ¥ ½, nor a

@@ -248,6 +248,11 @@ struct CharEvidence {
     int occurrences = 0;
 };
 
+bool IsLineBreak(char32_t c)
+{
+    return c == '\n' || c == '\r';
+}
+
 // The odds (LoneCharOdds.h) that a text valid both as UTF-8 and as GBK is European text rather than
 // Chinese: those of its characters, each where it stands (inside a word, beginning one, or a word
 // by itself: a letter that is a word of its own is weighed as a sign is, by how often European text
@@ -256,8 +261,8 @@ struct CharEvidence {
 // a lone © is weak evidence, a lone © in a line of ASCII strong. The text's start is a boundary, as
 // a line's is, and so is a whole text's end for a sign; a head's end may cut a word or a run of
 // Chinese characters, and a letter last of all may be what is left of a word, so such a last
-// character is weighed as beginning a word and its neighbours give no odds. A character the tables
-// do not hold weighs nothing either way.
+// character is weighed as beginning a word and by what stands before it alone. A character the
+// tables do not hold weighs nothing either way.
 double EuropeanLog10Odds(std::string_view bytes, bool whole)
 {
     double log10Odds = 0;
@@ -287,15 +292,23 @@ double EuropeanLog10Odds(std::string_view bytes, bool whole)
                                                : LoneCharLog10Odds(at.code);
         if (!odds)
             continue;
+        const NeighbourKind kind = letter                             ? NeighbourKind::Letter
+                                   : IsSignEuropeanTextShows(at.code) ? NeighbourKind::Sign
+                                                                      : NeighbourKind::Unknown;
         double here = *odds;
         if (!cut) {
             const NeighbourPlace place =
                 before.code >= 0x80 || after.code >= 0x80       ? NeighbourPlace::BesideNonAscii
                 : isAsciiLetter(before) && isAsciiLetter(after) ? NeighbourPlace::BetweenAsciiLetters
                                                                 : NeighbourPlace::AmidAscii;
-            const NeighbourKind kind = letter                             ? NeighbourKind::Letter
-                                       : IsSignEuropeanTextShows(at.code) ? NeighbourKind::Sign
-                                                                          : NeighbourKind::Unknown;
+            here += NeighbourLog10Odds(place, kind);
+        } else if (!isAsciiLetter(before)) {
+            // Cut, it stands where the character before it puts it. After an ASCII letter that says
+            // nothing: a word goes on there in European text, a run of Chinese begins right after an
+            // abbreviation ("USB末"), and only what follows would tell.
+            const NeighbourPlace place = IsLineBreak(before.code) ? NeighbourPlace::AfterLineStart
+                                         : before.code < 0x80     ? NeighbourPlace::AfterOtherAscii
+                                                                  : NeighbourPlace::AfterNonAscii;
             here += NeighbourLog10Odds(place, kind);
         }
         CharEvidence& of = evidence[at.code];
@@ -361,7 +374,8 @@ bool IsWeighed(std::string_view bytes, ReadingSubject subject)
 bool GbkReadsAsChinese(std::string_view bytes)
 {
     return IsGb2312Text(bytes) ||
-           IsGb2312Text(ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
+           IsGb2312TextOrPunctuationForms(
+               ToSimplifiedChinese(Text::FromBytes(bytes.data(), bytes.size())).bytes());
 }
 
 bool Utf8ReadsImplausibly(std::string_view utf8)

@@ -28,9 +28,12 @@
 //   and 毛 are everyday Chinese; λ is a word by itself in no language while 位 is everyday Chinese,
 //   so "1 λ" (1 位) stays open however often it comes. A sign the catalogues never hold (£ ± ¥ ½)
 //   weighs nothing either way.
-// A whole text's end is its end, as its start is: a sign or letter last of all stands where it
-// stands. A head (the first bytes of a longer file, as a previewer reads) may end inside a word or
-// a run of Chinese characters: its last character gives no odds by its neighbours.
+// A whole text's end is its end, as its start is: a sign last of all stands where it stands; a
+// letter last of all may be what is left of a word ("USBĩ" is USB末), as in a head. A head (the first
+// bytes of a longer file, as a previewer reads) may end inside a word or a run of Chinese
+// characters: its last character is placed by what stands before it alone (Chinese text begins its
+// lines with Chinese characters, European text seldom with a letter outside ASCII), and not at all
+// after an ASCII letter.
 // A text left open is read as UTF-8 by the readers (the text reader shows it as plain text), and
 // refused by whatever would rewrite it. Every choice
 // was checked on translations (Debian's locale files) and phrase tables:
@@ -57,8 +60,9 @@ ByteReading ReadingOf(std::string_view bytes, ReadingSubject subject);
 
 // The test inside the rule: whether valid UTF-8 reads implausibly as UTF-8 (see above).
 bool Utf8ReadsImplausibly(std::string_view utf8);
-// Whether every character outside ASCII of the bytes, read as GBK, is Chinese of GB2312 once
-// traditional characters are taken as their simplified forms: 視訊 weighs as 视讯 does.
+// Whether every character outside ASCII of the bytes, read as GBK, is Chinese: of GB2312 once
+// traditional characters are taken as their simplified forms (視訊 weighs as 视讯 does), or one of
+// GBK's vertical and small forms of punctuation (︰, which traditional text writes for a colon).
 bool GbkReadsAsChinese(std::string_view bytes);
 
 // For a text whose odds the rule weighs (both readings plausible, more than two characters), log10

@@ -87,6 +87,11 @@ TEST(ReadsAsUtf8, OneRuleForEveryReader)
         {"\xC4\xAA\xC5\xB5", R::Open, true},  // 莫诺 in GBK: "Īŵ", a word of two rare letters
         {"\xC5\xA6", R::Open, true},          // 纽 in GBK: "Ŧ", a letter few words begin with
         {"\xC3\x80\n", R::Open, true},        // 脌 in GBK, rare Chinese, but one character: "À"
+        // 錄︰ in GBK ("䛩U"): traditional text writes the vertical form ︰ for a colon, Chinese
+        // punctuation though GB2312 lacks it.
+        {"\xE4\x9B\xA9"
+         "U",
+         R::Open, true},
         {"\xC0\x80", R::Gbk, false},          // overlong UTF-8, a GB18030 pair
         {"\xED\xA0\x80", R::Neither, false},  // an encoded surrogate
         {"\xE4\xB8", R::Gbk, false},          // UTF-8 cut short at the end
@@ -189,7 +194,7 @@ TEST(TextReadingRule, ASignTheCataloguesNeverHoldIsNoEvidenceForGbk)
 
 // A whole text's end is its end: a sign last of all stands amid ASCII there, as it would before a
 // line end. A head's last character may be the first of a run of Chinese characters (拢 of 拢共):
-// it gives no odds by its neighbours, and a head that a long run of ASCII alone would make UTF-8
+// only what stands before it places it, and a head that a long run of ASCII alone would make UTF-8
 // stays open. A letter last of all may be what is left of a word in either: "USBĩ" is USB末 in GBK.
 TEST(TextReadingRule, AWholeTextsEndIsItsEndAndAHeadsEndMayBeACut)
 {
@@ -204,6 +209,20 @@ TEST(TextReadingRule, AWholeTextsEndIsItsEndAndAHeadsEndMayBeACut)
     EXPECT_EQ(ReadingOf(line + " £", ReadingSubject::TextHead), ByteReading::Open);
     for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead})
         EXPECT_EQ(ReadingOf("USB" + std::string("末"_t.bytes()), subject), ByteReading::Open);
+}
+
+// A character the end cuts stands where the one before it puts it: Chinese text begins its lines
+// with Chinese characters, European text seldom with a letter outside ASCII. "Plik\nż" is as well
+// 偶 (偶数) beginning a line of GBK.
+TEST(TextReadingRule, ACutCharacterStandsWhereTheOneBeforeItPutsIt)
+{
+    const std::string letter = "\xC5\xBC";  // ż
+    for (const ReadingSubject subject : {ReadingSubject::Text, ReadingSubject::TextHead}) {
+        EXPECT_EQ(ReadingOf("Plik\n" + letter, subject), ByteReading::Open);
+        EXPECT_EQ(ReadingOf("Plik " + letter, subject), ByteReading::Utf8);
+        EXPECT_LT(*WeighedUtf8Margin("Plik\n" + letter, subject),
+                  *WeighedUtf8Margin("Plik " + letter, subject) - 0.5);
+    }
 }
 
 // The ASCII around a lone sign tells more when it holds a long word of prose ("Copyright"): the
