@@ -153,43 +153,45 @@ def is_ascii_letter(c):
     return c.isascii() and c.isalpha()
 
 
-def neighbour_places(text, signs=None):
-    """How many characters outside ASCII stand between two ASCII letters, amid ASCII otherwise, or
-    beside another character outside ASCII (PLACES, in order); of the signs alone, or of the letters
-    alone, where `signs` says which."""
-    counts = [0, 0, 0]
+def place_of(text, i):
+    """Where the character at i stands (an index of PLACES): between two ASCII letters, amid ASCII
+    otherwise, or beside another character outside ASCII."""
+    before = text[i - 1] if i > 0 else "\n"
+    after = text[i + 1] if i + 1 < len(text) else "\n"
+    if not (before.isascii() and after.isascii()):
+        return 2
+    return 0 if is_ascii_letter(before) and is_ascii_letter(after) else 1
+
+
+def place_after_of(text, i):
+    """What the character at i stands after (an index of PLACES_AFTER): a line's start (or the
+    text's), an ASCII letter, other ASCII or another character outside ASCII."""
+    before = text[i - 1] if i > 0 else "\n"
+    if before in "\r\n":
+        return 0
+    if is_ascii_letter(before):
+        return 1
+    return 2 if before.isascii() else 3
+
+
+def count_places(text, places, place, signs=None):
+    """How many characters outside ASCII stand in each of `places`, as `place` tells; of the signs
+    alone, or of the letters alone, where `signs` says which."""
+    counts = [0] * len(places)
     for i, c in enumerate(text):
-        if ord(c) < 0x80 or (signs is not None and signs == in_word(c)):
-            continue
-        before = text[i - 1] if i > 0 else "\n"
-        after = text[i + 1] if i + 1 < len(text) else "\n"
-        if not (before.isascii() and after.isascii()):
-            counts[2] += 1
-        elif is_ascii_letter(before) and is_ascii_letter(after):
-            counts[0] += 1
-        else:
-            counts[1] += 1
+        if ord(c) >= 0x80 and (signs is None or signs != in_word(c)):
+            counts[place(text, i)] += 1
     return counts
+
+
+def neighbour_places(text, signs=None):
+    """How many characters outside ASCII stand in each place of PLACES."""
+    return count_places(text, PLACES, place_of, signs)
 
 
 def places_after(text, signs=None):
-    """How many characters outside ASCII stand after a line's start (or the text's), an ASCII letter,
-    other ASCII or another character outside ASCII (PLACES_AFTER, in order); of the signs alone, or of
-    the letters alone, where `signs` says which."""
-    counts = [0, 0, 0, 0]
-    for i, c in enumerate(text):
-        if ord(c) < 0x80 or (signs is not None and signs == in_word(c)):
-            continue
-        before = text[i - 1] if i > 0 else "\n"
-        if before in "\r\n":
-            counts[0] += 1
-        elif is_ascii_letter(before):
-            counts[1] += 1
-        elif before.isascii():
-            counts[2] += 1
-        else:
-            counts[3] += 1
-    return counts
+    """How many characters outside ASCII stand after each place of PLACES_AFTER."""
+    return count_places(text, PLACES_AFTER, place_after_of, signs)
 
 
 def gbk_texts(root):
