@@ -45,13 +45,30 @@ std::filesystem::path HeldOutFolder()
 
 thread_local std::filesystem::path measuredFolder;
 
+// Whether a text holds at most two characters besides white space: nothing tells such a text's
+// reading, and none may be converted on a guess, so it is refused in either encoding.
+bool HoldsTwoCharactersAtMost(const std::string& text)
+{
+    int characters = 0;
+    for (const char byte : text) {
+        const auto b = static_cast<unsigned char>(byte);
+        if (b >= 0xE0)
+            return false;  // three bytes and more read as more than one GBK character
+        const bool startsCharacter = b < 0x80 || b >= 0xC0;
+        characters += startsCharacter && b != ' ' && (b < '\t' || b > '\r');
+    }
+    return characters <= 2;
+}
+
 struct Tally {
     int texts = 0, refused = 0, misread = 0;
+    int refusedOfTwoCharactersAtMost = 0;   // of the refused, texts that no reading may guess
     std::vector<std::string> misreadTexts;  // the first few, to be shown
     void Add(const std::string& text, ByteReading reading, ByteReading right)
     {
         ++texts;
         refused += reading == ByteReading::Open;
+        refusedOfTwoCharactersAtMost += reading == ByteReading::Open && HoldsTwoCharactersAtMost(text);
         if (reading != ByteReading::Open && reading != right && ++misread <= 5)
             misreadTexts.push_back(text);
     }
@@ -90,13 +107,13 @@ Tallies Measure(const std::string& language, bool inGbk)
     return tallies;
 }
 
-void PrintRow(const std::string& label, const std::vector<Tally>& tallies, bool refusedNotMisread)
+// A row of the share of texts `counted`, at each length.
+void PrintRow(const std::string& label, const std::vector<Tally>& tallies, int Tally::*counted)
 {
     std::cout << "| " << label << " | " << tallies.back().texts << " |";
     for (const Tally& t : tallies) {
         char cell[32];
-        std::snprintf(cell, sizeof cell, " %.2f |",
-                      Percent(refusedNotMisread ? t.refused : t.misread, t.texts));
+        std::snprintf(cell, sizeof cell, " %.2f |", Percent(t.*counted, t.texts));
         std::cout << cell;
     }
     std::cout << "\n";
@@ -129,11 +146,15 @@ TEST(TextReadingHeldOut, Utf8TextsOfSixteenLanguagesAreSeldomRefused)
             PrintHeader(whole ? "UTF-8 texts refused (%), by bytes, as whole files:"
                               : "UTF-8 texts refused (%), by bytes, as heads:");
             for (const auto& [language, tallies] : rows)
-                PrintRow(language, whole ? tallies.whole : tallies.head, true);
+                PrintRow(language, whole ? tallies.whole : tallies.head, &Tally::refused);
         }
+        // Texts of one or two characters are refused whatever they hold: the share the rest leaves.
+        PrintHeader("Of them, texts of one or two characters besides white space (%), as whole files:");
+        for (const auto& [language, tallies] : rows)
+            PrintRow(language, tallies.whole, &Tally::refusedOfTwoCharactersAtMost);
         PrintHeader("UTF-8 texts read as GBK (%), by bytes, as whole files:");
         for (const auto& [language, tallies] : rows)
-            PrintRow(language, tallies.whole, false);
+            PrintRow(language, tallies.whole, &Tally::misread);
         for (const auto& [language, tallies] : rows) {
             SCOPED_TRACE(language);
             EXPECT_GT(tallies.whole.back().texts, 20);
@@ -168,11 +189,11 @@ TEST(TextReadingHeldOut, ChineseInGbkIsNotTakenForUtf8)
             const auto& ofTraditional = whole ? traditional.whole : traditional.head;
             const char* as = whole ? ", as whole files:" : ", as heads:";
             PrintHeader((std::string("GBK texts taken for UTF-8 (%), by bytes") + as).c_str());
-            PrintRow("zh_CN", ofSimplified, false);
-            PrintRow("zh_TW", ofTraditional, false);
+            PrintRow("zh_CN", ofSimplified, &Tally::misread);
+            PrintRow("zh_TW", ofTraditional, &Tally::misread);
             PrintHeader((std::string("GBK texts refused (%), by bytes") + as).c_str());
-            PrintRow("zh_CN", ofSimplified, true);
-            PrintRow("zh_TW", ofTraditional, true);
+            PrintRow("zh_CN", ofSimplified, &Tally::refused);
+            PrintRow("zh_TW", ofTraditional, &Tally::refused);
             for (std::size_t i = 0; i < std::size(kSizes); ++i) {
                 SCOPED_TRACE(kSizes[i]);
                 EXPECT_GT(ofTraditional[i].texts, 100);
