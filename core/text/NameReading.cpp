@@ -98,6 +98,13 @@ bool IsNumberOrLatin1Sign(char32_t c)
     return IsLatin1Sign(c) || IsArabicNumberSign(c);
 }
 
+// A spacing modifier typed as a degree sign or an accent (˚, ˆ, ˜): its bytes (CB 82 to CB 9F) are
+// no GB2312 character.
+bool IsSpacingModifierSign(char32_t c)
+{
+    return InRange(c, 0x2C2, 0x2DF);
+}
+
 // An ASCII digit or one of Arabic script (٠ to ٩, and Persian's ۰ to ۹).
 bool IsDigitOfAnyScript(char32_t c)
 {
@@ -576,7 +583,10 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
             kind == CharKind::AsciiLetter || (kind == CharKind::Mark && afterAsciiLetterOrMark);
         const std::size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         evidence.emoji = evidence.emoji || IsEmojiPart(c);
-        const bool loneSign = IsNumberOrLatin1Sign(c) && (i == 0 || separates(i - 1)) && separates(i + 1);
+        // A sign standing alone (½.txt, © 2024, ˚): a name of one Chinese character is rarer, and a
+        // spacing modifier's bytes are no GB2312 character at all.
+        const bool loneSign = (IsNumberOrLatin1Sign(c) || IsSpacingModifierSign(c)) &&
+                              (i == 0 || separates(i - 1)) && separates(i + 1);
         // A sign of Latin-1 or of Arabic numbers between letters or digits of one kind (10×11, A×B,
         // ۱۰×۱۱, cel·la, ١٫٥), or a sign of multiplying or dividing against an ASCII letter or digit
         // (%d×%d, ×2), stands as signs do between words: the reading rule weighs the letters around it.
@@ -591,7 +601,7 @@ Utf8Evidence EvidenceOf(std::string_view utf8)
         // letter or digit; it stands as a break between the letters. Another modifier letter (ʺ as
         // an inch sign, the ʻokina) is written so where its GBK reading is rare in names: "15ʺ"
         // reads 15屎, but "64ʱ" is 64时.
-        const bool symbolBesideAscii = (InRange(c, 0x2C2, 0x2DF) || InRange(c, 0x2100, 0x214F) ||
+        const bool symbolBesideAscii = (IsSpacingModifierSign(c) || InRange(c, 0x2100, 0x214F) ||
                                         (InRange(c, 0x2B0, 0x2FF) && GbkReadingIsRareInNames(c))) &&
                                        touchesAsciiLetterOrDigit(i);
         // An Arabic sign of numbers against a digit is written so as well (٥٠٪, 100٪, ٪۵۰).

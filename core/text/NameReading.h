@@ -10,7 +10,8 @@
 //   The emoji of three bytes (☹, ✂, with or without the selector FE0F) come from the blocks of
 //   signs; no Chinese phrase of the corpus reads as one.
 // - A sign of Latin-1 standing alone (½.txt, ©, ° C) is UTF-8, though its bytes read as one GB2312
-//   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign.
+//   character too (陆, 漏, 掳): a name of one Chinese character is rarer than a lone sign. So is a
+//   spacing modifier typed as a sign (˚ alone), whose bytes are no GB2312 character (藲).
 // - An implausible UTF-8 reading (core/text/TextReadingRule.h: scripts mixed in a word, a mark where no
 //   letter takes it) is GBK when its GBK reading is GB2312 alone; else UTF-8 when it holds a living
 //   word (below; Ethiopic spans blocks and reads as mixed) or a word holds a run of three living

@@ -180,12 +180,21 @@ PACKAGES = {
                'peruse-common', 'php-horde-data', 'sssd-common', 'wmaker-common', 'xapps-common', 'unicode-data'],
     # A twentieth, of packages no corpus or set used before that hold catalogues of zh_CN and zh_TW, drawn
     # at random (seed 20261221) from the 361 such packages of the pool the fourteenth held-out set of
-    # texts was drawn from, less that set: measured once for the rule as held19 measured it.
+    # texts was drawn from, less that set: measured once for the rule as held19 measured it, then
+    # looked at.
     'held20': ['ayatana-indicator-session', 'wx3.2-i18n', 'calligrastage-data', 'x-tile', 'lomiri-docviewer-app',
                'policycoreutils-python-utils', 'calligraplan', 'konversation-data', 'krita-l10n', 'firewalld',
                'baloo-kf5', 'kazam', 'libcrack2', 'terminator', 'trustedqsl', 'network-manager-l2tp',
                'okular-extra-backends', 'kdoctools5', 'sugar-imageviewer-activity', 'dialog', 'gimp-plugin-registry',
                'network-manager-ssh-gnome', 'lilypond', 'appstream-util', 'sugar-session', 'unicode-data'],
+    # A twenty-first, drawn the same way (seed 20261222) from the 336 left: measured once for a spacing
+    # modifier standing alone read as a lone sign, chosen after held20 was looked at.
+    'held21': ['osdlyrics', 'kde-telepathy-send-file', 'debian-edu-router-config', 'plasma-phonebook', 'ktimetracker',
+               'network-manager-pptp', 'plasma-runner-telepathy-contact', 'rabbitvcs-core', 'gstreamer1.0-plugins-good',
+               'xdg-desktop-portal-gtk', 'libpwquality-common', 'devede', 'im-config', 'libkf5mime-data', 'timeshift',
+               'hugin-data', 'network-manager-sstp', 'libalpm13', 'debian-edu-router-fai', 'ayatana-indicator-sound',
+               'lomiri-url-dispatcher', 'dnf-plugins-core', 'latte-dock', 'tuxmath-data', 'kalgebra-common',
+               'unicode-data'],
 }
 CORPORA = list(PACKAGES)
 NAME_DROPS = re.compile(r'[%\\$`/\n\r\t{}<>|]')

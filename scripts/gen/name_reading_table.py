@@ -26,7 +26,8 @@ looked at), held15 (measured once for the change made after held14, then looked 
 (measured once for the rule of the tenth round with the lone-letter table counted on held15 too, then
 looked at), held17 (measured once for the change made after held16, then looked at), held18
 (measured once for the changes made after held17, then looked at), held19 (measured once for the
-changes made after held18) and held20 (measured once for the same rule, nothing changed after held19).
+changes made after held18), held20 (measured once for the same rule, nothing changed after held19,
+then looked at) and held21 (measured once for the change made after held20).
 """
 import os
 import subprocess
@@ -38,7 +39,7 @@ from name_reading_corpus import EXTRA_LANGS, LANGS  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 CORPORA = ('tune', 'held', 'fresh', 'tune2', 'held3', 'held4', 'held5', 'held6', 'held7', 'held8', 'held9', 'held10',
            'held11', 'held12', 'held13', 'held14', 'held15', 'held16',
-           'held17', 'held18', 'held19', 'held20')
+           'held17', 'held18', 'held19', 'held20', 'held21')
 UTF8_FILES = ('emoji-names.txt', 'real-names.txt', 'sign-names.txt')
 FOLDER_SIZE = 8  # kNamesInAGbkFolder of tests/core/text/NameReadingCorpusTest.cpp
 

@@ -104,6 +104,9 @@ TEST(FsNameText, AFolderDecidesOnlyWhatTheReadingRuleLeavesOpen)
         {"½.txt", "½.txt"_t, "½.txt"_t, "陆.txt"_t},
         {"©", "©"_t, "©"_t, "漏"_t},
         {"n°.txt", "n°.txt"_t, "n°.txt"_t, "n掳.txt"_t},
+        // So does a spacing modifier alone, whose bytes are no GB2312 character (藲): in any folder.
+        {"˚", "˚"_t, "˚"_t},
+        {"ˆ.txt", "ˆ.txt"_t, "ˆ.txt"_t},
         // Emoji and other characters of four bytes in plane 1: their GBK reading is made of
         // characters no Chinese name holds (馃榾).
         {"emoji😀é.txt", "emoji😀é.txt"_t, "emoji😀é.txt"_t},
