@@ -41,6 +41,9 @@ def main():
         app, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.description == "要附加的字符"
         and n.getState().contains(pyatspi.STATE_SHOWING)))
     click(edit)
+    # Keys go to whatever holds the focus: on a loaded machine the click may not have been handled yet.
+    wait_for("the focus in the box 附加内容",
+             lambda: True if edit.getState().contains(pyatspi.STATE_FOCUSED) else None)
     subprocess.run(["xdotool", "key", "ctrl+a"], check=True)
     subprocess.run(["xdotool", "type", "--delay", "50", text], check=True)
 
@@ -52,7 +55,10 @@ def main():
         time.sleep(0.2)
     for name, preview, width in rows:
         print("%s\t%s\t%d" % (name, preview, width))
-    sys.exit(0 if rows and all(preview and width > 10 for _, preview, width in rows) else 1)
+    filled = rows and all(preview and width > 10 for _, preview, width in rows)
+    if not filled:
+        print("the box 附加内容 holds: %r" % edit.queryText().getText(0, -1))
+    sys.exit(0 if filled else 1)
 
 
 main()
