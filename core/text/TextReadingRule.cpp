@@ -326,6 +326,8 @@ bool IsWhiteSpace(char32_t c)
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
+}  // namespace
+
 // Whether the text holds at most two characters besides white space read either way, each of two
 // bytes: one GBK character whose bytes make a letter of UTF-8 (谢, D0 BB, is л; 脌, C3 80, is À),
 // or two (谢谢 reads лл), and nothing tells such a text's reading; a GBK character is never one of
@@ -343,6 +345,8 @@ bool IsOneOrTwoCharacters(std::string_view bytes)
             return false;
     return true;
 }
+
+namespace {
 
 // How far a text whose UTF-8 reading is plausible and whose GBK reading is Chinese lies above the
 // odds it must reach to be read as UTF-8 (below it where negative).

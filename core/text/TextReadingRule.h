@@ -64,6 +64,9 @@ bool Utf8ReadsImplausibly(std::string_view utf8);
 // traditional characters are taken as their simplified forms (視訊 weighs as 视讯 does), or one of
 // GBK's vertical and small forms of punctuation (︰, which traditional text writes for a colon).
 bool GbkReadsAsChinese(std::string_view bytes);
+// Whether the bytes hold at most two characters besides white space read either way: a text no
+// reading may convert on a guess.
+bool IsOneOrTwoCharacters(std::string_view bytes);
 
 // For a text whose odds the rule weighs (both readings plausible, more than two characters), log10
 // of how far its odds lie above those it must reach to be read as UTF-8 (negative: below, open);

@@ -45,21 +45,6 @@ std::filesystem::path HeldOutFolder()
 
 thread_local std::filesystem::path measuredFolder;
 
-// Whether a text holds at most two characters besides white space: nothing tells such a text's
-// reading, and none may be converted on a guess, so it is refused in either encoding.
-bool HoldsTwoCharactersAtMost(const std::string& text)
-{
-    int characters = 0;
-    for (const char byte : text) {
-        const auto b = static_cast<unsigned char>(byte);
-        if (b >= 0xE0)
-            return false;  // three bytes and more read as more than one GBK character
-        const bool startsCharacter = b < 0x80 || b >= 0xC0;
-        characters += startsCharacter && b != ' ' && (b < '\t' || b > '\r');
-    }
-    return characters <= 2;
-}
-
 struct Tally {
     int texts = 0, refused = 0, misread = 0;
     int refusedOfTwoCharactersAtMost = 0;   // of the refused, texts that no reading may guess
@@ -68,7 +53,7 @@ struct Tally {
     {
         ++texts;
         refused += reading == ByteReading::Open;
-        refusedOfTwoCharactersAtMost += reading == ByteReading::Open && HoldsTwoCharactersAtMost(text);
+        refusedOfTwoCharactersAtMost += reading == ByteReading::Open && IsOneOrTwoCharacters(text);
         if (reading != ByteReading::Open && reading != right && ++misread <= 5)
             misreadTexts.push_back(text);
     }
